@@ -1,0 +1,75 @@
+#pragma once
+// The open PAYROLL database: one named Qt SQL connection, its prepared-statement
+// cache and its transaction depth. Everything above database/ talks to it only
+// through run(Statement); the raw query() is for the procedures and migrations
+// that live in database/.
+
+#include "DatabaseUrl.h"
+#include "Recordset.h"
+#include "Statement.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QVariantMap>
+#include <memory>
+
+class QSqlQuery;
+
+// Declared column kinds and fixed column names of a result.
+struct ResultShape {
+    QStringList columns;                 // when set, the result's columns are renamed to these, in order
+    QHash<QString, ColumnKind> kinds;    // by upper-cased column name; overrides what the schema says
+};
+
+class Database {
+public:
+    // Opens (creating an SQLite file and its folder when missing) and applies pending migrations.
+    // Raises DatabaseError when the database cannot be reached or read.
+    static std::unique_ptr<Database> open(const QString& url, const QString& connectionName = QString());
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    Backend backend() const { return url_.backend; }
+    const DatabaseUrl& url() const { return url_; }
+    QString connectionName() const { return name_; }
+    // The server (or file) and the user the connection runs as, for the connection record.
+    QString serverName() const;
+    QString userId() const;
+
+    // Runs a procedure of the catalogue with the statement's values bound as parameters.
+    Recordset run(const Statement& statement);
+
+    // For database/ only: runs one SQL statement with named parameters (":name").
+    Recordset query(const QString& source, const QString& sql, const QVariantMap& params = {},
+                    const ResultShape& shape = {});
+    // The value a typed statement value binds as on this backend.
+    QVariant bindable(const SqlValue& value) const;
+
+    // Transactions nest: the outermost is a real transaction, inner ones are savepoints.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+
+    // The applied schema version (highest migration number).
+    int schemaVersion();
+
+    // PostgreSQL with ?schema=NAME only: drops that schema and everything in it.
+    // Tests work in a schema of their own and remove it when they end.
+    void dropOwnSchema();
+
+private:
+    Database(DatabaseUrl url, QString name);
+    void connect();
+    void migrate();
+    QSqlQuery& prepared(const QString& sql, const QString& source);
+    Recordset readResult(QSqlQuery& q, const QString& source, const ResultShape& shape);
+    void exec(const QString& sql, const QString& source);
+
+    DatabaseUrl url_;
+    QString name_;
+    QSqlDatabase db_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> cache_;
+    int depth_ = 0;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// Schema migrations: numbered files (database/migrations/NNNN_name.sql, built into
+// the program) applied in order when the database opens and recorded in the table
+// schema_migrations, so applying them again changes nothing.
+//
+// One file serves both backends through a few type placeholders:
+//   {{IDENTITY}}   an auto-numbered primary key column
+//   {{DATE}}       a calendar date            (PostgreSQL DATE, SQLite ISO text)
+//   {{TIMESTAMP}}  a date and time            (PostgreSQL TIMESTAMP, SQLite ISO text)
+//   {{MONEY}}      an exact amount, in ten-thousandths (BIGINT on both)
+//   {{BLOB}}       raw bytes                  (PostgreSQL BYTEA, SQLite BLOB)
+// Statements end with ";" at the end of a line; one column definition per line.
+
+#include "DatabaseUrl.h"
+#include "Recordset.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+struct Migration {
+    int version = 0;
+    QString name;
+    QString text;   // as written, placeholders included
+};
+
+namespace Migrations {
+
+// Every migration built into the program, in version order.
+const QVector<Migration>& all();
+// The migration's statements for a backend, placeholders replaced.
+QStringList statements(const Migration& m, Backend backend);
+// Statement splitter used for migrations (exposed for tests).
+QStringList splitStatements(const QString& text);
+
+} // namespace Migrations
+
+// What the migrations say about every column: its spelling and its kind. Results use it
+// to give columns the same names and value types on both backends (PostgreSQL folds
+// unquoted names to lower case and has real dates; SQLite keeps dates as text).
+class SchemaColumns {
+public:
+    static const SchemaColumns& instance();
+    // Builds the registry from migration texts; raises DatabaseError when one column name
+    // is declared with two different kinds.
+    static SchemaColumns fromMigrations(const QVector<Migration>& migrations);
+
+    QString canonicalName(const QString& name) const { return names_.value(name.toUpper(), name); }
+    bool knows(const QString& name) const { return names_.contains(name.toUpper()); }
+    // Amount, Date or Blob for such columns; the fallback for every other column.
+    ColumnKind kind(const QString& name, ColumnKind fallback) const { return kinds_.value(name.toUpper(), fallback); }
+
+private:
+    QHash<QString, QString> names_;
+    QHash<QString, ColumnKind> kinds_;   // amounts, dates and bytes
+    QSet<QString> plain_;                // texts and numbers
+};

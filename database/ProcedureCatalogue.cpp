@@ -1,0 +1,57 @@
+#include "ProcedureCatalogue.h"
+
+#include "DatabaseError.h"
+#include "procedures/ProcedureAreas.h"
+
+const ProcedureCatalogue& ProcedureCatalogue::instance()
+{
+    static const ProcedureCatalogue catalogue = [] {
+        ProcedureCatalogue c;
+        registerEmployeeListProcedures(c);
+        return c;
+    }();
+    return catalogue;
+}
+
+void ProcedureCatalogue::add(SqlProcedure procedure)
+{
+    const QString key = procedure.name.toUpper();
+    if (sql_.contains(key) || native_.contains(key))
+        throw DatabaseError(procedure.name, QStringLiteral("the procedure is defined twice"));
+    sql_.insert(key, std::move(procedure));
+}
+
+void ProcedureCatalogue::add(const QString& name, NativeProcedure procedure)
+{
+    const QString key = name.toUpper();
+    if (sql_.contains(key) || native_.contains(key))
+        throw DatabaseError(name, QStringLiteral("the procedure is defined twice"));
+    native_.insert(key, std::move(procedure));
+}
+
+const SqlProcedure* ProcedureCatalogue::sqlProcedure(const QString& name) const
+{
+    const auto it = sql_.constFind(name.toUpper());
+    return it == sql_.constEnd() ? nullptr : &it.value();
+}
+
+const NativeProcedure* ProcedureCatalogue::nativeProcedure(const QString& name) const
+{
+    const auto it = native_.constFind(name.toUpper());
+    return it == native_.constEnd() ? nullptr : &it.value();
+}
+
+bool ProcedureCatalogue::contains(const QString& name) const
+{
+    return sqlProcedure(name) || nativeProcedure(name);
+}
+
+QStringList ProcedureCatalogue::names() const
+{
+    QStringList out;
+    for (const auto& p : sql_)
+        out << p.name;
+    out << native_.keys();
+    out.sort(Qt::CaseInsensitive);
+    return out;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The procedure catalogue: every procedure name the program calls, mapped to its
+// implementation. A procedure is either prepared SQL that runs unchanged on SQLite and
+// PostgreSQL, with named parameters bound from the statement's values in order, or a
+// C++ function for the few that need logic. Names are matched without regard to case,
+// as the database server always has.
+
+#include "Database.h"
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+
+struct SqlProcedure {
+    QString name;
+    // Parameter names, in the order of the statement's values. Each SQL text uses
+    // any of them as ":Name".
+    QStringList parameters;
+    // One or more statements, run in order (in one transaction when more than one);
+    // the result is that of the last statement that returns rows.
+    QStringList sql;
+    // Optional: the result's fixed column names and declared kinds.
+    ResultShape shape = {};
+};
+
+using NativeProcedure = std::function<Recordset(Database&, const Statement&)>;
+
+class ProcedureCatalogue {
+public:
+    static const ProcedureCatalogue& instance();
+
+    void add(SqlProcedure procedure);
+    void add(const QString& name, NativeProcedure procedure);
+
+    const SqlProcedure* sqlProcedure(const QString& name) const;
+    const NativeProcedure* nativeProcedure(const QString& name) const;
+    bool contains(const QString& name) const;
+    QStringList names() const;
+
+private:
+    QHash<QString, SqlProcedure> sql_;          // by upper-cased name
+    QHash<QString, NativeProcedure> native_;
+};

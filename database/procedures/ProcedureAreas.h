@@ -1,0 +1,6 @@
+#pragma once
+// One registration function per area of the database; ProcedureCatalogue::instance() calls each.
+
+class ProcedureCatalogue;
+
+void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);

@@ -1,0 +1,36 @@
+# Sourced: starts a PostgreSQL cluster of its own in a temporary folder, reachable only
+# through a socket in that folder, with one empty database; stops and removes it again.
+# Sets PG_THROWAWAY_URL to the database's address.
+
+pg_throwaway_start() {
+    local bin
+    bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
+    if [ -z "$bin" ]; then
+        echo "PostgreSQL server programs not found" >&2
+        return 1
+    fi
+    PG_THROWAWAY_DIR="$(mktemp -d /tmp/personnel-pg.XXXXXX)"
+    local as=()
+    if [ "$(id -u)" -eq 0 ]; then
+        # The server refuses to run as root; the postgres account comes with the package.
+        chown postgres: "$PG_THROWAWAY_DIR"
+        as=(runuser -u postgres --)
+    fi
+    "${as[@]}" "$bin/initdb" -D "$PG_THROWAWAY_DIR/data" -A trust -U postgres --no-sync >/dev/null
+    "${as[@]}" "$bin/pg_ctl" -D "$PG_THROWAWAY_DIR/data" -l "$PG_THROWAWAY_DIR/server.log" -w \
+        -o "-k $PG_THROWAWAY_DIR -c listen_addresses='' -p 5439 -c fsync=off -c synchronous_commit=off -c max_connections=200" \
+        start >/dev/null
+    "${as[@]}" "$bin/createdb" -h "$PG_THROWAWAY_DIR" -p 5439 -U postgres personnel_test
+    PG_THROWAWAY_BIN="$bin"
+    PG_THROWAWAY_URL="postgresql://postgres@localhost:5439/personnel_test?host=$PG_THROWAWAY_DIR"
+    export PG_THROWAWAY_URL
+}
+
+pg_throwaway_stop() {
+    [ -n "${PG_THROWAWAY_DIR:-}" ] || return 0
+    local as=()
+    [ "$(id -u)" -eq 0 ] && as=(runuser -u postgres --)
+    "${as[@]}" "$PG_THROWAWAY_BIN/pg_ctl" -D "$PG_THROWAWAY_DIR/data" -m fast -w stop >/dev/null 2>&1 || true
+    rm -rf "$PG_THROWAWAY_DIR"
+    PG_THROWAWAY_DIR=""
+}

@@ -1,0 +1,27 @@
+#include "modPersonnel.h"
+
+#include "database/Database.h"
+#include "database/DatabaseError.h"
+
+namespace {
+Database* programDatabase = nullptr;
+}
+
+Database& PayrollConnection()
+{
+    if (!programDatabase)
+        throw DatabaseError(QStringLiteral("PAYROLL"), QStringLiteral("no database is open"));
+    return *programDatabase;
+}
+
+void SetPayrollConnection(Database* db)
+{
+    programDatabase = db;
+}
+
+QString BuildConnectionString(const ConnectionRecord& record)
+{
+    return QStringLiteral("provider=sqlOLEdb;") + QStringLiteral("Server=") + record.ServerName + QLatin1Char(';')
+        + QStringLiteral("Database=") + record.DatabaseName + QLatin1Char(';') + QStringLiteral("UID=") + record.UserID
+        + QLatin1Char(';');
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The program-wide values: who is signed on, which company is selected, how the
+// database is reached. They live here and nowhere else.
+
+#include <QString>
+
+class Database;
+
+// The program's open database connection. Raises DatabaseError when none is open.
+Database& PayrollConnection();
+// Set by the program once the database is open (and by tests to their own database).
+void SetPayrollConnection(Database* db);
+
+// The connection record: server name, database name, user id, password, in that order.
+// The password is never filled: the open connection is shared instead of handed on.
+struct ConnectionRecord {
+    QString ServerName;
+    QString DatabaseName;
+    QString UserID;
+    QString Password;
+};
+
+// "provider=sqlOLEdb;Server=...;Database=...;UID=...;" -- the pieces of the record, each
+// followed by ";". The password piece is left out: no secret is ever put into a text.
+QString BuildConnectionString(const ConnectionRecord& record);

@@ -1,0 +1,226 @@
+// The database layer on the backend under test: bound values, transactions,
+// migrations, results, and the failures it must report rather than crash on.
+#include "database/DatabaseError.h"
+#include "database/Migrations.h"
+#include "database/ProcedureCatalogue.h"
+#include "database/Transaction.h"
+#include "support/TestDatabase.h"
+
+#include <QtTest>
+
+namespace {
+
+Statement saveEmployee(const QString& empnum, const QString& last, const QString& first = QStringLiteral("ANA"),
+                       const QString& dept = QStringLiteral("ER"))
+{
+    return Statement(QStringLiteral("EmployeeNameSave")).text(empnum).text(last).text(first).text(QString()).text(dept);
+}
+
+int employeeCount(Database& db)
+{
+    return db.run(Statement(QStringLiteral("sp_GetEmployeeByA2Z"))).rowCount();
+}
+
+} // namespace
+
+class tst_database : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    void hostileValuesRoundTripUnchanged_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("apostrophe") << QStringLiteral("O'Brien");
+        QTest::newRow("injection") << QStringLiteral("x'; DROP TABLE tbpMaster; --");
+        QTest::newRow("unicode") << QStringLiteral("Peña Ñuñez 张伟 Ωμέγα");
+        QTest::newRow("300 characters") << QString(300, QLatin1Char('Z'));
+        QTest::newRow("placeholder-looking") << QStringLiteral(":Empnum $1 ? %s");
+        QTest::newRow("backslash and quotes") << QStringLiteral("a\\b\"c''d");
+    }
+    void hostileValuesRoundTripUnchanged()
+    {
+        QFETCH(QString, value);
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), value, value, value.left(20)));
+        const Recordset rs = t->run(Statement(QStringLiteral("sp_GetEmployeeByDepartment")).text(value.left(20)));
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(0, QStringLiteral("Lastname")), value);
+        QCOMPARE(rs.text(0, QStringLiteral("Firstname")), value);
+        QCOMPARE(employeeCount(t.db()), 1);   // the table is still there and holds one row
+    }
+
+    void failureInTheMiddleOfASaveLeavesNothing()
+    {
+        TestDatabase t;
+        bool raised = false;
+        try {
+            Transaction tx(t.db());
+            t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("FIRST")));
+            // The second write breaks a NOT NULL rule.
+            t->run(Statement(QStringLiteral("EmployeeNameSave")).text("000002").null().text("B").text("").text("ER"));
+            tx.commit();
+        } catch (const DatabaseError& e) {
+            raised = true;
+            QCOMPARE(e.procedure(), QStringLiteral("EmployeeNameSave"));
+        }
+        QVERIFY(raised);
+        QCOMPARE(employeeCount(t.db()), 0);
+        QCOMPARE(t->transactionDepth(), 0);
+        // The connection is usable afterwards.
+        t->run(saveEmployee(QStringLiteral("000003"), QStringLiteral("LATER")));
+        QCOMPARE(employeeCount(t.db()), 1);
+    }
+
+    void innerTransactionRollsBackAlone()
+    {
+        TestDatabase t;
+        {
+            Transaction outer(t.db());
+            t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("KEPT")));
+            {
+                Transaction inner(t.db());
+                t->run(saveEmployee(QStringLiteral("000002"), QStringLiteral("UNDONE")));
+            }   // no commit: rolled back to the savepoint
+            outer.commit();
+        }
+        const Recordset rs = t->run(Statement(QStringLiteral("sp_GetEmployeeByA2Z")));
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(0, 0), QStringLiteral("000001"));
+    }
+
+    void migrationsAppliedTwiceChangeNothing()
+    {
+        TestDatabase t;
+        const int version = t->schemaVersion();
+        QVERIFY(version >= 100);
+        QCOMPARE(version, Migrations::all().last().version);
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("STAYS")));
+        t.reopen();   // open runs the migrations again
+        QCOMPARE(t->schemaVersion(), version);
+        QCOMPARE(employeeCount(t.db()), 1);
+    }
+
+    void recordsetByNameAndPosition()
+    {
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000002"), QStringLiteral("ZAMORA"), QStringLiteral("ZED")));
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("ABAD"), QStringLiteral("AMY")));
+        const Recordset rs = t->run(Statement(QStringLiteral("sp_GetEmployeeByA2Z")));
+        QCOMPARE(rs.rowCount(), 2);
+        QCOMPARE(rs.columnNames(), QStringList({"Empnum", "Lastname", "Firstname", "Middlename"}));
+        QCOMPARE(rs.text(0, 0), QStringLiteral("000001"));
+        QCOMPARE(rs.text(0, QStringLiteral("LASTNAME")), QStringLiteral("ABAD"));
+        QCOMPARE(rs.text(1, QStringLiteral("firstname")), QStringLiteral("ZED"));
+        QCOMPARE(rs.row(1).text(QStringLiteral("Empnum")), QStringLiteral("000002"));
+        QCOMPARE(rs.text(0, QStringLiteral("Middlename")), QString());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, rs.text(0, QStringLiteral("NoSuchColumn")));
+    }
+
+    void upsertUpdatesTheRowOnFile()
+    {
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("OLD")));
+        const Recordset written = t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("NEW")));
+        QCOMPARE(written.affectedRows(), 1);
+        const Recordset rs = t->run(Statement(QStringLiteral("sp_GetEmployeeByA2Z")));
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(0, QStringLiteral("Lastname")), QStringLiteral("NEW"));
+    }
+
+    void unknownProcedureAndWrongValueCountAreErrors()
+    {
+        TestDatabase t;
+        try {
+            t->run(Statement(QStringLiteral("sp_NoSuchThing")).text("x"));
+            QFAIL("an unknown procedure ran");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.procedure(), QStringLiteral("sp_NoSuchThing"));
+        }
+        try {
+            t->run(Statement(QStringLiteral("sp_GetEmployeeByDepartment")));
+            QFAIL("a procedure ran without its value");
+        } catch (const DatabaseError& e) {
+            QVERIFY(e.message().contains(QStringLiteral("expects 1 values")));
+        }
+        // Names are matched without regard to case, as the server always did.
+        QCOMPARE(t->run(Statement(QStringLiteral("SP_GETEMPLOYEEBYA2Z"))).rowCount(), 0);
+    }
+
+    void unreachableServerIsAnErrorNotACrash()
+    {
+        qputenv("PGCONNECT_TIMEOUT", "3");
+        try {
+            Database::open(QStringLiteral("postgresql://nobody@127.0.0.1:1/payroll"));
+            QFAIL("opened a server that is not there");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.procedure(), QStringLiteral("open database"));
+            QVERIFY(!e.driverMessage().isEmpty());
+        }
+    }
+
+    void addressesAreCheckedBeforeUse_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("password in the address") << QStringLiteral("postgresql://hr:secret@localhost/payroll");
+        QTest::newRow("unknown kind") << QStringLiteral("mysql://x/y");
+        QTest::newRow("no database") << QStringLiteral("postgresql://hr@localhost/");
+        QTest::newRow("odd schema") << QStringLiteral("postgresql://hr@localhost/payroll?schema=a;drop");
+        QTest::newRow("sqlite without a file") << QStringLiteral("sqlite:");
+    }
+    void addressesAreCheckedBeforeUse()
+    {
+        QFETCH(QString, url);
+        try {
+            DatabaseUrl::parse(url);
+            QFAIL("a bad address was accepted");
+        } catch (const DatabaseError& e) {
+            QVERIFY(!e.message().contains(QStringLiteral("secret")));
+        }
+    }
+
+    void sqliteFolderIsCreatedOnFirstRun()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("new/folder/payroll.sqlite"));
+        auto db = Database::open(QStringLiteral("sqlite:") + path);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(db->schemaVersion(), Migrations::all().last().version);
+    }
+
+    void schemaColumnsReadTheMigrations()
+    {
+        const QVector<Migration> ms = {
+            {1, QStringLiteral("a"), QStringLiteral("CREATE TABLE t (\n  Id {{IDENTITY}},\n  Salary {{MONEY}} NOT NULL,\n"
+                                                    "  BirthDate {{DATE}},\n  Photo {{BLOB}},\n  Lastname VARCHAR(60)\n);")},
+            {2, QStringLiteral("b"), QStringLiteral("ALTER TABLE t ADD COLUMN DateHired {{DATE}};")},
+        };
+        const SchemaColumns s = SchemaColumns::fromMigrations(ms);
+        QCOMPARE(s.kind(QStringLiteral("salary"), ColumnKind::Text), ColumnKind::Amount);
+        QCOMPARE(s.kind(QStringLiteral("BIRTHDATE"), ColumnKind::Text), ColumnKind::Date);
+        QCOMPARE(s.kind(QStringLiteral("datehired"), ColumnKind::Text), ColumnKind::Date);
+        QCOMPARE(s.kind(QStringLiteral("photo"), ColumnKind::Text), ColumnKind::Blob);
+        QCOMPARE(s.kind(QStringLiteral("lastname"), ColumnKind::Text), ColumnKind::Text);
+        QCOMPARE(s.canonicalName(QStringLiteral("lastname")), QStringLiteral("Lastname"));
+
+        const QVector<Migration> clash = {
+            {1, QStringLiteral("a"), QStringLiteral("CREATE TABLE a (\n  Amount {{MONEY}}\n);")},
+            {2, QStringLiteral("b"), QStringLiteral("CREATE TABLE b (\n  Amount VARCHAR(10)\n);")},
+        };
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, SchemaColumns::fromMigrations(clash));
+        // The program's own migrations are consistent.
+        SchemaColumns::fromMigrations(Migrations::all());
+    }
+
+    void statementSplitting()
+    {
+        const QStringList parts = Migrations::splitStatements(
+            QStringLiteral("-- a comment; not a statement\nCREATE TABLE a (\n  x TEXT DEFAULT ';'\n);\n\nINSERT INTO a VALUES ('1');\n"));
+        QCOMPARE(parts.size(), 2);
+        QVERIFY(parts[0].startsWith(QStringLiteral("CREATE TABLE a")));
+        QCOMPARE(parts[1], QStringLiteral("INSERT INTO a VALUES ('1')"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_database)
+#include "tst_database.moc"
