@@ -1,0 +1,71 @@
+#include "ShowMessage.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+class MessageBoxService final : public MessageService {
+public:
+    int show(const QString& prompt, int flags, const QString& title) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(title);
+        box.setText(prompt);
+        switch (flags & 0x70) {
+        case MessageFlags::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MessageFlags::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageFlags::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MessageFlags::Information: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        struct Button { QMessageBox::StandardButton standard; int result; };
+        QList<Button> buttons;
+        switch (flags & 0x7) {
+        case MessageFlags::OKCancel: buttons = {{QMessageBox::Ok, MessageResult::OK}, {QMessageBox::Cancel, MessageResult::Cancel}}; break;
+        case MessageFlags::AbortRetryIgnore:
+            buttons = {{QMessageBox::Abort, MessageResult::Abort}, {QMessageBox::Retry, MessageResult::Retry},
+                       {QMessageBox::Ignore, MessageResult::Ignore}};
+            break;
+        case MessageFlags::YesNoCancel:
+            buttons = {{QMessageBox::Yes, MessageResult::Yes}, {QMessageBox::No, MessageResult::No},
+                       {QMessageBox::Cancel, MessageResult::Cancel}};
+            break;
+        case MessageFlags::YesNo: buttons = {{QMessageBox::Yes, MessageResult::Yes}, {QMessageBox::No, MessageResult::No}}; break;
+        case MessageFlags::RetryCancel: buttons = {{QMessageBox::Retry, MessageResult::Retry}, {QMessageBox::Cancel, MessageResult::Cancel}}; break;
+        default: buttons = {{QMessageBox::Ok, MessageResult::OK}}; break;
+        }
+        QMessageBox::StandardButtons set;
+        for (const Button& b : buttons)
+            set |= b.standard;
+        box.setStandardButtons(set);
+        box.setDefaultButton(buttons.first().standard);
+        // Esc answers Cancel where there is one, No on a Yes/No box, OK on an OK box.
+        box.setEscapeButton(set.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
+                            : set.testFlag(QMessageBox::No)   ? QMessageBox::No
+                                                              : buttons.first().standard);
+        const auto pressed = QMessageBox::StandardButton(box.exec());
+        for (const Button& b : buttons)
+            if (b.standard == pressed)
+                return b.result;
+        return (flags & 0x7) == MessageFlags::OKOnly ? MessageResult::OK : MessageResult::Cancel;
+    }
+};
+
+MessageBoxService realService;
+MessageService* current = &realService;
+
+} // namespace
+
+int ShowMessage(const QString& prompt, int flags, const QString& title)
+{
+    return current->show(prompt, flags, title);
+}
+
+MessageService* SetMessageService(MessageService* service)
+{
+    MessageService* previous = current;
+    current = service ? service : &realService;
+    return previous;
+}

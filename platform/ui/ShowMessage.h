@@ -1,0 +1,41 @@
+#pragma once
+// The one message box service every window uses: a prompt, the window system's button
+// and icon flags (added together), a title; it gives back the button pressed.
+// Tests replace the service with a scripted one (tests/support/ScriptedMessages.h).
+
+#include <QString>
+
+namespace MessageFlags {
+constexpr int OKOnly = 0;
+constexpr int OKCancel = 1;
+constexpr int AbortRetryIgnore = 2;
+constexpr int YesNoCancel = 3;
+constexpr int YesNo = 4;
+constexpr int RetryCancel = 5;
+constexpr int Critical = 16;
+constexpr int Question = 32;
+constexpr int Exclamation = 48;
+constexpr int Information = 64;
+} // namespace MessageFlags
+
+namespace MessageResult {
+constexpr int OK = 1;
+constexpr int Cancel = 2;
+constexpr int Abort = 3;
+constexpr int Retry = 4;
+constexpr int Ignore = 5;
+constexpr int Yes = 6;
+constexpr int No = 7;
+} // namespace MessageResult
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual int show(const QString& prompt, int flags, const QString& title) = 0;
+};
+
+// Shows the message box and returns the button pressed (MessageResult).
+int ShowMessage(const QString& prompt, int flags, const QString& title);
+
+// Replaces the service (nullptr restores the real message box). Returns the one it replaced.
+MessageService* SetMessageService(MessageService* service);

@@ -1,0 +1,38 @@
+#pragma once
+// The scripted message box: a test lists the boxes it expects (prompt, flags, title) and
+// the answer to each; while it lives it stands in for ShowMessage. A box that was not
+// expected, or one that differs from the next expected, fails the test; so does an
+// expected box that never came (checked by done()).
+
+#include "platform/ui/ShowMessage.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ScriptedMessages final : public MessageService {
+public:
+    ScriptedMessages() { previous_ = SetMessageService(this); }
+    ~ScriptedMessages() override { SetMessageService(previous_); }
+
+    ScriptedMessages& expect(const QString& prompt, int flags, const QString& title, int answer = MessageResult::OK)
+    {
+        script_.push_back({prompt, flags, title, answer});
+        return *this;
+    }
+
+    int show(const QString& prompt, int flags, const QString& title) override;
+
+    // Every box shown so far, as "title|flags|prompt".
+    const QStringList& shown() const { return shown_; }
+    // Differences found so far; empty when every box matched and none is still expected.
+    QStringList problems() const;
+    bool done() const { return problems().isEmpty(); }
+
+private:
+    struct Expected { QString prompt; int flags; QString title; int answer; };
+    QList<Expected> script_;
+    QStringList shown_;
+    QStringList mismatches_;
+    MessageService* previous_ = nullptr;
+};
