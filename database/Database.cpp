@@ -397,6 +397,8 @@ Recordset Database::readResult(QSqlQuery& q, const QString& source, const Result
 
 Recordset Database::run(const Statement& statement)
 {
+    if (observer_)
+        observer_(statement);
     const ProcedureCatalogue& catalogue = ProcedureCatalogue::instance();
     const QString& name = statement.procedure();
     if (const NativeProcedure* native = catalogue.nativeProcedure(name))

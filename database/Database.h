@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -39,6 +40,11 @@ public:
 
     // Runs a procedure of the catalogue with the statement's values bound as parameters.
     Recordset run(const Statement& statement);
+
+    // Tests watch which statements run (and read their traditional text) through this;
+    // nullptr stops watching. Called before each run().
+    using StatementObserver = std::function<void(const Statement&)>;
+    void setStatementObserver(StatementObserver observer) { observer_ = std::move(observer); }
 
     // For database/ only: runs one SQL statement with named parameters (":name").
     Recordset query(const QString& source, const QString& sql, const QVariantMap& params = {},
@@ -72,4 +78,5 @@ private:
     QSqlDatabase db_;
     QHash<QString, std::shared_ptr<QSqlQuery>> cache_;
     int depth_ = 0;
+    StatementObserver observer_;
 };

@@ -24,7 +24,9 @@ private slots:
 
         QStringList numbers;
         QString counter;
+        const QStringList& ran = t.recordStatements();
         QCOMPARE(LoadEmployeeNumbersByDepartment(QStringLiteral("ER"), numbers, counter), 2);
+        QCOMPARE(ran, QStringList({"sp_GetEmployeeByDepartment 'ER'"}));
         QCOMPARE(numbers, QStringList({"000001", "000003"}));
         QCOMPARE(counter, QStringLiteral("1 of 2"));
 

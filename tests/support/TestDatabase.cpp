@@ -45,3 +45,9 @@ void TestDatabase::reopen()
     db_ = Database::open(url_);
     SetPayrollConnection(db_.get());
 }
+
+QStringList& TestDatabase::recordStatements()
+{
+    db_->setStatementObserver([this](const Statement& s) { statements_ << s.text(); });
+    return statements_;
+}

@@ -23,6 +23,9 @@ public:
     // Closes and opens the database again on the same address.
     void reopen();
 
+    // From now on, the traditional text of every statement run is kept here, in order.
+    QStringList& recordStatements();
+
     static bool onPostgres();
     static QString backendName();
 
@@ -30,4 +33,5 @@ private:
     QTemporaryDir dir_;
     QString url_;
     std::unique_ptr<Database> db_;
+    QStringList statements_;
 };
