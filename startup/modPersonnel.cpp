@@ -25,3 +25,9 @@ QString BuildConnectionString(const ConnectionRecord& record)
         + QStringLiteral("Database=") + record.DatabaseName + QLatin1Char(';') + QStringLiteral("UID=") + record.UserID
         + QLatin1Char(';');
 }
+
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
+
+std::unique_ptr<clsCurrentUser> objCurrentUser;
+std::unique_ptr<clsTabulon> objTabulon;

@@ -23,3 +23,11 @@ struct ConnectionRecord {
 // "provider=sqlOLEdb;Server=...;Database=...;UID=...;" -- the pieces of the record, each
 // followed by ";". The password piece is left out: no secret is ever put into a text.
 QString BuildConnectionString(const ConnectionRecord& record);
+
+// The login component and the lookup component: created by start-up, released by the
+// main window's unload.
+#include <memory>
+class clsCurrentUser;
+class clsTabulon;
+extern std::unique_ptr<clsCurrentUser> objCurrentUser;
+extern std::unique_ptr<clsTabulon> objTabulon;

@@ -4,3 +4,5 @@
 class ProcedureCatalogue;
 
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
+void registerSignOnProcedures(ProcedureCatalogue& catalogue);
+void registerLookupProcedures(ProcedureCatalogue& catalogue);
