@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 
 class frmFirstAdministrator : public QDialog {
@@ -18,4 +19,9 @@ public:
     QLineEdit* txtPassword = nullptr;
     QLineEdit* txtConfirmation = nullptr;
     QLabel* lblNotice = nullptr;
+
+protected:
+    // Enter belongs to the boxes (next box, or submit in the last); the dialog's default
+    // button must not act on it a second time.
+    void keyPressEvent(QKeyEvent* event) override;
 };

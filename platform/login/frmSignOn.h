@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 
 class frmSignOn : public QDialog {
@@ -22,4 +23,9 @@ public:
 
 private:
     void submit();
+
+protected:
+    // Enter belongs to the boxes (next box, or submit in the last); the dialog's default
+    // button must not act on it a second time.
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -61,14 +61,19 @@ QString LookupList::GetItem(const QString& code) const
     return item ? item->description : unknown;
 }
 
+std::optional<LookupItem> LookupList::findDescription(const QString& description) const
+{
+    if (description.trimmed().isEmpty())
+        return std::nullopt;
+    return firstItem(connection_.run(
+        Statement(procedurePrefix(source_) + QStringLiteral("ByDescription")).text(listName_).text(description.trimmed())));
+}
+
 QString LookupList::GetItem(const QString& text, int column) const
 {
     if (column != 2)
         return GetItem(text);
-    if (text.trimmed().isEmpty())
-        return unknown;
-    const std::optional<LookupItem> item = firstItem(connection_.run(
-        Statement(procedurePrefix(source_) + QStringLiteral("ByDescription")).text(listName_).text(text.trimmed())));
+    const std::optional<LookupItem> item = findDescription(text);
     return item ? item->code : unknown;
 }
 
@@ -120,11 +125,8 @@ bool LookupList::ShowList(const QString& startText, bool show)
     if (show)
         return pick(startText, false, QString());
     std::optional<LookupItem> item = find(startText);
-    if (!item) {
-        const QString code = GetItem(startText, 2);
-        if (code != unknown)
-            item = find(code);
-    }
+    if (!item)
+        item = findDescription(startText);
     if (!item)
         return false;
     picked_ = *item;
@@ -166,7 +168,7 @@ void LookupList::addItem(const QString& code, const QString& description)
         throw LookupError(QStringLiteral("Please enter the description."));
     if (find(newCode))
         throw LookupError(QStringLiteral("The code \"%1\" is already in the list.").arg(newCode));
-    if (GetItem(newDescription, 2) != unknown)
+    if (findDescription(newDescription))
         throw LookupError(QStringLiteral("The description \"%1\" is already in the list.").arg(newDescription));
     connection_.run(Statement(procedurePrefix(source_) + QStringLiteral("Add")).text(listName_).text(newCode).text(newDescription));
 }
@@ -187,8 +189,8 @@ void LookupList::updateItem(const QString& oldCode, const QString& code, const Q
     const std::optional<LookupItem> sameCode = find(newCode);
     if (sameCode && sameCode->code != current->code)
         throw LookupError(QStringLiteral("The code \"%1\" is already in the list.").arg(newCode));
-    const QString descriptionOwner = GetItem(newDescription, 2);
-    if (descriptionOwner != unknown && descriptionOwner != current->code)
+    const std::optional<LookupItem> sameDescription = findDescription(newDescription);
+    if (sameDescription && sameDescription->code != current->code)
         throw LookupError(QStringLiteral("The description \"%1\" is already in the list.").arg(newDescription));
     connection_.run(Statement(procedurePrefix(source_) + QStringLiteral("Update"))
                         .text(listName_).text(current->code).text(newCode).text(newDescription));

@@ -62,6 +62,7 @@ public:
 
 private:
     std::optional<LookupItem> find(const QString& code) const;
+    std::optional<LookupItem> findDescription(const QString& description) const;
     bool pick(const QString& startText, bool allowUpkeep, const QString& companyCode);
 
     Database& connection_;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 
 class frmLookupEntry : public QDialog {
@@ -22,4 +23,9 @@ public:
 
 private:
     SaveStep save_;
+
+protected:
+    // Enter belongs to the boxes (next box, or submit in the last); the dialog's default
+    // button must not act on it a second time.
+    void keyPressEvent(QKeyEvent* event) override;
 };
