@@ -75,8 +75,10 @@ void registerLookupProcedures(ProcedureCatalogue& c)
                                              "Middlename, CompanyCode FROM tbpMaster").arg(employeeName);
     const QStringList employeeShape = {QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Lastname"),
                                        QStringLiteral("Firstname"), QStringLiteral("Middlename"), QStringLiteral("CompanyCode")};
-    // The employees of one company, or of every company when AnyCompany is 1.
-    c.add({QStringLiteral("LookupEmployeeList"), {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany")},
+    // The employees of one company, or of every company when AnyCompany is 1, as offered to
+    // the user UserID (every user is offered the same list until users carry access rows).
+    c.add({QStringLiteral("LookupEmployeeList"),
+           {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany"), QStringLiteral("UserID")},
            {employees + QStringLiteral(" WHERE CompanyCode = :CompanyCode OR :AnyCompany = 1 "
                                        "ORDER BY Lastname, Firstname, Middlename, Empnum")},
            {employeeShape, {}}});

@@ -3,6 +3,8 @@
 #include "frmFirstAdministrator.h"
 #include "frmSignOn.h"
 
+#include "platform/ReplaceableService.h"
+
 #include <QApplication>
 #include <QLineEdit>
 
@@ -40,18 +42,16 @@ public:
 };
 
 DialogSignOnPrompt dialogPrompt;
-SignOnPrompt* current = &dialogPrompt;
+ReplaceableService<SignOnPrompt> prompt(dialogPrompt);
 
 } // namespace
 
-SignOnPrompt* SetSignOnPrompt(SignOnPrompt* prompt)
+SignOnPrompt* SetSignOnPrompt(SignOnPrompt* replacement)
 {
-    SignOnPrompt* previous = current;
-    current = prompt ? prompt : &dialogPrompt;
-    return previous == &dialogPrompt ? nullptr : previous;
+    return prompt.replace(replacement);
 }
 
 SignOnPrompt& CurrentSignOnPrompt()
 {
-    return *current;
+    return prompt.current();
 }

@@ -2,13 +2,9 @@
 // Asked once, on a database that has no users yet: the first administrator's code, name
 // and password (typed twice). There is no built-in account to fall back on.
 
-#include <QDialog>
+#include "platform/ui/SmallFormDialog.h"
 
-class QLabel;
-class QKeyEvent;
-class QLineEdit;
-
-class frmFirstAdministrator : public QDialog {
+class frmFirstAdministrator : public SmallFormDialog {
     Q_OBJECT
 public:
     explicit frmFirstAdministrator(const QString& notice, QWidget* parent = nullptr);
@@ -18,10 +14,4 @@ public:
     QLineEdit* txtUserName = nullptr;
     QLineEdit* txtPassword = nullptr;
     QLineEdit* txtConfirmation = nullptr;
-    QLabel* lblNotice = nullptr;
-
-protected:
-    // Enter belongs to the boxes (next box, or submit in the last); the dialog's default
-    // button must not act on it a second time.
-    void keyPressEvent(QKeyEvent* event) override;
 };

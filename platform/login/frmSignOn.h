@@ -2,13 +2,9 @@
 // The sign-on dialog: user code and password. Enter in the code box moves to the
 // password, Enter in the password signs on, Esc gives up.
 
-#include <QDialog>
+#include "platform/ui/SmallFormDialog.h"
 
-class QLabel;
-class QKeyEvent;
-class QLineEdit;
-
-class frmSignOn : public QDialog {
+class frmSignOn : public SmallFormDialog {
     Q_OBJECT
 public:
     explicit frmSignOn(const QString& notice, QWidget* parent = nullptr);
@@ -17,15 +13,9 @@ public:
     // Empties the password box, so the text does not linger in the widget.
     void clearPassword();
 
+    // Signs on only with a user code typed; else the code box takes the focus again.
+    void accept() override;
+
     QLineEdit* txtUserCode = nullptr;
     QLineEdit* txtPassword = nullptr;
-    QLabel* lblNotice = nullptr;
-
-private:
-    void submit();
-
-protected:
-    // Enter belongs to the boxes (next box, or submit in the last); the dialog's default
-    // button must not act on it a second time.
-    void keyPressEvent(QKeyEvent* event) override;
 };

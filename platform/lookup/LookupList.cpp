@@ -77,12 +77,12 @@ QString LookupList::GetItem(const QString& text, int column) const
     return item ? item->code : unknown;
 }
 
-QVector<LookupItem> LookupList::items(const QString& filter, const QString& companyCode) const
+QVector<LookupItem> LookupList::items(const QString& filter, const QString& companyCode, const QString& userCode) const
 {
     Statement list(procedurePrefix(source_) + QStringLiteral("List"));
     list.text(listName_);
     if (source_ == Source::Employees)
-        list.text(companyCode).number(companyCode.isEmpty() ? 1 : 0);
+        list.text(companyCode).number(companyCode.isEmpty() ? 1 : 0).text(userCode);
     const Recordset rs = connection_.run(list);
     const QString wanted = filter.trimmed();
     QVector<LookupItem> out;
@@ -96,13 +96,14 @@ QVector<LookupItem> LookupList::items(const QString& filter, const QString& comp
     return out;
 }
 
-bool LookupList::pick(const QString& startText, bool allowUpkeep, const QString& companyCode)
+bool LookupList::pick(const QString& startText, bool allowUpkeep, const QString& companyCode, const QString& userCode)
 {
     LookupPickRequest request;
     request.list = this;
     request.startText = startText;
     request.allowUpkeep = allowUpkeep && editable();
     request.companyCode = companyCode;
+    request.userCode = userCode;
     const std::optional<QString> code = CurrentLookupPicker().pick(request);
     if (!code)
         return false;
@@ -116,14 +117,14 @@ bool LookupList::pick(const QString& startText, bool allowUpkeep, const QString&
 bool LookupList::ShowList()
 {
     picked_ = {};
-    return pick(QString(), true, QString());
+    return pick(QString(), true);
 }
 
 bool LookupList::ShowList(const QString& startText, bool show)
 {
     picked_ = {};
     if (show)
-        return pick(startText, false, QString());
+        return pick(startText, false);
     std::optional<LookupItem> item = find(startText);
     if (!item)
         item = findDescription(startText);
@@ -138,16 +139,15 @@ bool LookupList::ShowList(const QString& startText, bool show, const QString& re
 {
     Q_UNUSED(reserved);
     Q_UNUSED(listMode);
-    Q_UNUSED(userCode);
     picked_ = {};
     const QString scope = scopeByCompany ? companyCode : QString();
     if (show)
-        return pick(startText, false, scope);
+        return pick(startText, false, scope, userCode);
     // No dialog: the text must name an employee (by number, else by name) within the scope.
     const QString wanted = startText.trimmed();
     if (wanted.isEmpty())
         return false;
-    for (const LookupItem& item : items(QString(), scope)) {
+    for (const LookupItem& item : items(QString(), scope, userCode)) {
         if (item.code.compare(wanted, Qt::CaseInsensitive) == 0 || item.description.compare(wanted, Qt::CaseInsensitive) == 0) {
             picked_ = item;
             return true;
@@ -156,52 +156,58 @@ bool LookupList::ShowList(const QString& startText, bool show, const QString& re
     return false;
 }
 
-void LookupList::addItem(const QString& code, const QString& description)
+void LookupList::requireEditable() const
 {
     if (!editable())
         throw LookupError(QStringLiteral("The %1 list is kept in its own window.").arg(caption_));
-    const QString newCode = code.trimmed().toUpper();
-    const QString newDescription = description.trimmed();
-    if (newCode.isEmpty())
+}
+
+LookupItem LookupList::requireExisting(const QString& code) const
+{
+    const std::optional<LookupItem> current = find(code);
+    if (!current)
+        throw LookupError(QStringLiteral("The code \"%1\" is not in the list.").arg(code.trimmed()));
+    return *current;
+}
+
+LookupItem LookupList::checkedEntry(const QString& code, const QString& description, const QString& ownCode) const
+{
+    LookupItem entry;
+    entry.code = code.trimmed().toUpper();
+    entry.description = description.trimmed();
+    if (entry.code.isEmpty())
         throw LookupError(QStringLiteral("Please enter the code."));
-    if (newDescription.isEmpty())
+    if (entry.description.isEmpty())
         throw LookupError(QStringLiteral("Please enter the description."));
-    if (find(newCode))
-        throw LookupError(QStringLiteral("The code \"%1\" is already in the list.").arg(newCode));
-    if (findDescription(newDescription))
-        throw LookupError(QStringLiteral("The description \"%1\" is already in the list.").arg(newDescription));
-    connection_.run(Statement(procedurePrefix(source_) + QStringLiteral("Add")).text(listName_).text(newCode).text(newDescription));
+    // A row may keep (or re-case) its own code and description; another row's are taken.
+    const std::optional<LookupItem> sameCode = find(entry.code);
+    if (sameCode && sameCode->code != ownCode)
+        throw LookupError(QStringLiteral("The code \"%1\" is already in the list.").arg(entry.code));
+    const std::optional<LookupItem> sameDescription = findDescription(entry.description);
+    if (sameDescription && sameDescription->code != ownCode)
+        throw LookupError(QStringLiteral("The description \"%1\" is already in the list.").arg(entry.description));
+    return entry;
+}
+
+void LookupList::addItem(const QString& code, const QString& description)
+{
+    requireEditable();
+    const LookupItem entry = checkedEntry(code, description, QString());
+    connection_.run(Statement(procedurePrefix(source_) + QStringLiteral("Add")).text(listName_).text(entry.code).text(entry.description));
 }
 
 void LookupList::updateItem(const QString& oldCode, const QString& code, const QString& description)
 {
-    if (!editable())
-        throw LookupError(QStringLiteral("The %1 list is kept in its own window.").arg(caption_));
-    const std::optional<LookupItem> current = find(oldCode);
-    if (!current)
-        throw LookupError(QStringLiteral("The code \"%1\" is not in the list.").arg(oldCode.trimmed()));
-    const QString newCode = code.trimmed().toUpper();
-    const QString newDescription = description.trimmed();
-    if (newCode.isEmpty())
-        throw LookupError(QStringLiteral("Please enter the code."));
-    if (newDescription.isEmpty())
-        throw LookupError(QStringLiteral("Please enter the description."));
-    const std::optional<LookupItem> sameCode = find(newCode);
-    if (sameCode && sameCode->code != current->code)
-        throw LookupError(QStringLiteral("The code \"%1\" is already in the list.").arg(newCode));
-    const std::optional<LookupItem> sameDescription = findDescription(newDescription);
-    if (sameDescription && sameDescription->code != current->code)
-        throw LookupError(QStringLiteral("The description \"%1\" is already in the list.").arg(newDescription));
+    requireEditable();
+    const LookupItem current = requireExisting(oldCode);
+    const LookupItem entry = checkedEntry(code, description, current.code);
     connection_.run(Statement(procedurePrefix(source_) + QStringLiteral("Update"))
-                        .text(listName_).text(current->code).text(newCode).text(newDescription));
+                        .text(listName_).text(current.code).text(entry.code).text(entry.description));
 }
 
 void LookupList::deleteItem(const QString& code)
 {
-    if (!editable())
-        throw LookupError(QStringLiteral("The %1 list is kept in its own window.").arg(caption_));
-    const std::optional<LookupItem> current = find(code);
-    if (!current)
-        throw LookupError(QStringLiteral("The code \"%1\" is not in the list.").arg(code.trimmed()));
-    connection_.run(Statement(procedurePrefix(source_) + QStringLiteral("Delete")).text(listName_).text(current->code));
+    requireEditable();
+    const LookupItem current = requireExisting(code);
+    connection_.run(Statement(procedurePrefix(source_) + QStringLiteral("Delete")).text(listName_).text(current.code));
 }

@@ -35,7 +35,8 @@ public:
     bool ShowList(const QString& startText, bool show);
     // The employee forms: the list offered to the user userCode; with scopeByCompany and a
     // non-empty companyCode, only that company's employees. reserved and listMode are taken
-    // as callers pass them ("" and "1" or 0) and change nothing.
+    // as callers pass them ("" and "1" or 0) and change nothing. The user goes to the list's
+    // procedure, which is where a narrowing by the user's access rows belongs.
     bool ShowList(const QString& startText, bool show, const QString& reserved, const QVariant& listMode,
                   const QString& userCode, bool scopeByCompany = false, const QString& companyCode = QString());
 
@@ -52,7 +53,8 @@ public:
 
     // The rows, in description order, whose code or description contains filter (letter
     // case aside); the employee list scoped as ShowList scopes it.
-    QVector<LookupItem> items(const QString& filter = QString(), const QString& companyCode = QString()) const;
+    QVector<LookupItem> items(const QString& filter = QString(), const QString& companyCode = QString(),
+                              const QString& userCode = QString()) const;
 
     // Upkeep. Each raises LookupError with a message for the user on empty input, a duplicate
     // code or description, an unknown code, or a list that cannot be edited here.
@@ -63,7 +65,12 @@ public:
 private:
     std::optional<LookupItem> find(const QString& code) const;
     std::optional<LookupItem> findDescription(const QString& description) const;
-    bool pick(const QString& startText, bool allowUpkeep, const QString& companyCode);
+    void requireEditable() const;
+    LookupItem requireExisting(const QString& code) const;
+    // The trimmed entry (code in upper case) when no other row holds its code or description.
+    LookupItem checkedEntry(const QString& code, const QString& description, const QString& ownCode) const;
+    bool pick(const QString& startText, bool allowUpkeep, const QString& companyCode = QString(),
+              const QString& userCode = QString());
 
     Database& connection_;
     QString listName_;

@@ -2,6 +2,8 @@
 
 #include "frmLookupList.h"
 
+#include "platform/ReplaceableService.h"
+
 #include <QApplication>
 
 namespace {
@@ -18,18 +20,16 @@ public:
 };
 
 DialogPicker dialogPicker;
-LookupPicker* current = &dialogPicker;
+ReplaceableService<LookupPicker> picker(dialogPicker);
 
 } // namespace
 
-LookupPicker* SetLookupPicker(LookupPicker* picker)
+LookupPicker* SetLookupPicker(LookupPicker* replacement)
 {
-    LookupPicker* previous = current;
-    current = picker ? picker : &dialogPicker;
-    return previous == &dialogPicker ? nullptr : previous;
+    return picker.replace(replacement);
 }
 
 LookupPicker& CurrentLookupPicker()
 {
-    return *current;
+    return picker.current();
 }

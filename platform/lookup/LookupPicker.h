@@ -13,6 +13,7 @@ struct LookupPickRequest {
     QString startText;
     bool allowUpkeep = false;
     QString companyCode;   // the employee list's company scope; empty: every company
+    QString userCode;      // the employee list is the one offered to this user
 };
 
 class LookupPicker {

@@ -3,13 +3,11 @@
 // step; when that refuses them (empty, duplicate) the reason is shown and the dialog
 // stays open with what was typed.
 
-#include <QDialog>
+#include "platform/ui/SmallFormDialog.h"
+
 #include <functional>
 
-class QKeyEvent;
-class QLineEdit;
-
-class frmLookupEntry : public QDialog {
+class frmLookupEntry : public SmallFormDialog {
     Q_OBJECT
 public:
     using SaveStep = std::function<void(const QString& code, const QString& description)>;
@@ -23,9 +21,4 @@ public:
 
 private:
     SaveStep save_;
-
-protected:
-    // Enter belongs to the boxes (next box, or submit in the last); the dialog's default
-    // button must not act on it a second time.
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -87,7 +87,7 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
 void frmLookupList::reload(const QString& selectCode)
 {
     model_->removeRows(0, model_->rowCount());
-    for (const LookupItem& item : request_.list->items(QString(), request_.companyCode)) {
+    for (const LookupItem& item : request_.list->items(QString(), request_.companyCode, request_.userCode)) {
         auto* code = new QStandardItem(item.code);
         auto* description = new QStandardItem(item.description);
         model_->appendRow({code, description});

@@ -230,7 +230,7 @@ private slots:
         clsTabulon tabulon(t.db());
         addCodes(tabulon);
         tabulon.objGender().addItem("U", "UNSPECIFIED");
-        LookupPickRequest request{&tabulon.objGender(), "MA", false, {}};
+        LookupPickRequest request{&tabulon.objGender(), "MA", false, {}, {}};
 
         frmLookupList dialog(request);
         dialog.show();

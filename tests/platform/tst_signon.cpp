@@ -8,12 +8,31 @@
 #include "support/ScriptedSignOn.h"
 #include "support/TestDatabase.h"
 
+#include "platform/login/frmSignOn.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
 const QString refused = QStringLiteral("The user code or the password is not correct.");
+
+// Runs act on the sign-on dialog once it is up; a dialog still open after that is
+// rejected, so a failing test cannot hang.
+void whenSignOnShows(std::function<void(frmSignOn&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<frmSignOn*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
 }
 
 class tst_signon : public QObject {
@@ -182,6 +201,30 @@ private slots:
         user.ShowMain();
         QVERIFY(!user.Connected());
         QVERIFY(!HasUsers(t.db()));
+    }
+
+    // The real dialog: Enter moves from the code to the password and signs on; Esc gives up.
+    void signOnDialogKeys()
+    {
+        TestDatabase t;
+        CreateUser(t.db(), "U1", "USER ONE", "HR", "AA", "pw");
+        bool passwordFocused = false;
+        whenSignOnShows([&](frmSignOn& d) {
+            QTest::keyClicks(d.txtUserCode, "U1");
+            QTest::keyClick(d.txtUserCode, Qt::Key_Return);
+            passwordFocused = d.focusWidget() == d.txtPassword;
+            QTest::keyClicks(d.txtPassword, "pw");
+            QTest::keyClick(d.txtPassword, Qt::Key_Return);
+        });
+        clsCurrentUser user(t.db());
+        user.ShowMain();
+        QVERIFY(passwordFocused);
+        QVERIFY(user.Connected());
+
+        whenSignOnShows([](frmSignOn& d) { QTest::keyClick(d.txtUserCode, Qt::Key_Escape); });
+        clsCurrentUser other(t.db());
+        other.ShowMain();
+        QVERIFY(!other.Connected());
     }
 
     // A lost connection during sign-on is told, and the session stays closed.

@@ -19,7 +19,7 @@ std::optional<QString> ScriptedLookup::pick(const LookupPickRequest& request)
     const QString name = request.list->listName();
     shown_ << name + QLatin1Char('|') + request.startText;
     lastOffered_.clear();
-    for (const LookupItem& item : request.list->items(QString(), request.companyCode))
+    for (const LookupItem& item : request.list->items(QString(), request.companyCode, request.userCode))
         lastOffered_ << item.code;
     QList<std::optional<QString>>& queue = script_[name.toUpper()];
     if (queue.isEmpty()) {

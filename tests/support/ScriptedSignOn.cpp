@@ -25,28 +25,27 @@ ScriptedSignOn& ScriptedSignOn::cancelFirstAdministrator()
     return *this;
 }
 
-SignOnAnswer ScriptedSignOn::ask(const QString& notice)
+template <typename T>
+T ScriptedSignOn::next(const QString& kind, const QString& notice)
 {
-    asked_ << QStringLiteral("sign-on|") + notice;
+    asked_ << kind + QLatin1Char('|') + notice;
     if (script_.isEmpty())
         return {};
-    const Answer next = script_.takeFirst();
-    if (const auto* a = std::get_if<SignOnAnswer>(&next))
+    const Answer queued = script_.takeFirst();
+    if (const auto* a = std::get_if<T>(&queued))
         return *a;
-    mismatches_ << QStringLiteral("the sign-on was asked where the first-administrator step was expected");
+    mismatches_ << QStringLiteral("%1 was asked where another step was expected").arg(kind);
     return {};
+}
+
+SignOnAnswer ScriptedSignOn::ask(const QString& notice)
+{
+    return next<SignOnAnswer>(QStringLiteral("sign-on"), notice);
 }
 
 FirstAdministratorAnswer ScriptedSignOn::askFirstAdministrator(const QString& notice)
 {
-    asked_ << QStringLiteral("first-administrator|") + notice;
-    if (script_.isEmpty())
-        return {};
-    const Answer next = script_.takeFirst();
-    if (const auto* a = std::get_if<FirstAdministratorAnswer>(&next))
-        return *a;
-    mismatches_ << QStringLiteral("the first-administrator step was asked where a sign-on was expected");
-    return {};
+    return next<FirstAdministratorAnswer>(QStringLiteral("first-administrator"), notice);
 }
 
 QStringList ScriptedSignOn::problems() const

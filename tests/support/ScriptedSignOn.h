@@ -31,6 +31,7 @@ public:
 
 private:
     using Answer = std::variant<SignOnAnswer, FirstAdministratorAnswer>;
+    template <typename T> T next(const QString& kind, const QString& notice);
     QList<Answer> script_;
     QStringList asked_;
     QStringList mismatches_;
