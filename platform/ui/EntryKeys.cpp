@@ -1,5 +1,7 @@
 #include "EntryKeys.h"
 
+#include "WindowRegistry.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -7,7 +9,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QShortcut>
 
@@ -99,15 +100,8 @@ void install(QWidget* window, std::function<void()> onEscape)
         if (onEscape)
             onEscape();
         else
-            closeWindow(window);
+            Windows::closeWindow(window);
     });
-}
-
-bool closeWindow(QWidget* window)
-{
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        return frame->close();
-    return window->close();
 }
 
 } // namespace EntryKeys

@@ -14,11 +14,7 @@ void attach(QWidget* box);
 // Enter, Down and Up for every entry box of the window as it stands (line edits, date
 // boxes, spin boxes, combo boxes, check boxes, option buttons), and Esc anywhere in it:
 // onEscape runs when given, else the window closes (its frame, when it is a child window
-// of the main window).
+// of the main window, Windows::closeWindow).
 void install(QWidget* window, std::function<void()> onEscape = {});
-
-// Closes the window the way a user would: its frame in the main window when it has one.
-// Returns false when the window refused to close.
-bool closeWindow(QWidget* window);
 
 } // namespace EntryKeys

@@ -2,17 +2,28 @@
 
 #include <QMdiSubWindow>
 
-namespace Windows::detail {
+namespace Windows {
 
-bool unloadWidget(QWidget* window)
+QWidget* frameOf(QWidget* window)
 {
-    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    QWidget* top = frame ? static_cast<QWidget*>(frame) : window;
-    if (!top->close())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return frame;
+    return window;
+}
+
+bool closeWindow(QWidget* window)
+{
+    return frameOf(window)->close();
+}
+
+bool detail::unloadWidget(QWidget* window)
+{
+    QWidget* frame = frameOf(window);
+    if (!frame->close())
         return false;
     // Deleted later, not now: the window may be unloading itself from its own handler.
-    top->deleteLater();
+    frame->deleteLater();
     return true;
 }
 
-} // namespace Windows::detail
+} // namespace Windows

@@ -24,6 +24,11 @@
 
 namespace Windows {
 
+// What the user sees as the window: its frame in the main window when it has one, else itself.
+QWidget* frameOf(QWidget* window);
+// Closes the window the way a user would (its frame included). False when it refused.
+bool closeWindow(QWidget* window);
+
 namespace detail {
 template <class W>
 QPointer<W>& slot()
