@@ -23,3 +23,7 @@ struct ConnectionRecord {
 // "provider=sqlOLEdb;Server=...;Database=...;UID=...;" -- the pieces of the record, each
 // followed by ";". The password piece is left out: no secret is ever put into a text.
 QString BuildConnectionString(const ConnectionRecord& record);
+
+class clsAge;
+// The shared age object, created on first use; lives until the program ends.
+clsAge& objAge();
