@@ -9,6 +9,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         ProcedureCatalogue c;
         registerEmployeeListProcedures(c);
         registerPayTableProcedures(c);
+        registerEmployeeSelectionProcedures(c);
         return c;
     }();
     return catalogue;

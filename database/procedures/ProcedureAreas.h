@@ -5,3 +5,4 @@ class ProcedureCatalogue;
 
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
 void registerPayTableProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
