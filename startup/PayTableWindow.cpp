@@ -43,8 +43,7 @@ QPushButton* makeButton(const QString& caption, const QString& toolTip, const QS
 PayTableWindow::PayTableWindow(PayTableKind kind, PayTableState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), kind_(std::move(kind)), state_(state)
 {
-    setObjectName(kind_.gridName == QLatin1String("grdSalaryTable") ? QStringLiteral("frmSalaryTable")
-                                                                   : QStringLiteral("frmTaxTable"));
+    setObjectName(kind_.windowName);
     setWindowTitle(kind_.title);
     setFixedSize(kWidth, kHeight);
     buildControls();

@@ -20,6 +20,7 @@ class QTableView;
 class QToolButton;
 
 struct PayTableKind {
+    QString windowName;        // "frmSalaryTable"
     QString title;             // "SALARY GRADE TABLE"
     QString gridName;          // object name of the grid ("grdSalaryTable")
     QChar datesKind;           // the kind "sp_GetTableDates" and the table date in force take

@@ -61,6 +61,9 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // The window can be dragged by its body as well as by its caption.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void buildControls();
@@ -69,4 +72,6 @@ private:
     void pickSelection();
     void permanentDeletion();
     void refreshWithBusyCursor();
+
+    QPoint dragOffset_;
 };

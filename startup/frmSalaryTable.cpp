@@ -4,21 +4,17 @@
 
 namespace {
 
-PayTableKind salaryKind()
-{
-    PayTableKind k;
-    k.title = QStringLiteral("SALARY GRADE TABLE");
-    k.gridName = QStringLiteral("grdSalaryTable");
-    k.datesKind = PayTables::Salary;
-    k.tableProcedure = QStringLiteral("sp_GetSalaryTable");
-    k.closeHandsBackCell = false;
-    k.pickAmountCellsOnly = true;
-    return k;
-}
+const PayTableKind kSalary{.windowName = QStringLiteral("frmSalaryTable"),
+                           .title = QStringLiteral("SALARY GRADE TABLE"),
+                           .gridName = QStringLiteral("grdSalaryTable"),
+                           .datesKind = PayTables::Salary,
+                           .tableProcedure = QStringLiteral("sp_GetSalaryTable"),
+                           .closeHandsBackCell = false,
+                           .pickAmountCellsOnly = true};
 
 } // namespace
 
-frmSalaryTable::frmSalaryTable(QWidget* parent) : PayTableWindow(salaryKind(), state(), parent) {}
+frmSalaryTable::frmSalaryTable(QWidget* parent) : PayTableWindow(kSalary, state(), parent) {}
 
 void frmSalaryTable::ShowModal(QWidget* parent)
 {

@@ -7,21 +7,17 @@
 
 namespace {
 
-PayTableKind taxKind()
-{
-    PayTableKind k;
-    k.title = QStringLiteral("TAX TABLE");
-    k.gridName = QStringLiteral("grdTaxTable");
-    k.datesKind = PayTables::Tax;
-    k.tableProcedure = QStringLiteral("sp_GetTaxTable");
-    k.closeHandsBackCell = true;
-    k.pickAmountCellsOnly = false;
-    return k;
-}
+const PayTableKind kTax{.windowName = QStringLiteral("frmTaxTable"),
+                        .title = QStringLiteral("TAX TABLE"),
+                        .gridName = QStringLiteral("grdTaxTable"),
+                        .datesKind = PayTables::Tax,
+                        .tableProcedure = QStringLiteral("sp_GetTaxTable"),
+                        .closeHandsBackCell = true,
+                        .pickAmountCellsOnly = false};
 
 } // namespace
 
-frmTaxTable::frmTaxTable(QWidget* parent) : PayTableWindow(taxKind(), state(), parent) {}
+frmTaxTable::frmTaxTable(QWidget* parent) : PayTableWindow(kTax, state(), parent) {}
 
 frmTaxTable* frmTaxTable::ShowModeless(QMdiArea* area)
 {

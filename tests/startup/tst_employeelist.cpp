@@ -6,12 +6,12 @@
 #include "startup/modEmployeeSelection.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WhenModal.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -46,18 +46,6 @@ void tick(frmEmployeeList& w, const QStringList& numbers)
             w.lvwMain->setChecked(r, true);
 }
 
-// Runs `drive` on the picker once its modal show is up; closes it if `drive` did not.
-template <class Drive>
-void whenModal(Drive drive)
-{
-    QTimer::singleShot(0, [drive] {
-        auto* w = qobject_cast<frmEmployeeList*>(QApplication::activeModalWidget());
-        QVERIFY(w);
-        drive(*w);
-        if (w->isVisible())
-            w->close();
-    });
-}
 
 QString question(const char* num, const char* name)
 {
@@ -112,7 +100,7 @@ private slots:
         frmEmployeeList::setSelections({QStringLiteral("OLD")});
 
         // Closing without Pick Selection leaves Selections as they were, and shows the caller again.
-        whenModal([](frmEmployeeList& w) {
+        whenModal<frmEmployeeList>([](frmEmployeeList& w) {
             QVERIFY(w.cmdOK->isVisible());
             QVERIFY(!w.fraCommands->isVisible());
             QVERIFY(w.width() < w.fraCommands->geometry().right());
@@ -126,7 +114,7 @@ private slots:
 
         // A pick takes the ticked rows' numbers in list order.
         bool sourceHidden = false;
-        whenModal([&](frmEmployeeList& w) {
+        whenModal<frmEmployeeList>([&](frmEmployeeList& w) {
             sourceHidden = !source.isVisible();
             tick(w, {"000004", "000001"});
             w.cmdOK->click();
@@ -137,7 +125,7 @@ private slots:
         QCOMPARE(frmEmployeeList::SourceForm(), &source);
 
         // A pick with nothing ticked empties them.
-        whenModal([](frmEmployeeList& w) { w.cmdOK->click(); });
+        whenModal<frmEmployeeList>([](frmEmployeeList& w) { w.cmdOK->click(); });
         QCOMPARE(frmEmployeeList::PickEmployees(&source), QStringList());
     }
 
@@ -145,7 +133,7 @@ private slots:
     {
         TestDatabase t;
         seed(t.db());
-        whenModal([](frmEmployeeList& w) {
+        whenModal<frmEmployeeList>([](frmEmployeeList& w) {
             tick(w, {"000003", "000002"});
             QTest::mouseClick(w.chkFileValue0, Qt::LeftButton, {}, QPoint(5, w.chkFileValue0->height() / 2));
             QVERIFY(w.chkFileValue0->isChecked());

@@ -7,12 +7,14 @@
 #include "startup/modPayTables.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WhenModal.h"
 
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -62,18 +64,6 @@ void resetSalaryState(int mode)
     frmSalaryTable::setMode(mode);
 }
 
-// Runs `drive` on the modal window once it is up, then lets ShowModal return.
-template <class Drive>
-void whenModal(Drive drive)
-{
-    QTimer::singleShot(0, [drive] {
-        auto* w = qobject_cast<PayTableWindow*>(QApplication::activeModalWidget());
-        QVERIFY(w);
-        drive(*w);
-        if (w->isVisible())
-            w->CloseWindow();
-    });
-}
 
 QModelIndex cellOf(const PayTableWindow& w, const QString& firstCell, int column)
 {
@@ -104,7 +94,7 @@ private slots:
         const QStringList& ran = t.recordStatements();
 
         bool stillOpenAfterNonPicks = false;
-        whenModal([&](PayTableWindow& w) {
+        whenModal<PayTableWindow>([&](PayTableWindow& w) {
             // The list offers every schedule date, newest first, and names the table in force.
             QCOMPARE(w.cmbSchedDate->count(), 2);
             QCOMPARE(w.cmbSchedDate->itemText(0), QStringLiteral("01/01/2024"));
@@ -137,7 +127,7 @@ private slots:
         // Salary, mode 1: Close (or Esc) gives up the pick: all four are empty.
         resetSalaryState(1);
         frmSalaryTable::setValue(QStringLiteral("1")), frmSalaryTable::setGrade(QStringLiteral("2"));
-        whenModal([](PayTableWindow& w) { QTest::keyClick(w.grid, Qt::Key_Escape); });
+        whenModal<PayTableWindow>([](PayTableWindow& w) { QTest::keyClick(w.grid, Qt::Key_Escape); });
         frmSalaryTable::ShowModal();
         QCOMPARE(frmSalaryTable::Value().toString(), QString());
         QCOMPARE(frmSalaryTable::Grade().toString(), QString());
@@ -146,7 +136,7 @@ private slots:
         // Salary, mode 2: closing leaves the last pick alone.
         frmSalaryTable::setValue(QStringLiteral("26012.75"));
         frmSalaryTable::setMode(2);
-        whenModal([](PayTableWindow& w) { w.sbtClose->click(); });
+        whenModal<PayTableWindow>([](PayTableWindow& w) { w.sbtClose->click(); });
         frmSalaryTable::ShowModal();
         QCOMPARE(frmSalaryTable::Value().toString(), QStringLiteral("26012.75"));
 
@@ -163,6 +153,24 @@ private slots:
         QCOMPARE(frmTaxTable::Value().toString(), QStringLiteral("4167.00"));
         QCOMPARE(frmTaxTable::Grade().toString(), QStringLiteral("S/ME"));
         QCOMPARE(frmTaxTable::Step().toString(), QStringLiteral("2"));
+    }
+
+    void taxWindowInsideTheMainWindow()
+    {
+        TestDatabase t;
+        addTaxRow(t.db(), kNew, 1, QStringLiteral("Z"), "0", "1");
+        TableDateInForce inForce(QStringLiteral("01/01/2024"));
+        frmTaxTable::setMode(2);
+        QMdiArea area;
+        area.show();
+        QPointer<frmTaxTable> w = frmTaxTable::ShowModeless(&area);
+        QCOMPARE(area.subWindowList().size(), 1);
+        QCOMPARE(w->model->rowCount(), 1);
+        QVERIFY(w->grid->editTriggers() != QAbstractItemView::NoEditTriggers);
+        // Close leaves no empty frame behind in the main window.
+        w->cmdExit->click();
+        QTRY_VERIFY(w.isNull());
+        QTRY_COMPARE(area.subWindowList().size(), 0);
     }
 
     void viewingAndEditing()
@@ -221,7 +229,7 @@ private slots:
         TestDatabase t;
         TableDateInForce source(inForce);
         resetSalaryState(1);
-        whenModal([&](PayTableWindow& w) {
+        whenModal<PayTableWindow>([&](PayTableWindow& w) {
             QCOMPARE(w.cmbSchedDate->count(), 0);
             QCOMPARE(w.cmbSchedDate->currentText(), listText);
             QCOMPARE(w.model->rowCount(), 0);
