@@ -10,6 +10,8 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerEmployeeListProcedures(c);
         registerSignOnProcedures(c);
         registerLookupProcedures(c);
+        registerPayTableProcedures(c);
+        registerEmployeeSelectionProcedures(c);
         return c;
     }();
     return catalogue;

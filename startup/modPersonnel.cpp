@@ -1,7 +1,11 @@
 #include "modPersonnel.h"
 
+#include "clsAge.h"
+
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
 
 namespace {
 Database* programDatabase = nullptr;
@@ -26,8 +30,11 @@ QString BuildConnectionString(const ConnectionRecord& record)
         + QLatin1Char(';');
 }
 
-#include "platform/login/clsCurrentUser.h"
-#include "platform/lookup/clsTabulon.h"
-
 std::unique_ptr<clsCurrentUser> objCurrentUser;
 std::unique_ptr<clsTabulon> objTabulon;
+
+clsAge& objAge()
+{
+    static clsAge age;
+    return age;
+}

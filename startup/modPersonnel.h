@@ -3,6 +3,7 @@
 // database is reached. They live here and nowhere else.
 
 #include <QString>
+#include <memory>
 
 class Database;
 
@@ -26,8 +27,11 @@ QString BuildConnectionString(const ConnectionRecord& record);
 
 // The login component and the lookup component: created by start-up, released by the
 // main window's unload.
-#include <memory>
 class clsCurrentUser;
 class clsTabulon;
 extern std::unique_ptr<clsCurrentUser> objCurrentUser;
 extern std::unique_ptr<clsTabulon> objTabulon;
+
+class clsAge;
+// The shared age object, created on first use; lives until the program ends.
+clsAge& objAge();

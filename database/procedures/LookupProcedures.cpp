@@ -87,8 +87,4 @@ void registerLookupProcedures(ProcedureCatalogue& c)
     c.add({QStringLiteral("LookupEmployeeByDescription"), {QStringLiteral("ListName"), QStringLiteral("Description")},
            {employees + QStringLiteral(" WHERE UPPER(%1) = UPPER(:Description) ORDER BY Empnum").arg(employeeName)},
            {employeeShape, {}}});
-
-    // Moves an employee to a company (the employee list is offered one company at a time).
-    c.add({QStringLiteral("EmployeeCompanySave"), {QStringLiteral("Empnum"), QStringLiteral("CompanyCode")},
-           {QStringLiteral("UPDATE tbpMaster SET CompanyCode = :CompanyCode WHERE Empnum = :Empnum")}});
 }

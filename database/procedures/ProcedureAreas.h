@@ -6,3 +6,5 @@ class ProcedureCatalogue;
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
 void registerSignOnProcedures(ProcedureCatalogue& catalogue);
 void registerLookupProcedures(ProcedureCatalogue& catalogue);
+void registerPayTableProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);

@@ -7,32 +7,17 @@
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedSignOn.h"
 #include "support/TestDatabase.h"
+#include "support/WhenModal.h"
 
 #include "platform/login/frmSignOn.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
 const QString refused = QStringLiteral("The user code or the password is not correct.");
-
-// Runs act on the sign-on dialog once it is up; a dialog still open after that is
-// rejected, so a failing test cannot hang.
-void whenSignOnShows(std::function<void(frmSignOn&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<frmSignOn*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
 }
 
 class tst_signon : public QObject {
@@ -209,7 +194,7 @@ private slots:
         TestDatabase t;
         CreateUser(t.db(), "U1", "USER ONE", "HR", "AA", "pw");
         bool passwordFocused = false;
-        whenSignOnShows([&](frmSignOn& d) {
+        whenModal<frmSignOn>([&](frmSignOn& d) {
             QTest::keyClicks(d.txtUserCode, "U1");
             QTest::keyClick(d.txtUserCode, Qt::Key_Return);
             passwordFocused = d.focusWidget() == d.txtPassword;
@@ -221,7 +206,7 @@ private slots:
         QVERIFY(passwordFocused);
         QVERIFY(user.Connected());
 
-        whenSignOnShows([](frmSignOn& d) { QTest::keyClick(d.txtUserCode, Qt::Key_Escape); });
+        whenModal<frmSignOn>([](frmSignOn& d) { QTest::keyClick(d.txtUserCode, Qt::Key_Escape); });
         clsCurrentUser other(t.db());
         other.ShowMain();
         QVERIFY(!other.Connected());
