@@ -4,6 +4,8 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
 
 namespace {
 Database* programDatabase = nullptr;
@@ -27,6 +29,9 @@ QString BuildConnectionString(const ConnectionRecord& record)
         + QStringLiteral("Database=") + record.DatabaseName + QLatin1Char(';') + QStringLiteral("UID=") + record.UserID
         + QLatin1Char(';');
 }
+
+std::unique_ptr<clsCurrentUser> objCurrentUser;
+std::unique_ptr<clsTabulon> objTabulon;
 
 clsAge& objAge()
 {
