@@ -3,6 +3,8 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 
+#include <QCoreApplication>
+
 namespace {
 Database* programDatabase = nullptr;
 }
@@ -24,4 +26,18 @@ QString BuildConnectionString(const ConnectionRecord& record)
     return QStringLiteral("provider=sqlOLEdb;") + QStringLiteral("Server=") + record.ServerName + QLatin1Char(';')
         + QStringLiteral("Database=") + record.DatabaseName + QLatin1Char(';') + QStringLiteral("UID=") + record.UserID
         + QLatin1Char(';');
+}
+
+namespace {
+QString appPathOverride;
+}
+
+QString AppPath()
+{
+    return appPathOverride.isEmpty() ? QCoreApplication::applicationDirPath() : appPathOverride;
+}
+
+void SetAppPath(const QString& folder)
+{
+    appPathOverride = folder;
 }

@@ -23,3 +23,8 @@ struct ConnectionRecord {
 // "provider=sqlOLEdb;Server=...;Database=...;UID=...;" -- the pieces of the record, each
 // followed by ";". The password piece is left out: no secret is ever put into a text.
 QString BuildConnectionString(const ConnectionRecord& record);
+
+// The program's folder (where the program file and its REPORTS folder live). Tests and
+// installations that keep the reports elsewhere set it; empty restores the default.
+QString AppPath();
+void SetAppPath(const QString& folder);
