@@ -266,19 +266,11 @@ bool frmReportViewer::printReport()
     if (!loaded_)
         return false;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setDocName(report_->title());
-    printer.setPageLayout(printerLayout(report_->render()));
+    preparePrinter(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    RenderProgress progress(this, QStringLiteral("Printing..."));
-    if (!PaintReport(printer, report_->render(), progress.callback())) {
-        showError(QStringLiteral("The report could not be sent to the printer."));
-        return false;
-    }
-    setStatus(QStringLiteral("Sent to the printer"));
-    return true;
+    return sendToPrinter(printer);
 }
 
 bool frmReportViewer::printDirectly()
@@ -288,9 +280,19 @@ bool frmReportViewer::printDirectly()
         return false;
     }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    preparePrinter(printer);
+    return sendToPrinter(printer);
+}
+
+void frmReportViewer::preparePrinter(QPrinter& printer) const
+{
     printer.setFullPage(true);
     printer.setDocName(report_->title());
     printer.setPageLayout(printerLayout(report_->render()));
+}
+
+bool frmReportViewer::sendToPrinter(QPrinter& printer)
+{
     RenderProgress progress(this, QStringLiteral("Printing..."));
     if (!PaintReport(printer, report_->render(), progress.callback())) {
         showError(QStringLiteral("The report could not be sent to the printer."));

@@ -58,6 +58,8 @@ protected:
 private:
     void load();
     bool printDirectly();
+    void preparePrinter(QPrinter& printer) const;
+    bool sendToPrinter(QPrinter& printer);
     void paintPreview(QPrinter* printer);
     void fillGroupTree();
     QString askFileName(const QString& caption, const QString& suggestedName, const QString& filter);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -249,6 +250,24 @@ private slots:
         QCOMPARE(orGroup->text(0), QStringLiteral("OR"));
         viewer->goToPage(orGroup->data(0, Qt::UserRole).toInt());
         QCOMPARE(viewer->preview()->currentPage(), pages.outline[1].page + 1);
+    }
+
+    void directPrintRendersNoPreview()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed here; the test would print on it");
+        TestDatabase t;
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("There is no printer to print the report on."), MessageFlags::Exclamation,
+                        QStringLiteral("NOSI"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("NOSI"), true, false);
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isLoaded());
+        // The window still opens, without the pages in it.
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->preview()->pageCount(), 0);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
     }
 
     void eachViewerExportsItsOwnReport()
