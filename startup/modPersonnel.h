@@ -24,6 +24,10 @@ struct ConnectionRecord {
 // followed by ";". The password piece is left out: no secret is ever put into a text.
 QString BuildConnectionString(const ConnectionRecord& record);
 
+class clsAge;
+// The shared age object, created on first use; lives until the program ends.
+clsAge& objAge();
+
 // The program's folder (where the program file and its REPORTS folder live). Tests and
 // installations that keep the reports elsewhere set it; empty restores the default.
 QString AppPath();

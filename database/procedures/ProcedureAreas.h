@@ -4,3 +4,5 @@
 class ProcedureCatalogue;
 
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
+void registerPayTableProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
