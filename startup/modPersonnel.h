@@ -35,3 +35,8 @@ extern std::unique_ptr<clsTabulon> objTabulon;
 class clsAge;
 // The shared age object, created on first use; lives until the program ends.
 clsAge& objAge();
+
+// The program's folder (where the program file and its REPORTS folder live). Tests and
+// installations that keep the reports elsewhere set it; empty restores the default.
+QString AppPath();
+void SetAppPath(const QString& folder);
