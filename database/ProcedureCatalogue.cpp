@@ -8,6 +8,8 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
     static const ProcedureCatalogue catalogue = [] {
         ProcedureCatalogue c;
         registerEmployeeListProcedures(c);
+        registerEmployeeRecordProcedures(c);
+        registerEmployeeHistoryProcedures(c);
         return c;
     }();
     return catalogue;

@@ -4,3 +4,5 @@
 class ProcedureCatalogue;
 
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeRecordProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeHistoryProcedures(ProcedureCatalogue& catalogue);
