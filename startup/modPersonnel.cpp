@@ -2,6 +2,9 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "employee/clsEmployeeProfile.h"
+
+#include <memory>
 
 namespace {
 Database* programDatabase = nullptr;
@@ -24,4 +27,23 @@ QString BuildConnectionString(const ConnectionRecord& record)
     return QStringLiteral("provider=sqlOLEdb;") + QStringLiteral("Server=") + record.ServerName + QLatin1Char(';')
         + QStringLiteral("Database=") + record.DatabaseName + QLatin1Char(';') + QStringLiteral("UID=") + record.UserID
         + QLatin1Char(';');
+}
+
+QString SelectedCompanyCode;
+QString LoggedEmployeeCode;
+
+namespace {
+std::unique_ptr<clsEmployeeProfile> sharedEmployeeProfile;
+}
+
+clsEmployeeProfile& objEmployeeProfile()
+{
+    if (!sharedEmployeeProfile)
+        sharedEmployeeProfile = std::make_unique<clsEmployeeProfile>();
+    return *sharedEmployeeProfile;
+}
+
+void ReleaseEmployeeProfile()
+{
+    sharedEmployeeProfile.reset();
 }

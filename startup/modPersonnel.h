@@ -23,3 +23,15 @@ struct ConnectionRecord {
 // "provider=sqlOLEdb;Server=...;Database=...;UID=...;" -- the pieces of the record, each
 // followed by ";". The password piece is left out: no secret is ever put into a text.
 QString BuildConnectionString(const ConnectionRecord& record);
+
+class clsEmployeeProfile;
+
+// The company chosen at start-up; empty when there is one company or none was chosen.
+extern QString SelectedCompanyCode;
+// The signed-on user's employee code (set at sign-on).
+extern QString LoggedEmployeeCode;
+
+// The one shared employee record, created on first use.
+clsEmployeeProfile& objEmployeeProfile();
+// Drops the shared record (the main window's unload); the next use creates a fresh one.
+void ReleaseEmployeeProfile();

@@ -30,6 +30,17 @@ SqlProcedure employeeList(const char* name, const QString& columns, const char* 
             {QStringLiteral("SELECT %1 FROM %2 WHERE Empnum = :Empnum %3").arg(columns, S(table), rest)}};
 }
 
+// A date given as its traditional text: empty binds NULL, "MM/dd/yyyy" a date, anything else is refused.
+QVariant textDate(Database& db, const QString& procedure, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    const QDate d = DateText::toDate(text);
+    if (!d.isValid())
+        throw DatabaseError(procedure, QStringLiteral("\"%1\" is not a date").arg(text));
+    return db.bindable(SqlValue::date(d));
+}
+
 // The days a leave row takes: both ends counted, half when it is a half day.
 Currency leaveDays(const QDate& start, const QDate& end, bool halfDay)
 {
@@ -77,6 +88,8 @@ Recordset saveServiceRecord(Database& db, const Statement& s)
             params.insert(names[i], QStringLiteral(""));
         else if (amounts.contains(i))
             params.insert(names[i], qlonglong(ProcedureSql::amountOf(v[i]).raw()));
+        else if ((i == 1 || i == 2) && v[i].kind() == SqlValue::Kind::Text)
+            params.insert(names[i], textDate(db, s.procedure(), v[i].asText()));
         else
             params.insert(names[i], db.bindable(v[i]));
     }
@@ -99,13 +112,7 @@ Recordset saveStore(Database& db, const Statement& s)
     expectValues(s, {10});
     const auto& v = s.values();
     auto dateParam = [&](int i) -> QVariant {
-        const QString text = v[i].kind() == SqlValue::Kind::Text ? v[i].asText() : DateText::fromDate(v[i].asDate());
-        if (text.trimmed().isEmpty())
-            return QVariant();
-        const QDate d = DateText::toDate(text);
-        if (!d.isValid())
-            throw DatabaseError(s.procedure(), QStringLiteral("\"%1\" is not a date").arg(text));
-        return db.bindable(SqlValue::date(d));
+        return v[i].kind() == SqlValue::Kind::Text ? textDate(db, s.procedure(), v[i].asText()) : db.bindable(v[i]);
     };
     const QVariantMap params{
         {S("Empnum"), db.bindable(v[0])}, {S("StoreCode"), db.bindable(v[1])}, {S("DateStart"), dateParam(2)},
