@@ -45,7 +45,10 @@ public:
     int between(int low, int high) { return low + int(rng_.bounded(quint32(high - low + 1))); }
     bool chance(int percent) { return between(1, 100) <= percent; }
     template <class T> const T& pick(const QList<T>& list) { return list.at(between(0, int(list.size()) - 1)); }
-    QDate dateBetween(const QDate& from, const QDate& to) { return from.addDays(between(0, int(from.daysTo(to)))); }
+    QDate dateBetween(const QDate& from, const QDate& to)
+    {
+        return to <= from ? from : from.addDays(between(0, int(from.daysTo(to))));
+    }
     QString digits(int n)
     {
         QString s;
