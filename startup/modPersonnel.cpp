@@ -1,5 +1,7 @@
 #include "modPersonnel.h"
 
+#include "clsAge.h"
+
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "employee/clsEmployeeProfile.h"
@@ -46,4 +48,10 @@ clsEmployeeProfile& objEmployeeProfile()
 void ReleaseEmployeeProfile()
 {
     sharedEmployeeProfile.reset();
+}
+
+clsAge& objAge()
+{
+    static clsAge age;
+    return age;
 }

@@ -35,3 +35,7 @@ extern QString LoggedEmployeeCode;
 clsEmployeeProfile& objEmployeeProfile();
 // Drops the shared record (the main window's unload); the next use creates a fresh one.
 void ReleaseEmployeeProfile();
+
+class clsAge;
+// The shared age object, created on first use; lives until the program ends.
+clsAge& objAge();

@@ -1,7 +1,7 @@
 -- The rest of the employee 201 file on tbpMaster, one row per employee.
 --
 -- One table holds the whole record: every column that the profile load returns, the
--- photograph and the company the employee belongs to. tbcMaster is a view of the same rows,
+-- photograph (and the company, which 0601 added). tbcMaster is a view of the same rows,
 -- so code that reads the employee master under either name sees one truth and nothing has
 -- to be kept in step. Texts default to '' (the saves always send a text, never NULL); dates
 -- are real dates and may be NULL (a date box left empty); amounts are exact ten-thousandths.
@@ -79,7 +79,6 @@ ALTER TABLE tbpMaster ADD COLUMN MachineNum TEXT NOT NULL DEFAULT '';
 ALTER TABLE tbpMaster ADD COLUMN PeraaNumber TEXT NOT NULL DEFAULT '';
 ALTER TABLE tbpMaster ADD COLUMN NameTitle TEXT NOT NULL DEFAULT '';
 ALTER TABLE tbpMaster ADD COLUMN PositionTitle TEXT NOT NULL DEFAULT '';
-ALTER TABLE tbpMaster ADD COLUMN CompanyCode TEXT NOT NULL DEFAULT '';
 ALTER TABLE tbpMaster ADD COLUMN BirthDate {{DATE}};
 ALTER TABLE tbpMaster ADD COLUMN DateEmployed {{DATE}};
 ALTER TABLE tbpMaster ADD COLUMN DateResigned {{DATE}};

@@ -6,3 +6,5 @@ class ProcedureCatalogue;
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeRecordProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeHistoryProcedures(ProcedureCatalogue& catalogue);
+void registerPayTableProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);

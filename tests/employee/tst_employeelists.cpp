@@ -195,6 +195,24 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, run(st("sp_SaveEmployeeServiceRecord").text("000123")));
     }
 
+    void deletingAnEmployeeTakesTheirRowsAlong()
+    {
+        TestDatabase t;
+        clsEmployeeProfile p;
+        addEmployee(QStringLiteral("000123"));
+        addEmployee(QStringLiteral("000124"));
+        for (const char* e : {"000123", "000124"}) {
+            run(st("sp_SaveEmployeeSkill").text(e).text("05"));
+            SaveServiceRecordFromEmployeeFile(e, "P01", "1000", "V", "OR", "ADMIN", "ER");
+            SaveEmployeeHistory(e, "ADMIN", "", "1");
+        }
+        run(st("sp_DeleteEmployee").text("000123").text("1"));
+        QCOMPARE(p.GetSkill("000123").rowCount(), 0);
+        QCOMPARE(p.GetServiceRecord("000123").rowCount(), 0);
+        QCOMPARE(p.GetSkill("000124").rowCount(), 1);
+        QCOMPARE(p.GetServiceRecord("000124").rowCount(), 1);
+    }
+
     void nextNumbersAreHandedOutOnce()
     {
         TestDatabase t;
