@@ -254,35 +254,24 @@ private slots:
     {
         TestDatabase t;
         clsEmployeeProfile p;
-        const FileValues f = sampleFile(QStringLiteral("000321"));
-        // The fourth group fails (a date box holding no date): the first three must not stay.
+        FileValues f = sampleFile(QStringLiteral("000321"));
+        // The fourth group (wage and tax) fails on a date box holding no date: the history row
+        // and the first three groups must not stay.
+        f.v[QStringLiteral("EffectivityDate")] = QStringLiteral("02/30/2024");
+        const QStringList& ran = t.recordStatements();
         QVERIFY_THROWS_EXCEPTION(DatabaseError, RunSaveAllInOneTransaction([&] {
             SaveEmployeeHistory(f["Empnum"], QStringLiteral("ADMIN"), QString(), QStringLiteral("1"));
-            p.SaveIdentification(f["Empnum"], f["Lastname"], f["Firstname"], f["Middlename"], f["BirthPlace"],
-                                 f["BirthDate"], f["NationalityCode"], f["ReligionCode"], f["CivilStatusCode"],
-                                 f["GenderCode"], f["BloodTypeCode"], f["IQRatingCode"], f["MaidenName"], f["DMark"],
-                                 f["Height"], f["Weight"], f["LinkNum"], f["MI"], f["MachineNum"], QStringLiteral("1"));
-            p.SaveOtherDetails(f["Empnum"], f["SpouseName"], f["Children"], f["SpouseJob"], f["FatherName"],
-                               f["FatherJob"], f["FatherBirthPlace"], f["FatherAddress"], f["MotherName"],
-                               f["MotherJob"], f["MotherBirthPlace"], f["MotherAddress"], QStringLiteral("1"));
-            p.SaveEmployment(f["Empnum"], f["DepartmentCode"], f["SectionCode"], f["PositionCode"],
-                             f["EmploymentTypeCode"], f["EmployeeStatusCode"], f["EmploymentMode"],
-                             f["ReportGroupCode"], f["DateEmployed"], f["DateResigned"], f["ReasonResigned"],
-                             f["Commendation"], f["NatureCode"], f["LongevityDate"], f["MasteralDate"],
-                             f["SalStepDate"], f["ContractStart"], f["ContractEnd"], QStringLiteral("1"),
-                             f["PRCExpiryDate"], f["CasualDate"], f["ProbationaryDate"], f["RegularizationDate"]);
-            p.SaveWageTax(f["Empnum"], f["MinuteRate"], f["HourRate"], f["DayRate"], f["MonthRate"], f["SalaryGrade"],
-                          f["SalGradeStep"], f["SalarySchemeCode"], f["TaxStatus"], f["GSNumber"], f["TIN"],
-                          f["PHICNumber"], f["PRCNumber"], f["PagNumber"], f["BankAccount"], f["Page"],
-                          QStringLiteral("02/30/2024"), f["Item"], f["NextRate"], f["PrevRate"], f["MinuteRate2"],
-                          f["HourRate2"], f["DayRate2"], f["MonthRate2"], f["MinuteRate3"], f["HourRate3"],
-                          f["DayRate3"], f["MonthRate3"], 0, f["PeraaNumber"], QStringLiteral("1"));
+            saveAll(p, f);
         }));
+        QCOMPARE(ran.size(), 4);
+        QVERIFY(ran.last().startsWith(QLatin1String("sp_SaveEmployeeEmployment ")));
         QCOMPARE(t->transactionDepth(), 0);
         QVERIFY(!p.GetEmployeeProfile(QStringLiteral("000321")));
 
+        f.v[QStringLiteral("EffectivityDate")] = QStringLiteral("02/28/2024");
         RunSaveAllInOneTransaction([&] { saveAll(p, f); });
         QVERIFY(p.GetEmployeeProfile(QStringLiteral("000321")));
+        QCOMPARE(p.EffectivityDate(), QStringLiteral("02/28/2024"));
     }
 
     void statementTexts()
