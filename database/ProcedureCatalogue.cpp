@@ -8,6 +8,9 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
     static const ProcedureCatalogue catalogue = [] {
         ProcedureCatalogue c;
         registerEmployeeListProcedures(c);
+        registerCompanyProcedures(c);
+        registerPayrollSetupProcedures(c);
+        registerEmployeeDueProcedures(c);
         return c;
     }();
     return catalogue;

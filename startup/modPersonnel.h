@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Database;
 
 // The program's open database connection. Raises DatabaseError when none is open.
@@ -23,3 +25,33 @@ struct ConnectionRecord {
 // "provider=sqlOLEdb;Server=...;Database=...;UID=...;" -- the pieces of the record, each
 // followed by ";". The password piece is left out: no secret is ever put into a text.
 QString BuildConnectionString(const ConnectionRecord& record);
+
+// ---- Who is signed on and which company is selected (one set per run) ----
+
+// The signed-on user's employee code and name, as the login component gives them.
+extern QString LoggedEmployeeCode;
+extern QString LoggedUserName;
+// The chosen company's code and name: empty until a company is chosen, and for the whole
+// run when the database serves one company.
+extern QString SelectedCompanyCode;
+extern QString SelectedCompanyName;
+// How the database is reached (no password: see BuildConnectionString).
+extern ConnectionRecord ConnectionInfo;
+
+// ---- The shared records, each created on first use ----
+
+class clsCompanySetup;
+class clsPayrollSetup;
+// The company profile; the main window's unload releases it (the next use starts afresh).
+clsCompanySetup& objCompanySetup();
+void ReleaseCompanySetup();
+// The payroll setup switches; they live until the program ends.
+clsPayrollSetup& objPayrollSetup();
+
+// ---- The first panel of the main window's status bar ----
+
+// Start-up points the writer at the main window; until then (and in tests) a text written
+// is only kept, for StatusBarText().
+void SetStatusBarWriter(std::function<void(const QString&)> writer);
+void WriteStatusBar(const QString& text);
+QString StatusBarText();

@@ -4,3 +4,6 @@
 class ProcedureCatalogue;
 
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
+void registerCompanyProcedures(ProcedureCatalogue& catalogue);
+void registerPayrollSetupProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeDueProcedures(ProcedureCatalogue& catalogue);
