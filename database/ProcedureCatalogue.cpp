@@ -11,6 +11,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerCompanyProcedures(c);
         registerPayrollSetupProcedures(c);
         registerEmployeeDueProcedures(c);
+        registerContributionEntryProcedures(c);
         return c;
     }();
     return catalogue;

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 const QString True = QStringLiteral("True");
@@ -273,4 +275,51 @@ bool clsCompanySetup::DataEntered() const
 {
     const clsCompanySetup& shared = objCompanySetup();
     return (yesNo(shared.IsFirstHalf()) ? shared.DataEntryStatus() : shared.DataEntryStatus2()) == QLatin1String("1");
+}
+
+namespace {
+
+// A schedule row: the figures travel as exact amounts and must be numbers (they were always
+// sent bare, so anything else never reached the table); the texts go as they are.
+template <std::size_t N>
+void saveEntry(Statement statement, const std::array<QString, N>& values, std::initializer_list<int> textPositions,
+               QString& lastStatement)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const int position = int(i) + 1;
+        if (std::find(textPositions.begin(), textPositions.end(), position) != textPositions.end()) {
+            statement.text(values[i]);
+            continue;
+        }
+        const auto figure = Currency::parse(values[i]);
+        if (!figure)
+            throw DatabaseError(statement.procedure(),
+                                QStringLiteral("value %1 is not a number: \"%2\"").arg(position).arg(values[i]));
+        statement.amount(*figure);
+    }
+    lastStatement = statement.text();
+    PayrollConnection().run(statement);
+}
+
+} // namespace
+
+void clsCompanySetup::SaveTaxEntry(const std::array<QString, 15>& values)
+{
+    saveEntry(Statement(QStringLiteral("sp_SaveTaxEntry")).text(QStringLiteral("M")), values, {1, 13, 14, 15},
+              lastStatement_);
+}
+
+void clsCompanySetup::SaveSSSEntry(const std::array<QString, 8>& values)
+{
+    saveEntry(Statement(QStringLiteral("sp_SaveSSSEntry")), values, {8}, lastStatement_);
+}
+
+void clsCompanySetup::SaveMedicareEntry(const std::array<QString, 7>& values)
+{
+    saveEntry(Statement(QStringLiteral("sp_SaveMedicareEntry")), values, {7}, lastStatement_);
+}
+
+void clsCompanySetup::SaveTaxAnnualEntry(const std::array<QString, 5>& values)
+{
+    saveEntry(Statement(QStringLiteral("sp_SaveTaxAnnualEntry")), values, {5}, lastStatement_);
 }

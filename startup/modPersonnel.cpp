@@ -5,6 +5,10 @@
 #include "clsPayrollSetup.h"
 #include "database/DatabaseError.h"
 
+#include "database/Database.h"
+#include "platform/ui/ShowMessage.h"
+
+#include <limits>
 #include <memory>
 
 namespace {
@@ -75,4 +79,55 @@ void WriteStatusBar(const QString& text)
 QString StatusBarText()
 {
     return statusBarText;
+}
+
+namespace {
+
+int countDue(const QString& countProcedure)
+{
+    Statement statement(countProcedure);
+    if (objPayrollSetup().MultipleCompanies())
+        statement.text(SelectedCompanyCode);
+    const Recordset rs = PayrollConnection().run(statement);
+    return rs.isEmpty() ? 0 : int(qBound(qint64(0), rs.number(0, 0), qint64(std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
+int CountEmployeesExpiringPRC()
+{
+    return countDue(QStringLiteral("EmployeeExpiringPRCCount"));
+}
+
+int CountEmployeesExpiringContract()
+{
+    return countDue(QStringLiteral("EmployeeExpiringContractCount"));
+}
+
+int CountEmployeesForEvaluation()
+{
+    return countDue(QStringLiteral("EmployeeForEvaluationCount"));
+}
+
+QString DueReminderText(int prc, int contract, int evaluation)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString text;
+    if (prc != 0)
+        text += QStringLiteral("Employees for renewal of PRC # : ") + QString::number(prc) + lineEnd;
+    if (contract != 0)
+        text += QStringLiteral("Employees for renewal of contract : ") + QString::number(contract) + lineEnd;
+    if (evaluation != 0)
+        text += QStringLiteral("Employees for evaluation for regular : ") + QString::number(evaluation) + lineEnd;
+    return text;
+}
+
+void ShowDueReminder()
+{
+    const int prc = CountEmployeesExpiringPRC();
+    const int contract = CountEmployeesExpiringContract();
+    const int evaluation = CountEmployeesForEvaluation();
+    const QString text = DueReminderText(prc, contract, evaluation);
+    if (!text.isEmpty())
+        ShowMessage(text, MessageFlags::Information, QStringLiteral("Message"));
 }

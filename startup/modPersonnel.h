@@ -55,3 +55,16 @@ clsPayrollSetup& objPayrollSetup();
 void SetStatusBarWriter(std::function<void(const QString&)> writer);
 void WriteStatusBar(const QString& text);
 QString StatusBarText();
+
+// ---- The start-up reminder ----
+
+// How many employees are due for PRC renewal, contract renewal and evaluation for regular
+// status (of the selected company when there are several), counted by the database.
+int CountEmployeesExpiringPRC();
+int CountEmployeesExpiringContract();
+int CountEmployeesForEvaluation();
+// The reminder's text: a line for each count that is not 0, in the order PRC, contract,
+// evaluation, each ending in a carriage return and line feed; empty when all are 0.
+QString DueReminderText(int prc, int contract, int evaluation);
+// Counts, and shows the reminder (title "Message") unless every count is 0.
+void ShowDueReminder();

@@ -7,3 +7,4 @@ void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
 void registerCompanyProcedures(ProcedureCatalogue& catalogue);
 void registerPayrollSetupProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeDueProcedures(ProcedureCatalogue& catalogue);
+void registerContributionEntryProcedures(ProcedureCatalogue& catalogue);

@@ -243,6 +243,30 @@ private slots:
         QCOMPARE(other.DataEntered(), accumulated);
     }
 
+    void scheduleRows()
+    {
+        TestDatabase t;
+        clsCompanySetup record;
+        record.SaveTaxEntry({"ME1", "0", "0", "20833", "33333", "66667", "166667", "666667", "0", "1875", "0.15", "0.2",
+                             "2024", "TRAIN", "X"});
+        QCOMPARE(record.LastStatement(),
+                 QStringLiteral("sp_SaveTaxEntry 'M','ME1',0.00,0.00,20833.00,33333.00,66667.00,166667.00,666667.00,"
+                                "0.00,1875.00,0.15,0.20,'2024','TRAIN','X'"));
+        record.SaveSSSEntry({"1000", "1249.99", "33.30", "70.70", "10", "0", "0", "2024 SCHEDULE"});
+        QCOMPARE(record.LastStatement(),
+                 QStringLiteral("sp_SaveSSSEntry 1000.00,1249.99,33.30,70.70,10.00,0.00,0.00,'2024 SCHEDULE'"));
+        record.SaveMedicareEntry({"10000", "10000.01", "450", "225", "225", "0", "2024"});
+        QCOMPARE(record.LastStatement(), QStringLiteral("sp_SaveMedicareEntry 10000.00,10000.01,450.00,225.00,225.00,0.00,'2024'"));
+        record.SaveTaxAnnualEntry({"250000", "400000", "0", "0.15", "ANNUAL 2024"});
+        QCOMPARE(record.LastStatement(), QStringLiteral("sp_SaveTaxAnnualEntry 250000.00,400000.00,0.00,0.15,'ANNUAL 2024'"));
+
+        // A figure that is no number is refused before anything is written.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, record.SaveSSSEntry({"1000", "", "1", "1", "1", "1", "1", "X"}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, record.SaveTaxAnnualEntry({"1", "2", "3", "4); DROP", "X"}));
+        for (const char* table : {"tbcTaxEntry", "tbcSSSEntry", "tbcMedicareEntry", "tbcTaxAnnualEntry"})
+            QCOMPARE(t->query("count", QStringLiteral("SELECT COUNT(*) FROM ") + table).number(0, 0), 1);
+    }
+
 private:
     static bool EmployeeNumberCountStillWorks()
     {
