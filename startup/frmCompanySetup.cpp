@@ -1,12 +1,17 @@
 #include "frmCompanySetup.h"
 
 #include "clsPayrollSetup.h"
+#include "CompanyCodeLists.h"
 #include "database/Currency.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "database/DateText.h"
 #include "modPersonnel.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/FocusColours.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,13 +27,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString Title = QStringLiteral("Company Setup");
-const QString EmptyDate = QStringLiteral("--/--/----");
 
 enum class Kind { Text, Date, Check, Options };
 enum Tab { Details = -1, General, PayrollProfile, PayrollSetup, PaymentTransitions, Miscs, Reports };
@@ -162,9 +167,6 @@ const std::pair<Kind, int> focusOrder[] = {
     {Kind::Date, 5},
 };
 
-const QString BoxStyle = QStringLiteral("QLineEdit { background-color: rgb(242, 240, 255); color: black; }");
-const QString FocusedBoxStyle = QStringLiteral("QLineEdit { background-color: rgb(174, 220, 242); color: rgb(0, 0, 128); }");
-
 QLabel* captionLabel(const QString& caption, QWidget* parent)
 {
     auto* l = new QLabel(caption, parent);
@@ -211,8 +213,6 @@ QString captionOf(const Item& item)
     return caption;
 }
 
-QPointer<frmCompanySetup> openWindow;
-
 } // namespace
 
 frmCompanySetup::frmCompanySetup(QWidget* parent) : QWidget(parent)
@@ -220,21 +220,21 @@ frmCompanySetup::frmCompanySetup(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Company Profile"));
     setAttribute(Qt::WA_DeleteOnClose);
     build();
+    Form_Load();
 }
 
 frmCompanySetup* frmCompanySetup::Open(QMdiArea* area)
 {
-    if (openWindow) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(openWindow->parentWidget()))
+    if (frmCompanySetup* open = Windows::IfLoaded<frmCompanySetup>()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
             area->setActiveSubWindow(sub);
-        openWindow->raise();
-        return openWindow;
+        open->raise();
+        return open;
     }
-    auto* window = new frmCompanySetup;
+    frmCompanySetup* window = nullptr;
     try {
-        window->Form_Load();
+        window = &Windows::Default<frmCompanySetup>();
     } catch (const DatabaseError& e) {
-        delete window;
         ShowMessage(QStringLiteral("The company profile could not be read.\n\n") + e.message(), MessageFlags::Critical, Title);
         return nullptr;
     }
@@ -245,7 +245,6 @@ frmCompanySetup* frmCompanySetup::Open(QMdiArea* area)
     sub->adjustSize();
     sub->move(qMax(0, (area->width() - sub->width()) / 2), qMax(0, (area->height() - sub->height()) / 3));
     sub->show();
-    openWindow = window;
     return window;
 }
 
@@ -312,19 +311,18 @@ void frmCompanySetup::build()
         switch (item.kind) {
         case Kind::Text:
         case Kind::Date: {
-            auto* box = new QLineEdit;
+            QLineEdit* box = item.kind == Kind::Date ? new DateBox : new QLineEdit;
             box->setFont(QFont(QStringLiteral("Tahoma"), 8));
-            box->setStyleSheet(BoxStyle);
+            FocusColours::attach(box);
             box->installEventFilter(this);
             fieldNames_.insert(box, captionOf(item));
-            box->setProperty("field", int(item.field));
             if (item.kind == Kind::Date) {
-                box->setInputMask(QStringLiteral("99/99/9999;-"));
-                date_.insert(item.index, box);
+                date_.insert(item.index, static_cast<DateBox*>(box));
                 connect(box, &QLineEdit::textChanged, this, &frmCompanySetup::MarkChanged);
                 rows->addRow(captionLabel(QLatin1String(item.caption), box), box);
                 break;
             }
+            TypedTextGuard::set(box, TypedTextGuard::Both);
             text_.insert(item.index, box);
             connect(box, &QLineEdit::textChanged, this, &frmCompanySetup::MarkChanged);
             if (const CodeBox* code = codeBoxOfBox(item.index)) {
@@ -353,7 +351,6 @@ void frmCompanySetup::build()
         case Kind::Check: {
             auto* check = new QCheckBox(QLatin1String(item.caption));
             check->installEventFilter(this);
-            check->setProperty("field", int(item.field));
             check_.insert(item.index, check);
             connect(check, &QCheckBox::clicked, this, &frmCompanySetup::MarkChanged);
             rows->addRow(check);
@@ -366,7 +363,6 @@ void frmCompanySetup::build()
             h->setContentsMargins(0, 0, 0, 0);
             auto* first = new QRadioButton(QLatin1String(item.caption), group);
             auto* second = new QRadioButton(QLatin1String(item.secondCaption), group);
-            first->setProperty("field", int(item.field));
             h->addWidget(first);
             h->addWidget(second);
             option_.insert(item.index, first);
@@ -400,6 +396,9 @@ void frmCompanySetup::build()
     outer->addLayout(buttons);
     connect(cmdSave_, &QPushButton::clicked, this, &frmCompanySetup::Save);
     connect(cmdExit_, &QPushButton::clicked, this, &frmCompanySetup::ConfirmExit);
+    // F2 saves from anywhere in the window, even while Save is disabled.
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this, this, &frmCompanySetup::Save);
+    f2->setContext(Qt::WidgetWithChildrenShortcut);
 
     // The focus order: the listed boxes, Save, then the rest in the order they stand.
     for (const auto& [kind, index] : focusOrder)
@@ -442,11 +441,9 @@ void frmCompanySetup::fill()
         case Kind::Text:
             text_.value(item.index)->setText(value);
             break;
-        case Kind::Date: {
-            const QDate d = DateText::toDate(value);
-            date_.value(item.index)->setText(d.isValid() ? DateText::fromDate(d) : QString());
+        case Kind::Date:
+            date_.value(item.index)->setDateText(value);
             break;
-        }
         case Kind::Check:
             check_.value(item.index)->setChecked(tickOf(value));
             break;
@@ -472,7 +469,7 @@ void frmCompanySetup::copyToRecord(clsCompanySetup& record) const
             record.setField(item.field, text_.value(item.index)->text());
             break;
         case Kind::Date:
-            record.setField(item.field, date_.value(item.index)->displayText());
+            record.setField(item.field, date_.value(item.index)->Text());
             break;
         case Kind::Check:
             record.setField(item.field, check_.value(item.index)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -502,8 +499,9 @@ bool frmCompanySetup::ValidateCompanyProfile()
             if (!box->text().trimmed().isEmpty() && !Currency::parse(box->text()))
                 problem = QStringLiteral("%1 must be a number.");
         } else if (item.kind == Kind::Date) {
-            box = date_.value(item.index);
-            if (box->displayText() != EmptyDate && !DateText::isDate(box->displayText()))
+            DateBox* date = date_.value(item.index);
+            box = date;
+            if (!date->isEmpty() && !date->date().isValid())
                 problem = QStringLiteral("%1 is not a valid date (MM/DD/YYYY).");
         }
         if (problem.isEmpty())
@@ -642,21 +640,10 @@ bool frmCompanySetup::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::FocusIn && box) {
-        box->setStyleSheet(FocusedBoxStyle);
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::FocusOut && box) {
-        box->setStyleSheet(BoxStyle);
-    }
     if (event->type() != QEvent::KeyPress || !widget)
         return QWidget::eventFilter(watched, event);
 
     auto* key = static_cast<QKeyEvent*>(event);
-    // F2 saves from anywhere in the window, even while Save is disabled.
-    if (key->key() == Qt::Key_F2) {
-        Save();
-        return true;
-    }
     const int place = placeOf(widget);
     if (widget == cmdSave_) {
         if (key->key() == Qt::Key_Up)
@@ -690,16 +677,6 @@ bool frmCompanySetup::eventFilter(QObject* watched, QEvent* event)
             showCodeList(code->button);
         return true;
     default:
-        break;
+        return QWidget::eventFilter(watched, event);
     }
-    // Typed letters go in upper case, and an apostrophe as a backquote.
-    if (box && !date_.values().contains(box) && !key->text().isEmpty() && !(key->modifiers() & Qt::ControlModifier)) {
-        const QString typed = key->text();
-        const QString guarded = typed == QLatin1String("'") ? QStringLiteral("`") : typed.toUpper();
-        if (guarded != typed) {
-            box->insert(guarded);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QWidget>
 
+class DateBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -26,12 +27,12 @@ public:
     static frmCompanySetup* Open(QMdiArea* area);
 
     // Reloads the profile and fills every control; ends with Save disabled and the tab
-    // "General" selected. Raises DatabaseError.
+    // "General" selected. Raises DatabaseError (the constructor runs it: it is the load step).
     void Form_Load();
 
     // The controls, by the indexes of the window's control arrays.
     QLineEdit* txtFileValue(int index) const { return text_.value(index); }
-    QLineEdit* dtpFileValue(int index) const { return date_.value(index); }
+    DateBox* dtpFileValue(int index) const { return date_.value(index); }
     QCheckBox* chkFileValue(int index) const { return check_.value(index); }
     QRadioButton* optFileValue(int index) const { return option_.value(index); }
     QPushButton* cmdShowList(int index) const { return showList_.value(index); }
@@ -69,7 +70,7 @@ private:
     int placeOf(QWidget* w) const { return int(focusChain_.indexOf(w)); }
 
     QMap<int, QLineEdit*> text_;
-    QMap<int, QLineEdit*> date_;
+    QMap<int, DateBox*> date_;
     QMap<int, QCheckBox*> check_;
     QMap<int, QRadioButton*> option_;
     QMap<int, QPushButton*> showList_;

@@ -1,11 +1,10 @@
 #include "modPersonnel.h"
 
-#include "database/Database.h"
+#include "clsAge.h"
 #include "clsCompanySetup.h"
 #include "clsPayrollSetup.h"
-#include "database/DatabaseError.h"
-
 #include "database/Database.h"
+#include "database/DatabaseError.h"
 #include "platform/ui/ShowMessage.h"
 
 #include <limits>
@@ -130,4 +129,10 @@ void ShowDueReminder()
     const QString text = DueReminderText(prc, contract, evaluation);
     if (!text.isEmpty())
         ShowMessage(text, MessageFlags::Information, QStringLiteral("Message"));
+}
+
+clsAge& objAge()
+{
+    static clsAge age;
+    return age;
 }

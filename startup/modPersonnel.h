@@ -68,3 +68,7 @@ int CountEmployeesForEvaluation();
 QString DueReminderText(int prc, int contract, int evaluation);
 // Counts, and shows the reminder (title "Message") unless every count is 0.
 void ShowDueReminder();
+
+class clsAge;
+// The shared age object, created on first use; lives until the program ends.
+clsAge& objAge();
