@@ -317,6 +317,7 @@ void frmCompanySetup::build()
             box->installEventFilter(this);
             fieldNames_.insert(box, captionOf(item));
             if (item.kind == Kind::Date) {
+                box->setProperty("field", int(item.field));
                 date_.insert(item.index, static_cast<DateBox*>(box));
                 connect(box, &QLineEdit::textChanged, this, &frmCompanySetup::MarkChanged);
                 rows->addRow(captionLabel(QLatin1String(item.caption), box), box);
@@ -587,6 +588,16 @@ void frmCompanySetup::RestoreCurrentTaxData()
         return;
     try {
         PayrollConnection().run(Statement(QStringLiteral("sp_RestoreCurrentTaxData")));
+        // The restore moved the annual report dates; the boxes show them, so that a later
+        // Save does not put the old ones back. Nothing else on the window changes.
+        clsCompanySetup& profile = objCompanySetup();
+        profile.RefreshCompany();
+        const bool changed = cmdSave_->isEnabled();
+        filling_ = true;
+        for (const int index : {1, 11, 9})
+            date_.value(index)->setDateText(profile.field(CompanyField(date_.value(index)->property("field").toInt())));
+        filling_ = false;
+        cmdSave_->setEnabled(changed);
     } catch (const DatabaseError& e) {
         ShowMessage(QStringLiteral("The current tax data could not be restored.\n\n") + e.message(), MessageFlags::Critical,
                     Title);
@@ -650,7 +661,7 @@ bool frmCompanySetup::eventFilter(QObject* watched, QEvent* event)
             moveFocus(widget, -1);
         else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             Save();
-        else
+        else if (key->key() != Qt::Key_Down)   // a button would move on with Down by itself
             return false;
         return true;
     }

@@ -261,6 +261,21 @@ Recordset getTableCurrentDate(Database& db, const Statement& s)
                     {}, {{}, {{QStringLiteral("CURRENTDATE"), ColumnKind::Date}}});
 }
 
+// Once the previous year's annual tax reports are done, the annual tax reporting of every
+// company moves to the current calendar year (this year's date comes from the program).
+Recordset restoreCurrentTaxData(Database& db, const Statement& s)
+{
+    const QString name = QStringLiteral("sp_RestoreCurrentTaxData");
+    if (!s.values().isEmpty())
+        throw DatabaseError(name, QStringLiteral("expects no values, was given %1").arg(s.values().size()));
+    const int year = QDate::currentDate().year();
+    return db.query(name,
+                    QStringLiteral("UPDATE TBCCOMPANYSETUP SET AnnualStart = :YearStart, AnnualEnd = :YearEnd, "
+                                   "AnnualYear = :YearEnd"),
+                    {{QStringLiteral("YearStart"), db.bindable(SqlValue::date(QDate(year, 1, 1)))},
+                     {QStringLiteral("YearEnd"), db.bindable(SqlValue::date(QDate(year, 12, 31)))}});
+}
+
 } // namespace
 
 void registerCompanyProcedures(ProcedureCatalogue& c)
@@ -268,6 +283,7 @@ void registerCompanyProcedures(ProcedureCatalogue& c)
     c.add(GetProfile, getCompanyProfile);
     c.add(SaveProfile, saveCompanyProfile);
     c.add(QStringLiteral("sp_GetTableCurrentDate"), getTableCurrentDate);
+    c.add(QStringLiteral("sp_RestoreCurrentTaxData"), restoreCurrentTaxData);
 
     // The companies for the company chooser, by name.
     c.add({QStringLiteral("CompanyList"), {},
