@@ -12,6 +12,8 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerPayrollSetupProcedures(c);
         registerEmployeeDueProcedures(c);
         registerContributionEntryProcedures(c);
+        registerPayTableProcedures(c);
+        registerEmployeeSelectionProcedures(c);
         return c;
     }();
     return catalogue;

@@ -1,8 +1,6 @@
--- The employee dates that the start-up reminder and the due lists look at, and the
--- company an employee belongs to when several companies share the database.
+-- The employee dates that the start-up reminder and the due lists look at.
 ALTER TABLE tbpMaster ADD COLUMN DateResigned {{DATE}};
 ALTER TABLE tbpMaster ADD COLUMN ContractEnd {{DATE}};
 ALTER TABLE tbpMaster ADD COLUMN PRCExpiryDate {{DATE}};
 ALTER TABLE tbpMaster ADD COLUMN ProbationaryDate {{DATE}};
 ALTER TABLE tbpMaster ADD COLUMN RegularizationDate {{DATE}};
-ALTER TABLE tbpMaster ADD COLUMN CompanyCode TEXT NOT NULL DEFAULT '';

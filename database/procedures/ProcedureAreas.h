@@ -8,3 +8,5 @@ void registerCompanyProcedures(ProcedureCatalogue& catalogue);
 void registerPayrollSetupProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeDueProcedures(ProcedureCatalogue& catalogue);
 void registerContributionEntryProcedures(ProcedureCatalogue& catalogue);
+void registerPayTableProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
