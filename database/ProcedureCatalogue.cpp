@@ -12,6 +12,8 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerPayrollSetupProcedures(c);
         registerEmployeeDueProcedures(c);
         registerContributionEntryProcedures(c);
+        registerSignOnProcedures(c);
+        registerLookupProcedures(c);
         registerPayTableProcedures(c);
         registerEmployeeSelectionProcedures(c);
         return c;

@@ -1,11 +1,38 @@
 #include "CompanyCodeLists.h"
 
-QString CodeDescription(CodeListKind, const QString&)
+#include "modPersonnel.h"
+#include "platform/lookup/clsTabulon.h"
+
+namespace {
+
+LookupList* listOf(CodeListKind kind)
 {
-    return QStringLiteral("UNKNOWN");
+    if (!objTabulon)
+        return nullptr;
+    switch (kind) {
+    case CodeListKind::Bank:
+        return &objTabulon->objbank();
+    case CodeListKind::PayCycle:
+        return &objTabulon->objPayCycle();
+    case CodeListKind::ZIPCode:
+        return &objTabulon->objZIPCode();
+    }
+    return nullptr;
 }
 
-bool PickCode(CodeListKind, QString&)
+} // namespace
+
+QString CodeDescription(CodeListKind kind, const QString& code)
 {
-    return false;
+    LookupList* list = listOf(kind);
+    return list ? list->GetItem(code) : QStringLiteral("UNKNOWN");
+}
+
+bool PickCode(CodeListKind kind, QString& code)
+{
+    LookupList* list = listOf(kind);
+    if (!list || !list->ShowList(QString(), true))
+        return false;
+    code = list->Code();
+    return true;
 }

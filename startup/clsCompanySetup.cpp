@@ -1,6 +1,7 @@
 #include "clsCompanySetup.h"
 
 #include "clsPayrollSetup.h"
+#include "CompanyCodeLists.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "database/DateText.h"
@@ -322,4 +323,16 @@ void clsCompanySetup::SaveMedicareEntry(const std::array<QString, 7>& values)
 void clsCompanySetup::SaveTaxAnnualEntry(const std::array<QString, 5>& values)
 {
     saveEntry(Statement(QStringLiteral("sp_SaveTaxAnnualEntry")), values, {5}, lastStatement_);
+}
+
+QString clsCompanySetup::GetCompanyAddress() const
+{
+    QString address = Street();
+    if (!Barangay().isEmpty())
+        address += QStringLiteral(", ");
+    address += Barangay();
+    const QString place = CodeDescription(CodeListKind::ZIPCode, ZIPCode());
+    if (place != QLatin1String("UNKNOWN"))
+        address += QStringLiteral(", ") + place;
+    return address;
 }

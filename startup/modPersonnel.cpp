@@ -5,6 +5,8 @@
 #include "clsPayrollSetup.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
 #include "platform/ui/ShowMessage.h"
 
 #include <limits>
@@ -130,6 +132,8 @@ void ShowDueReminder()
     if (!text.isEmpty())
         ShowMessage(text, MessageFlags::Information, QStringLiteral("Message"));
 }
+std::unique_ptr<clsCurrentUser> objCurrentUser;
+std::unique_ptr<clsTabulon> objTabulon;
 
 clsAge& objAge()
 {

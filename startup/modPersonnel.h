@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class Database;
 
@@ -68,6 +69,13 @@ int CountEmployeesForEvaluation();
 QString DueReminderText(int prc, int contract, int evaluation);
 // Counts, and shows the reminder (title "Message") unless every count is 0.
 void ShowDueReminder();
+
+// The login component and the lookup component: created by start-up, released by the
+// main window's unload.
+class clsCurrentUser;
+class clsTabulon;
+extern std::unique_ptr<clsCurrentUser> objCurrentUser;
+extern std::unique_ptr<clsTabulon> objTabulon;
 
 class clsAge;
 // The shared age object, created on first use; lives until the program ends.

@@ -1,12 +1,6 @@
 -- The company profile: one row per company in TBCCOMPANYSETUP (Code, CompanyName and
 -- the columns below). Dates are real dates (NULL when none), the yes/no choices 0 or 1,
 -- the calendar figures (days, hours, months) exact decimals, the step statuses "1"/"0" texts.
--- The table itself may already exist (the company list is read by the lookup component).
-CREATE TABLE IF NOT EXISTS TBCCOMPANYSETUP (
-    Code TEXT NOT NULL PRIMARY KEY,
-    CompanyName TEXT NOT NULL DEFAULT ''
-);
-
 ALTER TABLE TBCCOMPANYSETUP ADD COLUMN SalTableDate {{DATE}};
 ALTER TABLE TBCCOMPANYSETUP ADD COLUMN TaxTableDate {{DATE}};
 ALTER TABLE TBCCOMPANYSETUP ADD COLUMN OICPersonnel TEXT NOT NULL DEFAULT '';

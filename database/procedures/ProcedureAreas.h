@@ -8,5 +8,7 @@ void registerCompanyProcedures(ProcedureCatalogue& catalogue);
 void registerPayrollSetupProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeDueProcedures(ProcedureCatalogue& catalogue);
 void registerContributionEntryProcedures(ProcedureCatalogue& catalogue);
+void registerSignOnProcedures(ProcedureCatalogue& catalogue);
+void registerLookupProcedures(ProcedureCatalogue& catalogue);
 void registerPayTableProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
