@@ -80,3 +80,11 @@ extern std::unique_ptr<clsTabulon> objTabulon;
 class clsAge;
 // The shared age object, created on first use; lives until the program ends.
 clsAge& objAge();
+
+// ---- The program's start ----
+
+// How start-up ended: Running (the main window is shown; the event loop runs the rest), or
+// one of the ways out before running. Failed: the database could not be reached or a
+// statement failed; a message has told the user, and nothing is left open.
+enum class StartUpResult { Running, Cancelled, Unauthorized, NoCompany, Failed };
+StartUpResult StartUp();
