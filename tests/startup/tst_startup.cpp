@@ -1,6 +1,7 @@
 // The program's start, case by case: sign-on, the department test, the company chooser,
 // the reminder and the main window, with scripted message boxes and sign-on.
 #include "database/Database.h"
+#include "database/DatabaseError.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/login/UserStore.h"
 #include "platform/login/clsCurrentUser.h"
@@ -203,7 +204,11 @@ private slots:
     {
         TestDatabase t;
         CreateUser(t.db(), "0042", UserName, "HR", "AA", "correct horse");
-        t->query("test", "DROP TABLE tbcPayrollSetup");
+        // The switches' statement fails, as it would on a server that went away.
+        t->setStatementObserver([](const Statement& s) {
+            if (s.procedure() == QLatin1String("PayrollSetupSwitches"))
+                throw DatabaseError(s.procedure(), QStringLiteral("server closed the connection unexpectedly"));
+        });
         forgetProgramState();
         ScriptedSignOn prompt;
         prompt.answer("0042", "correct horse");
