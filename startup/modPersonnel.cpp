@@ -12,6 +12,8 @@
 #include <limits>
 #include <memory>
 
+#include <QCoreApplication>
+
 namespace {
 Database* programDatabase = nullptr;
 }
@@ -139,4 +141,18 @@ clsAge& objAge()
 {
     static clsAge age;
     return age;
+}
+
+namespace {
+QString appPathOverride;
+}
+
+QString AppPath()
+{
+    return appPathOverride.isEmpty() ? QCoreApplication::applicationDirPath() : appPathOverride;
+}
+
+void SetAppPath(const QString& folder)
+{
+    appPathOverride = folder;
 }

@@ -88,3 +88,8 @@ clsAge& objAge();
 // statement failed; a message has told the user, and nothing is left open.
 enum class StartUpResult { Running, Cancelled, Unauthorized, NoCompany, Failed };
 StartUpResult StartUp();
+
+// The program's folder (where the program file and its REPORTS folder live). Tests and
+// installations that keep the reports elsewhere set it; empty restores the default.
+QString AppPath();
+void SetAppPath(const QString& folder);
