@@ -2,6 +2,7 @@
 // the statements it sends, and the payroll-period rules it answers.
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/clsPayrollSetup.h"
 #include "startup/modPersonnel.h"
@@ -265,6 +266,34 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, record.SaveTaxAnnualEntry({"1", "2", "3", "4); DROP", "X"}));
         for (const char* table : {"tbcTaxEntry", "tbcSSSEntry", "tbcMedicareEntry", "tbcTaxAnnualEntry"})
             QCOMPARE(t->query("count", QStringLiteral("SELECT COUNT(*) FROM ") + table).number(0, 0), 1);
+    }
+
+    void companyAddress_data()
+    {
+        QTest::addColumn<QString>("street");
+        QTest::addColumn<QString>("barangay");
+        QTest::addColumn<QString>("zip");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("known ZIP code") << "12 Rizal Ave" << "" << "1200" << "12 Rizal Ave, Makati";
+        QTest::newRow("no street") << "" << "San Roque" << "9999" << ", San Roque";
+        QTest::newRow("everything") << "12 Rizal Ave" << "San Roque" << "1200" << "12 Rizal Ave, San Roque, Makati";
+        QTest::newRow("nothing") << "" << "" << "" << "";
+    }
+
+    void companyAddress()
+    {
+        QFETCH(QString, street);
+        QFETCH(QString, barangay);
+        QFETCH(QString, zip);
+        TestDatabase t;
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        objTabulon->objZIPCode().addItem("1200", "Makati");
+        clsCompanySetup profile;
+        profile.setStreet(street);
+        profile.setBarangay(barangay);
+        profile.setZIPCode(zip);
+        QTEST(profile.GetCompanyAddress(), "address");
+        objTabulon.reset();
     }
 
 private:

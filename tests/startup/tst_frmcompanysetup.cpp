@@ -1,12 +1,14 @@
 // The company profile window: what it shows on opening, its keys, its save with question
 // and checks, leaving with unsaved changes, and its two actions.
 #include "database/Database.h"
+#include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/clsPayrollSetup.h"
 #include "startup/frmCompanySetup.h"
 #include "startup/modPersonnel.h"
+#include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -34,6 +36,9 @@ void storeProfile()
     profile.setIsFirstHalf(QStringLiteral("True"));
     profile.setPayrollDate(QStringLiteral("01/15/2024"));
     profile.setYearDays(QStringLiteral("365"));
+    profile.setZIPCode(QStringLiteral("1200"));
+    profile.setTaxCycle(QStringLiteral("SM"));
+    profile.setBankCode(QStringLiteral("XX"));
     profile.SaveCompanyProfile();
 }
 
@@ -65,6 +70,10 @@ private slots:
         objPayrollSetup().setIsMultipleCompany(QString());
         objPayrollSetup().setWithCustomCalendarStatus(QString());
         ReleaseCompanySetup();
+        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        objTabulon->objbank().addItem("BPI", "BANK OF THE PHILIPPINE ISLANDS");
+        objTabulon->objPayCycle().addItem("SM", "SEMI-MONTHLY");
+        objTabulon->objZIPCode().addItem("1200", "MAKATI");
         storeProfile();
     }
 
@@ -75,6 +84,7 @@ private slots:
             Windows::Unload<frmCompanySetup>();
         }
         QApplication::processEvents();
+        objTabulon.reset();
         t_.reset();
     }
 
@@ -93,8 +103,32 @@ private slots:
         QCOMPARE(w->dtpFileValue(2)->Text(), DateBox::EmptyText);
         QCOMPARE(w->txtFileValue(14)->text(), QStringLiteral("365.00"));
         QVERIFY(w->cmdCustomCalendarStatus()->isHidden());
-        QCOMPARE(w->lblDescription(10)->text(), QString());   // a pay cycle the list lacks shows nothing
-        QCOMPARE(w->lblDescription(0)->text(), QStringLiteral("UNKNOWN"));
+        QCOMPARE(w->lblDescription(10)->text(), QStringLiteral("SEMI-MONTHLY"));
+        QCOMPARE(w->lblDescription(11)->text(), QString());   // a pay cycle the list lacks shows nothing
+        QCOMPARE(w->lblDescription(0)->text(), QStringLiteral("UNKNOWN"));   // a bank it lacks says so
+        QCOMPARE(w->lblDescription(42)->text(), QStringLiteral("MAKATI"));
+    }
+
+    void codeListsPickIntoTheirBoxes()
+    {
+        frmCompanySetup* w = openWindow();
+        ScriptedLookup lists;
+        lists.cancel("objbank").pick("objbank", "BPI").pick("objPayCycle", "SM");
+        QLineEdit* bank = w->txtFileValue(19);
+        w->sstFileValue()->setCurrentIndex(0);
+        bank->setFocus();
+        type(bank, Qt::Key_F3);   // given up: nothing changes
+        QCOMPARE(bank->text(), QStringLiteral("XX"));
+        QVERIFY(!w->cmdSave()->isEnabled());
+        type(bank, Qt::Key_F3);
+        QCOMPARE(bank->text(), QStringLiteral("BPI"));
+        QCOMPARE(w->lblDescription(0)->text(), QStringLiteral("BANK OF THE PHILIPPINE ISLANDS"));
+        QVERIFY(w->cmdSave()->isEnabled());
+        QTest::mouseClick(w->cmdShowList(12), Qt::LeftButton);
+        QCOMPARE(w->txtFileValue(12)->text(), QStringLiteral("SM"));
+        QCOMPARE(w->lblDescription(12)->text(), QStringLiteral("SEMI-MONTHLY"));
+        QVERIFY2(lists.problems().isEmpty(), qPrintable(lists.problems().join('\n')));
+        QCOMPARE(lists.shown().size(), 3);
     }
 
     void typedTextIsGuarded()
