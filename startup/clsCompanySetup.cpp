@@ -23,18 +23,6 @@ void letEventsRun()
         QCoreApplication::processEvents();
 }
 
-// A yes/no text as its readers take it: "True" or a number other than 0. Anything else,
-// the empty text of a company without a profile included, is no.
-bool yesNo(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    bool ok = false;
-    const double n = t.toDouble(&ok);
-    return ok && n != 0.0;
-}
-
 // A calendar figure as it is sent: an empty field becomes "0" first (the field itself
 // changes); a text that is no number counts as 0; two decimals.
 Currency figureForSave(QString& field)
@@ -72,6 +60,16 @@ QString zeroPadded(qint64 n, int width)
 }
 
 } // namespace
+
+bool clsCompanySetup::IsYes(const QString& flag)
+{
+    const QString t = flag.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    return ok && n != 0.0;
+}
 
 CompanyFieldKind clsCompanySetup::kindOf(CompanyField f)
 {
@@ -172,9 +170,9 @@ void clsCompanySetup::SaveCompanyProfile()
         case CompanyFieldKind::Flag:
             // The Pag-ibig choice has always travelled quoted; the others bare.
             if (f == CompanyField::IsPagComputed)
-                statement.text(yesNo(text) ? QStringLiteral("1") : QStringLiteral("0"));
+                statement.text(IsYes(text) ? QStringLiteral("1") : QStringLiteral("0"));
             else
-                statement.flag(yesNo(text));
+                statement.flag(IsYes(text));
             break;
         case CompanyFieldKind::Status:
             // 13th-month processing travels as a figure between quotes ('1.00').
@@ -263,19 +261,19 @@ QString clsCompanySetup::GetCurrentPayrollDateByPass() const
 bool clsCompanySetup::Accumulated() const
 {
     const clsCompanySetup& shared = objCompanySetup();
-    return (yesNo(shared.IsFirstHalf()) ? shared.AccumulationStatus() : shared.AccumulationStatus2()) == QLatin1String("1");
+    return (IsYes(shared.IsFirstHalf()) ? shared.AccumulationStatus() : shared.AccumulationStatus2()) == QLatin1String("1");
 }
 
 bool clsCompanySetup::Processed() const
 {
     const clsCompanySetup& shared = objCompanySetup();
-    return (yesNo(shared.IsFirstHalf()) ? shared.DataProcessStatus() : shared.DataProcessStatus2()) == QLatin1String("1");
+    return (IsYes(shared.IsFirstHalf()) ? shared.DataProcessStatus() : shared.DataProcessStatus2()) == QLatin1String("1");
 }
 
 bool clsCompanySetup::DataEntered() const
 {
     const clsCompanySetup& shared = objCompanySetup();
-    return (yesNo(shared.IsFirstHalf()) ? shared.DataEntryStatus() : shared.DataEntryStatus2()) == QLatin1String("1");
+    return (IsYes(shared.IsFirstHalf()) ? shared.DataEntryStatus() : shared.DataEntryStatus2()) == QLatin1String("1");
 }
 
 namespace {

@@ -82,6 +82,9 @@ public:
     QString field(CompanyField f) const { return state_.texts[std::size_t(f)]; }
     void setField(CompanyField f, const QString& value) { state_.texts[std::size_t(f)] = value; }
     static CompanyFieldKind kindOf(CompanyField f);
+    // A yes/no flag as its readers take it: "True" (any case) or a number other than 0 is yes;
+    // anything else, the empty text of a company without a profile included, is no.
+    static bool IsYes(const QString& flag);
     static QString nameOf(CompanyField f);
 
 #define COMPANY_FIELD_ACCESSORS(name)                                              \

@@ -185,17 +185,6 @@ QGroupBox* frameBox(const QString& caption, QWidget* parent)
     return g;
 }
 
-// A yes/no text as the option pair reads it at load.
-bool truthOf(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    bool ok = false;
-    const double n = t.toDouble(&ok);
-    return ok && n != 0.0;
-}
-
 // A check box ticks when its status reads as the number 1 (a text that is no number counts as 0).
 bool tickOf(const QString& text)
 {
@@ -449,7 +438,7 @@ void frmCompanySetup::fill()
             check_.value(item.index)->setChecked(tickOf(value));
             break;
         case Kind::Options:
-            (truthOf(value) ? option_.value(item.index) : option_.value(item.secondIndex))->setChecked(true);
+            (clsCompanySetup::IsYes(value) ? option_.value(item.index) : option_.value(item.secondIndex))->setChecked(true);
             break;
         }
     }
