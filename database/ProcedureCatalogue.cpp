@@ -14,6 +14,8 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerContributionEntryProcedures(c);
         registerSignOnProcedures(c);
         registerLookupProcedures(c);
+        registerEmployeeRecordProcedures(c);
+        registerEmployeeHistoryProcedures(c);
         registerPayTableProcedures(c);
         registerEmployeeSelectionProcedures(c);
         return c;

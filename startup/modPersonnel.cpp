@@ -5,6 +5,7 @@
 #include "clsPayrollSetup.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "employee/clsEmployeeProfile.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/ShowMessage.h"
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <memory>
 
 namespace {
 Database* programDatabase = nullptr;
@@ -136,6 +138,22 @@ void ShowDueReminder()
 }
 std::unique_ptr<clsCurrentUser> objCurrentUser;
 std::unique_ptr<clsTabulon> objTabulon;
+
+namespace {
+std::unique_ptr<clsEmployeeProfile> sharedEmployeeProfile;
+}
+
+clsEmployeeProfile& objEmployeeProfile()
+{
+    if (!sharedEmployeeProfile)
+        sharedEmployeeProfile = std::make_unique<clsEmployeeProfile>();
+    return *sharedEmployeeProfile;
+}
+
+void ReleaseEmployeeProfile()
+{
+    sharedEmployeeProfile.reset();
+}
 
 clsAge& objAge()
 {

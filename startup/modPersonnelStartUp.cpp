@@ -40,6 +40,7 @@ void unloadMainWindow()
     }
     SetStatusBarWriter({});
     objTabulon.reset();
+    ReleaseEmployeeProfile();
     ReleaseCompanySetup();
     objCurrentUser.reset();
 }

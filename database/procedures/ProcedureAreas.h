@@ -10,5 +10,7 @@ void registerEmployeeDueProcedures(ProcedureCatalogue& catalogue);
 void registerContributionEntryProcedures(ProcedureCatalogue& catalogue);
 void registerSignOnProcedures(ProcedureCatalogue& catalogue);
 void registerLookupProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeRecordProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeHistoryProcedures(ProcedureCatalogue& catalogue);
 void registerPayTableProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);

@@ -268,6 +268,29 @@ private slots:
             QCOMPARE(t->query("count", QStringLiteral("SELECT COUNT(*) FROM ") + table).number(0, 0), 1);
     }
 
+    void nextEmployeeNumbers()
+    {
+        TestDatabase t;
+        for (const char* empnum : {"000041", "1234566", "C000041", "ABC"})
+            t.db().run(Statement("EmployeeNameSave").text(empnum).text("CRUZ").text("ANA").text("").text("ER"));
+        clsCompanySetup& profile = objCompanySetup();
+        QCOMPARE(profile.GetLastEmpnum(), QStringLiteral("1234567"));   // a longer number keeps its digits
+        QCOMPARE(profile.LastStatement(), QStringLiteral("sp_GetLastNumber '001'"));
+        QCOMPARE(profile.GetCasualLastEmpnum(), QStringLiteral("C000042"));
+        QCOMPARE(profile.GetCasualLastEmpnum(), QStringLiteral("C000043"));
+    }
+
+    void fiveDigitNumbersForClientType7()
+    {
+        TestDatabase t;
+        t.db().run(Statement("PayrollSetupSwitchAdd").text("CLIENTTYPE").text("7"));
+        t.db().run(Statement("EmployeeNameSave").text("00041").text("CRUZ").text("ANA").text("").text("ER"));
+        objPayrollSetup().PayrollSetup();
+        QCOMPARE(objCompanySetup().GetLastEmpnum(), QStringLiteral("00042"));
+        objPayrollSetup() = clsPayrollSetup();
+        QCOMPARE(objCompanySetup().GetLastEmpnum(), QStringLiteral("000043"));
+    }
+
     void companyAddress_data()
     {
         QTest::addColumn<QString>("street");
