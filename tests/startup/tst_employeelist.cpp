@@ -2,6 +2,8 @@
 // the search, and the permanent deletion with its questions.
 #include "database/Database.h"
 #include "platform/ui/CheckListView.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/ui/frmProgressWait.h"
 #include "startup/frmEmployeeList.h"
 #include "startup/modEmployeeSelection.h"
 #include "support/ScriptedMessages.h"
@@ -10,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -46,6 +49,25 @@ void tick(frmEmployeeList& w, const QStringList& numbers)
             w.lvwMain->setChecked(r, true);
 }
 
+
+// The please-wait windows that showed, and whether the picker was off screen at any of them.
+class PleaseWaitWatch final : public QObject {
+public:
+    PleaseWaitWatch() { qApp->installEventFilter(this); }
+    QStringList texts;
+    QPointer<QWidget> picker;
+    bool pickerHidden = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* wait = qobject_cast<frmProgressWait*>(watched)) {
+                texts << wait->lblDisplay()->text();
+                pickerHidden = pickerHidden || (picker && !picker->isVisible());
+            }
+        return false;
+    }
+};
 
 QString question(const char* num, const char* name)
 {
@@ -157,6 +179,53 @@ private slots:
             w.cmdOK->click();
         });
         QCOMPARE(frmEmployeeList::PickEmployees(nullptr), QStringList({"000002", "000003"}));
+    }
+
+    // The reloads run under the please-wait window while the picker stays on screen, so the
+    // caller's modal wait goes on to the pick.
+    void reloadsUnderThePleaseWaitWindow()
+    {
+        TestDatabase t;
+        seed(t.db());
+        PleaseWaitWatch watch;
+        whenModal<frmEmployeeList>([&](frmEmployeeList& w) {
+            watch.picker = &w;
+            tick(w, {"000002"});
+            w.cmdFileValue[2]->click();
+            tick(w, {"000003"});
+            QTest::mouseClick(w.chkFileValue0, Qt::LeftButton, {}, QPoint(5, w.chkFileValue0->height() / 2));
+            QTest::mouseClick(w.chkFileValue0, Qt::LeftButton, {}, QPoint(5, w.chkFileValue0->height() / 2));
+            QVERIFY(!Windows::IsLoaded<frmProgressWait>());
+            QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+            w.cmdOK->click();
+        });
+        QCOMPARE(frmEmployeeList::PickEmployees(nullptr), QStringList({"000003"}));
+        QCOMPARE(watch.texts.size(), 4);   // the opener's load, Refresh List, then the check box both ways
+        const QStringList expected = {"Please wait while refreshing employee list", "Please wait while refreshing employee list",
+                                      "Please wait while formatting employee list", "Please wait while restoring selected employees"};
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(watch.texts[i].startsWith(expected[i]), qPrintable(watch.texts[i]));
+        QVERIFY(!watch.pickerHidden);
+    }
+
+    // The menu's picker is one window; a pick asked for while it is open takes its place.
+    void oneMaintenancePicker()
+    {
+        TestDatabase t;
+        seed(t.db());
+        QPointer<frmEmployeeList> open = frmEmployeeList::OpenMaintenance();
+        tick(*open, {"000001"});
+        QCOMPARE(frmEmployeeList::OpenMaintenance(), open.data());
+        QCOMPARE(open->lvwMain->checkedCount(), 0);   // listed afresh
+
+        whenModal<frmEmployeeList>([&](frmEmployeeList& w) {
+            QVERIFY(&w != open.data());
+            QVERIFY(w.cmdOK->isVisible());
+            tick(w, {"000004"});
+            w.cmdOK->click();
+        });
+        QCOMPARE(frmEmployeeList::PickEmployees(nullptr), QStringList({"000004"}));
+        QTRY_VERIFY(open.isNull());
     }
 
     void search_data()
