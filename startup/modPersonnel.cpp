@@ -4,6 +4,10 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
+
+#include <QCoreApplication>
 
 namespace {
 Database* programDatabase = nullptr;
@@ -28,8 +32,25 @@ QString BuildConnectionString(const ConnectionRecord& record)
         + QLatin1Char(';');
 }
 
+std::unique_ptr<clsCurrentUser> objCurrentUser;
+std::unique_ptr<clsTabulon> objTabulon;
+
 clsAge& objAge()
 {
     static clsAge age;
     return age;
+}
+
+namespace {
+QString appPathOverride;
+}
+
+QString AppPath()
+{
+    return appPathOverride.isEmpty() ? QCoreApplication::applicationDirPath() : appPathOverride;
+}
+
+void SetAppPath(const QString& folder)
+{
+    appPathOverride = folder;
 }
