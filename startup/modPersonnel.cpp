@@ -4,10 +4,12 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "employee/clsEmployeeProfile.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 
 #include <QCoreApplication>
+#include <memory>
 
 namespace {
 Database* programDatabase = nullptr;
@@ -34,6 +36,24 @@ QString BuildConnectionString(const ConnectionRecord& record)
 
 std::unique_ptr<clsCurrentUser> objCurrentUser;
 std::unique_ptr<clsTabulon> objTabulon;
+QString SelectedCompanyCode;
+QString LoggedEmployeeCode;
+
+namespace {
+std::unique_ptr<clsEmployeeProfile> sharedEmployeeProfile;
+}
+
+clsEmployeeProfile& objEmployeeProfile()
+{
+    if (!sharedEmployeeProfile)
+        sharedEmployeeProfile = std::make_unique<clsEmployeeProfile>();
+    return *sharedEmployeeProfile;
+}
+
+void ReleaseEmployeeProfile()
+{
+    sharedEmployeeProfile.reset();
+}
 
 clsAge& objAge()
 {
