@@ -1,6 +1,9 @@
 // The employee picker: the list and its company scope, picking, "Show selected items only",
 // the search, and the permanent deletion with its questions.
 #include "database/Database.h"
+#include "database/Migrations.h"
+#include "database/procedures/EmployeeRowTables.h"
+#include "employee/clsEmployeeProfile.h"
 #include "platform/ui/CheckListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/frmProgressWait.h"
@@ -15,7 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -317,6 +323,79 @@ private slots:
         }
         w->cmdFileValue[5]->click();
         QTRY_VERIFY(w.isNull());
+    }
+
+    // Every table the migrations give an Empnum column, the master aside, is one the
+    // permanent deletion empties of the employee's rows: a new per-employee table that is
+    // not on the list would keep rows of employees nobody has.
+    void deletionReachesEveryEmployeeTable()
+    {
+        using RE = QRegularExpression;
+        const RE createTable(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"),
+                             RE::CaseInsensitiveOption | RE::MultilineOption);
+        const RE empnumColumn(QStringLiteral(R"(^\s*Empnum\s)"), RE::CaseInsensitiveOption | RE::MultilineOption);
+        const RE addEmpnum(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\s+ADD\s+COLUMN\s+Empnum\s)"),
+                           RE::CaseInsensitiveOption | RE::MultilineOption);
+        QStringList withEmpnum;
+        for (const Migration& m : Migrations::all()) {
+            for (const QString& statement : Migrations::splitStatements(m.text)) {
+                const QRegularExpressionMatch created = createTable.match(statement);
+                if (created.hasMatch() && empnumColumn.match(statement).hasMatch())
+                    withEmpnum << created.captured(1);
+                if (const QRegularExpressionMatch added = addEmpnum.match(statement); added.hasMatch())
+                    withEmpnum << added.captured(1);
+            }
+        }
+        QVERIFY(withEmpnum.removeAll(QStringLiteral("tbpMaster")) == 1);
+        const QStringList& listed = employeeRowTables();
+        QStringList missing, unknown;
+        for (const QString& table : withEmpnum)
+            if (!listed.contains(table, Qt::CaseInsensitive))
+                missing << table;
+        for (const QString& table : listed)
+            if (!withEmpnum.contains(table, Qt::CaseInsensitive))
+                unknown << table;
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("left behind by the deletion: ") + missing.join(", ")));
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("no such table with an Empnum: ") + unknown.join(", ")));
+    }
+
+    // The deletion takes the employee's rows in every list along and leaves the other
+    // employees' rows alone.
+    void deletedEmployeeLeavesNoRowsBehind()
+    {
+        TestDatabase t;
+        seed(t.db());
+        const auto run = [&t](const Statement& s) { t.db().run(s); };
+        const auto st = [](const char* name) { return Statement(QLatin1String(name)); };
+        for (const QString e : {"000001", "000002"}) {
+            run(st("sp_SaveEmployeeDependent").text(e).text("ANA REYES").dateOrEmpty(QDate()).text("02").text("05").text("13")
+                    .text("1").text("0"));
+            run(st("sp_SaveEmployeeLeave").text(e).text("801").date(QDate(2024, 3, 1)).date(QDate(2024, 3, 1)).text("1")
+                    .text("").text("0").text("0"));
+            run(st("sp_SaveEmployeeSkill").text(e).text("05"));
+            run(st("sp_SaveEmployeeOffense").text(e).text("03").text("WARNING").date(QDate(2024, 2, 1)).date(QDate(2024, 2, 1)));
+            run(st("sp_SaveEmployeeProvAddress").text(e).text("A").text("B").text("4000"));
+        }
+        clsEmployeeProfile p;
+        const QList<std::function<Recordset(const QString&)>> lists = {
+            [&p](const QString& e) { return p.GetDependents(e); }, [&p](const QString& e) { return p.GetLeave(e); },
+            [&p](const QString& e) { return p.GetSkill(e); }, [&p](const QString& e) { return p.GetOffense(e); },
+            [&p](const QString& e) { return p.GetProvAddress(e); }};
+
+        ScriptedMessages box;
+        box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle)
+            .expect(question("000001", "ABAD, ANA C"), 19, kTitle, MessageResult::Yes)
+            .expect(QStringLiteral("Record has been successfully deleted."), 16, kTitle);
+        QPointer<frmEmployeeList> w = frmEmployeeList::OpenMaintenance();
+        tick(*w, {"000001"});
+        w->cmdFileValue[4]->click();
+        QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+        w->close();
+
+        for (int i = 0; i < lists.size(); ++i) {
+            QCOMPARE(lists[i](QStringLiteral("000001")).rowCount(), 0);
+            QCOMPARE(lists[i](QStringLiteral("000002")).rowCount(), 1);
+        }
     }
 
     void deletingAnEmployeeNoLongerOnFile()
