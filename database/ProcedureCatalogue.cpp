@@ -8,6 +8,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
     static const ProcedureCatalogue catalogue = [] {
         ProcedureCatalogue c;
         registerEmployeeListProcedures(c);
+        registerUserSettingsProcedures(c);
         return c;
     }();
     return catalogue;

@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "mainwindow/clsUserSettings.h"
 
 namespace {
 Database* programDatabase = nullptr;
@@ -24,4 +25,12 @@ QString BuildConnectionString(const ConnectionRecord& record)
     return QStringLiteral("provider=sqlOLEdb;") + QStringLiteral("Server=") + record.ServerName + QLatin1Char(';')
         + QStringLiteral("Database=") + record.DatabaseName + QLatin1Char(';') + QStringLiteral("UID=") + record.UserID
         + QLatin1Char(';');
+}
+
+QString LoggedEmployeeCode;
+
+clsUserSettings& objUserSettings()
+{
+    static clsUserSettings settings;
+    return settings;
 }

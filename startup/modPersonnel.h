@@ -23,3 +23,12 @@ struct ConnectionRecord {
 // "provider=sqlOLEdb;Server=...;Database=...;UID=...;" -- the pieces of the record, each
 // followed by ";". The password piece is left out: no secret is ever put into a text.
 QString BuildConnectionString(const ConnectionRecord& record);
+
+class clsUserSettings;
+
+// The signed-on user's employee code, the same value for the whole run: the key of the
+// user's rights and the user argument of the employee list.
+extern QString LoggedEmployeeCode;
+
+// The signed-on user's rights (created on first use, kept until the program ends).
+clsUserSettings& objUserSettings();

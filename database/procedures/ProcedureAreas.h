@@ -4,3 +4,4 @@
 class ProcedureCatalogue;
 
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
+void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);

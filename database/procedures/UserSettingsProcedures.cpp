@@ -1,0 +1,50 @@
+// User rights: the settings rows of the menus and employee-file tabs, the department and
+// report-group access rows, and the list of users they are granted to.
+
+#include "../ProcedureCatalogue.h"
+#include "ProcedureAreas.h"
+
+void registerUserSettingsProcedures(ProcedureCatalogue& c)
+{
+    // Every right of one settings group, in the order the user settings window lists
+    // them, with the user's status ('' for a right never granted nor withheld), so an
+    // administrator can grant any right to any user. Columns by position: group, user,
+    // right's code, description, order, status.
+    c.add({QStringLiteral("sp_Personnel_GetUserSettings"), {QStringLiteral("UserID"), QStringLiteral("SettingsGroup")},
+           {QStringLiteral("SELECT m.SettingsGroup AS \"SettingsGroup\", CAST(:UserID AS TEXT) AS \"UserID\", "
+                           "m.Code AS \"Code\", m.Description AS \"Description\", m.SortOrder AS \"SortOrder\", "
+                           "COALESCE(u.Status, '') AS \"Status\" "
+                           "FROM tbpPersonnelSettingsMenu m "
+                           "LEFT JOIN tbpPersonnelUserSettings u ON u.Code = m.Code AND u.UserID = :UserID "
+                           "WHERE m.SettingsGroup = :SettingsGroup "
+                           "ORDER BY m.SortOrder, m.Code")}});
+
+    // Grants or withholds one right of a user. A code that names no right is refused by
+    // the database (foreign key), so a save cannot store a right nobody reads.
+    c.add({QStringLiteral("sp_Personnel_SaveUserSettings"),
+           {QStringLiteral("UserID"), QStringLiteral("Code"), QStringLiteral("Status")},
+           {QStringLiteral("INSERT INTO tbpPersonnelUserSettings (UserID, Code, Status) "
+                           "VALUES (:UserID, :Code, :Status) "
+                           "ON CONFLICT (UserID, Code) DO UPDATE SET Status = excluded.Status")}});
+
+    // A user's access rows in the columns of the access grid. Descriptions of single
+    // codes are the codes themselves until the code lists are in the database.
+    c.add({QStringLiteral("sp_Personnel_GetUserRights"), {QStringLiteral("UserID")},
+           {QStringLiteral("SELECT r.UserID AS \"Empnum\", r.DeptCode AS \"DeptCode\", "
+                           "CASE WHEN r.DeptCode = '*' THEN 'ALL DEPTS.' ELSE r.DeptCode END AS \"Department\", "
+                           "r.RepGroup AS \"RepGroup\", "
+                           "CASE WHEN r.RepGroup = '*' THEN 'ALL GROUPS' ELSE r.RepGroup END AS \"Report Group\", "
+                           "r.Status AS \"Status\" "
+                           "FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
+                           "ORDER BY r.DeptCode, r.RepGroup")}});
+
+    c.add({QStringLiteral("sp_Personnel_SaveUserRights"),
+           {QStringLiteral("UserID"), QStringLiteral("DeptCode"), QStringLiteral("RepGroup"), QStringLiteral("Status")},
+           {QStringLiteral("INSERT INTO tbpPersonnelUserRights (UserID, DeptCode, RepGroup, Status) "
+                           "VALUES (:UserID, :DeptCode, :RepGroup, :Status) "
+                           "ON CONFLICT (UserID, DeptCode, RepGroup) DO UPDATE SET Status = excluded.Status")}});
+
+    // Removes every access row of a user, before the window writes the ones it shows.
+    c.add({QStringLiteral("PersonnelUserRightsDelete"), {QStringLiteral("UserID")},
+           {QStringLiteral("DELETE FROM tbpPersonnelUserRights WHERE UserID = :UserID")}});
+}
