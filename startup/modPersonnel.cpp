@@ -34,3 +34,8 @@ clsUserSettings& objUserSettings()
     static clsUserSettings settings;
     return settings;
 }
+
+void ReleaseProgramComponents()
+{
+    // Each component adds its release here, in the order above, as it joins the program.
+}

@@ -32,3 +32,8 @@ extern QString LoggedEmployeeCode;
 
 // The signed-on user's rights (created on first use, kept until the program ends).
 clsUserSettings& objUserSettings();
+
+// Releases, in this order, the lookup component, the shared employee record, the company
+// profile and the login component. The main window's unload calls it; releasing what is
+// already released is harmless.
+void ReleaseProgramComponents();

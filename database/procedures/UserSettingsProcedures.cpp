@@ -47,4 +47,17 @@ void registerUserSettingsProcedures(ProcedureCatalogue& c)
     // Removes every access row of a user, before the window writes the ones it shows.
     c.add({QStringLiteral("PersonnelUserRightsDelete"), {QStringLiteral("UserID")},
            {QStringLiteral("DELETE FROM tbpPersonnelUserRights WHERE UserID = :UserID")}});
+
+    // The users rights can be granted to, by name: code, last, first and middle name, and
+    // two columns the window keeps hidden. The first value narrows the list to codes or
+    // last names that begin with it ('' for everyone); the second names the module whose
+    // users are listed ('2', personnel).
+    c.add({QStringLiteral("spSearch_Users"), {QStringLiteral("Search"), QStringLiteral("Module")},
+           {QStringLiteral("SELECT m.Empnum AS \"UserID\", m.Lastname AS \"Lastname\", m.Firstname AS \"Firstname\", "
+                           "m.Middlename AS \"Middlename\", m.DepartmentCode AS \"DepartmentCode\", "
+                           "CAST(:Module AS TEXT) AS \"Module\" "
+                           "FROM tbpMaster m "
+                           "WHERE :Search = '' OR UPPER(m.Empnum) LIKE UPPER(:Search) || '%' "
+                           "OR UPPER(m.Lastname) LIKE UPPER(:Search) || '%' "
+                           "ORDER BY m.Lastname, m.Firstname, m.Middlename, m.Empnum")}});
 }
