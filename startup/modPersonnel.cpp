@@ -1,5 +1,7 @@
 #include "modPersonnel.h"
 
+#include "clsAge.h"
+
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "mainwindow/clsUserSettings.h"
@@ -25,6 +27,12 @@ QString BuildConnectionString(const ConnectionRecord& record)
     return QStringLiteral("provider=sqlOLEdb;") + QStringLiteral("Server=") + record.ServerName + QLatin1Char(';')
         + QStringLiteral("Database=") + record.DatabaseName + QLatin1Char(';') + QStringLiteral("UID=") + record.UserID
         + QLatin1Char(';');
+}
+
+clsAge& objAge()
+{
+    static clsAge age;
+    return age;
 }
 
 QString LoggedEmployeeCode;

@@ -24,6 +24,10 @@ struct ConnectionRecord {
 // followed by ";". The password piece is left out: no secret is ever put into a text.
 QString BuildConnectionString(const ConnectionRecord& record);
 
+class clsAge;
+// The shared age object, created on first use; lives until the program ends.
+clsAge& objAge();
+
 class clsUserSettings;
 
 // The signed-on user's employee code, the same value for the whole run: the key of the

@@ -4,4 +4,6 @@
 class ProcedureCatalogue;
 
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
+void registerPayTableProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
 void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);

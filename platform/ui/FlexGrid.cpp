@@ -1,0 +1,121 @@
+#include "FlexGrid.h"
+
+#include "Twips.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+
+void FlexGridModel::setTable(QStringList header, QVector<QStringList> rows)
+{
+    beginResetModel();
+    header_ = std::move(header);
+    rows_ = std::move(rows);
+    for (QStringList& row : rows_) {
+        while (row.size() < header_.size())
+            row << QString();
+        if (row.size() > header_.size())
+            row = row.mid(0, header_.size());
+    }
+    endResetModel();
+}
+
+void FlexGridModel::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= rows_.size() || column < 0 || column >= header_.size())
+        return;
+    rows_[row][column] = text;
+    emit dataChanged(index(row, column), index(row, column));
+}
+
+void FlexGridModel::setHeaderText(int column, const QString& text)
+{
+    if (column < 0 || column >= header_.size())
+        return;
+    header_[column] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QVariant FlexGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return cell(index.row(), index.column());
+}
+
+QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return header_.value(section);
+    return section + 1;
+}
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridModel(this))
+{
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setMinimumSectionSize(0);
+}
+
+QString FlexGrid::TextMatrix(int row, int column) const
+{
+    return row == 0 ? model_->header().value(column) : model_->cell(row - 1, column);
+}
+
+void FlexGrid::setTextMatrix(int row, int column, const QString& text)
+{
+    if (row == 0)
+        model_->setHeaderText(column, text);
+    else
+        model_->setCell(row - 1, column, text);
+}
+
+int FlexGrid::Row() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void FlexGrid::setRow(int row)
+{
+    if (row < 1 || row >= Rows())
+        return;
+    const int column = qMax(0, currentIndex().column());
+    setCurrentIndex(model_->index(row - 1, column));
+    selectRow(row - 1);
+}
+
+long long FlexGrid::ColWidth(int column) const
+{
+    return isColumnHidden(column) ? 0 : Twips::fromPixels(columnWidth(column));
+}
+
+void FlexGrid::setColWidth(int column, long long twips)
+{
+    const int pixels = Twips::toPixels(twips);
+    if (pixels <= 0) {
+        setColumnHidden(column, true);
+        return;
+    }
+    setColumnHidden(column, false);
+    setColumnWidth(column, pixels);
+}
+
+int FlexGrid::fillWidth() const
+{
+    int width = contentsRect().width();
+    const int rowsHeight = verticalHeader()->length();
+    const int viewHeight = contentsRect().height() - horizontalHeader()->height();
+    if (rowsHeight > viewHeight)
+        width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return qMax(0, width);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The list grid of the record and list windows: a read-only table of texts with one
+// header row, addressed the way the windows have always addressed their grids: row 0 is
+// the header, rows 1..Rows()-1 the data rows; columns from 0. A column of width 0 is
+// hidden. FillGrid (modGridFunctions.h) fills it from a Recordset.
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+#include <QVector>
+
+// The texts behind a FlexGrid: a header and rows of cells.
+class FlexGridModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Replaces everything; every row is padded or cut to the header's width.
+    void setTable(QStringList header, QVector<QStringList> rows);
+    const QStringList& header() const { return header_; }
+    QString cell(int row, int column) const { return rows_.value(row).value(column); }
+    void setCell(int row, int column, const QString& text);
+    void setHeaderText(int column, const QString& text);
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(header_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QStringList header_;
+    QVector<QStringList> rows_;
+};
+
+class FlexGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    FlexGridModel* gridModel() const { return model_; }
+
+    // Rows including the header row; columns.
+    int Rows() const { return model_->rowCount() + 1; }
+    int Cols() const { return model_->columnCount(); }
+    // Row 0 is the header.
+    QString TextMatrix(int row, int column) const;
+    void setTextMatrix(int row, int column, const QString& text);
+    // The current data row (1..Rows()-1), 0 when there is none.
+    int Row() const;
+    // Makes a data row current and selects it whole.
+    void setRow(int row);
+
+    // Column widths in twips, as layouts give them; 0 hides the column.
+    long long ColWidth(int column) const;
+    void setColWidth(int column, long long twips);
+
+    // The width the columns can fill, in pixels: inside the frame, less a vertical scroll
+    // bar when the rows need one.
+    int fillWidth() const;
+
+private:
+    FlexGridModel* model_;
+};

@@ -1,0 +1,304 @@
+#include "PayTableWindow.h"
+
+#include "database/DatabaseError.h"
+#include "modPayTables.h"
+#include "platform/ui/ShowMessage.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Twips of the design, at 15 twips to the logical pixel.
+constexpr int kWidth = 11055 / 15;
+constexpr int kHeight = 7545 / 15;
+
+QPushButton* makeButton(const QString& caption, const QString& toolTip, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(toolTip);
+    // Enter belongs to the grid (a pick), never to a default button.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+PayTableWindow::PayTableWindow(PayTableKind kind, PayTableState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), kind_(std::move(kind)), state_(state)
+{
+    setObjectName(kind_.windowName);
+    setWindowTitle(kind_.title);
+    setFixedSize(kWidth, kHeight);
+    buildControls();
+}
+
+PayTableWindow::~PayTableWindow() = default;
+
+void PayTableWindow::buildControls()
+{
+    auto* border = new QFrame(this);
+    border->setFrameShape(QFrame::Box);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(border);
+    auto* layout = new QVBoxLayout(border);
+
+    // Title strip: the title over its grey shadow, and the close button at the right.
+    auto* strip = new QWidget(border);
+    auto* stripLayout = new QGridLayout(strip);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    QFont titleFont(QStringLiteral("Arial Black"), 12);
+    titleFont.setBold(true);
+    lblTitle1 = new QLabel(kind_.title, strip);
+    lblTitle1->setObjectName(QStringLiteral("lblTitle1"));
+    lblTitle1->setFont(titleFont);
+    lblTitle1->setAlignment(Qt::AlignCenter);
+    lblTitle1->setStyleSheet(QStringLiteral("color: grey; padding-left: 2px; padding-top: 2px;"));
+    lblTitle0 = new QLabel(kind_.title, strip);
+    lblTitle0->setObjectName(QStringLiteral("lblTitle0"));
+    lblTitle0->setFont(titleFont);
+    lblTitle0->setAlignment(Qt::AlignCenter);
+    lblTitle0->setAttribute(Qt::WA_TranslucentBackground);
+    lblTitle0->installEventFilter(this);
+    sbtClose = new QToolButton(strip);
+    sbtClose->setObjectName(QStringLiteral("sbtClose"));
+    sbtClose->setText(QStringLiteral("X"));
+    sbtClose->setToolTip(QStringLiteral("Close"));
+    stripLayout->addWidget(lblTitle1, 0, 0);
+    stripLayout->addWidget(lblTitle0, 0, 0);
+    stripLayout->addWidget(sbtClose, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(strip);
+
+    model = new QStandardItemModel(this);
+    grid = new QTableView(border);
+    grid->setObjectName(kind_.gridName);
+    grid->setModel(model);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->verticalHeader()->setVisible(false);
+    grid->installEventFilter(this);
+    layout->addWidget(grid, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* dateLabel = new QLabel(QStringLiteral("Date of TABLE "), border);
+    cmbSchedDate = new QComboBox(border);
+    cmbSchedDate->setObjectName(QStringLiteral("cmbSchedDate"));
+    // The list shows any text (the date in force, "N-O-N-E") but takes no typing: dates are chosen.
+    cmbSchedDate->setEditable(true);
+    cmbSchedDate->lineEdit()->setReadOnly(true);
+    cmbSchedDate->setInsertPolicy(QComboBox::NoInsert);
+    cmbSchedDate->setMinimumContentsLength(10);
+    dateLabel->setBuddy(cmbSchedDate);
+    cmdReload = makeButton(QStringLiteral("Reload"), QStringLiteral("Refresh table"), QStringLiteral("cmdReload"), border);
+    fmeButton0 = new QFrame(border);
+    fmeButton0->setObjectName(QStringLiteral("fmeButton0"));
+    auto* saveLayout = new QHBoxLayout(fmeButton0);
+    saveLayout->setContentsMargins(0, 0, 0, 0);
+    cmdSave = makeButton(QStringLiteral("Save"), QStringLiteral("Save changes to table"), QStringLiteral("cmdSave"), fmeButton0);
+    saveLayout->addWidget(cmdSave);
+    cmdExit = makeButton(QStringLiteral("Close"), QStringLiteral("Exit this window"), QStringLiteral("cmdExit"), border);
+    bottom->addWidget(dateLabel);
+    bottom->addWidget(cmbSchedDate);
+    bottom->addWidget(cmdReload);
+    bottom->addStretch(1);
+    bottom->addWidget(fmeButton0);
+    bottom->addWidget(cmdExit);
+    layout->addLayout(bottom);
+
+    connect(sbtClose, &QToolButton::clicked, this, &PayTableWindow::CloseWindow);
+    connect(cmdExit, &QPushButton::clicked, this, &PayTableWindow::CloseWindow);
+    connect(cmdReload, &QPushButton::clicked, this, &PayTableWindow::onReload);
+    connect(cmdSave, &QPushButton::clicked, this, &PayTableWindow::onSave);
+    connect(grid, &QTableView::doubleClicked, this, [this] { CellPicked(); });
+    connect(model, &QStandardItemModel::itemChanged, this, [this] {
+        if (!filling_)
+            cmdSave->setEnabled(true);
+    });
+}
+
+void PayTableWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!loaded_) {
+        loaded_ = true;
+        onLoad();
+    }
+}
+
+void PayTableWindow::onLoad()
+{
+    cmdSave->setEnabled(false);
+    placeOverParent();
+    if (state_.mode == 1) {
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        fmeButton0->setVisible(false);
+    } else if (state_.mode == 2) {
+        grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                              | QAbstractItemView::AnyKeyPressed);
+        fmeButton0->setVisible(true);
+    }
+    try {
+        // The date list first, so the grid opens on the schedule the list names.
+        FillDateList();
+        LoadTable(cmbSchedDate->currentText());
+    } catch (const std::exception& e) {
+        report(e);
+    }
+    grid->setFocus();
+}
+
+void PayTableWindow::placeOverParent()
+{
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    if (over && over != this && !qobject_cast<const QMdiSubWindow*>(parentWidget())) {
+        const QRect r = over->geometry();
+        move(r.left() + r.width() / 2 - width() / 2, r.top() + r.height() / 2 - height() / 2);
+    }
+}
+
+void PayTableWindow::FillDateList()
+{
+    const QStringList dates = PayTables::ScheduleDates(kind_.datesKind);
+    cmbSchedDate->clear();
+    cmbSchedDate->addItems(dates);
+    if (dates.isEmpty())
+        cmbSchedDate->setEditText(PayTables::NoDate);
+    cmbSchedDate->setEditText(PayTables::CurrentTableDate(kind_.datesKind));
+}
+
+void PayTableWindow::LoadTable(const QString& dateText)
+{
+    const Recordset rs = PayTables::LoadSchedule(kind_.tableProcedure, dateText);
+    filling_ = true;
+    model->clear();
+    model->setColumnCount(rs.columnCount());
+    model->setHorizontalHeaderLabels(rs.columnNames());
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        QList<QStandardItem*> items;
+        for (int c = 0; c < rs.columnCount(); ++c) {
+            const bool amount = rs.columnKind(c) == ColumnKind::Amount;
+            auto* item = new QStandardItem(amount && !rs.isNull(r, c) ? PayTables::AmountCellText(rs.amount(r, c))
+                                                                      : rs.text(r, c));
+            if (amount || rs.columnKind(c) == ColumnKind::Number)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            items << item;
+        }
+        model->appendRow(items);
+    }
+    filling_ = false;
+    if (model->rowCount() > 0)
+        grid->setCurrentIndex(model->index(0, model->columnCount() > 1 ? 1 : 0));
+}
+
+void PayTableWindow::onReload()
+{
+    try {
+        LoadTable(cmbSchedDate->currentText());
+        cmdSave->setEnabled(false);
+    } catch (const std::exception& e) {
+        report(e);
+    }
+}
+
+void PayTableWindow::onSave()
+{
+    // No statement writes these tables: say so rather than look as if the changes were kept.
+    // The changed cells stay in the grid, and Save stays on, until the next load.
+    ShowMessage(QStringLiteral("Changes to this table are not stored. Reload shows the table as it is on file."),
+                MessageFlags::Information, kind_.title);
+}
+
+bool PayTableWindow::takePick()
+{
+    const QModelIndex current = grid->currentIndex();
+    const QString cell = current.isValid() ? current.data().toString() : QString();
+    if (kind_.pickAmountCellsOnly && (!current.isValid() || current.column() == 0 || cell.trimmed().isEmpty()))
+        return false;
+    state_.value = cell;
+    state_.grade = current.isValid() ? PayTables::FormatWholeNumber(model->index(current.row(), 0).data().toString())
+                                     : QString();
+    state_.step = current.isValid() ? QString::number(current.column()) : QString();
+    state_.salStepDate = cmbSchedDate->currentText();
+    return true;
+}
+
+void PayTableWindow::CellPicked()
+{
+    if (state_.mode != 1)
+        return;
+    if (kind_.closeHandsBackCell) {
+        CloseWindow();
+        return;
+    }
+    if (takePick())
+        unload();
+}
+
+void PayTableWindow::CloseWindow()
+{
+    if (state_.mode == 1) {
+        if (kind_.closeHandsBackCell) {
+            takePick();
+        } else {
+            state_.value.clear();
+            state_.grade.clear();
+            state_.step.clear();
+            state_.salStepDate.clear();
+        }
+    }
+    unload();
+}
+
+void PayTableWindow::unload()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    QDialog::done(state_.mode == 1 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+bool PayTableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            CellPicked();
+            return true;
+        }
+    }
+    // Dragging the title moves the window, which has no caption of its own.
+    if (watched == lblTitle0) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton)
+                dragOffset_ = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
+        } else if (event->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->buttons() & Qt::LeftButton)
+                move(mouse->globalPosition().toPoint() - dragOffset_);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PayTableWindow::report(const std::exception& e)
+{
+    const auto* db = dynamic_cast<const DatabaseError*>(&e);
+    ShowMessage(db ? db->message() : QString::fromLocal8Bit(e.what()), MessageFlags::Critical, kind_.title);
+}

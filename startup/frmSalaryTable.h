@@ -1,0 +1,20 @@
+#pragma once
+// The salary grade table ("SALARY GRADE TABLE"): views a dated salary schedule (mode 2)
+// and is the program's grade and step picker (mode 1):
+//
+//     frmSalaryTable::setMode(1);
+//     frmSalaryTable::ShowModal(this);
+//     if (!frmSalaryTable::Value().toString().isEmpty()) { ... Grade(), Step(), SalStepDate() ... }
+
+#include "PayTableWindow.h"
+
+class frmSalaryTable : public PayTableWindow, public PayTableProperties<frmSalaryTable> {
+    Q_OBJECT
+public:
+    explicit frmSalaryTable(QWidget* parent = nullptr);
+
+    // Shows a window and returns when it is gone (a pick in mode 1).
+    static void ShowModal(QWidget* parent = nullptr);
+    // Shows a top-level window without waiting; it deletes itself when closed.
+    static frmSalaryTable* ShowModeless(QWidget* parent = nullptr);
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The tax table ("TAX TABLE"): views a dated withholding tax schedule inside the main
+// window. In mode 1 both a pick and Close hand back the current cell (Value, Grade, Step,
+// SalStepDate), as the salary window's pick does.
+
+#include "PayTableWindow.h"
+
+class QMdiArea;
+
+class frmTaxTable : public PayTableWindow, public PayTableProperties<frmTaxTable> {
+    Q_OBJECT
+public:
+    explicit frmTaxTable(QWidget* parent = nullptr);
+
+    // Shows a window without waiting, as a child of the main window's area when one is given;
+    // it deletes itself when closed.
+    static frmTaxTable* ShowModeless(QMdiArea* area = nullptr);
+};

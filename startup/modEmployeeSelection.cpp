@@ -1,0 +1,54 @@
+#include "modEmployeeSelection.h"
+
+#include "database/Database.h"
+#include "modPersonnel.h"
+
+namespace EmployeeSelection {
+
+namespace {
+
+CompanyScopeSource& scopeSource()
+{
+    static CompanyScopeSource source;
+    return source;
+}
+
+} // namespace
+
+void SetCompanyScopeSource(CompanyScopeSource source)
+{
+    scopeSource() = std::move(source);
+}
+
+CompanyScope CurrentCompanyScope()
+{
+    const CompanyScopeSource& source = scopeSource();
+    return source ? source() : CompanyScope{};
+}
+
+Statement ListStatement(const CompanyScope& scope)
+{
+    Statement s(QStringLiteral("sp_GetEmployeeSelectionList"));
+    if (scope.isMultipleCompany == QLatin1String("1"))
+        s.text(scope.selectedCompanyCode);
+    return s;
+}
+
+Recordset LoadList()
+{
+    return PayrollConnection().run(ListStatement(CurrentCompanyScope()));
+}
+
+QString DeleteQuestion(const QString& empnum, const QString& lastName, const QString& firstName, const QString& middleName)
+{
+    return QStringLiteral("Are you sure you want to permanently DELETE Employee #") + empnum + QStringLiteral(": ") + lastName
+        + QStringLiteral(", ") + firstName + QLatin1Char(' ') + middleName.left(1).toUpper() + QLatin1Char('?');
+}
+
+bool DeleteEmployee(const QString& empnum)
+{
+    const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("sp_DeleteEmployee")).text(empnum).text(QStringLiteral("1")));
+    return rs.affectedRows() > 0;
+}
+
+} // namespace EmployeeSelection

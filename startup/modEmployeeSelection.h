@@ -1,0 +1,35 @@
+#pragma once
+// What the employee picker asks of the database, without a widget: the list of the
+// company's employees and the permanent deletion of one employee.
+
+#include "database/Recordset.h"
+#include "database/Statement.h"
+
+#include <QString>
+#include <functional>
+
+namespace EmployeeSelection {
+
+// Which company's employees the list shows: the payroll switch IsMultipleCompany and the
+// selected company's code, as start-up and the company chooser leave them.
+struct CompanyScope {
+    QString isMultipleCompany;
+    QString selectedCompanyCode;
+};
+// Where the scope comes from. Until one is set the program keeps one company ({"", ""}).
+using CompanyScopeSource = std::function<CompanyScope()>;
+void SetCompanyScopeSource(CompanyScopeSource source);
+CompanyScope CurrentCompanyScope();
+
+// "sp_GetEmployeeSelectionList 'CODE'" when the switch is exactly "1", else the name alone.
+Statement ListStatement(const CompanyScope& scope);
+// The rows of the list: employee number, last, first and middle name, then the rest.
+Recordset LoadList();
+
+// "Are you sure you want to permanently DELETE Employee #000001: CRUZ, JUAN D?"
+QString DeleteQuestion(const QString& empnum, const QString& lastName, const QString& firstName, const QString& middleName);
+// Deletes the employee and every row of theirs ("sp_DeleteEmployee '000001','1'").
+// Returns false when the database had no such employee.
+bool DeleteEmployee(const QString& empnum);
+
+} // namespace EmployeeSelection

@@ -1,0 +1,159 @@
+// An entry window built from the shared pieces, driven offscreen by keys: focus looks,
+// typed-text guards, the date box, and the Enter/Down/Up/Esc conventions.
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FocusColours.h"
+#include "platform/ui/TypedTextGuard.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QtTest>
+
+class tst_entrywindow : public QObject {
+    Q_OBJECT
+
+    struct Window {
+        QWidget w;
+        QLineEdit* name = new QLineEdit(&w);
+        QLineEdit* code = new QLineEdit(&w);
+        DateBox* hired = new DateBox(&w);
+        QSpinBox* count = new QSpinBox(&w);
+        QCheckBox* active = new QCheckBox(&w);
+        QPlainTextEdit* remarks = new QPlainTextEdit(&w);
+        int escapes = 0;
+
+        explicit Window(bool ownEscape = false)
+        {
+            auto* layout = new QVBoxLayout(&w);
+            for (QWidget* box : std::initializer_list<QWidget*>{name, code, hired, count, active, remarks})
+                layout->addWidget(box);
+            FocusColours::attachAll(&w);
+            TypedTextGuard::set(name, TypedTextGuard::Both);
+            TypedTextGuard::set(code, TypedTextGuard::UpperCase);
+            if (ownEscape)
+                EntryKeys::install(&w, [this] { ++escapes; });
+            else
+                EntryKeys::install(&w);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            name->setFocus();
+        }
+    };
+
+    static QColor base(QWidget* w) { return w->palette().color(QPalette::Base); }
+    static QColor text(QWidget* w) { return w->palette().color(QPalette::Text); }
+
+private slots:
+    void focusLooksFollowTheFocus()
+    {
+        Window f;
+        f.code->setText(QStringLiteral("ER"));
+        QTRY_VERIFY(f.name->hasFocus());
+        QCOMPARE(base(f.name), QColor(174, 220, 242));
+        QCOMPARE(text(f.name), QColor(0, 0, 128));
+        QCOMPARE(base(f.code), QColor(242, 240, 255));
+        QCOMPARE(text(f.code), QColor(Qt::black));
+
+        QTest::keyClick(f.name, Qt::Key_Tab);
+        QTRY_VERIFY(f.code->hasFocus());
+        QCOMPARE(base(f.name), QColor(242, 240, 255));
+        QCOMPARE(base(f.code), QColor(174, 220, 242));
+        QTRY_COMPARE(f.code->selectedText(), QStringLiteral("ER"));   // entering a box selects its text
+
+        // A click selects the whole text too, although the click itself places the cursor.
+        f.name->setFocus();
+        QTRY_VERIFY(f.name->hasFocus());
+        QVERIFY(!f.code->hasSelectedText());
+        QTest::mouseClick(f.code, Qt::LeftButton, {}, QPoint(f.code->width() - 4, f.code->height() / 2));
+        QTRY_COMPARE(f.code->selectedText(), QStringLiteral("ER"));
+    }
+
+    void typedTextGuards()
+    {
+        Window f;
+        QTest::keyClicks(f.name, QStringLiteral("o'brien"));
+        QCOMPARE(f.name->text(), QStringLiteral("O`BRIEN"));
+        QTest::keyClicks(f.code, QStringLiteral("er'x"));
+        QCOMPARE(f.code->text(), QStringLiteral("ER'X"));   // capitals only on this box
+        // Text the window puts in itself is left alone, and a guard can be switched off.
+        f.name->setText(QStringLiteral("d'Souza"));
+        QCOMPARE(f.name->text(), QStringLiteral("d'Souza"));
+        TypedTextGuard::set(f.name, TypedTextGuard::None);
+        f.name->clear();
+        QTest::keyClicks(f.name, QStringLiteral("a'b"));
+        QCOMPARE(f.name->text(), QStringLiteral("a'b"));
+    }
+
+    void dateBox()
+    {
+        Window f;
+        QCOMPARE(f.hired->Text(), QStringLiteral("--/--/----"));
+        QVERIFY(f.hired->isEmpty());
+        QVERIFY(!f.hired->date().isValid());
+        QCOMPARE(base(f.hired), QColor(242, 240, 255));
+
+        f.hired->setFocus();
+        f.hired->home(false);
+        QTest::keyClicks(f.hired, QStringLiteral("0315"));
+        QCOMPARE(f.hired->Text(), QStringLiteral("03/15/----"));
+        QVERIFY(!f.hired->isEmpty());
+        QCOMPARE(f.hired->dateText(), QString());
+        QTest::keyClicks(f.hired, QStringLiteral("2024"));
+        QCOMPARE(f.hired->Text(), QStringLiteral("03/15/2024"));
+        QCOMPARE(f.hired->date(), QDate(2024, 3, 15));
+
+        f.hired->setDateText(QStringLiteral("02/30/2024"));   // no such day: empty
+        QCOMPARE(f.hired->Text(), QStringLiteral("--/--/----"));
+        f.hired->setDateText(QStringLiteral("2024-01-05"));
+        QCOMPARE(f.hired->Text(), QStringLiteral("01/05/2024"));
+        f.hired->setDate(QDate());
+        QVERIFY(f.hired->isEmpty());
+    }
+
+    void enterDownAndUpMoveTheFocus()
+    {
+        Window f;
+        QTRY_VERIFY(f.name->hasFocus());
+        QTest::keyClick(f.name, Qt::Key_Return);
+        QTRY_VERIFY(f.code->hasFocus());
+        QTest::keyClick(f.code, Qt::Key_Down);
+        QTRY_VERIFY(f.hired->hasFocus());
+        QTest::keyClick(f.hired, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_VERIFY(f.count->hasFocus());
+        // A spin box keeps Up and Down for its value; Enter still moves on.
+        QTest::keyClick(f.count, Qt::Key_Up);
+        QCOMPARE(f.count->value(), 1);
+        QVERIFY(f.count->hasFocus());
+        QTest::keyClick(f.count, Qt::Key_Return);
+        QTRY_VERIFY(f.active->hasFocus());
+        QTest::keyClick(f.active, Qt::Key_Up);
+        QTRY_VERIFY(f.count->hasFocus());
+        // A multi-line box keeps Enter for its own lines.
+        f.remarks->setFocus();
+        QTest::keyClicks(f.remarks, QStringLiteral("a"));
+        QTest::keyClick(f.remarks, Qt::Key_Return);
+        QTest::keyClicks(f.remarks, QStringLiteral("b"));
+        QCOMPARE(f.remarks->toPlainText(), QStringLiteral("a\nb"));
+        QVERIFY(f.remarks->hasFocus());
+    }
+
+    void escapeCloses()
+    {
+        Window closing;
+        QTest::keyClick(closing.name, Qt::Key_Escape);
+        QTRY_VERIFY(!closing.w.isVisible());
+
+        Window asking(true);
+        QTest::keyClick(asking.hired, Qt::Key_Escape);
+        QCOMPARE(asking.escapes, 1);
+        QVERIFY(asking.w.isVisible());
+    }
+};
+
+QTEST_MAIN(tst_entrywindow)
+#include "tst_entrywindow.moc"

@@ -1,0 +1,178 @@
+// Filling a list grid from a result: formats, hidden and sized columns, the empty view.
+#include "database/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/modGridFunctions.h"
+
+#include <QHeaderView>
+#include <QtTest>
+
+class tst_fillgrid : public QObject {
+    Q_OBJECT
+
+    // Employee number, name, amount, date, remarks: two rows.
+    static Recordset sample()
+    {
+        Recordset rs(QStringLiteral("sp_GetEmployeeTraining"),
+                     {QStringLiteral("Empnum"), QStringLiteral("Name"), QStringLiteral("Amount"),
+                      QStringLiteral("DateFrom"), QStringLiteral("Remarks")},
+                     {ColumnKind::Text, ColumnKind::Text, ColumnKind::Amount, ColumnKind::Date, ColumnKind::Text});
+        rs.appendRow({QStringLiteral("000001"), QStringLiteral("CRUZ, JUAN S."), QVariant::fromValue(*Currency::parse("1500")),
+                      QDate(2024, 3, 15), QStringLiteral("first")});
+        rs.appendRow({QStringLiteral("000002"), QStringLiteral("ABAD, ANA B."), QVariant::fromValue(*Currency::parse("12.5")),
+                      QVariant(), QStringLiteral("second")});
+        return rs;
+    }
+
+    static int visibleWidth(const FlexGrid& g)
+    {
+        int sum = 0;
+        for (int c = 0; c < g.Cols(); ++c)
+            if (!g.isColumnHidden(c))
+                sum += g.columnWidth(c);
+        return sum;
+    }
+
+private slots:
+    void columnLists_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("run together") << "(0)(1)(2)(3)(4)" << 3 << true;
+        QTest::newRow("commas between") << "(1),(2),(3)" << 2 << true;
+        QTest::newRow("21 is not 2") << "(21)" << 2 << false;
+        QTest::newRow("21 is not 1") << "(21)" << 1 << false;
+        QTest::newRow("21") << "(21)" << 21 << true;
+        QTest::newRow("no parentheses") << "0,1,2,3" << 1 << false;
+        QTest::newRow("empty") << "" << 0 << false;
+    }
+    void columnLists()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, column);
+        QFETCH(bool, listed);
+        QCOMPARE(ListsColumn(list, column), listed);
+    }
+
+    void formatsTheListedColumns_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("formatted");
+        QTest::newRow("amount") << "1500" << "1,500.00";
+        QTest::newRow("negative with thousands") << "-1234567.891" << "-1,234,567.89";
+        QTest::newRow("a bare year counts as a number") << "2024" << "2,024.00";
+        QTest::newRow("date") << "3/5/2024" << "03/05/2024";
+        QTest::newRow("database date") << "2024-03-05" << "03/05/2024";
+        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("text stays") << "ON LEAVE" << "ON LEAVE";
+        QTest::newRow("no such day stays") << "02/30/2024" << "02/30/2024";
+    }
+    void formatsTheListedColumns()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, formatted);
+        Recordset rs(QStringLiteral("q"), {QStringLiteral("Listed"), QStringLiteral("Unlisted")}, {ColumnKind::Text, ColumnKind::Text});
+        rs.appendRow({cell, cell});
+        FlexGrid grid;
+        FillGrid(grid, rs, QStringLiteral("(0)(1)"), QStringLiteral("(0)"));
+        QCOMPARE(grid.TextMatrix(1, 0), formatted);
+        QCOMPARE(grid.TextMatrix(1, 1), cell);
+    }
+
+    void fillsHeaderRowsAndSelection()
+    {
+        FlexGrid grid;
+        grid.resize(900, 300);
+        FillGrid(grid, Recordset(QStringLiteral("q"), {QStringLiteral("Empnum")}, {ColumnKind::Text}), "(0)", "");
+        QVERIFY(!grid.isEnabled());
+
+        QCOMPARE(FillGrid(grid, sample(), QStringLiteral("(0)(1)(2)(3)(4)"), QStringLiteral("(2)(3)")), 0);
+        QVERIFY(grid.isEnabled());
+        QCOMPARE(grid.Rows(), 3);
+        QCOMPARE(grid.Cols(), 5);
+        QCOMPARE(grid.TextMatrix(0, 3), QStringLiteral("DateFrom"));
+        QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("1,500.00"));
+        QCOMPARE(grid.TextMatrix(2, 2), QStringLiteral("12.50"));
+        QCOMPARE(grid.TextMatrix(1, 3), QStringLiteral("03/15/2024"));
+        QCOMPARE(grid.TextMatrix(2, 3), QString());
+        QCOMPARE(grid.Row(), 1);
+        QCOMPARE(grid.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(grid.selectionModel()->selectedRows().first().row(), 0);
+    }
+
+    void emptyResultShowsNoItems()
+    {
+        FlexGrid grid;
+        FillGrid(grid, sample(), QStringLiteral("(0)(1)"), QString());
+        Recordset none(QStringLiteral("q"), {QStringLiteral("Empnum"), QStringLiteral("Name")}, {ColumnKind::Text, ColumnKind::Text});
+        QCOMPARE(FillGrid(grid, none, QStringLiteral("(0)(1)"), QString()), 0);
+        QVERIFY(!grid.isEnabled());
+        QCOMPARE(grid.Cols(), 1);
+        QCOMPARE(grid.Rows(), 2);
+        QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("There are no items in this view."));
+        QCOMPARE(grid.TextMatrix(1, 0), QString());
+        QVERIFY(!grid.isColumnHidden(0));
+    }
+
+    void sizesToTextAndStretchesTheLastVisibleColumn()
+    {
+        FlexGrid grid;
+        QFont font = grid.font();
+        font.setPointSize(8);
+        grid.setFont(font);
+        grid.resize(900, 300);
+        FillGrid(grid, sample(), QStringLiteral("(0)(1)(3)"), QString());
+        QVERIFY(!grid.isColumnHidden(0));
+        QVERIFY(grid.isColumnHidden(2));
+        QVERIFY(grid.isColumnHidden(4));
+        // 8 points x 13 characters ("CRUZ, JUAN S.") x 15 twips a pixel = 1560 twips, 104 pixels.
+        QCOMPARE(grid.columnWidth(1), 104);
+        QCOMPARE(grid.ColWidth(1), 1560LL);
+        QCOMPARE(grid.columnWidth(0), 8 * 6);   // "Empnum", "000001": 6 characters
+        QCOMPARE(visibleWidth(grid), grid.fillWidth());
+        QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    // A hidden column never comes back through the stretch.
+    void stretchNeverShowsAHiddenColumn_data()
+    {
+        QTest::addColumn<QString>("visible");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("only column 0") << "(0)" << QList<int>{0};
+        QTest::newRow("no parentheses: none") << "0,1,2,3,4" << QList<int>{};
+        QTest::newRow("first and last") << "(0)(4)" << QList<int>{0, 4};
+    }
+    void stretchNeverShowsAHiddenColumn()
+    {
+        QFETCH(QString, visible);
+        QFETCH(QList<int>, shown);
+        FlexGrid grid;
+        grid.resize(700, 300);
+        FillGrid(grid, sample(), visible, QString());
+        QList<int> actual;
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (!grid.isColumnHidden(c))
+                actual << c;
+        QCOMPARE(actual, shown);
+        QCOMPARE(LastVisibleColumn(grid), shown.isEmpty() ? -1 : shown.last());
+        if (!shown.isEmpty())
+            QCOMPARE(visibleWidth(grid), grid.fillWidth());
+    }
+
+    void widerThanTheGrid()
+    {
+        Recordset rs(QStringLiteral("q"), {QStringLiteral("Remarks"), QStringLiteral("More")}, {ColumnKind::Text, ColumnKind::Text});
+        rs.appendRow({QString(5000, QLatin1Char('x')), QString(60, QLatin1Char('y'))});
+        FlexGrid grid;
+        grid.resize(300, 200);
+        FillGrid(grid, rs, QStringLiteral("(0)(1)"), QString());
+        // The long column is held to the widest a column is sized to, never overflowing.
+        QCOMPARE(grid.ColWidth(0), MaxColumnTwips - MaxColumnTwips % 15);
+        QCOMPARE(grid.columnWidth(1), grid.fillWidth());
+        QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(MaxTextLength(grid, 0), 5000);
+    }
+};
+
+QTEST_MAIN(tst_fillgrid)
+#include "tst_fillgrid.moc"

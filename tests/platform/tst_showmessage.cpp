@@ -1,0 +1,95 @@
+// The real message box: each flag value the windows use shows the right buttons and icon,
+// and the button pressed comes back as the window system's number.
+#include "platform/ui/ShowMessage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+using Buttons = QMessageBox::StandardButtons;
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+class tst_showmessage : public QObject {
+    Q_OBJECT
+
+    // Waits for the modal box, records what it shows and presses one of its buttons.
+    struct Seen { QString title, text; Buttons buttons; QMessageBox::Icon icon = QMessageBox::NoIcon; };
+    static void answerWhenShown(Seen& seen, QMessageBox::StandardButton press, bool escape = false)
+    {
+        QTimer::singleShot(0, [&seen, press, escape] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {   // not up yet: look again
+                answerWhenShown(seen, press, escape);
+                return;
+            }
+            seen = {box->windowTitle(), box->text(), box->standardButtons(), box->icon()};
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (QAbstractButton* b = box->button(press))
+                b->click();
+            else
+                box->done(-1);   // the button is missing: let the test fail on the buttons
+        });
+    }
+
+private slots:
+    void flags_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<Buttons>("buttons");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::addColumn<QMessageBox::StandardButton>("press");
+        QTest::addColumn<int>("result");
+        const Buttons ok(QMessageBox::Ok), yesNo(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("0 OK") << 0 << ok << QMessageBox::NoIcon << QMessageBox::Ok << 1;
+        QTest::newRow("4 Yes/No, Yes") << 4 << yesNo << QMessageBox::NoIcon << QMessageBox::Yes << 6;
+        QTest::newRow("4 Yes/No, No") << 4 << yesNo << QMessageBox::NoIcon << QMessageBox::No << 7;
+        QTest::newRow("16 critical") << 16 << ok << QMessageBox::Critical << QMessageBox::Ok << 1;
+        QTest::newRow("19 Yes/No/Cancel critical, Cancel")
+            << 19 << Buttons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << QMessageBox::Critical
+            << QMessageBox::Cancel << 2;
+        QTest::newRow("36 Yes/No question") << 36 << yesNo << QMessageBox::Question << QMessageBox::Yes << 6;
+        QTest::newRow("48 exclamation") << 48 << ok << QMessageBox::Warning << QMessageBox::Ok << 1;
+        QTest::newRow("64 information") << 64 << ok << QMessageBox::Information << QMessageBox::Ok << 1;
+        QTest::newRow("68 Yes/No information, No") << 68 << yesNo << QMessageBox::Information << QMessageBox::No << 7;
+    }
+    void flags()
+    {
+        QFETCH(int, flags);
+        QFETCH(Buttons, buttons);
+        QFETCH(QMessageBox::Icon, icon);
+        QFETCH(QMessageBox::StandardButton, press);
+        QFETCH(int, result);
+        Seen seen;
+        answerWhenShown(seen, press);
+        QCOMPARE(ShowMessage(QStringLiteral("Delete this record?"), flags, QStringLiteral("Employee Training")), result);
+        QCOMPARE(seen.title, QStringLiteral("Employee Training"));
+        QCOMPARE(seen.text, QStringLiteral("Delete this record?"));
+        QCOMPARE(seen.buttons, buttons);
+        QCOMPARE(seen.icon, icon);
+    }
+
+    // Esc never reads as Yes: it is No on a Yes/No box, Cancel where there is one.
+    void escape_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK box") << 0 << 1;
+        QTest::newRow("Yes/No box") << 4 << 7;
+        QTest::newRow("Yes/No/Cancel box") << 19 << 2;
+    }
+    void escape()
+    {
+        QFETCH(int, flags);
+        QFETCH(int, result);
+        Seen seen;
+        answerWhenShown(seen, QMessageBox::NoButton, true);
+        QCOMPARE(ShowMessage(QStringLiteral("Exit?"), flags, QStringLiteral("Company Setup")), result);
+    }
+};
+
+QTEST_MAIN(tst_showmessage)
+#include "tst_showmessage.moc"

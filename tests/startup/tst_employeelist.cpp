@@ -1,0 +1,272 @@
+// The employee picker: the list and its company scope, picking, "Show selected items only",
+// the search, and the permanent deletion with its questions.
+#include "database/Database.h"
+#include "platform/ui/CheckListView.h"
+#include "startup/frmEmployeeList.h"
+#include "startup/modEmployeeSelection.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+#include "support/WhenModal.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Employee Selection");
+
+// Four employees; in list (name) order: ABAD, BAUTISTA, CRUZ, de Guzman.
+void seed(Database& db)
+{
+    const auto add = [&db](const char* num, const char* last, const char* first, const char* middle, const char* company) {
+        db.run(Statement(QStringLiteral("EmployeeNameSave")).text(num).text(last).text(first).text(middle).text(QStringLiteral("ER")));
+        db.run(Statement(QStringLiteral("EmployeeCompanySave")).text(num).text(company));
+    };
+    add("000003", "CRUZ", "CARLA", "perez", "C1");
+    add("000001", "ABAD", "ANA", "CRUZ", "C1");
+    add("000004", "de Guzman", "DINO", "", "C2");
+    add("000002", "BAUTISTA", "BEN", "DELA", "C2");
+}
+
+QStringList listedNumbers(const frmEmployeeList& w)
+{
+    QStringList out;
+    for (int r = 0; r < w.lvwMain->rowCount(); ++r)
+        out << w.lvwMain->cellText(r, 0);
+    return out;
+}
+
+void tick(frmEmployeeList& w, const QStringList& numbers)
+{
+    for (int r = 0; r < w.lvwMain->rowCount(); ++r)
+        if (numbers.contains(w.lvwMain->cellText(r, 0)))
+            w.lvwMain->setChecked(r, true);
+}
+
+
+QString question(const char* num, const char* name)
+{
+    return QStringLiteral("Are you sure you want to permanently DELETE Employee #%1: %2?").arg(QLatin1String(num), QLatin1String(name));
+}
+
+} // namespace
+
+class tst_employeelist : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listStatement_data()
+    {
+        QTest::addColumn<QString>("multipleCompany");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QStringList>("listed");
+        const QStringList all = {"000001", "000002", "000003", "000004"};
+        QTest::newRow("several companies") << "1" << "sp_GetEmployeeSelectionList 'C1'" << QStringList({"000001", "000003"});
+        QTest::newRow("one company") << "0" << "sp_GetEmployeeSelectionList" << all;
+        QTest::newRow("switch empty") << "" << "sp_GetEmployeeSelectionList" << all;
+        QTest::newRow("switch not exactly 1") << " 1" << "sp_GetEmployeeSelectionList" << all;
+    }
+
+    void listStatement()
+    {
+        QFETCH(QString, multipleCompany);
+        QFETCH(QString, statement);
+        QFETCH(QStringList, listed);
+        TestDatabase t;
+        seed(t.db());
+        EmployeeSelection::SetCompanyScopeSource([multipleCompany] {
+            return EmployeeSelection::CompanyScope{multipleCompany, QStringLiteral("C1")};
+        });
+        const QStringList& ran = t.recordStatements();
+        frmEmployeeList w;
+        w.RefreshList();
+        EmployeeSelection::SetCompanyScopeSource({});
+        QCOMPARE(ran, QStringList({statement}));
+        QCOMPARE(listedNumbers(w), listed);
+        QCOMPARE(w.lvwMain->cellText(0, 1), QStringLiteral("ABAD"));
+        QCOMPARE(w.lvwMain->cellText(0, 3), QStringLiteral("CRUZ"));
+        QCOMPARE(w.lvwMain->selectedRow(), 0);
+    }
+
+    void pickAndCancel()
+    {
+        TestDatabase t;
+        seed(t.db());
+        QWidget source;
+        source.show();
+        frmEmployeeList::setSelections({QStringLiteral("OLD")});
+
+        // Closing without Pick Selection leaves Selections as they were, and shows the caller again.
+        whenModal<frmEmployeeList>([](frmEmployeeList& w) {
+            QVERIFY(w.cmdOK->isVisible());
+            QVERIFY(!w.fraCommands->isVisible());
+            QVERIFY(w.width() < w.fraCommands->geometry().right());
+            tick(w, {"000002"});
+            // Deleting is out of reach while picking, even by code.
+            w.cmdFileValue_Click(4);
+            QCOMPARE(w.lvwMain->rowCount(), 4);
+        });
+        QCOMPARE(frmEmployeeList::PickEmployees(&source), QStringList({"OLD"}));
+        QVERIFY(source.isVisible());
+
+        // A pick takes the ticked rows' numbers in list order.
+        bool sourceHidden = false;
+        whenModal<frmEmployeeList>([&](frmEmployeeList& w) {
+            sourceHidden = !source.isVisible();
+            tick(w, {"000004", "000001"});
+            w.cmdOK->click();
+        });
+        QCOMPARE(frmEmployeeList::PickEmployees(&source), QStringList({"000001", "000004"}));
+        QVERIFY(sourceHidden);
+        QVERIFY(source.isVisible());
+        QCOMPARE(frmEmployeeList::SourceForm(), &source);
+
+        // A pick with nothing ticked empties them.
+        whenModal<frmEmployeeList>([](frmEmployeeList& w) { w.cmdOK->click(); });
+        QCOMPARE(frmEmployeeList::PickEmployees(&source), QStringList());
+    }
+
+    void showSelectedOnly()
+    {
+        TestDatabase t;
+        seed(t.db());
+        whenModal<frmEmployeeList>([](frmEmployeeList& w) {
+            tick(w, {"000003", "000002"});
+            QTest::mouseClick(w.chkFileValue0, Qt::LeftButton, {}, QPoint(5, w.chkFileValue0->height() / 2));
+            QVERIFY(w.chkFileValue0->isChecked());
+            QCOMPARE(listedNumbers(w), QStringList({"000002", "000003"}));
+            // Unticking brings the whole list back with the same employees ticked.
+            QTest::mouseClick(w.chkFileValue0, Qt::LeftButton, {}, QPoint(5, w.chkFileValue0->height() / 2));
+            QCOMPARE(listedNumbers(w).size(), 4);
+            QCOMPARE(w.lvwMain->checkedCount(), 2);
+            QVERIFY(w.lvwMain->isChecked(1) && w.lvwMain->isChecked(2));
+            // Swap and Select All act on every row; Refresh List drops the ticks.
+            w.cmdFileValue[1]->click();
+            QCOMPARE(w.lvwMain->checkedCount(), 2);
+            QVERIFY(w.lvwMain->isChecked(0) && w.lvwMain->isChecked(3));
+            w.cmdFileValue[2]->click();
+            QCOMPARE(w.lvwMain->checkedCount(), 0);
+            w.cmdFileValue[3]->click();
+            QCOMPARE(w.lvwMain->checkedCount(), 4);
+            w.cmdFileValue[0]->click();
+            tick(w, {"000003", "000002"});
+            QTest::mouseClick(w.chkFileValue0, Qt::LeftButton, {}, QPoint(5, w.chkFileValue0->height() / 2));
+            w.cmdOK->click();
+        });
+        QCOMPARE(frmEmployeeList::PickEmployees(nullptr), QStringList({"000002", "000003"}));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("upper case") << "CR" << "CR" << 2;
+        QTest::newRow("lower case typed") << "ba" << "BA" << 1;
+        QTest::newRow("name held in mixed case") << "de g" << "DE G" << 3;
+        QTest::newRow("no match keeps the row") << "zz" << "ZZ" << 0;
+    }
+
+    void search()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, selected);
+        TestDatabase t;
+        seed(t.db());
+        frmEmployeeList::setMode(0);
+        frmEmployeeList w;
+        w.RefreshList();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.txtSearch->setFocus();
+        QTest::keyClicks(w.txtSearch, typed);
+        QCOMPARE(w.txtSearch->text(), shown);
+        QCOMPARE(w.lvwMain->selectedRow(), selected);
+    }
+
+    void permanentDeletion_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QList<int>>("answers");       // to the questions, in order
+        QTest::addColumn<QStringList>("asked");        // employees asked about, in order
+        QTest::addColumn<QStringList>("deleted");
+        using R = QList<int>;
+        QTest::newRow("yes twice") << QStringList({"000002", "000003"}) << R({MessageResult::Yes, MessageResult::Yes})
+                                   << QStringList({"000002", "000003"}) << QStringList({"000002", "000003"});
+        QTest::newRow("no then yes") << QStringList({"000002", "000003"}) << R({MessageResult::No, MessageResult::Yes})
+                                     << QStringList({"000002", "000003"}) << QStringList({"000003"});
+        QTest::newRow("no deletes nothing") << QStringList({"000001"}) << R({MessageResult::No})
+                                            << QStringList({"000001"}) << QStringList();
+        QTest::newRow("cancel stops at once") << QStringList({"000001", "000004"}) << R({MessageResult::Cancel})
+                                              << QStringList({"000001"}) << QStringList();
+        QTest::newRow("nothing ticked") << QStringList() << R() << QStringList() << QStringList();
+    }
+
+    void permanentDeletion()
+    {
+        QFETCH(QStringList, ticked);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, deleted);
+        TestDatabase t;
+        seed(t.db());
+        const QHash<QString, QString> names = {{"000001", "ABAD, ANA C"}, {"000002", "BAUTISTA, BEN D"},
+                                               {"000003", "CRUZ, CARLA P"}, {"000004", "de Guzman, DINO "}};
+        ScriptedMessages box;
+        if (ticked.isEmpty()) {
+            box.expect(QStringLiteral("Please select the employee(s) to delete"), 48, kTitle);
+        } else {
+            box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle);
+            for (int i = 0; i < asked.size(); ++i) {
+                box.expect(question(qPrintable(asked[i]), qPrintable(names.value(asked[i]))), 19, kTitle, answers[i]);
+                if (answers[i] == MessageResult::Yes)
+                    box.expect(QStringLiteral("Record has been successfully deleted."), 16, kTitle);
+            }
+        }
+        QPointer<frmEmployeeList> w = frmEmployeeList::OpenMaintenance();
+        QVERIFY(w->fraCommands->isVisible());
+        QVERIFY(!w->cmdOK->isVisible());
+        tick(*w, ticked);
+        const QStringList& ran = t.recordStatements();
+        w->cmdFileValue[4]->click();
+        QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+
+        QStringList expectedStatements;
+        for (const QString& num : deleted)
+            expectedStatements << QStringLiteral("sp_DeleteEmployee '%1','1'").arg(num);
+        QCOMPARE(ran, expectedStatements);
+        for (const QString num : {"000001", "000002", "000003", "000004"}) {
+            const bool gone = deleted.contains(num);
+            QCOMPARE(listedNumbers(*w).contains(num), !gone);
+            // The database agrees with the list.
+            w->RefreshList();
+            QCOMPARE(listedNumbers(*w).contains(num), !gone);
+        }
+        w->cmdFileValue[5]->click();
+        QTRY_VERIFY(w.isNull());
+    }
+
+    void deletingAnEmployeeNoLongerOnFile()
+    {
+        TestDatabase t;
+        seed(t.db());
+        QPointer<frmEmployeeList> w = frmEmployeeList::OpenMaintenance();
+        tick(*w, {"000001"});
+        // Someone else deleted the employee after the list was loaded.
+        QVERIFY(EmployeeSelection::DeleteEmployee(QStringLiteral("000001")));
+        ScriptedMessages box;
+        box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle)
+            .expect(question("000001", "ABAD, ANA C"), 19, kTitle, MessageResult::Yes)
+            .expect(QStringLiteral("Employee #000001 is no longer on file; nothing was deleted."), 48, kTitle);
+        w->cmdFileValue[4]->click();
+        QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+        w->close();
+    }
+};
+
+QTEST_MAIN(tst_employeelist)
+#include "tst_employeelist.moc"
