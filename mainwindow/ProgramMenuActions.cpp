@@ -2,43 +2,71 @@
 
 #include "frmMainMDIPersonnel.h"
 #include "frmMenuSettings.h"
+#include "startup/frmEmployeeList.h"
+#include "startup/frmSalaryTable.h"
+#include "startup/frmTaxTable.h"
+
+#include <functional>
 
 namespace {
 
-// The user settings window: a modal dialog over the main window, made afresh at every
-// opening and gone when it closes.
-class MenuSettingsWindow final : public MenuWindow {
+// A window as the dispatch reaches it: how it is shown and which of its public properties
+// the dispatch sets, each a small function over the window class.
+class WindowByName final : public MenuWindow {
 public:
-    explicit MenuSettingsWindow(frmMainMDIPersonnel& main) : main_(main) {}
+    std::function<void(bool modal)> show;
+    QHash<QString, std::function<void(const QVariant&)>> setters;
+    QHash<QString, std::function<QVariant()>> getters;
+
     void Hide() override {}
     void Unload() override {}
-    void Show(bool /*modal*/) override
-    {
-        frmMenuSettings dialog(&main_);
-        dialog.exec();
-    }
+    void Show(bool modal) override { show(modal); }
     void SetCaption(const QString&) override {}
-    QVariant Property(const QString&) const override { return {}; }
-    void SetProperty(const QString&, const QVariant&) override {}
-
-private:
-    frmMainMDIPersonnel& main_;
+    QVariant Property(const QString& name) const override
+    {
+        const auto it = getters.constFind(name);
+        return it == getters.constEnd() ? QVariant() : it.value()();
+    }
+    void SetProperty(const QString& name, const QVariant& value) override
+    {
+        if (const auto it = setters.constFind(name); it != setters.constEnd())
+            it.value()(value);
+    }
 };
 
 } // namespace
 
-ProgramMenuActions::ProgramMenuActions(frmMainMDIPersonnel& mainWindow)
-    : main_(mainWindow), menuSettings_(std::make_unique<MenuSettingsWindow>(mainWindow))
+ProgramMenuActions::ProgramMenuActions(frmMainMDIPersonnel& mainWindow) : main_(mainWindow)
 {
+    frmMainMDIPersonnel* main = &mainWindow;
+
+    // A modal dialog over the main window, made afresh at every opening.
+    auto settings = std::make_unique<WindowByName>();
+    settings->show = [main](bool) {
+        frmMenuSettings dialog(main);
+        dialog.exec();
+    };
+    windows_.emplace(QStringLiteral("frmMenuSettings"), std::move(settings));
+
+    auto tax = std::make_unique<WindowByName>();
+    tax->setters.insert(QStringLiteral("Mode"), [](const QVariant& v) { frmTaxTable::setMode(v); });
+    tax->getters.insert(QStringLiteral("Mode"), [] { return frmTaxTable::Mode(); });
+    tax->show = [main](bool) { frmTaxTable::ShowModeless(main->mdiArea()); };
+    windows_.emplace(QStringLiteral("frmTaxTable"), std::move(tax));
+
+    auto salary = std::make_unique<WindowByName>();
+    salary->setters.insert(QStringLiteral("Mode"), [](const QVariant& v) { frmSalaryTable::setMode(v); });
+    salary->getters.insert(QStringLiteral("Mode"), [] { return frmSalaryTable::Mode(); });
+    salary->show = [main](bool) { frmSalaryTable::ShowModeless(main); };
+    windows_.emplace(QStringLiteral("frmSalaryTable"), std::move(salary));
 }
 
 ProgramMenuActions::~ProgramMenuActions() = default;
 
 MenuWindow* ProgramMenuActions::Window(const QString& name)
 {
-    if (name == QLatin1String("frmMenuSettings"))
-        return menuSettings_.get();
-    return nullptr;
+    const auto it = windows_.find(name);
+    return it == windows_.end() ? nullptr : it->second.get();
 }
 
 bool ProgramMenuActions::LookupAvailable() const
@@ -68,7 +96,8 @@ QString ProgramMenuActions::UserRights() const
 
 bool ProgramMenuActions::OpenEmployeeSelection()
 {
-    return false;
+    frmEmployeeList::OpenMaintenance(&main_);
+    return true;
 }
 
 bool ProgramMenuActions::ReportRunnerAvailable() const

@@ -5,6 +5,7 @@
 
 #include "MenuActions.h"
 
+#include <map>
 #include <memory>
 
 class frmMainMDIPersonnel;
@@ -29,5 +30,5 @@ public:
 
 private:
     frmMainMDIPersonnel& main_;
-    std::unique_ptr<MenuWindow> menuSettings_;
+    std::map<QString, std::unique_ptr<MenuWindow>> windows_;
 };

@@ -7,6 +7,7 @@
 #include "database/DatabaseError.h"
 #include "modMenuCatalogue.h"
 #include "modMenuDispatch.h"
+#include "platform/ui/IconStore.h"
 #include "platform/ui/MenuControl.h"
 #include "platform/ui/ShowMessage.h"
 #include "startup/modPersonnel.h"
@@ -109,13 +110,13 @@ void frmMainMDIPersonnel::fillIconStore()
     pixel.fill(Qt::color1);
     for (const char* key : iconKeys) {
         imageKeys_ << QString::fromLatin1(key);
-        images_.insert(QString::fromLatin1(key), pixel);
+        IconStore::add(QString::fromLatin1(key), pixel);
     }
 }
 
 QPixmap frmMainMDIPersonnel::image(const QString& key) const
 {
-    return images_.value(key);
+    return IconStore::image(key);
 }
 
 void frmMainMDIPersonnel::Form_Load()
@@ -221,5 +222,6 @@ void frmMainMDIPersonnel::closeEvent(QCloseEvent* event)
     if (!released_) {
         released_ = true;
         ReleaseProgramComponents();
+        IconStore::clear();
     }
 }

@@ -33,7 +33,8 @@ public:
     void setStatusText(const QString& text);
     QString statusText() const;
 
-    // The icon store: 41 images under text keys; a key it lacks gives a null picture.
+    // The icon store (IconStore, read by GetImageFromList): 41 images under text keys,
+    // filled when the window is made; a key it lacks gives a null picture.
     QPixmap image(const QString& key) const;
     const QStringList& imageKeys() const { return imageKeys_; }
 
@@ -78,7 +79,6 @@ private:
     QLabel* panelTime_;
     QLabel* panelDate_;
     QTimer* clock_;
-    QHash<QString, QPixmap> images_;
     QStringList imageKeys_;
     std::unique_ptr<MenuActions> ownActions_;
     MenuActions* actions_ = nullptr;

@@ -1,104 +1,12 @@
 // The menu dispatch: what each kind of key does, traced through a recording stand-in for
 // the windows and components it drives.
-#include "mainwindow/MenuActions.h"
 #include "mainwindow/clsUserSettings.h"
 #include "mainwindow/modMenuDispatch.h"
-#include "platform/ui/ShowMessage.h"
+#include "support/RecordingMenuActions.h"
 
 #include <QtTest>
-#include <map>
-#include <memory>
-#include <optional>
 
 namespace {
-
-class Recorder;
-
-class FakeWindow final : public MenuWindow {
-public:
-    FakeWindow(QString name, QStringList& trace) : name_(std::move(name)), trace_(trace) {}
-    void Hide() override { trace_ << name_ + QStringLiteral(".Hide"); }
-    void Unload() override { trace_ << name_ + QStringLiteral(".Unload"); }
-    void Show(bool modal) override { trace_ << name_ + (modal ? QStringLiteral(".Show modal") : QStringLiteral(".Show")); }
-    void SetCaption(const QString& caption) override { trace_ << name_ + QStringLiteral(".Caption=") + caption; }
-    QVariant Property(const QString& name) const override { return properties_.value(name); }
-    void SetProperty(const QString& name, const QVariant& value) override
-    {
-        properties_.insert(name, value);
-        trace_ << QStringLiteral("%1.%2=%3").arg(name_, name, value.toString());
-    }
-    QVariantMap properties_;
-
-private:
-    QString name_;
-    QStringList& trace_;
-};
-
-// Every call lands in one trace, message boxes included ("box title|flags|prompt").
-class Recorder final : public MenuActions, public MessageService {
-public:
-    Recorder() { previous_ = SetMessageService(this); }
-    ~Recorder() override { SetMessageService(previous_); }
-
-    QStringList trace;
-    bool lookup = true;
-    bool runner = true;
-    bool employeeSelection = true;
-    QString rights = QStringLiteral("AA");
-    std::optional<QString> pick = QStringLiteral("000123");   // nullopt: the user cancels
-    std::map<QString, std::unique_ptr<FakeWindow>> windows;
-    bool allWindows = true;
-
-    FakeWindow& window(const QString& name)
-    {
-        auto& w = windows[name];
-        if (!w)
-            w = std::make_unique<FakeWindow>(name, trace);
-        return *w;
-    }
-
-    MenuWindow* Window(const QString& name) override { return allWindows ? &window(name) : nullptr; }
-    bool LookupAvailable() const override { return lookup; }
-    bool PickEmployee(QString& code) override { return picked(QStringLiteral("objEmployee"), code); }
-    bool PickDepartment(QString& code) override { return picked(QStringLiteral("objdepartment"), code); }
-    bool ShowCodeList(const QString& list) override
-    {
-        trace << list + QStringLiteral(".ShowList");
-        return true;
-    }
-    QString UserRights() const override { return rights; }
-    bool OpenEmployeeSelection() override
-    {
-        if (employeeSelection)
-            trace << QStringLiteral("employee selection");
-        return employeeSelection;
-    }
-    bool ReportRunnerAvailable() const override { return runner; }
-    void RunReportModal(const QString& path, const QStringList& parameters, const QString& caption) override
-    {
-        trace << QStringLiteral("report %1 [%2] %3").arg(path, parameters.join(QLatin1Char('|')), caption);
-    }
-    QString CompanyName() const override { return QStringLiteral("ST. LUKE"); }
-    QString CompanyAddress() const override { return QStringLiteral("QUEZON CITY"); }
-    void ExitProgram() override { trace << QStringLiteral("exit"); }
-
-    int show(const QString& prompt, int flags, const QString& title) override
-    {
-        trace << QStringLiteral("box %1|%2|%3").arg(title).arg(flags).arg(prompt);
-        return MessageResult::OK;
-    }
-
-private:
-    bool picked(const QString& list, QString& code)
-    {
-        trace << list + QStringLiteral(".ShowList");
-        if (!pick)
-            return false;
-        code = *pick;
-        return true;
-    }
-    MessageService* previous_ = nullptr;
-};
 
 clsUserSettings allRights()
 {
@@ -166,7 +74,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QStringList, trace);
-        Recorder r;
+        RecordingMenuActions r;
         RunMenuKey(key, r, allRights());
         QCOMPARE(r.trace, trace);
     }
@@ -209,7 +117,7 @@ private slots:
         QFETCH(QString, heldBefore);
         QFETCH(QString, pick);
         QFETCH(QStringList, trace);
-        Recorder r;
+        RecordingMenuActions r;
         r.window(window).properties_.insert(QStringLiteral("ModeKey"), heldBefore);
         r.pick = pick.isEmpty() ? std::nullopt : std::optional<QString>(pick);
         RunMenuKey(key, r, allRights());
@@ -236,7 +144,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, rightsText);
         QFETCH(QStringList, trace);
-        Recorder r;
+        RecordingMenuActions r;
         r.rights = rightsText;
         RunMenuKey(key, r, allRights());
         QCOMPARE(r.trace, trace);
@@ -259,7 +167,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QStringList, trace);
-        Recorder r;
+        RecordingMenuActions r;
         r.allWindows = false;
         r.lookup = false;
         r.runner = false;
@@ -275,7 +183,7 @@ private slots:
         rights.setFileEmployeesMedicalRecordIndividual(QStringLiteral("0"));
         rights.setMaintenance(QString());
         rights.setSetupCompanyProfile(QStringLiteral("0"));
-        Recorder r;
+        RecordingMenuActions r;
         RunMenuKey(QStringLiteral("keyEmployeesMedicalRecordDepartment"), r, rights);
         RunMenuKey(QStringLiteral("keyEmployeesMedicalRecordIndividual"), r, rights);
         QCOMPARE(r.trace, QStringList());
