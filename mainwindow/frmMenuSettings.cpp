@@ -235,41 +235,29 @@ void frmMenuSettings::buildLayout()
     }
 
     QWidget* rights = pages[3];
-    auto* scope = new QGroupBox(QStringLiteral(" Department Scope "), rights);
-    scope->setStyleSheet(frameLook);
-    place(scope, 120, 120, 5430, 1140);
-    allDepartments_ = new QRadioButton(QStringLiteral("All departments"), scope);
-    oneDepartment_ = new QRadioButton(QStringLiteral("Choose a department"), scope);
-    place(allDepartments_, 165, 255, 2500, 240);
-    place(oneDepartment_, 2800, 255, 2500, 240);
-    departmentCode_ = new QLineEdit(scope);
-    departmentCode_->setStyleSheet(entryLook);
-    place(departmentCode_, 435, 705, 1140, 315);
-    departmentList_ = new QToolButton(scope);
-    departmentList_->setText(QStringLiteral("..."));
-    place(departmentList_, 1560, 705, 375, 330);
-    departmentName_ = new QLineEdit(scope);
-    departmentName_->setReadOnly(true);
-    departmentName_->setStyleSheet(descriptionLook);
-    place(departmentName_, 1950, 720, 3270, 315);
-
-    auto* group = new QGroupBox(QStringLiteral(" Report Group "), rights);
-    group->setStyleSheet(frameLook);
-    place(group, 120, 1260, 5430, 1155);
-    allGroups_ = new QRadioButton(QStringLiteral("All Groups"), group);
-    oneGroup_ = new QRadioButton(QStringLiteral("Choose a particular group"), group);
-    place(allGroups_, 165, 255, 2500, 240);
-    place(oneGroup_, 2800, 255, 2500, 240);
-    groupCode_ = new QLineEdit(group);
-    groupCode_->setStyleSheet(entryLook);
-    place(groupCode_, 435, 720, 1140, 315);
-    groupList_ = new QToolButton(group);
-    groupList_->setText(QStringLiteral("..."));
-    place(groupList_, 1560, 720, 375, 330);
-    groupName_ = new QLineEdit(group);
-    groupName_->setReadOnly(true);
-    groupName_->setStyleSheet(descriptionLook);
-    place(groupName_, 1950, 735, 3270, 315);
+    // The department scope and the report group: the same frame of two options, a code
+    // box, its list button and the description beside it.
+    auto scopeFrame = [&](const QString& caption, int top, const QString& allText, const QString& oneText, int boxTop) {
+        auto* frame = new QGroupBox(caption, rights);
+        frame->setStyleSheet(frameLook);
+        place(frame, 120, top, 5430, 1140);
+        Scope s{new QRadioButton(allText, frame), new QRadioButton(oneText, frame), new QLineEdit(frame),
+                new QToolButton(frame), new QLineEdit(frame)};
+        place(s.all, 165, 255, 2500, 240);
+        place(s.one, 2800, 255, 2500, 240);
+        s.code->setStyleSheet(entryLook);
+        place(s.code, 435, boxTop, 1140, 315);
+        s.list->setText(QStringLiteral("..."));
+        place(s.list, 1560, boxTop, 375, 330);
+        s.description->setReadOnly(true);
+        s.description->setStyleSheet(descriptionLook);
+        place(s.description, 1950, boxTop + 15, 3270, 315);
+        return s;
+    };
+    departments_ = scopeFrame(QStringLiteral(" Department Scope "), 120, QStringLiteral("All departments"),
+                              QStringLiteral("Choose a department"), 705);
+    groups_ = scopeFrame(QStringLiteral(" Report Group "), 1260, QStringLiteral("All Groups"),
+                         QStringLiteral("Choose a particular group"), 720);
 
     rightsGrid_ = makeGrid(rights);
     rightsGrid_->setColumnCount(6);
@@ -288,21 +276,21 @@ void frmMenuSettings::buildLayout()
     close_ = new QPushButton(QStringLiteral("Close"), this);
     place(close_, 4890, 6330, 1320, 450);
 
-    allDepartments_->setChecked(true);
-    allGroups_->setChecked(true);
-    departmentCode_->setText(QStringLiteral("*"));
-    departmentCode_->setEnabled(false);
-    groupCode_->setText(QStringLiteral("*"));
-    groupCode_->setEnabled(false);
-    departmentCode_->installEventFilter(this);
-    groupCode_->installEventFilter(this);
+    departments_.all->setChecked(true);
+    groups_.all->setChecked(true);
+    departments_.code->setText(QStringLiteral("*"));
+    departments_.code->setEnabled(false);
+    groups_.code->setText(QStringLiteral("*"));
+    groups_.code->setEnabled(false);
+    departments_.code->installEventFilter(this);
+    groups_.code->installEventFilter(this);
 
-    connect(allDepartments_, &QRadioButton::clicked, this, &frmMenuSettings::chooseAllDepartments);
-    connect(oneDepartment_, &QRadioButton::clicked, this, &frmMenuSettings::chooseDepartment);
-    connect(allGroups_, &QRadioButton::clicked, this, &frmMenuSettings::chooseAllGroups);
-    connect(oneGroup_, &QRadioButton::clicked, this, &frmMenuSettings::chooseGroup);
-    connect(departmentList_, &QToolButton::clicked, this, [this] { showCodeList(2); });
-    connect(groupList_, &QToolButton::clicked, this, [this] { showCodeList(3); });
+    connect(departments_.all, &QRadioButton::clicked, this, [this] { chooseAll(departments_); });
+    connect(departments_.one, &QRadioButton::clicked, this, [this] { chooseOne(departments_); });
+    connect(groups_.all, &QRadioButton::clicked, this, [this] { chooseAll(groups_); });
+    connect(groups_.one, &QRadioButton::clicked, this, [this] { chooseOne(groups_); });
+    connect(departments_.list, &QToolButton::clicked, this, [this] { showCodeList(2); });
+    connect(groups_.list, &QToolButton::clicked, this, [this] { showCodeList(3); });
     connect(rightsGrid_, &QTableWidget::cellClicked, this, [this](int row) {
         access_.setCurrentRow(row);
         del_->setEnabled(true);
@@ -331,27 +319,27 @@ QCheckBox* frmMenuSettings::chkFileValue(int index) const
 
 QRadioButton* frmMenuSettings::OptDepartment(int index) const
 {
-    return index == 1 ? allDepartments_ : oneDepartment_;
+    return index == 1 ? departments_.all : departments_.one;
 }
 
 QRadioButton* frmMenuSettings::optGroup(int index) const
 {
-    return index == 1 ? allGroups_ : oneGroup_;
+    return index == 1 ? groups_.all : groups_.one;
 }
 
 QLineEdit* frmMenuSettings::txtReport(int index) const
 {
-    return index == 2 ? departmentCode_ : groupCode_;
+    return index == 2 ? departments_.code : groups_.code;
 }
 
 QLineEdit* frmMenuSettings::lblDescription(int index) const
 {
-    return index == 2 ? departmentName_ : groupName_;
+    return index == 2 ? departments_.description : groups_.description;
 }
 
 QToolButton* frmMenuSettings::cmdShowList(int index) const
 {
-    return index == 2 ? departmentList_ : groupList_;
+    return index == 2 ? departments_.list : groups_.list;
 }
 
 QPushButton* frmMenuSettings::cmdFileValue(int index) const
@@ -471,9 +459,9 @@ bool frmMenuSettings::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (event->type() == QEvent::FocusOut) {
-        if (watched == departmentCode_)
+        if (watched == departments_.code)
             describeCode(2);
-        else if (watched == groupCode_)
+        else if (watched == groups_.code)
             describeCode(3);
     }
     return QDialog::eventFilter(watched, event);
@@ -538,10 +526,10 @@ void frmMenuSettings::chooseUser()
         lists_[0]->setFocus();
 
         // The option buttons keep their choice; the code boxes start from "all" again.
-        departmentCode_->setText(QStringLiteral("*"));
-        departmentName_->clear();
-        groupCode_->setText(QStringLiteral("*"));
-        groupName_->clear();
+        departments_.code->setText(QStringLiteral("*"));
+        departments_.description->clear();
+        groups_.code->setText(QStringLiteral("*"));
+        groups_.description->clear();
         const Recordset rights = PayrollConnection().run(
             Statement(QStringLiteral("sp_Personnel_GetUserRights")).text(userId_->text()));
         QVector<AccessRow> rows;
@@ -570,44 +558,27 @@ void frmMenuSettings::showAccessRows()
         rightsGrid_->setCurrentCell(access_.currentRow(), 2);
 }
 
-void frmMenuSettings::chooseAllDepartments()
+// "All ...": the code box gets "*" and is shut; the description is emptied.
+void frmMenuSettings::chooseAll(Scope& scope)
 {
-    allDepartments_->setChecked(true);
-    departmentCode_->setText(QStringLiteral("*"));
-    departmentCode_->setEnabled(false);
-    departmentName_->clear();
+    scope.all->setChecked(true);
+    scope.code->setText(QStringLiteral("*"));
+    scope.code->setEnabled(false);
+    scope.description->clear();
 }
 
-void frmMenuSettings::chooseDepartment()
+// "Choose ...": the code box is emptied, opened and given the focus.
+void frmMenuSettings::chooseOne(Scope& scope)
 {
-    oneDepartment_->setChecked(true);
-    departmentCode_->clear();
-    departmentCode_->setEnabled(true);
-    departmentCode_->setFocus();
-}
-
-void frmMenuSettings::chooseAllGroups()
-{
-    allGroups_->setChecked(true);
-    groupCode_->setText(QStringLiteral("*"));
-    groupCode_->setEnabled(false);
-    groupName_->clear();
-}
-
-void frmMenuSettings::chooseGroup()
-{
-    oneGroup_->setChecked(true);
-    groupCode_->clear();
-    groupCode_->setEnabled(true);
-    groupCode_->setFocus();
+    scope.one->setChecked(true);
+    scope.code->clear();
+    scope.code->setEnabled(true);
+    scope.code->setFocus();
 }
 
 void frmMenuSettings::showCodeList(int index)
 {
-    if (index == 2)
-        chooseDepartment();
-    else
-        chooseGroup();
+    chooseOne(index == 2 ? departments_ : groups_);
     QLineEdit* code = txtReport(index);
     const QString& list = index == 2 ? Department : ReportGroup;
     QString picked;
@@ -626,13 +597,13 @@ void frmMenuSettings::addAccessRow()
 {
     if (userId_->text().isEmpty())
         return;
-    const auto result = access_.Add(userId_->text(), departmentCode_->text(), departmentName_->text(), groupCode_->text(),
-                                    groupName_->text());
+    const auto result = access_.Add(userId_->text(), departments_.code->text(), departments_.description->text(), groups_.code->text(),
+                                    groups_.description->text());
     showAccessRows();
     if (result == clsAccessRows::AddResult::UnknownDepartment)
-        departmentCode_->setFocus();
+        departments_.code->setFocus();
     else if (result == clsAccessRows::AddResult::UnknownGroup)
-        groupCode_->setFocus();
+        groups_.code->setFocus();
 }
 
 void frmMenuSettings::deleteAccessRow()

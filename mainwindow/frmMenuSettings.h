@@ -67,10 +67,6 @@ private:
     void toggleRow(int list, int row, int column);
     void setRowStatus(int list, int row, const QString& status);
     void selectAll(int list, bool ticked);
-    void chooseAllDepartments();
-    void chooseDepartment();
-    void chooseAllGroups();
-    void chooseGroup();
     void showCodeList(int index);
     void describeCode(int index);
     void addAccessRow();
@@ -85,16 +81,18 @@ private:
     QTabWidget* tabs_;
     QTableWidget* lists_[5] = {};
     QCheckBox* selectAll_[5] = {};
-    QRadioButton* allDepartments_;
-    QRadioButton* oneDepartment_;
-    QRadioButton* allGroups_;
-    QRadioButton* oneGroup_;
-    QLineEdit* departmentCode_;
-    QLineEdit* groupCode_;
-    QLineEdit* departmentName_;
-    QLineEdit* groupName_;
-    QToolButton* departmentList_;
-    QToolButton* groupList_;
+    // The department scope and the report group frames alike.
+    struct Scope {
+        QRadioButton* all = nullptr;
+        QRadioButton* one = nullptr;
+        QLineEdit* code = nullptr;
+        QToolButton* list = nullptr;
+        QLineEdit* description = nullptr;
+    };
+    Scope departments_;
+    Scope groups_;
+    void chooseAll(Scope& scope);
+    void chooseOne(Scope& scope);
     QTableWidget* rightsGrid_;
     QPushButton* save_;
     QPushButton* close_;

@@ -7,25 +7,10 @@ namespace {
 using R = UserRight;
 using S = MenuSwitch;
 
-struct Row {
-    const char* parent;
-    const char* key;
-    int style;
-    const char* caption;
-    const char* picture;
-    int shift;
-    int keyCode;
-    std::optional<UserRight> right;
-    bool disabled;
-    bool hidden;
-    MenuSwitch shownWhen;
-    bool taxTableEntry;
-};
-
 // parent, key, style, caption, picture, shift, key code, right, disabled, hidden, shown when, tax table entry.
 // The order is the order of addition; the two children of "Directory - Active Employees"
 // come after "Master List (Retirement Plan)", so they are listed there.
-const Row rows[] = {
+const MenuCatalogueEntry rows[] = {
     {"", "keyFile", MenuStyle::Marked, "&File", "", 0, 0, R::File, false, false, S::None, false},
     {"keyFile", "keyEmployeesIndividual", MenuStyle::Marked, "Employees File...", "keyEmployees", 0, 0, R::FileEmployeesIndividual, false, false, S::None, false},
     {"keyFile", "keyEmployeesDepartment", MenuStyle::Marked, "Employees File (Department)...", "", 0, 0, std::nullopt, true, true, S::None, false},
@@ -277,26 +262,7 @@ const QHash<QString, int>& indexByKey()
 
 const QVector<MenuCatalogueEntry>& PersonnelMenuCatalogue()
 {
-    static const QVector<MenuCatalogueEntry> catalogue = [] {
-        QVector<MenuCatalogueEntry> out;
-        for (const Row& r : rows) {
-            MenuCatalogueEntry e;
-            e.parent = QString::fromLatin1(r.parent);
-            e.key = QString::fromLatin1(r.key);
-            e.style = r.style;
-            e.caption = QString::fromLatin1(r.caption);
-            e.picture = QString::fromLatin1(r.picture);
-            e.shift = r.shift;
-            e.keyCode = r.keyCode;
-            e.right = r.right;
-            e.disabled = r.disabled;
-            e.hidden = r.hidden;
-            e.shownWhen = r.shownWhen;
-            e.taxTableEntry = r.taxTableEntry;
-            out.push_back(e);
-        }
-        return out;
-    }();
+    static const QVector<MenuCatalogueEntry> catalogue(std::begin(rows), std::end(rows));
     return catalogue;
 }
 
