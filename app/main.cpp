@@ -4,6 +4,7 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/login/UserStore.h"
 #include "startup/modPersonnel.h"
 
 #include <QApplication>
@@ -11,16 +12,63 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include <QTextStream>
+
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace ExitCode {
 constexpr int Ok = 0;
+constexpr int Refused = 1;
 constexpr int DatabaseUnavailable = 2;
 }
 
+namespace {
+
+const char* const createUserFlag = "--create-user";
+
+// Setting up a user runs without any window, so it needs no display; it is known
+// before the application object exists, which decides whether windows are possible.
+bool setsUpUser(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], createUserFlag) == 0 || std::strncmp(argv[i], "--create-user=", 14) == 0)
+            return true;
+    return false;
+}
+
+// The password comes from standard input, never from the command line, where any
+// user of the machine could read it in the process list.
+int createUser(Database& db, const QString& code, const QString& name, const QString& department, const QString& rights)
+{
+    QTextStream in(stdin);
+    QString password = in.readLine();
+    if (password.endsWith(QLatin1Char('\r')))
+        password.chop(1);
+    try {
+        CreateUser(db, code, name, department, rights, password);
+    } catch (const DatabaseError& e) {
+        password.fill(QLatin1Char(' '));
+        std::fprintf(stderr, "The user was not created: %s\n", qPrintable(e.driverMessage()));
+        return ExitCode::Refused;
+    }
+    password.fill(QLatin1Char(' '));
+    std::fprintf(stdout, "User %s created.\n", qPrintable(code.trimmed()));
+    return ExitCode::Ok;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const bool userSetUp = setsUpUser(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (userSetUp)
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        application = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication& app = *application;
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("personnel"));
 
@@ -31,6 +79,15 @@ int main(int argc, char** argv)
         {QStringLiteral("d"), QStringLiteral("database")},
         QStringLiteral("The database: sqlite:PATH or postgresql://user@host:port/dbname."), QStringLiteral("url"));
     parser.addOption(databaseOption);
+    const QCommandLineOption createUserOption(
+        QString::fromLatin1(createUserFlag + 2),
+        QStringLiteral("Create the user CODE (password read from standard input) and end."), QStringLiteral("code"));
+    const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("The new user's name."), QStringLiteral("name"));
+    const QCommandLineOption departmentOption(QStringLiteral("department"), QStringLiteral("The new user's department code."),
+                                              QStringLiteral("code"));
+    const QCommandLineOption rightsOption(QStringLiteral("rights"), QStringLiteral("The new user's rights text."),
+                                          QStringLiteral("text"));
+    parser.addOptions({createUserOption, nameOption, departmentOption, rightsOption});
     parser.process(app);
 
     QString url = parser.value(databaseOption);
@@ -42,11 +99,20 @@ int main(int argc, char** argv)
         db = Database::open(url, QStringLiteral("PAYROLL"));
     } catch (const DatabaseError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        if (userSetUp)
+            return ExitCode::DatabaseUnavailable;
         QMessageBox::critical(nullptr, QStringLiteral("Kestrin"),
                               QStringLiteral("The database could not be opened.\n\n%1").arg(e.message()));
         return ExitCode::DatabaseUnavailable;
     }
     SetPayrollConnection(db.get());
+
+    if (userSetUp) {
+        const int rc = createUser(*db, parser.value(createUserOption), parser.value(nameOption),
+                                  parser.value(departmentOption), parser.value(rightsOption));
+        SetPayrollConnection(nullptr);
+        return rc;
+    }
 
     frmMainMDIPersonnel mainWindow;
     try {

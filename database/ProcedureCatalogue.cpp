@@ -8,6 +8,8 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
     static const ProcedureCatalogue catalogue = [] {
         ProcedureCatalogue c;
         registerEmployeeListProcedures(c);
+        registerSignOnProcedures(c);
+        registerLookupProcedures(c);
         registerPayTableProcedures(c);
         registerEmployeeSelectionProcedures(c);
         registerUserSettingsProcedures(c);

@@ -2,7 +2,11 @@
 
 #include "frmMainMDIPersonnel.h"
 #include "frmMenuSettings.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
 #include "startup/frmEmployeeList.h"
+#include "startup/modEmployeeSelection.h"
+#include "startup/modPersonnel.h"
 #include "startup/frmSalaryTable.h"
 #include "startup/frmTaxTable.h"
 
@@ -71,27 +75,42 @@ MenuWindow* ProgramMenuActions::Window(const QString& name)
 
 bool ProgramMenuActions::LookupAvailable() const
 {
-    return false;
+    return objTabulon != nullptr;
 }
 
-bool ProgramMenuActions::PickEmployee(QString&)
+bool ProgramMenuActions::PickEmployee(QString& code)
 {
-    return false;
+    // The signed-on user's employees, of the selected company when there are several.
+    QString user = LoggedEmployeeCode;
+    QString company = EmployeeSelection::CurrentCompanyScope().selectedCompanyCode;
+    LookupList& list = objTabulon->objEmployee();
+    if (!list.ShowList(QString(), true, QString(), QStringLiteral("1"), user, true, company))
+        return false;
+    code = list.Code();
+    return true;
 }
 
-bool ProgramMenuActions::PickDepartment(QString&)
+bool ProgramMenuActions::PickDepartment(QString& code)
 {
-    return false;
+    LookupList& list = objTabulon->objdepartment();
+    if (!list.ShowList())
+        return false;
+    code = list.Code();
+    return true;
 }
 
-bool ProgramMenuActions::ShowCodeList(const QString&)
+bool ProgramMenuActions::ShowCodeList(const QString& listName)
 {
-    return false;
+    LookupList* list = objTabulon ? objTabulon->list(listName) : nullptr;
+    if (!list)
+        return false;
+    list->ShowList();
+    return true;
 }
 
 QString ProgramMenuActions::UserRights() const
 {
-    return QString();
+    return objCurrentUser ? objCurrentUser->UserRights() : QString();
 }
 
 bool ProgramMenuActions::OpenEmployeeSelection()

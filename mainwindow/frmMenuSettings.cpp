@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "frmMainMDIPersonnel.h"
+#include "platform/lookup/clsTabulon.h"
 #include "platform/ui/ShowMessage.h"
 #include "startup/modPersonnel.h"
 
@@ -40,12 +41,21 @@ constexpr int CodeColumn = 2;
 constexpr int StatusColumn = 5;
 constexpr int TickedRole = Qt::UserRole + 1;
 
+// The lookup component's lists; without it no single code is known, and only "all
+// departments" and "all groups" can be granted.
 MenuSettingsCodeLists programCodeLists()
 {
-    // Until the lookup component is part of the program, no single code is known: only
-    // "all departments" and "all groups" can be granted.
-    return {[](const QString&, const QString&) { return Unknown; },
-            [](const QString&, const QString&, QString&) { return false; }};
+    return {[](const QString& list, const QString& code) {
+                const LookupList* l = objTabulon ? objTabulon->list(list) : nullptr;
+                return l ? l->GetItem(code) : Unknown;
+            },
+            [](const QString& list, const QString& text, QString& code) {
+                LookupList* l = objTabulon ? objTabulon->list(list) : nullptr;
+                if (!l || !l->ShowList(text, true))
+                    return false;
+                code = l->Code();
+                return true;
+            }};
 }
 
 MenuSettingsCodeLists& codeLists()

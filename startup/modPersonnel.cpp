@@ -5,6 +5,8 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "mainwindow/clsUserSettings.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
 
 namespace {
 Database* programDatabase = nullptr;
@@ -29,6 +31,9 @@ QString BuildConnectionString(const ConnectionRecord& record)
         + QLatin1Char(';');
 }
 
+std::unique_ptr<clsCurrentUser> objCurrentUser;
+std::unique_ptr<clsTabulon> objTabulon;
+
 clsAge& objAge()
 {
     static clsAge age;
@@ -45,5 +50,8 @@ clsUserSettings& objUserSettings()
 
 void ReleaseProgramComponents()
 {
-    // Each component adds its release here, in the order above, as it joins the program.
+    objTabulon.reset();
+    // The shared employee record and the company profile are released here, between the
+    // two components, as they join the program.
+    objCurrentUser.reset();
 }

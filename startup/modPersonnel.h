@@ -3,6 +3,7 @@
 // database is reached. They live here and nowhere else.
 
 #include <QString>
+#include <memory>
 
 class Database;
 
@@ -23,6 +24,13 @@ struct ConnectionRecord {
 // "provider=sqlOLEdb;Server=...;Database=...;UID=...;" -- the pieces of the record, each
 // followed by ";". The password piece is left out: no secret is ever put into a text.
 QString BuildConnectionString(const ConnectionRecord& record);
+
+// The login component and the lookup component: created by start-up, released by the
+// main window's unload.
+class clsCurrentUser;
+class clsTabulon;
+extern std::unique_ptr<clsCurrentUser> objCurrentUser;
+extern std::unique_ptr<clsTabulon> objTabulon;
 
 class clsAge;
 // The shared age object, created on first use; lives until the program ends.

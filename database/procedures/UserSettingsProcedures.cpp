@@ -27,15 +27,20 @@ void registerUserSettingsProcedures(ProcedureCatalogue& c)
                            "VALUES (:UserID, :Code, :Status) "
                            "ON CONFLICT (UserID, Code) DO UPDATE SET Status = excluded.Status")}});
 
-    // A user's access rows in the columns of the access grid. Descriptions of single
-    // codes are the codes themselves until the code lists are in the database.
+    // A user's access rows in the columns of the access grid, with the descriptions of the
+    // department and report group codes from the code lists ("*" reads as all of them).
     c.add({QStringLiteral("sp_Personnel_GetUserRights"), {QStringLiteral("UserID")},
            {QStringLiteral("SELECT r.UserID AS \"Empnum\", r.DeptCode AS \"DeptCode\", "
-                           "CASE WHEN r.DeptCode = '*' THEN 'ALL DEPTS.' ELSE r.DeptCode END AS \"Department\", "
+                           "CASE WHEN r.DeptCode = '*' THEN 'ALL DEPTS.' ELSE COALESCE(d.Description, r.DeptCode) END "
+                           "AS \"Department\", "
                            "r.RepGroup AS \"RepGroup\", "
-                           "CASE WHEN r.RepGroup = '*' THEN 'ALL GROUPS' ELSE r.RepGroup END AS \"Report Group\", "
+                           "CASE WHEN r.RepGroup = '*' THEN 'ALL GROUPS' ELSE COALESCE(g.Description, r.RepGroup) END "
+                           "AS \"Report Group\", "
                            "r.Status AS \"Status\" "
-                           "FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
+                           "FROM tbpPersonnelUserRights r "
+                           "LEFT JOIN tbcLookupCodes d ON d.ListName = 'objdepartment' AND UPPER(d.Code) = UPPER(r.DeptCode) "
+                           "LEFT JOIN tbcLookupCodes g ON g.ListName = 'objRepGroup' AND UPPER(g.Code) = UPPER(r.RepGroup) "
+                           "WHERE r.UserID = :UserID "
                            "ORDER BY r.DeptCode, r.RepGroup")}});
 
     c.add({QStringLiteral("sp_Personnel_SaveUserRights"),
@@ -48,16 +53,18 @@ void registerUserSettingsProcedures(ProcedureCatalogue& c)
     c.add({QStringLiteral("PersonnelUserRightsDelete"), {QStringLiteral("UserID")},
            {QStringLiteral("DELETE FROM tbpPersonnelUserRights WHERE UserID = :UserID")}});
 
-    // The users rights can be granted to, by name: code, last, first and middle name, and
-    // two columns the window keeps hidden. The first value narrows the list to codes or
-    // last names that begin with it ('' for everyone); the second names the module whose
-    // users are listed ('2', personnel).
+    // The users who may sign on, by name: code, last, first and middle name (from the
+    // employee master when the user is an employee there, else the user's name as last
+    // name), then the department and the rights text, which the window keeps hidden. The
+    // first value narrows the list to codes or last names that begin with it ('' for
+    // everyone); the second names the module whose users are listed ('2', personnel).
     c.add({QStringLiteral("spSearch_Users"), {QStringLiteral("Search"), QStringLiteral("Module")},
-           {QStringLiteral("SELECT m.Empnum AS \"UserID\", m.Lastname AS \"Lastname\", m.Firstname AS \"Firstname\", "
-                           "m.Middlename AS \"Middlename\", m.DepartmentCode AS \"DepartmentCode\", "
-                           "CAST(:Module AS TEXT) AS \"Module\" "
-                           "FROM tbpMaster m "
-                           "WHERE :Search = '' OR UPPER(m.Empnum) LIKE UPPER(:Search) || '%' "
-                           "OR UPPER(m.Lastname) LIKE UPPER(:Search) || '%' "
-                           "ORDER BY m.Lastname, m.Firstname, m.Middlename, m.Empnum")}});
+           {QStringLiteral("SELECT u.UserID AS \"UserID\", COALESCE(m.Lastname, u.UserName) AS \"Lastname\", "
+                           "COALESCE(m.Firstname, '') AS \"Firstname\", COALESCE(m.Middlename, '') AS \"Middlename\", "
+                           "u.DepartmentCode AS \"DepartmentCode\", u.UserRights AS \"UserRights\" "
+                           "FROM tbpPersonnelUsers u LEFT JOIN tbpMaster m ON m.Empnum = u.UserID "
+                           "WHERE u.Active = 1 AND :Module = '2' AND (:Search = '' "
+                           "OR UPPER(u.UserID) LIKE UPPER(:Search) || '%' "
+                           "OR UPPER(COALESCE(m.Lastname, u.UserName)) LIKE UPPER(:Search) || '%') "
+                           "ORDER BY 2, 3, 4, 1")}});
 }

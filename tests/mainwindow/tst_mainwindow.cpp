@@ -5,13 +5,17 @@
 #include "mainwindow/MenuSwitchSource.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/ui/MenuControl.h"
+#include "platform/lookup/clsTabulon.h"
+#include "startup/frmTaxTable.h"
 #include "startup/modPersonnel.h"
 #include "startup/modPersonnelMiscs.h"
 #include "support/RecordingMenuActions.h"
+#include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -109,6 +113,37 @@ private slots:
         w.OpenMenuEntryByKey(QStringLiteral("keyEmployeesTrainingDepartment"));
         w.OpenMenuEntryByKey(QStringLiteral("keyDirectory"));
         QCOMPARE(r.trace, QStringList());
+    }
+
+    // The program's own dispatch targets: the lookup component's lists and pickers, the
+    // tax table, and "Not yet available." for windows still to come.
+    void programTargets()
+    {
+        TestDatabase t;
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        grant(t.db(), LoggedEmployeeCode, {"KEYFILE", "KEYEMPLOYEESTRAININGINDIVIDUAL", "KEYSETUP", "KEYMISCBUILDFILE",
+                                           "KEYTAXTABLE"});
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        frmMainMDIPersonnel w;
+        w.BuildPersonnelMenu();
+        ScriptedLookup lookup;
+        lookup.cancel(QStringLiteral("objGender"));
+        w.OpenMenuEntryByKey(QStringLiteral("keyGenderFile"));
+        QCOMPARE(lookup.shown().size(), 1);
+        QVERIFY(lookup.shown().first().startsWith(QStringLiteral("objGender|")));
+
+        w.OpenMenuEntryByKey(QStringLiteral("keyTaxTable"));
+        QCOMPARE(frmTaxTable::Mode().toInt(), 2);
+        QCOMPARE(w.mdiArea()->subWindowList().size(), 1);
+
+        ScriptedMessages boxes;
+        boxes.expect("Not yet available.", 0, "Kestrin");
+        w.OpenMenuEntryByKey(QStringLiteral("keyEmployeesTrainingIndividual"));
+        QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
+        w.mdiArea()->closeAllSubWindows();
+        ReleaseProgramComponents();
+        QVERIFY(!objTabulon);
     }
 
     void iconStoreAndDueLists()

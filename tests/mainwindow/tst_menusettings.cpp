@@ -8,6 +8,7 @@
 #include "mainwindow/frmMenuSettings.h"
 #include "platform/ui/MenuControl.h"
 #include "startup/modPersonnel.h"
+#include "platform/login/UserStore.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -161,8 +162,10 @@ private slots:
     void grantSaveRebuild()
     {
         TestDatabase t;
-        for (const auto& [code, last] : {std::pair{"ADMIN", "ABAD"}, std::pair{"000002", "CRUZ"}})
-            t->run(Statement("EmployeeNameSave").text(code).text(last).text("ANA").text("M").text("HR"));
+        // Users are listed by name: an employee's from the employee master, anyone else's as given.
+        t->run(Statement("EmployeeNameSave").text("ADMIN").text("ABAD").text("ANA").text("M").text("HR"));
+        CreateUser(t.db(), "ADMIN", "Ana Abad", "HR", "AA", "secret-1");
+        CreateUser(t.db(), "000002", "CRUZ", "HR", "", "secret-2");
         LoggedEmployeeCode = "ADMIN";
         t->run(Statement("sp_Personnel_SaveUserSettings").text("ADMIN").text("KEYFILE").text("1"));
         frmMainMDIPersonnel main;
@@ -252,6 +255,13 @@ private slots:
         QCOMPARE(statusInDatabase(t.db(), "E1", "1", "KEYFILE"), QStringLiteral("0"));
         QCOMPARE(statusInDatabase(t.db(), "E1", "4", "KEYREPORT"), QStringLiteral("1"));
         QCOMPARE(accessRowsInDatabase(t.db(), "E1"), QStringList({"OR/B"}));
+
+        // The grid's descriptions come from the code lists; a code they lack shows as itself.
+        t->run(Statement("LookupCodeAdd").text("objdepartment").text("OR").text("OPERATING ROOM"));
+        const Recordset rs = t->run(Statement("sp_Personnel_GetUserRights").text("E1"));
+        QCOMPARE(rs.columnNames(), QStringList({"Empnum", "DeptCode", "Department", "RepGroup", "Report Group", "Status"}));
+        QCOMPARE(rs.text(0, "Department"), QStringLiteral("OPERATING ROOM"));
+        QCOMPARE(rs.text(0, "Report Group"), QStringLiteral("B"));
     }
 };
 

@@ -1,0 +1,90 @@
+// The lookup component's code lists: the plain lists in the shared code table, ZIP codes
+// and companies in tables of their own, and the employee list from the employee master.
+// Every list procedure takes the list's name first, so the lookup component calls the
+// sources alike; the tables of one list ignore it.
+
+#include "../ProcedureCatalogue.h"
+#include "ProcedureAreas.h"
+
+namespace {
+
+struct CodeSource {
+    QString prefix;        // "LookupCode": LookupCodeList, LookupCodeByCode, ...
+    QString table;
+    QString listFilter;    // narrows the table to one list, or empty
+    QString code;          // the code column
+    QString description;   // the description column
+};
+
+QString where(const CodeSource& s, const QString& condition)
+{
+    return QStringLiteral(" WHERE ") + (s.listFilter.isEmpty() ? condition : s.listFilter + QStringLiteral(" AND ") + condition);
+}
+
+void addReads(ProcedureCatalogue& c, const CodeSource& s)
+{
+    const QString select = QStringLiteral("SELECT %1 AS \"Code\", %2 AS \"Description\" FROM %3").arg(s.code, s.description, s.table);
+    const QString order = QStringLiteral(" ORDER BY %1, %2").arg(s.description, s.code);
+    const QStringList shape = {QStringLiteral("Code"), QStringLiteral("Description")};
+    const QString list = QStringLiteral("ListName");
+
+    c.add({s.prefix + QStringLiteral("List"), {list},
+           {select + (s.listFilter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + s.listFilter) + order}, {shape, {}}});
+    // Codes and descriptions match without regard to letter case, as they are typed either way.
+    c.add({s.prefix + QStringLiteral("ByCode"), {list, QStringLiteral("Code")},
+           {select + where(s, QStringLiteral("UPPER(%1) = UPPER(:Code)").arg(s.code))}, {shape, {}}});
+    c.add({s.prefix + QStringLiteral("ByDescription"), {list, QStringLiteral("Description")},
+           {select + where(s, QStringLiteral("UPPER(%1) = UPPER(:Description)").arg(s.description))}, {shape, {}}});
+}
+
+void addUpkeep(ProcedureCatalogue& c, const CodeSource& s, const QString& insert)
+{
+    const QString list = QStringLiteral("ListName");
+    c.add({s.prefix + QStringLiteral("Add"), {list, QStringLiteral("Code"), QStringLiteral("Description")}, {insert}});
+    c.add({s.prefix + QStringLiteral("Update"),
+           {list, QStringLiteral("OldCode"), QStringLiteral("Code"), QStringLiteral("Description")},
+           {QStringLiteral("UPDATE %1 SET %2 = :Code, %3 = :Description").arg(s.table, s.code, s.description)
+            + where(s, QStringLiteral("%1 = :OldCode").arg(s.code))}});
+    c.add({s.prefix + QStringLiteral("Delete"), {list, QStringLiteral("Code")},
+           {QStringLiteral("DELETE FROM %1").arg(s.table) + where(s, QStringLiteral("%1 = :Code").arg(s.code))}});
+}
+
+// An employee as the lists show one: "LASTNAME, FIRSTNAME MIDDLENAME".
+const QString employeeName = QStringLiteral(
+    "Lastname || ', ' || Firstname || CASE WHEN Middlename = '' THEN '' ELSE ' ' || Middlename END");
+
+} // namespace
+
+void registerLookupProcedures(ProcedureCatalogue& c)
+{
+    const CodeSource codes{QStringLiteral("LookupCode"), QStringLiteral("tbcLookupCodes"),
+                           QStringLiteral("ListName = :ListName"), QStringLiteral("Code"), QStringLiteral("Description")};
+    addReads(c, codes);
+    addUpkeep(c, codes, QStringLiteral("INSERT INTO tbcLookupCodes (ListName, Code, Description) "
+                                       "VALUES (:ListName, :Code, :Description)"));
+
+    const CodeSource zip{QStringLiteral("LookupZip"), QStringLiteral("tbcZIPCodes"), QString(), QStringLiteral("Code"),
+                         QStringLiteral("Description")};
+    addReads(c, zip);
+    addUpkeep(c, zip, QStringLiteral("INSERT INTO tbcZIPCodes (Code, Description) VALUES (:Code, :Description)"));
+
+    addReads(c, {QStringLiteral("LookupCompany"), QStringLiteral("TBCCOMPANYSETUP"), QString(), QStringLiteral("Code"),
+                 QStringLiteral("CompanyName")});
+
+    const QString employees = QStringLiteral("SELECT Empnum AS \"Code\", %1 AS \"Description\", Lastname, Firstname, "
+                                             "Middlename, CompanyCode FROM tbpMaster").arg(employeeName);
+    const QStringList employeeShape = {QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Lastname"),
+                                       QStringLiteral("Firstname"), QStringLiteral("Middlename"), QStringLiteral("CompanyCode")};
+    // The employees of one company, or of every company when AnyCompany is 1, as offered to
+    // the user UserID (every user is offered the same list until users carry access rows).
+    c.add({QStringLiteral("LookupEmployeeList"),
+           {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany"), QStringLiteral("UserID")},
+           {employees + QStringLiteral(" WHERE CompanyCode = :CompanyCode OR :AnyCompany = 1 "
+                                       "ORDER BY Lastname, Firstname, Middlename, Empnum")},
+           {employeeShape, {}}});
+    c.add({QStringLiteral("LookupEmployeeByCode"), {QStringLiteral("ListName"), QStringLiteral("Code")},
+           {employees + QStringLiteral(" WHERE Empnum = :Code")}, {employeeShape, {}}});
+    c.add({QStringLiteral("LookupEmployeeByDescription"), {QStringLiteral("ListName"), QStringLiteral("Description")},
+           {employees + QStringLiteral(" WHERE UPPER(%1) = UPPER(:Description) ORDER BY Empnum").arg(employeeName)},
+           {employeeShape, {}}});
+}

@@ -1,0 +1,24 @@
+// The users who may sign on: read one by code, count them, add one.
+
+#include "../ProcedureCatalogue.h"
+#include "ProcedureAreas.h"
+
+void registerSignOnProcedures(ProcedureCatalogue& c)
+{
+    // One user by code, with the stored hash the sign-on checks the password against.
+    c.add({QStringLiteral("PersonnelUserGet"), {QStringLiteral("UserID")},
+           {QStringLiteral("SELECT UserID, UserName, DepartmentCode, UserRights, PasswordHash, Active "
+                           "FROM tbpPersonnelUsers WHERE UserID = :UserID")}});
+
+    // How many users there are: none means the first administrator must be created.
+    c.add({QStringLiteral("PersonnelUserCount"), {},
+           {QStringLiteral("SELECT COUNT(*) AS \"Users\" FROM tbpPersonnelUsers")},
+           {{QStringLiteral("Users")}, {}}});
+
+    // Adds a user; the caller hashes the password. A taken code is refused by the key.
+    c.add({QStringLiteral("PersonnelUserCreate"),
+           {QStringLiteral("UserID"), QStringLiteral("UserName"), QStringLiteral("DepartmentCode"),
+            QStringLiteral("UserRights"), QStringLiteral("PasswordHash")},
+           {QStringLiteral("INSERT INTO tbpPersonnelUsers (UserID, UserName, DepartmentCode, UserRights, PasswordHash, Active) "
+                           "VALUES (:UserID, :UserName, :DepartmentCode, :UserRights, :PasswordHash, 1)")}});
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The program's users: employee code, name, department code, rights text, an Argon2id
+// hash of the password (never the password itself) and an active flag. Only the login
+// component and set-up paths (first administrator, the command line) create users.
+
+#include <QString>
+#include <optional>
+
+class Database;
+
+struct StoredUser {
+    QString code;
+    QString name;
+    QString departmentCode;
+    QString rights;
+    bool active = true;
+};
+
+// Adds a user. Raises DatabaseError (procedure "CreateUser") on an empty code, name or
+// password, on a code already taken, or when the database refuses the row.
+void CreateUser(Database& db, const QString& code, const QString& name, const QString& departmentCode,
+                const QString& rightsText, const QString& password);
+
+// True when at least one user exists (active or not).
+bool HasUsers(Database& db);
+
+// The user when the code names an active user whose password matches; nothing otherwise.
+// Unknown codes cost the same time as wrong passwords, so timing tells nothing.
+std::optional<StoredUser> VerifyUser(Database& db, const QString& code, const QString& password);
+
+// An Argon2id hash string of a password, and its check (constant time).
+QString HashPassword(const QString& password);
+bool PasswordMatches(const QString& hash, const QString& password);

@@ -1,0 +1,291 @@
+// The lookup component: descriptions both ways, the silent match, upkeep refusals, the
+// employee list's company scope, and the pick dialog's keys.
+#include "database/Database.h"
+#include "platform/lookup/LookupError.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/lookup/frmLookupEntry.h"
+#include "platform/lookup/frmLookupList.h"
+#include "support/ScriptedLookup.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+void addEmployee(Database& db, const QString& empnum, const QString& last, const QString& first, const QString& middle,
+                 const QString& company)
+{
+    db.run(Statement("EmployeeNameSave").text(empnum).text(last).text(first).text(middle).text("ER"));
+    db.run(Statement("EmployeeCompanySave").text(empnum).text(company));
+}
+
+// Genders, departments (sharing a code with genders) and a ZIP code.
+void addCodes(clsTabulon& tabulon)
+{
+    tabulon.objGender().addItem("M", "MALE");
+    tabulon.objGender().addItem("f", "FEMALE");   // codes are kept in upper case
+    tabulon.objdepartment().addItem("M", "MEDICINE");
+    tabulon.objdepartment().addItem("ER", "EMERGENCY ROOM");
+    tabulon.objZIPCode().addItem("1000", "MANILA");
+}
+
+} // namespace
+
+class tst_lookup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyListOnce()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        QCOMPARE(int(tabulon.lists().size()), 41);
+        QSet<QString> names;
+        for (const auto& l : tabulon.lists())
+            names.insert(l->listName().toUpper());
+        QCOMPARE(names.size(), 41);
+        QCOMPARE(tabulon.list("OBJGENDER"), &tabulon.objGender());
+        QCOMPARE(tabulon.codeListNames().size(), 38);   // all but employees, companies and ZIP codes
+    }
+
+    void getItem_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("code") << "objGender" << "M" << 1 << "MALE";
+        QTest::newRow("code typed in lower case") << "objGender" << "f" << 1 << "FEMALE";
+        QTest::newRow("code with blanks") << "objGender" << " M " << 1 << "MALE";
+        QTest::newRow("same code, other list") << "objdepartment" << "M" << 1 << "MEDICINE";
+        QTest::newRow("unknown code") << "objGender" << "X" << 1 << "UNKNOWN";
+        QTest::newRow("empty code") << "objGender" << "" << 1 << "UNKNOWN";
+        QTest::newRow("other list's description is no code") << "objGender" << "MEDICINE" << 2 << "UNKNOWN";
+        QTest::newRow("description to code") << "objdepartment" << "EMERGENCY ROOM" << 2 << "ER";
+        QTest::newRow("description in mixed case") << "objdepartment" << "Emergency Room" << 2 << "ER";
+        QTest::newRow("unknown description") << "objdepartment" << "SURGERY" << 2 << "UNKNOWN";
+        QTest::newRow("quote in the text") << "objGender" << "M' OR '1'='1" << 1 << "UNKNOWN";
+        QTest::newRow("ZIP code") << "objZIPCode" << "1000" << 1 << "MANILA";
+        QTest::newRow("ZIP place to code") << "objZIPCode" << "MANILA" << 2 << "1000";
+        QTest::newRow("employee number") << "objEmployee" << "000001" << 1 << "CRUZ, JUAN P";
+        QTest::newRow("employee without middle name") << "objEmployee" << "000002" << 1 << "ABAD, ROSA";
+        QTest::newRow("employee name to number") << "objEmployee" << "ABAD, ROSA" << 2 << "000002";
+        QTest::newRow("unknown employee") << "objEmployee" << "000009" << 1 << "UNKNOWN";
+        QTest::newRow("company not on file") << "objCompany" << "C1" << 1 << "UNKNOWN";
+        QTest::newRow("empty list") << "objSkill" << "PC" << 1 << "UNKNOWN";
+    }
+    void getItem()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        QFETCH(int, column);
+        QFETCH(QString, expected);
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addCodes(tabulon);
+        addEmployee(t.db(), "000001", "CRUZ", "JUAN", "P", "C1");
+        addEmployee(t.db(), "000002", "ABAD", "ROSA", "", "C2");
+        LookupList* l = tabulon.list(list);
+        QVERIFY(l);
+        QCOMPARE(column == 2 ? l->GetItem(text, 2) : l->GetItem(text), expected);
+    }
+
+    // Without a dialog, a code or a description is matched and becomes the pick.
+    void silentMatch()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addCodes(tabulon);
+        LookupList& gender = tabulon.objGender();
+        QVERIFY(gender.ShowList("F", false));
+        QCOMPARE(gender.Code(), QStringLiteral("F"));
+        QCOMPARE(gender.Name(), QStringLiteral("FEMALE"));
+        QVERIFY(gender.ShowList("male", false));
+        QCOMPARE(gender.Code(), QStringLiteral("M"));
+        QVERIFY(!gender.ShowList("MAL", false));
+        QCOMPARE(gender.Code(), QString());
+    }
+
+    void upkeepRefuses_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("oldCode");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("duplicate code") << "add" << "" << "M" << "MAN" << "The code \"M\" is already in the list.";
+        QTest::newRow("duplicate code, other case") << "add" << "" << "m" << "MAN" << "The code \"M\" is already in the list.";
+        QTest::newRow("duplicate description") << "add" << "" << "X" << "male" << "The description \"male\" is already in the list.";
+        QTest::newRow("empty code") << "add" << "" << " " << "OTHER" << "Please enter the code.";
+        QTest::newRow("empty description") << "add" << "" << "X" << "" << "Please enter the description.";
+        QTest::newRow("edit onto another code") << "edit" << "F" << "M" << "FEMALE" << "The code \"M\" is already in the list.";
+        QTest::newRow("edit onto another description") << "edit" << "F" << "F" << "MALE" << "The description \"MALE\" is already in the list.";
+        QTest::newRow("edit an unknown code") << "edit" << "Z" << "Z" << "ZED" << "The code \"Z\" is not in the list.";
+        QTest::newRow("delete an unknown code") << "delete" << "" << "Z" << "" << "The code \"Z\" is not in the list.";
+    }
+    void upkeepRefuses()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, oldCode);
+        QFETCH(QString, code);
+        QFETCH(QString, description);
+        QFETCH(QString, message);
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addCodes(tabulon);
+        LookupList& gender = tabulon.objGender();
+        try {
+            if (action == "add")
+                gender.addItem(code, description);
+            else if (action == "edit")
+                gender.updateItem(oldCode, code, description);
+            else
+                gender.deleteItem(code);
+            QFAIL("the step was not refused");
+        } catch (const LookupError& e) {
+            QCOMPARE(e.message(), message);
+        }
+        // The list is as it was.
+        QCOMPARE(gender.items().size(), 2);
+        QCOMPARE(gender.GetItem("M"), QStringLiteral("MALE"));
+        QCOMPARE(gender.GetItem("F"), QStringLiteral("FEMALE"));
+    }
+
+    void upkeepChanges()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addCodes(tabulon);
+        LookupList& gender = tabulon.objGender();
+        gender.updateItem("F", "F", "Female ");      // its own description, retyped
+        QCOMPARE(gender.GetItem("F"), QStringLiteral("Female"));
+        gender.updateItem("f", "W", "WOMAN");         // a new code
+        QCOMPARE(gender.GetItem("F"), QStringLiteral("UNKNOWN"));
+        QCOMPARE(gender.GetItem("WOMAN", 2), QStringLiteral("W"));
+        gender.deleteItem("m");
+        QCOMPARE(gender.GetItem("M"), QStringLiteral("UNKNOWN"));
+        // The department list keeps its own "M".
+        QCOMPARE(tabulon.objdepartment().GetItem("M"), QStringLiteral("MEDICINE"));
+        QVERIFY_THROWS_EXCEPTION(LookupError, tabulon.objEmployee().addItem("000001", "X"));
+        QVERIFY_THROWS_EXCEPTION(LookupError, tabulon.objCompany().deleteItem("C1"));
+    }
+
+    // The employee list offered for a company holds only that company's employees.
+    void employeeScope()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addEmployee(t.db(), "000001", "CRUZ", "JUAN", "P", "C1");
+        addEmployee(t.db(), "000002", "ABAD", "ROSA", "", "C2");
+        addEmployee(t.db(), "000003", "BAUTISTA", "LEA", "M", "C1");
+        LookupList& employees = tabulon.objEmployee();
+        const QString user = "ADMIN";
+
+        ScriptedLookup picks;
+        picks.pick("objEmployee", "000003").pick("objEmployee", "000002").pick("objEmployee", "000002");
+        QVERIFY(employees.ShowList("", true, "", "1", user, true, "C1"));
+        QCOMPARE(picks.lastOffered(), QStringList({"000003", "000001"}));   // by name
+        QCOMPARE(employees.Code(), QStringLiteral("000003"));
+        QCOMPARE(employees.Name(), QStringLiteral("BAUTISTA"));
+        QCOMPARE(employees.Firstname(), QStringLiteral("LEA"));
+        QCOMPARE(employees.Middlename(), QStringLiteral("M"));
+
+        // Another company's employee cannot be picked.
+        QVERIFY(!employees.ShowList("", true, "", "1", user, true, "C1"));
+        QCOMPARE(employees.Code(), QString());
+        QCOMPARE(picks.problems().first(), QStringLiteral("objEmployee does not offer 000002"));
+
+        // No company chosen (one company), or the five-argument form: every employee.
+        QVERIFY(employees.ShowList("", true, "", 0, user));
+        QCOMPARE(picks.lastOffered().size(), 3);
+        QVERIFY(!employees.ShowList("000002", false, "", "1", user, true, "C1"));
+        QVERIFY(employees.ShowList("000002", false, "", "1", user, true, ""));
+        QCOMPARE(employees.Name(), QStringLiteral("ABAD"));
+        QCOMPARE(picks.shown(), QStringList({"objEmployee|", "objEmployee|", "objEmployee|"}));
+    }
+
+    void pickOrCancel()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addCodes(tabulon);
+        ScriptedLookup picks;
+        picks.pick("objGender", "F").cancel("objGender");
+        QVERIFY(tabulon.objGender().ShowList("fe", true));
+        QCOMPARE(tabulon.objGender().Code(), QStringLiteral("F"));
+        QVERIFY(!tabulon.objGender().ShowList());
+        QCOMPARE(tabulon.objGender().Code(), QString());
+        QCOMPARE(picks.shown(), QStringList({"objGender|fe", "objGender|"}));
+        QVERIFY(picks.problems().isEmpty());
+    }
+
+    // The real pick dialog: typing filters, Down reaches the rows, Enter picks, Esc gives up.
+    void pickDialogKeys()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addCodes(tabulon);
+        tabulon.objGender().addItem("U", "UNSPECIFIED");
+        LookupPickRequest request{&tabulon.objGender(), "MA", false, {}, {}};
+
+        frmLookupList dialog(request);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.mshList->model()->rowCount(), 2);   // FEMALE and MALE contain "MA"
+        dialog.txtSearch->selectAll();
+        QTest::keyClicks(dialog.txtSearch, "fe");
+        QCOMPARE(dialog.mshList->model()->rowCount(), 1);
+        QTest::keyClick(dialog.txtSearch, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.pickedCode(), QStringLiteral("F"));
+        QVERIFY(!dialog.cmdAdd->isVisible());
+
+        request.startText.clear();
+        frmLookupList second(request);
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QTest::keyClick(second.txtSearch, Qt::Key_Down);
+        QVERIFY(second.mshList->hasFocus());
+        QTest::keyClick(second.mshList, Qt::Key_Down);      // FEMALE, MALE, UNSPECIFIED: the second row
+        QTest::keyClick(second.mshList, Qt::Key_Enter);
+        QCOMPARE(second.pickedCode(), QStringLiteral("M"));
+
+        frmLookupList third(request);
+        third.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&third));
+        QTest::keyClick(third.txtSearch, Qt::Key_Escape);
+        QCOMPARE(third.result(), int(QDialog::Rejected));
+        QCOMPARE(third.pickedCode(), QString());
+    }
+
+    // A refused entry is told and the entry dialog keeps what was typed.
+    void entryDialogTellsRefusal()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addCodes(tabulon);
+        LookupList& gender = tabulon.objGender();
+        ScriptedMessages boxes;
+        boxes.expect("The code \"M\" is already in the list.", 48, "Gender");
+        frmLookupEntry entry("Gender", "", "",
+                             [&](const QString& c, const QString& d) { gender.addItem(c, d); });
+        entry.show();
+        QTest::keyClicks(entry.txtCode, "m");
+        QTest::keyClicks(entry.txtDescription, "MAN");
+        QTest::keyClick(entry.txtDescription, Qt::Key_Return);
+        QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        QVERIFY(entry.isVisible());
+        QCOMPARE(entry.txtDescription->text(), QStringLiteral("MAN"));
+        entry.txtCode->setText("X");
+        QTest::keyClick(entry.txtDescription, Qt::Key_Return);
+        QCOMPARE(entry.result(), int(QDialog::Accepted));
+        QCOMPARE(gender.GetItem("X"), QStringLiteral("MAN"));
+    }
+};
+
+QTEST_MAIN(tst_lookup)
+#include "tst_lookup.moc"
