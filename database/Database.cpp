@@ -338,6 +338,54 @@ Recordset Database::query(const QString& source, const QString& sql, const QVari
     return rs;
 }
 
+namespace {
+
+// True when the text is one SELECT (or WITH ... SELECT) statement: it starts with that word and
+// holds no ";" outside quotes other than a closing one.
+bool isSingleReadStatement(const QString& sql)
+{
+    static const QRegularExpression start(QStringLiteral("^\\s*(SELECT|WITH)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (!start.match(sql).hasMatch())
+        return false;
+    QChar quote;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            quote = c;
+        else if (c == QLatin1Char(';'))
+            return sql.mid(i + 1).trimmed().isEmpty();
+    }
+    return true;
+}
+
+} // namespace
+
+Recordset Database::select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName)
+{
+    if (!isSingleReadStatement(sql))
+        throw DatabaseError(source, QStringLiteral("only one SELECT statement may run here"));
+    QHash<QString, SqlValue> byUpper;
+    for (auto it = valuesByName.cbegin(); it != valuesByName.cend(); ++it)
+        byUpper.insert(it.key().toUpper(), it.value());
+    QVariantMap params;
+    for (const QString& name : placeholdersOf(sql)) {
+        const auto it = byUpper.constFind(name.toUpper());
+        if (it == byUpper.constEnd())
+            throw DatabaseError(source, QStringLiteral("no value for the parameter :%1").arg(name));
+        params.insert(name, bindable(it.value()));
+    }
+    QString statement = sql.trimmed();
+    if (statement.endsWith(QLatin1Char(';')))
+        statement.chop(1);
+    return query(source, statement, params);
+}
+
 Recordset Database::readResult(QSqlQuery& q, const QString& source, const ResultShape& shape)
 {
     if (!q.isSelect()) {

@@ -49,6 +49,11 @@ public:
     // For database/ only: runs one SQL statement with named parameters (":name").
     Recordset query(const QString& source, const QString& sql, const QVariantMap& params = {},
                     const ResultShape& shape = {});
+    // Runs one read statement that lives outside the catalogue (a report definition's query):
+    // SELECT or WITH, nothing after its closing ";". Its ":Name" placeholders take the values
+    // of the same name, matched without regard to letter case and bound as run() binds them.
+    // Anything else, or a placeholder without a value, raises DatabaseError naming the source.
+    Recordset select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName);
     // The value a typed statement value binds as on this backend.
     QVariant bindable(const SqlValue& value) const;
 

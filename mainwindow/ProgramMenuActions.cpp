@@ -6,6 +6,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "startup/frmEmployeeList.h"
 #include "startup/modEmployeeSelection.h"
+#include "startup/modReports.h"
 #include "startup/modPersonnel.h"
 #include "startup/frmSalaryTable.h"
 #include "startup/frmTaxTable.h"
@@ -121,10 +122,19 @@ bool ProgramMenuActions::OpenEmployeeSelection()
 
 bool ProgramMenuActions::ReportRunnerAvailable() const
 {
-    return false;
+    return true;
 }
 
-void ProgramMenuActions::RunReportModal(const QString&, const QStringList&, const QString&) {}
+void ProgramMenuActions::RunReportModal(const QString& reportPath, const QStringList& parameters, const QString& caption)
+{
+    QVariantList values;
+    for (const QString& p : parameters)
+        values << p;
+    // The runner says itself when the file cannot be opened; the viewer then shows nothing.
+    OpenReportWithParameters(reportPath, values);
+    ShowReportViewer(false, caption, false, true);
+    main_.unsetCursor();
+}
 
 QString ProgramMenuActions::CompanyName() const
 {

@@ -8,6 +8,8 @@
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 
+#include <QCoreApplication>
+
 namespace {
 Database* programDatabase = nullptr;
 }
@@ -38,6 +40,20 @@ clsAge& objAge()
 {
     static clsAge age;
     return age;
+}
+
+namespace {
+QString appPathOverride;
+}
+
+QString AppPath()
+{
+    return appPathOverride.isEmpty() ? QCoreApplication::applicationDirPath() : appPathOverride;
+}
+
+void SetAppPath(const QString& folder)
+{
+    appPathOverride = folder;
 }
 
 QString LoggedEmployeeCode;

@@ -36,6 +36,11 @@ class clsAge;
 // The shared age object, created on first use; lives until the program ends.
 clsAge& objAge();
 
+// The program's folder (where the program file and its REPORTS folder live). Tests and
+// installations that keep the reports elsewhere set it; empty restores the default.
+QString AppPath();
+void SetAppPath(const QString& folder);
+
 class clsUserSettings;
 
 // The signed-on user's employee code, the same value for the whole run: the key of the

@@ -1,0 +1,288 @@
+#include "ReportDefinition.h"
+
+#include "ReportFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// Reads the file's lines section by section and reports mistakes with their line number.
+class DefinitionReader {
+public:
+    DefinitionReader(const QString& fileName, ReportDefinition& def) : fileName_(fileName), def_(def) {}
+
+    void read(const QString& text)
+    {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QStringList query;
+        for (int i = 0; i < lines.size(); ++i) {
+            line_ = i + 1;
+            QString line = lines.at(i);
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(QLatin1Char('#')))
+                continue;
+            if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+                startSection(trimmed.mid(1, trimmed.size() - 2).simplified().toLower());
+                continue;
+            }
+            if (section_ == QLatin1String("query")) {
+                // Whole-line SQL comments are dropped so that a ":name" in them binds nothing.
+                if (!trimmed.startsWith(QLatin1String("--")))
+                    query << line;
+                continue;
+            }
+            if (trimmed.isEmpty())
+                continue;
+            if (section_.isEmpty())
+                fail(QStringLiteral("text before the first [section]"));
+            else if (section_ == QLatin1String("report"))
+                reportSetting(trimmed);
+            else if (section_ == QLatin1String("parameters"))
+                parameterRow(trimmed);
+            else if (section_ == QLatin1String("page header"))
+                def_.pageHeader << textLine(trimmed);
+            else if (section_ == QLatin1String("page footer"))
+                def_.pageFooter << textLine(trimmed);
+            else if (section_ == QLatin1String("columns"))
+                columnRow(trimmed);
+            else if (section_ == QLatin1String("group"))
+                groupSetting(trimmed);
+        }
+        line_ = 0;
+        def_.query = query.join(QLatin1Char('\n')).trimmed();
+        if (def_.query.isEmpty())
+            fail(QStringLiteral("the [query] section is missing or empty"));
+        if (def_.columns.isEmpty())
+            fail(QStringLiteral("the [columns] section lists no column"));
+        for (const ReportGroup& g : def_.groups) {
+            if (g.field.isEmpty())
+                fail(QStringLiteral("a [group] names no field"));
+        }
+        if (def_.title.isEmpty())
+            def_.title = QFileInfo(fileName_).completeBaseName();
+    }
+
+private:
+    [[noreturn]] void fail(const QString& what) const
+    {
+        const QString where = line_ > 0 ? QStringLiteral("%1, line %2").arg(fileName_).arg(line_) : fileName_;
+        throw ReportError(QStringLiteral("%1: %2").arg(where, what));
+    }
+
+    void startSection(const QString& name)
+    {
+        static const QStringList once = {QStringLiteral("report"), QStringLiteral("parameters"), QStringLiteral("query"),
+                                         QStringLiteral("page header"), QStringLiteral("page footer"),
+                                         QStringLiteral("columns")};
+        if (name == QLatin1String("group")) {
+            def_.groups << ReportGroup();
+        } else if (once.contains(name)) {
+            if (seen_.contains(name))
+                fail(QStringLiteral("the section [%1] appears twice").arg(name));
+            seen_ << name;
+        } else {
+            fail(QStringLiteral("unknown section [%1]").arg(name));
+        }
+        section_ = name;
+    }
+
+    // "key: value"
+    std::pair<QString, QString> setting(const QString& line) const
+    {
+        const int colon = int(line.indexOf(QLatin1Char(':')));
+        if (colon <= 0)
+            fail(QStringLiteral("expected \"name: value\""));
+        return {line.left(colon).simplified().toLower(), line.mid(colon + 1).trimmed()};
+    }
+
+    // "a | b | c": cells trimmed; a table's heading row (a "#" comment) never gets here.
+    static QStringList cells(const QString& line)
+    {
+        QStringList out;
+        for (const QString& c : line.split(QLatin1Char('|')))
+            out << c.trimmed();
+        return out;
+    }
+
+    void reportSetting(const QString& line)
+    {
+        const auto [key, value] = setting(line);
+        if (key == QLatin1String("title")) {
+            def_.title = value;
+        } else if (key == QLatin1String("orientation")) {
+            if (value.compare(QLatin1String("portrait"), Qt::CaseInsensitive) == 0)
+                def_.orientation = QPageLayout::Portrait;
+            else if (value.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0)
+                def_.orientation = QPageLayout::Landscape;
+            else
+                fail(QStringLiteral("orientation must be portrait or landscape, not \"%1\"").arg(value));
+        } else if (key == QLatin1String("paper")) {
+            static const QHash<QString, QPageSize::PageSizeId> papers = {
+                {QStringLiteral("letter"), QPageSize::Letter}, {QStringLiteral("legal"), QPageSize::Legal},
+                {QStringLiteral("a4"), QPageSize::A4}};
+            if (!papers.contains(value.toLower()))
+                fail(QStringLiteral("paper must be Letter, Legal or A4, not \"%1\"").arg(value));
+            def_.paper = papers.value(value.toLower());
+        } else if (key == QLatin1String("grand total")) {
+            def_.grandTotal = value;
+        } else {
+            fail(QStringLiteral("unknown setting \"%1\" in [report]").arg(key));
+        }
+    }
+
+    void parameterRow(const QString& line)
+    {
+        const QStringList c = cells(line);
+        if (c.size() > 4)
+            fail(QStringLiteral("a parameter has at most four cells: name | type | default | description"));
+        ReportParameterField p;
+        p.name = c.value(0);
+        static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (!identifier.match(p.name).hasMatch())
+            fail(QStringLiteral("\"%1\" is not a parameter name (letters, digits and _)").arg(p.name));
+        if (def_.parameterIndex(p.name) >= 0)
+            fail(QStringLiteral("the parameter %1 appears twice").arg(p.name));
+        for (const QString& builtIn : ReportBuiltIn::names()) {
+            if (builtIn.compare(p.name, Qt::CaseInsensitive) == 0)
+                fail(QStringLiteral("%1 is supplied by the report engine and cannot be a parameter").arg(p.name));
+        }
+        const QString type = c.value(1).toLower();
+        if (type.isEmpty() || type == QLatin1String("text"))
+            p.type = ReportParameterField::Type::Text;
+        else if (type == QLatin1String("date"))
+            p.type = ReportParameterField::Type::Date;
+        else
+            fail(QStringLiteral("parameter type must be text or date, not \"%1\"").arg(c.value(1)));
+        p.defaultValue = c.value(2);
+        if (p.type == ReportParameterField::Type::Date && !ReportFormat::resolveDate(p.defaultValue, QDate(2000, 1, 1)))
+            fail(QStringLiteral("the default of a date must be MM/dd/yyyy, today, today+N or today-N"));
+        p.description = c.value(3);
+        def_.parameters << p;
+    }
+
+    ReportTextLine textLine(const QString& line)
+    {
+        const auto [key, value] = setting(line);
+        static const QHash<QString, ReportTextLine::Style> styles = {
+            {QStringLiteral("title"), ReportTextLine::Style::Title}, {QStringLiteral("heading"), ReportTextLine::Style::Heading},
+            {QStringLiteral("line"), ReportTextLine::Style::Plain}, {QStringLiteral("small"), ReportTextLine::Style::Small}};
+        if (!styles.contains(key))
+            fail(QStringLiteral("a header or footer line starts with title:, heading:, line: or small:, not %1:").arg(key));
+        ReportTextLine t;
+        t.style = styles.value(key);
+        const QStringList c = cells(value);
+        if (c.size() == 1) {
+            t.center = c.at(0);
+        } else if (c.size() == 2) {
+            t.left = c.at(0);
+            t.right = c.at(1);
+        } else if (c.size() == 3) {
+            t.left = c.at(0);
+            t.center = c.at(1);
+            t.right = c.at(2);
+        } else {
+            fail(QStringLiteral("a header or footer line has at most three cells: left | centre | right"));
+        }
+        return t;
+    }
+
+    void columnRow(const QString& line)
+    {
+        const QStringList c = cells(line);
+        if (c.size() > 6)
+            fail(QStringLiteral("a column has at most six cells: field | caption | width | align | format | total"));
+        ReportColumn col;
+        col.field = c.value(0);
+        if (col.field.isEmpty())
+            fail(QStringLiteral("a column names no field"));
+        col.caption = c.value(1);
+        if (!c.value(2).isEmpty()) {
+            bool ok = false;
+            col.widthMm = c.value(2).toDouble(&ok);
+            if (!ok || col.widthMm <= 0)
+                fail(QStringLiteral("a column's width is a number of millimetres, not \"%1\"").arg(c.value(2)));
+        }
+        const QString align = c.value(3).toLower();
+        if (align.isEmpty() || align == QLatin1String("left"))
+            col.alignment = Qt::AlignLeft;
+        else if (align == QLatin1String("center") || align == QLatin1String("centre"))
+            col.alignment = Qt::AlignHCenter;
+        else if (align == QLatin1String("right"))
+            col.alignment = Qt::AlignRight;
+        else
+            fail(QStringLiteral("align must be left, center or right, not \"%1\"").arg(c.value(3)));
+        col.format = c.value(4);
+        if (!ReportFormat::isValid(col.format))
+            fail(QStringLiteral("unknown format \"%1\"").arg(col.format));
+        const QString total = c.value(5).toLower();
+        if (total.isEmpty() || total == QLatin1String("none"))
+            col.total = ReportColumn::Total::None;
+        else if (total == QLatin1String("sum"))
+            col.total = ReportColumn::Total::Sum;
+        else if (total == QLatin1String("count"))
+            col.total = ReportColumn::Total::Count;
+        else
+            fail(QStringLiteral("total must be sum, count or none, not \"%1\"").arg(c.value(5)));
+        def_.columns << col;
+    }
+
+    void groupSetting(const QString& line)
+    {
+        const auto [key, value] = setting(line);
+        ReportGroup& g = def_.groups.last();
+        if (key == QLatin1String("field"))
+            g.field = value;
+        else if (key == QLatin1String("header"))
+            g.header = value;
+        else if (key == QLatin1String("footer"))
+            g.footer = value;
+        else
+            fail(QStringLiteral("unknown setting \"%1\" in [group]").arg(key));
+    }
+
+    QString fileName_;
+    ReportDefinition& def_;
+    QString section_;
+    QStringList seen_;
+    int line_ = 0;
+};
+
+} // namespace
+
+bool ReportDefinition::hasTotals() const
+{
+    for (const ReportColumn& c : columns) {
+        if (c.total != ReportColumn::Total::None)
+            return true;
+    }
+    return false;
+}
+
+int ReportDefinition::parameterIndex(const QString& name) const
+{
+    for (int i = 0; i < parameters.size(); ++i) {
+        if (parameters.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+ReportDefinition ReportDefinition::parse(const QString& text, const QString& fileName)
+{
+    ReportDefinition def;
+    def.filePath = fileName;
+    DefinitionReader(fileName, def).read(text);
+    return def;
+}
+
+ReportDefinition ReportDefinition::load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReportError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return parse(QString::fromUtf8(file.readAll()), path);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A report definition: what one file in the program's REPORTS folder says about a report --
+// its parameter fields in stored order, its query, its page header and footer, its columns,
+// groups and totals, and its paper. docs/reports.md describes the file format for writers.
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QVector>
+#include <stdexcept>
+
+// A report that cannot be used: a file that is missing, unreadable or wrongly written,
+// or an output that cannot be written. The message names the file (and the line, when known).
+class ReportError : public std::runtime_error {
+public:
+    explicit ReportError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+struct ReportParameterField {
+    enum class Type { Text, Date };
+    QString name;   // for reading only: callers fill the fields by position
+    Type type = Type::Text;
+    // As written: any text; for a date "MM/dd/yyyy", "today", "today+N", "today-N" or empty.
+    QString defaultValue;
+    QString description;
+};
+
+// One line of the page header or footer: up to three cells, each a template ({Name} fields).
+struct ReportTextLine {
+    enum class Style { Title, Heading, Plain, Small };
+    Style style = Style::Plain;
+    QString left;
+    QString center;
+    QString right;
+};
+
+struct ReportColumn {
+    enum class Total { None, Sum, Count };
+    QString field;
+    QString caption;
+    double widthMm = 25;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    QString format;   // "", "0.00", "#,##0.00", "MM/dd/yyyy", ...
+    Total total = Total::None;
+};
+
+struct ReportGroup {
+    QString field;
+    QString header;   // template of the group's heading row
+    QString footer;   // template of the label of the group's subtotal row
+};
+
+struct ReportDefinition {
+    QString filePath;
+    QString title;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QPageSize::PageSizeId paper = QPageSize::Letter;
+    // Template of the label of the grand total row. Empty: "Grand Total" when a column has a
+    // total, else no such row.
+    QString grandTotal;
+    QVector<ReportParameterField> parameters;
+    QString query;
+    QVector<ReportTextLine> pageHeader;
+    QVector<ReportTextLine> pageFooter;
+    QVector<ReportColumn> columns;
+    QVector<ReportGroup> groups;
+
+    bool hasTotals() const;
+    // Position of the field of that name (any letter case), or -1.
+    int parameterIndex(const QString& name) const;
+
+    // Reads a definition from its text; fileName only names it in messages.
+    static ReportDefinition parse(const QString& text, const QString& fileName);
+    // Reads the file (UTF-8).
+    static ReportDefinition load(const QString& path);
+};
+
+// Names the engine itself supplies to templates and queries; no parameter field may take them.
+namespace ReportBuiltIn {
+inline const QStringList& names()
+{
+    static const QStringList n = {QStringLiteral("Today"), QStringLiteral("PrintDate"), QStringLiteral("PrintTime"),
+                                  QStringLiteral("PageNumber"), QStringLiteral("PageCount"), QStringLiteral("Title"),
+                                  QStringLiteral("Count")};
+    return n;
+}
+} // namespace ReportBuiltIn

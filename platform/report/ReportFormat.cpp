@@ -1,0 +1,188 @@
+#include "ReportFormat.h"
+
+#include "database/Currency.h"
+#include "database/DateText.h"
+
+#include <QRegularExpression>
+
+namespace ReportFormat {
+
+namespace {
+
+const QRegularExpression& numberPattern()
+{
+    static const QRegularExpression re(QStringLiteral("^(#,##)?0(\\.(0+))?$"));
+    return re;
+}
+
+const QRegularExpression& datePattern()
+{
+    // Day, month and year letters with the usual separators; at least one of d, M, y.
+    static const QRegularExpression re(QStringLiteral("^(?=.*[dMy])[dMy/\\-. ,]+$"));
+    return re;
+}
+
+// Digits of an amount with the given decimals, optionally with thousands commas.
+QString formatAmount(Currency amount, int decimals, bool grouped)
+{
+    const Currency r = amount.rounded(qMin(decimals, 4));
+    const bool negative = r.raw() < 0;
+    const quint64 magnitude = negative ? quint64(-(r.raw() + 1)) + 1 : quint64(r.raw());
+    QString units = QString::number(magnitude / quint64(Currency::Scale));
+    if (grouped) {
+        for (int i = units.size() - 3; i > 0; i -= 3)
+            units.insert(i, QLatin1Char(','));
+    }
+    QString text = units;
+    if (decimals > 0) {
+        QString fraction = QStringLiteral("%1").arg(magnitude % quint64(Currency::Scale), 4, 10, QLatin1Char('0'));
+        fraction = decimals <= 4 ? fraction.left(decimals) : fraction + QString(decimals - 4, QLatin1Char('0'));
+        text += QLatin1Char('.') + fraction;
+    }
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+QString plainText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (value.userType() == qMetaTypeId<Currency>())
+        return value.value<Currency>().toString();
+    if (value.typeId() == QMetaType::QDate)
+        return DateText::fromDate(value.toDate());
+    if (value.typeId() == QMetaType::QDateTime)
+        return DateText::fromDate(value.toDateTime().date());
+    return value.toString();
+}
+
+} // namespace
+
+bool isNumberFormat(const QString& format)
+{
+    return numberPattern().match(format).hasMatch();
+}
+
+bool isDateFormat(const QString& format)
+{
+    return datePattern().match(format).hasMatch();
+}
+
+bool isValid(const QString& format)
+{
+    return format.isEmpty() || isNumberFormat(format) || isDateFormat(format);
+}
+
+std::optional<Currency> toAmount(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    if (value.userType() == qMetaTypeId<Currency>())
+        return value.value<Currency>();
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort:
+        return Currency::fromUnits(value.toLongLong());
+    case QMetaType::Double: case QMetaType::Float:
+        return Currency::fromDouble(value.toDouble());
+    case QMetaType::QString:
+        return Currency::parse(value.toString());
+    default:
+        return std::nullopt;
+    }
+}
+
+QDate toDate(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    if (value.typeId() != QMetaType::QString)
+        return QDate();
+    const QString text = value.toString().trimmed();
+    const QDate d = DateText::toDate(text);
+    return d.isValid() ? d : QDate::fromString(text.left(10), Qt::ISODate);
+}
+
+QString apply(const QVariant& value, const QString& format)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    const QRegularExpressionMatch number = numberPattern().match(format);
+    if (number.hasMatch()) {
+        const std::optional<Currency> amount = toAmount(value);
+        if (!amount)
+            return plainText(value);
+        return formatAmount(*amount, int(number.capturedLength(3)), !number.captured(1).isEmpty());
+    }
+    if (!format.isEmpty() && isDateFormat(format)) {
+        const QDate d = toDate(value);
+        return d.isValid() ? d.toString(format) : plainText(value);
+    }
+    return plainText(value);
+}
+
+QString spreadsheetFormat(const QString& format)
+{
+    if (isDateFormat(format))
+        return QString(format).replace(QLatin1Char('M'), QLatin1Char('m'));
+    return format;
+}
+
+std::optional<QDate> resolveDate(const QString& text, const QDate& today)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QDate();
+    static const QRegularExpression relative(QStringLiteral("^today\\s*(([+-])\\s*(\\d{1,5}))?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = relative.match(t);
+    if (m.hasMatch()) {
+        if (!m.hasCaptured(1))
+            return today;
+        const int days = m.captured(3).toInt();
+        return today.addDays(m.captured(2) == QLatin1String("-") ? -days : days);
+    }
+    const QDate d = DateText::toDate(t);
+    if (d.isValid())
+        return d;
+    return std::nullopt;
+}
+
+namespace {
+const QRegularExpression& fieldPattern()
+{
+    static const QRegularExpression re(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)(?::([^{}]*))?\\}"));
+    return re;
+}
+} // namespace
+
+QString expand(const QString& templateText, const FieldLookup& lookup)
+{
+    if (!templateText.contains(QLatin1Char('{')))
+        return templateText;
+    QString out;
+    qsizetype last = 0;
+    auto it = fieldPattern().globalMatch(templateText);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(templateText).mid(last, m.capturedStart() - last);
+        const std::optional<QVariant> value = lookup(m.captured(1));
+        out += value ? apply(*value, m.captured(2)) : m.captured(0);
+        last = m.capturedEnd();
+    }
+    out += QStringView(templateText).mid(last);
+    return out;
+}
+
+bool mentions(const QString& templateText, const QString& name)
+{
+    auto it = fieldPattern().globalMatch(templateText);
+    while (it.hasNext()) {
+        if (it.next().captured(1).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace ReportFormat

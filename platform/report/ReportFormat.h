@@ -1,0 +1,44 @@
+#pragma once
+// How a report shows a value: the number formats "0", "0.00", "#,##0.00" (any count of
+// decimals), date formats made of d, M and y ("MM/dd/yyyy"), and the {Name} / {Name:format}
+// fields of header, footer, group and total templates.
+
+#include "database/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace ReportFormat {
+
+bool isValid(const QString& format);
+bool isDateFormat(const QString& format);
+bool isNumberFormat(const QString& format);
+
+// The value as a column with this format shows it. A value the format does not fit (a name
+// under a number format) is shown as it is; NULL shows as nothing.
+QString apply(const QVariant& value, const QString& format);
+
+// The value as a number, when it is one (an amount, a whole or decimal number, or a text that
+// reads as one). Exact: amounts keep their four decimals.
+std::optional<Currency> toAmount(const QVariant& value);
+// The value as a date, when it is one (a date, or a "MM/dd/yyyy" or ISO text).
+QDate toDate(const QVariant& value);
+
+// The same format as the spreadsheet writes it ("MM/dd/yyyy" -> "mm/dd/yyyy").
+QString spreadsheetFormat(const QString& format);
+
+// "today", "today+30", "today-7" or "MM/dd/yyyy" relative to the given day; empty text gives
+// a null date; anything else gives nothing.
+std::optional<QDate> resolveDate(const QString& text, const QDate& today);
+
+// Replaces each {Name} or {Name:format} with the value the lookup gives for Name (any letter
+// case); a name the lookup does not know stays as written, so a misspelt field shows.
+using FieldLookup = std::function<std::optional<QVariant>(const QString& name)>;
+QString expand(const QString& templateText, const FieldLookup& lookup);
+// True when the template names that field.
+bool mentions(const QString& templateText, const QString& name);
+
+} // namespace ReportFormat

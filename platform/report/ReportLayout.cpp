@@ -1,0 +1,240 @@
+#include "ReportLayout.h"
+
+#include <QPageSize>
+
+namespace ReportStyle {
+
+double fontSize(ReportTextStyle style)
+{
+    switch (style) {
+    case ReportTextStyle::Title: return 13;
+    case ReportTextStyle::Heading: return 10;
+    case ReportTextStyle::Plain: return 9;
+    case ReportTextStyle::Small: return 7.5;
+    case ReportTextStyle::Caption: return 8.5;
+    case ReportTextStyle::Detail: return 8.5;
+    case ReportTextStyle::GroupHeader: return 9;
+    case ReportTextStyle::Total: return 8.5;
+    }
+    return 9;
+}
+
+bool bold(ReportTextStyle style)
+{
+    return style == ReportTextStyle::Title || style == ReportTextStyle::Heading || style == ReportTextStyle::Caption
+        || style == ReportTextStyle::GroupHeader || style == ReportTextStyle::Total;
+}
+
+double rowHeight(ReportTextStyle style)
+{
+    // A little more than one and a half times the font: room for accents and descenders.
+    return fontSize(style) * 1.5;
+}
+
+} // namespace ReportStyle
+
+namespace {
+
+constexpr double CellPadding = 2;
+constexpr double BandGap = 6;
+constexpr double IndentPerLevel = 12;
+
+ReportTextStyle styleOf(ReportTextLine::Style s)
+{
+    switch (s) {
+    case ReportTextLine::Style::Title: return ReportTextStyle::Title;
+    case ReportTextLine::Style::Heading: return ReportTextStyle::Heading;
+    case ReportTextLine::Style::Plain: return ReportTextStyle::Plain;
+    case ReportTextLine::Style::Small: return ReportTextStyle::Small;
+    }
+    return ReportTextStyle::Plain;
+}
+
+double linesHeight(const QVector<ReportTextLine>& lines)
+{
+    double h = 0;
+    for (const ReportTextLine& l : lines)
+        h += ReportStyle::rowHeight(styleOf(l.style));
+    return h;
+}
+
+class PageBuilder {
+public:
+    PageBuilder(const ReportDefinition& def, const ReportFormat::FieldLookup& values) : def_(def), values_(values)
+    {
+        const QPageSize paper(def.paper);
+        out_.title = def.title;
+        out_.pageLayout = QPageLayout(paper, def.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        const QRectF page = out_.pageLayout.fullRectPoints();
+        content_ = page.adjusted(ReportStyle::MarginPoints, ReportStyle::MarginPoints, -ReportStyle::MarginPoints,
+                                 -ReportStyle::MarginPoints);
+
+        double total = 0;
+        for (const ReportColumn& c : def.columns)
+            total += c.widthMm * 72.0 / 25.4;
+        // Columns wider than the paper are narrowed together, each keeping its share.
+        const double scale = total > content_.width() ? content_.width() / total : 1.0;
+        double x = content_.left();
+        for (const ReportColumn& c : def.columns) {
+            const double w = c.widthMm * 72.0 / 25.4 * scale;
+            columnLeft_ << x;
+            columnWidth_ << w;
+            x += w;
+        }
+        tableRight_ = x;
+
+        const double header = linesHeight(def.pageHeader) + (def.pageHeader.isEmpty() ? 0 : BandGap)
+            + ReportStyle::rowHeight(ReportTextStyle::Caption);
+        const double footer = linesHeight(def.pageFooter) + (def.pageFooter.isEmpty() ? 0 : BandGap);
+        bodyTop_ = content_.top() + header;
+        bodyBottom_ = content_.bottom() - footer;
+        if (bodyBottom_ - bodyTop_ < 3 * ReportStyle::rowHeight(ReportTextStyle::GroupHeader))
+            throw ReportError(QStringLiteral("%1: the page header and footer leave no room for the report's rows")
+                                  .arg(def.filePath));
+    }
+
+    void add(const ReportRow& row)
+    {
+        const ReportTextStyle style = row.kind == ReportRow::Kind::Detail ? ReportTextStyle::Detail
+            : row.kind == ReportRow::Kind::GroupHeader                   ? ReportTextStyle::GroupHeader
+                                                                         : ReportTextStyle::Total;
+        const double h = ReportStyle::rowHeight(style);
+        // A group heading never stays alone at the foot of a page.
+        const double needed = row.kind == ReportRow::Kind::GroupHeader ? h + ReportStyle::rowHeight(ReportTextStyle::Detail) : h;
+        if (out_.pages.isEmpty() || (y_ + needed > bodyBottom_ && y_ > bodyTop_))
+            newPage();
+        ReportPage& page = out_.pages.last();
+        switch (row.kind) {
+        case ReportRow::Kind::GroupHeader: {
+            const double indent = row.level * IndentPerLevel;
+            page.items << ReportItem{QRectF(content_.left() + indent + CellPadding, y_, tableRight_ - content_.left() - indent,
+                                            h),
+                                     row.label, Qt::AlignLeft, style};
+            out_.outline << ReportOutlineEntry{row.level, row.label, int(out_.pages.size()) - 1};
+            break;
+        }
+        case ReportRow::Kind::Detail:
+            for (int c = 0; c < def_.columns.size(); ++c)
+                page.items << cell(c, h, ReportFormat::apply(row.cells.value(c), def_.columns[c].format), style);
+            break;
+        case ReportRow::Kind::Subtotal:
+        case ReportRow::Kind::GrandTotal: {
+            int first = int(def_.columns.size());
+            for (int c = 0; c < def_.columns.size(); ++c) {
+                if (def_.columns[c].total != ReportColumn::Total::None) {
+                    first = qMin(first, c);
+                    page.items << cell(c, h, ReportFormat::apply(row.cells.value(c), def_.columns[c].format), style);
+                    page.rules << QLineF(columnLeft_[c], y_ + 1, columnLeft_[c] + columnWidth_[c], y_ + 1);
+                }
+            }
+            // The label takes the columns before the first total (all of them when there is none).
+            const double labelRight = (first > 0 && first < def_.columns.size()) ? columnLeft_[first] : tableRight_;
+            const double indent = row.kind == ReportRow::Kind::Subtotal ? row.level * IndentPerLevel : 0;
+            page.items << ReportItem{QRectF(content_.left() + indent + CellPadding, y_,
+                                            labelRight - content_.left() - indent - 2 * CellPadding, h),
+                                     row.label, Qt::AlignLeft, style};
+            break;
+        }
+        }
+        y_ += h;
+    }
+
+    RenderedReport finish(const ReportRows& rows)
+    {
+        if (out_.pages.isEmpty())
+            newPage();
+        if (rows.detailCount == 0) {
+            out_.pages.first().items.append(ReportItem{QRectF(content_.left() + CellPadding, bodyTop_,
+                                                                 content_.width(), ReportStyle::rowHeight(ReportTextStyle::Plain)),
+                                                          QStringLiteral("No records."), Qt::AlignLeft, ReportTextStyle::Plain});
+        }
+        // Page numbers are known only now.
+        const int count = int(out_.pages.size());
+        for (int p = 0; p < count; ++p) {
+            auto lookup = [&](const QString& name) -> std::optional<QVariant> {
+                if (name.compare(QLatin1String("PageNumber"), Qt::CaseInsensitive) == 0)
+                    return QVariant(p + 1);
+                if (name.compare(QLatin1String("PageCount"), Qt::CaseInsensitive) == 0)
+                    return QVariant(count);
+                return values_(name);
+            };
+            for (int i : templateItems_)
+                out_.pages[p].items[i].text = ReportFormat::expand(out_.pages[p].items[i].text, lookup);
+        }
+        return std::move(out_);
+    }
+
+private:
+    ReportItem cell(int c, double h, const QString& text, ReportTextStyle style) const
+    {
+        return ReportItem{QRectF(columnLeft_[c] + CellPadding, y_, columnWidth_[c] - 2 * CellPadding, h), text,
+                          def_.columns[c].alignment, style};
+    }
+
+    void addLines(ReportPage& page, const QVector<ReportTextLine>& lines, double top)
+    {
+        double y = top;
+        for (const ReportTextLine& l : lines) {
+            const ReportTextStyle style = styleOf(l.style);
+            const double h = ReportStyle::rowHeight(style);
+            const QRectF r(content_.left(), y, content_.width(), h);
+            const std::pair<const QString*, Qt::Alignment> cells[] = {
+                {&l.left, Qt::AlignLeft}, {&l.center, Qt::AlignHCenter}, {&l.right, Qt::AlignRight}};
+            for (const auto& [text, align] : cells) {
+                if (text->isEmpty())
+                    continue;
+                if (out_.pages.size() == 1)
+                    templateItems_ << int(page.items.size());
+                page.items << ReportItem{r, *text, align, style};
+            }
+            y += h;
+        }
+    }
+
+    void newPage()
+    {
+        out_.pages << ReportPage();
+        ReportPage& page = out_.pages.last();
+        // Header and footer come first on every page, in the same order, so the indexes of
+        // their templates found on the first page hold for all.
+        addLines(page, def_.pageHeader, content_.top());
+        addLines(page, def_.pageFooter, content_.bottom() - linesHeight(def_.pageFooter));
+        const double h = ReportStyle::rowHeight(ReportTextStyle::Caption);
+        const double top = bodyTop_ - h;
+        for (int c = 0; c < def_.columns.size(); ++c) {
+            page.items << ReportItem{QRectF(columnLeft_[c] + CellPadding, top, columnWidth_[c] - 2 * CellPadding, h),
+                                     def_.columns[c].caption, def_.columns[c].alignment, ReportTextStyle::Caption};
+        }
+        page.rules << QLineF(content_.left(), bodyTop_ - 1, tableRight_, bodyTop_ - 1);
+        y_ = bodyTop_;
+    }
+
+    const ReportDefinition& def_;
+    const ReportFormat::FieldLookup& values_;
+    RenderedReport out_;
+    QRectF content_;
+    QVector<double> columnLeft_;
+    QVector<double> columnWidth_;
+    QVector<int> templateItems_;
+    double tableRight_ = 0;
+    double bodyTop_ = 0;
+    double bodyBottom_ = 0;
+    double y_ = 0;
+};
+
+} // namespace
+
+RenderedReport LayoutReport(const ReportDefinition& def, const ReportRows& rows, const ReportFormat::FieldLookup& values,
+                            const ReportProgress& progress)
+{
+    PageBuilder builder(def, values);
+    const int total = int(rows.rows.size());
+    for (int i = 0; i < total; ++i) {
+        builder.add(rows.rows[i]);
+        if (progress && i % 250 == 0)
+            progress(i, total);
+    }
+    if (progress)
+        progress(total, total);
+    return builder.finish(rows);
+}

@@ -1,0 +1,201 @@
+#include "ReportXlsx.h"
+
+#include "database/Currency.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+// Roughly one spreadsheet character per two millimetres of printed width.
+constexpr double MillimetresPerCharacter = 2.0;
+
+uint8_t alignmentOf(Qt::Alignment a)
+{
+    if (a & Qt::AlignRight)
+        return LXW_ALIGN_RIGHT;
+    if (a & Qt::AlignHCenter)
+        return LXW_ALIGN_CENTER;
+    return LXW_ALIGN_LEFT;
+}
+
+class Writer {
+public:
+    Writer(const ReportDefinition& def, const QString& path) : def_(def), path_(path)
+    {
+        lxw_workbook_options options = {};
+        // Rows are written in order, so the workbook need not hold them all in memory.
+        options.constant_memory = LXW_TRUE;
+        const QByteArray name = QFile::encodeName(path);
+        book_ = workbook_new_opt(name.constData(), &options);
+        if (!book_)
+            throw ReportError(QStringLiteral("The spreadsheet file %1 could not be created.").arg(path));
+        sheet_ = workbook_add_worksheet(book_, "Report");
+        bold_ = workbook_add_format(book_);
+        format_set_bold(bold_);
+        title_ = workbook_add_format(book_);
+        format_set_bold(title_);
+        format_set_font_size(title_, 13);
+        for (const ReportColumn& c : def.columns) {
+            detail_ << columnFormat(c, false);
+            total_ << columnFormat(c, true);
+            caption_ << workbook_add_format(book_);
+            format_set_bold(caption_.last());
+            format_set_align(caption_.last(), alignmentOf(c.alignment));
+            format_set_bottom(caption_.last(), LXW_BORDER_THIN);
+        }
+        plainDate_ = workbook_add_format(book_);
+        format_set_num_format(plainDate_, "mm/dd/yyyy");
+        for (int c = 0; c < def.columns.size(); ++c)
+            worksheet_set_column(sheet_, lxw_col_t(c), lxw_col_t(c), def.columns[c].widthMm / MillimetresPerCharacter, nullptr);
+        if (def.orientation == QPageLayout::Landscape)
+            worksheet_set_landscape(sheet_);
+        worksheet_set_paper(sheet_, def.paper == QPageSize::A4 ? 9 : def.paper == QPageSize::Legal ? 5 : 1);
+    }
+
+    ~Writer()
+    {
+        if (book_)
+            workbook_close(book_);   // only on an error path: close() has taken it otherwise
+    }
+
+    // A line of text in the first column; a title line larger.
+    void line(const QString& s, bool isTitle) { text(s, isTitle ? title_ : nullptr); }
+
+    void text(const QString& s, lxw_format* format)
+    {
+        const QByteArray utf8 = s.toUtf8();
+        worksheet_write_string(sheet_, row_, 0, utf8.constData(), format);
+        ++row_;
+    }
+
+    void captions()
+    {
+        for (int c = 0; c < def_.columns.size(); ++c) {
+            const QByteArray utf8 = def_.columns[c].caption.toUtf8();
+            worksheet_write_string(sheet_, row_, lxw_col_t(c), utf8.constData(), caption_[c]);
+        }
+        ++row_;
+        worksheet_freeze_panes(sheet_, row_, 0);
+    }
+
+    void row(const ReportRow& r)
+    {
+        switch (r.kind) {
+        case ReportRow::Kind::GroupHeader:
+            text(QString(r.level * 2, QLatin1Char(' ')) + r.label, bold_);
+            return;
+        case ReportRow::Kind::Detail:
+            for (int c = 0; c < def_.columns.size(); ++c)
+                cell(c, r.cells.value(c), detail_[c]);
+            break;
+        case ReportRow::Kind::Subtotal:
+        case ReportRow::Kind::GrandTotal: {
+            bool labelled = false;
+            for (int c = 0; c < def_.columns.size(); ++c) {
+                if (def_.columns[c].total != ReportColumn::Total::None) {
+                    cell(c, r.cells.value(c), total_[c]);
+                } else if (!labelled) {
+                    const QByteArray utf8 = r.label.toUtf8();
+                    worksheet_write_string(sheet_, row_, lxw_col_t(c), utf8.constData(), bold_);
+                    labelled = true;
+                }
+            }
+            break;
+        }
+        }
+        ++row_;
+    }
+
+    void close()
+    {
+        lxw_workbook* book = book_;
+        book_ = nullptr;
+        const lxw_error rc = workbook_close(book);
+        if (rc != LXW_NO_ERROR)
+            throw ReportError(QStringLiteral("The spreadsheet file %1 could not be written: %2.")
+                                  .arg(path_, QString::fromUtf8(lxw_strerror(rc))));
+    }
+
+private:
+    lxw_format* columnFormat(const ReportColumn& c, bool bold)
+    {
+        lxw_format* f = workbook_add_format(book_);
+        if (bold)
+            format_set_bold(f);
+        format_set_align(f, alignmentOf(c.alignment));
+        if (!c.format.isEmpty()) {
+            const QByteArray fmt = ReportFormat::spreadsheetFormat(c.format).toUtf8();
+            format_set_num_format(f, fmt.constData());
+        }
+        return f;
+    }
+
+    // Numbers and dates go in as such; the rest as the report shows it.
+    void cell(int c, const QVariant& value, lxw_format* format)
+    {
+        if (!value.isValid() || value.isNull())
+            return;
+        const ReportColumn& col = def_.columns[c];
+        const bool isText = value.typeId() == QMetaType::QString;
+        const bool dateColumn = !col.format.isEmpty() && ReportFormat::isDateFormat(col.format);
+        if (value.typeId() == QMetaType::QDate || (isText && dateColumn)) {
+            const QDate d = ReportFormat::toDate(value);
+            if (d.isValid()) {
+                lxw_datetime dt = {d.year(), d.month(), d.day(), 0, 0, 0};
+                worksheet_write_datetime(sheet_, row_, lxw_col_t(c), &dt, dateColumn ? format : plainDate_);
+                return;
+            }
+        }
+        if (!isText || ReportFormat::isNumberFormat(col.format)) {
+            if (const std::optional<Currency> amount = ReportFormat::toAmount(value)) {
+                worksheet_write_number(sheet_, row_, lxw_col_t(c), amount->toDouble(), format);
+                return;
+            }
+        }
+        const QByteArray utf8 = ReportFormat::apply(value, col.format).toUtf8();
+        worksheet_write_string(sheet_, row_, lxw_col_t(c), utf8.constData(), format);
+    }
+
+    const ReportDefinition& def_;
+    QString path_;
+    lxw_workbook* book_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    lxw_format* bold_ = nullptr;
+    lxw_format* title_ = nullptr;
+    lxw_format* plainDate_ = nullptr;
+    QVector<lxw_format*> detail_;
+    QVector<lxw_format*> total_;
+    QVector<lxw_format*> caption_;
+    lxw_row_t row_ = 0;
+};
+
+} // namespace
+
+void ExportReportToXlsx(const ReportDefinition& def, const ReportRows& rows, const ReportFormat::FieldLookup& values,
+                        const QString& path)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw ReportError(QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath()));
+    Writer w(def, path);
+    // The header's lines, without what only a printed page has (its number).
+    for (const ReportTextLine& line : def.pageHeader) {
+        QStringList parts;
+        for (const QString* cell : {&line.left, &line.center, &line.right}) {
+            if (cell->isEmpty() || ReportFormat::mentions(*cell, QStringLiteral("PageNumber"))
+                || ReportFormat::mentions(*cell, QStringLiteral("PageCount")))
+                continue;
+            parts << ReportFormat::expand(*cell, values);
+        }
+        if (!parts.isEmpty())
+            w.line(parts.join(QStringLiteral("   ")), line.style == ReportTextLine::Style::Title);
+    }
+    w.captions();
+    for (const ReportRow& r : rows.rows)
+        w.row(r);
+    w.close();
+}

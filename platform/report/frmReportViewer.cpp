@@ -1,0 +1,313 @@
+#include "frmReportViewer.h"
+
+#include "ReportPainter.h"
+
+#include "platform/ui/ShowMessage.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+frmReportViewer::FileNameAsker& fileNameAsker()
+{
+    static frmReportViewer::FileNameAsker asker;
+    return asker;
+}
+
+// Progress of a long layout or paint: a window-modal bar that appears only when the work
+// takes a moment, and keeps the program repainting meanwhile.
+class RenderProgress {
+public:
+    RenderProgress(QWidget* parent, const QString& label) : dialog_(label, QString(), 0, 100, parent)
+    {
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setCancelButton(nullptr);
+        dialog_.setAutoClose(true);
+    }
+    ReportProgress callback()
+    {
+        return [this](int done, int total) {
+            dialog_.setMaximum(qMax(total, 1));
+            dialog_.setValue(qMin(done, qMax(total, 1)));
+        };
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+QPageLayout printerLayout(const RenderedReport& r)
+{
+    QPageLayout layout = r.pageLayout;
+    layout.setMargins(QMarginsF(0, 0, 0, 0));
+    return layout;
+}
+
+} // namespace
+
+void frmReportViewer::setFileNameAsker(FileNameAsker asker)
+{
+    fileNameAsker() = std::move(asker);
+}
+
+frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget* parent)
+    : QWidget(parent, Qt::Window), report_(std::move(report)), printer_(QPrinter::HighResolution)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(report_->title());
+    printer_.setFullPage(true);
+    printer_.setDocName(report_->title());
+
+    auto* toolbar = new QToolBar(this);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto addAction = [&](const QString& text, const QKeySequence& key, auto slot) {
+        QAction* a = toolbar->addAction(text);
+        a->setShortcut(key);
+        a->setToolTip(QStringLiteral("%1 (%2)").arg(QString(text).remove(QLatin1Char('&')), key.toString(QKeySequence::NativeText)));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    addAction(QStringLiteral("&Print..."), QKeySequence::Print, [this] { printReport(); });
+    addAction(QStringLiteral("&Export"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportReport(); });
+    addAction(QStringLiteral("Save as P&DF..."), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveAsPdf(); });
+    toolbar->addSeparator();
+    addAction(QStringLiteral("First Page"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(0); });
+    addAction(QStringLiteral("Previous Page"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+              [this] { goToPage(preview_->currentPage() - 2); });
+    addAction(QStringLiteral("Next Page"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+              [this] { goToPage(preview_->currentPage()); });
+    addAction(QStringLiteral("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToPage(preview_->pageCount() - 1); });
+    toolbar->addSeparator();
+    addAction(QStringLiteral("Page Width"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { preview_->fitToWidth(); });
+    addAction(QStringLiteral("Zoom In"), QKeySequence::ZoomIn, [this] { preview_->zoomIn(); });
+    addAction(QStringLiteral("Zoom Out"), QKeySequence::ZoomOut, [this] { preview_->zoomOut(); });
+    toolbar->addSeparator();
+    addAction(QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] { close(); });
+    pages_ = new QLabel(this);
+    status_ = new QLabel(this);
+    toolbar->addSeparator();
+    toolbar->addWidget(pages_);
+    toolbar->addSeparator();
+    toolbar->addWidget(status_);
+
+    groupTree_ = new QTreeWidget(this);
+    groupTree_->setHeaderHidden(true);
+    groupTree_->setColumnCount(1);
+    connect(groupTree_, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { goToPage(item->data(0, Qt::UserRole).toInt()); });
+    connect(groupTree_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { goToPage(item->data(0, Qt::UserRole).toInt()); });
+
+    preview_ = new QPrintPreviewWidget(&printer_, this);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &frmReportViewer::paintPreview);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(groupTree_);
+    splitter->addWidget(preview_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({220, 1000});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addWidget(splitter, 1);
+}
+
+frmReportViewer::~frmReportViewer() = default;
+
+QString frmReportViewer::statusText() const
+{
+    return status_->text();
+}
+
+void frmReportViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!loadStarted_) {
+        loadStarted_ = true;
+        // After the window has appeared, so the progress of a long report has a window to sit on.
+        QTimer::singleShot(0, this, &frmReportViewer::load);
+    }
+}
+
+void frmReportViewer::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+void frmReportViewer::load()
+{
+    groupTree_->setVisible(showGroupTree_);
+    groupTree_->setEnabled(showGroupTree_);
+    try {
+        RenderProgress progress(this, QStringLiteral("Preparing the report..."));
+        const RenderedReport& pages = report_->render(progress.callback());
+        printer_.setPageLayout(printerLayout(pages));
+        pages_->setText(pages.pageCount() == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages.pageCount()));
+    } catch (const ReportError& e) {
+        showError(e.message());
+        return;
+    }
+    fillGroupTree();
+    loaded_ = true;
+    if (directPrint_) {
+        printDirectly();
+        return;
+    }
+    preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    preview_->updatePreview();
+}
+
+void frmReportViewer::paintPreview(QPrinter* printer)
+{
+    // The preview asks as soon as it is shown; there is nothing to paint before the layout.
+    if (!loaded_ || directPrint_)
+        return;
+    RenderProgress progress(this, QStringLiteral("Drawing the pages..."));
+    PaintReport(*printer, report_->render(), progress.callback());
+}
+
+void frmReportViewer::fillGroupTree()
+{
+    groupTree_->clear();
+    QVector<QTreeWidgetItem*> parents;
+    for (const ReportOutlineEntry& e : report_->render().outline) {
+        parents.resize(qMin(int(parents.size()), e.level));
+        auto* item = parents.isEmpty() ? new QTreeWidgetItem(groupTree_) : new QTreeWidgetItem(parents.last());
+        item->setText(0, e.label);
+        item->setData(0, Qt::UserRole, e.page);
+        parents << item;
+    }
+}
+
+void frmReportViewer::goToPage(int page)
+{
+    if (!loaded_ || directPrint_)
+        return;
+    preview_->setCurrentPage(qBound(0, page, report_->render().pageCount() - 1) + 1);
+}
+
+QString frmReportViewer::askFileName(const QString& caption, const QString& suggestedName, const QString& filter)
+{
+    const QString suggested = QDir::home().filePath(suggestedName);
+    if (fileNameAsker())
+        return fileNameAsker()(this, caption, suggested, filter);
+    return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+}
+
+bool frmReportViewer::exportReport()
+{
+    if (!report_->hasRun())
+        return false;
+    const ReportExportOptions& options = report_->ExportOptions();
+    QString path;
+    if (options.isPreset()) {
+        // The caller named the file: no dialog. Names may come written the old way, with "\".
+        path = QString(options.DiskFileName).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    } else {
+        path = askFileName(QStringLiteral("Export"), QFileInfo(report_->filePath()).completeBaseName() + QStringLiteral(".xlsx"),
+                           QStringLiteral("Excel workbook (*.xlsx)"));
+        if (path.isEmpty())
+            return false;
+    }
+    path = ReportDocument::spreadsheetFileName(path);
+    try {
+        report_->exportToXlsx(path);
+    } catch (const ReportError& e) {
+        showError(e.message());
+        return false;
+    }
+    setStatus(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool frmReportViewer::saveAsPdf()
+{
+    if (!report_->hasRun())
+        return false;
+    QString path = askFileName(QStringLiteral("Save as PDF"), QFileInfo(report_->filePath()).completeBaseName() + QStringLiteral(".pdf"),
+                               QStringLiteral("PDF file (*.pdf)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    try {
+        RenderProgress progress(this, QStringLiteral("Writing the PDF file..."));
+        report_->saveAsPdf(path, progress.callback());
+    } catch (const ReportError& e) {
+        showError(e.message());
+        return false;
+    }
+    setStatus(QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool frmReportViewer::printReport()
+{
+    if (!loaded_)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return sendToPrinter(printer);
+}
+
+bool frmReportViewer::printDirectly()
+{
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        showError(QStringLiteral("There is no printer to print the report on."));
+        return false;
+    }
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    preparePrinter(printer);
+    return sendToPrinter(printer);
+}
+
+void frmReportViewer::preparePrinter(QPrinter& printer) const
+{
+    printer.setFullPage(true);
+    printer.setDocName(report_->title());
+    printer.setPageLayout(printerLayout(report_->render()));
+}
+
+bool frmReportViewer::sendToPrinter(QPrinter& printer)
+{
+    RenderProgress progress(this, QStringLiteral("Printing..."));
+    if (!PaintReport(printer, report_->render(), progress.callback())) {
+        showError(QStringLiteral("The report could not be sent to the printer."));
+        return false;
+    }
+    setStatus(QStringLiteral("Sent to the printer"));
+    return true;
+}
+
+void frmReportViewer::setStatus(const QString& text)
+{
+    status_->setText(text);
+}
+
+void frmReportViewer::showError(const QString& text)
+{
+    ShowMessage(text, MessageFlags::Exclamation, windowTitle());
+}

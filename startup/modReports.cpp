@@ -1,0 +1,104 @@
+#include "modReports.h"
+
+#include "modPersonnel.h"
+
+#include "database/DatabaseError.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportPaths.h"
+#include "platform/report/frmReportViewer.h"
+#include "platform/ui/ShowMessage.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace {
+
+std::shared_ptr<ReportDocument> currentReport;
+
+const QString MessageTitle = QStringLiteral("Velmor Program");
+
+// The busy pointer while a report's query runs.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+std::shared_ptr<ReportDocument> objReport()
+{
+    if (!currentReport)
+        currentReport = std::make_shared<ReportDocument>();
+    return currentReport;
+}
+
+QString ResolveReportFile(const QString& reportPath)
+{
+    return FindFileIgnoringCase(reportPath, {AppPath(), QDir::currentPath()});
+}
+
+bool OpenReportWithParameters(const QString& reportPath, const QVariantList& params)
+{
+    currentReport.reset();
+    const QString file = ResolveReportFile(reportPath);
+    if (file.isEmpty()) {
+        ShowMessage(QStringLiteral("The report file \"%1\" could not be found.").arg(reportPath), MessageFlags::Exclamation,
+                    MessageTitle);
+        return false;
+    }
+    std::shared_ptr<ReportDocument> report;
+    try {
+        report = ReportDocument::open(file);
+    } catch (const ReportError& e) {
+        ShowMessage(QStringLiteral("The report file \"%1\" could not be read.\n\n%2").arg(reportPath, e.message()),
+                    MessageFlags::Exclamation, MessageTitle);
+        return false;
+    }
+    // By position only: names play no part.
+    const int filled = qMin(int(params.size()), report->parameterCount());
+    for (int k = 0; k < filled; ++k)
+        report->setParameterValue(k, params.at(k));
+    try {
+        BusyCursor busy;
+        report->run(PayrollConnection());
+    } catch (const std::runtime_error& e) {
+        // A DatabaseError or a ReportError: both name the file and what failed.
+        ShowMessage(QStringLiteral("The report \"%1\" could not be run.\n\n%2").arg(reportPath, QString::fromUtf8(e.what())),
+                    MessageFlags::Exclamation, MessageTitle);
+        return false;
+    }
+    currentReport = std::move(report);
+    return true;
+}
+
+frmReportViewer* ShowReportViewer(bool showGroupTree, const QString& caption, bool directPrint, bool modal)
+{
+    const std::shared_ptr<ReportDocument> report = objReport();
+    if (report->isEmpty() || !report->hasRun())
+        return nullptr;
+    auto* viewer = new frmReportViewer(report);
+    viewer->setShowGroupTree(showGroupTree);
+    viewer->setWindowTitle(caption);
+    viewer->setDirectPrint(directPrint);
+    // A closing viewer lets go of the current report only when that is still its own.
+    QObject::connect(viewer, &frmReportViewer::closed, [weak = std::weak_ptr<ReportDocument>(report)] {
+        if (currentReport && currentReport == weak.lock())
+            currentReport.reset();
+    });
+    if (!modal) {
+        viewer->showMaximized();
+        return viewer;
+    }
+    QPointer<frmReportViewer> guard(viewer);
+    QEventLoop loop;
+    QObject::connect(viewer, &frmReportViewer::closed, &loop, &QEventLoop::quit);
+    QObject::connect(viewer, &QObject::destroyed, &loop, &QEventLoop::quit);
+    viewer->setWindowModality(Qt::ApplicationModal);
+    viewer->showMaximized();
+    if (guard && guard->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    return nullptr;
+}

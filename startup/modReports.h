@@ -1,0 +1,33 @@
+#pragma once
+// The report runner: a window that wants a report opens it with its parameter values
+// (OpenReportWithParameters) and shows it (ShowReportViewer), one call right after the other.
+// The report runs on the program's open connection with the values bound, never spliced.
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+class ReportDocument;
+class frmReportViewer;
+
+// The current report: the one last opened. Never null: when there is none, an empty report
+// (which no viewer shows) stands in, so a caller may set its export options regardless.
+std::shared_ptr<ReportDocument> objReport();
+
+// The report file a path names, "\" or "/" and any letter case: an absolute path as it is;
+// a relative one ("REPORTS\NOSI.RPT") under the program's folder, else under the current
+// folder. Empty when there is none.
+QString ResolveReportFile(const QString& reportPath);
+
+// Opens the report file and fills its parameter fields by position: element k goes to field k
+// in the order the file lists them; a shorter list leaves the later fields at their defaults,
+// a longer one is cut; a value a field refuses leaves that field as it was. Then runs the
+// report's query. A missing or unreadable file, or a query that fails, is said in a message
+// naming the file, and leaves no current report (so ShowReportViewer opens nothing).
+// Returns whether the report is ready.
+bool OpenReportWithParameters(const QString& reportPath, const QVariantList& params);
+
+// Shows a new, maximised viewer on the current report; the viewer keeps that report as its
+// own. Modal: returns when the user closes it (and gives nullptr). Otherwise returns the open
+// viewer at once. Opens nothing, and gives nullptr, when there is no report to show.
+frmReportViewer* ShowReportViewer(bool showGroupTree, const QString& caption, bool directPrint, bool modal);

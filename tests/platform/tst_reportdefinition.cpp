@@ -1,0 +1,209 @@
+// Report definition files, value formats and the finding of report files.
+#include "platform/report/ReportDefinition.h"
+#include "platform/report/ReportFormat.h"
+#include "platform/report/ReportPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char* const Sample = R"(# a comment
+[report]
+title: STAFF LIST
+orientation: Landscape
+paper: A4
+
+[parameters]
+# name | type | default | description
+Company | text | ACME | printed on top
+From    | date | today-7
+Dept
+
+[query]
+-- a comment line with :NotAParameter in it
+SELECT Empnum, Amount FROM t WHERE d >= :From
+
+[page header]
+title: {Company}
+line: Print Date: {PrintDate} | | Page {PageNumber} of {PageCount}
+
+[columns]
+Empnum | Employee No. | 30 | left
+Amount | Amount | 20 | right | #,##0.00 | sum
+
+[group]
+field: Dept
+header: Department {Dept}
+footer: Total {Dept}
+)";
+
+} // namespace
+
+class tst_reportdefinition : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsEverySection()
+    {
+        const ReportDefinition def = ReportDefinition::parse(QString::fromUtf8(Sample), QStringLiteral("STAFF.RPT"));
+        QCOMPARE(def.title, QStringLiteral("STAFF LIST"));
+        QCOMPARE(def.orientation, QPageLayout::Landscape);
+        QCOMPARE(def.paper, QPageSize::A4);
+        QCOMPARE(def.parameters.size(), 3);
+        QCOMPARE(def.parameters[0].name, QStringLiteral("Company"));
+        QCOMPARE(def.parameters[0].defaultValue, QStringLiteral("ACME"));
+        QCOMPARE(def.parameters[1].type, ReportParameterField::Type::Date);
+        QCOMPARE(def.parameters[2].type, ReportParameterField::Type::Text);
+        QCOMPARE(def.parameterIndex(QStringLiteral("dept")), 2);
+        QVERIFY(!def.query.contains(QStringLiteral("NotAParameter")));
+        QVERIFY(def.query.startsWith(QStringLiteral("SELECT")));
+        QCOMPARE(def.pageHeader.size(), 2);
+        QCOMPARE(def.pageHeader[0].style, ReportTextLine::Style::Title);
+        QCOMPARE(def.pageHeader[0].center, QStringLiteral("{Company}"));
+        QCOMPARE(def.pageHeader[1].left, QStringLiteral("Print Date: {PrintDate}"));
+        QCOMPARE(def.pageHeader[1].right, QStringLiteral("Page {PageNumber} of {PageCount}"));
+        QCOMPARE(def.columns.size(), 2);
+        QCOMPARE(def.columns[1].alignment, Qt::AlignRight);
+        QCOMPARE(def.columns[1].format, QStringLiteral("#,##0.00"));
+        QCOMPARE(def.columns[1].total, ReportColumn::Total::Sum);
+        QCOMPARE(def.columns[0].widthMm, 30.0);
+        QCOMPARE(def.groups.size(), 1);
+        QCOMPARE(def.groups[0].footer, QStringLiteral("Total {Dept}"));
+        QVERIFY(def.hasTotals());
+    }
+
+    void refusesMistakes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString ok = QStringLiteral("[query]\nSELECT 1 AS a\n[columns]\na | A\n");
+        QTest::newRow("no query") << QStringLiteral("[columns]\na | A\n") << QStringLiteral("X.RPT: the [query] section is missing");
+        QTest::newRow("no columns") << QStringLiteral("[query]\nSELECT 1\n") << QStringLiteral("lists no column");
+        QTest::newRow("unknown section") << ok + QStringLiteral("[footer]\n") << QStringLiteral("X.RPT, line 5: unknown section [footer]");
+        QTest::newRow("section twice") << ok + QStringLiteral("[columns]\n") << QStringLiteral("line 5: the section [columns] appears twice");
+        QTest::newRow("bad orientation") << QStringLiteral("[report]\norientation: sideways\n") + ok
+                                         << QStringLiteral("line 2: orientation must be portrait or landscape");
+        QTest::newRow("bad parameter name") << QStringLiteral("[parameters]\nmy name\n") + ok << QStringLiteral("line 2: \"my name\" is not a parameter name");
+        QTest::newRow("parameter twice") << QStringLiteral("[parameters]\nA\na\n") + ok << QStringLiteral("line 3: the parameter a appears twice");
+        QTest::newRow("built-in name") << QStringLiteral("[parameters]\nPageCount\n") + ok << QStringLiteral("supplied by the report engine");
+        QTest::newRow("bad date default") << QStringLiteral("[parameters]\nD | date | tomorrow\n") + ok << QStringLiteral("the default of a date");
+        QTest::newRow("bad width") << QStringLiteral("[query]\nSELECT 1\n[columns]\na | A | wide\n") << QStringLiteral("line 4: a column's width");
+        QTest::newRow("bad format") << QStringLiteral("[query]\nSELECT 1\n[columns]\na | A | 9 | left | $0.00\n") << QStringLiteral("unknown format \"$0.00\"");
+        QTest::newRow("bad total") << QStringLiteral("[query]\nSELECT 1\n[columns]\na | A | 9 | left | | avg\n") << QStringLiteral("total must be sum, count or none");
+        QTest::newRow("bad line style") << ok + QStringLiteral("[page header]\nbig: x\n") << QStringLiteral("line 6: a header or footer line starts with");
+        QTest::newRow("group without field") << ok + QStringLiteral("[group]\nheader: x\n") << QStringLiteral("a [group] names no field");
+        QTest::newRow("text before a section") << QStringLiteral("title: x\n") + ok << QStringLiteral("line 1: text before the first [section]");
+    }
+
+    void refusesMistakes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        try {
+            ReportDefinition::parse(text, QStringLiteral("X.RPT"));
+            QFAIL("the definition was accepted");
+        } catch (const ReportError& e) {
+            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        }
+    }
+
+    void formatsValues_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        const QVariant amount = QVariant::fromValue(*Currency::parse(QStringLiteral("1234567.895")));
+        QTest::newRow("grouped amount, rounded") << amount << "#,##0.00" << "1,234,567.90";
+        QTest::newRow("plain amount") << amount << "0.00" << "1234567.90";
+        QTest::newRow("whole number") << amount << "0" << "1234568";
+        QTest::newRow("negative grouped") << QVariant::fromValue(Currency::fromRaw(-12345678)) << "#,##0.00" << "-1,234.57";
+        // Rounded away to nothing, it shows no sign.
+        QTest::newRow("small negative") << QVariant::fromValue(Currency::fromRaw(-40)) << "0.00" << "0.00";
+        QTest::newRow("integer") << QVariant(1500) << "#,##0.00" << "1,500.00";
+        QTest::newRow("number text") << QVariant(QStringLiteral("2500.5")) << "0.00" << "2500.50";
+        QTest::newRow("name under number format") << QVariant(QStringLiteral("N/A")) << "0.00" << "N/A";
+        QTest::newRow("date") << QVariant(QDate(2024, 3, 7)) << "MM/dd/yyyy" << "03/07/2024";
+        QTest::newRow("ISO date text") << QVariant(QStringLiteral("2024-03-07")) << "MM/dd/yyyy" << "03/07/2024";
+        QTest::newRow("long date") << QVariant(QDate(2024, 3, 7)) << "MMMM d, yyyy" << "March 7, 2024";
+        QTest::newRow("date without format") << QVariant(QDate(2024, 3, 7)) << "" << "03/07/2024";
+        QTest::newRow("null") << QVariant() << "0.00" << "";
+        QTest::newRow("text") << QVariant(QStringLiteral("O'Brien")) << "" << "O'Brien";
+    }
+
+    void formatsValues()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QVERIFY(ReportFormat::isValid(format));
+        QCOMPARE(ReportFormat::apply(value, format), shown);
+    }
+
+    void resolvesDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("expected");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("today") << "today" << QDate(2024, 2, 28) << true;
+        QTest::newRow("ahead, across a leap day") << "Today+2" << QDate(2024, 3, 1) << true;
+        QTest::newRow("back") << "today - 30" << QDate(2024, 1, 29) << true;
+        QTest::newRow("fixed") << "12/31/2023" << QDate(2023, 12, 31) << true;
+        QTest::newRow("empty") << "" << QDate() << true;
+        QTest::newRow("no such day") << "02/30/2024" << QDate() << false;
+        QTest::newRow("word") << "tomorrow" << QDate() << false;
+    }
+
+    void resolvesDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, expected);
+        QFETCH(bool, valid);
+        const std::optional<QDate> d = ReportFormat::resolveDate(text, QDate(2024, 2, 28));
+        QCOMPARE(d.has_value(), valid);
+        if (valid)
+            QCOMPARE(*d, expected);
+    }
+
+    void expandsFields()
+    {
+        const auto lookup = [](const QString& name) -> std::optional<QVariant> {
+            if (name.compare(QLatin1String("Total"), Qt::CaseInsensitive) == 0)
+                return QVariant::fromValue(Currency::fromUnits(1500));
+            if (name == QLatin1String("Company"))
+                return QVariant(QStringLiteral("{Total}"));
+            return std::nullopt;
+        };
+        QCOMPARE(ReportFormat::expand(QStringLiteral("Sum: {total:#,##0.00} ({Missing})"), lookup),
+                 QStringLiteral("Sum: 1,500.00 ({Missing})"));
+        // A value that looks like a field is printed as it is, not expanded again.
+        QCOMPARE(ReportFormat::expand(QStringLiteral("{Company}"), lookup), QStringLiteral("{Total}"));
+    }
+
+    void findsFilesIgnoringCaseAndSlashes()
+    {
+        QTemporaryDir program;
+        QTemporaryDir current;
+        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("Reports")));
+        QVERIFY(QDir(current.path()).mkpath(QStringLiteral("REPORTS")));
+        const QString nosi = program.filePath(QStringLiteral("Reports/NOSI.RPT"));
+        const QString other = current.filePath(QStringLiteral("REPORTS/Other.rpt"));
+        for (const QString& f : {nosi, other}) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QStringList bases = {program.path(), current.path()};
+        QCOMPARE(FindFileIgnoringCase(QStringLiteral("REPORTS\\nosi.rpt"), bases), nosi);
+        QCOMPARE(FindFileIgnoringCase(QStringLiteral("reports/OTHER.RPT"), bases), other);
+        QCOMPARE(FindFileIgnoringCase(program.path() + QStringLiteral("\\reports\\Nosi.Rpt"), {}), nosi);
+        QCOMPARE(FindFileIgnoringCase(QStringLiteral("REPORTS\\Missing.rpt"), bases), QString());
+        // A folder is not a report file.
+        QCOMPARE(FindFileIgnoringCase(QStringLiteral("REPORTS"), bases), QString());
+        QCOMPARE(FindFileIgnoringCase(QString(), bases), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_reportdefinition)
+#include "tst_reportdefinition.moc"

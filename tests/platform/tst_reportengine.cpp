@@ -1,0 +1,304 @@
+// The report engine from a result to pages, PDF and spreadsheet: groups and totals, page
+// breaks, page numbers, and the files written.
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPainter.h"
+#include "platform/report/ReportRows.h"
+#include "platform/report/ReportXlsx.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char* const StaffDefinition = R"([report]
+title: STAFF
+grand total: GRAND TOTAL ({Count})
+[parameters]
+Company
+[query]
+SELECT 1
+[page header]
+title: {Company}
+line: {Title} | | Page {PageNumber} of {PageCount}
+[page footer]
+small: Printed {PrintDate}
+[columns]
+Empnum | No.    | 20 | left  |            | count
+Name   | Name   | 60 | left  |            |
+Hired  | Hired  | 25 | center| MM/dd/yyyy |
+Salary | Salary | 30 | right | #,##0.00   | sum
+[group]
+field: Dept
+header: Department {Dept}
+footer: Total {Dept}: {Count}
+)";
+
+struct Employee {
+    QString dept;
+    QString empnum;
+    QString name;
+    QDate hired;
+    Currency salary;
+};
+
+Recordset resultOf(const QVector<Employee>& staff)
+{
+    Recordset rs(QStringLiteral("fixture"), {"Dept", "Empnum", "Name", "Hired", "Salary"},
+                 {ColumnKind::Text, ColumnKind::Text, ColumnKind::Text, ColumnKind::Date, ColumnKind::Amount});
+    for (const Employee& e : staff)
+        rs.appendRow({e.dept, e.empnum, e.name, e.hired, QVariant::fromValue(e.salary)});
+    return rs;
+}
+
+// n employees spread over the departments in turn, sorted by department as a query would give them.
+QVector<Employee> staffOf(int n, const QStringList& depts)
+{
+    QVector<Employee> staff;
+    for (const QString& d : depts) {
+        for (int i = 0; i < n; ++i) {
+            if (i % depts.size() != depts.indexOf(d))
+                continue;
+            staff.push_back({d, QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("EMPLOYEE %1").arg(i),
+                             QDate(2020, 1, 1).addDays(i), Currency::fromRaw(150000000 + 12345 * i)});
+        }
+    }
+    return staff;
+}
+
+ReportFormat::FieldLookup values()
+{
+    return [](const QString& name) -> std::optional<QVariant> {
+        if (name == QLatin1String("Company"))
+            return QVariant(QStringLiteral("ST. JUDE HOSPITAL"));
+        if (name == QLatin1String("Title"))
+            return QVariant(QStringLiteral("STAFF"));
+        if (name == QLatin1String("PrintDate"))
+            return QVariant(QStringLiteral("01/02/2024"));
+        return std::nullopt;
+    };
+}
+
+ReportDefinition staffDefinition()
+{
+    return ReportDefinition::parse(QString::fromUtf8(StaffDefinition), QStringLiteral("STAFF.RPT"));
+}
+
+QStringList texts(const ReportPage& page, ReportTextStyle style)
+{
+    QStringList out;
+    for (const ReportItem& i : page.items) {
+        if (i.style == style)
+            out << i.text;
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_reportengine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void groupSubtotalsAndGrandTotal()
+    {
+        const QVector<Employee> staff = {
+            {"ER", "000001", "ABAD", QDate(2020, 1, 6), *Currency::parse("15000.25")},
+            {"ER", "000002", "BAUTISTA", QDate(2019, 5, 1), *Currency::parse("22000.5")},
+            {"ER", "000003", "CRUZ", QDate(2021, 7, 9), *Currency::parse("18000")},
+            {"ICU", "000004", "DIAZ", QDate(2018, 3, 2), *Currency::parse("30000.1")},
+            {"ICU", "000005", "ESPINO", QDate(2022, 2, 2), *Currency::parse("0.05")},
+            {"OR", "000006", "FLORES", QDate(2017, 9, 9), *Currency::parse("41000")},
+        };
+        const ReportRows rows = BuildReportRows(staffDefinition(), resultOf(staff), values());
+
+        QMap<QString, Currency> sums;
+        QMap<QString, int> counts;
+        Currency all;
+        for (const Employee& e : staff) {
+            sums[e.dept] += e.salary;
+            ++counts[e.dept];
+            all += e.salary;
+        }
+        QStringList headings;
+        QMap<QString, Currency> subtotals;
+        for (const ReportRow& r : rows.rows) {
+            if (r.kind == ReportRow::Kind::GroupHeader)
+                headings << r.label;
+            if (r.kind == ReportRow::Kind::Subtotal) {
+                const QString dept = r.label.section(QLatin1Char(' '), 1, 1).chopped(1);
+                subtotals[dept] = r.cells[3].value<Currency>();
+                QCOMPARE(r.label, QStringLiteral("Total %1: %2").arg(dept).arg(counts[dept]));
+                QCOMPARE(r.cells[0].toInt(), counts[dept]);
+            }
+        }
+        QCOMPARE(headings, QStringList({"Department ER", "Department ICU", "Department OR"}));
+        QCOMPARE(subtotals, sums);
+        const ReportRow& grand = rows.rows.last();
+        QCOMPARE(grand.kind, ReportRow::Kind::GrandTotal);
+        QCOMPARE(grand.label, QStringLiteral("GRAND TOTAL (6)"));
+        QCOMPARE(grand.cells[3].value<Currency>(), all);
+        QCOMPARE(rows.detailCount, 6);
+        // Each group closes right before the next one opens.
+        QCOMPARE(rows.rows[4].kind, ReportRow::Kind::Subtotal);
+        QCOMPARE(rows.rows[5].kind, ReportRow::Kind::GroupHeader);
+    }
+
+    void innerGroupsCloseWithTheOuter()
+    {
+        // The section stays "A" while the department changes: the section closes and opens again too.
+        const ReportDefinition def = ReportDefinition::parse(
+            QStringLiteral("[query]\nSELECT 1\n[columns]\nN | N | 10 | left | | count\n"
+                           "[group]\nfield: Dept\n[group]\nfield: Section\nfooter: {Dept}/{Section}\n"),
+            QStringLiteral("X"));
+        Recordset rs(QStringLiteral("x"), {"Dept", "Section", "N"}, {ColumnKind::Text, ColumnKind::Text, ColumnKind::Text});
+        rs.appendRow({QStringLiteral("ER"), QStringLiteral("A"), QStringLiteral("1")});
+        rs.appendRow({QStringLiteral("ER"), QStringLiteral("A"), QStringLiteral("2")});
+        rs.appendRow({QStringLiteral("ICU"), QStringLiteral("A"), QStringLiteral("3")});
+        const ReportRows rows = BuildReportRows(def, rs, values());
+        QStringList shape;
+        for (const ReportRow& r : rows.rows) {
+            switch (r.kind) {
+            case ReportRow::Kind::GroupHeader: shape << QStringLiteral("H%1:%2").arg(r.level).arg(r.label); break;
+            case ReportRow::Kind::Detail: shape << QStringLiteral("D"); break;
+            case ReportRow::Kind::Subtotal: shape << QStringLiteral("S%1:%2=%3").arg(r.level).arg(r.label).arg(r.cells[0].toInt()); break;
+            case ReportRow::Kind::GrandTotal: shape << QStringLiteral("G=%1").arg(r.cells[0].toInt()); break;
+            }
+        }
+        QCOMPARE(shape, QStringList({"H0:ER", "H1:A", "D", "D", "S1:ER/A=2", "S0:Subtotal=2", "H0:ICU", "H1:A", "D",
+                                     "S1:ICU/A=1", "S0:Subtotal=1", "G=3"}));
+    }
+
+    void pagesHoldEveryRowOnce()
+    {
+        const ReportDefinition def = staffDefinition();
+        const ReportRows rows = BuildReportRows(def, resultOf(staffOf(150, {"ER", "ICU", "OR"})), values());
+        const RenderedReport out = LayoutReport(def, rows, values());
+        QVERIFY(out.pageCount() > 2);
+
+        const QRectF page = out.pageLayout.fullRectPoints();
+        QStringList details;
+        QStringList outline;
+        for (int p = 0; p < out.pageCount(); ++p) {
+            const ReportPage& pg = out.pages[p];
+            QVERIFY(texts(pg, ReportTextStyle::Plain).contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(out.pageCount())));
+            QCOMPARE(texts(pg, ReportTextStyle::Title), QStringList({"ST. JUDE HOSPITAL"}));
+            QCOMPARE(texts(pg, ReportTextStyle::Caption), QStringList({"No.", "Name", "Hired", "Salary"}));
+            QCOMPARE(texts(pg, ReportTextStyle::Small), QStringList({"Printed 01/02/2024"}));
+            double lowestBody = 0;
+            const ReportItem* last = nullptr;
+            for (const ReportItem& i : pg.items) {
+                QVERIFY2(page.adjusted(35, 35, -35, -35).contains(i.rect), qPrintable(i.text));
+                if (i.style == ReportTextStyle::Detail && i.rect.x() < 50)   // the first column
+                    details << i.text;
+                if (i.style == ReportTextStyle::GroupHeader)
+                    outline << QStringLiteral("%1@%2").arg(i.text).arg(p);
+                if (i.style == ReportTextStyle::Detail || i.style == ReportTextStyle::GroupHeader || i.style == ReportTextStyle::Total) {
+                    if (i.rect.y() >= lowestBody) {
+                        lowestBody = i.rect.y();
+                        last = &i;
+                    }
+                }
+            }
+            // A group heading is never the last row of a page.
+            QVERIFY(last && last->style != ReportTextStyle::GroupHeader);
+        }
+        QStringList expected;
+        for (const ReportRow& r : rows.rows) {
+            if (r.kind == ReportRow::Kind::Detail)
+                expected << r.cells[0].toString();
+        }
+        QCOMPARE(details, expected);
+        QStringList outlined;
+        for (const ReportOutlineEntry& e : out.outline)
+            outlined << QStringLiteral("%1@%2").arg(e.label).arg(e.page);
+        QCOMPARE(outlined, outline);
+    }
+
+    void columnsWiderThanThePaperAreNarrowed()
+    {
+        const ReportDefinition def = ReportDefinition::parse(
+            QStringLiteral("[query]\nSELECT 1\n[columns]\nA | A | 150\nB | B | 150 | right\n"), QStringLiteral("X"));
+        Recordset rs(QStringLiteral("x"), {"A", "B"}, {ColumnKind::Text, ColumnKind::Text});
+        rs.appendRow({QStringLiteral("left"), QStringLiteral("right")});
+        const RenderedReport out = LayoutReport(def, BuildReportRows(def, rs, values()), values());
+        const double right = out.pageLayout.fullRectPoints().width() - ReportStyle::MarginPoints;
+        for (const ReportItem& i : out.pages[0].items)
+            QVERIFY(i.rect.right() <= right + 0.01);
+    }
+
+    void emptyResultGivesOnePage()
+    {
+        const ReportDefinition def = staffDefinition();
+        const ReportRows rows = BuildReportRows(def, resultOf({}), values());
+        const RenderedReport out = LayoutReport(def, rows, values());
+        QCOMPARE(out.pageCount(), 1);
+        QVERIFY(texts(out.pages[0], ReportTextStyle::Plain).contains(QStringLiteral("No records.")));
+        QVERIFY(texts(out.pages[0], ReportTextStyle::Total).contains(QStringLiteral("GRAND TOTAL (0)")));
+        QVERIFY(texts(out.pages[0], ReportTextStyle::Plain).contains(QStringLiteral("Page 1 of 1")));
+    }
+
+    void missingColumnNamesTheFile()
+    {
+        Recordset rs(QStringLiteral("x"), {"Dept", "Empnum"}, {ColumnKind::Text, ColumnKind::Text});
+        try {
+            BuildReportRows(staffDefinition(), rs, values());
+            QFAIL("a missing column passed");
+        } catch (const ReportError& e) {
+            QCOMPARE(e.message(), QStringLiteral("STAFF.RPT: the query gives no column Name"));
+        }
+    }
+
+    void pdfHasThePages()
+    {
+        const ReportDefinition def = staffDefinition();
+        const RenderedReport out = LayoutReport(def, BuildReportRows(def, resultOf(staffOf(120, {"ER", "OR"})), values()), values());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out/staff.pdf"));
+        SaveReportAsPdf(out, path);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF"));
+        static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
+        QCOMPARE(int(QString::fromLatin1(pdf).count(pageObject)), out.pageCount());
+    }
+
+    void spreadsheetHoldsTheRows()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            QSKIP("unzip is not installed (scripts/install-deps.sh installs it)");
+        const ReportDefinition def = staffDefinition();
+        const QVector<Employee> staff = {
+            {"ER", "000001", "O'BRIEN & SONS", QDate(2020, 1, 6), *Currency::parse("15000.25")},
+            {"ER", "000002", "BAUTISTA", QDate(2019, 5, 1), *Currency::parse("22000.5")},
+            {"OR", "000003", "CRUZ", QDate(2021, 7, 9), *Currency::parse("18000")},
+        };
+        const ReportRows rows = BuildReportRows(def, resultOf(staff), values());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Reports/STAFF.xlsx"));
+        ExportReportToXlsx(def, rows, values(), path);
+
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
+        QVERIFY(unzip.waitForFinished(10000));
+        QCOMPARE(unzip.exitCode(), 0);
+        const QString sheet = QString::fromUtf8(unzip.readAllStandardOutput());
+        // The header line without the page number, the captions, then every row of the report.
+        QCOMPARE(int(sheet.count(QStringLiteral("<row "))), 2 + 1 + int(rows.rows.size()));
+        for (const char* text : {"ST. JUDE HOSPITAL", "STAFF", "Department ER", "O'BRIEN &amp; SONS", "Total OR: 1",
+                                 "GRAND TOTAL (3)", "Salary"})
+            QVERIFY2(sheet.contains(QString::fromUtf8(text)), text);
+        QVERIFY(!sheet.contains(QStringLiteral("Page ")));
+        // Amounts and totals are numbers, dates are day serials, not texts.
+        QVERIFY(sheet.contains(QStringLiteral("<v>15000.25</v>")));
+        QVERIFY(sheet.contains(QStringLiteral("<v>37000.75</v>")));
+        QVERIFY(sheet.contains(QStringLiteral("<v>55000.75</v>")));
+        QVERIFY(sheet.contains(QStringLiteral("<v>43836</v>")));   // 01/06/2020
+    }
+};
+
+QTEST_MAIN(tst_reportengine)
+#include "tst_reportengine.moc"

@@ -1,0 +1,388 @@
+// The report runner and viewer: filling by position, values that stay values, the messages
+// for missing, unreadable and failing reports, and viewers that each keep their own report.
+#include "database/DateText.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/frmReportViewer.h"
+#include "startup/modPersonnel.h"
+#include "startup/modPersonnelMiscs.h"
+#include "startup/modReports.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+// Six fields, the fourth a date: enough to see short, exact and long arrays and a refused value.
+const char* const SixFields = R"([parameters]
+P0 | text | d0
+P1 | text | d1
+P2 | text | d2
+P3 | date | 01/31/2024
+P4 | text | d4
+P5 | text | d5
+[query]
+SELECT Empnum, Lastname, DepartmentCode FROM tbpMaster
+ WHERE Lastname = :P1 OR :P0 = 'ALL'
+ ORDER BY DepartmentCode, Empnum
+[page header]
+line: {P0} | {P1} | {P2}
+[columns]
+Empnum   | No.  | 20
+Lastname | Name | 60
+[group]
+field: DepartmentCode
+)";
+
+const QString Title = QStringLiteral("Velmor Program");
+
+QList<frmReportViewer*> openViewers()
+{
+    QList<frmReportViewer*> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* v = qobject_cast<frmReportViewer*>(w); v && v->isVisible())
+            out << v;
+    }
+    return out;
+}
+
+QString sheetOf(const QString& xlsx)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
+    unzip.waitForFinished(10000);
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+} // namespace
+
+class tst_modreports : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir program_;
+
+    void writeReport(const QString& name, const QString& text)
+    {
+        QDir(program_.path()).mkpath(QStringLiteral("REPORTS"));
+        QFile f(program_.filePath(QStringLiteral("REPORTS/") + name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    }
+
+    static void addEmployee(Database& db, const QString& empnum, const QString& last, const QString& dept)
+    {
+        db.run(Statement(QStringLiteral("EmployeeNameSave")).text(empnum).text(last).text(QStringLiteral("X")).text(QString()).text(dept));
+    }
+
+    static QStringList parameterTexts()
+    {
+        QStringList out;
+        const auto report = objReport();
+        for (int k = 0; k < report->parameterCount(); ++k) {
+            const QVariant v = report->parameterValue(k);
+            out << (v.typeId() == QMetaType::QDate ? DateText::fromDate(v.toDate()) : v.toString());
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetAppPath(program_.path());
+        writeReport(QStringLiteral("SIX.RPT"), QString::fromUtf8(SixFields));
+    }
+
+    void cleanup()
+    {
+        for (frmReportViewer* v : openViewers())
+            v->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmReportViewer::setFileNameAsker(nullptr);
+    }
+
+    void cleanupTestCase() { SetAppPath(QString()); }
+
+    void fillsFieldsByPosition_data()
+    {
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<QStringList>("fields");
+        QVariantList fifty;
+        for (int i = 0; i < 50; ++i)
+            fifty << QStringLiteral("v%1").arg(i);
+        fifty[3] = QStringLiteral("02/29/2024");
+        QTest::newRow("none") << QVariantList() << QStringList({"d0", "d1", "d2", "01/31/2024", "d4", "d5"});
+        QTest::newRow("0 to 3 of six") << QVariantList({"a", "b", "c", "12/25/2023"})
+                                        << QStringList({"a", "b", "c", "12/25/2023", "d4", "d5"});
+        QTest::newRow("exact") << QVariantList({"a", "b", "c", QDate(2024, 6, 1), "e", "f"})
+                               << QStringList({"a", "b", "c", "06/01/2024", "e", "f"});
+        QTest::newRow("0 to 49 of six") << fifty << QStringList({"v0", "v1", "v2", "02/29/2024", "v4", "v5"});
+        // A refused value leaves its field as it was; the next value still goes to the next field.
+        QTest::newRow("refused date") << QVariantList({"a", "b", "c", "13/45/2024", "e"})
+                                      << QStringList({"a", "b", "c", "01/31/2024", "e", "d5"});
+        QTest::newRow("empty date") << QVariantList({"a", "b", "c", ""}) << QStringList({"a", "b", "c", "", "d4", "d5"});
+    }
+
+    void fillsFieldsByPosition()
+    {
+        QFETCH(QVariantList, params);
+        QFETCH(QStringList, fields);
+        TestDatabase t;
+        ScriptedMessages messages;
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), params));
+        QCOMPARE(parameterTexts(), fields);
+        QVERIFY(messages.done());
+    }
+
+    void valuesAreBoundNotSpliced()
+    {
+        TestDatabase t;
+        ScriptedMessages messages;
+        const QString sneaky = QStringLiteral("x' OR '1'='1'; DROP TABLE tbpMaster; --");
+        addEmployee(t.db(), QStringLiteral("000001"), QStringLiteral("ABAD"), QStringLiteral("ER"));
+        addEmployee(t.db(), QStringLiteral("000002"), sneaky, QStringLiteral("ER"));
+
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/six.rpt"), {QStringLiteral("LIST"), sneaky}));
+        const auto report = objReport();
+        const ReportRows& rows = report->rows();
+        QCOMPARE(rows.detailCount, 1);
+        QCOMPARE(rows.rows[1].cells[0].toString(), QStringLiteral("000002"));
+        QVERIFY(EmployeeNumberExists(QStringLiteral("000001")));
+        // Printed as the text it is.
+        QStringList header;
+        for (const ReportItem& i : report->render().pages[0].items)
+            header << i.text;
+        QVERIFY(header.contains(sneaky));
+        QVERIFY(messages.done());
+    }
+
+    void missingFileSaysSoAndOpensNoViewer()
+    {
+        TestDatabase t;
+        ScriptedMessages messages;
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {}));
+        messages.expect(QStringLiteral("The report file \"REPORTS\\NOPE.RPT\" could not be found."), MessageFlags::Exclamation, Title);
+        QVERIFY(!OpenReportWithParameters(QStringLiteral("REPORTS\\NOPE.RPT"), {QStringLiteral("1")}));
+        // The report opened before is not shown in its place.
+        QVERIFY(objReport()->isEmpty());
+        QCOMPARE(ShowReportViewer(false, QStringLiteral("NOPE"), false, false), nullptr);
+        QCOMPARE(ShowReportViewer(false, QStringLiteral("NOPE"), false, true), nullptr);
+        QVERIFY(openViewers().isEmpty());
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+    }
+
+    void unreadableOrFailingReportSaysSo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("wrongly written") << QStringLiteral("[query]\nSELECT 1\n[nonsense]\n")
+                                         << QStringLiteral("The report file \"REPORTS\\BAD.RPT\" could not be read.")
+                                         << QStringLiteral("BAD.RPT, line 3: unknown section [nonsense]");
+        QTest::newRow("query fails") << QStringLiteral("[query]\nSELECT NoSuchColumn FROM tbpMaster\n[columns]\nNoSuchColumn | X\n")
+                                     << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
+                                     << QStringLiteral("BAD.RPT: ");
+        QTest::newRow("not a query") << QStringLiteral("[query]\nDELETE FROM tbpMaster\n[columns]\nX | X\n")
+                                     << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
+                                     << QStringLiteral("only one SELECT statement may run here");
+        QTest::newRow("two statements") << QStringLiteral("[query]\nSELECT 1 AS x; DELETE FROM tbpMaster\n[columns]\nx | X\n")
+                                        << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
+                                        << QStringLiteral("only one SELECT statement may run here");
+        QTest::newRow("column missing from the result") << QStringLiteral("[query]\nSELECT Empnum FROM tbpMaster\n[columns]\nLastname | X\n")
+                                                        << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
+                                                        << QStringLiteral("BAD.RPT: the query gives no column Lastname");
+    }
+
+    void unreadableOrFailingReportSaysSo()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, prompt);
+        QFETCH(QString, detail);
+        TestDatabase t;
+        addEmployee(t.db(), QStringLiteral("000001"), QStringLiteral("ABAD"), QStringLiteral("ER"));
+        writeReport(QStringLiteral("BAD.RPT"), text);
+        ScriptedMessages messages;
+        QVERIFY(!OpenReportWithParameters(QStringLiteral("REPORTS\\BAD.RPT"), {}));
+        QCOMPARE(messages.shown().size(), 1);
+        const QString shown = messages.shown().first();
+        QVERIFY2(shown.startsWith(QStringLiteral("%1|%2|%3\n\n").arg(Title).arg(MessageFlags::Exclamation).arg(prompt)), qPrintable(shown));
+        QVERIFY2(shown.contains(detail), qPrintable(shown));
+        QCOMPARE(ShowReportViewer(true, QStringLiteral("BAD"), false, false), nullptr);
+        QVERIFY(EmployeeNumberExists(QStringLiteral("000001")));
+    }
+
+    void viewerShowsPagesAndGroupTree_data()
+    {
+        QTest::addColumn<bool>("showGroupTree");
+        QTest::newRow("with group tree") << true;
+        QTest::newRow("without") << false;
+    }
+
+    void viewerShowsPagesAndGroupTree()
+    {
+        QFETCH(bool, showGroupTree);
+        TestDatabase t;
+        for (int i = 0; i < 90; ++i)
+            addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i),
+                        i < 60 ? QStringLiteral("ER") : QStringLiteral("OR"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        frmReportViewer* viewer = ShowReportViewer(showGroupTree, QStringLiteral("STAFF LIST"), false, false);
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isLoaded());
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("STAFF LIST"));
+        QVERIFY(viewer->isMaximized() || viewer->windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(viewer->groupTree()->isVisible(), showGroupTree);
+        QCOMPARE(viewer->groupTree()->isEnabled(), showGroupTree);
+        const RenderedReport& pages = viewer->report()->render();
+        QVERIFY(pages.pageCount() > 1);
+        QTRY_COMPARE(viewer->preview()->pageCount(), pages.pageCount());
+        QCOMPARE(viewer->preview()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        QCOMPARE(viewer->groupTree()->topLevelItemCount(), 2);
+        // The OR group starts on the page the outline says, and choosing it goes there.
+        QTreeWidgetItem* orGroup = viewer->groupTree()->topLevelItem(1);
+        QCOMPARE(orGroup->text(0), QStringLiteral("OR"));
+        viewer->goToPage(orGroup->data(0, Qt::UserRole).toInt());
+        QCOMPARE(viewer->preview()->currentPage(), pages.outline[1].page + 1);
+    }
+
+    void directPrintRendersNoPreview()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed here; the test would print on it");
+        TestDatabase t;
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("There is no printer to print the report on."), MessageFlags::Exclamation,
+                        QStringLiteral("NOSI"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("NOSI"), true, false);
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isLoaded());
+        // The window still opens, without the pages in it.
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->preview()->pageCount(), 0);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+    }
+
+    void eachViewerExportsItsOwnReport()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            QSKIP("unzip is not installed (scripts/install-deps.sh installs it)");
+        TestDatabase t;
+        ScriptedMessages messages;
+        addEmployee(t.db(), QStringLiteral("000001"), QStringLiteral("ABAD"), QStringLiteral("ER"));
+        addEmployee(t.db(), QStringLiteral("000002"), QStringLiteral("BAUTISTA"), QStringLiteral("OR"));
+        QTemporaryDir out;
+
+        // As the report parameters window does: open, show modeless, then preset the export.
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("x"), QStringLiteral("ABAD")}));
+        frmReportViewer* first = ShowReportViewer(true, QStringLiteral("FIRST"), false, false);
+        objReport()->ExportOptions() = {out.filePath(QStringLiteral("Reports/FIRST.xls")), ReportExportOptions::DestinationDiskFile,
+                                        ReportExportOptions::FormatExcel};
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("x"), QStringLiteral("BAUTISTA")}));
+        frmReportViewer* second = ShowReportViewer(true, QStringLiteral("SECOND"), false, false);
+        objReport()->ExportOptions() = {out.filePath(QStringLiteral("Reports/SECOND.xls")),
+                                        ReportExportOptions::DestinationDiskFile, ReportExportOptions::FormatExcel};
+        QVERIFY(first && second);
+
+        // No dialog: the preset files, written as real workbooks.
+        frmReportViewer::setFileNameAsker([](QWidget*, const QString&, const QString&, const QString&) {
+            qFatal("the export asked for a file name");
+            return QString();
+        });
+        QVERIFY(first->exportReport());
+        QVERIFY(second->exportReport());
+        const QString firstSheet = sheetOf(out.filePath(QStringLiteral("Reports/FIRST.xlsx")));
+        const QString secondSheet = sheetOf(out.filePath(QStringLiteral("Reports/SECOND.xlsx")));
+        QVERIFY(firstSheet.contains(QStringLiteral("ABAD")) && !firstSheet.contains(QStringLiteral("BAUTISTA")));
+        QVERIFY(secondSheet.contains(QStringLiteral("BAUTISTA")) && !secondSheet.contains(QStringLiteral("ABAD")));
+        QVERIFY(first->statusText().contains(QStringLiteral("FIRST.xlsx")));
+
+        // Closing the newer viewer lets go of the current report; the older one stays whole.
+        second->close();
+        QVERIFY(objReport()->isEmpty());
+        QFile::remove(out.filePath(QStringLiteral("Reports/FIRST.xlsx")));
+        QVERIFY(first->exportReport());
+        QVERIFY(sheetOf(out.filePath(QStringLiteral("Reports/FIRST.xlsx"))).contains(QStringLiteral("ABAD")));
+        QVERIFY(messages.done());
+    }
+
+    void exportWithoutPresetAsks()
+    {
+        TestDatabase t;
+        addEmployee(t.db(), QStringLiteral("000001"), QStringLiteral("ABAD"), QStringLiteral("ER"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("SIX"), false, false);
+        QTemporaryDir out;
+        QString answer;
+        QString suggested;
+        frmReportViewer::setFileNameAsker([&](QWidget*, const QString&, const QString& s, const QString&) {
+            suggested = s;
+            return answer;
+        });
+        QVERIFY(!viewer->exportReport());   // cancelled
+        QVERIFY(suggested.endsWith(QStringLiteral("SIX.xlsx")));
+        answer = out.filePath(QStringLiteral("mine"));
+        QVERIFY(viewer->exportReport());
+        QVERIFY(QFile::exists(out.filePath(QStringLiteral("mine.xlsx"))));
+        answer = out.filePath(QStringLiteral("six.pdf"));
+        QVERIFY(viewer->saveAsPdf());
+        QVERIFY(QFile(answer).size() > 0);
+    }
+
+    void modalViewerReturnsWhenClosed()
+    {
+        TestDatabase t;
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        bool closedByTimer = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_COMPARE(openViewers().size(), 1);
+            frmReportViewer* v = openViewers().first();
+            QCOMPARE(v->windowModality(), Qt::ApplicationModal);
+            QTRY_VERIFY(v->isLoaded());
+            closedByTimer = true;
+            v->close();
+        });
+        QCOMPARE(ShowReportViewer(false, QStringLiteral("EXPIRING DATES"), false, true), nullptr);
+        QVERIFY(closedByTimer);
+        QVERIFY(objReport()->isEmpty());
+    }
+
+    void expiringDatesListTakesItsFourValues()
+    {
+        // The program's own REPORTS folder (beside the program, where the tests run).
+        SetAppPath(QString());
+        TestDatabase t;
+        ScriptedMessages messages;
+        const QVariantList four = {QStringLiteral("4"), QStringLiteral("ST. JUDE HOSPITAL"), QStringLiteral("MANILA"),
+                                   QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")};
+        const bool ran = OpenReportWithParameters(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), four);
+        SetAppPath(program_.path());
+        if (!ran) {
+            // Until the employee record has its date columns the query cannot run, and says so.
+            QCOMPARE(messages.shown().size(), 1);
+            QVERIFY2(messages.shown().first().contains(QStringLiteral("could not be run")), qPrintable(messages.shown().first()));
+            QSKIP("tbpMaster has no PRC, contract and regularization dates yet");
+        }
+        const auto report = objReport();
+        QCOMPARE(report->parameterCount(), 6);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(report->parameterValue(k).toString(), four[k].toString());
+        QCOMPARE(report->parameterValue(4).toDate(), QDate::currentDate().addDays(30));
+        QStringList page;
+        for (const ReportItem& i : report->render().pages[0].items)
+            page << i.text;
+        QVERIFY(page.contains(QStringLiteral("ST. JUDE HOSPITAL")));
+        QVERIFY(page.contains(QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")));
+        QVERIFY(messages.done());
+    }
+};
+
+QTEST_MAIN(tst_modreports)
+#include "tst_modreports.moc"
