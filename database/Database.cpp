@@ -305,6 +305,8 @@ QVariant Database::bindable(const SqlValue& value) const
         return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
     }
     case SqlValue::Kind::Date:
+        if (!value.asDate().isValid())
+            return QVariant();
         // SQLite keeps dates as ISO text, which sorts and compares like a date.
         return url_.backend == Backend::SQLite ? QVariant(value.asDate().toString(Qt::ISODate)) : QVariant(value.asDate());
     case SqlValue::Kind::Amount:
@@ -315,6 +317,8 @@ QVariant Database::bindable(const SqlValue& value) const
         return QVariant(value.value().toBool() ? 1 : 0);
     case SqlValue::Kind::Null:
         return QVariant();
+    case SqlValue::Kind::Bytes:
+        return value.value();
     }
     return QVariant();
 }

@@ -10,6 +10,8 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerEmployeeListProcedures(c);
         registerSignOnProcedures(c);
         registerLookupProcedures(c);
+        registerEmployeeRecordProcedures(c);
+        registerEmployeeHistoryProcedures(c);
         registerPayTableProcedures(c);
         registerEmployeeSelectionProcedures(c);
         registerUserSettingsProcedures(c);

@@ -8,6 +8,7 @@ QString SqlValue::rendered() const
     case Kind::Text:
         return QLatin1Char('\'') + value_.toString() + QLatin1Char('\'');
     case Kind::Date:
+        // An empty date (a date box left empty) is written as two quotes.
         return QLatin1Char('\'') + DateText::fromDate(value_.toDate()) + QLatin1Char('\'');
     case Kind::Amount:
         return value_.value<Currency>().toFixed2();
@@ -17,19 +18,21 @@ QString SqlValue::rendered() const
         return value_.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case Kind::Null:
         return QStringLiteral("NULL");
+    case Kind::Bytes:
+        return QStringLiteral("<%1 bytes>").arg(value_.toByteArray().size());
     }
     return {};
 }
 
 QString Statement::text() const
 {
-    QString out = procedure_;
+    QString out = before_ + procedure_;
     if (!values_.isEmpty() || trailingBlank_)
         out += QLatin1Char(' ');
     for (int i = 0; i < values_.size(); ++i) {
         if (i > 0)
-            out += separator_;
+            out += ownSeparators_.value(i, separator_);
         out += values_[i].rendered();
     }
-    return out;
+    return out + after_;
 }

@@ -5,7 +5,6 @@
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/frmEmployeeList.h"
-#include "startup/modEmployeeSelection.h"
 #include "startup/modReports.h"
 #include "startup/modPersonnel.h"
 #include "startup/frmSalaryTable.h"
@@ -83,7 +82,7 @@ bool ProgramMenuActions::PickEmployee(QString& code)
 {
     // The signed-on user's employees, of the selected company when there are several.
     QString user = LoggedEmployeeCode;
-    QString company = EmployeeSelection::CurrentCompanyScope().selectedCompanyCode;
+    QString company = SelectedCompanyCode;
     LookupList& list = objTabulon->objEmployee();
     if (!list.ShowList(QString(), true, QString(), QStringLiteral("1"), user, true, company))
         return false;

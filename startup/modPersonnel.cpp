@@ -4,11 +4,13 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "employee/clsEmployeeProfile.h"
 #include "mainwindow/clsUserSettings.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 
 #include <QCoreApplication>
+#include <memory>
 
 namespace {
 Database* programDatabase = nullptr;
@@ -35,6 +37,24 @@ QString BuildConnectionString(const ConnectionRecord& record)
 
 std::unique_ptr<clsCurrentUser> objCurrentUser;
 std::unique_ptr<clsTabulon> objTabulon;
+QString SelectedCompanyCode;
+QString LoggedEmployeeCode;
+
+namespace {
+std::unique_ptr<clsEmployeeProfile> sharedEmployeeProfile;
+}
+
+clsEmployeeProfile& objEmployeeProfile()
+{
+    if (!sharedEmployeeProfile)
+        sharedEmployeeProfile = std::make_unique<clsEmployeeProfile>();
+    return *sharedEmployeeProfile;
+}
+
+void ReleaseEmployeeProfile()
+{
+    sharedEmployeeProfile.reset();
+}
 
 clsAge& objAge()
 {
@@ -56,8 +76,6 @@ void SetAppPath(const QString& folder)
     appPathOverride = folder;
 }
 
-QString LoggedEmployeeCode;
-
 clsUserSettings& objUserSettings()
 {
     static clsUserSettings settings;
@@ -67,7 +85,7 @@ clsUserSettings& objUserSettings()
 void ReleaseProgramComponents()
 {
     objTabulon.reset();
-    // The shared employee record and the company profile are released here, between the
-    // two components, as they join the program.
+    ReleaseEmployeeProfile();
+    // The company profile is released here, before the login component, once it joins the program.
     objCurrentUser.reset();
 }

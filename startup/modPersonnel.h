@@ -32,6 +32,18 @@ class clsTabulon;
 extern std::unique_ptr<clsCurrentUser> objCurrentUser;
 extern std::unique_ptr<clsTabulon> objTabulon;
 
+class clsEmployeeProfile;
+
+// The company chosen at start-up; empty when there is one company or none was chosen.
+extern QString SelectedCompanyCode;
+// The signed-on user's employee code (set at sign-on).
+extern QString LoggedEmployeeCode;
+
+// The one shared employee record, created on first use.
+clsEmployeeProfile& objEmployeeProfile();
+// Drops the shared record (the main window's unload); the next use creates a fresh one.
+void ReleaseEmployeeProfile();
+
 class clsAge;
 // The shared age object, created on first use; lives until the program ends.
 clsAge& objAge();
@@ -42,11 +54,6 @@ QString AppPath();
 void SetAppPath(const QString& folder);
 
 class clsUserSettings;
-
-// The signed-on user's employee code, the same value for the whole run: the key of the
-// user's rights and the user argument of the employee list.
-extern QString LoggedEmployeeCode;
-
 // The signed-on user's rights (created on first use, kept until the program ends).
 clsUserSettings& objUserSettings();
 

@@ -12,7 +12,26 @@ namespace {
 // Every per-employee table belongs here.
 const QStringList& employeeRowTables()
 {
-    static const QStringList tables = {};
+    static const QStringList tables = {
+        QStringLiteral("tbpEmployeeDependent"),
+        QStringLiteral("tbpEmployeeLeave"),
+        QStringLiteral("tbpEmployeeSkill"),
+        QStringLiteral("tbpEmployeeOffense"),
+        QStringLiteral("tbpEmployeeProvAddress"),
+        QStringLiteral("tbpEmployeeMedicalRecord"),
+        QStringLiteral("tbpEmployeeTraining"),
+        QStringLiteral("tbpEmployeeExamination"),
+        QStringLiteral("tbpEmployeeServiceRecord"),
+        QStringLiteral("tbpEmployeeEducation"),
+        QStringLiteral("tbpEmployeeMembership"),
+        QStringLiteral("tbpEmployeeAccomp"),
+        QStringLiteral("tbpEmployeeAllowance"),
+        QStringLiteral("tbpEmployeeAttendance"),
+        QStringLiteral("tbpEmployeeOvertime"),
+        QStringLiteral("tbpEmployeeRateHistory"),
+        QStringLiteral("tbpEmployeeStore"),
+        QStringLiteral("tbhEmployeeHistory"),
+    };
     return tables;
 }
 

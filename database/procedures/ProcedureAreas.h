@@ -6,6 +6,8 @@ class ProcedureCatalogue;
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
 void registerSignOnProcedures(ProcedureCatalogue& catalogue);
 void registerLookupProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeRecordProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeHistoryProcedures(ProcedureCatalogue& catalogue);
 void registerPayTableProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
 void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);

@@ -32,6 +32,13 @@ private slots:
             << Statement("sp_X").date(QDate(2024, 2, 30)).text() << "sp_X NULL";
         QTest::newRow("apostrophe is not escaped in the text")
             << Statement("sp_GetEmployeeByDepartment").text("O'Brien").text() << "sp_GetEmployeeByDepartment 'O'Brien'";
+        QTest::newRow("empty date box is two quotes")
+            << Statement("sp_X").text("a").dateOrEmpty(QDate()).dateOrEmpty(QDate(2024, 2, 30)).text() << "sp_X 'a','',''";
+        QTest::newRow("one separator of its own, framed")
+            << Statement("sp_X").text("a").separatorBeforeNext(", ").text("1").text("b").framedBy(" ", " ").text()
+            << " sp_X 'a', '1','b' ";
+        QTest::newRow("bytes show their count")
+            << Statement("sp_X").bytes(QByteArray(3, 'x')).text() << "sp_X <3 bytes>";
         QTest::newRow("empty text")
             << Statement("sp_GetEmployeeByDepartment").text("").text() << "sp_GetEmployeeByDepartment ''";
     }

@@ -1,0 +1,308 @@
+// The employee's lists (the record's list queries) and the rows of the employee file's own
+// tabs, the service record row and the store charges. Each list fixes its columns and their
+// order: the windows read them by position.
+
+#include "../DatabaseError.h"
+#include "../DateText.h"
+#include "../ProcedureCatalogue.h"
+#include "ProcedureAreas.h"
+#include "ProcedureSql.h"
+
+namespace {
+
+using ProcedureSql::describe;
+using ProcedureSql::nullsFirst;
+
+QString S(const char* text) { return QString::fromLatin1(text); }
+
+void expectValues(const Statement& s, std::initializer_list<int> counts)
+{
+    for (int n : counts)
+        if (s.values().size() == n)
+            return;
+    throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));
+}
+
+// A list of one employee's rows: "SELECT <columns> FROM <table> WHERE Empnum = :Empnum <rest>".
+SqlProcedure employeeList(const char* name, const QString& columns, const char* table, const QString& rest)
+{
+    return {S(name), {S("Empnum")},
+            {QStringLiteral("SELECT %1 FROM %2 WHERE Empnum = :Empnum %3").arg(columns, S(table), rest)}};
+}
+
+// A date given as its traditional text: empty binds NULL, "MM/dd/yyyy" a date, anything else is refused.
+QVariant textDate(Database& db, const QString& procedure, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    const QDate d = DateText::toDate(text);
+    if (!d.isValid())
+        throw DatabaseError(procedure, QStringLiteral("\"%1\" is not a date").arg(text));
+    return db.bindable(SqlValue::date(d));
+}
+
+// The days a leave row takes: both ends counted, half when it is a half day.
+Currency leaveDays(const QDate& start, const QDate& end, bool halfDay)
+{
+    if (!start.isValid() || !end.isValid() || end < start)
+        return {};
+    const Currency days = Currency::fromUnits(start.daysTo(end) + 1);
+    return halfDay ? days / 2 : days;
+}
+
+// Vacation ("801") and sick ("800") days used with pay, counted from the ledger.
+Recordset leaveUsage(Database& db, const Statement& s)
+{
+    expectValues(s, {1});
+    const Recordset rows = db.query(s.procedure(),
+                                    S("SELECT LeaveCode, DateStart, DateEnd, HalfDay FROM tbpEmployeeLeave "
+                                      "WHERE Empnum = :Empnum AND WithoutPay <> '1' AND LeaveCode IN ('800', '801')"),
+                                    {{S("Empnum"), db.bindable(s.values().first())}});
+    Currency vacation;
+    Currency sick;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const Currency days = leaveDays(rows.date(r, 1), rows.date(r, 2), rows.text(r, 3) == QLatin1String("1"));
+        (rows.text(r, 0) == QLatin1String("801") ? vacation : sick) += days;
+    }
+    Recordset out(s.procedure(), {S("VLDays"), S("SLDays")}, {ColumnKind::Text, ColumnKind::Text});
+    out.appendRow({vacation.toString(), sick.toString()});
+    return out;
+}
+
+// The service record row: 24 values from the service record window, the first 22 from the
+// employee file. A row with the same employee, start date and salary is replaced; a call
+// without the last two keeps the remarks and end status the row had.
+Recordset saveServiceRecord(Database& db, const Statement& s)
+{
+    expectValues(s, {22, 24});
+    static const QStringList names = {
+        S("Empnum"), S("DateStart"), S("DateEnd"), S("PositionCode"), S("Salary"), S("SalCycleCode"), S("Allowance"),
+        S("AllowCycleCode"), S("EmpTypeCode"), S("CompanyCode"), S("RemarksCode"), S("MonthRate"), S("Longevity"),
+        S("HazardPay"), S("PERA"), S("AddCom"), S("Laundry"), S("Subsistence"), S("MasteralRate"), S("Source"),
+        S("UserCode"), S("Department"), S("Remarks"), S("EndStatus")};
+    static const QSet<int> amounts = {4, 6, 11, 12, 13, 14, 15, 16, 17, 18};
+    const auto& v = s.values();
+    QVariantMap params;
+    for (int i = 0; i < names.size(); ++i) {
+        if (i >= v.size())
+            params.insert(names[i], QStringLiteral(""));
+        else if (amounts.contains(i))
+            params.insert(names[i], qlonglong(ProcedureSql::amountOf(v[i]).raw()));
+        else if ((i == 1 || i == 2) && v[i].kind() == SqlValue::Kind::Text)
+            params.insert(names[i], textDate(db, s.procedure(), v[i].asText()));
+        else
+            params.insert(names[i], db.bindable(v[i]));
+    }
+    const QStringList key = {S("Empnum"), S("DateStart"), S("Salary")};
+    QStringList columns = names.mid(3);
+    columns.removeOne(S("Salary"));
+    columns.prepend(S("DateEnd"));
+    if (v.size() == 22) {
+        // Inserted empty, left as they are on an update.
+        QString sql = ProcedureSql::upsert(S("tbpEmployeeServiceRecord"), key, columns);
+        sql.replace(S(", Remarks = excluded.Remarks, EndStatus = excluded.EndStatus"), QString());
+        return db.query(s.procedure(), sql, params);
+    }
+    return db.query(s.procedure(), ProcedureSql::upsert(S("tbpEmployeeServiceRecord"), key, columns), params);
+}
+
+// The store charge row; its dates arrive as the traditional texts.
+Recordset saveStore(Database& db, const Statement& s)
+{
+    expectValues(s, {10});
+    const auto& v = s.values();
+    auto dateParam = [&](int i) -> QVariant {
+        return v[i].kind() == SqlValue::Kind::Text ? textDate(db, s.procedure(), v[i].asText()) : db.bindable(v[i]);
+    };
+    const QVariantMap params{
+        {S("Empnum"), db.bindable(v[0])}, {S("StoreCode"), db.bindable(v[1])}, {S("DateStart"), dateParam(2)},
+        {S("DateEnd"), dateParam(3)}, {S("DateGranted"), dateParam(4)},
+        {S("AmountGranted"), qlonglong(ProcedureSql::amountOf(v[5]).raw())},
+        {S("Payments"), qlonglong(ProcedureSql::amountOf(v[6]).raw())},
+        {S("Amortization"), qlonglong(ProcedureSql::amountOf(v[7]).raw())}, {S("Remarks"), db.bindable(v[8])},
+        {S("StoreStatus"), v[9].value().toLongLong()}};
+    if (!params.value(S("DateGranted")).isValid())
+        throw DatabaseError(s.procedure(), QStringLiteral("the date granted is empty"));
+    return db.query(s.procedure(),
+                    ProcedureSql::upsert(S("tbpEmployeeStore"), {S("Empnum"), S("StoreCode"), S("DateGranted")},
+                                         {S("DateStart"), S("DateEnd"), S("AmountGranted"), S("Payments"),
+                                          S("Amortization"), S("Remarks"), S("StoreStatus")}),
+                    params);
+}
+
+// A row of the pay date given, or any row when the pay date is empty (bound as NULL).
+QString payDateMatches()
+{
+    return S("(PayDate = COALESCE(:PayDate, PayDate) OR COALESCE(:PayDate, PayDate) IS NULL)");
+}
+
+} // namespace
+
+void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
+{
+    // Trainings: 0 employee number, 1 SO number, 2 SO year, 3 start, 4 end, 5 title, 6 conducted by,
+    // 7 hours, 8 completed, 9 mandatory, 10 company paid, 11 venue, 12 remarks, 13 category.
+    c.add(employeeList("sp_GetEmployeeTraining",
+                       S("Empnum, SONumber, SOYear, DateStart, DateEnd, ") + describe(S("objTrainingTitle"), S("TrainingTitleCode"))
+                           + S(" AS \"Title\", ") + describe(S("objTrainingCon"), S("ConductorCode"))
+                           + S(" AS \"ConductedBy\", TrainingHours, TrainingCompleted, TrainingMandatory, CompanyPaid, ")
+                           + describe(S("objTrainingVenue"), S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory"),
+                       "tbpEmployeeTraining", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", TrainingTitleCode")));
+
+    // Examinations: 0 employee number, 1 title, 2 exam date, 3 rating, 4 venue, 5 remarks.
+    c.add(employeeList("sp_GetEmployeeExamination",
+                       S("Empnum, ") + describe(S("objExamTitle"), S("ExamTitleCode")) + S(" AS \"Title\", ExamDate, Rating, ")
+                           + describe(S("objExamVenue"), S("VenueCode")) + S(" AS \"Venue\", Remarks"),
+                       "tbpEmployeeExamination", S("ORDER BY ") + nullsFirst(S("ExamDate")) + S(", ExamTitleCode")));
+
+    // Service record: 0 employee number, 1 start, 2 end, 3 position, 4 salary, 5 its pay cycle,
+    // 6 allowance, 7 its pay cycle, 8 employment type, 9 company, 10 service remarks, 11-18 the
+    // additional details, 19 end status, 20 department code, 21 source, 22 user, 23 remarks.
+    c.add(employeeList("sp_GetEmployeeServiceRecord",
+                       S("Empnum, DateStart, DateEnd, ") + describe(S("objPosition"), S("PositionCode")) + S(" AS \"Position\", Salary, ")
+                           + describe(S("objPayCycle"), S("SalCycleCode")) + S(" AS \"SalaryCycle\", Allowance, ")
+                           + describe(S("objPayCycle"), S("AllowCycleCode")) + S(" AS \"AllowanceCycle\", ")
+                           + describe(S("objEmployType"), S("EmpTypeCode")) + S(" AS \"EmploymentType\", ")
+                           + describe(S("objCompany"), S("CompanyCode")) + S(" AS \"Company\", ")
+                           + describe(S("objSerRemarks"), S("RemarksCode"))
+                           + S(" AS \"ServiceRemarks\", MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence, "
+                               "MasteralRate, EndStatus, Department, Source, UserCode, Remarks"),
+                       "tbpEmployeeServiceRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", Salary")));
+    c.add(S("sp_SaveEmployeeServiceRecord"), saveServiceRecord);
+    c.add({S("sp_DeleteEmployeeServiceRecord"), {S("Empnum"), S("DateStart"), S("Salary")},
+           {S("DELETE FROM tbpEmployeeServiceRecord WHERE Empnum = :Empnum AND DateStart = :DateStart AND Salary = :Salary")}});
+
+    // Dependents: 0 name, 1 age, 2 birth date, 3 civil status, 4 relationship, 5 qualified, 6 tax dependent.
+    c.add(employeeList("sp_GetEmployeeDependents",
+                       S("DependentName, DependentAge, BirthDate, ") + describe(S("objCivilStatus"), S("CivilStatusCode"))
+                           + S(" AS \"CivilStatus\", ") + describe(S("objRelationship"), S("RelationshipCode"))
+                           + S(" AS \"Relationship\", QualifiedDependent, TaxDependent"),
+                       "tbpEmployeeDependent", S("ORDER BY DependentName")));
+    c.add({S("sp_SaveEmployeeDependent"),
+           {S("Empnum"), S("DependentName"), S("BirthDate"), S("CivilStatusCode"), S("RelationshipCode"), S("DependentAge"),
+            S("QualifiedDependent"), S("TaxDependent")},
+           {ProcedureSql::upsert(S("tbpEmployeeDependent"), {S("Empnum"), S("DependentName")},
+                                 {S("BirthDate"), S("CivilStatusCode"), S("RelationshipCode"), S("DependentAge"),
+                                  S("QualifiedDependent"), S("TaxDependent")})}});
+    c.add({S("sp_DeleteEmployeeDependent"), {S("Empnum"), S("DependentName")},
+           {S("DELETE FROM tbpEmployeeDependent WHERE Empnum = :Empnum AND DependentName = :DependentName")}});
+
+    // Leave ledger: 0 leave code, 1 its description, 2 start, 3 end, 4 fifth value, 5 remarks,
+    // 6 half day, 7 without pay.
+    c.add(employeeList("sp_GetEmployeeLeave",
+                       S("LeaveCode, ") + describe(S("objLeaveCode"), S("LeaveCode"))
+                           + S(" AS \"LeaveDescription\", DateStart, DateEnd, LeaveValue, Remarks, HalfDay, WithoutPay"),
+                       "tbpEmployeeLeave", S("ORDER BY DateStart, LeaveCode")));
+    c.add({S("sp_SaveEmployeeLeave"),
+           {S("Empnum"), S("LeaveCode"), S("DateStart"), S("DateEnd"), S("LeaveValue"), S("Remarks"), S("HalfDay"), S("WithoutPay")},
+           {ProcedureSql::upsert(S("tbpEmployeeLeave"), {S("Empnum"), S("LeaveCode"), S("DateStart"), S("DateEnd")},
+                                 {S("LeaveValue"), S("Remarks"), S("HalfDay"), S("WithoutPay")})}});
+    c.add({S("sp_DeleteEmployeeLeave"), {S("Empnum"), S("LeaveCode"), S("DateStart"), S("DateEnd")},
+           {S("DELETE FROM tbpEmployeeLeave WHERE Empnum = :Empnum AND LeaveCode = :LeaveCode "
+              "AND DateStart = :DateStart AND DateEnd = :DateEnd")}});
+    c.add(S("sp_GetEmployeeLeaveUsage"), leaveUsage);
+
+    // Special skills: 0 description, 1 code.
+    c.add(employeeList("sp_GetEmployeeSkill",
+                       describe(S("objSkill"), S("SkillCode")) + S(" AS \"Skill\", SkillCode"), "tbpEmployeeSkill",
+                       S("ORDER BY SkillCode")));
+    c.add({S("sp_SaveEmployeeSkill"), {S("Empnum"), S("SkillCode")},
+           {ProcedureSql::upsert(S("tbpEmployeeSkill"), {S("Empnum"), S("SkillCode")}, {})}});
+    c.add({S("sp_DeleteEmployeeSkill"), {S("Empnum"), S("SkillCode")},
+           {S("DELETE FROM tbpEmployeeSkill WHERE Empnum = :Empnum AND SkillCode = :SkillCode")}});
+
+    // Offenses: 0 description, 1 penalty, 2 start, 3 end, 4 code.
+    c.add(employeeList("sp_GetEmployeeOffense",
+                       describe(S("objOffense"), S("OffenseCode")) + S(" AS \"Offense\", Penalty, DateStart, DateEnd, OffenseCode"),
+                       "tbpEmployeeOffense", S("ORDER BY DateStart, OffenseCode")));
+    c.add({S("sp_SaveEmployeeOffense"), {S("Empnum"), S("OffenseCode"), S("Penalty"), S("DateStart"), S("DateEnd")},
+           {ProcedureSql::upsert(S("tbpEmployeeOffense"), {S("Empnum"), S("OffenseCode"), S("DateStart"), S("DateEnd")},
+                                 {S("Penalty")})}});
+    c.add({S("sp_DeleteEmployeeOffense"), {S("Empnum"), S("OffenseCode"), S("DateStart"), S("DateEnd")},
+           {S("DELETE FROM tbpEmployeeOffense WHERE Empnum = :Empnum AND OffenseCode = :OffenseCode "
+              "AND DateStart = :DateStart AND DateEnd = :DateEnd")}});
+
+    // The employee's identification numbers and contacts, from the master.
+    c.add(employeeList("sp_GetEmployeeIDCode",
+                       S("Empnum, GSNumber, TIN, PHICNumber, PRCNumber, PagNumber, BankAccount, PeraaNumber, MachineNum"),
+                       "tbpMaster", QString()));
+    c.add(employeeList("sp_GetEmployeeContact",
+                       S("Empnum, Street, Barangay, ZIPCode, HomeNum, BusinessNum, MobileNum, FaxNum, EmailAdd, Website, "
+                         "OtherNum, PersonName, PersonNum"),
+                       "tbpMaster", QString()));
+
+    // Education: 0 level, 1 school, 2 course, 3 year from, 4 year to, 5 remarks.
+    c.add(employeeList("sp_GetEmployeeEducation",
+                       describe(S("objEducCode"), S("LevelCode")) + S(" AS \"Level\", ") + describe(S("objSchool"), S("SchoolCode"))
+                           + S(" AS \"School\", ") + describe(S("objCourse"), S("CourseCode"))
+                           + S(" AS \"Course\", YearFrom, YearTo, Remarks"),
+                       "tbpEmployeeEducation", S("ORDER BY YearFrom, LevelCode")));
+
+    // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status.
+    c.add(employeeList("sp_GetEmployeeMedicalRecord",
+                       describe(S("objMedType"), S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status"),
+                       "tbpEmployeeMedicalRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode")));
+
+    // Memberships: 0 association, 1 position, 2 from, 3 to, 4 remarks.
+    c.add(employeeList("sp_GetEmployeeMembership",
+                       describe(S("objClubs"), S("AssociationCode")) + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks"),
+                       "tbpEmployeeMembership", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", AssociationCode")));
+
+    // Accomplishments: 0 accomplishment, 1 date granted.
+    c.add(employeeList("sp_GetEmployeeAccomp",
+                       describe(S("objAccomp"), S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted"),
+                       "tbpEmployeeAccomp", S("ORDER BY ") + nullsFirst(S("DateGranted")) + S(", AccompCode")));
+
+    // Allowances granted up to a pay date (every grant for an empty one): 0 code, 1 description,
+    // 2 amount or percentage, 3 date granted, 4 status text, 5 percentage flag.
+    c.add({S("sp_GetEmployeeAllowance"), {S("Empnum"), S("PayDate")},
+           {S("SELECT AllowanceCode, ") + describe(S("objAllowCode"), S("AllowanceCode"))
+            + S(" AS \"Allowance\", AllowanceAmount, DateGranted, "
+                "CASE WHEN Status = '1' THEN '1 - ACTIVE' ELSE '0 - INACTIVE' END AS \"Status\", IsPercentage "
+                "FROM tbpEmployeeAllowance WHERE Empnum = :Empnum "
+                "AND (DateGranted IS NULL OR DateGranted <= COALESCE(:PayDate, DateGranted)) ORDER BY AllowanceCode")}});
+
+    // Attendance of a pay date (every record for an empty one): 0 month, 1 day, 2-4 with pay
+    // days, hours, minutes, 5-7 without pay, 8 monthly rate, 9 basic amount, 10 allowance,
+    // 11 daily rate, 12 hourly rate, 13 longevity, 14 subsistence, 15 PERA, 16 AdCom, 17 laundry,
+    // 18 hazard pay, 19 record id, 20 pay date.
+    c.add({S("sp_GetEmployeeAttendance"), {S("Empnum"), S("PayDate")},
+           {S("SELECT AttendMonth, AttendDay, PaidDays, PaidHours, PaidMinutes, UnpaidDays, UnpaidHours, UnpaidMinutes, "
+              "MonthRate, BasicAmount, Allowance, DayRate, HourRate, Longevity, Subsistence, PERA, AdCom, Laundry, HazardPay, "
+              "RecordId, PayDate FROM tbpEmployeeAttendance WHERE Empnum = :Empnum AND ") + payDateMatches()
+            + S(" ORDER BY RecordId")}});
+
+    // Overtime of a pay date (every entry for an empty one): 0 employee number, 1 overtime code,
+    // 2 date rendered, 3 hours, 4 start, 5 stop, 6 type, 7 payroll date, 8 status.
+    c.add({S("sp_GetEmployeeOvertime"), {S("Empnum"), S("PayDate")},
+           {S("SELECT Empnum, OvertimeCode, DateRendered, Hours, StartTime, EndTime, OvertimeType, PayDate, Status "
+              "FROM tbpEmployeeOvertime WHERE Empnum = :Empnum AND ") + payDateMatches() + S(" ORDER BY ") + nullsFirst(S("DateRendered")) + S(", RecordId")}});
+
+    // Provincial address: Street, Barangay, ZIPCode.
+    c.add(employeeList("sp_GetEmployeeProvAddress", S("Street, Barangay, ZIPCode"), "tbpEmployeeProvAddress", QString()));
+    c.add({S("sp_SaveEmployeeProvAddress"), {S("Empnum"), S("Street"), S("Barangay"), S("ZIPCode")},
+           {ProcedureSql::upsert(S("tbpEmployeeProvAddress"), {S("Empnum")}, {S("Street"), S("Barangay"), S("ZIPCode")})}});
+
+    // Salary history: 0 date covered, 1 monthly rate, 2 longevity, 3 hazard pay, 4 PERA,
+    // 5 additional compensation, 6 laundry, 7 subsistence.
+    c.add(employeeList("sp_GetEmployeeRateHistory",
+                       S("DateCovered, MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence"),
+                       "tbpEmployeeRateHistory", S("ORDER BY ") + nullsFirst(S("DateFrom")) + S(", RecordId")));
+
+    // The six allowance figures of the employee's latest period of service.
+    c.add(employeeList("sp_GetAttendanceData",
+                       S("PERA, AddCom AS \"AdCom\", Laundry, Subsistence, HazardPay, Longevity"), "tbpEmployeeServiceRecord",
+                       S("ORDER BY CASE WHEN DateStart IS NULL THEN 1 ELSE 0 END, DateStart DESC, RecordId DESC LIMIT 1")));
+
+    // Absences of the employee, all of them or of one month code.
+    c.add({S("sp_GetEmployeeDelays"), {S("Empnum"), S("Code")},
+           {S("SELECT PayDate, AttendMonth, AttendDay, UnpaidDays, UnpaidHours, UnpaidMinutes FROM tbpEmployeeAttendance "
+              "WHERE Empnum = :Empnum AND (:Code = '' OR AttendMonth = :Code) ORDER BY RecordId")}});
+
+    // Store charges, all of them or of one code.
+    c.add({S("sp_GetEmployeeStore"), {S("Empnum"), S("ClassType")},
+           {S("SELECT StoreCode, DateStart, DateEnd, DateGranted, AmountGranted, Payments, Amortization, Remarks, StoreStatus "
+              "FROM tbpEmployeeStore WHERE Empnum = :Empnum AND (:ClassType = '' OR StoreCode = :ClassType) "
+              "ORDER BY DateGranted, StoreCode")}});
+    c.add(S("sp_SaveEmployeeStore"), saveStore);
+}

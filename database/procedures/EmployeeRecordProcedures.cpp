@@ -1,0 +1,211 @@
+// The employee record: the profile load, the five group saves of the employee file,
+// the allotted leave, the history rows, the photograph, the next-number series and the
+// record's few other statements.
+
+#include "../DatabaseError.h"
+#include "../ProcedureCatalogue.h"
+#include "../Transaction.h"
+#include "ProcedureAreas.h"
+#include "ProcedureSql.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The columns of "sp_GetEmployeeAllFields", in the order the record reads them. Two keep
+// the spelling the record has always asked for: EmpNum and Peraanumber.
+const char* const ProfileColumns =
+    "Empnum AS \"EmpNum\", Lastname, Firstname, Middlename, Street, Barangay, ZIPCode, BirthDate, BirthPlace, "
+    "GenderCode, CivilStatusCode, Height, Weight, NationalityCode, ReligionCode, PositionCode, TaxStatus, "
+    "DateEmployed, DepartmentCode, EmploymentTypeCode, SpouseName, SpouseJob, EmploymentMode, BloodTypeCode, "
+    "IQRatingCode, FatherName, MotherName, FatherJob, MotherJob, FatherAddress, MotherAddress, DateResigned, "
+    "ReasonResigned, Commendation, SalaryGrade, SalGradeStep, MaidenName, FatherBirthPlace, MotherBirthPlace, "
+    "EmployeeStatusCode, MinuteRate, HourRate, DayRate, MonthRate, DMark, Children, ReportGroupCode, "
+    "SalarySchemeCode, HomeNum, BusinessNum, MobileNum, FaxNum, EmailAdd, Website, OtherNum, PersonName, "
+    "PersonNum, GSNumber, TIN, PHICNumber, PRCNumber, PagNumber, BankAccount, Page, NatureCode, SalStepDate, "
+    "Item, NextRate, PrevRate, EffectivityDate, LongevityDate, MasteralDate, SectionCode, ComputeTax, ComputeSSS, "
+    "ComputePHIC, ComputePAGIBIG, Compute13thMonth, ComputeUnion, ComputePERA, ComputeSkip, MinuteRate2, "
+    "HourRate2, DayRate2, MonthRate2, IsCash, MinuteRate3, HourRate3, DayRate3, MonthRate3, LinkNum, "
+    "ComputeLongevity, MI, ContractStart, ContractEnd, Masteral, Remarks, YearDays, VacationLeave, SickLeave, "
+    "MachineNum, PeraaNumber AS \"Peraanumber\", NameTitle, PositionTitle, PRCExpiryDate, CasualDate, "
+    "ProbationaryDate, RegularizationDate, DayHours";
+
+// The highest number among the employee numbers of a series: digits only for the regular
+// series "001", "C" and digits for the casual series "002". It seeds a series the first
+// time it is used, so numbers handed out never collide with employees already on file.
+qint64 highestNumberOnFile(Database& db, const QString& series)
+{
+    static const QRegularExpression regular(QStringLiteral("^\\d+$"));
+    static const QRegularExpression casual(QStringLiteral("^[Cc](\\d+)$"));
+    const Recordset rs = db.query(QStringLiteral("sp_GetLastNumber"), QStringLiteral("SELECT Empnum FROM tbpMaster"));
+    qint64 highest = 0;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const QString empnum = rs.text(r, 0).trimmed();
+        QString digits;
+        if (series == QLatin1String("001") && regular.match(empnum).hasMatch())
+            digits = empnum;
+        else if (series == QLatin1String("002")) {
+            const auto m = casual.match(empnum);
+            if (m.hasMatch())
+                digits = m.captured(1);
+        }
+        if (!digits.isEmpty() && digits.size() <= 15)
+            highest = qMax(highest, digits.toLongLong());
+    }
+    return highest;
+}
+
+// Hands out the next number of a series. The increment is the transaction's first statement,
+// so it takes the write lock (SQLite) or the row lock (PostgreSQL) at once: two users asking
+// together wait for each other and never get the same number.
+Recordset nextNumber(Database& db, const Statement& s)
+{
+    if (s.values().size() != 1)
+        throw DatabaseError(s.procedure(), QStringLiteral("expects 1 value, was given %1").arg(s.values().size()));
+    const QString series = s.values().first().asText();
+    const QVariantMap key{{QStringLiteral("SeriesCode"), series}};
+    const QString source = s.procedure();
+    const bool known = db.query(source, QStringLiteral("SELECT COUNT(*) FROM tbcNumberSeries WHERE SeriesCode = :SeriesCode"), key)
+                           .number(0, 0) > 0;
+    const qint64 seed = known ? 0 : highestNumberOnFile(db, series);
+
+    Transaction tx(db);
+    db.query(source, QStringLiteral("INSERT INTO tbcNumberSeries (SeriesCode, LastNumber) VALUES (:SeriesCode, :Seed) "
+                                    "ON CONFLICT (SeriesCode) DO UPDATE SET LastNumber = tbcNumberSeries.LastNumber + 1"),
+             {{QStringLiteral("SeriesCode"), series}, {QStringLiteral("Seed"), seed + 1}});
+    Recordset rs = db.query(source, QStringLiteral("SELECT LastNumber AS \"Amount\" FROM tbcNumberSeries WHERE SeriesCode = :SeriesCode"),
+                            key, {{QStringLiteral("Amount")}, {{QStringLiteral("AMOUNT"), ColumnKind::Number}}});
+    tx.commit();
+    return rs;
+}
+
+// Allotted vacation and sick days arrive as plain numbers (15, 7.5) and are kept exact.
+Recordset saveAllottedLeave(Database& db, const Statement& s)
+{
+    if (s.values().size() != 4)
+        throw DatabaseError(s.procedure(), QStringLiteral("expects 4 values, was given %1").arg(s.values().size()));
+    const auto& v = s.values();
+    return db.query(s.procedure(),
+                    QStringLiteral("INSERT INTO tbpMaster (Empnum, VacationLeave, SickLeave) VALUES (:Empnum, :VL, :SL) "
+                                   "ON CONFLICT (Empnum) DO UPDATE SET VacationLeave = excluded.VacationLeave, "
+                                   "SickLeave = excluded.SickLeave"),
+                    {{QStringLiteral("Empnum"), db.bindable(v[0])},
+                     {QStringLiteral("VL"), qlonglong(ProcedureSql::amountOf(v[1]).raw())},
+                     {QStringLiteral("SL"), qlonglong(ProcedureSql::amountOf(v[2]).raw())}});
+}
+
+} // namespace
+
+void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
+{
+    using ProcedureSql::upsertMaster;
+
+    // The whole 201 file of one employee. The second value is always 0. With a company chosen,
+    // an employee of another company is not found (one without a company belongs to every company).
+    c.add({QStringLiteral("sp_GetEmployeeAllFields"),
+           {QStringLiteral("Empnum"), QStringLiteral("Mode"), QStringLiteral("CompanyCode")},
+           {QStringLiteral("SELECT ") + QLatin1String(ProfileColumns)
+            + QStringLiteral(" FROM tbpMaster WHERE Empnum = :Empnum "
+                             "AND (:CompanyCode = '' OR CompanyCode = '' OR CompanyCode = :CompanyCode)")}});
+
+    // The five groups of the employee file. Each adds the employee or updates the one on file.
+    // The identification carries the signed-on user and a constant 1 the table does not keep.
+    // A save without a company (one company only) leaves the employee's company as it is.
+    c.add({QStringLiteral("sp_SaveEmployeeIdentification"),
+           {QStringLiteral("Empnum"), QStringLiteral("Lastname"), QStringLiteral("Firstname"), QStringLiteral("Middlename"),
+            QStringLiteral("BirthPlace"), QStringLiteral("BirthDate"), QStringLiteral("NationalityCode"),
+            QStringLiteral("ReligionCode"), QStringLiteral("CivilStatusCode"), QStringLiteral("GenderCode"),
+            QStringLiteral("BloodTypeCode"), QStringLiteral("IQRatingCode"), QStringLiteral("MaidenName"),
+            QStringLiteral("DMark"), QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("LinkNum"),
+            QStringLiteral("MI"), QStringLiteral("UserCode"), QStringLiteral("MachineNum"), QStringLiteral("Constant"),
+            QStringLiteral("NameTitle"), QStringLiteral("PositionTitle"), QStringLiteral("CompanyCode")},
+           {upsertMaster({QStringLiteral("Lastname"), QStringLiteral("Firstname"), QStringLiteral("Middlename"),
+                          QStringLiteral("BirthPlace"), QStringLiteral("BirthDate"), QStringLiteral("NationalityCode"),
+                          QStringLiteral("ReligionCode"), QStringLiteral("CivilStatusCode"), QStringLiteral("GenderCode"),
+                          QStringLiteral("BloodTypeCode"), QStringLiteral("IQRatingCode"), QStringLiteral("MaidenName"),
+                          QStringLiteral("DMark"), QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("LinkNum"),
+                          QStringLiteral("MI"), QStringLiteral("MachineNum"), QStringLiteral("NameTitle"),
+                          QStringLiteral("PositionTitle")},
+                         QStringLiteral(", CompanyCode = CASE WHEN excluded.CompanyCode = '' THEN tbpMaster.CompanyCode "
+                                        "ELSE excluded.CompanyCode END"),
+                         {QStringLiteral("CompanyCode")})}});
+
+    const QStringList otherDetails = {QStringLiteral("SpouseName"), QStringLiteral("Children"), QStringLiteral("SpouseJob"),
+                                      QStringLiteral("FatherName"), QStringLiteral("FatherJob"), QStringLiteral("FatherBirthPlace"),
+                                      QStringLiteral("FatherAddress"), QStringLiteral("MotherName"), QStringLiteral("MotherJob"),
+                                      QStringLiteral("MotherBirthPlace"), QStringLiteral("MotherAddress")};
+    c.add({QStringLiteral("sp_SaveEmployeeOtherDetails"),
+           QStringList{QStringLiteral("Empnum")} + otherDetails + QStringList{QStringLiteral("Constant")},
+           {upsertMaster(otherDetails)}});
+
+    const QStringList employment = {
+        QStringLiteral("DepartmentCode"), QStringLiteral("SectionCode"), QStringLiteral("PositionCode"),
+        QStringLiteral("EmploymentTypeCode"), QStringLiteral("EmployeeStatusCode"), QStringLiteral("EmploymentMode"),
+        QStringLiteral("ReportGroupCode"), QStringLiteral("DateEmployed"), QStringLiteral("DateResigned"),
+        QStringLiteral("ReasonResigned"), QStringLiteral("Commendation"), QStringLiteral("NatureCode"),
+        QStringLiteral("LongevityDate"), QStringLiteral("MasteralDate"), QStringLiteral("SalStepDate"),
+        QStringLiteral("ContractStart"), QStringLiteral("ContractEnd")};
+    const QStringList employmentDates = {QStringLiteral("PRCExpiryDate"), QStringLiteral("CasualDate"),
+                                         QStringLiteral("ProbationaryDate"), QStringLiteral("RegularizationDate")};
+    c.add({QStringLiteral("sp_SaveEmployeeEmployment"),
+           QStringList{QStringLiteral("Empnum")} + employment + QStringList{QStringLiteral("Constant")} + employmentDates,
+           {upsertMaster(employment + employmentDates)}});
+
+    const QStringList wageTax = {
+        QStringLiteral("MinuteRate"), QStringLiteral("HourRate"), QStringLiteral("DayRate"), QStringLiteral("MonthRate"),
+        QStringLiteral("SalaryGrade"), QStringLiteral("SalGradeStep"), QStringLiteral("SalarySchemeCode"),
+        QStringLiteral("TaxStatus"), QStringLiteral("GSNumber"), QStringLiteral("TIN"), QStringLiteral("PHICNumber"),
+        QStringLiteral("PRCNumber"), QStringLiteral("PagNumber"), QStringLiteral("BankAccount"), QStringLiteral("Page"),
+        QStringLiteral("EffectivityDate"), QStringLiteral("Item"), QStringLiteral("NextRate"), QStringLiteral("PrevRate"),
+        QStringLiteral("MinuteRate2"), QStringLiteral("HourRate2"), QStringLiteral("DayRate2"), QStringLiteral("MonthRate2"),
+        QStringLiteral("MinuteRate3"), QStringLiteral("HourRate3"), QStringLiteral("DayRate3"), QStringLiteral("MonthRate3"),
+        QStringLiteral("Masteral"), QStringLiteral("PeraaNumber")};
+    c.add({QStringLiteral("sp_SaveEmployeeWageTax"),
+           QStringList{QStringLiteral("Empnum")} + wageTax + QStringList{QStringLiteral("Constant")},
+           {upsertMaster(wageTax)}});
+
+    const QStringList contacts = {QStringLiteral("Street"), QStringLiteral("Barangay"), QStringLiteral("ZIPCode"),
+                                  QStringLiteral("HomeNum"), QStringLiteral("BusinessNum"), QStringLiteral("MobileNum"),
+                                  QStringLiteral("FaxNum"), QStringLiteral("EmailAdd"), QStringLiteral("Website"),
+                                  QStringLiteral("OtherNum"), QStringLiteral("PersonName"), QStringLiteral("PersonNum")};
+    c.add({QStringLiteral("sp_SaveEmployeeContacts"),
+           QStringList{QStringLiteral("Empnum")} + contacts + QStringList{QStringLiteral("Constant")},
+           {upsertMaster(contacts)}});
+
+    c.add(QStringLiteral("sp_SaveEmployeeAllotedLeave"), saveAllottedLeave);
+
+    // One row per save of an employee's file: who saved it, with the caller's text and flag.
+    c.add({QStringLiteral("sp_SaveEmployeeHistory"),
+           {QStringLiteral("Empnum"), QStringLiteral("UserCode"), QStringLiteral("HistoryText"), QStringLiteral("HistoryFlag")},
+           {QStringLiteral("INSERT INTO tbhEmployeeHistory (Empnum, UserCode, HistoryText, HistoryFlag) "
+                           "VALUES (:Empnum, :UserCode, :HistoryText, :HistoryFlag)")}});
+
+    // The photograph's bytes, stored whole on the employee's row; nothing is stored for a
+    // number that has no row.
+    c.add({QStringLiteral("sp_SaveEmployeePhoto"), {QStringLiteral("Empnum"), QStringLiteral("Photo")},
+           {QStringLiteral("UPDATE tbpMaster SET Photo = :Photo WHERE Empnum = :Empnum")}});
+    c.add({QStringLiteral("sp_GetEmployeePhoto"), {QStringLiteral("Empnum"), QStringLiteral("Mode")},
+           {QStringLiteral("SELECT Photo FROM tbpMaster WHERE Empnum = :Empnum")}});
+
+    c.add(QStringLiteral("sp_GetLastNumber"), nextNumber);
+
+    // The eight compute switches of an employee.
+    const QStringList compute = {QStringLiteral("ComputeTax"), QStringLiteral("ComputeSSS"), QStringLiteral("ComputePHIC"),
+                                 QStringLiteral("ComputePAGIBIG"), QStringLiteral("Compute13thMonth"),
+                                 QStringLiteral("ComputeUnion"), QStringLiteral("ComputePERA"), QStringLiteral("ComputeSkip")};
+    c.add({QStringLiteral("sp_SaveEmployeeComputeStatus"), QStringList{QStringLiteral("Empnum")} + compute,
+           {upsertMaster(compute)}});
+
+    // The link number of the first employee (by number) who carries these three names.
+    c.add({QStringLiteral("sp_GetEmployeeFirstLinkNum"),
+           {QStringLiteral("Lastname"), QStringLiteral("Firstname"), QStringLiteral("Middlename")},
+           {QStringLiteral("SELECT LinkNum AS \"Linknum\", Empnum FROM tbpMaster WHERE Lastname = :Lastname "
+                           "AND Firstname = :Firstname AND Middlename = :Middlename AND LinkNum <> '' "
+                           "ORDER BY Empnum LIMIT 1")}});
+
+    // Net pay is computed by the payroll, whose figures this module does not hold: the list
+    // keeps its columns and is empty here.
+    c.add({QStringLiteral("sp_GetEmployeeNegativeNetPay"), {QStringLiteral("PayDate"), QStringLiteral("GroupCode")},
+           {QStringLiteral("SELECT Empnum, Lastname, Firstname, Middlename, ReportGroupCode FROM tbpMaster "
+                           "WHERE ReportGroupCode = :GroupCode AND 1 = 0")}});
+}

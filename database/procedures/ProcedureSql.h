@@ -1,0 +1,33 @@
+#pragma once
+// Small builders for the SQL texts of the employee procedures. Every text they make is
+// put together from fixed column names written in the procedure files, never from a value:
+// values always travel as bound parameters.
+
+#include "../Currency.h"
+#include "../Statement.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ProcedureSql {
+
+// "INSERT INTO tbpMaster (Empnum, a, b) VALUES (:Empnum, :a, :b) ON CONFLICT (Empnum) DO UPDATE
+// SET a = excluded.a, b = excluded.b" + extraSet. The parameters are named as the columns;
+// extraInsert names columns that are inserted but updated only through extraSet.
+QString upsertMaster(const QStringList& columns, const QString& extraSet = QString(),
+                     const QStringList& extraInsert = QStringList());
+
+// The same for any table with a natural key.
+QString upsert(const QString& table, const QStringList& key, const QStringList& columns);
+
+// The description of a code of a lookup list, as a select-list expression.
+QString describe(const QString& list, const QString& codeExpression);
+
+// "ORDER BY" terms that put NULL dates first on both backends (they differ by default).
+QString nullsFirst(const QString& column);
+
+// An amount value of a statement, whatever form the caller gave it: an amount, a bare number
+// of units (0, 7.5) or a text ("1,500.50"; anything else is zero).
+Currency amountOf(const SqlValue& value);
+
+} // namespace ProcedureSql

@@ -1,0 +1,22 @@
+#pragma once
+// Realistic sample employees for demonstrations and benchmarks: names, 201 files, rates,
+// dependents, leave ledgers, skills, offenses, provincial addresses and service records.
+// Everything is written through the program's own statements (the record's group saves and
+// the rows' procedures), and the same seed always gives the same data.
+
+#include <QString>
+#include <functional>
+
+class Database;
+
+struct SampleDataOptions {
+    int employees = 300;
+    quint32 seed = 20240601;
+    bool histories = true;     // the per-employee lists; off gives bare 201 files
+    int firstNumber = 1;       // employee numbers count up from here ("000001")
+};
+
+// Writes the sample into db (which becomes the program's connection while it runs), in
+// transactions of a few hundred employees. progress, when given, hears the count written.
+void GenerateSampleData(Database& db, const SampleDataOptions& options,
+                        const std::function<void(int)>& progress = {});
