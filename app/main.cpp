@@ -115,6 +115,14 @@ int main(int argc, char** argv)
     }
 
     frmMainMDIPersonnel mainWindow;
+    try {
+        mainWindow.Form_Load();
+    } catch (const DatabaseError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        QMessageBox::critical(nullptr, QStringLiteral("Kestrin"),
+                              QStringLiteral("The menu could not be built.\n\n%1").arg(e.message()));
+        return ExitCode::DatabaseUnavailable;
+    }
     mainWindow.showMaximized();
     const int rc = app.exec();
     SetPayrollConnection(nullptr);

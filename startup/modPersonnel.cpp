@@ -5,6 +5,7 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "employee/clsEmployeeProfile.h"
+#include "mainwindow/clsUserSettings.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 
@@ -73,4 +74,18 @@ QString AppPath()
 void SetAppPath(const QString& folder)
 {
     appPathOverride = folder;
+}
+
+clsUserSettings& objUserSettings()
+{
+    static clsUserSettings settings;
+    return settings;
+}
+
+void ReleaseProgramComponents()
+{
+    objTabulon.reset();
+    ReleaseEmployeeProfile();
+    // The company profile is released here, before the login component, once it joins the program.
+    objCurrentUser.reset();
 }
