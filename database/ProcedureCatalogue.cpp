@@ -18,6 +18,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerEmployeeHistoryProcedures(c);
         registerPayTableProcedures(c);
         registerEmployeeSelectionProcedures(c);
+        registerUserSettingsProcedures(c);
         return c;
     }();
     return catalogue;

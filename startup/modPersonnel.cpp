@@ -6,6 +6,7 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "employee/clsEmployeeProfile.h"
+#include "mainwindow/clsUserSettings.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/ShowMessage.h"
@@ -173,4 +174,18 @@ QString AppPath()
 void SetAppPath(const QString& folder)
 {
     appPathOverride = folder;
+}
+
+clsUserSettings& objUserSettings()
+{
+    static clsUserSettings settings;
+    return settings;
+}
+
+void ReleaseProgramComponents()
+{
+    objTabulon.reset();
+    ReleaseEmployeeProfile();
+    ReleaseCompanySetup();
+    objCurrentUser.reset();
 }

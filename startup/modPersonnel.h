@@ -100,3 +100,12 @@ StartUpResult StartUp();
 // installations that keep the reports elsewhere set it; empty restores the default.
 QString AppPath();
 void SetAppPath(const QString& folder);
+
+class clsUserSettings;
+// The signed-on user's rights (created on first use, kept until the program ends).
+clsUserSettings& objUserSettings();
+
+// Releases, in this order, the lookup component, the shared employee record, the company
+// profile and the login component. The main window's unload calls it; releasing what is
+// already released is harmless.
+void ReleaseProgramComponents();

@@ -24,25 +24,21 @@ void writeMainStatusBar(const QString& text)
 {
     const bool firstTouch = !Windows::IsLoaded<frmMainMDIPersonnel>();
     frmMainMDIPersonnel& main = Windows::Default<frmMainMDIPersonnel>();
-    if (firstTouch) {
-        objPayrollSetup().PayrollSetup();
-        frmSplash::ShowModal();
-    }
+    if (firstTouch)
+        main.Form_Load();
     main.setStatusText(text);
 }
 
-// What the main window's unload releases, in its order; the window goes unseen.
+// The main window unloads unseen, without a question, releasing the components and the
+// shared records; without a main window they are released all the same.
 void unloadMainWindow()
 {
+    SetStatusBarWriter({});
     if (frmMainMDIPersonnel* main = Windows::IfLoaded<frmMainMDIPersonnel>()) {
-        main->hide();
+        main->UnloadFromProgram();
         delete main;
     }
-    SetStatusBarWriter({});
-    objTabulon.reset();
-    ReleaseEmployeeProfile();
-    ReleaseCompanySetup();
-    objCurrentUser.reset();
+    ReleaseProgramComponents();
 }
 
 StartUpResult run()
@@ -75,6 +71,7 @@ StartUpResult run()
 
     // 9. The first profile load: the switches are not read yet, so it takes the one-company
     // form; its status-bar write loads the main window (menu, splash).
+    frmMainMDIPersonnel::SetSplashScreen(&frmSplash::ShowModal);
     SetStatusBarWriter(writeMainStatusBar);
     objCompanySetup().RefreshCompany();
     // 10.

@@ -14,3 +14,4 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeHistoryProcedures(ProcedureCatalogue& catalogue);
 void registerPayTableProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
+void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);
