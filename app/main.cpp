@@ -3,7 +3,8 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
-#include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
 #include "platform/login/UserStore.h"
 #include "startup/modPersonnel.h"
 
@@ -114,17 +115,23 @@ int main(int argc, char** argv)
         return rc;
     }
 
-    frmMainMDIPersonnel mainWindow;
-    try {
-        mainWindow.Form_Load();
-    } catch (const DatabaseError& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        QMessageBox::critical(nullptr, QStringLiteral("Kestrin"),
-                              QStringLiteral("The menu could not be built.\n\n%1").arg(e.message()));
-        return ExitCode::DatabaseUnavailable;
+    int rc = ExitCode::Ok;
+    switch (StartUp()) {
+    case StartUpResult::Running:
+        rc = app.exec();
+        break;
+    case StartUpResult::Cancelled:
+    case StartUpResult::NoCompany:
+        break;
+    case StartUpResult::Unauthorized:
+        rc = ExitCode::Refused;
+        break;
+    case StartUpResult::Failed:
+        rc = ExitCode::DatabaseUnavailable;
+        break;
     }
-    mainWindow.showMaximized();
-    const int rc = app.exec();
+    objTabulon.reset();
+    objCurrentUser.reset();
     SetPayrollConnection(nullptr);
-    return rc == 0 ? ExitCode::Ok : rc;
+    return rc;
 }

@@ -8,6 +8,10 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
     static const ProcedureCatalogue catalogue = [] {
         ProcedureCatalogue c;
         registerEmployeeListProcedures(c);
+        registerCompanyProcedures(c);
+        registerPayrollSetupProcedures(c);
+        registerEmployeeDueProcedures(c);
+        registerContributionEntryProcedures(c);
         registerSignOnProcedures(c);
         registerLookupProcedures(c);
         registerEmployeeRecordProcedures(c);

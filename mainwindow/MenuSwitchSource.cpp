@@ -1,10 +1,16 @@
 #include "MenuSwitchSource.h"
 
+#include "startup/clsPayrollSetup.h"
+#include "startup/modPersonnel.h"
+
 namespace {
 
 MenuSwitchValues programSwitches()
 {
-    return {};
+    clsPayrollSetup& switches = objPayrollSetup();
+    switches.PayrollSetup();
+    return {switches.ViewBatchUpdateSalary(), switches.IsMultipleCompany(), switches.ViewPositionItemManager(),
+            switches.VWTaxTableOnPersonnel()};
 }
 
 MenuSwitchSource& currentSource()

@@ -1,8 +1,6 @@
 #pragma once
 // Where the menu build gets the payroll switches that shape the menu: every build reloads
-// them first. The payroll setup record answers once it is part of the program; until then
-// every switch reads as the empty text (one company, no optional entries, tax tables on).
-// Tests set their own source.
+// them first (the program's shared clsPayrollSetup). Tests set their own source.
 
 #include "modMenuCatalogue.h"
 
