@@ -3,7 +3,8 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
-#include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
 #include "platform/login/UserStore.h"
 #include "startup/modPersonnel.h"
 
@@ -114,9 +115,23 @@ int main(int argc, char** argv)
         return rc;
     }
 
-    frmMainMDIPersonnel mainWindow;
-    mainWindow.showMaximized();
-    const int rc = app.exec();
+    int rc = ExitCode::Ok;
+    switch (StartUp()) {
+    case StartUpResult::Running:
+        rc = app.exec();
+        break;
+    case StartUpResult::Cancelled:
+    case StartUpResult::NoCompany:
+        break;
+    case StartUpResult::Unauthorized:
+        rc = ExitCode::Refused;
+        break;
+    case StartUpResult::Failed:
+        rc = ExitCode::DatabaseUnavailable;
+        break;
+    }
+    objTabulon.reset();
+    objCurrentUser.reset();
     SetPayrollConnection(nullptr);
-    return rc == 0 ? ExitCode::Ok : rc;
+    return rc;
 }

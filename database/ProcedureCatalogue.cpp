@@ -8,12 +8,17 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
     static const ProcedureCatalogue catalogue = [] {
         ProcedureCatalogue c;
         registerEmployeeListProcedures(c);
+        registerCompanyProcedures(c);
+        registerPayrollSetupProcedures(c);
+        registerEmployeeDueProcedures(c);
+        registerContributionEntryProcedures(c);
         registerSignOnProcedures(c);
         registerLookupProcedures(c);
         registerEmployeeRecordProcedures(c);
         registerEmployeeHistoryProcedures(c);
         registerPayTableProcedures(c);
         registerEmployeeSelectionProcedures(c);
+        registerUserSettingsProcedures(c);
         return c;
     }();
     return catalogue;

@@ -1,18 +1,63 @@
 #include "frmMainMDIPersonnel.h"
 
+#include "MenuActions.h"
+#include "MenuSwitchSource.h"
+#include "ProgramMenuActions.h"
+#include "clsUserSettings.h"
+#include "database/DatabaseError.h"
+#include "modMenuCatalogue.h"
+#include "modMenuDispatch.h"
+#include "platform/ui/IconStore.h"
+#include "platform/ui/MenuControl.h"
+#include "platform/ui/ShowMessage.h"
+#include "startup/modPersonnel.h"
+
+#include <QBitmap>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
 
-frmMainMDIPersonnel::frmMainMDIPersonnel(QWidget* parent)
-    : QMainWindow(parent), mdi_(new QMdiArea(this)), panelText_(new QLabel(this)), panelTime_(new QLabel(this)),
-      panelDate_(new QLabel(this)), clock_(new QTimer(this))
+namespace {
+
+frmMainMDIPersonnel* current = nullptr;
+
+std::function<void()>& splashScreen()
 {
+    static std::function<void()> show;
+    return show;
+}
+
+// The icon store's keys, in the order of its images.
+const char* const iconKeys[] = {
+    "ico_RedCheck", "keyAddEmployee", "keyCancelButton", "ico_Down", "ico_Up", "keyEmployeeRecords",
+    "keyViewProcessedIndividual", "keyProjected13thMonth", "keyJournalSummary", "keyJournal", "keyCloseYear",
+    "keyPayslip", "keyEmployeesServiceRecordIndividual", "keyTabulonFile", "keyCompanyProfile", "keyTaxTable",
+    "keyViewNegativeNetPays", "keyEmployeeSelection", "keySetPayrollDate", "keyTimeForm",
+    "keyEmployeesOtherDeductionsIndividual", "keyEmployeesOtherEarningsIndividual", "keyEmployeesInsurancesIndividual",
+    "keyEmployeesLoansIndividual", "keyAnnualTaxTable", "keySSSTable", "keyMedicareTable", "keyAccumulateData",
+    "keyEmployeesAllowanceIndividual", "keyProcessPayroll", "keyDataEntryIndividual", "ico_OrangeCheck",
+    "ico_GreenCheck", "keyAddNew", "keyEmployees", "keyDelete", "keyHelp", "keyEdit", "ico_RedCross",
+    "ico_OrangeCross", "ico_GreenCross",
+};
+
+} // namespace
+
+frmMainMDIPersonnel::frmMainMDIPersonnel(QWidget* parent)
+    : QMainWindow(parent), mdi_(new QMdiArea(this)), menu_(new MenuControl(menuBar(), this)),
+      panelText_(new QLabel(this)), panelTime_(new QLabel(this)), panelDate_(new QLabel(this)),
+      clock_(new QTimer(this)), ownActions_(std::make_unique<ProgramMenuActions>(*this))
+{
+    current = this;
+    actions_ = ownActions_.get();
     setWindowTitle(QStringLiteral("Orvane - Kestrin"));
     mdi_->setBackground(QColor(27, 80, 143));
     setCentralWidget(mdi_);
+    menuBar()->setNativeMenuBar(false);
+    connect(menu_, &MenuControl::itemClicked, this, &frmMainMDIPersonnel::xpPersonnelMenu_Click);
 
     // Time and date panels are 1440 twips (96 px) wide; the text panel takes the rest.
     panelTime_->setFixedWidth(96);
@@ -25,7 +70,19 @@ frmMainMDIPersonnel::frmMainMDIPersonnel(QWidget* parent)
     connect(clock_, &QTimer::timeout, this, &frmMainMDIPersonnel::refreshClock);
     clock_->start(1000);
     refreshClock();
+    fillIconStore();
     resize(881, 559);   // 13215 x 8385 twips
+}
+
+frmMainMDIPersonnel::~frmMainMDIPersonnel()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+frmMainMDIPersonnel* frmMainMDIPersonnel::instance()
+{
+    return current;
 }
 
 void frmMainMDIPersonnel::setStatusText(const QString& text)
@@ -43,4 +100,128 @@ void frmMainMDIPersonnel::refreshClock()
     const QDateTime now = QDateTime::currentDateTime();
     panelTime_->setText(now.time().toString(QStringLiteral("h:mm AP")));
     panelDate_->setText(now.date().toString(QStringLiteral("M/d/yyyy")));
+}
+
+// Every image of the store is the same single black pixel on a two-colour palette: the
+// store exists for its keys, which the menu and the windows ask for.
+void frmMainMDIPersonnel::fillIconStore()
+{
+    QBitmap pixel(1, 1);
+    pixel.fill(Qt::color1);
+    for (const char* key : iconKeys) {
+        imageKeys_ << QString::fromLatin1(key);
+        IconStore::add(QString::fromLatin1(key), pixel);
+    }
+}
+
+QPixmap frmMainMDIPersonnel::image(const QString& key) const
+{
+    return IconStore::image(key);
+}
+
+void frmMainMDIPersonnel::Form_Load()
+{
+    BuildPersonnelMenu();
+    if (splashScreen())
+        splashScreen()();
+}
+
+void frmMainMDIPersonnel::SetSplashScreen(std::function<void()> show)
+{
+    splashScreen() = std::move(show);
+}
+
+void frmMainMDIPersonnel::BuildPersonnelMenu()
+{
+    // Both reloads come before the menu is touched: if either fails, the old menu stays.
+    const MenuSwitchValues switches = ReloadMenuSwitches();
+    clsUserSettings& rights = objUserSettings();
+    rights.Refresh_UserSettings();
+
+    menu_->clear();
+    for (const MenuItemValues& v : PersonnelMenuItems(rights, switches))
+        menu_->add(v.parent, v.key, v.style, v.caption, v.picture.isEmpty() ? QPixmap() : image(v.picture), v.shift,
+                   v.keyCode, v.further, v.enabled, v.visible);
+    for (const QString& key : MenuKeysWithoutEntry())
+        menu_->reserveKey(key);
+    menu_->setFontName(QStringLiteral("Ms Sans Serif"));
+    menu_->setFontSize(9);
+}
+
+void frmMainMDIPersonnel::xpPersonnelMenu_Click(int itemId)
+{
+    const QString key = menu_->key(itemId);
+    try {
+        RunMenuKey(key, *actions_, objUserSettings());
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, QStringLiteral("Kestrin"));
+    }
+}
+
+void frmMainMDIPersonnel::OpenMenuEntryByKey(const QString& key)
+{
+    xpPersonnelMenu_Click(menu_->itemId(key));
+}
+
+void frmMainMDIPersonnel::showDueList(const QString& category, const QString& caption)
+{
+    MenuWindow* w = actions_->Window(QStringLiteral("frmEvaluationList"));
+    if (!w) {
+        ShowMessage(MenuMessages::NotYetAvailable, MessageFlags::OKOnly, MenuMessages::NotYetAvailableTitle);
+        return;
+    }
+    // The list loads by its category when the window loads: the category comes first.
+    w->SetProperty(QStringLiteral("strCategory"), category);
+    w->SetCaption(caption);
+    w->Show(false);
+}
+
+void frmMainMDIPersonnel::ShowRegularizationList()
+{
+    showDueList(QStringLiteral("EVALUATION"), QStringLiteral("LIST OF EMPLOYEES FOR REGULARIZATION"));
+}
+
+void frmMainMDIPersonnel::ShowContractRenewalList()
+{
+    showDueList(QStringLiteral("CONTRACT"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT"));
+}
+
+void frmMainMDIPersonnel::ShowPRCRenewalList()
+{
+    showDueList(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
+}
+
+void frmMainMDIPersonnel::UnloadFromProgram()
+{
+    closingFromProgram_ = true;
+    close();
+    closingFromProgram_ = false;
+}
+
+MenuActions& frmMainMDIPersonnel::menuActions()
+{
+    return *actions_;
+}
+
+void frmMainMDIPersonnel::setMenuActions(MenuActions* actions)
+{
+    actions_ = actions ? actions : ownActions_.get();
+}
+
+void frmMainMDIPersonnel::closeEvent(QCloseEvent* event)
+{
+    // Only a close the user asks for from the window itself needs a confirmation.
+    if (!closingFromProgram_
+        && ShowMessage(QStringLiteral("Are you sure you want to exit?"), MessageFlags::YesNo,
+                       QStringLiteral("Velmor Program")) == MessageResult::No) {
+        event->ignore();
+        return;
+    }
+    mdi_->closeAllSubWindows();
+    event->accept();
+    if (!released_) {
+        released_ = true;
+        ReleaseProgramComponents();
+        IconStore::clear();
+    }
 }

@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "modPayTables.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -23,9 +24,6 @@
 
 namespace {
 
-// Twips of the design, at 15 twips to the logical pixel.
-constexpr int kWidth = 11055 / 15;
-constexpr int kHeight = 7545 / 15;
 
 QPushButton* makeButton(const QString& caption, const QString& toolTip, const QString& name, QWidget* parent)
 {
@@ -45,7 +43,7 @@ PayTableWindow::PayTableWindow(PayTableKind kind, PayTableState& state, QWidget*
 {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.title);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(Twips::size(11055, 7545));
     buildControls();
 }
 

@@ -7,6 +7,8 @@
 // PayTableState, which outlives the window so the caller reads it after the modal show);
 // mode 2 views and lets the user change cells.
 
+#include "platform/ui/WindowRegistry.h"
+
 #include <QDialog>
 #include <QString>
 #include <QVariant>
@@ -41,11 +43,14 @@ struct PayTableState {
     QString salStepDate;       // the date list's text at the pick
 };
 
-// The properties as static members of the window class (frmSalaryTable::Value()), so a
-// caller sets Mode before it shows a window and reads the pick after the window is gone.
+// The properties as static members of the window class (frmSalaryTable::Value()), kept by
+// the window registry, so a caller sets Mode before it shows a window and reads the pick
+// after the window is gone.
 template <class Window>
 class PayTableProperties {
 public:
+    using Properties = PayTableState;
+
     static QVariant Mode() { return QVariant(uint(state().mode)); }
     // Stores the value as a number 0..255; anything that is not such a number leaves Mode as it was.
     static void setMode(const QVariant& mode)
@@ -64,11 +69,7 @@ public:
     static QVariant SalStepDate() { return state().salStepDate; }
     static void setSalStepDate(const QVariant& v) { state().salStepDate = v.toString(); }
 
-    static PayTableState& state()
-    {
-        static PayTableState s;
-        return s;
-    }
+    static PayTableState& state() { return Windows::PropertiesOf<Window>(); }
 };
 
 class PayTableWindow : public QDialog {

@@ -3,66 +3,62 @@
 #include "database/DatabaseError.h"
 #include "modEmployeeSelection.h"
 #include "platform/ui/CheckListView.h"
+#include "platform/ui/FocusColours.h"
+#include "platform/ui/ProgressWait.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QValidator>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
 const QString kCaption = QStringLiteral("Employee Selection List");
 const QString kMessageTitle = QStringLiteral("Employee Selection");
+const QString kRefreshing = QStringLiteral("Please wait while refreshing employee list...");
+const QString kFormatting = QStringLiteral("Please wait while formatting employee list...");
+const QString kRestoring = QStringLiteral("Please wait while restoring selected employees...");
 
-// Sizes of the design in twips, at 15 twips to the logical pixel.
-constexpr int px(int twips) { return twips / 15; }
-constexpr int kHeight = px(6165);
-constexpr int kPickWidth = px(7380);        // leaves the Commands frame outside the window
-constexpr int kMaintenanceWidth = px(10095);
+const int kHeight = Twips::toPixels(6165);
+const int kPickWidth = Twips::toPixels(7380);   // leaves the Commands frame outside the window
+const int kMaintenanceWidth = Twips::toPixels(10095);
 
-struct PickerState {
-    qint32 mode = 0;
-    QStringList selections;
-    QPointer<QWidget> sourceForm;
-};
-
-PickerState& state()
+frmEmployeeList::Properties& properties()
 {
-    static PickerState s;
-    return s;
+    return Windows::PropertiesOf<frmEmployeeList>();
 }
 
-// The search box turns typed letters to upper case and nothing else.
-class UpperCaseInput final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
-// While the list reloads or reshapes: the pointer says "busy", and the picker stays shown
-// (a modal picker that hid itself would end its caller's wait).
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-void reportFailure(const std::exception& e)
+QString describe(const std::exception& e)
 {
     const auto* db = dynamic_cast<const DatabaseError*>(&e);
-    ShowMessage(db ? db->message() : QString::fromLocal8Bit(e.what()), MessageFlags::Critical, kMessageTitle);
+    return db ? db->message() : QString::fromLocal8Bit(e.what());
+}
+
+// Runs `work` under the please-wait window shown for `waiting`. Nothing is hidden: a modal
+// picker that hid itself would end its caller's wait. A failure is reported once the
+// please-wait window is gone, so the message is not covered by it.
+void underProgress(QWidget* waiting, const QString& text, const std::function<void()>& work)
+{
+    std::optional<QString> failure;
+    ShowProgress(waiting, text, false);
+    try {
+        work();
+    } catch (const std::exception& e) {
+        failure = describe(e);
+    }
+    HideProgress(waiting, false);
+    if (failure)
+        ShowMessage(*failure, MessageFlags::Critical, kMessageTitle);
 }
 
 } // namespace
@@ -74,6 +70,11 @@ frmEmployeeList::frmEmployeeList(QWidget* parent)
     setWindowTitle(kCaption);
     buildControls();
     applyMode();
+    placeOver(parent);
+}
+
+void frmEmployeeList::placeOver(const QWidget* parent)
+{
     if (const QWidget* over = parent ? parent->window() : QApplication::activeWindow()) {
         const QRect r = over->geometry();
         move(r.left() + r.width() / 2 - width() / 2, r.top() + r.height() / 2 - height() / 2);
@@ -87,8 +88,8 @@ void frmEmployeeList::buildControls()
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setGeometry(56, 10, 250, 22);
-    txtSearch->setValidator(new UpperCaseInput(txtSearch));
-    txtSearch->installEventFilter(this);
+    TypedTextGuard::set(txtSearch, TypedTextGuard::UpperCase);
+    FocusColours::attach(txtSearch);
     searchLabel->setBuddy(txtSearch);
     chkFileValue0 = new QCheckBox(QStringLiteral("Show selected items only"), this);
     chkFileValue0->setObjectName(QStringLiteral("chkFileValue0"));
@@ -114,7 +115,7 @@ void frmEmployeeList::buildControls()
 
     fraCommands = new QGroupBox(QStringLiteral(" Commands "), this);
     fraCommands->setObjectName(QStringLiteral("fraCommands"));
-    fraCommands->setGeometry(px(7380), 4, kMaintenanceWidth - px(7380) - 8, kHeight - 12);
+    fraCommands->setGeometry(kPickWidth, 4, kMaintenanceWidth - kPickWidth - 8, kHeight - 12);
     cmdFileValue[4] = button(QStringLiteral("Permanent Deletion"), QStringLiteral("cmdFileValue4"), fraCommands,
                              {8, 24, fraCommands->width() - 16, 30});
     cmdFileValue[5] = button(QStringLiteral("Close"), QStringLiteral("cmdFileValue5"), fraCommands,
@@ -131,22 +132,22 @@ void frmEmployeeList::buildControls()
     });
 }
 
-qint32 frmEmployeeList::Mode() { return state().mode; }
-void frmEmployeeList::setMode(qint32 mode) { state().mode = mode; }
-QStringList frmEmployeeList::Selections() { return state().selections; }
-void frmEmployeeList::setSelections(const QStringList& selections) { state().selections = selections; }
-QWidget* frmEmployeeList::SourceForm() { return state().sourceForm; }
-void frmEmployeeList::setSourceForm(QWidget* form) { state().sourceForm = form; }
+qint32 frmEmployeeList::Mode() { return properties().Mode; }
+void frmEmployeeList::setMode(qint32 mode) { properties().Mode = mode; }
+QStringList frmEmployeeList::Selections() { return properties().Selections; }
+void frmEmployeeList::setSelections(const QStringList& selections) { properties().Selections = selections; }
+QWidget* frmEmployeeList::SourceForm() { return properties().SourceForm; }
+void frmEmployeeList::setSourceForm(QWidget* form) { properties().SourceForm = form; }
 
 void frmEmployeeList::applyMode()
 {
     // Mode 0 is the narrow window with Pick Selection; mode 1 shows the Commands frame
     // instead. Another mode leaves the window as it is.
-    if (state().mode == 0) {
+    if (properties().Mode == 0) {
         setFixedSize(kPickWidth, kHeight);
         cmdOK->setVisible(true);
         fraCommands->setVisible(false);
-    } else if (state().mode == 1) {
+    } else if (properties().Mode == 1) {
         setFixedSize(kMaintenanceWidth, kHeight);
         cmdOK->setVisible(false);
         fraCommands->setVisible(true);
@@ -160,26 +161,6 @@ bool frmEmployeeList::event(QEvent* e)
         unsetCursor();
     }
     return QDialog::event(e);
-}
-
-bool frmEmployeeList::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == txtSearch) {
-        if (e->type() == QEvent::FocusIn) {
-            QPalette p = txtSearch->palette();
-            p.setColor(QPalette::Base, QColor(174, 220, 242));
-            p.setColor(QPalette::Text, QColor(0, 0, 128));
-            txtSearch->setPalette(p);
-            // Select after the focus change has settled, or the click that brought focus undoes it.
-            QMetaObject::invokeMethod(txtSearch, &QLineEdit::selectAll, Qt::QueuedConnection);
-        } else if (e->type() == QEvent::FocusOut) {
-            QPalette p = txtSearch->palette();
-            p.setColor(QPalette::Base, QColor(242, 240, 255));
-            p.setColor(QPalette::Text, Qt::black);
-            txtSearch->setPalette(p);
-        }
-    }
-    return QDialog::eventFilter(watched, e);
 }
 
 void frmEmployeeList::mousePressEvent(QMouseEvent* e)
@@ -219,10 +200,7 @@ void frmEmployeeList::cmdFileValue_Click(int index)
     switch (index) {
     case 0: lvwMain->uncheckAll(); break;
     case 1: lvwMain->swapChecks(); break;
-    case 2:
-        refreshWithBusyCursor();
-        chkFileValue0->setChecked(false);
-        break;
+    case 2: refreshWithProgress(this); break;
     case 3: lvwMain->checkAll(); break;
     case 4: permanentDeletion(); break;
     case 5: close(); break;
@@ -230,44 +208,43 @@ void frmEmployeeList::cmdFileValue_Click(int index)
     }
 }
 
-void frmEmployeeList::refreshWithBusyCursor()
+void frmEmployeeList::refreshWithProgress(QWidget* waiting)
 {
-    BusyCursor busy;
-    try {
-        RefreshList();
-    } catch (const std::exception& e) {
-        reportFailure(e);
-    }
+    underProgress(waiting, kRefreshing, [this] { RefreshList(); });
+    chkFileValue0->setChecked(false);
 }
 
 void frmEmployeeList::onShowSelectedOnly(bool checked)
 {
     if (checked) {
-        BusyCursor busy;
-        lvwMain->showCheckedOnly();
-        QApplication::processEvents();
+        underProgress(this, kFormatting, [this] {
+            lvwMain->showCheckedOnly();
+            QApplication::processEvents();
+        });
         return;
     }
-    refreshWithBusyCursor();
-    lvwMain->restoreChecked();
-    QApplication::processEvents();
+    underProgress(this, kRestoring, [this] {
+        RefreshList();
+        lvwMain->restoreChecked();
+        QApplication::processEvents();
+    });
 }
 
 void frmEmployeeList::pickSelection()
 {
-    state().selections.clear();
+    properties().Selections.clear();
     lvwMain->gatherChecked();
     const int n = lvwMain->checkedCount();
     for (int r = 0; r < n; ++r)
         if (lvwMain->isChecked(r))
-            state().selections << lvwMain->cellText(r, 0);
+            properties().Selections << lvwMain->cellText(r, 0);
     accept();
 }
 
 void frmEmployeeList::permanentDeletion()
 {
     // Deleting is maintenance: the pick window keeps it out of reach even when called by code.
-    if (state().mode != 1)
+    if (properties().Mode != 1)
         return;
     if (lvwMain->checkedCount() == 0) {
         ShowMessage(QStringLiteral("Please select the employee(s) to delete"), MessageFlags::Exclamation, kMessageTitle);
@@ -295,7 +272,7 @@ void frmEmployeeList::permanentDeletion()
             try {
                 deleted = EmployeeSelection::DeleteEmployee(empnum);
             } catch (const std::exception& e) {
-                reportFailure(e);
+                ShowMessage(describe(e), MessageFlags::Critical, kMessageTitle);
                 return;
             }
             if (deleted) {
@@ -320,26 +297,31 @@ void frmEmployeeList::permanentDeletion()
 void frmEmployeeList::done(int result)
 {
     QDialog::done(result);
-    if (state().mode == 0 && state().sourceForm)
-        state().sourceForm->show();
+    if (properties().Mode == 0 && properties().SourceForm)
+        properties().SourceForm->show();
+}
+
+frmEmployeeList& frmEmployeeList::loadDefault(QWidget* parent)
+{
+    bool fresh = false;
+    frmEmployeeList& picker = Windows::ShownOrFresh<frmEmployeeList>(&fresh);
+    if (fresh && parent) {
+        picker.setParent(parent, picker.windowFlags());
+        picker.placeOver(parent);
+    }
+    return picker;
 }
 
 QStringList frmEmployeeList::PickEmployees(QWidget* source)
 {
     if (source)
         source->hide();
+    // One picker: a maintenance picker left open gives way to the pick.
+    Windows::Unload<frmEmployeeList>();
     setSourceForm(source);
     setMode(0);
-    frmEmployeeList picker(source);
-    {
-        BusyCursor busy;
-        try {
-            picker.RefreshList();
-        } catch (const std::exception& e) {
-            reportFailure(e);
-        }
-    }
-    picker.chkFileValue0->setChecked(false);
+    frmEmployeeList& picker = loadDefault(source);
+    picker.refreshWithProgress(source);
     picker.exec();
     return Selections();
 }
@@ -347,18 +329,10 @@ QStringList frmEmployeeList::PickEmployees(QWidget* source)
 frmEmployeeList* frmEmployeeList::OpenMaintenance(QWidget* parent)
 {
     setMode(1);
-    auto* picker = new frmEmployeeList(parent);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    {
-        BusyCursor busy;
-        try {
-            picker->RefreshList();
-        } catch (const std::exception& e) {
-            reportFailure(e);
-        }
-    }
-    picker->chkFileValue0->setChecked(false);
-    picker->applyMode();
-    picker->show();
-    return picker;
+    frmEmployeeList& picker = loadDefault(parent);
+    picker.refreshWithProgress(&picker);
+    picker.applyMode();
+    picker.update();
+    Windows::bringForward(&picker);
+    return &picker;
 }

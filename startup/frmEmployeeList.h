@@ -7,8 +7,9 @@
 // Mode 1 is maintenance, opened from the menu without waiting: its Permanent Deletion is
 // the only way an employee leaves the database.
 //
-// Mode, Selections and SourceForm belong to the class, not to one window: they stay while
-// no picker is open, so a caller sets them before the show and reads them after it.
+// Mode, Selections and SourceForm are the window's public properties: they stay while no
+// picker is loaded, so a caller sets them before the show and reads them after it. The
+// picker is one default window (WindowRegistry.h).
 
 #include <QDialog>
 #include <QPointer>
@@ -23,6 +24,12 @@ class QPushButton;
 class frmEmployeeList : public QDialog {
     Q_OBJECT
 public:
+    struct Properties {
+        qint32 Mode = 0;              // 0 picking, 1 maintenance
+        QStringList Selections;
+        QPointer<QWidget> SourceForm;
+    };
+
     explicit frmEmployeeList(QWidget* parent = nullptr);
 
     // The six buttons, by index: 0 Unselect All, 1 Swap, 2 Refresh List, 3 Select All,
@@ -43,10 +50,11 @@ public:
     // Selects the first row whose last name begins with the search text, in any letter case.
     void SearchList();
 
-    // Mode 0 from `source`: hides it, shows a fresh list modally, shows `source` again and
-    // returns Selections.
+    // Mode 0 from `source`: hides it, shows a freshly loaded picker modally (a maintenance
+    // picker left open gives way to it), shows `source` again and returns Selections.
     static QStringList PickEmployees(QWidget* source);
-    // Mode 1: shows a fresh list without waiting; the window deletes itself when closed.
+    // Mode 1: shows the picker, freshly listed, without waiting; a second call lists the
+    // open picker again and brings it forward. The window is unloaded when closed.
     static frmEmployeeList* OpenMaintenance(QWidget* parent = nullptr);
 
     QLineEdit* txtSearch = nullptr;
@@ -60,7 +68,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     // The window can be dragged by its body as well as by its caption.
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -68,10 +75,15 @@ protected:
 private:
     void buildControls();
     void applyMode();
+    void placeOver(const QWidget* parent);
+    // The default picker when it is on screen; else a freshly loaded one over `parent`.
+    static frmEmployeeList& loadDefault(QWidget* parent);
+    // RefreshList under the please-wait window shown for `waiting`, then unticks "Show
+    // selected items only". A failure is reported and leaves the list as it was.
+    void refreshWithProgress(QWidget* waiting);
     void onShowSelectedOnly(bool checked);
     void pickSelection();
     void permanentDeletion();
-    void refreshWithBusyCursor();
 
     QPoint dragOffset_;
 };

@@ -18,14 +18,20 @@ frmSalaryTable::frmSalaryTable(QWidget* parent) : PayTableWindow(kSalary, state(
 
 void frmSalaryTable::ShowModal(QWidget* parent)
 {
-    frmSalaryTable window(parent);
+    // One salary window: a pick asked for while it is open for viewing takes its place.
+    Windows::Unload<frmSalaryTable>();
+    frmSalaryTable& window = Windows::ShownOrFresh<frmSalaryTable>();
+    if (parent)
+        window.setParent(parent, window.windowFlags());
     window.exec();
 }
 
 frmSalaryTable* frmSalaryTable::ShowModeless(QWidget* parent)
 {
-    auto* window = new frmSalaryTable(parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    return window;
+    bool fresh = false;
+    frmSalaryTable& window = Windows::ShownOrFresh<frmSalaryTable>(&fresh);
+    if (fresh && parent)
+        window.setParent(parent, window.windowFlags());
+    Windows::bringForward(&window);
+    return &window;
 }

@@ -13,8 +13,10 @@ class frmSalaryTable : public PayTableWindow, public PayTableProperties<frmSalar
 public:
     explicit frmSalaryTable(QWidget* parent = nullptr);
 
-    // Shows a window and returns when it is gone (a pick in mode 1).
+    // Shows the window, freshly loaded, and returns when it is gone (a pick in mode 1). A
+    // salary window open for viewing is unloaded first: there is one salary window.
     static void ShowModal(QWidget* parent = nullptr);
-    // Shows a top-level window without waiting; it deletes itself when closed.
+    // Shows the window as a top-level window without waiting, or brings the open one
+    // forward; it is unloaded when closed.
     static frmSalaryTable* ShowModeless(QWidget* parent = nullptr);
 };

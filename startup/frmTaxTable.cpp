@@ -21,13 +21,12 @@ frmTaxTable::frmTaxTable(QWidget* parent) : PayTableWindow(kTax, state(), parent
 
 frmTaxTable* frmTaxTable::ShowModeless(QMdiArea* area)
 {
-    auto* window = new frmTaxTable;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (area) {
-        QMdiSubWindow* sub = area->addSubWindow(window, Qt::SubWindow | Qt::FramelessWindowHint);
+    bool fresh = false;
+    frmTaxTable& window = Windows::ShownOrFresh<frmTaxTable>(&fresh);
+    if (fresh && area) {
+        QMdiSubWindow* sub = area->addSubWindow(&window, Qt::SubWindow | Qt::FramelessWindowHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->show();
     }
-    window->show();
-    return window;
+    Windows::bringForward(&window);
+    return &window;
 }

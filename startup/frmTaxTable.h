@@ -12,7 +12,7 @@ class frmTaxTable : public PayTableWindow, public PayTableProperties<frmTaxTable
 public:
     explicit frmTaxTable(QWidget* parent = nullptr);
 
-    // Shows a window without waiting, as a child of the main window's area when one is given;
-    // it deletes itself when closed.
+    // Shows the window without waiting, as a child of the main window's area when one is
+    // given, or brings the open one forward; it is unloaded when closed.
     static frmTaxTable* ShowModeless(QMdiArea* area = nullptr);
 };

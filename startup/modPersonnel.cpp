@@ -1,12 +1,18 @@
 #include "modPersonnel.h"
 
 #include "clsAge.h"
-
+#include "clsCompanySetup.h"
+#include "clsPayrollSetup.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "employee/clsEmployeeProfile.h"
+#include "mainwindow/clsUserSettings.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
+#include "platform/ui/ShowMessage.h"
+
+#include <limits>
+#include <memory>
 
 #include <QCoreApplication>
 #include <memory>
@@ -34,10 +40,105 @@ QString BuildConnectionString(const ConnectionRecord& record)
         + QLatin1Char(';');
 }
 
+QString LoggedEmployeeCode;
+QString LoggedUserName;
+QString SelectedCompanyCode;
+QString SelectedCompanyName;
+ConnectionRecord ConnectionInfo;
+
+namespace {
+std::unique_ptr<clsCompanySetup> companySetup;
+std::function<void(const QString&)> statusBarWriter;
+QString statusBarText;
+} // namespace
+
+clsCompanySetup& objCompanySetup()
+{
+    if (!companySetup)
+        companySetup = std::make_unique<clsCompanySetup>();
+    return *companySetup;
+}
+
+void ReleaseCompanySetup()
+{
+    companySetup.reset();
+}
+
+clsPayrollSetup& objPayrollSetup()
+{
+    static clsPayrollSetup switches;
+    return switches;
+}
+
+void SetStatusBarWriter(std::function<void(const QString&)> writer)
+{
+    statusBarWriter = std::move(writer);
+}
+
+void WriteStatusBar(const QString& text)
+{
+    statusBarText = text;
+    if (statusBarWriter)
+        statusBarWriter(text);
+}
+
+QString StatusBarText()
+{
+    return statusBarText;
+}
+
+namespace {
+
+int countDue(const QString& countProcedure)
+{
+    Statement statement(countProcedure);
+    if (objPayrollSetup().MultipleCompanies())
+        statement.text(SelectedCompanyCode);
+    const Recordset rs = PayrollConnection().run(statement);
+    return rs.isEmpty() ? 0 : int(qBound(qint64(0), rs.number(0, 0), qint64(std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
+int CountEmployeesExpiringPRC()
+{
+    return countDue(QStringLiteral("EmployeeExpiringPRCCount"));
+}
+
+int CountEmployeesExpiringContract()
+{
+    return countDue(QStringLiteral("EmployeeExpiringContractCount"));
+}
+
+int CountEmployeesForEvaluation()
+{
+    return countDue(QStringLiteral("EmployeeForEvaluationCount"));
+}
+
+QString DueReminderText(int prc, int contract, int evaluation)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString text;
+    if (prc != 0)
+        text += QStringLiteral("Employees for renewal of PRC # : ") + QString::number(prc) + lineEnd;
+    if (contract != 0)
+        text += QStringLiteral("Employees for renewal of contract : ") + QString::number(contract) + lineEnd;
+    if (evaluation != 0)
+        text += QStringLiteral("Employees for evaluation for regular : ") + QString::number(evaluation) + lineEnd;
+    return text;
+}
+
+void ShowDueReminder()
+{
+    const int prc = CountEmployeesExpiringPRC();
+    const int contract = CountEmployeesExpiringContract();
+    const int evaluation = CountEmployeesForEvaluation();
+    const QString text = DueReminderText(prc, contract, evaluation);
+    if (!text.isEmpty())
+        ShowMessage(text, MessageFlags::Information, QStringLiteral("Message"));
+}
 std::unique_ptr<clsCurrentUser> objCurrentUser;
 std::unique_ptr<clsTabulon> objTabulon;
-QString SelectedCompanyCode;
-QString LoggedEmployeeCode;
 
 namespace {
 std::unique_ptr<clsEmployeeProfile> sharedEmployeeProfile;
@@ -73,4 +174,18 @@ QString AppPath()
 void SetAppPath(const QString& folder)
 {
     appPathOverride = folder;
+}
+
+clsUserSettings& objUserSettings()
+{
+    static clsUserSettings settings;
+    return settings;
+}
+
+void ReleaseProgramComponents()
+{
+    objTabulon.reset();
+    ReleaseEmployeeProfile();
+    ReleaseCompanySetup();
+    objCurrentUser.reset();
 }

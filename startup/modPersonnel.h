@@ -3,6 +3,8 @@
 // database is reached. They live here and nowhere else.
 
 #include <QString>
+
+#include <functional>
 #include <memory>
 
 class Database;
@@ -25,6 +27,49 @@ struct ConnectionRecord {
 // followed by ";". The password piece is left out: no secret is ever put into a text.
 QString BuildConnectionString(const ConnectionRecord& record);
 
+// ---- Who is signed on and which company is selected (one set per run) ----
+
+// The signed-on user's employee code and name, as the login component gives them.
+extern QString LoggedEmployeeCode;
+extern QString LoggedUserName;
+// The chosen company's code and name: empty until a company is chosen, and for the whole
+// run when the database serves one company.
+extern QString SelectedCompanyCode;
+extern QString SelectedCompanyName;
+// How the database is reached (no password: see BuildConnectionString).
+extern ConnectionRecord ConnectionInfo;
+
+// ---- The shared records, each created on first use ----
+
+class clsCompanySetup;
+class clsPayrollSetup;
+// The company profile; the main window's unload releases it (the next use starts afresh).
+clsCompanySetup& objCompanySetup();
+void ReleaseCompanySetup();
+// The payroll setup switches; they live until the program ends.
+clsPayrollSetup& objPayrollSetup();
+
+// ---- The first panel of the main window's status bar ----
+
+// Start-up points the writer at the main window; until then (and in tests) a text written
+// is only kept, for StatusBarText().
+void SetStatusBarWriter(std::function<void(const QString&)> writer);
+void WriteStatusBar(const QString& text);
+QString StatusBarText();
+
+// ---- The start-up reminder ----
+
+// How many employees are due for PRC renewal, contract renewal and evaluation for regular
+// status (of the selected company when there are several), counted by the database.
+int CountEmployeesExpiringPRC();
+int CountEmployeesExpiringContract();
+int CountEmployeesForEvaluation();
+// The reminder's text: a line for each count that is not 0, in the order PRC, contract,
+// evaluation, each ending in a carriage return and line feed; empty when all are 0.
+QString DueReminderText(int prc, int contract, int evaluation);
+// Counts, and shows the reminder (title "Message") unless every count is 0.
+void ShowDueReminder();
+
 // The login component and the lookup component: created by start-up, released by the
 // main window's unload.
 class clsCurrentUser;
@@ -33,11 +78,6 @@ extern std::unique_ptr<clsCurrentUser> objCurrentUser;
 extern std::unique_ptr<clsTabulon> objTabulon;
 
 class clsEmployeeProfile;
-
-// The company chosen at start-up; empty when there is one company or none was chosen.
-extern QString SelectedCompanyCode;
-// The signed-on user's employee code (set at sign-on).
-extern QString LoggedEmployeeCode;
 
 // The one shared employee record, created on first use.
 clsEmployeeProfile& objEmployeeProfile();
@@ -48,7 +88,24 @@ class clsAge;
 // The shared age object, created on first use; lives until the program ends.
 clsAge& objAge();
 
+// ---- The program's start ----
+
+// How start-up ended: Running (the main window is shown; the event loop runs the rest), or
+// one of the ways out before running. Failed: the database could not be reached or a
+// statement failed; a message has told the user, and nothing is left open.
+enum class StartUpResult { Running, Cancelled, Unauthorized, NoCompany, Failed };
+StartUpResult StartUp();
+
 // The program's folder (where the program file and its REPORTS folder live). Tests and
 // installations that keep the reports elsewhere set it; empty restores the default.
 QString AppPath();
 void SetAppPath(const QString& folder);
+
+class clsUserSettings;
+// The signed-on user's rights (created on first use, kept until the program ends).
+clsUserSettings& objUserSettings();
+
+// Releases, in this order, the lookup component, the shared employee record, the company
+// profile and the login component. The main window's unload calls it; releasing what is
+// already released is harmless.
+void ReleaseProgramComponents();

@@ -3,13 +3,9 @@
 #include "../DatabaseError.h"
 #include "../ProcedureCatalogue.h"
 #include "../Transaction.h"
+#include "EmployeeRowTables.h"
 #include "ProcedureAreas.h"
 
-namespace {
-
-// Tables that hold rows of one employee, keyed by Empnum. Deleting an employee for good
-// removes these rows first, so nothing is left behind that names a number nobody has.
-// Every per-employee table belongs here.
 const QStringList& employeeRowTables()
 {
     static const QStringList tables = {
@@ -34,6 +30,8 @@ const QStringList& employeeRowTables()
     };
     return tables;
 }
+
+namespace {
 
 const QString kSelectionColumns = QStringLiteral(
     "SELECT Empnum, Lastname, Firstname, Middlename, DepartmentCode FROM tbpMaster");

@@ -4,9 +4,14 @@
 class ProcedureCatalogue;
 
 void registerEmployeeListProcedures(ProcedureCatalogue& catalogue);
+void registerCompanyProcedures(ProcedureCatalogue& catalogue);
+void registerPayrollSetupProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeDueProcedures(ProcedureCatalogue& catalogue);
+void registerContributionEntryProcedures(ProcedureCatalogue& catalogue);
 void registerSignOnProcedures(ProcedureCatalogue& catalogue);
 void registerLookupProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeRecordProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeHistoryProcedures(ProcedureCatalogue& catalogue);
 void registerPayTableProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
+void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);

@@ -9,9 +9,13 @@
 
 namespace {
 
-// The main window when there is one on screen; else the caller's own window.
+// The caller's own window when it stays on screen as a window of its own (a dialog over
+// the main window, which would cover a panel in the main window); else the main window
+// when there is one on screen; else the caller's own window.
 QWidget* hostFor(QWidget* caller)
 {
+    if (caller && caller->isVisible() && !qobject_cast<QMainWindow*>(caller->window()))
+        return caller->window();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow*>(top) && top->isVisible())
             return top;

@@ -1,5 +1,6 @@
 #include "WindowRegistry.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace Windows {
@@ -14,6 +15,17 @@ QWidget* frameOf(QWidget* window)
 bool closeWindow(QWidget* window)
 {
     return frameOf(window)->close();
+}
+
+void bringForward(QWidget* window)
+{
+    QWidget* frame = frameOf(window);
+    frame->show();
+    frame->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    else
+        frame->activateWindow();
 }
 
 bool detail::unloadWidget(QWidget* window)

@@ -28,6 +28,8 @@ namespace Windows {
 QWidget* frameOf(QWidget* window);
 // Closes the window the way a user would (its frame included). False when it refused.
 bool closeWindow(QWidget* window);
+// Brings the window (its frame in the main window, when it has one) to the front and activates it.
+void bringForward(QWidget* window);
 
 namespace detail {
 template <class W>
@@ -76,6 +78,24 @@ bool Unload()
         return false;
     instance = nullptr;
     return true;
+}
+
+// The default instance when it is on screen; otherwise a freshly loaded one (a loaded
+// instance that is not on screen is on its way out and is unloaded first), which is
+// unloaded however it closes. `fresh`, when given, says which of the two it is.
+template <class W>
+W& ShownOrFresh(bool* fresh = nullptr)
+{
+    W* open = IfLoaded<W>();
+    const bool load = !(open && open->isVisible());
+    if (fresh)
+        *fresh = load;
+    if (!load)
+        return *open;
+    Unload<W>();
+    W& window = Default<W>();
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    return window;
 }
 
 // The window class's public property values; they live as long as the program.

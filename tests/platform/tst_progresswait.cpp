@@ -4,6 +4,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/frmProgressWait.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QtTest>
@@ -50,6 +51,28 @@ private slots:
         QCOMPARE(Windows::IfLoaded<frmProgressWait>()->lblDisplay()->text(), QStringLiteral("Printing..."));
         HideProgress(&caller, false);
         QVERIFY(caller.isVisible());
+    }
+
+    // A dialog over the main window would cover a panel in the main window: while it stays
+    // on screen the panel shows inside it; once hidden for the wait, the main window has it.
+    void aDialogThatStaysShownHoldsThePanel()
+    {
+        QMainWindow main;
+        main.resize(900, 600);
+        main.show();
+        QDialog dialog(&main);
+        dialog.resize(400, 300);
+        dialog.show();
+
+        ShowProgress(&dialog, QStringLiteral("Refreshing"), false);
+        QCOMPARE(Windows::IfLoaded<frmProgressWait>()->parentWidget(), &dialog);
+        QCOMPARE(Windows::IfLoaded<frmProgressWait>()->pos(), QPoint(200 - 169, 100 - 16));
+        HideProgress(&dialog, false);
+
+        ShowProgress(&dialog, QStringLiteral("Refreshing"), true);
+        QCOMPARE(Windows::IfLoaded<frmProgressWait>()->parentWidget(), &main);
+        HideProgress(&dialog, true);
+        QVERIFY(dialog.isVisible());
     }
 };
 

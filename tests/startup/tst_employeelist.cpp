@@ -1,7 +1,12 @@
 // The employee picker: the list and its company scope, picking, "Show selected items only",
 // the search, and the permanent deletion with its questions.
 #include "database/Database.h"
+#include "database/Migrations.h"
+#include "database/procedures/EmployeeRowTables.h"
+#include "employee/clsEmployeeProfile.h"
 #include "platform/ui/CheckListView.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/ui/frmProgressWait.h"
 #include "startup/frmEmployeeList.h"
 #include "startup/modEmployeeSelection.h"
 #include "support/ScriptedMessages.h"
@@ -10,9 +15,13 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -46,6 +55,25 @@ void tick(frmEmployeeList& w, const QStringList& numbers)
             w.lvwMain->setChecked(r, true);
 }
 
+
+// The please-wait windows that showed, and whether the picker was off screen at any of them.
+class PleaseWaitWatch final : public QObject {
+public:
+    PleaseWaitWatch() { qApp->installEventFilter(this); }
+    QStringList texts;
+    QPointer<QWidget> picker;
+    bool pickerHidden = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* wait = qobject_cast<frmProgressWait*>(watched)) {
+                texts << wait->lblDisplay()->text();
+                pickerHidden = pickerHidden || (picker && !picker->isVisible());
+            }
+        return false;
+    }
+};
 
 QString question(const char* num, const char* name)
 {
@@ -159,6 +187,53 @@ private slots:
         QCOMPARE(frmEmployeeList::PickEmployees(nullptr), QStringList({"000002", "000003"}));
     }
 
+    // The reloads run under the please-wait window while the picker stays on screen, so the
+    // caller's modal wait goes on to the pick.
+    void reloadsUnderThePleaseWaitWindow()
+    {
+        TestDatabase t;
+        seed(t.db());
+        PleaseWaitWatch watch;
+        whenModal<frmEmployeeList>([&](frmEmployeeList& w) {
+            watch.picker = &w;
+            tick(w, {"000002"});
+            w.cmdFileValue[2]->click();
+            tick(w, {"000003"});
+            QTest::mouseClick(w.chkFileValue0, Qt::LeftButton, {}, QPoint(5, w.chkFileValue0->height() / 2));
+            QTest::mouseClick(w.chkFileValue0, Qt::LeftButton, {}, QPoint(5, w.chkFileValue0->height() / 2));
+            QVERIFY(!Windows::IsLoaded<frmProgressWait>());
+            QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+            w.cmdOK->click();
+        });
+        QCOMPARE(frmEmployeeList::PickEmployees(nullptr), QStringList({"000003"}));
+        QCOMPARE(watch.texts.size(), 4);   // the opener's load, Refresh List, then the check box both ways
+        const QStringList expected = {"Please wait while refreshing employee list", "Please wait while refreshing employee list",
+                                      "Please wait while formatting employee list", "Please wait while restoring selected employees"};
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(watch.texts[i].startsWith(expected[i]), qPrintable(watch.texts[i]));
+        QVERIFY(!watch.pickerHidden);
+    }
+
+    // The menu's picker is one window; a pick asked for while it is open takes its place.
+    void oneMaintenancePicker()
+    {
+        TestDatabase t;
+        seed(t.db());
+        QPointer<frmEmployeeList> open = frmEmployeeList::OpenMaintenance();
+        tick(*open, {"000001"});
+        QCOMPARE(frmEmployeeList::OpenMaintenance(), open.data());
+        QCOMPARE(open->lvwMain->checkedCount(), 0);   // listed afresh
+
+        whenModal<frmEmployeeList>([&](frmEmployeeList& w) {
+            QVERIFY(&w != open.data());
+            QVERIFY(w.cmdOK->isVisible());
+            tick(w, {"000004"});
+            w.cmdOK->click();
+        });
+        QCOMPARE(frmEmployeeList::PickEmployees(nullptr), QStringList({"000004"}));
+        QTRY_VERIFY(open.isNull());
+    }
+
     void search_data()
     {
         QTest::addColumn<QString>("typed");
@@ -248,6 +323,79 @@ private slots:
         }
         w->cmdFileValue[5]->click();
         QTRY_VERIFY(w.isNull());
+    }
+
+    // Every table the migrations give an Empnum column, the master aside, is one the
+    // permanent deletion empties of the employee's rows: a new per-employee table that is
+    // not on the list would keep rows of employees nobody has.
+    void deletionReachesEveryEmployeeTable()
+    {
+        using RE = QRegularExpression;
+        const RE createTable(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"),
+                             RE::CaseInsensitiveOption | RE::MultilineOption);
+        const RE empnumColumn(QStringLiteral(R"(^\s*Empnum\s)"), RE::CaseInsensitiveOption | RE::MultilineOption);
+        const RE addEmpnum(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\s+ADD\s+COLUMN\s+Empnum\s)"),
+                           RE::CaseInsensitiveOption | RE::MultilineOption);
+        QStringList withEmpnum;
+        for (const Migration& m : Migrations::all()) {
+            for (const QString& statement : Migrations::splitStatements(m.text)) {
+                const QRegularExpressionMatch created = createTable.match(statement);
+                if (created.hasMatch() && empnumColumn.match(statement).hasMatch())
+                    withEmpnum << created.captured(1);
+                if (const QRegularExpressionMatch added = addEmpnum.match(statement); added.hasMatch())
+                    withEmpnum << added.captured(1);
+            }
+        }
+        QVERIFY(withEmpnum.removeAll(QStringLiteral("tbpMaster")) == 1);
+        const QStringList& listed = employeeRowTables();
+        QStringList missing, unknown;
+        for (const QString& table : withEmpnum)
+            if (!listed.contains(table, Qt::CaseInsensitive))
+                missing << table;
+        for (const QString& table : listed)
+            if (!withEmpnum.contains(table, Qt::CaseInsensitive))
+                unknown << table;
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("left behind by the deletion: ") + missing.join(", ")));
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("no such table with an Empnum: ") + unknown.join(", ")));
+    }
+
+    // The deletion takes the employee's rows in every list along and leaves the other
+    // employees' rows alone.
+    void deletedEmployeeLeavesNoRowsBehind()
+    {
+        TestDatabase t;
+        seed(t.db());
+        const auto run = [&t](const Statement& s) { t.db().run(s); };
+        const auto st = [](const char* name) { return Statement(QLatin1String(name)); };
+        for (const QString e : {"000001", "000002"}) {
+            run(st("sp_SaveEmployeeDependent").text(e).text("ANA REYES").dateOrEmpty(QDate()).text("02").text("05").text("13")
+                    .text("1").text("0"));
+            run(st("sp_SaveEmployeeLeave").text(e).text("801").date(QDate(2024, 3, 1)).date(QDate(2024, 3, 1)).text("1")
+                    .text("").text("0").text("0"));
+            run(st("sp_SaveEmployeeSkill").text(e).text("05"));
+            run(st("sp_SaveEmployeeOffense").text(e).text("03").text("WARNING").date(QDate(2024, 2, 1)).date(QDate(2024, 2, 1)));
+            run(st("sp_SaveEmployeeProvAddress").text(e).text("A").text("B").text("4000"));
+        }
+        clsEmployeeProfile p;
+        const QList<std::function<Recordset(const QString&)>> lists = {
+            [&p](const QString& e) { return p.GetDependents(e); }, [&p](const QString& e) { return p.GetLeave(e); },
+            [&p](const QString& e) { return p.GetSkill(e); }, [&p](const QString& e) { return p.GetOffense(e); },
+            [&p](const QString& e) { return p.GetProvAddress(e); }};
+
+        ScriptedMessages box;
+        box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle)
+            .expect(question("000001", "ABAD, ANA C"), 19, kTitle, MessageResult::Yes)
+            .expect(QStringLiteral("Record has been successfully deleted."), 16, kTitle);
+        QPointer<frmEmployeeList> w = frmEmployeeList::OpenMaintenance();
+        tick(*w, {"000001"});
+        w->cmdFileValue[4]->click();
+        QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+        w->close();
+
+        for (int i = 0; i < lists.size(); ++i) {
+            QCOMPARE(lists[i](QStringLiteral("000001")).rowCount(), 0);
+            QCOMPARE(lists[i](QStringLiteral("000002")).rowCount(), 1);
+        }
     }
 
     void deletingAnEmployeeNoLongerOnFile()

@@ -164,6 +164,8 @@ private slots:
         QMdiArea area;
         area.show();
         QPointer<frmTaxTable> w = frmTaxTable::ShowModeless(&area);
+        // A second opening brings the same window forward.
+        QCOMPARE(frmTaxTable::ShowModeless(&area), w.data());
         QCOMPARE(area.subWindowList().size(), 1);
         QCOMPARE(w->model->rowCount(), 1);
         QVERIFY(w->grid->editTriggers() != QAbstractItemView::NoEditTriggers);
@@ -171,6 +173,29 @@ private slots:
         w->cmdExit->click();
         QTRY_VERIFY(w.isNull());
         QTRY_COMPARE(area.subWindowList().size(), 0);
+    }
+
+    // One salary window: opening it again brings it forward, and a pick asked for while it
+    // is open for viewing takes its place.
+    void oneSalaryWindow()
+    {
+        TestDatabase t;
+        seedSalary(t.db());
+        TableDateInForce inForce(QStringLiteral("01/01/2024"));
+        resetSalaryState(2);
+        QPointer<frmSalaryTable> viewer = frmSalaryTable::ShowModeless();
+        QCOMPARE(frmSalaryTable::ShowModeless(), viewer.data());
+
+        frmSalaryTable::setMode(1);
+        whenModal<PayTableWindow>([&](PayTableWindow& w) {
+            QVERIFY(&w != viewer.data());
+            QVERIFY(w.grid->editTriggers() == QAbstractItemView::NoEditTriggers);
+            pressEnterOn(w, cellOf(w, QStringLiteral("11"), 2));
+        });
+        frmSalaryTable::ShowModal();
+        QTRY_VERIFY(viewer.isNull());
+        QCOMPARE(frmSalaryTable::Value().toString(), QStringLiteral("25500.00"));
+        QCOMPARE(frmSalaryTable::Step().toString(), QStringLiteral("2"));
     }
 
     void viewingAndEditing()

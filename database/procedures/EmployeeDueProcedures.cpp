@@ -1,0 +1,84 @@
+// The employees due for PRC renewal, contract renewal or evaluation for regular status:
+// the lists and their counts. "Due" is measured from today's date, which the program
+// passes in (never the server's clock), so both backends and the tests agree on it.
+
+#include "../DatabaseError.h"
+#include "../ProcedureCatalogue.h"
+#include "ProcedureAreas.h"
+
+#include <QDate>
+
+namespace {
+
+// A licence or contract that ends within this many days is due for renewal now.
+constexpr int DueWindowDays = 30;
+// Probation lasts six months; an employee is due for evaluation when it ends within the window.
+constexpr int ProbationMonths = 6;
+
+struct DueList {
+    const char* listName;
+    const char* countName;
+    const char* columns;      // the list's columns, in the order the due-lists window shows them
+    const char* condition;    // which employees are due, with :DueBy, :ProbationStartedBy, :Today
+};
+
+constexpr DueList dueLists[] = {
+    {"sp_GetEmployeeExpiringPRCList", "EmployeeExpiringPRCCount",
+     "Empnum, Lastname, Firstname, DepartmentCode, PRCExpiryDate",
+     "PRCExpiryDate IS NOT NULL AND PRCExpiryDate <= :DueBy"},
+    {"sp_GetEmployeeExpiringContractList", "EmployeeExpiringContractCount",
+     "Empnum, Lastname, Firstname, Middlename, DepartmentCode, ContractEnd",
+     "ContractEnd IS NOT NULL AND ContractEnd <= :DueBy"},
+    {"sp_GetEmployeeForEvaluatonList", "EmployeeForEvaluationCount",
+     "Empnum, Lastname, Firstname, Middlename, DepartmentCode, ProbationaryDate",
+     "ProbationaryDate IS NOT NULL AND RegularizationDate IS NULL AND ProbationaryDate <= :ProbationStartedBy"},
+};
+
+// Resigned employees are due for nothing; with a company code only that company's employees count.
+const QString commonCondition = QStringLiteral(
+    " AND (DateResigned IS NULL OR DateResigned > :Today) AND (:AllCompanies = 1 OR CompanyCode = :CompanyCode)");
+
+QVariantMap dueParameters(Database& db, const QString& name, const Statement& s)
+{
+    if (s.values().size() > 1)
+        throw DatabaseError(name, QStringLiteral("expects at most 1 value, was given %1").arg(s.values().size()));
+    const QDate today = QDate::currentDate();
+    const QDate dueBy = today.addDays(DueWindowDays);
+    return {{QStringLiteral("Today"), db.bindable(SqlValue::date(today))},
+            {QStringLiteral("DueBy"), db.bindable(SqlValue::date(dueBy))},
+            {QStringLiteral("ProbationStartedBy"), db.bindable(SqlValue::date(dueBy.addMonths(-ProbationMonths)))},
+            {QStringLiteral("AllCompanies"), s.values().isEmpty() ? 1 : 0},
+            {QStringLiteral("CompanyCode"), db.bindable(SqlValue::text(s.values().isEmpty() ? QString() : s.values().first().asText()))}};
+}
+
+} // namespace
+
+void registerEmployeeDueProcedures(ProcedureCatalogue& c)
+{
+    for (const DueList& list : dueLists) {
+        const QString listName = QLatin1String(list.listName);
+        const QString where = QStringLiteral(" FROM tbpMaster WHERE ") + QLatin1String(list.condition) + commonCondition;
+        // The list: with a company code, that company's employees; without, everybody's.
+        const QString listSql = QStringLiteral("SELECT ") + QLatin1String(list.columns) + where
+            + QStringLiteral(" ORDER BY Lastname, Firstname, Empnum");
+        c.add(listName, [listName, listSql](Database& db, const Statement& s) {
+            return db.query(listName, listSql, dueParameters(db, listName, s));
+        });
+        // The same employees counted by the database.
+        const QString countName = QLatin1String(list.countName);
+        const QString countSql = QStringLiteral("SELECT COUNT(*) AS ctr") + where;
+        c.add(countName, [countName, countSql](Database& db, const Statement& s) {
+            return db.query(countName, countSql, dueParameters(db, countName, s),
+                            {{QStringLiteral("ctr")}, {{QStringLiteral("CTR"), ColumnKind::Number}}});
+        });
+    }
+
+    // Sets an employee's due dates and company (sample data and tests).
+    c.add({QStringLiteral("EmployeeDueDatesSave"),
+           {QStringLiteral("Empnum"), QStringLiteral("PRCExpiryDate"), QStringLiteral("ContractEnd"),
+            QStringLiteral("ProbationaryDate"), QStringLiteral("RegularizationDate"), QStringLiteral("DateResigned"),
+            QStringLiteral("CompanyCode")},
+           {QStringLiteral("UPDATE tbpMaster SET PRCExpiryDate = :PRCExpiryDate, ContractEnd = :ContractEnd, "
+                           "ProbationaryDate = :ProbationaryDate, RegularizationDate = :RegularizationDate, "
+                           "DateResigned = :DateResigned, CompanyCode = :CompanyCode WHERE Empnum = :Empnum")}});
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The menu dispatch's view of the program as it stands: the windows and components that
+// are part of it answer; those still to come answer nullptr or false, so the dispatch
+// says "Not yet available." for them.
+
+#include "MenuActions.h"
+
+#include <map>
+#include <memory>
+
+class frmMainMDIPersonnel;
+
+class ProgramMenuActions final : public MenuActions {
+public:
+    explicit ProgramMenuActions(frmMainMDIPersonnel& mainWindow);
+    ~ProgramMenuActions() override;
+
+    MenuWindow* Window(const QString& name) override;
+    bool LookupAvailable() const override;
+    bool PickEmployee(QString& code) override;
+    bool PickDepartment(QString& code) override;
+    bool ShowCodeList(const QString& list) override;
+    QString UserRights() const override;
+    bool OpenEmployeeSelection() override;
+    bool ReportRunnerAvailable() const override;
+    void RunReportModal(const QString& reportPath, const QStringList& parameters, const QString& caption) override;
+    QString CompanyName() const override;
+    QString CompanyAddress() const override;
+    void ExitProgram() override;
+
+private:
+    frmMainMDIPersonnel& main_;
+    std::map<QString, std::unique_ptr<MenuWindow>> windows_;
+};

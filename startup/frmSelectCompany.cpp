@@ -1,0 +1,111 @@
+#include "frmSelectCompany.h"
+
+#include "clsCompanySetup.h"
+#include "database/Database.h"
+#include "database/DatabaseError.h"
+#include "modPersonnel.h"
+#include "platform/ui/ShowMessage.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* chooserButton(const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setFixedSize(86, 42);   // 1290 x 630 twips
+    b->setStyleSheet(QStringLiteral("background-color: rgb(198, 167, 136);"));
+    return b;
+}
+
+} // namespace
+
+frmSelectCompany::frmSelectCompany(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mshList_(new QTableWidget(this)), cmdSave_(chooserButton(QStringLiteral("Select"), this)),
+      cmdExit_(chooserButton(QStringLiteral("Cancel"), this))
+{
+    setWindowTitle(QString());
+    setFixedSize(378, 307);   // 5670 x 4605 twips
+
+    auto* lblCompanyList = new QLabel(QStringLiteral("COMPANY LIST"), this);
+    lblCompanyList->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 128); color: white; padding: 4px;"));
+    QFont bold(QStringLiteral("MS Sans Serif"), 12);
+    bold.setBold(true);
+    lblCompanyList->setFont(bold);
+
+    mshList_->setColumnCount(2);
+    mshList_->setHorizontalHeaderLabels({QStringLiteral("CODE"), QStringLiteral("COMPANY NAME")});
+    mshList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mshList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    mshList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mshList_->verticalHeader()->hide();
+    mshList_->installEventFilter(this);
+
+    const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("CompanyList")));
+    if (!rs.isEmpty()) {
+        mshList_->setRowCount(rs.rowCount());
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            mshList_->setItem(r, 0, new QTableWidgetItem(rs.text(r, 0)));
+            mshList_->setItem(r, 1, new QTableWidgetItem(rs.text(r, 1)));
+        }
+        // The code travels with the row but is not shown.
+        mshList_->setColumnHidden(0, true);
+        mshList_->setColumnWidth(1, 358);   // 5370 twips
+        mshList_->setCurrentCell(0, 1);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave_);
+    buttons->addWidget(cmdExit_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(0);
+    layout->addWidget(lblCompanyList);
+    layout->addWidget(mshList_, 1);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+
+    connect(cmdSave_, &QPushButton::clicked, this, &frmSelectCompany::PickCurrentRow);
+    connect(cmdExit_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(mshList_, &QTableWidget::cellDoubleClicked, this, &frmSelectCompany::PickCurrentRow);
+}
+
+bool frmSelectCompany::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mshList_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PickCurrentRow();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSelectCompany::PickCurrentRow()
+{
+    const int row = mshList_->currentRow();
+    if (row < 0 || !mshList_->item(row, 0))
+        return;
+    const QString previousCode = SelectedCompanyCode;
+    const QString previousName = SelectedCompanyName;
+    SelectedCompanyCode = mshList_->item(row, 0)->text();
+    SelectedCompanyName = mshList_->item(row, 1)->text();
+    try {
+        objCompanySetup().RefreshCompany();
+    } catch (const DatabaseError& e) {
+        SelectedCompanyCode = previousCode;
+        SelectedCompanyName = previousName;
+        ShowMessage(QStringLiteral("The company's profile could not be loaded.\n\n") + e.message(),
+                    MessageFlags::Critical, QStringLiteral("Company List"));
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,57 @@
+#include "frmSplash.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+int displayMilliseconds = 1000;
+}
+
+frmSplash::frmSplash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint), Timer1(new QTimer(this))
+{
+    setFixedSize(454, 205);   // 6810 x 3075 twips
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        accept();
+    });
+}
+
+void frmSplash::ShowModal()
+{
+    frmSplash splash;
+    splash.exec();
+}
+
+void frmSplash::setDisplayMilliseconds(int ms)
+{
+    displayMilliseconds = ms;
+}
+
+void frmSplash::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Timer1->start(displayMilliseconds);
+}
+
+// The face: the program's name on the colours of the main window.
+void frmSplash::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QLinearGradient face(0, 0, 0, height());
+    face.setColorAt(0, QColor(27, 80, 143));
+    face.setColorAt(1, QColor(0, 0, 128));
+    p.fillRect(rect(), face);
+    p.setPen(Qt::white);
+    QFont title = font();
+    title.setPointSize(28);
+    title.setBold(true);
+    p.setFont(title);
+    p.drawText(rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("Kestrin"));
+    QFont caption = font();
+    caption.setPointSize(10);
+    p.setFont(caption);
+    p.drawText(rect().adjusted(0, 80, 0, 0), Qt::AlignCenter, QStringLiteral("Personnel"));
+}

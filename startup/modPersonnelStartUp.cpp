@@ -1,0 +1,108 @@
+// The program's start: sign-on, the connection record, the company profile and the payroll
+// switches, the company chooser, the reminder, and the main window.
+
+#include "clsCompanySetup.h"
+#include "clsPayrollSetup.h"
+#include "database/Database.h"
+#include "database/DatabaseError.h"
+#include "frmSelectCompany.h"
+#include "frmSplash.h"
+#include "mainwindow/frmMainMDIPersonnel.h"
+#include "modPersonnel.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/WindowRegistry.h"
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Kestrin");
+
+// The main window comes into being (hidden) at the company profile's first status-bar
+// write; its load builds the menu, which reloads the switches, and shows the splash.
+void writeMainStatusBar(const QString& text)
+{
+    const bool firstTouch = !Windows::IsLoaded<frmMainMDIPersonnel>();
+    frmMainMDIPersonnel& main = Windows::Default<frmMainMDIPersonnel>();
+    if (firstTouch)
+        main.Form_Load();
+    main.setStatusText(text);
+}
+
+// The main window unloads unseen, without a question, releasing the components and the
+// shared records; without a main window they are released all the same.
+void unloadMainWindow()
+{
+    SetStatusBarWriter({});
+    if (frmMainMDIPersonnel* main = Windows::IfLoaded<frmMainMDIPersonnel>()) {
+        main->UnloadFromProgram();
+        delete main;
+    }
+    ReleaseProgramComponents();
+}
+
+StartUpResult run()
+{
+    // 1-2. Sign-on.
+    objCurrentUser = std::make_unique<clsCurrentUser>(PayrollConnection());
+    objCurrentUser->setPasswordDeptCode(QStringLiteral("HR"));
+    objCurrentUser->ShowMain();
+    if (!objCurrentUser->Connected()) {
+        ShowMessage(QStringLiteral("Program has been cancelled!"), MessageFlags::OKOnly, ProgramTitle);
+        objCurrentUser.reset();
+        return StartUpResult::Cancelled;
+    }
+    // 3-4. Who is signed on; only the personnel departments may go on (exact codes).
+    LoggedEmployeeCode = objCurrentUser->EmployeeCode();
+    LoggedUserName = objCurrentUser->EmployeeName();
+    const QString department = objCurrentUser->PasswordDeptCode();
+    if (department != QLatin1String("HR") && department != QLatin1String("00")) {
+        ShowMessage(QStringLiteral("Unauthorized User!"), MessageFlags::OKOnly, ProgramTitle);
+        objCurrentUser.reset();
+        return StartUpResult::Unauthorized;
+    }
+    // 5-8. The lookup component and the connection record (which never holds a password:
+    // the components share the open connection instead).
+    objTabulon = std::make_unique<clsTabulon>(objCurrentUser->sqlConnection());
+    ConnectionInfo = {objCurrentUser->ServerName(), QStringLiteral("PAYROLL"), objCurrentUser->UserID(), QString()};
+    QString connectionText = BuildConnectionString(ConnectionInfo);
+    objTabulon->InitConnection(connectionText);
+    objTabulon->SetOptions(0, 0, 1);
+
+    // 9. The first profile load: the switches are not read yet, so it takes the one-company
+    // form; its status-bar write loads the main window (menu, splash).
+    frmMainMDIPersonnel::SetSplashScreen(&frmSplash::ShowModal);
+    SetStatusBarWriter(writeMainStatusBar);
+    objCompanySetup().RefreshCompany();
+    // 10.
+    objPayrollSetup().PayrollSetup();
+    // 11. Several companies: one must be chosen.
+    if (objPayrollSetup().MultipleCompanies()) {
+        {
+            frmSelectCompany chooser;
+            chooser.exec();
+        }
+        if (SelectedCompanyCode.isEmpty()) {
+            unloadMainWindow();
+            return StartUpResult::NoCompany;
+        }
+    }
+    // 12-13.
+    ShowDueReminder();
+    Windows::Default<frmMainMDIPersonnel>().showMaximized();
+    return StartUpResult::Running;
+}
+
+} // namespace
+
+StartUpResult StartUp()
+{
+    try {
+        return run();
+    } catch (const DatabaseError& e) {
+        unloadMainWindow();
+        ShowMessage(QStringLiteral("The program cannot start: the database did not answer as expected.\n\n") + e.message(),
+                    MessageFlags::Critical, ProgramTitle);
+        return StartUpResult::Failed;
+    }
+}

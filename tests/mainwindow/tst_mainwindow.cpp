@@ -1,0 +1,197 @@
+// The main window: the menu built from the database, clicks and clicks by key, the
+// icon store, the due-list openers and the close question.
+#include "database/Database.h"
+#include "database/DatabaseError.h"
+#include "mainwindow/MenuSwitchSource.h"
+#include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/ui/MenuControl.h"
+#include "platform/lookup/clsTabulon.h"
+#include "startup/frmTaxTable.h"
+#include "startup/modPersonnel.h"
+#include "startup/modPersonnelMiscs.h"
+#include "support/RecordingMenuActions.h"
+#include "support/ScriptedLookup.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QtTest>
+
+namespace {
+
+void grant(Database& db, const QString& user, const QStringList& codes)
+{
+    for (const QString& code : codes)
+        db.run(Statement(QStringLiteral("sp_Personnel_SaveUserSettings")).text(user).text(code).text(QStringLiteral("1")));
+}
+
+struct Switches {
+    MenuSwitchValues values;
+    MenuSwitchSource previous;
+    Switches() { previous = SetMenuSwitchSource([this] { return values; }); }
+    ~Switches() { SetMenuSwitchSource(previous); }
+};
+
+} // namespace
+
+class tst_mainwindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buildsTheMenuFromTheDatabase()
+    {
+        TestDatabase t;
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        grant(t.db(), LoggedEmployeeCode, {"KEYFILE", "KEYEMPLOYEESMEDICALRECORDINDIVIDUAL", "KEYSETUP"});
+        Switches switches;
+        switches.values.VWTaxTableOnPersonnel = QStringLiteral("0");
+        frmMainMDIPersonnel w;
+        MenuControl& menu = w.xpPersonnelMenu();
+        w.Form_Load();
+        QCOMPARE(menu.count(), 214);
+        QCOMPARE(w.menuBar()->actions().size(), 4);
+        QCOMPARE(menu.font().family(), QStringLiteral("Ms Sans Serif"));
+        QCOMPARE(menu.font().pointSizeF(), 9.0);
+        QVERIFY(menu.isEnabled(menu.itemId("keyFile")));
+        QVERIFY(menu.isEnabled(menu.itemId("keyEmployeesMedicalRecordIndividual")));
+        QVERIFY(!menu.isEnabled(menu.itemId("keyEmployeesTrainingIndividual")));
+        QVERIFY(!menu.isEnabled(menu.itemId("keyReport")));
+        QCOMPARE(menu.caption(menu.itemId("keyExit")), QStringLiteral("E&xit"));
+        QCOMPARE(menu.action(menu.itemId("keyExit"))->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Q));
+        QCOMPARE(menu.action(menu.itemId("keyEmployeesIndividual"))->icon().isNull(), false);
+
+        // Every key has an item ID and back, hidden entries included, and so do the keys the
+        // attendance and overtime windows click; a key nobody carries has none.
+        for (const QString& key : {QStringLiteral("keyEmployeesMedicalRecordDepartment"), QStringLiteral("keyEmployeesA2Z"),
+                                   QStringLiteral("keyEmployeesOvertimeDepartment")}) {
+            QVERIFY2(menu.itemId(key) != 0, qPrintable(key));
+            QCOMPARE(menu.key(menu.itemId(key)), key);
+        }
+        QCOMPARE(menu.itemId(QStringLiteral("keyDirectory")), 0);
+        QCOMPARE(menu.key(0), QString());
+
+        // A rebuild with the switch back on gives the full menu once, nothing doubled.
+        switches.values.VWTaxTableOnPersonnel.clear();
+        w.BuildPersonnelMenu();
+        w.BuildPersonnelMenu();
+        QCOMPARE(menu.count(), 216);
+        QCOMPARE(w.menuBar()->actions().size(), 4);
+
+        // When the rights cannot be read, the menu stays as it was.
+        SetPayrollConnection(nullptr);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, w.BuildPersonnelMenu());
+        QCOMPARE(menu.count(), 216);
+        SetPayrollConnection(&t.db());
+    }
+
+    void clicksReachTheDispatch()
+    {
+        TestDatabase t;
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        grant(t.db(), LoggedEmployeeCode, {"KEYFILE", "KEYEMPLOYEESMEDICALRECORDINDIVIDUAL"});
+        frmMainMDIPersonnel w;
+        RecordingMenuActions r;
+        r.pick = std::nullopt;
+        w.setMenuActions(&r);
+        w.BuildPersonnelMenu();
+        MenuControl& menu = w.xpPersonnelMenu();
+
+        QVERIFY(menu.click(menu.itemId("keyExit")));
+        QCOMPARE(r.trace, QStringList({"exit"}));
+        // A disabled entry, or one under a disabled menu, cannot be chosen.
+        QVERIFY(!menu.click(menu.itemId("keyEmployeesTrainingIndividual")));
+        QVERIFY(!menu.click(menu.itemId("keyDepartmentFile")));
+
+        // A click by key reaches a hidden entry's function...
+        r.trace.clear();
+        w.OpenMenuEntryByKey(QStringLiteral("keyEmployeesMedicalRecordDepartment"));
+        QCOMPARE(r.trace, QStringList({"frmMedicalRecord.Hide", "objdepartment.ShowList"}));
+        // ...but nothing the user's menu would not reach.
+        r.trace.clear();
+        w.OpenMenuEntryByKey(QStringLiteral("keyEmployeesTrainingDepartment"));
+        w.OpenMenuEntryByKey(QStringLiteral("keyDirectory"));
+        QCOMPARE(r.trace, QStringList());
+    }
+
+    // The program's own dispatch targets: the lookup component's lists and pickers, the
+    // tax table, and "Not yet available." for windows still to come.
+    void programTargets()
+    {
+        TestDatabase t;
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        grant(t.db(), LoggedEmployeeCode, {"KEYFILE", "KEYEMPLOYEESTRAININGINDIVIDUAL", "KEYSETUP", "KEYMISCBUILDFILE",
+                                           "KEYTAXTABLE"});
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        frmMainMDIPersonnel w;
+        w.BuildPersonnelMenu();
+        ScriptedLookup lookup;
+        lookup.cancel(QStringLiteral("objGender"));
+        w.OpenMenuEntryByKey(QStringLiteral("keyGenderFile"));
+        QCOMPARE(lookup.shown().size(), 1);
+        QVERIFY(lookup.shown().first().startsWith(QStringLiteral("objGender|")));
+
+        w.OpenMenuEntryByKey(QStringLiteral("keyTaxTable"));
+        QCOMPARE(frmTaxTable::Mode().toInt(), 2);
+        QCOMPARE(w.mdiArea()->subWindowList().size(), 1);
+
+        ScriptedMessages boxes;
+        boxes.expect("Not yet available.", 0, "Kestrin");
+        w.OpenMenuEntryByKey(QStringLiteral("keyEmployeesTrainingIndividual"));
+        QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
+        w.mdiArea()->closeAllSubWindows();
+        ReleaseProgramComponents();
+        QVERIFY(!objTabulon);
+    }
+
+    void iconStoreAndDueLists()
+    {
+        TestDatabase t;
+        frmMainMDIPersonnel w;
+        QCOMPARE(w.imageKeys().size(), 41);
+        QCOMPARE(GetImageFromList(QStringLiteral("keyAddNew")).size(), QSize(1, 1));
+        QVERIFY(GetImageFromList(QStringLiteral("keyNoSuchPicture")).isNull());
+
+        RecordingMenuActions r;
+        w.setMenuActions(&r);
+        w.ShowContractRenewalList();
+        QCOMPARE(r.trace, QStringList({"frmEvaluationList.strCategory=CONTRACT",
+                                       "frmEvaluationList.Caption=LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT",
+                                       "frmEvaluationList.Show"}));
+        r.allWindows = false;
+        r.trace.clear();
+        w.ShowPRCRenewalList();
+        QCOMPARE(r.trace, QStringList({"box Kestrin|0|Not yet available."}));
+    }
+
+    void closeAsksOnlyWhenTheUserCloses()
+    {
+        TestDatabase t;
+        frmMainMDIPersonnel w;
+        w.show();
+        {
+            ScriptedMessages boxes;
+            boxes.expect("Are you sure you want to exit?", 4, "Velmor Program", MessageResult::No);
+            QVERIFY(!w.close());
+            QVERIFY(w.isVisible());
+            QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+            boxes.expect("Are you sure you want to exit?", 4, "Velmor Program", MessageResult::Yes);
+            QVERIFY(w.close());
+            QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        }
+        // The store went with the window's unload.
+        QVERIFY(GetImageFromList(QStringLiteral("keyAddNew")).isNull());
+
+        frmMainMDIPersonnel again;
+        again.show();
+        ScriptedMessages none;
+        again.UnloadFromProgram();
+        QVERIFY(!again.isVisible());
+        QVERIFY2(none.done(), qPrintable(none.problems().join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"

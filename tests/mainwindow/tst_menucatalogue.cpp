@@ -1,0 +1,239 @@
+// The main menu's catalogue: which entries a user's rights and the payroll switches
+// enable and show, and which keys the dispatch lets through.
+#include "mainwindow/modMenuCatalogue.h"
+#include "mainwindow/modMenuDispatch.h"
+
+#include <QtTest>
+
+namespace {
+
+// Rights given as "Name=value" pairs, by property name.
+clsUserSettings rightsOf(const QStringList& grants)
+{
+    clsUserSettings s([](const QString&, const QString&) { return Recordset(); });
+    for (const QString& grant : grants) {
+        const QString name = grant.section(QLatin1Char('='), 0, 0);
+        const QString value = grant.section(QLatin1Char('='), 1);
+        bool found = false;
+        for (int r = 0; r < UserRightCount; ++r)
+            if (clsUserSettings::rightName(UserRight(r)) == name) {
+                s.setRight(UserRight(r), value);
+                found = true;
+            }
+        if (!found)
+            qFatal("no right %s", qPrintable(name));
+    }
+    return s;
+}
+
+MenuSwitchValues switchesOf(const QStringList& settings)
+{
+    MenuSwitchValues v;
+    for (const QString& s : settings) {
+        const QString name = s.section(QLatin1Char('='), 0, 0);
+        const QString value = s.section(QLatin1Char('='), 1);
+        if (name == QLatin1String("ViewBatchUpdateSalary"))
+            v.ViewBatchUpdateSalary = value;
+        else if (name == QLatin1String("IsMultipleCompany"))
+            v.IsMultipleCompany = value;
+        else if (name == QLatin1String("ViewPositionItemManager"))
+            v.ViewPositionItemManager = value;
+        else if (name == QLatin1String("VWTaxTableOnPersonnel"))
+            v.VWTaxTableOnPersonnel = value;
+        else
+            qFatal("no switch %s", qPrintable(name));
+    }
+    return v;
+}
+
+// "key:ev" — e enabled or d disabled, v visible or h hidden; "key:-" not added at all.
+QString stateOf(const QVector<MenuItemValues>& items, const QString& key)
+{
+    for (const MenuItemValues& v : items)
+        if (v.key == key)
+            return key + QLatin1Char(':') + (v.enabled ? 'e' : 'd') + (v.visible ? 'v' : 'h');
+    return key + QStringLiteral(":-");
+}
+
+int separatorsVisibleUnder(const QVector<MenuItemValues>& items, const QString& parent)
+{
+    int n = 0;
+    for (const MenuItemValues& v : items)
+        n += v.key.isEmpty() && v.parent == parent && v.visible;
+    return n;
+}
+
+} // namespace
+
+class tst_menucatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catalogueShape()
+    {
+        const auto& catalogue = PersonnelMenuCatalogue();
+        QCOMPARE(catalogue.size(), 216);
+        QSet<QString> keys;
+        int separators = 0, tops = 0;
+        for (const MenuCatalogueEntry& e : catalogue) {
+            if (e.isSeparator()) {
+                ++separators;
+                QCOMPARE(e.style, MenuStyle::Separator);
+                continue;
+            }
+            QVERIFY2(!keys.contains(e.key), qPrintable(e.key));
+            keys.insert(e.key);
+            // A parent is always added before its children.
+            QVERIFY2(e.parent.isEmpty() || keys.contains(e.parent), qPrintable(e.key));
+            tops += e.parent.isEmpty();
+        }
+        QCOMPARE(separators, 18);
+        QCOMPARE(tops, 4);
+
+        // The dispatch answers every key it knows, 182 in all; the catalogue's entries with
+        // no function are the menus' own keys and the employee file by A to Z.
+        QCOMPARE(DispatchedMenuKeys().size(), 182);
+        for (const QString& key : DispatchedMenuKeys())
+            QVERIFY2(!key.trimmed().isEmpty(), qPrintable(key));
+    }
+
+    void entryValues()
+    {
+        const QVector<MenuItemValues> items = PersonnelMenuItems(rightsOf({"File=1"}), {});
+        auto find = [&](const QString& key) {
+            for (const MenuItemValues& v : items)
+                if (v.key == key)
+                    return v;
+            return MenuItemValues{};
+        };
+        const MenuItemValues exit = find("keyExit");
+        QCOMPARE(exit.caption, QStringLiteral("E&xit"));
+        QCOMPARE(exit.shift, 4);
+        QCOMPARE(exit.keyCode, 81);
+        QCOMPARE(exit.style, MenuStyle::Plain);
+        QCOMPARE(find("keyEmployeesIndividual").picture, QStringLiteral("keyEmployees"));
+        QCOMPARE(find("keyEmployeesServiceRecordIndividual").picture, QStringLiteral("keyEmployeesServiceRecordIndividual"));
+        QCOMPARE(find("keyFile").style, MenuStyle::Marked);
+        QCOMPARE(find("keyReport").style, MenuStyle::Plain);
+        QCOMPARE(find("keyLeavesEL").style, MenuStyle::Marked);
+        QCOMPARE(find("keyMainReport").style, MenuStyle::Plain);
+        QCOMPARE(find("keySetup").style, MenuStyle::Plain);
+        QCOMPARE(find("keyEmployeeListingsEmployeeListCasualDateDepartmentByMonth").caption,
+                 QStringLiteral("Departmental Order By Month"));
+        QCOMPARE(find("keyEmployeeListingsMasterListItemPage").caption, QStringLiteral("Master List (Item Number && Page)"));
+        // The directory's two children come after the retirement plan's master list.
+        int directory = -1, retirement = -1;
+        for (int i = 0; i < items.size(); ++i) {
+            if (items[i].key == QLatin1String("keyEmployeeListingsDirectoryActiveA2Z"))
+                directory = i;
+            if (items[i].key == QLatin1String("keyEmployeeListingsRetirementPlanMasterList"))
+                retirement = i;
+        }
+        QCOMPARE(directory, retirement + 1);
+    }
+
+    // Rights and switches in, the state of chosen entries out.
+    void build_data()
+    {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 216
+            << QStringList{"keyFile:dv", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv", "keyExit:ev",
+                           "keyUserSettings:ev", "keySwitchCompany:dh", "keyFileBatchUpdateSalary:dh",
+                           "keyPositionFileItem:eh", "keyTaxTable:dv"};
+        QTest::newRow("only exactly 1 grants") << QStringList{"File=1", "Setup= 1", "Reports=0", "Maintenance=Y"}
+            << QStringList{} << 216 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
+        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 216
+            << QStringList{"keyEmployeesServiceRecordIndividual:ev", "keyEmployeesServiceRecordDepartment:eh",
+                           "keyEmployeesMedicalRecordDepartment:eh", "keyEmployeesDepartment:dh", "keyEmployeesA2Z:dh"};
+        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 214
+            << QStringList{"keyTaxTable:-", "keySalaryTable:-"};
+        QTest::newRow("tax tables with any other text") << QStringList{"SetupTaxTable=1"}
+            << QStringList{"VWTaxTableOnPersonnel=N"} << 216 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
+        QTest::newRow("several companies, right withheld") << QStringList{"SetupSwitchCompany=0"}
+            << QStringList{"IsMultipleCompany=1"} << 216 << QStringList{"keySwitchCompany:dv"};
+        QTest::newRow("one company hides switching whatever the right") << QStringList{"SetupSwitchCompany=1"}
+            << QStringList{"IsMultipleCompany=Y"} << 216 << QStringList{"keySwitchCompany:eh"};
+        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 216
+            << QStringList{"keyFileBatchUpdateSalary:dv"};
+        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 216
+            << QStringList{"keyPositionFileItem:ev", "keyPositionFile:ev", "keyPositionFileLevel:ev"};
+        QTest::newRow("information sheet follows service records") << QStringList{"ReportsServiceRecordsReport=1"}
+            << QStringList{} << 216 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
+        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 216
+            << QStringList{"keyDepartmentFile:ev", "keyLeavesPL:ev", "keyMainReport:ev"};
+    }
+    void build()
+    {
+        QFETCH(QStringList, rights);
+        QFETCH(QStringList, switches);
+        QFETCH(int, count);
+        QFETCH(QStringList, expected);
+        const QVector<MenuItemValues> items = PersonnelMenuItems(rightsOf(rights), switchesOf(switches));
+        QCOMPARE(items.size(), count);
+        QStringList actual;
+        for (const QString& e : expected)
+            actual << stateOf(items, e.section(QLatin1Char(':'), 0, 0));
+        QCOMPARE(actual, expected);
+    }
+
+    void switchedSeparators()
+    {
+        const auto none = PersonnelMenuItems(rightsOf({}), switchesOf({"VWTaxTableOnPersonnel=0"}));
+        const auto all = PersonnelMenuItems(
+            rightsOf({}), switchesOf({"ViewBatchUpdateSalary=1", "IsMultipleCompany=1", "ViewPositionItemManager=1"}));
+        QCOMPARE(separatorsVisibleUnder(none, "keyFile"), 3);
+        QCOMPARE(separatorsVisibleUnder(all, "keyFile"), 4);
+        QCOMPARE(separatorsVisibleUnder(none, "keySetup"), 5);
+        QCOMPARE(separatorsVisibleUnder(all, "keySetup"), 6);
+        QCOMPARE(separatorsVisibleUnder(none, "keyMainBuildFile"), 0);
+        QCOMPARE(separatorsVisibleUnder(all, "keyMainBuildFile"), 1);
+        // Without the tax tables the Setup menu ends with a separator.
+        QString lastUnderSetup;
+        for (const MenuItemValues& v : none)
+            if (v.parent == QLatin1String("keySetup"))
+                lastUnderSetup = v.key.isEmpty() ? QStringLiteral("separator") : v.key;
+        QCOMPARE(lastUnderSetup, QStringLiteral("separator"));
+    }
+
+    // Whether a click by key gets through, for the rights the menu was built from.
+    void permitted_data()
+    {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("permitted");
+        const QStringList file = {"File=1"};
+        QTest::newRow("entry without its right") << file << "keyEmployeesTrainingIndividual" << false;
+        QTest::newRow("entry with its right") << QStringList{"File=1", "FileEmployeesTrainingIndividual=1"}
+                                              << "keyEmployeesTrainingIndividual" << true;
+        QTest::newRow("right without its menu") << QStringList{"FileEmployeesTrainingIndividual=1"}
+                                                << "keyEmployeesTrainingIndividual" << false;
+        QTest::newRow("hidden department judged by individual") << QStringList{"File=1", "FileEmployeesTrainingIndividual=1"}
+                                                                << "keyEmployeesTrainingDepartment" << true;
+        QTest::newRow("hidden department without it") << file << "keyEmployeesMedicalRecordDepartment" << false;
+        QTest::newRow("employee file by department") << QStringList{"File=1", "FileEmployeesIndividual=1"}
+                                                     << "keyEmployeesDepartment" << true;
+        QTest::newRow("employee file A to Z stays shut") << QStringList{"File=1", "FileEmployeesIndividual=1"}
+                                                         << "keyEmployeesA2Z" << false;
+        QTest::newRow("attendance by the File menu") << file << "keyEmployeesAttendanceDepartment" << true;
+        QTest::newRow("attendance without it") << QStringList{} << "keyEmployeesOvertimeIndividual" << false;
+        QTest::newRow("exit needs the File menu") << QStringList{} << "keyExit" << false;
+        QTest::newRow("child of a sub-menu") << QStringList{"Setup=1", "SetupMainBuildFile=1"} << "keyDepartmentFile" << true;
+        QTest::newRow("child of a shut sub-menu") << QStringList{"Setup=1"} << "keyDepartmentFile" << false;
+        QTest::newRow("user settings by Maintenance") << QStringList{"Maintenance=1"} << "keyUserSettings" << true;
+        QTest::newRow("key of no entry") << QStringList{} << "keyDirectory" << true;
+    }
+    void permitted()
+    {
+        QFETCH(QStringList, rights);
+        QFETCH(QString, key);
+        QFETCH(bool, permitted);
+        QCOMPARE(MenuKeyPermitted(key, rightsOf(rights)), permitted);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_menucatalogue)
+#include "tst_menucatalogue.moc"

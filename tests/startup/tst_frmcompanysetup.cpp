@@ -1,0 +1,327 @@
+// The company profile window: what it shows on opening, its keys, its save with question
+// and checks, leaving with unsaved changes, and its two actions.
+#include "database/Database.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/clsCompanySetup.h"
+#include "startup/clsPayrollSetup.h"
+#include "startup/frmCompanySetup.h"
+#include "startup/modPersonnel.h"
+#include "support/ScriptedLookup.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const QString Title = QStringLiteral("Company Setup");
+const QString SaveQuestion = QStringLiteral("Are you sure you want to save?");
+const QString Saved = QStringLiteral("Company Profile File(s) has been successfully saved.");
+const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
+
+// A stored profile the window opens on.
+void storeProfile()
+{
+    clsCompanySetup& profile = objCompanySetup();
+    profile.setCompanyName(QStringLiteral("ORVANE GENERAL"));
+    profile.setDataEntryStatus(QStringLiteral("1"));
+    profile.setIsFirstHalf(QStringLiteral("True"));
+    profile.setPayrollDate(QStringLiteral("01/15/2024"));
+    profile.setYearDays(QStringLiteral("365"));
+    profile.setZIPCode(QStringLiteral("1200"));
+    profile.setTaxCycle(QStringLiteral("SM"));
+    profile.setBankCode(QStringLiteral("XX"));
+    profile.SaveCompanyProfile();
+}
+
+// The window, shown and active, as a user has it in front of them.
+frmCompanySetup* openWindow()
+{
+    auto* w = &Windows::Default<frmCompanySetup>();
+    w->show();
+    QApplication::setActiveWindow(w);
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("window not active");
+    QApplication::processEvents();
+    return w;
+}
+
+void type(QWidget* w, int key) { QTest::keyClick(w, Qt::Key(key)); }
+
+} // namespace
+
+class tst_frmcompanysetup : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> t_;
+
+private slots:
+    void init()
+    {
+        t_ = std::make_unique<TestDatabase>();
+        objPayrollSetup().setIsMultipleCompany(QString());
+        objPayrollSetup().setWithCustomCalendarStatus(QString());
+        ReleaseCompanySetup();
+        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        objTabulon->objbank().addItem("BPI", "BANK OF THE PHILIPPINE ISLANDS");
+        objTabulon->objPayCycle().addItem("SM", "SEMI-MONTHLY");
+        objTabulon->objZIPCode().addItem("1200", "MAKATI");
+        storeProfile();
+    }
+
+    void cleanup()
+    {
+        if (auto* w = Windows::IfLoaded<frmCompanySetup>()) {
+            w->cmdSave()->setEnabled(false);
+            Windows::Unload<frmCompanySetup>();
+        }
+        QApplication::processEvents();
+        objTabulon.reset();
+        t_.reset();
+    }
+
+    void opensOnGeneralWithSaveDisabled()
+    {
+        frmCompanySetup* w = openWindow();
+        QCOMPARE(w->sstFileValue()->currentIndex(), 0);
+        QVERIFY(!w->cmdSave()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->txtFileValue(1));
+        QCOMPARE(w->txtFileValue(1)->text(), QStringLiteral("ORVANE GENERAL"));
+        QVERIFY(w->chkFileValue(0)->isChecked());
+        QVERIFY(!w->chkFileValue(7)->isChecked());
+        QVERIFY(w->optFileValue(6)->isChecked());
+        QVERIFY(w->optFileValue(1)->isChecked());   // an empty flag reads as no
+        QCOMPARE(w->dtpFileValue(3)->Text(), QStringLiteral("01/15/2024"));
+        QCOMPARE(w->dtpFileValue(2)->Text(), DateBox::EmptyText);
+        QCOMPARE(w->txtFileValue(14)->text(), QStringLiteral("365.00"));
+        QVERIFY(w->cmdCustomCalendarStatus()->isHidden());
+        QCOMPARE(w->lblDescription(10)->text(), QStringLiteral("SEMI-MONTHLY"));
+        QCOMPARE(w->lblDescription(11)->text(), QString());   // a pay cycle the list lacks shows nothing
+        QCOMPARE(w->lblDescription(0)->text(), QStringLiteral("UNKNOWN"));   // a bank it lacks says so
+        QCOMPARE(w->lblDescription(42)->text(), QStringLiteral("MAKATI"));
+    }
+
+    void codeListsPickIntoTheirBoxes()
+    {
+        frmCompanySetup* w = openWindow();
+        ScriptedLookup lists;
+        lists.cancel("objbank").pick("objbank", "BPI").pick("objPayCycle", "SM");
+        QLineEdit* bank = w->txtFileValue(19);
+        w->sstFileValue()->setCurrentIndex(0);
+        bank->setFocus();
+        type(bank, Qt::Key_F3);   // given up: nothing changes
+        QCOMPARE(bank->text(), QStringLiteral("XX"));
+        QVERIFY(!w->cmdSave()->isEnabled());
+        type(bank, Qt::Key_F3);
+        QCOMPARE(bank->text(), QStringLiteral("BPI"));
+        QCOMPARE(w->lblDescription(0)->text(), QStringLiteral("BANK OF THE PHILIPPINE ISLANDS"));
+        QVERIFY(w->cmdSave()->isEnabled());
+        QTest::mouseClick(w->cmdShowList(12), Qt::LeftButton);
+        QCOMPARE(w->txtFileValue(12)->text(), QStringLiteral("SM"));
+        QCOMPARE(w->lblDescription(12)->text(), QStringLiteral("SEMI-MONTHLY"));
+        QVERIFY2(lists.problems().isEmpty(), qPrintable(lists.problems().join('\n')));
+        QCOMPARE(lists.shown().size(), 3);
+    }
+
+    void typedTextIsGuarded()
+    {
+        frmCompanySetup* w = openWindow();
+        QLineEdit* street = w->txtFileValue(40);
+        street->clear();
+        QTest::keyClicks(street, "st. jude's");
+        QCOMPARE(street->text(), QStringLiteral("ST. JUDE`S"));
+        QVERIFY(w->cmdSave()->isEnabled());
+    }
+
+    void saveWritesEveryKindOfControl()
+    {
+        frmCompanySetup* w = openWindow();
+        w->txtFileValue(1)->setText(QStringLiteral("ST. JUDE'S HOSPITAL"));
+        w->dtpFileValue(2)->setDateText(QStringLiteral("01/31/2024"));
+        w->dtpFileValue(3)->setDateText(QString());
+        w->chkFileValue(0)->setChecked(false);
+        w->chkFileValue(4)->setChecked(true);
+        w->optFileValue(0)->setChecked(true);
+        w->optFileValue(7)->setChecked(true);
+        w->txtFileValue(15)->setText(QStringLiteral("8.5"));
+        w->txtFileValue(14)->clear();
+        {
+            ScriptedMessages box;
+            box.expect(SaveQuestion, 4, Title, MessageResult::Yes).expect(Saved, 64, Title);
+            type(w->txtFileValue(40), Qt::Key_F2);
+            QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+        }
+        QVERIFY(!w->cmdSave()->isEnabled());
+
+        clsCompanySetup reloaded;
+        reloaded.RefreshCompany();
+        QCOMPARE(reloaded.CompanyName(), QStringLiteral("ST. JUDE'S HOSPITAL"));
+        QCOMPARE(reloaded.PayrollDate2(), QStringLiteral("01/31/2024"));
+        QCOMPARE(reloaded.PayrollDate(), QString());
+        QCOMPARE(reloaded.DataEntryStatus(), QStringLiteral("0"));
+        QCOMPARE(reloaded.ProcessBonus(), QStringLiteral("1.00"));
+        QCOMPARE(reloaded.IsSameHalf(), QStringLiteral("True"));
+        QCOMPARE(reloaded.IsFirstHalf(), QStringLiteral("False"));
+        QCOMPARE(reloaded.DayHours(), QStringLiteral("8.50"));
+        QCOMPARE(reloaded.YearDays(), QStringLiteral("0.00"));
+    }
+
+    void noToTheQuestionChangesNothing()
+    {
+        frmCompanySetup* w = openWindow();
+        w->txtFileValue(1)->setText(QStringLiteral("RENAMED"));
+        ScriptedMessages box;
+        box.expect(SaveQuestion, 4, Title, MessageResult::No);
+        QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+        QVERIFY(box.done());
+        QVERIFY(w->cmdSave()->isEnabled());
+        QCOMPARE(objCompanySetup().CompanyName(), QStringLiteral("ORVANE GENERAL"));
+    }
+
+    void badFiguresAndDatesAreRefused_data()
+    {
+        QTest::addColumn<int>("figureBox");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<int>("dateBox");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("figure")
+            << 46 << "EIGHT" << -1 << ""
+            << "Hrs Per Day (Calendar Status - Probationary Employee) must be a number.";
+        QTest::newRow("no such day") << -1 << "" << 8 << "02/30/2024"
+                                     << "Salary Table (Table Dates) is not a valid date (MM/DD/YYYY).";
+        QTest::newRow("partly typed") << -1 << "" << 5 << "12/3"
+                                      << "End Date (13th Month Pay Dates) is not a valid date (MM/DD/YYYY).";
+    }
+
+    void badFiguresAndDatesAreRefused()
+    {
+        QFETCH(int, figureBox);
+        QFETCH(QString, figure);
+        QFETCH(int, dateBox);
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        frmCompanySetup* w = openWindow();
+        QWidget* bad = nullptr;
+        if (figureBox >= 0) {
+            w->txtFileValue(figureBox)->setText(figure);
+            bad = w->txtFileValue(figureBox);
+        } else {
+            DateBox* box = w->dtpFileValue(dateBox);
+            box->clear();
+            box->setCursorPosition(0);
+            QTest::keyClicks(box, date.remove('/'));
+            bad = box;
+        }
+        ScriptedMessages box;
+        box.expect(message, 48, Title);
+        w->Save();
+        QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+        QCOMPARE(QApplication::focusWidget(), bad);
+        QVERIFY(w->sstFileValue()->currentWidget()->isAncestorOf(bad));
+        QCOMPARE(objCompanySetup().YearDays(), QStringLiteral("365.00"));
+    }
+
+    void leavingWithUnsavedChanges()
+    {
+        // Without changes Esc closes at once.
+        frmCompanySetup* w = openWindow();
+        type(w->txtFileValue(1), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!Windows::IsLoaded<frmCompanySetup>());
+
+        // With changes Esc, Close and the title bar's close all ask; No keeps window and changes.
+        w = openWindow();
+        w->txtFileValue(0)->setText(QStringLiteral("PHILIPPINES"));
+        ScriptedMessages box;
+        box.expect(ExitQuestion, 4, Title, MessageResult::No)
+            .expect(ExitQuestion, 4, Title, MessageResult::No)
+            .expect(ExitQuestion, 4, Title, MessageResult::No)
+            .expect(ExitQuestion, 4, Title, MessageResult::Yes);
+        type(w->txtFileValue(0), Qt::Key_Escape);
+        QTest::mouseClick(w->cmdExit(), Qt::LeftButton);
+        QVERIFY(!w->close());
+        QApplication::processEvents();
+        QVERIFY(Windows::IsLoaded<frmCompanySetup>());
+        QCOMPARE(w->txtFileValue(0)->text(), QStringLiteral("PHILIPPINES"));
+        QVERIFY(w->close());
+        QVERIFY(box.done());
+    }
+
+    void keysMoveWithinTheFocusOrder()
+    {
+        frmCompanySetup* w = openWindow();
+        QLineEdit* name = w->txtFileValue(1);
+        type(name, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), name);   // nothing before the first place
+        type(name, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), w->dtpFileValue(8));   // the salary table date, on its own tab
+        QCOMPARE(w->sstFileValue()->currentIndex(), 3);
+        type(w->dtpFileValue(8), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), name);
+
+        // Down on Save does nothing; Up goes back; a box after Save in the order moves on only with Enter.
+        w->txtFileValue(0)->setText(QStringLiteral("PHILIPPINES"));
+        w->cmdSave()->setFocus();
+        type(w->cmdSave(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), w->cmdSave());
+        type(w->cmdSave(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), w->dtpFileValue(5));
+        QLineEdit* afterSave = w->txtFileValue(19);
+        w->sstFileValue()->setCurrentIndex(0);
+        afterSave->setFocus();
+        type(afterSave, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), afterSave);
+        type(afterSave, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != afterSave);
+
+        // F3 in a box without a code list does nothing.
+        w->txtFileValue(0)->setFocus();
+        type(w->txtFileValue(0), Qt::Key_F3);
+        QCOMPARE(QApplication::focusWidget(), w->txtFileValue(0));
+
+        // Enter on Save saves.
+        ScriptedMessages box;
+        box.expect(SaveQuestion, 4, Title, MessageResult::Yes).expect(Saved, 64, Title);
+        w->cmdSave()->setFocus();
+        type(w->cmdSave(), Qt::Key_Return);
+        QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+    }
+
+    void restoreAndCustomCalendarStatus()
+    {
+        objPayrollSetup().setWithCustomCalendarStatus(QStringLiteral("1"));
+        frmCompanySetup* w = openWindow();
+        QVERIFY(!w->cmdCustomCalendarStatus()->isHidden());
+        const QString restoreQuestion = QStringLiteral(
+            "Make sure you're done with all the Annual Tax Reports of the previous year before doing this option. "
+            "Are you sure you want to restore the Tax Location now?");
+        const QStringList& ran = t_->recordStatements();
+        ScriptedMessages box;
+        box.expect(restoreQuestion, 4, Title, MessageResult::No)
+            .expect(restoreQuestion, 4, Title, MessageResult::Yes)
+            .expect(QStringLiteral("Cuurent Tax data has been succesfully restored. View Alphalist to check and confirm."),
+                    0, QStringLiteral("Velmor Program"))
+            .expect(QStringLiteral("Not yet available."), 0, QStringLiteral("Kestrin"));
+        QTest::mouseClick(w->cmdRestoreTaxLocation(), Qt::LeftButton);
+        QVERIFY(ran.isEmpty());
+        QTest::mouseClick(w->cmdRestoreTaxLocation(), Qt::LeftButton);
+        QCOMPARE(ran.value(0), QStringLiteral("sp_RestoreCurrentTaxData"));
+        const QString yearEnd = QStringLiteral("12/31/%1").arg(QDate::currentDate().year());
+        QCOMPARE(w->dtpFileValue(9)->Text(), yearEnd);
+        QVERIFY(!w->cmdSave()->isEnabled());
+        QTest::mouseClick(w->cmdCustomCalendarStatus(), Qt::LeftButton);
+        QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_frmcompanysetup)
+#include "tst_frmcompanysetup.moc"
