@@ -235,7 +235,6 @@ private slots:
         lists.objdepartment().addItem("M", "MEDICINE");
         lists.objRelationship().addItem("01", "SON");
         lists.objLeaveCode().addItem("801", "VACATION LEAVE");
-        lists.objLeaveCode().addItem("800", "SICK LEAVE");
         lists.objSkill().addItem("PC", "COMPUTER LITERACY");
         lists.objOffense().addItem("01", "TARDINESS");
         lists.objPosition().addItem("NURSE2", "NURSE II");
