@@ -16,6 +16,7 @@ class Database;
 
 class LookupList {
 public:
+    // What backs a list: the shared code table, or a table of its own (database/CodeLists.h).
     using Source = CodeListSource;
 
     LookupList(Database& connection, QString listName, QString caption, Source source);
