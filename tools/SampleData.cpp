@@ -252,6 +252,19 @@ void WriteSampleCodeLists(Database& db)
         if (lists.objCompany().GetItem(QLatin1String(c.code)) == QLatin1String("UNKNOWN"))
             db.run(Statement(QStringLiteral("CompanyNameSave")).text(QLatin1String(c.code)).text(QLatin1String(c.description)));
     }
+    // The sample keeps two companies, so it switches the company chooser on (and automatic employee numbers),
+    // unless the site has set those switches itself.
+    const Recordset switches = db.run(Statement(QStringLiteral("PayrollSetupSwitches")));
+    auto hasSwitch = [&switches](const QString& property) {
+        for (int r = 0; r < switches.rowCount(); ++r)
+            if (switches.text(r, QStringLiteral("Property")).trimmed().compare(property, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    for (const char* property : {"IsMultipleCompany", "AutoNumber"}) {
+        if (!hasSwitch(QLatin1String(property)))
+            db.run(Statement(QStringLiteral("PayrollSetupSwitchAdd")).text(QLatin1String(property)).text(QStringLiteral("1")));
+    }
 }
 
 void GenerateSampleData(Database& db, const SampleDataOptions& options, const std::function<void(int)>& progress)

@@ -4,6 +4,7 @@
 #include "SampleData.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/lookup/clsTabulon.h"
+#include "startup/clsPayrollSetup.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
 
@@ -119,6 +120,13 @@ private slots:
             QVERIFY(lists.objCompany().GetItem(QLatin1String(company)) != QLatin1String("UNKNOWN"));
             QVERIFY2(!lists.objEmployee().items(QString(), QLatin1String(company)).isEmpty(), company);
         }
+        // With two companies on file the sample turns the company chooser on, once.
+        WriteSampleCodeLists(t.db());
+        clsPayrollSetup switches;
+        QVERIFY(switches.PayrollSetup());
+        QCOMPARE(switches.IsMultipleCompany(), QStringLiteral("1"));
+        QCOMPARE(switches.AutoNumber(), QStringLiteral("1"));
+        QCOMPARE(t->run(Statement(QStringLiteral("PayrollSetupSwitches"))).rowCount(), 2);
     }
 
     void sameSeedSameData()
