@@ -17,7 +17,8 @@ struct StoredUser {
 };
 
 // Adds a user. Raises DatabaseError (procedure "CreateUser") on an empty code, name or
-// password, on a code already taken, or when the database refuses the row.
+// password, on a code already taken, or when the database refuses the row. An administrator
+// (rights text beginning "AA") is granted every menu right at once.
 void CreateUser(Database& db, const QString& code, const QString& name, const QString& departmentCode,
                 const QString& rightsText, const QString& password);
 
