@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "database/Transaction.h"
 
 #include <sodium.h>
 
@@ -76,6 +77,22 @@ void CreateUser(Database& db, const QString& code, const QString& name, const QS
                .text(departmentCode)
                .text(rightsText)
                .text(HashPassword(password)));
+}
+
+bool IsAdministratorRights(const QString& rightsText)
+{
+    const QString head = rightsText.left(2).toUpper();
+    return head == QLatin1String("AA") || head == QLatin1String("AS");
+}
+
+void SetUpUser(Database& db, const QString& code, const QString& name, const QString& departmentCode,
+               const QString& rightsText, const QString& password)
+{
+    Transaction transaction(db);
+    CreateUser(db, code, name, departmentCode, rightsText, password);
+    if (IsAdministratorRights(rightsText))
+        db.run(Statement(QStringLiteral("PersonnelUserGrantEveryRight")).text(code.trimmed()));
+    transaction.commit();
 }
 
 bool HasUsers(Database& db)
