@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "CodeLists.h"
 #include "DatabaseError.h"
 #include "DateText.h"
 #include "Migrations.h"
@@ -328,9 +329,12 @@ Recordset Database::query(const QString& source, const QString& sql, const QVari
     QSqlQuery& q = prepared(sql, source);
     for (const QString& name : placeholdersOf(sql)) {
         const auto it = params.constFind(name);
-        if (it == params.constEnd())
+        if (it != params.constEnd())
+            q.bindValue(QLatin1Char(':') + name, it.value());
+        else if (const std::optional<CodeList> list = CodeLists::byPlaceholder(name))
+            q.bindValue(QLatin1Char(':') + name, CodeLists::name(*list));
+        else
             throw DatabaseError(source, QStringLiteral("no value for the parameter :%1").arg(name));
-        q.bindValue(QLatin1Char(':') + name, it.value());
     }
     if (!q.exec()) {
         const QString msg = driverMessage(q.lastError());
@@ -380,9 +384,10 @@ Recordset Database::select(const QString& source, const QString& sql, const QHas
     QVariantMap params;
     for (const QString& name : placeholdersOf(sql)) {
         const auto it = byUpper.constFind(name.toUpper());
-        if (it == byUpper.constEnd())
+        if (it != byUpper.constEnd())
+            params.insert(name, bindable(it.value()));
+        else if (!CodeLists::byPlaceholder(name))   // query() binds a code list's name
             throw DatabaseError(source, QStringLiteral("no value for the parameter :%1").arg(name));
-        params.insert(name, bindable(it.value()));
     }
     QString statement = sql.trimmed();
     if (statement.endsWith(QLatin1Char(';')))

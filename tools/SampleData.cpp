@@ -6,6 +6,7 @@
 #include "database/Transaction.h"
 #include "employee/EmployeeFileSave.h"
 #include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
 
 #include <QRandomGenerator>
@@ -27,16 +28,85 @@ const QStringList Barangays = {"San Isidro", "Poblacion", "San Roque", "Santa Cr
                                "San Jose", "Santo Niño", "Mabuhay", "Bagumbayan"};
 const QStringList Cities = {"Quezon City", "Manila", "Cebu City", "Davao City", "Iloilo City", "Baguio",
                             "Bacolod", "Cagayan de Oro", "Tacloban", "Naga"};
-const QStringList ZipCodes = {"1100", "1000", "6000", "8000", "5000", "2600", "6100", "9000", "6500", "4400"};
-const QStringList Departments = {"ER", "OR", "ICU", "PED", "OB", "LAB", "RAD", "PHA", "ADM", "NUR"};
-// Position code and its monthly rate range.
-const QList<QPair<QString, QPair<int, int>>> Positions = {
-    {"NURSE1", {22000, 27000}}, {"NURSE2", {27000, 33000}}, {"MEDTECH", {24000, 30000}}, {"PHYS", {60000, 95000}},
-    {"CLERK", {14000, 18000}},  {"ADMIN", {30000, 45000}},  {"PHARM", {25000, 32000}},   {"RADTECH", {23000, 29000}},
-    {"AIDE", {12000, 15000}},   {"UTIL", {11000, 13000}}};
-const QStringList Relationships = {"01", "02", "03", "04", "05"};
-const QStringList SkillCodes = {"01", "02", "03", "04", "05", "06", "07", "08"};
-const QStringList OffenseCodes = {"01", "02", "03"};
+
+struct SampleCode {
+    const char* code;
+    const char* description;
+};
+
+// Position code, its description and its monthly rate range.
+struct SamplePosition {
+    const char* code;
+    const char* description;
+    int lowRate;
+    int highRate;
+};
+const QList<SamplePosition> Positions = {
+    {"NURSE1", "NURSE I", 22000, 27000},        {"NURSE2", "NURSE II", 27000, 33000},
+    {"MEDTECH", "MEDICAL TECHNOLOGIST", 24000, 30000}, {"PHYS", "PHYSICIAN", 60000, 95000},
+    {"CLERK", "CLERK", 14000, 18000},           {"ADMIN", "ADMINISTRATIVE OFFICER", 30000, 45000},
+    {"PHARM", "PHARMACIST", 25000, 32000},      {"RADTECH", "RADIOLOGIC TECHNOLOGIST", 23000, 29000},
+    {"AIDE", "NURSING AIDE", 12000, 15000},     {"UTIL", "UTILITY WORKER", 11000, 13000}};
+
+QList<SampleCode> positionCodes()
+{
+    QList<SampleCode> out;
+    for (const SamplePosition& p : Positions)
+        out.push_back({p.code, p.description});
+    return out;
+}
+
+// Every code the sample employees carry, with its description, list by list.
+const QList<QPair<CodeList, QList<SampleCode>>> SampleCodeLists = {
+    {CodeList::objdepartment,
+     {{"ER", "EMERGENCY ROOM"}, {"OR", "OPERATING ROOM"}, {"ICU", "INTENSIVE CARE UNIT"}, {"PED", "PEDIATRICS"},
+      {"OB", "OBSTETRICS AND GYNECOLOGY"}, {"LAB", "LABORATORY"}, {"RAD", "RADIOLOGY"}, {"PHA", "PHARMACY"},
+      {"ADM", "ADMINISTRATION"}, {"NUR", "NURSING SERVICE"}}},
+    {CodeList::objPosition, positionCodes()},
+    {CodeList::objGender, {{"F", "FEMALE"}, {"M", "MALE"}}},
+    {CodeList::objCivilStatus, {{"S", "SINGLE"}, {"M", "MARRIED"}}},
+    {CodeList::objNationality, {{"1", "FILIPINO"}}},
+    {CodeList::objReligion, {{"1", "ROMAN CATHOLIC"}, {"2", "PROTESTANT"}}},
+    {CodeList::objBloodType, {{"A", "TYPE A"}, {"B", "TYPE B"}, {"AB", "TYPE AB"}, {"O", "TYPE O"}}},
+    {CodeList::objEmployType, {{"V", "REGULAR"}, {"C", "CASUAL"}}},
+    {CodeList::objEmployeeStatus, {{"1", "ACTIVE"}, {"2", "RESIGNED"}}},
+    {CodeList::objEmployMode, {{"P", "PERMANENT"}}},
+    {CodeList::objRepGroup, {{"R", "REGULAR EMPLOYEES"}}},
+    {CodeList::objSerRemarks, {{"OR", "ORIGINAL APPOINTMENT"}, {"SI", "STEP INCREMENT"}}},
+    {CodeList::objPayCycle, {{"A", "ANNUAL"}, {"M", "MONTHLY"}}},
+    {CodeList::objTaxCode,
+     {{"S", "SINGLE"}, {"ME0", "MARRIED"}, {"ME1", "MARRIED WITH 1 DEPENDENT"}, {"ME2", "MARRIED WITH 2 DEPENDENTS"},
+      {"ME3", "MARRIED WITH 3 DEPENDENTS"}, {"ME4", "MARRIED WITH 4 DEPENDENTS"}}},
+    {CodeList::objRelationship,
+     {{"01", "SON"}, {"02", "DAUGHTER"}, {"03", "STEPSON"}, {"04", "STEPDAUGHTER"}, {"05", "ADOPTED CHILD"}}},
+    {CodeList::objLeaveCode, {{"800", "SICK LEAVE"}, {"801", "VACATION LEAVE"}}},
+    {CodeList::objSkill,
+     {{"01", "COMPUTER LITERACY"}, {"02", "FIRST AID"}, {"03", "BASIC LIFE SUPPORT"}, {"04", "PHLEBOTOMY"},
+      {"05", "IV THERAPY"}, {"06", "SIGN LANGUAGE"}, {"07", "DRIVING"}, {"08", "FOREIGN LANGUAGE"}}},
+    // In the order of Penalties: the heavier the offense, the heavier the penalty.
+    {CodeList::objOffense, {{"01", "TARDINESS"}, {"02", "ABSENCE WITHOUT OFFICIAL LEAVE"}, {"03", "INSUBORDINATION"}}},
+    {CodeList::objZIPCode,
+     {{"1100", "QUEZON CITY"}, {"1000", "MANILA"}, {"6000", "CEBU CITY"}, {"8000", "DAVAO CITY"}, {"5000", "ILOILO CITY"},
+      {"2600", "BAGUIO"}, {"6100", "BACOLOD"}, {"9000", "CAGAYAN DE ORO"}, {"6500", "TACLOBAN"}, {"4400", "NAGA"}}},
+};
+
+const QList<SampleCode> Companies = {{"1", "SAN RAFAEL GENERAL HOSPITAL"}, {"2", "SAN RAFAEL MEDICAL ARTS CENTER"}};
+
+QStringList codesOf(CodeList list)
+{
+    QStringList out;
+    for (const auto& [l, codes] : SampleCodeLists)
+        if (l == list)
+            for (const SampleCode& c : codes)
+                out << QLatin1String(c.code);
+    return out;
+}
+
+const QStringList Departments = codesOf(CodeList::objdepartment);
+const QStringList Relationships = codesOf(CodeList::objRelationship);
+const QStringList SkillCodes = codesOf(CodeList::objSkill);
+const QStringList OffenseCodes = codesOf(CodeList::objOffense);
+const QStringList ZipCodes = codesOf(CodeList::objZIPCode);
 const QStringList Penalties = {"WRITTEN REPRIMAND", "SUSPENSION 3 DAYS", "SUSPENSION 15 DAYS"};
 
 class Dice {
@@ -73,9 +143,12 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
     const bool married = dice.chance(55);
     const QDate birth = dice.dateBetween(QDate(1962, 1, 1), QDate(2001, 12, 31));
     const QDate hired = dice.dateBetween(birth.addYears(21), QDate(2024, 6, 30));
-    const auto& position = dice.pick(Positions);
+    const SamplePosition& position = dice.pick(Positions);
+    const QString positionCode = QLatin1String(position.code);
     const QString dept = dice.pick(Departments);
-    const Currency month = Currency::fromUnits(dice.between(position.second.first, position.second.second) / 50 * 50);
+    // About three in four work at the main hospital.
+    const QString company = QLatin1String(Companies.at(dice.chance(75) ? 0 : 1).code);
+    const Currency month = Currency::fromUnits(dice.between(position.lowRate, position.highRate) / 50 * 50);
     const Currency day = (month * 12) / 261;
     const Currency hour = day / 8;
     const Currency minute = hour / 60;
@@ -86,18 +159,18 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
                          married ? "M" : "S", female ? "F" : "M", dice.pick(QStringList{"A", "B", "AB", "O"}), none,
                          female && married ? dice.pick(LastNames) : none, none,
                          QString::number(dice.between(48, 62) / 10.0, 'f', 1), QString::number(dice.between(100, 200)),
-                         empnum, mi, dice.digits(4), one, dice.chance(10) ? "DR." : none, none, SelectedCompanyCode);
+                         empnum, mi, dice.digits(4), one, dice.chance(10) ? "DR." : none, none, company);
     p.SaveOtherDetails(empnum, married ? dice.pick(FirstNames) + " " + last : none,
                        married ? QString::number(dice.between(0, 4)) : "0", married ? "TEACHER" : none,
                        dice.pick(FirstNames) + " " + last, "FARMER", dice.pick(Cities), dice.pick(Streets) + ", " + dice.pick(Cities),
                        dice.pick(FirstNames) + " " + middle, "HOUSEWIFE", dice.pick(Cities), dice.pick(Streets) + ", " + dice.pick(Cities),
                        one);
     const bool resigned = dice.chance(5);
-    p.SaveEmployment(empnum, dept, none, position.first, casual ? "C" : "V", resigned ? "2" : "1", "P", "R", d(hired),
+    p.SaveEmployment(empnum, dept, none, positionCode, casual ? "C" : "V", resigned ? "2" : "1", "P", "R", d(hired),
                      resigned ? d(dice.dateBetween(hired, QDate(2024, 6, 30))) : none, resigned ? "PERSONAL" : none,
                      none, "OR", d(hired), none, d(hired), casual ? d(hired) : none,
                      casual ? d(hired.addMonths(6)) : none, one,
-                     position.first.startsWith("NURSE") || position.first == "PHYS" ? d(dice.dateBetween(QDate(2024, 1, 1), QDate(2027, 12, 31))) : none,
+                     positionCode.startsWith("NURSE") || positionCode == "PHYS" ? d(dice.dateBetween(QDate(2024, 1, 1), QDate(2027, 12, 31))) : none,
                      casual ? d(hired) : none, casual ? none : d(hired), casual ? none : d(hired.addMonths(6)));
     p.SaveWageTax(empnum, minute.toFixed4(), hour.toFixed4(), day.toFixed4(), month.toFixed4(),
                   QString::number(dice.between(1, 24)), QString::number(dice.between(1, 8)), "M",
@@ -146,8 +219,8 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
         const bool lastPeriod = i == n - 1;
         const QDate end = lastPeriod ? QDate() : start.addYears(dice.between(1, 4)).addDays(-1);
         Statement row = statement("sp_SaveEmployeeServiceRecord");
-        row.text(empnum).date(start).dateOrEmpty(end).text(position.first).amount(salary * 12).text("A")
-            .amount(Currency::fromUnits(2000)).text("M").text(casual ? "C" : "V").text("2").text("OR")
+        row.text(empnum).date(start).dateOrEmpty(end).text(positionCode).amount(salary * 12).text("A")
+            .amount(Currency::fromUnits(2000)).text("M").text(casual ? "C" : "V").text(company).text(i == 0 ? "OR" : "SI")
             .amount(salary).number(0).number(0).amount(Currency::fromUnits(2000)).number(0)
             .amount(Currency::fromUnits(150)).amount(Currency::fromUnits(1500)).number(0)
             .text("E").text("ADMIN").text(dept).text(i == 0 ? "original appointment" : "step increment")
@@ -162,12 +235,45 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
 
 } // namespace
 
+void WriteSampleCodeLists(Database& db)
+{
+    clsTabulon lists(db);
+    for (const auto& [list, codes] : SampleCodeLists) {
+        LookupList& l = *lists.list(CodeLists::name(list));
+        for (const SampleCode& c : codes) {
+            const QString code = QLatin1String(c.code);
+            const QString description = QLatin1String(c.description);
+            // A list someone has filled already keeps its own codes and descriptions.
+            if (l.GetItem(code) == QLatin1String("UNKNOWN") && l.GetItem(description, 2) == QLatin1String("UNKNOWN"))
+                l.addItem(code, description);
+        }
+    }
+    for (const SampleCode& c : Companies) {
+        if (lists.objCompany().GetItem(QLatin1String(c.code)) == QLatin1String("UNKNOWN"))
+            db.run(Statement(QStringLiteral("CompanyNameSave")).text(QLatin1String(c.code)).text(QLatin1String(c.description)));
+    }
+    // The sample keeps two companies, so it switches the company chooser on (and automatic employee numbers),
+    // unless the site has set those switches itself.
+    const Recordset switches = db.run(Statement(QStringLiteral("PayrollSetupSwitches")));
+    auto hasSwitch = [&switches](const QString& property) {
+        for (int r = 0; r < switches.rowCount(); ++r)
+            if (switches.text(r, QStringLiteral("Property")).trimmed().compare(property, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    for (const char* property : {"IsMultipleCompany", "AutoNumber"}) {
+        if (!hasSwitch(QLatin1String(property)))
+            db.run(Statement(QStringLiteral("PayrollSetupSwitchAdd")).text(QLatin1String(property)).text(QStringLiteral("1")));
+    }
+}
+
 void GenerateSampleData(Database& db, const SampleDataOptions& options, const std::function<void(int)>& progress)
 {
     Database* previous = nullptr;
     try { previous = &PayrollConnection(); } catch (...) {}
     SetPayrollConnection(&db);
     Dice dice(options.seed);
+    WriteSampleCodeLists(db);
     clsEmployeeProfile profile;
     constexpr int Batch = 500;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 // Realistic sample employees for demonstrations and benchmarks: names, 201 files, rates,
-// dependents, leave ledgers, skills, offenses, provincial addresses and service records.
+// dependents, leave ledgers, skills, offenses, provincial addresses and service records, with
+// the code lists and companies they refer to.
 // Everything is written through the program's own statements (the record's group saves and
 // the rows' procedures), and the same seed always gives the same data.
 
@@ -16,7 +17,12 @@ struct SampleDataOptions {
     int firstNumber = 1;       // employee numbers count up from here ("000001")
 };
 
-// Writes the sample into db (which becomes the program's connection while it runs), in
-// transactions of a few hundred employees. progress, when given, hears the count written.
+// Writes the code lists and the two companies the sample employees use, each code with its
+// description, through the lookup component. Codes (and descriptions) already on file are
+// left as they are, so it may run on any database, any number of times.
+void WriteSampleCodeLists(Database& db);
+
+// Writes the code lists and companies, then the sample employees, into db (which becomes the
+// program's connection while it runs), in transactions of a few hundred employees. progress, when given, hears the count written.
 void GenerateSampleData(Database& db, const SampleDataOptions& options,
                         const std::function<void(int)>& progress = {});

@@ -1,7 +1,8 @@
 // Fills a database with sample employees, so a newcomer can open the program on a working
 // system:  personnel-sample-data --database sqlite:/tmp/sample.sqlite --employees 300 --seed 7
-// The same seed always gives the same employees. A database that already holds employees is
-// left alone unless --force is given.
+// The same seed always gives the same employees. The code lists and companies they use are
+// added where missing; a database that already holds employees gets no more unless --force
+// is given.
 
 #include "SampleData.h"
 #include "database/Database.h"
@@ -46,6 +47,9 @@ int main(int argc, char** argv)
     }
     try {
         std::unique_ptr<Database> db = Database::open(parser.value(databaseOption));
+        // The code lists first, on their own: a sample database made before they were written
+        // gets its descriptions too.
+        WriteSampleCodeLists(*db);
         const int existing = db->run(Statement(QStringLiteral("sp_GetEmployeeByA2Z"))).rowCount();
         if (existing > 0 && !parser.isSet(forceOption)) {
             std::printf("The database already holds %d employees; nothing written.\n", existing);

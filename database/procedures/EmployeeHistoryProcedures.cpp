@@ -143,28 +143,28 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     // Trainings: 0 employee number, 1 SO number, 2 SO year, 3 start, 4 end, 5 title, 6 conducted by,
     // 7 hours, 8 completed, 9 mandatory, 10 company paid, 11 venue, 12 remarks, 13 category.
     c.add(employeeList("sp_GetEmployeeTraining",
-                       S("Empnum, SONumber, SOYear, DateStart, DateEnd, ") + describe(S("objTrainingTitle"), S("TrainingTitleCode"))
-                           + S(" AS \"Title\", ") + describe(S("objTrainingCon"), S("ConductorCode"))
+                       S("Empnum, SONumber, SOYear, DateStart, DateEnd, ") + describe(CodeList::objTrainingTitle, S("TrainingTitleCode"))
+                           + S(" AS \"Title\", ") + describe(CodeList::objTrainingCon, S("ConductorCode"))
                            + S(" AS \"ConductedBy\", TrainingHours, TrainingCompleted, TrainingMandatory, CompanyPaid, ")
-                           + describe(S("objTrainingVenue"), S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory"),
+                           + describe(CodeList::objTrainingVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory"),
                        "tbpEmployeeTraining", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", TrainingTitleCode")));
 
     // Examinations: 0 employee number, 1 title, 2 exam date, 3 rating, 4 venue, 5 remarks.
     c.add(employeeList("sp_GetEmployeeExamination",
-                       S("Empnum, ") + describe(S("objExamTitle"), S("ExamTitleCode")) + S(" AS \"Title\", ExamDate, Rating, ")
-                           + describe(S("objExamVenue"), S("VenueCode")) + S(" AS \"Venue\", Remarks"),
+                       S("Empnum, ") + describe(CodeList::objExamTitle, S("ExamTitleCode")) + S(" AS \"Title\", ExamDate, Rating, ")
+                           + describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks"),
                        "tbpEmployeeExamination", S("ORDER BY ") + nullsFirst(S("ExamDate")) + S(", ExamTitleCode")));
 
     // Service record: 0 employee number, 1 start, 2 end, 3 position, 4 salary, 5 its pay cycle,
     // 6 allowance, 7 its pay cycle, 8 employment type, 9 company, 10 service remarks, 11-18 the
     // additional details, 19 end status, 20 department code, 21 source, 22 user, 23 remarks.
     c.add(employeeList("sp_GetEmployeeServiceRecord",
-                       S("Empnum, DateStart, DateEnd, ") + describe(S("objPosition"), S("PositionCode")) + S(" AS \"Position\", Salary, ")
-                           + describe(S("objPayCycle"), S("SalCycleCode")) + S(" AS \"SalaryCycle\", Allowance, ")
-                           + describe(S("objPayCycle"), S("AllowCycleCode")) + S(" AS \"AllowanceCycle\", ")
-                           + describe(S("objEmployType"), S("EmpTypeCode")) + S(" AS \"EmploymentType\", ")
-                           + describe(S("objCompany"), S("CompanyCode")) + S(" AS \"Company\", ")
-                           + describe(S("objSerRemarks"), S("RemarksCode"))
+                       S("Empnum, DateStart, DateEnd, ") + describe(CodeList::objPosition, S("PositionCode")) + S(" AS \"Position\", Salary, ")
+                           + describe(CodeList::objPayCycle, S("SalCycleCode")) + S(" AS \"SalaryCycle\", Allowance, ")
+                           + describe(CodeList::objPayCycle, S("AllowCycleCode")) + S(" AS \"AllowanceCycle\", ")
+                           + describe(CodeList::objEmployType, S("EmpTypeCode")) + S(" AS \"EmploymentType\", ")
+                           + describe(CodeList::objCompany, S("CompanyCode")) + S(" AS \"Company\", ")
+                           + describe(CodeList::objSerRemarks, S("RemarksCode"))
                            + S(" AS \"ServiceRemarks\", MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence, "
                                "MasteralRate, EndStatus, Department, Source, UserCode, Remarks"),
                        "tbpEmployeeServiceRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", Salary")));
@@ -174,8 +174,8 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
 
     // Dependents: 0 name, 1 age, 2 birth date, 3 civil status, 4 relationship, 5 qualified, 6 tax dependent.
     c.add(employeeList("sp_GetEmployeeDependents",
-                       S("DependentName, DependentAge, BirthDate, ") + describe(S("objCivilStatus"), S("CivilStatusCode"))
-                           + S(" AS \"CivilStatus\", ") + describe(S("objRelationship"), S("RelationshipCode"))
+                       S("DependentName, DependentAge, BirthDate, ") + describe(CodeList::objCivilStatus, S("CivilStatusCode"))
+                           + S(" AS \"CivilStatus\", ") + describe(CodeList::objRelationship, S("RelationshipCode"))
                            + S(" AS \"Relationship\", QualifiedDependent, TaxDependent"),
                        "tbpEmployeeDependent", S("ORDER BY DependentName")));
     c.add({S("sp_SaveEmployeeDependent"),
@@ -190,7 +190,7 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     // Leave ledger: 0 leave code, 1 its description, 2 start, 3 end, 4 fifth value, 5 remarks,
     // 6 half day, 7 without pay.
     c.add(employeeList("sp_GetEmployeeLeave",
-                       S("LeaveCode, ") + describe(S("objLeaveCode"), S("LeaveCode"))
+                       S("LeaveCode, ") + describe(CodeList::objLeaveCode, S("LeaveCode"))
                            + S(" AS \"LeaveDescription\", DateStart, DateEnd, LeaveValue, Remarks, HalfDay, WithoutPay"),
                        "tbpEmployeeLeave", S("ORDER BY DateStart, LeaveCode")));
     c.add({S("sp_SaveEmployeeLeave"),
@@ -204,7 +204,7 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
 
     // Special skills: 0 description, 1 code.
     c.add(employeeList("sp_GetEmployeeSkill",
-                       describe(S("objSkill"), S("SkillCode")) + S(" AS \"Skill\", SkillCode"), "tbpEmployeeSkill",
+                       describe(CodeList::objSkill, S("SkillCode")) + S(" AS \"Skill\", SkillCode"), "tbpEmployeeSkill",
                        S("ORDER BY SkillCode")));
     c.add({S("sp_SaveEmployeeSkill"), {S("Empnum"), S("SkillCode")},
            {ProcedureSql::upsert(S("tbpEmployeeSkill"), {S("Empnum"), S("SkillCode")}, {})}});
@@ -213,7 +213,7 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
 
     // Offenses: 0 description, 1 penalty, 2 start, 3 end, 4 code.
     c.add(employeeList("sp_GetEmployeeOffense",
-                       describe(S("objOffense"), S("OffenseCode")) + S(" AS \"Offense\", Penalty, DateStart, DateEnd, OffenseCode"),
+                       describe(CodeList::objOffense, S("OffenseCode")) + S(" AS \"Offense\", Penalty, DateStart, DateEnd, OffenseCode"),
                        "tbpEmployeeOffense", S("ORDER BY DateStart, OffenseCode")));
     c.add({S("sp_SaveEmployeeOffense"), {S("Empnum"), S("OffenseCode"), S("Penalty"), S("DateStart"), S("DateEnd")},
            {ProcedureSql::upsert(S("tbpEmployeeOffense"), {S("Empnum"), S("OffenseCode"), S("DateStart"), S("DateEnd")},
@@ -233,30 +233,30 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
 
     // Education: 0 level, 1 school, 2 course, 3 year from, 4 year to, 5 remarks.
     c.add(employeeList("sp_GetEmployeeEducation",
-                       describe(S("objEducCode"), S("LevelCode")) + S(" AS \"Level\", ") + describe(S("objSchool"), S("SchoolCode"))
-                           + S(" AS \"School\", ") + describe(S("objCourse"), S("CourseCode"))
+                       describe(CodeList::objEducCode, S("LevelCode")) + S(" AS \"Level\", ") + describe(CodeList::objSchool, S("SchoolCode"))
+                           + S(" AS \"School\", ") + describe(CodeList::objCourse, S("CourseCode"))
                            + S(" AS \"Course\", YearFrom, YearTo, Remarks"),
                        "tbpEmployeeEducation", S("ORDER BY YearFrom, LevelCode")));
 
     // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status.
     c.add(employeeList("sp_GetEmployeeMedicalRecord",
-                       describe(S("objMedType"), S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status"),
+                       describe(CodeList::objMedType, S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status"),
                        "tbpEmployeeMedicalRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode")));
 
     // Memberships: 0 association, 1 position, 2 from, 3 to, 4 remarks.
     c.add(employeeList("sp_GetEmployeeMembership",
-                       describe(S("objClubs"), S("AssociationCode")) + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks"),
+                       describe(CodeList::objClubs, S("AssociationCode")) + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks"),
                        "tbpEmployeeMembership", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", AssociationCode")));
 
     // Accomplishments: 0 accomplishment, 1 date granted.
     c.add(employeeList("sp_GetEmployeeAccomp",
-                       describe(S("objAccomp"), S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted"),
+                       describe(CodeList::objAccomp, S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted"),
                        "tbpEmployeeAccomp", S("ORDER BY ") + nullsFirst(S("DateGranted")) + S(", AccompCode")));
 
     // Allowances granted up to a pay date (every grant for an empty one): 0 code, 1 description,
     // 2 amount or percentage, 3 date granted, 4 status text, 5 percentage flag.
     c.add({S("sp_GetEmployeeAllowance"), {S("Empnum"), S("PayDate")},
-           {S("SELECT AllowanceCode, ") + describe(S("objAllowCode"), S("AllowanceCode"))
+           {S("SELECT AllowanceCode, ") + describe(CodeList::objAllowCode, S("AllowanceCode"))
             + S(" AS \"Allowance\", AllowanceAmount, DateGranted, "
                 "CASE WHEN Status = '1' THEN '1 - ACTIVE' ELSE '0 - INACTIVE' END AS \"Status\", IsPercentage "
                 "FROM tbpEmployeeAllowance WHERE Empnum = :Empnum "

@@ -5,10 +5,17 @@
 
 #include "../ProcedureCatalogue.h"
 #include "ProcedureAreas.h"
+#include "ProcedureSql.h"
 
 namespace {
 
 struct CodeSource {
+    CodeSource(QString prefix, const ProcedureSql::CodeListStorage& storage)
+        : prefix(std::move(prefix)), table(storage.table),
+          listFilter(storage.sharedByLists ? QStringLiteral("ListName = :ListName") : QString()), code(storage.code),
+          description(storage.description)
+    {
+    }
     QString prefix;        // "LookupCode": LookupCodeList, LookupCodeByCode, ...
     QString table;
     QString listFilter;    // narrows the table to one list, or empty
@@ -57,19 +64,21 @@ const QString employeeName = QStringLiteral(
 
 void registerLookupProcedures(ProcedureCatalogue& c)
 {
-    const CodeSource codes{QStringLiteral("LookupCode"), QStringLiteral("tbcLookupCodes"),
-                           QStringLiteral("ListName = :ListName"), QStringLiteral("Code"), QStringLiteral("Description")};
+    using ProcedureSql::storageOf;
+    const CodeSource codes(QStringLiteral("LookupCode"), storageOf(CodeListSource::Codes));
     addReads(c, codes);
     addUpkeep(c, codes, QStringLiteral("INSERT INTO tbcLookupCodes (ListName, Code, Description) "
                                        "VALUES (:ListName, :Code, :Description)"));
 
-    const CodeSource zip{QStringLiteral("LookupZip"), QStringLiteral("tbcZIPCodes"), QString(), QStringLiteral("Code"),
-                         QStringLiteral("Description")};
+    const CodeSource zip(QStringLiteral("LookupZip"), storageOf(CodeListSource::ZipCodes));
     addReads(c, zip);
     addUpkeep(c, zip, QStringLiteral("INSERT INTO tbcZIPCodes (Code, Description) VALUES (:Code, :Description)"));
 
-    addReads(c, {QStringLiteral("LookupCompany"), QStringLiteral("TBCCOMPANYSETUP"), QString(), QStringLiteral("Code"),
-                 QStringLiteral("CompanyName")});
+    addReads(c, CodeSource(QStringLiteral("LookupCompany"), storageOf(CodeListSource::Companies)));
+    // Writes a company's code and name (adds it, or renames one on file). The company profile
+    // keeps the rest of a company; sample data and tests set companies up through this.
+    c.add({QStringLiteral("CompanyNameSave"), {QStringLiteral("Code"), QStringLiteral("CompanyName")},
+           {ProcedureSql::upsert(QStringLiteral("TBCCOMPANYSETUP"), {QStringLiteral("Code")}, {QStringLiteral("CompanyName")})}});
 
     const QString employees = QStringLiteral("SELECT Empnum AS \"Code\", %1 AS \"Description\", Lastname, Firstname, "
                                              "Middlename, CompanyCode FROM tbpMaster").arg(employeeName);

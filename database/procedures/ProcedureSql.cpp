@@ -1,5 +1,7 @@
 #include "ProcedureSql.h"
 
+#include "../DatabaseError.h"
+
 namespace ProcedureSql {
 
 QString upsert(const QString& table, const QStringList& key, const QStringList& columns)
@@ -31,12 +33,38 @@ QString upsertMaster(const QStringList& columns, const QString& extraSet, const 
              sets.join(QStringLiteral(", ")), extraSet);
 }
 
-QString describe(const QString& list, const QString& codeExpression)
+const CodeListStorage& storageOf(CodeListSource source)
 {
-    // The code lists live with the lookup component; until its table is on hand a list's
-    // description column shows the code itself.
-    Q_UNUSED(list);
-    return codeExpression;
+    static const CodeListStorage codes{QStringLiteral("tbcLookupCodes"), QStringLiteral("Code"),
+                                       QStringLiteral("Description"), true};
+    static const CodeListStorage companies{QStringLiteral("TBCCOMPANYSETUP"), QStringLiteral("Code"),
+                                           QStringLiteral("CompanyName"), false};
+    static const CodeListStorage zipCodes{QStringLiteral("tbcZIPCodes"), QStringLiteral("Code"),
+                                          QStringLiteral("Description"), false};
+    switch (source) {
+    case CodeListSource::Codes: return codes;
+    case CodeListSource::Companies: return companies;
+    case CodeListSource::ZipCodes: return zipCodes;
+    case CodeListSource::Employees: break;
+    }
+    throw DatabaseError(QStringLiteral("code lists"), QStringLiteral("the employee list is kept in the employee master"));
+}
+
+QString describe(CodeList list, const QString& codeExpression)
+{
+    const CodeListStorage& s = storageOf(CodeLists::info(list).source);
+    // The storage's columns are renamed inside a derived table, so that codeExpression, written
+    // unqualified, can only mean the outer query's column even where the outer table also has a
+    // column named Code or Description.
+    const QString rows = QStringLiteral("SELECT %1 AS CodeRowCode, %2 AS CodeRowDescription FROM %3%4")
+                             .arg(s.code, s.description, s.table,
+                                  s.sharedByLists ? QStringLiteral(" WHERE ListName = :") + CodeLists::placeholder(list)
+                                                  : QString());
+    // MIN: a table without a case-blind unique code (companies) may match twice, and a scalar
+    // subquery must give one row.
+    return QStringLiteral("COALESCE((SELECT MIN(CodeRow.CodeRowDescription) FROM (%1) CodeRow "
+                          "WHERE UPPER(CodeRow.CodeRowCode) = UPPER(%2)), '')")
+        .arg(rows, codeExpression);
 }
 
 QString nullsFirst(const QString& column)

@@ -3,6 +3,7 @@
 // put together from fixed column names written in the procedure files, never from a value:
 // values always travel as bound parameters.
 
+#include "../CodeLists.h"
 #include "../Currency.h"
 #include "../Statement.h"
 
@@ -20,8 +21,22 @@ QString upsertMaster(const QStringList& columns, const QString& extraSet = QStri
 // The same for any table with a natural key.
 QString upsert(const QString& table, const QStringList& key, const QStringList& columns);
 
-// The description of a code of a lookup list, as a select-list expression.
-QString describe(const QString& list, const QString& codeExpression);
+// Where the rows of a kind of code list are kept: the table, its code and description columns,
+// and whether the table holds many lists told apart by ListName. The employee list has no
+// such table (its description is made from the names) and raises DatabaseError.
+struct CodeListStorage {
+    QString table;
+    QString code;
+    QString description;
+    bool sharedByLists = false;
+};
+const CodeListStorage& storageOf(CodeListSource source);
+
+// A select-list expression giving the list's description of the code that codeExpression
+// (a column of the query's own table) holds, matched as the lookup component matches codes
+// (letter case aside); '' when the list lacks the code. The list's name is bound, never
+// written into the text.
+QString describe(CodeList list, const QString& codeExpression);
 
 // "ORDER BY" terms that put NULL dates first on both backends (they differ by default).
 QString nullsFirst(const QString& column);

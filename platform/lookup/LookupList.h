@@ -5,6 +5,7 @@
 // and upkeep dialogs are reached through LookupPicker, which tests replace.
 
 #include "LookupItem.h"
+#include "database/CodeLists.h"
 
 #include <QString>
 #include <QVariant>
@@ -15,8 +16,8 @@ class Database;
 
 class LookupList {
 public:
-    // What backs a list: the shared code table, or a table of its own.
-    enum class Source { Codes, Employees, Companies, ZipCodes };
+    // What backs a list: the shared code table, or a table of its own (database/CodeLists.h).
+    using Source = CodeListSource;
 
     LookupList(Database& connection, QString listName, QString caption, Source source);
 

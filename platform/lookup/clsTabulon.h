@@ -5,6 +5,7 @@
 // carries a password.
 
 #include "LookupList.h"
+#include "database/CodeLists.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,55 +27,57 @@ public:
     const QString& connectionText() const { return connectionText_; }
     QList<qint16> options() const { return options_; }
 
-    LookupList& objEmployee() { return *lists_[0]; }
-    LookupList& objdepartment() { return *lists_[1]; }
-    LookupList& objSectionCode() { return *lists_[2]; }
-    LookupList& objPosition() { return *lists_[3]; }
-    LookupList& objCompany() { return *lists_[4]; }
-    LookupList& objRepGroup() { return *lists_[5]; }
-    LookupList& objBuildPayroll() { return *lists_[6]; }
-    LookupList& objEmployeeStatus() { return *lists_[7]; }
-    LookupList& objEmployType() { return *lists_[8]; }
-    LookupList& objEmployMode() { return *lists_[9]; }
-    LookupList& objPayCycle() { return *lists_[10]; }
-    LookupList& objTaxCode() { return *lists_[11]; }
-    LookupList& objbank() { return *lists_[12]; }
-    LookupList& objSerRemarks() { return *lists_[13]; }
-    LookupList& objGender() { return *lists_[14]; }
-    LookupList& objCivilStatus() { return *lists_[15]; }
-    LookupList& objNationality() { return *lists_[16]; }
-    LookupList& objReligion() { return *lists_[17]; }
-    LookupList& objBloodType() { return *lists_[18]; }
-    LookupList& objIQRating() { return *lists_[19]; }
-    LookupList& objRelationship() { return *lists_[20]; }
-    LookupList& objZIPCode() { return *lists_[21]; }
-    LookupList& objContactType() { return *lists_[22]; }
-    LookupList& objLeaveCode() { return *lists_[23]; }
-    LookupList& objOTCode() { return *lists_[24]; }
-    LookupList& objAllowCode() { return *lists_[25]; }
-    LookupList& objAttendCode() { return *lists_[26]; }
-    LookupList& objHoliday() { return *lists_[27]; }
-    LookupList& objMedType() { return *lists_[28]; }
-    LookupList& objTrainingTitle() { return *lists_[29]; }
-    LookupList& objTrainingVenue() { return *lists_[30]; }
-    LookupList& objTrainingCon() { return *lists_[31]; }
-    LookupList& objExamTitle() { return *lists_[32]; }
-    LookupList& objExamVenue() { return *lists_[33]; }
-    LookupList& objEducCode() { return *lists_[34]; }
-    LookupList& objSchool() { return *lists_[35]; }
-    LookupList& objCourse() { return *lists_[36]; }
-    LookupList& objClubs() { return *lists_[37]; }
-    LookupList& objAccomp() { return *lists_[38]; }
-    LookupList& objSkill() { return *lists_[39]; }
-    LookupList& objOffense() { return *lists_[40]; }
+    LookupList& objEmployee() { return at(CodeList::objEmployee); }
+    LookupList& objdepartment() { return at(CodeList::objdepartment); }
+    LookupList& objSectionCode() { return at(CodeList::objSectionCode); }
+    LookupList& objPosition() { return at(CodeList::objPosition); }
+    LookupList& objCompany() { return at(CodeList::objCompany); }
+    LookupList& objRepGroup() { return at(CodeList::objRepGroup); }
+    LookupList& objBuildPayroll() { return at(CodeList::objBuildPayroll); }
+    LookupList& objEmployeeStatus() { return at(CodeList::objEmployeeStatus); }
+    LookupList& objEmployType() { return at(CodeList::objEmployType); }
+    LookupList& objEmployMode() { return at(CodeList::objEmployMode); }
+    LookupList& objPayCycle() { return at(CodeList::objPayCycle); }
+    LookupList& objTaxCode() { return at(CodeList::objTaxCode); }
+    LookupList& objbank() { return at(CodeList::objbank); }
+    LookupList& objSerRemarks() { return at(CodeList::objSerRemarks); }
+    LookupList& objGender() { return at(CodeList::objGender); }
+    LookupList& objCivilStatus() { return at(CodeList::objCivilStatus); }
+    LookupList& objNationality() { return at(CodeList::objNationality); }
+    LookupList& objReligion() { return at(CodeList::objReligion); }
+    LookupList& objBloodType() { return at(CodeList::objBloodType); }
+    LookupList& objIQRating() { return at(CodeList::objIQRating); }
+    LookupList& objRelationship() { return at(CodeList::objRelationship); }
+    LookupList& objZIPCode() { return at(CodeList::objZIPCode); }
+    LookupList& objContactType() { return at(CodeList::objContactType); }
+    LookupList& objLeaveCode() { return at(CodeList::objLeaveCode); }
+    LookupList& objOTCode() { return at(CodeList::objOTCode); }
+    LookupList& objAllowCode() { return at(CodeList::objAllowCode); }
+    LookupList& objAttendCode() { return at(CodeList::objAttendCode); }
+    LookupList& objHoliday() { return at(CodeList::objHoliday); }
+    LookupList& objMedType() { return at(CodeList::objMedType); }
+    LookupList& objTrainingTitle() { return at(CodeList::objTrainingTitle); }
+    LookupList& objTrainingVenue() { return at(CodeList::objTrainingVenue); }
+    LookupList& objTrainingCon() { return at(CodeList::objTrainingCon); }
+    LookupList& objExamTitle() { return at(CodeList::objExamTitle); }
+    LookupList& objExamVenue() { return at(CodeList::objExamVenue); }
+    LookupList& objEducCode() { return at(CodeList::objEducCode); }
+    LookupList& objSchool() { return at(CodeList::objSchool); }
+    LookupList& objCourse() { return at(CodeList::objCourse); }
+    LookupList& objClubs() { return at(CodeList::objClubs); }
+    LookupList& objAccomp() { return at(CodeList::objAccomp); }
+    LookupList& objSkill() { return at(CodeList::objSkill); }
+    LookupList& objOffense() { return at(CodeList::objOffense); }
 
-    // Every list, in the order above, and one by its name ("objGender"; letter case aside), or nullptr.
+    // Every list, in the order of CodeList, and one by its name ("objGender"; letter case aside), or nullptr.
     const std::vector<std::unique_ptr<LookupList>>& lists() const { return lists_; }
     LookupList* list(const QString& listName) const;
     // The names of the lists kept in the shared code table.
     static QStringList codeListNames();
 
 private:
+    LookupList& at(CodeList list) { return *lists_[std::size_t(list)]; }
+
     std::vector<std::unique_ptr<LookupList>> lists_;
     QString connectionText_;
     QList<qint16> options_;

@@ -147,6 +147,19 @@ private slots:
         QCOMPARE(t->run(Statement(QStringLiteral("SP_GETEMPLOYEEBYA2Z"))).rowCount(), 0);
     }
 
+    // A query names a code list by placeholder and gets the list's stored name bound; a name
+    // that is no list is an error, not a quietly empty description.
+    void codeListPlaceholdersBindTheListsName()
+    {
+        TestDatabase t;
+        t->run(Statement(QStringLiteral("LookupCodeAdd")).text("objGender").text("M").text("MALE"));
+        const QString sql = QStringLiteral("SELECT Description FROM tbcLookupCodes WHERE ListName = :%1");
+        const Recordset rs = t->select(QStringLiteral("test"), sql.arg(QStringLiteral("CodeList_objGender")), {});
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(0, 0), QStringLiteral("MALE"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t->select(QStringLiteral("test"), sql.arg(QStringLiteral("CodeList_objGendr")), {}));
+    }
+
     void unreachableServerIsAnErrorNotACrash()
     {
         qputenv("PGCONNECT_TIMEOUT", "3");

@@ -4,6 +4,7 @@
 #include "database/DatabaseError.h"
 #include "employee/EmployeeFileSave.h"
 #include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
 
@@ -26,6 +27,19 @@ void saveLeave(const char* code, QDate start, QDate end, const char* halfDay, co
 {
     run(st("sp_SaveEmployeeLeave").text(QStringLiteral("000123")).text(QLatin1String(code)).date(start).date(end)
             .text(QStringLiteral("1")).text(QStringLiteral("O'K")).text(QLatin1String(halfDay)).text(QLatin1String(withoutPay)));
+}
+
+// The service record window's full row: start date, position, salary and its cycle, allowance
+// and its cycle, employment type, company and remarks code; the eight details, then source,
+// user, department, remarks and end status.
+Statement serviceRecordRow(const QString& empnum, const QString& position, const QString& company)
+{
+    Statement row = st("sp_SaveEmployeeServiceRecord");
+    row.text(empnum).date(QDate::currentDate()).dateOrEmpty(QDate()).text(position).amount(Currency::fromUnits(30000))
+        .text("A").amount(Currency::fromUnits(500)).text("M").text("V").text(company).text("OR");
+    for (int i = 0; i < 8; ++i)
+        row.amount(Currency::fromUnits(i + 1));
+    return row.text("E").text("ADMIN").text("ICU").text("first day").text("ACTIVE");
 }
 
 } // namespace
@@ -172,27 +186,83 @@ private slots:
                                             "'2','OR',0,0,0,0,0,0,0,0,'S','ADMIN','ER'").arg(today));
         // The service record window's full row on the same key replaces it; the file's row
         // sent again keeps the remarks and end status the window gave.
-        Statement full = st("sp_SaveEmployeeServiceRecord");
-        full.text("000123").date(QDate::currentDate()).dateOrEmpty(QDate()).text("P02").amount(Currency::fromUnits(30000))
-            .text("A").amount(Currency::fromUnits(500)).text("M").text("V").text("2").text("OR");
-        for (int i = 0; i < 8; ++i)
-            full.amount(Currency::fromUnits(i + 1));
-        full.text("E").text("ADMIN").text("ICU").text("first day").text("ACTIVE");
-        run(full);
+        run(serviceRecordRow(QStringLiteral("000123"), QStringLiteral("P02"), QStringLiteral("2")));
         SaveServiceRecordFromEmployeeFile(QStringLiteral("000123"), QStringLiteral("P03"), QStringLiteral("30000"),
                                           QStringLiteral("V"), QStringLiteral("OR"), QStringLiteral("ADMIN"),
                                           QStringLiteral("ER"));
+        clsTabulon(t.db()).objPosition().addItem(QStringLiteral("P03"), QStringLiteral("NURSE III"));
         const Recordset rs = p.GetServiceRecord(QStringLiteral("000123"));
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.text(0, 0), QStringLiteral("000123"));
         QCOMPARE(rs.text(0, 1), today);
         QCOMPARE(rs.text(0, 2), QString());
-        QCOMPARE(rs.text(0, 3), QStringLiteral("P03"));
+        QCOMPARE(rs.text(0, 3), QStringLiteral("NURSE III"));   // the file's position replaced the window's
         QCOMPARE(rs.text(0, 4), QStringLiteral("30000"));
         QCOMPARE(rs.text(0, 19), QStringLiteral("ACTIVE"));
         QCOMPARE(rs.text(0, 20), QStringLiteral("ER"));
         QCOMPARE(rs.text(0, 23), QStringLiteral("first day"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, run(st("sp_SaveEmployeeServiceRecord").text("000123")));
+    }
+
+    // A description column gives its own list's description of the row's code, the code matched
+    // letter case aside as the lookup component matches it; a code its list lacks reads empty,
+    // even when another list holds it.
+    void descriptionColumns_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("civil status") << "GetDependents" << 3 << "MARRIED";
+        QTest::newRow("code only other lists hold") << "GetDependents" << 4 << "";
+        QTest::newRow("leave code") << "GetLeave" << 1 << "VACATION LEAVE";
+        QTest::newRow("code saved in lower case") << "GetSkill" << 0 << "COMPUTER LITERACY";
+        QTest::newRow("offense") << "GetOffense" << 0 << "TARDINESS";
+        QTest::newRow("position") << "GetServiceRecord" << 3 << "NURSE II";
+        QTest::newRow("salary cycle") << "GetServiceRecord" << 5 << "ANNUAL";
+        QTest::newRow("allowance cycle, same list") << "GetServiceRecord" << 7 << "MONTHLY";
+        QTest::newRow("employment type") << "GetServiceRecord" << 8 << "REGULAR";
+        QTest::newRow("company, from the company table") << "GetServiceRecord" << 9 << "SAN RAFAEL GENERAL HOSPITAL";
+        QTest::newRow("service remarks") << "GetServiceRecord" << 10 << "ORIGINAL APPOINTMENT";
+    }
+    void descriptionColumns()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, column);
+        QFETCH(QString, expected);
+        TestDatabase t;
+        clsTabulon lists(t.db());
+        lists.objCivilStatus().addItem("M", "MARRIED");
+        lists.objdepartment().addItem("M", "MEDICINE");
+        lists.objRelationship().addItem("01", "SON");
+        lists.objLeaveCode().addItem("801", "VACATION LEAVE");
+        lists.objSkill().addItem("PC", "COMPUTER LITERACY");
+        lists.objOffense().addItem("01", "TARDINESS");
+        lists.objPosition().addItem("NURSE2", "NURSE II");
+        lists.objPayCycle().addItem("A", "ANNUAL");
+        lists.objPayCycle().addItem("M", "MONTHLY");
+        lists.objEmployType().addItem("V", "REGULAR");
+        lists.objSerRemarks().addItem("OR", "ORIGINAL APPOINTMENT");
+        run(st("CompanyNameSave").text("1").text("SAN RAFAEL GENERAL HOSPITAL"));
+        run(st("CompanyNameSave").text("2").text("SAN RAFAEL MEDICAL ARTS"));
+
+        const QString e = QStringLiteral("000123");
+        run(st("sp_SaveEmployeeDependent").text(e).text("ANA REYES").date(QDate(2010, 5, 14)).text("M").text("M")
+                .text("13").text("1").text("0"));
+        saveLeave("801", QDate(2024, 3, 1), QDate(2024, 3, 1), "1", "0");
+        run(st("sp_SaveEmployeeSkill").text(e).text("pc"));
+        run(st("sp_SaveEmployeeOffense").text(e).text("01").text("WRITTEN REPRIMAND").date(QDate(2024, 2, 1)).date(QDate(2024, 2, 1)));
+        run(serviceRecordRow(e, QStringLiteral("NURSE2"), QStringLiteral("1")));
+
+        clsEmployeeProfile p;
+        const QHash<QString, std::function<Recordset()>> members = {
+            {"GetDependents", [&] { return p.GetDependents(e); }},
+            {"GetLeave", [&] { return p.GetLeave(e); }},
+            {"GetSkill", [&] { return p.GetSkill(e); }},
+            {"GetOffense", [&] { return p.GetOffense(e); }},
+            {"GetServiceRecord", [&] { return p.GetServiceRecord(e); }}};
+        const Recordset rs = members.value(member)();
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(0, column), expected);
     }
 
     void deletingAnEmployeeTakesTheirRowsAlong()

@@ -1,6 +1,8 @@
 // The report runner and viewer: filling by position, values that stay values, the messages
 // for missing, unreadable and failing reports, and viewers that each keep their own report.
 #include "database/DateText.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/clsTabulon.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/frmReportViewer.h"
 #include "startup/modPersonnel.h"
@@ -354,22 +356,34 @@ private slots:
         QVERIFY(objReport()->isEmpty());
     }
 
+    // The list names each employee's department and position by description: codes match
+    // letter case aside, and a code its list lacks prints nothing rather than the code.
     void expiringDatesListTakesItsFourValues()
     {
         // The program's own REPORTS folder (beside the program, where the tests run).
         SetAppPath(QString());
         TestDatabase t;
         ScriptedMessages messages;
+        clsTabulon lists(t.db());
+        lists.objdepartment().addItem(QStringLiteral("ER"), QStringLiteral("EMERGENCY ROOM"));
+        lists.objPosition().addItem(QStringLiteral("NURSE2"), QStringLiteral("NURSE II"));
+        const QString soon = DateText::fromDate(QDate::currentDate().addDays(10));
+        clsEmployeeProfile p;
+        const auto employ = [&](const char* empnum, const char* last, const char* department, const char* position) {
+            t->run(Statement(QStringLiteral("EmployeeNameSave")).text(QLatin1String(empnum)).text(QLatin1String(last))
+                       .text(QStringLiteral("ANA")).text(QString()).text(QLatin1String(department)));
+            p.SaveEmployment(QLatin1String(empnum), QLatin1String(department), QString(), QLatin1String(position),
+                             "V", "1", "P", "R", "01/15/2020", QString(), QString(), QString(), "OR", QString(),
+                             QString(), QString(), QString(), QString(), "1", soon, QString(), QString(), QString());
+        };
+        employ("000001", "CRUZ", "ER", "NURSE2");
+        employ("000002", "REYES", "er", "XRAY");
+
         const QVariantList four = {QStringLiteral("4"), QStringLiteral("ST. JUDE HOSPITAL"), QStringLiteral("MANILA"),
                                    QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")};
         const bool ran = OpenReportWithParameters(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), four);
         SetAppPath(program_.path());
-        if (!ran) {
-            // Until the employee record has its date columns the query cannot run, and says so.
-            QCOMPARE(messages.shown().size(), 1);
-            QVERIFY2(messages.shown().first().contains(QStringLiteral("could not be run")), qPrintable(messages.shown().first()));
-            QSKIP("tbpMaster has no PRC, contract and regularization dates yet");
-        }
+        QVERIFY2(ran, qPrintable(messages.shown().join(QLatin1Char('\n'))));
         const auto report = objReport();
         QCOMPARE(report->parameterCount(), 6);
         for (int k = 0; k < 4; ++k)
@@ -380,6 +394,10 @@ private slots:
             page << i.text;
         QVERIFY(page.contains(QStringLiteral("ST. JUDE HOSPITAL")));
         QVERIFY(page.contains(QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")));
+        QCOMPARE(page.count(QStringLiteral("EMERGENCY ROOM")), 2);
+        QCOMPARE(page.count(QStringLiteral("NURSE II")), 1);
+        for (const char* code : {"ER", "er", "NURSE2", "XRAY"})
+            QVERIFY2(!page.contains(QLatin1String(code)), code);
         QVERIFY(messages.done());
     }
 };

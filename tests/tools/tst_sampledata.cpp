@@ -1,0 +1,142 @@
+// The sample data: every code its employees carry has a description in its list (so the
+// program started on it shows descriptions, not blanks or "UNKNOWN"), the employees are spread
+// over both companies, and the same seed gives the same data.
+#include "SampleData.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/clsTabulon.h"
+#include "startup/clsPayrollSetup.h"
+#include "startup/modPersonnel.h"
+#include "support/TestDatabase.h"
+
+#include <QtTest>
+
+namespace {
+
+QStringList employees(Database& db)
+{
+    QStringList out;
+    const Recordset rs = db.run(Statement(QStringLiteral("sp_GetEmployeeByA2Z")));
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out << rs.text(r, 0);
+    return out;
+}
+
+// Every row of every list the sample fills, and the 201 file, as text.
+QStringList snapshot(Database& db)
+{
+    QStringList out;
+    clsEmployeeProfile p;
+    for (const QString& e : employees(db)) {
+        for (const Recordset& rs : {db.run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text(e).text("0").text("")),
+                                    p.GetDependents(e), p.GetLeave(e), p.GetSkill(e), p.GetOffense(e),
+                                    p.GetProvAddress(e), p.GetServiceRecord(e)})
+            for (int r = 0; r < rs.rowCount(); ++r)
+                for (int c = 0; c < rs.columnCount(); ++c)
+                    out << rs.text(r, c);
+    }
+    return out;
+}
+
+QStringList generated(quint32 seed)
+{
+    TestDatabase t;
+    SampleDataOptions options;
+    options.employees = 15;
+    options.seed = seed;
+    GenerateSampleData(t.db(), options);
+    return snapshot(t.db());
+}
+
+} // namespace
+
+class tst_sampledata : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    void everyCodeUsedHasItsDescription()
+    {
+        TestDatabase t;
+        SampleDataOptions options;
+        options.employees = 60;
+        GenerateSampleData(t.db(), options);
+        WriteSampleCodeLists(t.db());   // again: nothing changes, nothing is refused
+
+        clsTabulon lists(t.db());
+        using Field = QString (clsEmployeeProfile::*)() const;
+        const QList<QPair<Field, LookupList*>> codeFields = {
+            {&clsEmployeeProfile::NationalityCode, &lists.objNationality()},
+            {&clsEmployeeProfile::ReligionCode, &lists.objReligion()},
+            {&clsEmployeeProfile::CivilStatusCode, &lists.objCivilStatus()},
+            {&clsEmployeeProfile::GenderCode, &lists.objGender()},
+            {&clsEmployeeProfile::BloodTypeCode, &lists.objBloodType()},
+            {&clsEmployeeProfile::IQRatingCode, &lists.objIQRating()},
+            {&clsEmployeeProfile::DepartmentCode, &lists.objdepartment()},
+            {&clsEmployeeProfile::SectionCode, &lists.objSectionCode()},
+            {&clsEmployeeProfile::PositionCode, &lists.objPosition()},
+            {&clsEmployeeProfile::EmploymentTypeCode, &lists.objEmployType()},
+            {&clsEmployeeProfile::EmployeeStatusCode, &lists.objEmployeeStatus()},
+            {&clsEmployeeProfile::EmploymentMode, &lists.objEmployMode()},
+            {&clsEmployeeProfile::ReportGroupCode, &lists.objRepGroup()},
+            {&clsEmployeeProfile::NatureCode, &lists.objSerRemarks()},
+            {&clsEmployeeProfile::SalarySchemeCode, &lists.objPayCycle()},
+            {&clsEmployeeProfile::TaxStatus, &lists.objTaxCode()},
+            {&clsEmployeeProfile::ZIPCode, &lists.objZIPCode()}};
+        // The description columns of the lists the sample fills.
+        const QList<QPair<Recordset (clsEmployeeProfile::*)(const QString&), QList<int>>> listColumns = {
+            {&clsEmployeeProfile::GetDependents, {3, 4}}, {&clsEmployeeProfile::GetLeave, {1}},
+            {&clsEmployeeProfile::GetSkill, {0}},         {&clsEmployeeProfile::GetOffense, {0}},
+            {&clsEmployeeProfile::GetServiceRecord, {3, 5, 7, 8, 9, 10}}};
+
+        const QStringList all = employees(t.db());
+        QCOMPARE(all.size(), 60);
+        QStringList missing;
+        QSet<int> listsWithRows;
+        clsEmployeeProfile p;
+        for (const QString& e : all) {
+            QVERIFY(p.GetEmployeeProfile(e));
+            for (const auto& [field, list] : codeFields) {
+                const QString code = (p.*field)();
+                if (!code.isEmpty() && list->GetItem(code) == QLatin1String("UNKNOWN"))
+                    missing << list->listName() + QLatin1Char(' ') + code;
+            }
+            for (int k = 0; k < listColumns.size(); ++k) {
+                const Recordset rs = (p.*listColumns[k].first)(e);
+                for (int r = 0; r < rs.rowCount(); ++r) {
+                    listsWithRows.insert(k);
+                    for (int c : listColumns[k].second)
+                        if (rs.text(r, c).isEmpty())
+                            missing << e + QLatin1Char(' ') + rs.columnNames().at(c);
+                }
+            }
+            const Recordset prov = p.GetProvAddress(e);
+            if (prov.rowCount() > 0 && lists.objZIPCode().GetItem(prov.text(0, QStringLiteral("ZIPCode"))) == QLatin1String("UNKNOWN"))
+                missing << e + QStringLiteral(" provincial ZIP code");
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+        QCOMPARE(listsWithRows.size(), listColumns.size());   // every list was seen with rows
+
+        for (const char* company : {"1", "2"}) {
+            QVERIFY(lists.objCompany().GetItem(QLatin1String(company)) != QLatin1String("UNKNOWN"));
+            QVERIFY2(!lists.objEmployee().items(QString(), QLatin1String(company)).isEmpty(), company);
+        }
+        // With two companies on file the sample turns the company chooser on, once.
+        WriteSampleCodeLists(t.db());
+        clsPayrollSetup switches;
+        QVERIFY(switches.PayrollSetup());
+        QCOMPARE(switches.IsMultipleCompany(), QStringLiteral("1"));
+        QCOMPARE(switches.AutoNumber(), QStringLiteral("1"));
+        QCOMPARE(t->run(Statement(QStringLiteral("PayrollSetupSwitches"))).rowCount(), 2);
+    }
+
+    void sameSeedSameData()
+    {
+        const QStringList first = generated(7);
+        QVERIFY(first.size() > 15 * 100);
+        QCOMPARE(generated(7), first);
+        QVERIFY(generated(8) != first);
+    }
+};
+
+QTEST_MAIN(tst_sampledata)
+#include "tst_sampledata.moc"
