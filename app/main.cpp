@@ -48,7 +48,7 @@ int createUser(Database& db, const QString& code, const QString& name, const QSt
     if (password.endsWith(QLatin1Char('\r')))
         password.chop(1);
     try {
-        CreateUser(db, code, name, department, rights, password);
+        SetUpUser(db, code, name, department, rights, password);
     } catch (const DatabaseError& e) {
         password.fill(QLatin1Char(' '));
         std::fprintf(stderr, "The user was not created: %s\n", qPrintable(e.driverMessage()));

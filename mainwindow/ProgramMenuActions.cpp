@@ -3,8 +3,14 @@
 #include "frmMainMDIPersonnel.h"
 #include "frmMenuSettings.h"
 #include "platform/login/clsCurrentUser.h"
+#include "database/DatabaseError.h"
 #include "platform/lookup/clsTabulon.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/clsCompanySetup.h"
+#include "startup/frmCompanySetup.h"
 #include "startup/frmEmployeeList.h"
+#include "startup/frmSelectCompany.h"
 #include "startup/modReports.h"
 #include "startup/modPersonnel.h"
 #include "startup/frmSalaryTable.h"
@@ -14,16 +20,18 @@
 
 namespace {
 
-// A window as the dispatch reaches it: how it is shown and which of its public properties
-// the dispatch sets, each a small function over the window class.
+// A window as the dispatch reaches it: how it is shown, hidden and unloaded, and which of
+// its public properties the dispatch sets, each a small function over the window class.
 class WindowByName final : public MenuWindow {
 public:
     std::function<void(bool modal)> show;
+    std::function<void()> hide = [] {};
+    std::function<void()> unload = [] {};
     QHash<QString, std::function<void(const QVariant&)>> setters;
     QHash<QString, std::function<QVariant()>> getters;
 
-    void Hide() override {}
-    void Unload() override {}
+    void Hide() override { hide(); }
+    void Unload() override { unload(); }
     void Show(bool modal) override { show(modal); }
     void SetCaption(const QString&) override {}
     QVariant Property(const QString& name) const override
@@ -37,6 +45,32 @@ public:
             it.value()(value);
     }
 };
+
+// A window kept by the window registry: Hide takes its frame off the screen and Unload
+// closes it (its public properties stay). A window that is not loaded shows nothing
+// either way, so Hide does not load one: the next Show loads it afresh.
+template <class W>
+std::unique_ptr<WindowByName> registryWindow(std::function<void(bool modal)> show)
+{
+    auto w = std::make_unique<WindowByName>();
+    w->show = std::move(show);
+    w->hide = [] {
+        if (W* open = Windows::IfLoaded<W>())
+            Windows::frameOf(open)->hide();
+    };
+    w->unload = [] { Windows::Unload<W>(); };
+    return w;
+}
+
+// Mode, the one property the dispatch sets on the tax and salary tables.
+template <class W>
+std::unique_ptr<WindowByName> payTableWindow(std::function<void(bool modal)> show)
+{
+    auto w = registryWindow<W>(std::move(show));
+    w->setters.insert(QStringLiteral("Mode"), [](const QVariant& v) { W::setMode(v); });
+    w->getters.insert(QStringLiteral("Mode"), [] { return W::Mode(); });
+    return w;
+}
 
 } // namespace
 
@@ -52,17 +86,28 @@ ProgramMenuActions::ProgramMenuActions(frmMainMDIPersonnel& mainWindow) : main_(
     };
     windows_.emplace(QStringLiteral("frmMenuSettings"), std::move(settings));
 
-    auto tax = std::make_unique<WindowByName>();
-    tax->setters.insert(QStringLiteral("Mode"), [](const QVariant& v) { frmTaxTable::setMode(v); });
-    tax->getters.insert(QStringLiteral("Mode"), [] { return frmTaxTable::Mode(); });
-    tax->show = [main](bool) { frmTaxTable::ShowModeless(main->mdiArea()); };
-    windows_.emplace(QStringLiteral("frmTaxTable"), std::move(tax));
+    windows_.emplace(QStringLiteral("frmTaxTable"),
+                     payTableWindow<frmTaxTable>([main](bool) { frmTaxTable::ShowModeless(main->mdiArea()); }));
+    windows_.emplace(QStringLiteral("frmSalaryTable"),
+                     payTableWindow<frmSalaryTable>([main](bool) { frmSalaryTable::ShowModeless(main); }));
 
-    auto salary = std::make_unique<WindowByName>();
-    salary->setters.insert(QStringLiteral("Mode"), [](const QVariant& v) { frmSalaryTable::setMode(v); });
-    salary->getters.insert(QStringLiteral("Mode"), [] { return frmSalaryTable::Mode(); });
-    salary->show = [main](bool) { frmSalaryTable::ShowModeless(main); };
-    windows_.emplace(QStringLiteral("frmSalaryTable"), std::move(salary));
+    // The company profile inside the main window; it says itself when the profile cannot be read.
+    windows_.emplace(QStringLiteral("frmCompanySetup"),
+                     registryWindow<frmCompanySetup>([main](bool) { frmCompanySetup::Open(main->mdiArea()); }));
+
+    // The company chooser, modeless over the main window (start-up shows it modally itself).
+    windows_.emplace(QStringLiteral("frmSelectCompany"), registryWindow<frmSelectCompany>([main](bool) {
+                         try {
+                             bool fresh = false;
+                             frmSelectCompany& chooser = Windows::ShownOrFresh<frmSelectCompany>(&fresh);
+                             if (fresh)
+                                 chooser.setParent(main, chooser.windowFlags());
+                             Windows::bringForward(&chooser);
+                         } catch (const DatabaseError& e) {
+                             ShowMessage(QStringLiteral("The company list could not be read.\n\n") + e.message(),
+                                         MessageFlags::Critical, QStringLiteral("Company List"));
+                         }
+                     }));
 }
 
 ProgramMenuActions::~ProgramMenuActions() = default;
@@ -137,12 +182,12 @@ void ProgramMenuActions::RunReportModal(const QString& reportPath, const QString
 
 QString ProgramMenuActions::CompanyName() const
 {
-    return QString();
+    return objCompanySetup().CompanyName();
 }
 
 QString ProgramMenuActions::CompanyAddress() const
 {
-    return QString();
+    return objCompanySetup().GetCompanyAddress();
 }
 
 void ProgramMenuActions::ExitProgram()

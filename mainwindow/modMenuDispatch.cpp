@@ -3,6 +3,7 @@
 #include "MenuActions.h"
 #include "clsUserSettings.h"
 #include "modMenuCatalogue.h"
+#include "platform/login/UserStore.h"
 #include "platform/ui/ShowMessage.h"
 
 #include <QHash>
@@ -226,8 +227,7 @@ void sayNotYetAvailable()
 // "AS" or "AA", in any letter case.
 bool holdsAdministratorRights(const MenuActions& actions)
 {
-    const QString head = actions.UserRights().left(2).toUpper();
-    return head == QLatin1String("AS") || head == QLatin1String("AA");
+    return IsAdministratorRights(actions.UserRights());
 }
 
 void refuse(const QString& key)

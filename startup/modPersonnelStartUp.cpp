@@ -9,6 +9,7 @@
 #include "frmSplash.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "modPersonnel.h"
+#include "modProgramWiring.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/ShowMessage.h"
@@ -43,6 +44,7 @@ void unloadMainWindow()
 
 StartUpResult run()
 {
+    WireProgramParts();
     // 1-2. Sign-on.
     objCurrentUser = std::make_unique<clsCurrentUser>(PayrollConnection());
     objCurrentUser->setPasswordDeptCode(QStringLiteral("HR"));

@@ -1,4 +1,5 @@
-// The users who may sign on: read one by code, count them, add one.
+// The users who may sign on: read one by code, count them, add one, and give an
+// administrator being set up every right the menu knows.
 
 #include "../ProcedureCatalogue.h"
 #include "ProcedureAreas.h"
@@ -21,4 +22,12 @@ void registerSignOnProcedures(ProcedureCatalogue& c)
             QStringLiteral("UserRights"), QStringLiteral("PasswordHash")},
            {QStringLiteral("INSERT INTO tbpPersonnelUsers (UserID, UserName, DepartmentCode, UserRights, PasswordHash, Active) "
                            "VALUES (:UserID, :UserName, :DepartmentCode, :UserRights, :PasswordHash, 1)")}});
+
+    // Every right of the rights list, granted ("1") to one user; rights the user already
+    // has a row for are left as they are.
+    c.add({QStringLiteral("PersonnelUserGrantEveryRight"), {QStringLiteral("UserID")},
+           {QStringLiteral("INSERT INTO tbpPersonnelUserSettings (UserID, Code, Status) "
+                           "SELECT :UserID, m.Code, '1' FROM tbpPersonnelSettingsMenu m "
+                           "WHERE NOT EXISTS (SELECT 1 FROM tbpPersonnelUserSettings s "
+                           "WHERE s.UserID = :UserID AND s.Code = m.Code)")}});
 }

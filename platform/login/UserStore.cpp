@@ -4,6 +4,7 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "database/Transaction.h"
 
 #include <sodium.h>
 
@@ -83,6 +84,22 @@ void CreateUser(Database& db, const QString& code, const QString& name, const QS
     if (rightsText.trimmed().toUpper().startsWith(QLatin1String("AA")))
         db.run(Statement(QStringLiteral("PersonnelGrantAllMenuRights")).text(userCode));
     tx.commit();
+}
+
+bool IsAdministratorRights(const QString& rightsText)
+{
+    const QString head = rightsText.left(2).toUpper();
+    return head == QLatin1String("AA") || head == QLatin1String("AS");
+}
+
+void SetUpUser(Database& db, const QString& code, const QString& name, const QString& departmentCode,
+               const QString& rightsText, const QString& password)
+{
+    Transaction transaction(db);
+    CreateUser(db, code, name, departmentCode, rightsText, password);
+    if (IsAdministratorRights(rightsText))
+        db.run(Statement(QStringLiteral("PersonnelUserGrantEveryRight")).text(code.trimmed()));
+    transaction.commit();
 }
 
 bool HasUsers(Database& db)

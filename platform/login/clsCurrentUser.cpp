@@ -88,8 +88,8 @@ bool clsCurrentUser::firstAdministrator()
         notice = firstAdministratorProblem(answer);
         if (notice.isEmpty()) {
             try {
-                CreateUser(connection_, answer.userCode, answer.userName, administratorDepartment, administratorRights,
-                           answer.password);
+                SetUpUser(connection_, answer.userCode, answer.userName, administratorDepartment, administratorRights,
+                          answer.password);
             } catch (const DatabaseError& e) {
                 notice = e.driverMessage();
             }

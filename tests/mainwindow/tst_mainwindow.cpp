@@ -3,20 +3,33 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "mainwindow/MenuSwitchSource.h"
+#include "mainwindow/MenuActions.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/login/UserStore.h"
+#include "platform/login/clsCurrentUser.h"
 #include "platform/ui/MenuControl.h"
+#include "platform/ui/WindowRegistry.h"
 #include "platform/lookup/clsTabulon.h"
+#include "startup/clsCompanySetup.h"
+#include "startup/clsPayrollSetup.h"
+#include "startup/frmCompanySetup.h"
+#include "startup/frmSelectCompany.h"
 #include "startup/frmTaxTable.h"
 #include "startup/modPersonnel.h"
 #include "startup/modPersonnelMiscs.h"
 #include "support/RecordingMenuActions.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
+#include "support/ScriptedSignOn.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -164,6 +177,88 @@ private slots:
         r.trace.clear();
         w.ShowPRCRenewalList();
         QCOMPARE(r.trace, QStringList({"box Kestrin|0|Not yet available."}));
+    }
+
+    // The company windows and the tax table as the program's own dispatch opens them, for a
+    // signed-on administrator of a database with two companies.
+    void companyWindowsAndTables()
+    {
+        TestDatabase t;
+        CreateUser(t.db(), "ADMIN", "ADMIN USER", "HR", "AA", "a long passphrase");
+        ScriptedSignOn prompt;
+        prompt.answer("ADMIN", "a long passphrase");
+        objCurrentUser = std::make_unique<clsCurrentUser>(t.db());
+        objCurrentUser->ShowMain();
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        grant(t.db(), LoggedEmployeeCode, {"KEYSETUP", "KEYCOMPANYPROFILE", "KEYSWITCHCOMPANY", "KEYTAXTABLE"});
+        t.db().run(Statement("PayrollSetupSwitchAdd").text("ISMULTIPLECOMPANY").text("1"));
+        objPayrollSetup().PayrollSetup();
+        for (const auto& [code, name, street] : {std::tuple{"A", "ALPHA CLINIC", "1 ALPHA ST"},
+                                                 std::tuple{"B", "BETA HOSPITAL", "2 BETA ST"}}) {
+            SelectedCompanyCode = QString::fromLatin1(code);
+            clsCompanySetup profile;
+            profile.setCompanyName(QString::fromLatin1(name));
+            profile.setStreet(QString::fromLatin1(street));
+            profile.SaveCompanyProfile();
+        }
+        SelectedCompanyCode = QStringLiteral("A");
+        frmMainMDIPersonnel w;
+        w.BuildPersonnelMenu();
+        MenuActions& actions = w.menuActions();
+
+        // The profile opens inside the main window on the selected company; a second click
+        // brings the same window forward; Unload closes it.
+        w.OpenMenuEntryByKey(QStringLiteral("keyCompanyProfile"));
+        frmCompanySetup* profile = Windows::IfLoaded<frmCompanySetup>();
+        QVERIFY(profile);
+        QCOMPARE(profile->txtFileValue(1)->text(), QStringLiteral("ALPHA CLINIC"));
+        w.OpenMenuEntryByKey(QStringLiteral("keyCompanyProfile"));
+        QCOMPARE(Windows::IfLoaded<frmCompanySetup>(), profile);
+        QCOMPARE(w.mdiArea()->subWindowList().size(), 1);
+        actions.Window(QStringLiteral("frmCompanySetup"))->Unload();
+        QVERIFY(!Windows::IsLoaded<frmCompanySetup>());
+
+        // The chooser is modeless; a pick switches the company, its profile and the status
+        // bar at once, and the expiring-dates lists then name that company.
+        w.OpenMenuEntryByKey(QStringLiteral("keySwitchCompany"));
+        QPointer<frmSelectCompany> chooser = Windows::IfLoaded<frmSelectCompany>();
+        QVERIFY(chooser && chooser->isVisible() && !chooser->isModal());
+        chooser->mshList()->setCurrentCell(1, 1);
+        QTest::mouseClick(chooser->cmdSave(), Qt::LeftButton);
+        QCOMPARE(SelectedCompanyCode, QStringLiteral("B"));
+        QVERIFY2(StatusBarText().startsWith(QStringLiteral("Company Selected : BETA HOSPITAL")), qPrintable(StatusBarText()));
+        QTRY_VERIFY(!chooser);
+        QCOMPARE(actions.CompanyName(), QStringLiteral("BETA HOSPITAL"));
+        QCOMPARE(actions.CompanyAddress(), QStringLiteral("2 BETA ST"));
+
+        // A company list that cannot be read is told, and no chooser opens.
+        t->setStatementObserver([](const Statement& s) {
+            if (s.procedure() == QLatin1String("CompanyList"))
+                throw DatabaseError(s.procedure(), QStringLiteral("server closed the connection unexpectedly"));
+        });
+        {
+            ScriptedMessages boxes;
+            w.OpenMenuEntryByKey(QStringLiteral("keySwitchCompany"));
+            QCOMPARE(boxes.shown().size(), 1);
+            QVERIFY(boxes.shown().first().startsWith(QStringLiteral("Company List|16|The company list could not be read.")));
+            QVERIFY(!Windows::IsLoaded<frmSelectCompany>());
+        }
+        t->setStatementObserver({});
+
+        // The tax table's Hide and Unload act on the open window through the registry.
+        w.OpenMenuEntryByKey(QStringLiteral("keyTaxTable"));
+        frmTaxTable* tax = Windows::IfLoaded<frmTaxTable>();
+        QVERIFY(tax);
+        MenuWindow* taxWindow = actions.Window(QStringLiteral("frmTaxTable"));
+        taxWindow->Hide();
+        QVERIFY(Windows::frameOf(tax)->isHidden());
+        taxWindow->Unload();
+        QVERIFY(!Windows::IsLoaded<frmTaxTable>());
+        QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+
+        ReleaseProgramComponents();
+        objPayrollSetup() = clsPayrollSetup();
+        SelectedCompanyCode.clear();
     }
 
     void closeAsksOnlyWhenTheUserCloses()

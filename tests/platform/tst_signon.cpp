@@ -18,6 +18,19 @@
 
 namespace {
 const QString refused = QStringLiteral("The user code or the password is not correct.");
+
+// How many of the rights the menu knows the user holds, and how many there are.
+std::pair<int, int> grantedRights(Database& db, const QString& user)
+{
+    int granted = 0, all = 0;
+    for (const char* group : {"1", "2", "4", "5"}) {
+        const Recordset rs = db.run(Statement("sp_Personnel_GetUserSettings").text(user).text(group));
+        all += rs.rowCount();
+        for (int r = 0; r < rs.rowCount(); ++r)
+            granted += rs.text(r, 5) == QLatin1String("1");
+    }
+    return {granted, all};
+}
 }
 
 class tst_signon : public QObject {
@@ -86,6 +99,35 @@ private slots:
     }
 
     // The department code and rights come back exactly as stored; start-up decides on them.
+    // A user set up as an administrator starts with every right of the menu; anyone else
+    // with none, to be granted in the user settings.
+    void setUpUserGrantsAnAdministratorTheMenu_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("everyRight");
+        QTest::newRow("AA") << "AA" << true;
+        QTest::newRow("as, in lower case") << "as-1" << true;
+        QTest::newRow("other rights text") << "XA" << false;
+        QTest::newRow("empty rights text") << "" << false;
+    }
+    void setUpUserGrantsAnAdministratorTheMenu()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, everyRight);
+        TestDatabase t;
+        SetUpUser(t.db(), " U1 ", "USER ONE", "HR", rights, "pw");
+        const auto [granted, all] = grantedRights(t.db(), "U1");
+        QVERIFY(all > 50);
+        QCOMPARE(granted, everyRight ? all : 0);
+        QVERIFY(VerifyUser(t.db(), "U1", "pw"));
+
+        // A code already taken is refused whole: the existing user's rights stay as they were.
+        t->run(Statement("sp_Personnel_SaveUserSettings").text("U1").text("KEYFILE").text("0"));
+        const auto before = grantedRights(t.db(), "U1");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, SetUpUser(t.db(), "U1", "SOMEONE ELSE", "HR", "AA", "pw2"));
+        QCOMPARE(grantedRights(t.db(), "U1"), before);
+    }
+
     void signOnGivesTheStoredUser_data()
     {
         QTest::addColumn<QString>("department");
@@ -167,6 +209,9 @@ private slots:
         QCOMPARE(user.EmployeeCode(), QStringLiteral("ADMIN"));
         QCOMPARE(user.PasswordDeptCode(), QStringLiteral("HR"));
         QVERIFY(user.UserRights().startsWith(QStringLiteral("AA")));
+        // The first administrator can reach every entry of the menu, the user settings included.
+        const auto [granted, all] = grantedRights(t.db(), "ADMIN");
+        QCOMPARE(granted, all);
 
         // From now on the database has a user: the ordinary sign-on is asked.
         ScriptedSignOn next;
@@ -259,6 +304,8 @@ private slots:
         QCOMPARE(user->name, QStringLiteral("SANTOS, MARIA"));
         QCOMPARE(user->departmentCode, QStringLiteral("HR"));
         QCOMPARE(user->rights, QStringLiteral("AA"));
+        const auto [granted, all] = grantedRights(t.db(), "ADM");
+        QCOMPARE(granted, all);
 
         QVERIFY(run(admin, "another\n") != 0);                                             // code taken
         QVERIFY(run({"--create-user", "B", "--name", "B", "--department", "HR"}, "\n") != 0);  // empty password
