@@ -68,11 +68,4 @@ void registerUserSettingsProcedures(ProcedureCatalogue& c)
                            "OR UPPER(COALESCE(m.Lastname, u.UserName)) LIKE UPPER(:Search) || '%') "
                            "ORDER BY 2, 3, 4, 1")}});
 
-    // An administrator starts with every menu right (File, Setup, Reports and Maintenance groups),
-    // so the first one can reach the user settings window and grant everyone else theirs.
-    // The employee file's tabs need no row: only "0" withholds a tab.
-    c.add({QStringLiteral("PersonnelGrantAllMenuRights"), {QStringLiteral("UserID")},
-           {QStringLiteral("INSERT INTO tbpPersonnelUserSettings (UserID, Code, Status) "
-                           "SELECT :UserID, Code, '1' FROM tbpPersonnelSettingsMenu WHERE SettingsGroup <> '5' "
-                           "ON CONFLICT (UserID, Code) DO UPDATE SET Status = '1'")}});
 }

@@ -1,7 +1,5 @@
 #include "UserStore.h"
 
-#include "database/Transaction.h"
-
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "database/Transaction.h"
@@ -73,17 +71,12 @@ void CreateUser(Database& db, const QString& code, const QString& name, const QS
         throw DatabaseError(createStep, QStringLiteral("the password is empty"));
     if (!db.run(Statement(QStringLiteral("PersonnelUserGet")).text(userCode)).isEmpty())
         throw DatabaseError(createStep, QStringLiteral("the user code %1 is already taken").arg(userCode));
-    Transaction tx(db);
     db.run(Statement(QStringLiteral("PersonnelUserCreate"))
                .text(userCode)
                .text(name.trimmed())
                .text(departmentCode)
                .text(rightsText)
                .text(HashPassword(password)));
-    // Nobody else can grant an administrator the menu: the program has no built-in account.
-    if (rightsText.trimmed().toUpper().startsWith(QLatin1String("AA")))
-        db.run(Statement(QStringLiteral("PersonnelGrantAllMenuRights")).text(userCode));
-    tx.commit();
 }
 
 bool IsAdministratorRights(const QString& rightsText)

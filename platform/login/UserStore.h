@@ -17,8 +17,7 @@ struct StoredUser {
 };
 
 // Adds a user. Raises DatabaseError (procedure "CreateUser") on an empty code, name or
-// password, on a code already taken, or when the database refuses the row. An administrator
-// (rights text beginning "AA") is granted every menu right at once.
+// password, on a code already taken, or when the database refuses the row.
 void CreateUser(Database& db, const QString& code, const QString& name, const QString& departmentCode,
                 const QString& rightsText, const QString& password);
 

@@ -164,7 +164,7 @@ private slots:
         TestDatabase t;
         // Users are listed by name: an employee's from the employee master, anyone else's as given.
         t->run(Statement("EmployeeNameSave").text("ADMIN").text("ABAD").text("ANA").text("M").text("HR"));
-        CreateUser(t.db(), "ADMIN", "Ana Abad", "HR", "AS", "secret-1");
+        CreateUser(t.db(), "ADMIN", "Ana Abad", "HR", "AA", "secret-1");
         CreateUser(t.db(), "000002", "CRUZ", "HR", "", "secret-2");
         LoggedEmployeeCode = "ADMIN";
         t->run(Statement("sp_Personnel_SaveUserSettings").text("ADMIN").text("KEYFILE").text("1"));

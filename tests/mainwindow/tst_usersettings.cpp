@@ -2,7 +2,6 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "mainwindow/clsUserSettings.h"
-#include "platform/login/UserStore.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
 
@@ -164,27 +163,6 @@ private slots:
 
         // A code that names no right is refused.
         QVERIFY_THROWS_EXCEPTION(DatabaseError, save("KEYNOSUCHRIGHT", "1"));
-    }
-
-    // With no built-in account, nobody could grant a new administrator the menu: an administrator
-    // starts with every menu right, other users with none.
-    void administratorStartsWithTheWholeMenu()
-    {
-        TestDatabase t;
-        CreateUser(t.db(), QStringLiteral("ADMIN"), QStringLiteral("ADMIN USER"), QStringLiteral("HR"), QStringLiteral("AA"),
-                   QStringLiteral("pw"));
-        CreateUser(t.db(), QStringLiteral("CLERK"), QStringLiteral("CLERK USER"), QStringLiteral("HR"), QStringLiteral("XX"),
-                   QStringLiteral("pw"));
-        clsUserSettings s;
-        LoggedEmployeeCode = QStringLiteral("ADMIN");
-        s.Refresh_UserSettings();
-        for (UserRight r : {UserRight::File, UserRight::Setup, UserRight::Maintenance, UserRight::FileEmployeesIndividual})
-            QCOMPARE(s.right(r), QStringLiteral("1"));
-        QCOMPARE(s.EmployeeFilePhoto(), QString());   // tabs need no grant
-        LoggedEmployeeCode = QStringLiteral("CLERK");
-        s.Refresh_UserSettings();
-        QCOMPARE(s.File(), QString());
-        QCOMPARE(s.Maintenance(), QString());
     }
 };
 
