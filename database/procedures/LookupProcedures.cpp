@@ -84,11 +84,18 @@ void registerLookupProcedures(ProcedureCatalogue& c)
                                              "Middlename, CompanyCode FROM tbpMaster").arg(employeeName);
     const QStringList employeeShape = {QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Lastname"),
                                        QStringLiteral("Firstname"), QStringLiteral("Middlename"), QStringLiteral("CompanyCode")};
-    // The employees of one company, or of every company when AnyCompany is 1, as offered to
-    // the user UserID (every user is offered the same list until users carry access rows).
+    // The employees of one company, or of every company when AnyCompany is 1, that the user
+    // UserID may see: those matched by one of the user's access rows, where a row names a
+    // department (or "*") and a report group (or "*") and both must fit the employee. A user
+    // without access rows sees nobody; an administrator is given the "*"/"*" row when set
+    // up. A row's status is not consulted: the user settings window shows and saves every
+    // row alike, so a row it shows must grant what it shows.
     c.add({QStringLiteral("LookupEmployeeList"),
            {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany"), QStringLiteral("UserID")},
-           {employees + QStringLiteral(" WHERE CompanyCode = :CompanyCode OR :AnyCompany = 1 "
+           {employees + QStringLiteral(" WHERE (CompanyCode = :CompanyCode OR :AnyCompany = 1) "
+                                       "AND EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
+                                       "AND (r.DeptCode = '*' OR UPPER(r.DeptCode) = UPPER(tbpMaster.DepartmentCode)) "
+                                       "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode))) "
                                        "ORDER BY Lastname, Firstname, Middlename, Empnum")},
            {employeeShape, {}}});
     c.add({QStringLiteral("LookupEmployeeByCode"), {QStringLiteral("ListName"), QStringLiteral("Code")},

@@ -1,5 +1,5 @@
 // The users who may sign on: read one by code, count them, add one, and give an
-// administrator being set up every right the menu knows.
+// administrator being set up every right the menu knows and every employee to see.
 
 #include "../ProcedureCatalogue.h"
 #include "ProcedureAreas.h"
@@ -30,4 +30,11 @@ void registerSignOnProcedures(ProcedureCatalogue& c)
                            "SELECT :UserID, m.Code, '1' FROM tbpPersonnelSettingsMenu m "
                            "WHERE NOT EXISTS (SELECT 1 FROM tbpPersonnelUserSettings s "
                            "WHERE s.UserID = :UserID AND s.Code = m.Code)")}});
+
+    // The access row of every department and report group ("*" and "*"), so the user is
+    // offered every employee; kept as it is when the user has it already.
+    c.add({QStringLiteral("PersonnelUserGrantEveryEmployee"), {QStringLiteral("UserID")},
+           {QStringLiteral("INSERT INTO tbpPersonnelUserRights (UserID, DeptCode, RepGroup, Status) "
+                           "VALUES (:UserID, '*', '*', '1') "
+                           "ON CONFLICT (UserID, DeptCode, RepGroup) DO NOTHING")}});
 }

@@ -90,8 +90,10 @@ void SetUpUser(Database& db, const QString& code, const QString& name, const QSt
 {
     Transaction transaction(db);
     CreateUser(db, code, name, departmentCode, rightsText, password);
-    if (IsAdministratorRights(rightsText))
+    if (IsAdministratorRights(rightsText)) {
         db.run(Statement(QStringLiteral("PersonnelUserGrantEveryRight")).text(code.trimmed()));
+        db.run(Statement(QStringLiteral("PersonnelUserGrantEveryEmployee")).text(code.trimmed()));
+    }
     transaction.commit();
 }
 

@@ -23,9 +23,10 @@ void CreateUser(Database& db, const QString& code, const QString& name, const QS
 
 // Sets up a user from the first-run step or the command line: CreateUser, and when the
 // rights text is an administrator's ("AA" or "AS" first, any letter case) every right of
-// the menu granted as well, all in one transaction. Without those grants a new database's
-// administrator would meet a menu with every entry disabled, the user settings included,
-// and nobody could ever grant a right.
+// the menu granted as well, and the access row of all departments and report groups ("*",
+// "*"), all in one transaction. Without those grants a new database's administrator would
+// meet a menu with every entry disabled, the user settings included, and an empty employee
+// list, and nobody could ever grant a right.
 void SetUpUser(Database& db, const QString& code, const QString& name, const QString& departmentCode,
                const QString& rightsText, const QString& password);
 // The rights-text test of the company profile and the user settings: "AA" or "AS" first.

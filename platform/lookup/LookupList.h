@@ -36,8 +36,8 @@ public:
     bool ShowList(const QString& startText, bool show);
     // The employee forms: the list offered to the user userCode; with scopeByCompany and a
     // non-empty companyCode, only that company's employees. reserved and listMode are taken
-    // as callers pass them ("" and "1" or 0) and change nothing. The user goes to the list's
-    // procedure, which is where a narrowing by the user's access rows belongs.
+    // as callers pass them ("" and "1" or 0) and change nothing. The list's procedure keeps to
+    // the employees the user's access rows (departments, report groups) let the user see.
     bool ShowList(const QString& startText, bool show, const QString& reserved, const QVariant& listMode,
                   const QString& userCode, bool scopeByCompany = false, const QString& companyCode = QString());
 

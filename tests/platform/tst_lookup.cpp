@@ -1,6 +1,7 @@
 // The lookup component: descriptions both ways, the silent match, upkeep refusals, the
 // employee list's company scope, and the pick dialog's keys.
 #include "database/Database.h"
+#include "platform/login/UserStore.h"
 #include "platform/lookup/LookupError.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/lookup/frmLookupEntry.h"
@@ -17,10 +18,29 @@
 namespace {
 
 void addEmployee(Database& db, const QString& empnum, const QString& last, const QString& first, const QString& middle,
-                 const QString& company)
+                 const QString& company, const QString& department = "ER", const QString& reportGroup = QString())
 {
-    db.run(Statement("EmployeeNameSave").text(empnum).text(last).text(first).text(middle).text("ER"));
+    db.run(Statement("EmployeeNameSave").text(empnum).text(last).text(first).text(middle).text(department));
     db.run(Statement("EmployeeCompanySave").text(empnum).text(company));
+    if (reportGroup.isEmpty())
+        return;
+    // The employment save: department, five codes of which the report group is the last,
+    // then dates and texts left empty.
+    Statement employment("sp_SaveEmployeeEmployment");
+    employment.text(empnum).text(department).text("").text("").text("").text("").text("").text(reportGroup);
+    employment.dateOrEmpty({}).dateOrEmpty({}).text("").text("").text("");
+    for (int i = 0; i < 5; ++i)
+        employment.dateOrEmpty({});
+    employment.text("");
+    for (int i = 0; i < 4; ++i)
+        employment.dateOrEmpty({});
+    db.run(employment);
+}
+
+// An access row of a user: a department code or "*", a report group code or "*".
+void grantAccess(Database& db, const QString& user, const QString& department, const QString& reportGroup)
+{
+    db.run(Statement("sp_Personnel_SaveUserRights").text(user).text(department).text(reportGroup).text("1"));
 }
 
 // Genders, departments (sharing a code with genders) and a ZIP code.
@@ -184,6 +204,7 @@ private slots:
         addEmployee(t.db(), "000003", "BAUTISTA", "LEA", "M", "C1");
         LookupList& employees = tabulon.objEmployee();
         const QString user = "ADMIN";
+        grantAccess(t.db(), user, "*", "*");
 
         ScriptedLookup picks;
         picks.pick("objEmployee", "000003").pick("objEmployee", "000002").pick("objEmployee", "000002");
@@ -206,6 +227,68 @@ private slots:
         QVERIFY(employees.ShowList("000002", false, "", "1", user, true, ""));
         QCOMPARE(employees.Name(), QStringLiteral("ABAD"));
         QCOMPARE(picks.shown(), QStringList({"objEmployee|", "objEmployee|", "objEmployee|"}));
+    }
+
+    // The employees offered to a user are those one of the user's access rows fits (a
+    // department and a report group, "*" for all), within the company scope as well.
+    void employeeAccessRows_data()
+    {
+        QTest::addColumn<QStringList>("rows");   // "USER department group"
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QStringList>("offered");
+
+        QTest::newRow("no access rows") << QStringList{} << "" << QStringList{};
+        QTest::newRow("another user's rows") << QStringList{"OTHER * *"} << "" << QStringList{};
+        QTest::newRow("all departments and groups")
+            << QStringList{"CLERK * *"} << "" << QStringList{"000002", "000003", "000001", "000004"};
+        QTest::newRow("one department") << QStringList{"CLERK ER *"} << "" << QStringList{"000002", "000001"};
+        QTest::newRow("department code in another case") << QStringList{"CLERK er *"} << "" << QStringList{"000002", "000001"};
+        QTest::newRow("one report group") << QStringList{"CLERK * G1"} << "" << QStringList{"000003", "000001"};
+        QTest::newRow("department and group") << QStringList{"CLERK MED G2"} << "" << QStringList{"000004"};
+        QTest::newRow("rows add up") << QStringList{"CLERK ER G1", "CLERK MED G2"} << "" << QStringList{"000001", "000004"};
+        QTest::newRow("one department of one company") << QStringList{"CLERK ER *"} << "C1" << QStringList{"000001"};
+        QTest::newRow("all of one company") << QStringList{"CLERK * *"} << "C1" << QStringList{"000003", "000001", "000004"};
+        QTest::newRow("department outside the company") << QStringList{"CLERK ER G2"} << "C1" << QStringList{};
+    }
+
+    void employeeAccessRows()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, company);
+        QFETCH(QStringList, offered);
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addEmployee(t.db(), "000001", "CRUZ", "JUAN", "P", "C1", "ER", "G1");
+        addEmployee(t.db(), "000002", "ABAD", "ROSA", "", "C2", "ER", "G2");
+        addEmployee(t.db(), "000003", "BAUTISTA", "LEA", "M", "C1", "MED", "G1");
+        addEmployee(t.db(), "000004", "DIAZ", "ANA", "", "C1", "MED", "G2");
+        for (const QString& row : rows) {
+            const QStringList parts = row.split(' ');
+            grantAccess(t.db(), parts[0], parts[1], parts[2]);
+        }
+        LookupList& employees = tabulon.objEmployee();
+        QString user = "CLERK";
+
+        ScriptedLookup picks;
+        picks.pick("objEmployee", "000004");
+        QCOMPARE(employees.ShowList("", true, "", "1", user, true, company), offered.contains("000004"));
+        QCOMPARE(picks.lastOffered(), offered);
+        // The silent match keeps to the same employees.
+        QCOMPARE(employees.ShowList("ABAD, ROSA", false, "", "1", user, true, company), offered.contains("000002"));
+    }
+
+    // An administrator set up on a new database sees every employee; a plain user nobody
+    // until granted access rows.
+    void administratorSeesEveryEmployee()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addEmployee(t.db(), "000001", "CRUZ", "JUAN", "P", "C1", "ER", "G1");
+        addEmployee(t.db(), "000002", "ABAD", "ROSA", "", "C2", "MED", "G2");
+        SetUpUser(t.db(), "ADMIN", "ADMIN USER", "HR", "AA", "a long passphrase");
+        SetUpUser(t.db(), "CLERK", "CLERK USER", "HR", "", "another passphrase");
+        QCOMPARE(tabulon.objEmployee().items(QString(), QString(), "ADMIN").size(), 2);
+        QCOMPARE(tabulon.objEmployee().items(QString(), QString(), "CLERK").size(), 0);
     }
 
     void pickOrCancel()

@@ -116,9 +116,11 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
         QCOMPARE(listsWithRows.size(), listColumns.size());   // every list was seen with rows
 
+        // Seen by a user with access to every department and report group.
+        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
         for (const char* company : {"1", "2"}) {
             QVERIFY(lists.objCompany().GetItem(QLatin1String(company)) != QLatin1String("UNKNOWN"));
-            QVERIFY2(!lists.objEmployee().items(QString(), QLatin1String(company)).isEmpty(), company);
+            QVERIFY2(!lists.objEmployee().items(QString(), QLatin1String(company), "ADMIN").isEmpty(), company);
         }
         // With two companies on file the sample turns the company chooser on, once.
         WriteSampleCodeLists(t.db());
