@@ -1,5 +1,7 @@
 #include "ShowMessage.h"
 
+#include "platform/ReplaceableService.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,18 +56,16 @@ public:
 };
 
 MessageBoxService realService;
-MessageService* current = &realService;
+ReplaceableService<MessageService> service(realService);
 
 } // namespace
 
 int ShowMessage(const QString& prompt, int flags, const QString& title)
 {
-    return current->show(prompt, flags, title);
+    return service.current().show(prompt, flags, title);
 }
 
-MessageService* SetMessageService(MessageService* service)
+MessageService* SetMessageService(MessageService* replacement)
 {
-    MessageService* previous = current;
-    current = service ? service : &realService;
-    return previous;
+    return service.replace(replacement);
 }

@@ -37,5 +37,6 @@ public:
 // Shows the message box and returns the button pressed (MessageResult).
 int ShowMessage(const QString& prompt, int flags, const QString& title);
 
-// Replaces the service (nullptr restores the real message box). Returns the one it replaced.
+// Replaces the service (nullptr restores the real message box). Returns the one it replaced
+// (nullptr for the real one), so handing that back restores it.
 MessageService* SetMessageService(MessageService* service);
