@@ -16,7 +16,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerLookupProcedures(c);
         registerEmployeeRecordProcedures(c);
         registerEmployeeHistoryProcedures(c);
-        registerHistoryRowProcedures(c);
+        registerEmployeeHistoryEntryProcedures(c);
         registerPayTableProcedures(c);
         registerEmployeeSelectionProcedures(c);
         registerUserSettingsProcedures(c);

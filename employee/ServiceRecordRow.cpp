@@ -22,7 +22,7 @@ SqlValue amountValue(const QString& text)
     return SqlValue::amount(Currency::parseOrZero(FormatAmountText(text, 1)));
 }
 
-Statement firstEleven(const ServiceRecordRow& r)
+Statement firstSix(const ServiceRecordRow& r)
 {
     Statement s(QStringLiteral("sp_SaveEmployeeServiceRecord"));
     s.text(r.Empnum).value(dateValue(r.DateStart)).value(dateValue(r.DateEnd)).text(r.PositionCode)
@@ -32,31 +32,27 @@ Statement firstEleven(const ServiceRecordRow& r)
 
 } // namespace
 
-Statement ServiceRecordSaveStatement(const ServiceRecordRow& r, qint64 replacesRowId)
+Statement ServiceRecordSaveStatement(const ServiceRecordRow& r)
 {
-    Statement s = firstEleven(r);
+    Statement s = firstSix(r);
     s.value(amountValue(r.Allowance)).text(r.AllowCycleCode).text(r.EmpTypeCode).text(r.CompanyCode).text(r.RemarksCode);
     for (const QString* detail : {&r.MonthRate, &r.Longevity, &r.HazardPay, &r.PERA, &r.AddCom, &r.Laundry,
                                   &r.Subsistence, &r.Masteral})
         s.value(amountValue(*detail));
-    s.text(r.Source).text(r.UserCode).text(r.Department).text(r.Remarks).text(r.EndStatus);
-    if (replacesRowId > 0)
-        s.number(replacesRowId);
-    return s;
+    return s.text(r.Source).text(r.UserCode).text(r.Department).text(r.Remarks).text(r.EndStatus);
 }
 
 Statement ServiceRecordFileSaveStatement(const ServiceRecordRow& r)
 {
-    Statement s = firstEleven(r);
+    Statement s = firstSix(r);
     s.number(0).text(r.AllowCycleCode).text(r.EmpTypeCode).text(r.CompanyCode).text(r.RemarksCode);
     for (int i = 0; i < 8; ++i)
         s.number(0);
     return s.text(r.Source).text(r.UserCode).text(r.Department);
 }
 
-Statement ServiceRecordDeleteStatement(const QString& empnum, const QString& dateStart, const QString& salary,
-                                       qint64 rowId)
+Statement ServiceRecordDeleteStatement(const QString& empnum, const QString& dateStart, const QString& salary)
 {
     return Statement(QStringLiteral("sp_DeleteEmployeeServiceRecord"))
-        .text(empnum).value(dateValue(dateStart)).value(amountValue(salary)).number(rowId);
+        .text(empnum).value(dateValue(dateStart)).value(amountValue(salary));
 }

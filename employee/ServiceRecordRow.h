@@ -34,16 +34,12 @@ struct ServiceRecordRow {
     QString EndStatus;
 };
 
-// "sp_SaveEmployeeServiceRecord" with all 24 values. replacesRowId, when above 0, is the id of
-// the listed row this one replaces (an edit, which may change the start date or the salary);
-// it follows as a 25th value.
-Statement ServiceRecordSaveStatement(const ServiceRecordRow& row, qint64 replacesRowId = 0);
+// "sp_SaveEmployeeServiceRecord" with all 24 values.
+Statement ServiceRecordSaveStatement(const ServiceRecordRow& row);
 
 // The employee file's form: values 1 to 22, the allowance and the eight details as bare zeros.
 Statement ServiceRecordFileSaveStatement(const ServiceRecordRow& row);
 
 // "sp_DeleteEmployeeServiceRecord 'empnum','start',salary": the listed row's employee number,
-// start date and salary (as the list shows it, sent with two decimals and no separators),
-// followed by the row's id, which names the row to remove.
-Statement ServiceRecordDeleteStatement(const QString& empnum, const QString& dateStart, const QString& salary,
-                                       qint64 rowId);
+// start date and salary (as the list shows it; sent with two decimals and no separators).
+Statement ServiceRecordDeleteStatement(const QString& empnum, const QString& dateStart, const QString& salary);

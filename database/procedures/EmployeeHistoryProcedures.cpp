@@ -104,25 +104,26 @@ QString payDateMatches()
 void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
 {
     // Trainings: 0 employee number, 1 SO number, 2 SO year, 3 start, 4 end, 5 title, 6 conducted by,
-    // 7 hours, 8 completed, 9 mandatory, 10 company paid, 11 venue, 12 remarks, 13 category.
+    // 7 hours, 8 completed, 9 mandatory, 10 company paid, 11 venue, 12 remarks, 13 category,
+    // 14 the title code (the row's own key, so a delete names the row even when the code has
+    // left its list).
     c.add(employeeList("sp_GetEmployeeTraining",
                        S("Empnum, SONumber, SOYear, DateStart, DateEnd, ") + describe(CodeList::objTrainingTitle, S("TrainingTitleCode"))
                            + S(" AS \"Title\", ") + describe(CodeList::objTrainingCon, S("ConductorCode"))
                            + S(" AS \"ConductedBy\", TrainingHours, TrainingCompleted, TrainingMandatory, CompanyPaid, ")
-                           + describe(CodeList::objTrainingVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory"),
+                           + describe(CodeList::objTrainingVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory, TrainingTitleCode"),
                        "tbpEmployeeTraining", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", TrainingTitleCode")));
 
-    // Examinations: 0 employee number, 1 title, 2 exam date, 3 rating, 4 venue, 5 remarks.
+    // Examinations: 0 employee number, 1 title, 2 exam date, 3 rating, 4 venue, 5 remarks,
+    // 6 the title code (the row's own key).
     c.add(employeeList("sp_GetEmployeeExamination",
                        S("Empnum, ") + describe(CodeList::objExamTitle, S("ExamTitleCode")) + S(" AS \"Title\", ExamDate, Rating, ")
-                           + describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks"),
+                           + describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, ExamTitleCode"),
                        "tbpEmployeeExamination", S("ORDER BY ") + nullsFirst(S("ExamDate")) + S(", ExamTitleCode")));
 
-    // Service record (saved and deleted in HistoryRowProcedures): 0 employee number, 1 start,
-    // 2 end, 3 position, 4 salary, 5 its pay cycle,
+    // Service record (saved and deleted with the other personal history rows): 0 employee number, 1 start, 2 end, 3 position, 4 salary, 5 its pay cycle,
     // 6 allowance, 7 its pay cycle, 8 employment type, 9 company, 10 service remarks, 11-18 the
-    // additional details, 19 end status, 20 department code, 21 source, 22 user, 23 remarks,
-    // 24 the row's id (the window names the row by it when it edits or removes it).
+    // additional details, 19 end status, 20 department code, 21 source, 22 user, 23 remarks.
     c.add(employeeList("sp_GetEmployeeServiceRecord",
                        S("Empnum, DateStart, DateEnd, ") + describe(CodeList::objPosition, S("PositionCode")) + S(" AS \"Position\", Salary, ")
                            + describe(CodeList::objPayCycle, S("SalCycleCode")) + S(" AS \"SalaryCycle\", Allowance, ")
@@ -131,7 +132,7 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                            + describe(CodeList::objCompany, S("CompanyCode")) + S(" AS \"Company\", ")
                            + describe(CodeList::objSerRemarks, S("RemarksCode"))
                            + S(" AS \"ServiceRemarks\", MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence, "
-                               "MasteralRate, EndStatus, Department, Source, UserCode, Remarks, RecordId"),
+                               "MasteralRate, EndStatus, Department, Source, UserCode, Remarks"),
                        "tbpEmployeeServiceRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", Salary")));
 
     // Dependents: 0 name, 1 age, 2 birth date, 3 civil status, 4 relationship, 5 qualified, 6 tax dependent.
@@ -193,28 +194,29 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                          "OtherNum, PersonName, PersonNum"),
                        "tbpMaster", QString()));
 
-    // Education: 0 level, 1 school, 2 course, 3 year from, 4 year to, 5 remarks, 6 level code,
-    // 7 the row's id.
+    // Education: 0 level, 1 school, 2 course, 3 year from, 4 year to, 5 remarks, 6 the level code
+    // (the row's own key).
     c.add(employeeList("sp_GetEmployeeEducation",
                        describe(CodeList::objEducCode, S("LevelCode")) + S(" AS \"Level\", ") + describe(CodeList::objSchool, S("SchoolCode"))
                            + S(" AS \"School\", ") + describe(CodeList::objCourse, S("CourseCode"))
-                           + S(" AS \"Course\", YearFrom, YearTo, Remarks, LevelCode, RecordId"),
+                           + S(" AS \"Course\", YearFrom, YearTo, Remarks, LevelCode"),
                        "tbpEmployeeEducation", S("ORDER BY YearFrom, LevelCode")));
 
-    // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status.
+    // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status, 5 the record code
+    // (the row's own key).
     c.add(employeeList("sp_GetEmployeeMedicalRecord",
-                       describe(CodeList::objMedType, S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status"),
+                       describe(CodeList::objMedType, S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status, MedicalCode"),
                        "tbpEmployeeMedicalRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode")));
 
-    // Memberships: 0 association, 1 position, 2 from, 3 to, 4 remarks, 5 association code,
-    // 6 the row's id.
+    // Memberships: 0 association, 1 position, 2 from, 3 to, 4 remarks, 5 the association code
+    // (the row's own key).
     c.add(employeeList("sp_GetEmployeeMembership",
-                       describe(CodeList::objClubs, S("AssociationCode")) + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks, AssociationCode, RecordId"),
+                       describe(CodeList::objClubs, S("AssociationCode")) + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks, AssociationCode"),
                        "tbpEmployeeMembership", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", AssociationCode")));
 
-    // Accomplishments: 0 accomplishment, 1 date granted, 2 accomplishment code, 3 the row's id.
+    // Accomplishments: 0 accomplishment, 1 date granted, 2 the accomplishment code (the row's own key).
     c.add(employeeList("sp_GetEmployeeAccomp",
-                       describe(CodeList::objAccomp, S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted, AccompCode, RecordId"),
+                       describe(CodeList::objAccomp, S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted, AccompCode"),
                        "tbpEmployeeAccomp", S("ORDER BY ") + nullsFirst(S("DateGranted")) + S(", AccompCode")));
 
     // Allowances granted up to a pay date (every grant for an empty one): 0 code, 1 description,

@@ -336,8 +336,6 @@ private slots:
         const RE empnumColumn(QStringLiteral(R"(^\s*Empnum\s)"), RE::CaseInsensitiveOption | RE::MultilineOption);
         const RE addEmpnum(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\s+ADD\s+COLUMN\s+Empnum\s)"),
                            RE::CaseInsensitiveOption | RE::MultilineOption);
-        const RE renamed(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\s+RENAME\s+TO\s+(\w+))"),
-                         RE::CaseInsensitiveOption | RE::MultilineOption);
         QStringList withEmpnum;
         for (const Migration& m : Migrations::all()) {
             for (const QString& statement : Migrations::splitStatements(m.text)) {
@@ -346,11 +344,8 @@ private slots:
                     withEmpnum << created.captured(1);
                 if (const QRegularExpressionMatch added = addEmpnum.match(statement); added.hasMatch())
                     withEmpnum << added.captured(1);
-                if (const QRegularExpressionMatch r = renamed.match(statement); r.hasMatch())
-                    withEmpnum.replaceInStrings(RE(QStringLiteral("^%1$").arg(r.captured(1))), r.captured(2));
             }
         }
-        withEmpnum.removeDuplicates();   // a table rebuilt under a new name and renamed back
         QVERIFY(withEmpnum.removeAll(QStringLiteral("tbpMaster")) == 1);
         const QStringList& listed = employeeRowTables();
         QStringList missing, unknown;
