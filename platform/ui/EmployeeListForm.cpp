@@ -330,6 +330,8 @@ void EmployeeListForm::ShowPointer(bool visible)
                            static_cast<QWidget*>(txtPointer)})
             w->setVisible(visible);
     }
+    if (hooks_.pointerShown)
+        hooks_.pointerShown(visible);
 }
 
 void EmployeeListForm::ShowEmployee(const QString& empnum)

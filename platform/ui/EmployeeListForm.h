@@ -165,6 +165,8 @@ public:
         std::function<void(const QString& empnum)> display;
         // Runs at every activation before the shape's own part (the employee file's rights).
         std::function<void()> activated;
+        // Runs after the pointer was shown or hidden (controls of the window's own that go with it).
+        std::function<void(bool visible)> pointerShown;
     };
 
     EmployeeListForm(const EmployeeListFormTable& table, EmployeeListProperties& properties, QWidget* window,

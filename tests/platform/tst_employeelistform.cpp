@@ -56,13 +56,18 @@ class frmSampleList : public QWidget {
 public:
     using Properties = EmployeeListProperties;
     frmSampleList()
-        : form(member("frmMedicalRecord"), Windows::PropertiesOf<frmSampleList>(), this,
-               {[this](const QString& e) { grids << e; }, {}, {}, {}})
+        : form(member("frmMedicalRecord"), Windows::PropertiesOf<frmSampleList>(), this, hooks())
     {
         form.Load();
     }
-    EmployeeListForm form;
+    EmployeeListForm::Hooks hooks()
+    {
+        EmployeeListForm::Hooks h;
+        h.fillGrid = [this](const QString& e) { grids << e; };
+        return h;
+    }
     QStringList grids;
+    EmployeeListForm form;
 };
 
 } // namespace
