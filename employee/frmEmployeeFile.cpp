@@ -11,6 +11,7 @@
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 #include "startup/frmSalaryTable.h"
@@ -62,12 +63,6 @@ const char* const ButtonLooks =
     "QPushButton#bought:hover { background: rgb(226,208,160); color: rgb(192,0,0); }"
     "QPushButton#bought:disabled { color: rgb(120,110,100); }";
 
-frmEmployeeFile::RecordWindowOpener& recordWindowOpener()
-{
-    static frmEmployeeFile::RecordWindowOpener opener;
-    return opener;
-}
-
 QLabel* captionLabel(const QString& caption, QWidget* parent)
 {
     // Every caption: left-aligned, one blank before the trimmed text.
@@ -115,11 +110,6 @@ long frmEmployeeFile::ViewMode()
 void frmEmployeeFile::setViewMode(long mode)
 {
     Windows::PropertiesOf<frmEmployeeFile>().setViewMode(mode);
-}
-
-void frmEmployeeFile::SetRecordWindowOpener(RecordWindowOpener opener)
-{
-    recordWindowOpener() = std::move(opener);
 }
 
 frmEmployeeFile::frmEmployeeFile(QWidget* parent)
@@ -857,9 +847,15 @@ void frmEmployeeFile::OpenRecordWindow(int button)
     const char* window = clsEmployeeFile::RecordWindow(button);
     if (!window)
         return;
-    const QString empnum = txtFileValue[0]->text();
-    if (!recordWindowOpener() || !recordWindowOpener()(QString::fromLatin1(window), empnum))
+    MenuWindow* record = WindowCatalogue::Find(QString::fromLatin1(window));
+    if (!record) {
         ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+        return;
+    }
+    record->Unload();
+    record->SetProperty(QStringLiteral("ViewMode"), 0);
+    record->SetProperty(QStringLiteral("ModeKey"), txtFileValue[0]->text());
+    record->Show(false);
 }
 
 void frmEmployeeFile::PickByMenu(int button)

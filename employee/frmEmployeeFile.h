@@ -33,11 +33,6 @@ public:
     static long ViewMode();
     static void setViewMode(long mode);
 
-    // How a record button opens its window: by the window's registered name, with
-    // ViewMode 0 and ModeKey the employee number. False when no such window is there yet.
-    using RecordWindowOpener = std::function<bool(const QString& window, const QString& empnum)>;
-    static void SetRecordWindowOpener(RecordWindowOpener opener);
-
     explicit frmEmployeeFile(QWidget* parent = nullptr);
     ~frmEmployeeFile() override;
 
@@ -86,6 +81,8 @@ public:
     // The window's handlers, reachable for keys and tests.
     void ShowList(int box);
     void Convert(int box);
+    // A record button: the window of that name (WindowCatalogue), unloaded, ViewMode 0,
+    // ModeKey the employee number box, shown; "Not yet available." while it is not there.
     void OpenRecordWindow(int button);
     void PickByMenu(int button);
     void AddOrCancel();

@@ -3,6 +3,7 @@
 // the header, the pointer text and the properties that outlive the window.
 
 #include "platform/ui/EmployeeListForm.h"
+#include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/WindowRegistry.h"
 #include "support/ScriptedMessages.h"
 
@@ -235,14 +236,14 @@ private slots:
     void clickByKeyRunsTheWindowsKeys()
     {
         QStringList ran;
-        SetListFormMenuKeyRunner([&ran](const QString& key) { ran << key; });
+        SetMenuKeyRunner([&ran](const QString& key) { ran << key; });
         EmployeeListProperties properties;
         RecordingView view;
         EmployeeListFormLogic logic(member("frmTraining"), properties, view);
         logic.ClickByKey(0);
         logic.ClickByKey(1);
         logic.ClickByKey(2);
-        SetListFormMenuKeyRunner({});
+        SetMenuKeyRunner({});
         QCOMPARE(ran, (QStringList{"keyEmployeesTrainingIndividual", "keyEmployeesTrainingDepartment"}));
     }
 
