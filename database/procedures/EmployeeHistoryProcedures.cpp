@@ -93,17 +93,21 @@ Recordset saveServiceRecord(Database& db, const Statement& s)
         else
             params.insert(names[i], db.bindable(v[i]));
     }
-    const QStringList key = {S("Empnum"), S("DateStart"), S("Salary")};
-    QStringList columns = names.mid(3);
-    columns.removeOne(S("Salary"));
-    columns.prepend(S("DateEnd"));
-    if (v.size() == 22) {
-        // Inserted empty, left as they are on an update.
+    // Both forms of the upsert are written once; each call only binds its values.
+    static const auto upsertSql = [](bool keepRemarks) {
+        const QStringList key = {S("Empnum"), S("DateStart"), S("Salary")};
+        QStringList columns = names.mid(3);
+        columns.removeOne(S("Salary"));
+        columns.prepend(S("DateEnd"));
         QString sql = ProcedureSql::upsert(S("tbpEmployeeServiceRecord"), key, columns);
-        sql.replace(S(", Remarks = excluded.Remarks, EndStatus = excluded.EndStatus"), QString());
-        return db.query(s.procedure(), sql, params);
-    }
-    return db.query(s.procedure(), ProcedureSql::upsert(S("tbpEmployeeServiceRecord"), key, columns), params);
+        // The short form leaves the remarks and end status inserted empty and, on an update, as they are.
+        if (keepRemarks)
+            sql.replace(S(", Remarks = excluded.Remarks, EndStatus = excluded.EndStatus"), QString());
+        return sql;
+    };
+    static const QString fullSql = upsertSql(false);
+    static const QString shortSql = upsertSql(true);
+    return db.query(s.procedure(), v.size() == 22 ? shortSql : fullSql, params);
 }
 
 // The store charge row; its dates arrive as the traditional texts.
