@@ -38,12 +38,12 @@ bool isLockWait(const QSqlError& e, Backend backend)
     return code == 5 || code == 6;
 }
 
-// Control characters other than tab and line breaks: C0, DEL and C1.
+// Control characters other than tab and line breaks (LF, CR, NEL): C0, DEL and C1.
 bool holdsControlCharacter(QStringView text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7f && u <= 0x9f))
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7f && u <= 0x9f && u != 0x85))
             return true;
     }
     return false;
@@ -216,7 +216,12 @@ void Database::openSession()
         exec(QStringLiteral("SET lock_timeout = '%1s'").arg(LockWaitSeconds), step);
         if (!url_.schema.isEmpty()) {
             // The schema name was checked to be a plain identifier when the address was read.
+            // CREATE ... IF NOT EXISTS is not safe against a second program doing the same at
+            // the same moment; the migrations' advisory lock makes them take turns.
+            Transaction tx(*this);
+            exec(QStringLiteral("SELECT pg_advisory_xact_lock(727274)"), step);
             exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + url_.schema, step);
+            tx.commit();
             exec(QStringLiteral("SET search_path TO ") + url_.schema, step);
         }
     }
@@ -236,22 +241,25 @@ void Database::reopenWhenLost(const QString& source)
     if (!db_.open())
         throw DatabaseError(source, QStringLiteral("the connection to the database server was lost and cannot be reopened: %1")
                                         .arg(driverMessage(db_.lastError())));
+    lost_ = false;
     try {
         openSession();
     } catch (const DatabaseError& e) {
+        lost_ = true;
         db_.close();
         throw DatabaseError(source, QStringLiteral("the connection to the database server was lost and cannot be reopened: %1")
                                         .arg(e.driverMessage()));
     }
-    lost_ = false;
 }
 
 // Asked after a statement failed: does the server still answer? A statement that failed inside
 // a transaction leaves it aborted, which is an answer too.
 bool Database::connectionLost()
 {
-    if (url_.backend != Backend::PostgreSQL || !db_.isOpen())
+    if (url_.backend != Backend::PostgreSQL)
         return false;
+    if (!db_.isOpen())
+        return true;   // the driver closed it when the server went away
     QSqlQuery probe(db_);
     if (probe.exec(QStringLiteral("SELECT 1")))
         return false;
@@ -292,7 +300,14 @@ void Database::exec(const QString& sql, const QString& source)
 void Database::migrate()
 {
     const QString step = QStringLiteral("apply migrations");
-    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, name TEXT NOT NULL)"), step);
+    {
+        // Programs starting together on a new database take turns here as for each migration.
+        Transaction tx(*this);
+        if (url_.backend == Backend::PostgreSQL)
+            exec(QStringLiteral("SELECT pg_advisory_xact_lock(727274)"), step);
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, name TEXT NOT NULL)"), step);
+        tx.commit();
+    }
     const QString sqlApplied = QStringLiteral("SELECT COUNT(*) FROM schema_migrations WHERE version = :v");
     for (const Migration& m : Migrations::all()) {
         if (query(step, sqlApplied, {{QStringLiteral("v"), m.version}}).number(0, 0) > 0)
