@@ -275,3 +275,8 @@ private:
     std::optional<Statement> lastStatement_;
     QString statementText_;   // a text of its own, when the last statement has one
 };
+
+// The one shared employee record, created on first use.
+clsEmployeeProfile& objEmployeeProfile();
+// Drops the shared record (the main window's unload); the next use creates a fresh one.
+void ReleaseEmployeeProfile();
