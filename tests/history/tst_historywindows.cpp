@@ -2,6 +2,7 @@
 // and for a department (header, pointer), the keys of the empty list, a row picked and
 // saved and removed through the window, the entry windows' Save and Close, Multiple Save.
 #include "employee/EmployeeListData.h"
+#include "employee/clsEmployeeProfile.h"
 #include "history/HistoryTables.h"
 #include "history/frmExamination.h"
 #include "history/frmExaminationFile.h"
@@ -13,6 +14,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "app/ProgramWiring.h"
+#include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/ui/MenuControl.h"
+#include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "support/WhenModal.h"
@@ -89,7 +94,11 @@ class tst_historywindows : public QObject {
     std::unique_ptr<ScriptedMessages> messages_;
 
 private slots:
-    void initTestCase() { UseEmployeeRecordForListForms(); }
+    void initTestCase()
+    {
+        UseEmployeeRecordForListForms();
+        RegisterProgramWindows();
+    }
 
     void init()
     {
@@ -285,6 +294,29 @@ private slots:
         for (const auto& [empnum, rows] : {std::pair{"000100", 1}, {"000101", 1}, {"000102", 0}, {"000103", 1}})
             QCOMPARE(run("sp_GetEmployeeTraining", {empnum}).rowCount(), rows);
         QVERIFY(!entry.saveButton()->isEnabled());
+    }
+
+    // From the menu: the window opens on the picked employee behind its right; without the
+    // right its entry reaches nothing.
+    void menuOpensBehindTheRight()
+    {
+        LoggedEmployeeCode = QStringLiteral("CLERK");
+        for (const char* code : {"KEYFILE", "KEYEMPLOYEESMEDICALRECORDINDIVIDUAL"})
+            run("sp_Personnel_SaveUserSettings", {"CLERK", code, "1"});
+        run("sp_Personnel_SaveUserSettings", {"CLERK", "KEYEMPLOYEESTRAININGINDIVIDUAL", "0"});
+        frmMainMDIPersonnel main;
+        main.BuildPersonnelMenu();
+        ScriptedLookup lookup;
+        lookup.pick(QStringLiteral("objEmployee"), QStringLiteral("000102"));
+        run("PersonnelUserGrantEveryEmployee", {"CLERK"});
+        main.OpenMenuEntryByKey(QStringLiteral("keyEmployeesTrainingIndividual"));
+        QVERIFY(!Windows::IsLoaded<frmTraining>());
+        QVERIFY(main.xpPersonnelMenu().click(main.xpPersonnelMenu().itemId(QStringLiteral("keyEmployeesMedicalRecordIndividual"))));
+        frmMedicalRecord* w = Windows::IfLoaded<frmMedicalRecord>();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(text(w, "txtFileValue(0)"), QStringLiteral("000102"));
+        QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
+        Windows::Unload<frmMedicalRecord>();
     }
 
     // View/Edit opens the modal entry window on the row; changing the title replaces the row;
