@@ -4,8 +4,6 @@
 #include "ProgramStartUp.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
-#include "employee/EmployeeListData.h"
-#include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/login/UserStore.h"
@@ -117,18 +115,6 @@ int main(int argc, char** argv)
         SetPayrollConnection(nullptr);
         return rc;
     }
-
-    // The record windows of the employee list form read employees through the employee
-    // record, open in the main window's area and run menu entries through its menu.
-    UseEmployeeRecordForListForms();
-    SetListWindowArea([] {
-        frmMainMDIPersonnel* main = frmMainMDIPersonnel::instance();
-        return main ? main->mdiArea() : nullptr;
-    });
-    SetListFormMenuKeyRunner([](const QString& key) {
-        if (frmMainMDIPersonnel* main = frmMainMDIPersonnel::instance())
-            main->OpenMenuEntryByKey(key);
-    });
 
     int rc = ExitCode::Ok;
     switch (StartUp()) {

@@ -1,5 +1,7 @@
 #include "EmployeeListForm.h"
 
+#include "MainWindowArea.h"
+#include "MenuKeyRunner.h"
 #include "ShowMessage.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
@@ -63,18 +65,6 @@ EmployeeListData& data()
     return currentData ? *currentData : noEmployees;
 }
 
-std::function<void(const QString&)>& menuKeyRunner()
-{
-    static std::function<void(const QString&)> runner;
-    return runner;
-}
-
-std::function<QMdiArea*()>& listWindowArea()
-{
-    static std::function<QMdiArea*()> area;
-    return area;
-}
-
 // The header's colours: pale boxes with dark blue text beside blue-grey labels, and the
 // frame's caption in red-brown.
 const char* const HeaderBoxStyle = "QLineEdit { background: rgb(242,240,255); color: rgb(0,0,128); }";
@@ -101,11 +91,6 @@ EmployeeListData* SetEmployeeListData(EmployeeListData* source)
     EmployeeListData* previous = currentData;
     currentData = source;
     return previous;
-}
-
-void SetListFormMenuKeyRunner(std::function<void(const QString& key)> runner)
-{
-    menuKeyRunner() = std::move(runner);
 }
 
 // ---------------------------------------------------------------- the logic
@@ -208,8 +193,8 @@ QString EmployeeListFormLogic::ClickByKey(int index)
         key = QString::fromLatin1(table_.individualKey);
     else if (index == 1)
         key = QString::fromLatin1(table_.departmentKey);
-    if (!key.isEmpty() && menuKeyRunner())
-        menuKeyRunner()(key);
+    if (!key.isEmpty())
+        RunMenuKeyByKey(key);
     return key;
 }
 
@@ -330,6 +315,8 @@ void EmployeeListForm::ShowPointer(bool visible)
                            static_cast<QWidget*>(txtPointer)})
             w->setVisible(visible);
     }
+    if (hooks_.pointerShown)
+        hooks_.pointerShown(visible);
 }
 
 void EmployeeListForm::ShowEmployee(const QString& empnum)
@@ -398,11 +385,6 @@ bool EmployeeListForm::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void SetListWindowArea(std::function<QMdiArea*()> area)
-{
-    listWindowArea() = std::move(area);
-}
-
 void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function<void()>& unload)
 {
     // The walk found nobody: the message was given, the window never shows.
@@ -410,7 +392,7 @@ void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function
         unload();
         return;
     }
-    QMdiArea* area = listWindowArea() ? listWindowArea()() : nullptr;
+    QMdiArea* area = MainWindowArea::Area();
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (area && !frame) {
         frame = area->addSubWindow(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

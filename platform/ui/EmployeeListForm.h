@@ -94,9 +94,6 @@ public:
 // Returns the one replaced (nullptr for none).
 EmployeeListData* SetEmployeeListData(EmployeeListData* data);
 
-// Runs a menu entry by its key, as if the user had picked it (the main window fills it).
-void SetListFormMenuKeyRunner(std::function<void(const QString& key)> runner);
-
 // What the logic asks of its window.
 class EmployeeListView {
 public:
@@ -125,7 +122,8 @@ public:
     // Direction 0 next, 1 previous. Nothing outside a walk or while the window is not ready;
     // at an edge the message, and the same employee is shown again.
     void Move(int direction);
-    // Key button i: 0 the Individual key, 1 the Department key; the key run, or "" for none.
+    // Key button i: 0 the Individual key, 1 the Department key, run by the menu's click by
+    // key (RunMenuKeyByKey); the key run, or "" for none.
     QString ClickByKey(int index);
 
     QString PointerText() const;
@@ -165,6 +163,8 @@ public:
         std::function<void(const QString& empnum)> display;
         // Runs at every activation before the shape's own part (the employee file's rights).
         std::function<void()> activated;
+        // Runs after the pointer was shown or hidden (controls of the window's own that go with it).
+        std::function<void(bool visible)> pointerShown;
     };
 
     EmployeeListForm(const EmployeeListFormTable& table, EmployeeListProperties& properties, QWidget* window,
@@ -219,10 +219,8 @@ private:
     EmployeeListFormLogic logic_;
 };
 
-// Where member windows open: the main window's area (the program sets it). Without one
-// (tests) a window shows as a window of its own.
-void SetListWindowArea(std::function<QMdiArea*()> area);
-// Shows a member window modeless in the main window's area, placed as its table says,
+// Shows a member window modeless in the main window's area (MainWindowArea; a window of
+// its own without one), placed as its table says,
 // unless its walk was empty: then it is unloaded and never becomes visible (unload is the
 // window's own Windows::Unload<W>). A window already in the area is shown again as it was.
 void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function<void()>& unload);

@@ -3,6 +3,7 @@
 // the header, the pointer text and the properties that outlive the window.
 
 #include "platform/ui/EmployeeListForm.h"
+#include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/WindowRegistry.h"
 #include "support/ScriptedMessages.h"
 
@@ -56,13 +57,18 @@ class frmSampleList : public QWidget {
 public:
     using Properties = EmployeeListProperties;
     frmSampleList()
-        : form(member("frmMedicalRecord"), Windows::PropertiesOf<frmSampleList>(), this,
-               {[this](const QString& e) { grids << e; }, {}, {}, {}})
+        : form(member("frmMedicalRecord"), Windows::PropertiesOf<frmSampleList>(), this, hooks())
     {
         form.Load();
     }
-    EmployeeListForm form;
+    EmployeeListForm::Hooks hooks()
+    {
+        EmployeeListForm::Hooks h;
+        h.fillGrid = [this](const QString& e) { grids << e; };
+        return h;
+    }
     QStringList grids;
+    EmployeeListForm form;
 };
 
 } // namespace
@@ -230,14 +236,14 @@ private slots:
     void clickByKeyRunsTheWindowsKeys()
     {
         QStringList ran;
-        SetListFormMenuKeyRunner([&ran](const QString& key) { ran << key; });
+        SetMenuKeyRunner([&ran](const QString& key) { ran << key; });
         EmployeeListProperties properties;
         RecordingView view;
         EmployeeListFormLogic logic(member("frmTraining"), properties, view);
         logic.ClickByKey(0);
         logic.ClickByKey(1);
         logic.ClickByKey(2);
-        SetListFormMenuKeyRunner({});
+        SetMenuKeyRunner({});
         QCOMPARE(ran, (QStringList{"keyEmployeesTrainingIndividual", "keyEmployeesTrainingDepartment"}));
     }
 
