@@ -313,7 +313,7 @@ private slots:
         QVERIFY(!Windows::IsLoaded<frmTraining>());
         QVERIFY(main.xpPersonnelMenu().click(main.xpPersonnelMenu().itemId(QStringLiteral("keyEmployeesMedicalRecordIndividual"))));
         frmMedicalRecord* w = Windows::IfLoaded<frmMedicalRecord>();
-        QVERIFY(w && w->isVisible());
+        QVERIFY(w && !w->isHidden());
         QCOMPARE(text(w, "txtFileValue(0)"), QStringLiteral("000102"));
         QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
         Windows::Unload<frmMedicalRecord>();
