@@ -73,6 +73,12 @@ const InlineListTable& MedicalRecord()
 {
     static const InlineListTable table = [] {
         InlineListTable t;
+        t.caption = QStringLiteral(" Medical Record");
+        t.listFrameCaption = QStringLiteral(" Medical History ");
+        t.entryFrameCaption = QStringLiteral(" Modification Details ");
+        t.addButton = {QStringLiteral("cmdAddMedicalRecord"), QStringLiteral("Add")};
+        t.removeButton = {QStringLiteral("cmdRemoveMedicalRecord"), QStringLiteral("Remove")};
+        t.saveButton = {QStringLiteral("cmdSaveMedicalRecord"), QStringLiteral("&Save")};
         t.listProcedure = QStringLiteral("sp_GetEmployeeMedicalRecord");
         // The record code's column (5) is the row's key and stays out of sight.
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
@@ -100,6 +106,15 @@ const PopupListTable& TrainingList()
 {
     static const PopupListTable table = [] {
         PopupListTable t;
+        t.caption = QStringLiteral(" Employee Trainings");
+        t.listFrameCaption = QStringLiteral(" List of Trainings ");
+        t.addButton = {QStringLiteral("cmdNew"), QStringLiteral("Ctrl+N - Add")};
+        t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral(" ESC - Close")};
+        t.keys = {{Qt::Key_N, Qt::ControlModifier, ListAction::Add},   {Qt::Key_E, Qt::ControlModifier, ListAction::Edit},
+                  {Qt::Key_D, Qt::ControlModifier, ListAction::Delete}, {Qt::Key_Escape, Qt::NoModifier, ListAction::Close},
+                  {Qt::Key_Escape, Qt::ShiftModifier, ListAction::Close}, {Qt::Key_F3, Qt::NoModifier, ListAction::Previous},
+                  {Qt::Key_F4, Qt::NoModifier, ListAction::Next},        {Qt::Key_F9, Qt::NoModifier, ListAction::Individual},
+                  {Qt::Key_F10, Qt::NoModifier, ListAction::Department}};
         t.listProcedure = QStringLiteral("sp_GetEmployeeTraining");
         t.visibleOnLoad = QStringLiteral("(3)(4)(5)(6)(7)");
         t.visibleOnRefill = QStringLiteral("(3)(4)(5)(6)");
@@ -126,6 +141,11 @@ const EntryWindowTable& TrainingEntry()
     static const EntryWindowTable table = [] {
         EntryWindowTable t;
         t.caption = QStringLiteral(" Training File Details");
+        t.saveButton = {QStringLiteral("cmdSave"), QStringLiteral("   F2 - Save")};
+        t.multipleSaveButton = {QStringLiteral("cmdMultipleSave"), QStringLiteral("F4 - Multiple Save")};
+        t.clearButton = {QStringLiteral("cmdClear"), QStringLiteral(" F7 - Clear")};
+        t.closeButton = {QStringLiteral("cmdCancel"), QStringLiteral(" ESC - Close")};
+        t.keys = {{Qt::Key_F2, EntryAction::Save}, {Qt::Key_F4, EntryAction::MultipleSave}, {Qt::Key_F7, EntryAction::Clear}};
         HistoryField category = text("optCategory", "", -1, "TrainingCategory");
         category.kind = K::Category;
         category.options = names({"Internal", "External"});
@@ -169,6 +189,14 @@ const PopupListTable& ExaminationList()
 {
     static const PopupListTable table = [] {
         PopupListTable t;
+        t.listFrameCaption = QStringLiteral(" List of Examination ");
+        t.addButton = {QStringLiteral("cmdAdd"), QStringLiteral("Add ")};
+        t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral("Close")};
+        t.keys = {{Qt::Key_A, Qt::ControlModifier, ListAction::Add},        {Qt::Key_E, Qt::ControlModifier, ListAction::Edit},
+                  {Qt::Key_D, Qt::ControlModifier, ListAction::Delete},     {Qt::Key_M, Qt::ControlModifier, ListAction::Individual},
+                  {Qt::Key_R, Qt::ControlModifier, ListAction::Department}, {Qt::Key_PageUp, Qt::ControlModifier, ListAction::Previous},
+                  {Qt::Key_PageDown, Qt::ControlModifier, ListAction::Next}, {Qt::Key_Escape, Qt::NoModifier, ListAction::Close},
+                  {Qt::Key_Escape, Qt::ShiftModifier, ListAction::Close}};
         t.listProcedure = QStringLiteral("sp_GetEmployeeExamination");
         // The title code's column (6) is the row's key and stays out of sight.
         t.visibleOnLoad = QStringLiteral("(0)(1)(2)(3)(4)(5)");
@@ -191,6 +219,9 @@ const EntryWindowTable& ExaminationEntry()
     static const EntryWindowTable table = [] {
         EntryWindowTable t;
         t.caption = QStringLiteral(" Examination File");
+        t.saveButton = {QStringLiteral("cmdSave"), QStringLiteral("Save")};
+        t.clearButton = {QStringLiteral("cmdClear"), QStringLiteral("Clear")};
+        t.closeButton = {QStringLiteral("cmdClose"), QStringLiteral("Close")};
         t.fields = {employeeNumber("ExaminationEmpnum"),
                     date("dtpFileValue(0)", "Exam Date ", -1, "ExaminationExamDate"),
                     code("txtFileValue(1)", "Title / Examination Description ", CodeList::objExamTitle,

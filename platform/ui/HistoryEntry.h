@@ -60,6 +60,12 @@ struct HistoryStatement {
     QStringList values;
 };
 
+// A button of a history window: its object name and caption.
+struct WindowButton {
+    QString name;
+    QString caption;
+};
+
 inline const QString EmpnumValue = QStringLiteral("Empnum");
 inline const QString InvalidDateMessage = QStringLiteral("Invalid Date. Please check.");
 

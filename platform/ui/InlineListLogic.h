@@ -11,6 +11,12 @@
 class Database;
 
 struct InlineListTable {
+    QString caption;                 // the window's
+    QString listFrameCaption;        // the grid's frame, until an employee is shown
+    QString entryFrameCaption;
+    WindowButton addButton;
+    WindowButton removeButton;
+    WindowButton saveButton;
     QString listProcedure;           // one employee's rows
     QString visibleColumns;          // the grid's visible and formatted columns
     QString formatColumns;
