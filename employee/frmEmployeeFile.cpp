@@ -343,6 +343,7 @@ void frmEmployeeFile::build()
     Twips::place(left, 60, 15, 2295, 6600);
     cmdAddCancel = bought(new QPushButton(EmployeeFileText::AddCaption, left));
     cmdAddCancel->setProperty("controlName", QStringLiteral("cmdAddCancel"));
+    cmdAddCancel->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     Twips::place(cmdAddCancel, 105, 225, 2085, 555);
     connect(cmdAddCancel, &QPushButton::clicked, this, &frmEmployeeFile::AddOrCancel);
     const int tops[] = {1050, 1590, 2130, 2670, 3210, 3750, 4290, 4830, 5370, 5910};
@@ -783,7 +784,9 @@ void frmEmployeeFile::refresh()
             continue;
         if (box->text() != l.Text[n])
             box->setText(l.Text[n]);
-        box->setEchoMode(l.IsMasked(n) ? QLineEdit::Password : QLineEdit::Normal);
+        const QLineEdit::EchoMode echo = l.IsMasked(n) ? QLineEdit::Password : QLineEdit::Normal;
+        if (box->echoMode() != echo)
+            box->setEchoMode(echo);
     }
     txtFileValue[0]->setReadOnly(l.EmpnumLocked);
     for (int n : {32, 33, 34, 35})
@@ -798,15 +801,18 @@ void frmEmployeeFile::refresh()
             box->setDateText(want);
     }
     for (int i = 0; i < 3; ++i)
-        txtAge[i]->setText(l.Age[i]);
+        if (txtAge[i]->text() != l.Age[i])
+            txtAge[i]->setText(l.Age[i]);
     for (int n = 0; n < clsEmployeeFile::CheckBoxes; ++n)
         if (QCheckBox* box = chkFileValue[n])
             box->setChecked(l.Checked[n]);
     chkFileValue[1]->setEnabled(l.MasteralCheckEnabled);
 
-    cmdAddCancel->setText(l.AddCancelCaption);
-    cmdAddCancel->setIcon(style()->standardIcon(l.EntryMode == clsEmployeeFile::View ? QStyle::SP_FileIcon
-                                                                                      : QStyle::SP_DialogCancelButton));
+    if (cmdAddCancel->text() != l.AddCancelCaption) {
+        cmdAddCancel->setText(l.AddCancelCaption);
+        cmdAddCancel->setIcon(style()->standardIcon(l.EntryMode == clsEmployeeFile::View ? QStyle::SP_FileIcon
+                                                                                          : QStyle::SP_DialogCancelButton));
+    }
     cmdSaveAll->setEnabled(l.SaveAllEnabled);
     for (int i = 0; i < clsEmployeeFile::RecordButtons; ++i)
         cmdFile[i]->setEnabled(l.RecordButtonEnabled[i]);
@@ -817,8 +823,10 @@ void frmEmployeeFile::refresh()
     sstEmployeeFile->setEnabled(l.TabStripEnabled);
     if (sstFileValue->currentIndex() != l.RatePage && l.EntryMode == clsEmployeeFile::View)
         sstFileValue->setCurrentIndex(l.RatePage);
-    sstFileValue->setTabVisible(1, l.LecturePageVisible);
-    sstFileValue->setTabVisible(2, l.LabPageVisible);
+    if (sstFileValue->isTabVisible(1) != l.LecturePageVisible)
+        sstFileValue->setTabVisible(1, l.LecturePageVisible);
+    if (sstFileValue->isTabVisible(2) != l.LabPageVisible)
+        sstFileValue->setTabVisible(2, l.LabPageVisible);
     fmeSaveButton->setVisible(l.SaveFrameVisible);
     if (l.MachineNumberVisible) {
         txtFileValue[91]->show();
