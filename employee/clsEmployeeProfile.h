@@ -252,6 +252,11 @@ public:
     // The text of the last statement this instance built.
     const QString& StatementText() const { return statementText_; }
 
+    // A bulk writer takes the saves' statements instead of their running (the sample data sends
+    // a new employee's six saves as one "EmployeeFileAdd"); unset, every save runs at once.
+    using SaveSink = std::function<void(const Statement&)>;
+    void setSaveSink(SaveSink sink) { saveSink_ = std::move(sink); }
+
     // Where the current payroll date comes from (the company profile's, "MM/dd/yyyy"); the
     // start-up points it at the company profile. Unset, the date is empty.
     static void SetCurrentPayrollDateSource(std::function<QString()> source);
@@ -271,6 +276,7 @@ private:
 
     std::array<QVariant, ProfileFieldCount> values_;
     QString statementText_;
+    SaveSink saveSink_;
 };
 
 // The one shared employee record, created on first use.
