@@ -3,6 +3,8 @@
 # tests, benchmarks) when none is named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Paths relative to the checkout, so a second clone (or CI's fresh one) reuses the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DPERSONNEL_WERROR="${PERSONNEL_WERROR:-OFF}" >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done

@@ -54,7 +54,6 @@ QString ReadPasswordLine(int input, int promptTo, const QString& prompt)
         line.fill(' ');
         return password;
     }
-    writeAll(promptTo, prompt.toUtf8());
     termios quiet = saved;
     quiet.c_lflag &= ~tcflag_t(ECHO);
     quiet.c_lflag |= ECHONL;   // the Enter that ends the line still moves to the next one
@@ -63,7 +62,10 @@ QString ReadPasswordLine(int input, int promptTo, const QString& prompt)
     const auto previousInt = std::signal(SIGINT, restoreAndEnd);
     const auto previousTerm = std::signal(SIGTERM, restoreAndEnd);
     const auto previousHup = std::signal(SIGHUP, restoreAndEnd);
+    // Echo goes off before the prompt shows, so nothing typed after the prompt is ever echoed
+    // (nor flushed away by the switch).
     ::tcsetattr(input, TCSAFLUSH, &quiet);
+    writeAll(promptTo, prompt.toUtf8());
     QByteArray line = readLine(input);
     ::tcsetattr(input, TCSANOW, &saved);
     std::signal(SIGINT, previousInt);
