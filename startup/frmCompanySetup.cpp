@@ -541,6 +541,11 @@ bool frmCompanySetup::ConfirmExit()
     return true;
 }
 
+bool frmCompanySetup::HoldsUnsavedEdits() const
+{
+    return cmdSave_->isEnabled();
+}
+
 void frmCompanySetup::closeEvent(QCloseEvent* event)
 {
     // The title bar's close asks about unsaved changes as Close and Esc do.

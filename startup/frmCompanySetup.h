@@ -4,6 +4,7 @@
 // The Save button's enabled state is the window's unsaved-changes flag.
 
 #include "clsCompanySetup.h"
+#include "platform/ui/UnsavedEdits.h"
 
 #include <QMap>
 #include <QWidget>
@@ -17,7 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class frmCompanySetup : public QWidget {
+class frmCompanySetup : public QWidget, public UnsavedEditsHolder {
     Q_OBJECT
 public:
     explicit frmCompanySetup(QWidget* parent = nullptr);
@@ -48,6 +49,8 @@ public:
     void Save();
     // Leaves the window, asking first when there are unsaved changes; true when it closed.
     bool ConfirmExit();
+    // Save is on exactly while the boxes hold changes not yet saved.
+    bool HoldsUnsavedEdits() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
