@@ -17,6 +17,7 @@ class QLineEdit;
 class QMdiArea;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 
 class frmCompanySetup : public QWidget, public UnsavedEditsHolder {
@@ -53,9 +54,17 @@ public:
     // Save is on exactly while the boxes hold changes not yet saved.
     bool HoldsUnsavedEdits() const override;
 
+    // A company switch: before it, the window asks about unsaved changes as Close does and
+    // closes on Yes; false (No) keeps the company as it is. After it, the window shows the
+    // new company's profile, or closes when that cannot be read. So nothing typed for one
+    // company is ever saved under another.
+    bool LeaveCompany();
+    void FollowCompany();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build();
@@ -70,6 +79,11 @@ private:
     void ShowCustomCalendarStatus();
 
     std::unique_ptr<FormBuilder> form_;
+    void activationChanged(bool active);
+    // The size that shows every row without scrolling.
+    QSize wholeSize() const;
+
+    QScrollArea* scroll_ = nullptr;
     QTabWidget* sstFileValue_ = nullptr;
     QTabWidget* sstab2_ = nullptr;
     QPushButton* cmdSave_ = nullptr;
@@ -78,4 +92,5 @@ private:
     QPushButton* cmdCustomCalendarStatus_ = nullptr;
     bool closing_ = false;
     bool filling_ = false;
+    bool backFromDialog_ = false;
 };
