@@ -5,6 +5,7 @@
 #include "DateText.h"
 #include "Migrations.h"
 #include "ProcedureCatalogue.h"
+#include "ResultCursor.h"
 #include "Transaction.h"
 
 #include <QDir>
@@ -56,55 +57,6 @@ const QStringList& placeholdersOf(const QString& sql)
         i = j - 1;
     }
     return cache.insert(sql, names).value();
-}
-
-ColumnKind kindOfValue(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return ColumnKind::Date;
-    case QMetaType::QByteArray:
-        return ColumnKind::Blob;
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Short:
-        return ColumnKind::Number;
-    case QMetaType::Bool:
-        return ColumnKind::Flag;
-    default:
-        return ColumnKind::Text;
-    }
-}
-
-QVariant normalise(const QVariant& v, ColumnKind kind)
-{
-    if (!v.isValid() || v.isNull())
-        return QVariant();
-    switch (kind) {
-    case ColumnKind::Amount: {
-        bool ok = false;
-        const qint64 raw = v.toLongLong(&ok);
-        if (ok)
-            return QVariant::fromValue(Currency::fromRaw(raw));
-        // A computed amount that is no longer a whole count of ten-thousandths.
-        const double d = v.toDouble(&ok);
-        return ok ? QVariant::fromValue(Currency::fromRaw(qint64(qRound64(d)))) : QVariant();
-    }
-    case ColumnKind::Date: {
-        if (v.typeId() == QMetaType::QDate)
-            return v;
-        if (v.typeId() == QMetaType::QDateTime)
-            return v.toDateTime().date();
-        const QString s = v.toString();
-        QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-        if (!d.isValid())
-            d = DateText::toDate(s);
-        return d.isValid() ? QVariant(d) : QVariant();
-    }
-    case ColumnKind::Blob:
-        return v.toByteArray();
-    default:
-        return v;
-    }
 }
 
 } // namespace
@@ -374,25 +326,52 @@ bool isSingleReadStatement(const QString& sql)
 
 } // namespace
 
-Recordset Database::select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName)
+QString Database::readStatement(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName,
+                               QVariantMap& params) const
 {
     if (!isSingleReadStatement(sql))
         throw DatabaseError(source, QStringLiteral("only one SELECT statement may run here"));
     QHash<QString, SqlValue> byUpper;
     for (auto it = valuesByName.cbegin(); it != valuesByName.cend(); ++it)
         byUpper.insert(it.key().toUpper(), it.value());
-    QVariantMap params;
     for (const QString& name : placeholdersOf(sql)) {
         const auto it = byUpper.constFind(name.toUpper());
         if (it != byUpper.constEnd())
             params.insert(name, bindable(it.value()));
-        else if (!CodeLists::byPlaceholder(name))   // query() binds a code list's name
+        else if (const std::optional<CodeList> list = CodeLists::byPlaceholder(name))
+            params.insert(name, CodeLists::name(*list));
+        else
             throw DatabaseError(source, QStringLiteral("no value for the parameter :%1").arg(name));
     }
     QString statement = sql.trimmed();
     if (statement.endsWith(QLatin1Char(';')))
         statement.chop(1);
+    return statement;
+}
+
+Recordset Database::select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName)
+{
+    QVariantMap params;
+    const QString statement = readStatement(source, sql, valuesByName, params);
     return query(source, statement, params);
+}
+
+std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const QString& sql,
+                                                   const QHash<QString, SqlValue>& valuesByName)
+{
+    QVariantMap params;
+    const QString statement = readStatement(source, sql, valuesByName, params);
+    // A query of its own, not the shared prepared one: the cursor stays open while other
+    // statements run on the connection.
+    auto q = std::make_unique<QSqlQuery>(db_);
+    q->setForwardOnly(true);
+    if (!q->prepare(statement))
+        throw DatabaseError(source, driverMessage(q->lastError()));
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q->bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (!q->exec())
+        throw DatabaseError(source, driverMessage(q->lastError()));
+    return std::make_unique<ResultCursor>(std::move(q), source, ResultShape{});
 }
 
 Recordset Database::readResult(QSqlQuery& q, const QString& source, const ResultShape& shape)
@@ -402,54 +381,7 @@ Recordset Database::readResult(QSqlQuery& q, const QString& source, const Result
         rs.setAffectedRows(q.numRowsAffected());
         return rs;
     }
-    const QSqlRecord rec = q.record();
-    const SchemaColumns& schema = SchemaColumns::instance();
-    const int n = rec.count();
-    QStringList names;
-    for (int i = 0; i < n; ++i) {
-        QString name = rec.fieldName(i);
-        if (i < shape.columns.size())
-            name = shape.columns.at(i);
-        else if (name == name.toLower())
-            name = schema.canonicalName(name);
-        names << name;
-    }
-    // Kinds decided from what is declared; columns left open take the kind of their first non-null value.
-    QVector<ColumnKind> kinds(n, ColumnKind::Text);
-    QVector<bool> decided(n, false);
-    for (int i = 0; i < n; ++i) {
-        const QString key = names[i].toUpper();
-        if (shape.kinds.contains(key)) {
-            kinds[i] = shape.kinds.value(key);
-            decided[i] = true;
-        } else {
-            const ColumnKind k = schema.kind(names[i], ColumnKind::Text);
-            if (k != ColumnKind::Text) {
-                kinds[i] = k;
-                decided[i] = true;
-            }
-        }
-    }
-    QVector<QVector<QVariant>> rows;
-    while (q.next()) {
-        QVector<QVariant> row(n);
-        for (int i = 0; i < n; ++i) {
-            const QVariant v = q.value(i);
-            if (!decided[i] && v.isValid() && !v.isNull()) {
-                kinds[i] = kindOfValue(v);
-                decided[i] = true;
-            }
-            row[i] = v;
-        }
-        rows.push_back(std::move(row));
-    }
-    Recordset rs(source, names, kinds);
-    for (auto& row : rows) {
-        for (int i = 0; i < n; ++i)
-            row[i] = normalise(row[i], kinds[i]);
-        rs.appendRow(std::move(row));
-    }
-    return rs;
+    return ResultCursor(q, source, shape).readAll();
 }
 
 Recordset Database::run(const Statement& statement)
