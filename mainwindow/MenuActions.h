@@ -53,6 +53,9 @@ public:
     virtual void RunReportModal(const QString& reportPath, const QStringList& parameters, const QString& caption) = 0;
     virtual QString CompanyName() const = 0;
     virtual QString CompanyAddress() const = 0;
+    // The company whose employees the expiring-dates lists print, as the due reminder counts
+    // them: the selected company's code with several companies, else empty (everybody).
+    virtual QString DueCompanyCode() const = 0;
 
     // Unloads the main window, without a question.
     virtual void ExitProgram() = 0;

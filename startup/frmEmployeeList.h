@@ -11,6 +11,8 @@
 // picker is loaded, so a caller sets them before the show and reads them after it. The
 // picker is one default window (WindowRegistry.h).
 
+#include "modEmployeeSelection.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -86,4 +88,6 @@ private:
     void permanentDeletion();
 
     QPoint dragOffset_;
+    EmployeeSelection::CompanyScope scope_;   // the scope of the last load
+    bool showingTickedOnly_ = false;
 };

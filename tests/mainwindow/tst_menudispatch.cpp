@@ -56,10 +56,10 @@ private slots:
         QTest::newRow("employee selection") << "keyEmployeeSelection" << QStringList{"employee selection"};
         QTest::newRow("expiring, all") << "keyEmployeeExpiring_All"
             << QStringList{"report REPORTS\\ListOfEmpWithExpiringDate.rpt "
-                           "[4|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING DATES] EXPIRING DATES"};
+                           "[4|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING DATES|SL] EXPIRING DATES"};
         QTest::newRow("expiring PRC") << "keyEmployeeExpiringPRC"
             << QStringList{"report REPORTS\\ListOfEmpWithExpiringDate.rpt "
-                           "[1|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING PRC] EXPIRING PRC"};
+                           "[1|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING PRC|SL] EXPIRING PRC"};
         QTest::newRow("tabulon file") << "keyTabulonFile" << QStringList{notYet};
         QTest::newRow("exit") << "keyExit" << QStringList{"exit"};
         QTest::newRow("exit in lower case") << "keyexit" << QStringList{};

@@ -6,6 +6,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/frmReportViewer.h"
+#include "startup/clsPayrollSetup.h"
 #include "startup/modPersonnel.h"
 #include "startup/modPersonnelMiscs.h"
 #include "startup/modReports.h"
@@ -485,10 +486,11 @@ private slots:
         SetAppPath(program_.path());
         QVERIFY2(ran, qPrintable(messages.shown().join(QLatin1Char('\n'))));
         const auto report = objReport();
-        QCOMPARE(report->parameterCount(), 6);
+        QCOMPARE(report->parameterCount(), 7);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(report->parameterValue(k).toString(), four[k].toString());
-        QCOMPARE(report->parameterValue(4).toDate(), QDate::currentDate().addDays(30));
+        QCOMPARE(report->parameterValue(4).toString(), QString());
+        QCOMPARE(report->parameterValue(5).toDate(), QDate::currentDate().addDays(30));
         QStringList page;
         for (const ReportItem& i : report->render().pages[0].items)
             page << i.text;
@@ -498,6 +500,60 @@ private slots:
         QCOMPARE(page.count(QStringLiteral("NURSE II")), 1);
         for (const char* code : {"ER", "er", "NURSE2", "XRAY"})
             QVERIFY2(!page.contains(QLatin1String(code)), code);
+        QVERIFY(messages.done());
+    }
+
+    // The PRC and contract lists print the employees the due reminder counts: with several
+    // companies the selected company's only, else everybody's; resigned employees never.
+    void expiringListsPrintWhomTheReminderCounts_data()
+    {
+        QTest::addColumn<QString>("multipleCompanies");
+        QTest::addColumn<int>("prc");
+        QTest::addColumn<int>("contract");
+        QTest::newRow("several companies, B selected") << QStringLiteral("1") << 1 << 2;
+        QTest::newRow("one company") << QString() << 3 << 3;
+    }
+
+    void expiringListsPrintWhomTheReminderCounts()
+    {
+        QFETCH(QString, multipleCompanies);
+        QFETCH(int, prc);
+        QFETCH(int, contract);
+        SetAppPath(QString());
+        TestDatabase t;
+        ScriptedMessages messages;
+        const QDate today = QDate::currentDate();
+        const auto employ = [&](const char* empnum, const char* company, const QDate& prcExpiry, const QDate& contractEnd,
+                                const QDate& resigned = {}) {
+            t->run(Statement(QStringLiteral("EmployeeNameSave")).text(QLatin1String(empnum)).text(QStringLiteral("LAST"))
+                       .text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("ER")));
+            t->run(Statement(QStringLiteral("EmployeeDueDatesSave")).text(QLatin1String(empnum)).date(prcExpiry)
+                       .date(contractEnd).date(QDate()).date(QDate()).date(resigned).text(QLatin1String(company)));
+        };
+        employ("000001", "A", today.addDays(3), today.addDays(3));
+        employ("000002", "A", today.addDays(-40), {});
+        employ("000003", "B", today.addDays(10), today.addDays(20));
+        employ("000004", "B", {}, today, today.addDays(5));          // resigns later: still due
+        employ("000005", "B", today, today, today.addDays(-1));      // resigned: never
+        objPayrollSetup().setIsMultipleCompany(multipleCompanies);
+        SelectedCompanyCode = QStringLiteral("B");
+
+        const auto listed = [&](const char* kind) {
+            const QVariantList values = {QLatin1String(kind), QStringLiteral("BETA HOSPITAL"), QString(), QStringLiteral("LIST"),
+                                         DueCompanyScope()};
+            if (!OpenReportWithParameters(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), values))
+                return -1;
+            return objReport()->rows().detailCount;
+        };
+        const int prcListed = listed("1");
+        const int contractListed = listed("3");
+        SetAppPath(program_.path());
+        QCOMPARE(prcListed, prc);
+        QCOMPARE(contractListed, contract);
+        QCOMPARE(CountEmployeesExpiringPRC(), prc);
+        QCOMPARE(CountEmployeesExpiringContract(), contract);
+        objPayrollSetup().setIsMultipleCompany(QString());
+        SelectedCompanyCode.clear();
         QVERIFY(messages.done());
     }
 };
