@@ -1,6 +1,7 @@
 // The personnel program: opens the PAYROLL database named on the command line (or in
 // the settings, or the embedded default), brings its schema up to date, and runs.
 
+#include "ProgramStartUp.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "platform/login/clsCurrentUser.h"

@@ -16,6 +16,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerLookupProcedures(c);
         registerEmployeeRecordProcedures(c);
         registerEmployeeHistoryProcedures(c);
+        registerEmployeeHistoryEntryProcedures(c);
         registerPayTableProcedures(c);
         registerEmployeeSelectionProcedures(c);
         registerUserSettingsProcedures(c);

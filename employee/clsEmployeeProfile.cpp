@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -447,4 +448,20 @@ void clsEmployeeProfile::SaveLeave(const QString& p_EmpNum, double p_VL, double 
     const qint64 mode = p_Mode.trimmed().toLongLong(&numeric);
     execute(Statement(QStringLiteral("sp_SaveEmployeeAllotedLeave"))
                 .text(p_EmpNum).number(p_VL).number(p_SL).number(numeric ? mode : 0));
+}
+
+namespace {
+std::unique_ptr<clsEmployeeProfile> sharedEmployeeProfile;
+}
+
+clsEmployeeProfile& objEmployeeProfile()
+{
+    if (!sharedEmployeeProfile)
+        sharedEmployeeProfile = std::make_unique<clsEmployeeProfile>();
+    return *sharedEmployeeProfile;
+}
+
+void ReleaseEmployeeProfile()
+{
+    sharedEmployeeProfile.reset();
 }

@@ -272,3 +272,8 @@ private:
     std::array<QVariant, ProfileFieldCount> values_;
     QString statementText_;
 };
+
+// The one shared employee record, created on first use.
+clsEmployeeProfile& objEmployeeProfile();
+// Drops the shared record (the main window's unload); the next use creates a fresh one.
+void ReleaseEmployeeProfile();

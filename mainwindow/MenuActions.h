@@ -1,33 +1,21 @@
 #pragma once
 // What the menu dispatch does to the rest of the program, reached by name as the menu
 // has always reached its windows. The program's own implementation (ProgramMenuActions)
-// knows the windows and components that exist; a window or component that is not part
-// of the program yet is answered with nullptr or false, and the dispatch says so.
-// Tests put a recording double in its place.
+// finds windows in the window catalogue and knows the components that exist; a window or
+// component that is not part of the program yet is answered with nullptr or false, and the
+// dispatch says so. Tests put a recording double in its place.
+
+#include "platform/ui/WindowCatalogue.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-// The one default instance of a window, reached by its name. Its public properties
-// (ModeKey, ViewMode, ReportCode, Mode, ...) keep their values across an unload.
-class MenuWindow {
-public:
-    virtual ~MenuWindow() = default;
-    // Visible = false; a window that is not loaded is loaded hidden by this.
-    virtual void Hide() = 0;
-    virtual void Unload() = 0;
-    virtual void Show(bool modal) = 0;
-    virtual void SetCaption(const QString& caption) = 0;
-    virtual QVariant Property(const QString& name) const = 0;
-    virtual void SetProperty(const QString& name, const QVariant& value) = 0;
-};
-
 class MenuActions {
 public:
     virtual ~MenuActions() = default;
 
-    // The window of that name; nullptr while the program has no such window yet.
+    // The window registered under that name; nullptr while nobody registered it.
     virtual MenuWindow* Window(const QString& name) = 0;
 
     // The lookup component's pickers: true when the user picked a row, whose code is then

@@ -1,12 +1,9 @@
 #pragma once
-// The menu dispatch's view of the program as it stands: the windows and components that
-// are part of it answer; those still to come answer nullptr or false, so the dispatch
-// says "Not yet available." for them.
+// The menu dispatch's view of the program as it stands: windows are those registered in the
+// window catalogue, components those that are part of it; what is still to come answers
+// nullptr or false, so the dispatch says "Not yet available." for it.
 
 #include "MenuActions.h"
-
-#include <map>
-#include <memory>
 
 class frmMainMDIPersonnel;
 
@@ -31,5 +28,4 @@ public:
 
 private:
     frmMainMDIPersonnel& main_;
-    std::map<QString, std::unique_ptr<MenuWindow>> windows_;
 };

@@ -122,3 +122,9 @@ void clsUserSettings::loadGroup(const QString& group, UserRight first, UserRight
         }
     }
 }
+
+clsUserSettings& objUserSettings()
+{
+    static clsUserSettings settings;
+    return settings;
+}

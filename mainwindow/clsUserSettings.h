@@ -124,3 +124,6 @@ private:
     SettingsSource source_;
     std::array<QString, UserRightCount> rights_;
 };
+
+// The signed-on user's rights (created on first use, kept until the program ends).
+clsUserSettings& objUserSettings();

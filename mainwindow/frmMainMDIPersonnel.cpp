@@ -5,11 +5,15 @@
 #include "ProgramMenuActions.h"
 #include "clsUserSettings.h"
 #include "database/DatabaseError.h"
+#include "employee/clsEmployeeProfile.h"
 #include "modMenuCatalogue.h"
 #include "modMenuDispatch.h"
 #include "platform/ui/IconStore.h"
+#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/MenuControl.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
 
 #include <QBitmap>
@@ -52,6 +56,7 @@ frmMainMDIPersonnel::frmMainMDIPersonnel(QWidget* parent)
       clock_(new QTimer(this)), ownActions_(std::make_unique<ProgramMenuActions>(*this))
 {
     current = this;
+    MainWindowArea::Set(this, mdi_);
     actions_ = ownActions_.get();
     setWindowTitle(QStringLiteral("Orvane - Kestrin"));
     mdi_->setBackground(QColor(27, 80, 143));
@@ -76,8 +81,10 @@ frmMainMDIPersonnel::frmMainMDIPersonnel(QWidget* parent)
 
 frmMainMDIPersonnel::~frmMainMDIPersonnel()
 {
-    if (current == this)
+    if (current == this) {
         current = nullptr;
+        MainWindowArea::Set(nullptr, nullptr);
+    }
 }
 
 frmMainMDIPersonnel* frmMainMDIPersonnel::instance()
@@ -224,4 +231,12 @@ void frmMainMDIPersonnel::closeEvent(QCloseEvent* event)
         ReleaseProgramComponents();
         IconStore::clear();
     }
+}
+
+void ReleaseProgramComponents()
+{
+    objTabulon.reset();
+    ReleaseEmployeeProfile();
+    ReleaseCompanySetup();
+    objCurrentUser.reset();
 }

@@ -85,3 +85,8 @@ private:
     bool closingFromProgram_ = false;
     bool released_ = false;
 };
+
+// Releases, in this order, the lookup component, the shared employee record, the company
+// profile and the login component. The main window's unload calls it; releasing what is
+// already released is harmless.
+void ReleaseProgramComponents();

@@ -5,8 +5,6 @@
 #include "clsPayrollSetup.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
-#include "employee/clsEmployeeProfile.h"
-#include "mainwindow/clsUserSettings.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/ShowMessage.h"
@@ -145,22 +143,6 @@ void ShowDueReminder()
 std::unique_ptr<clsCurrentUser> objCurrentUser;
 std::unique_ptr<clsTabulon> objTabulon;
 
-namespace {
-std::unique_ptr<clsEmployeeProfile> sharedEmployeeProfile;
-}
-
-clsEmployeeProfile& objEmployeeProfile()
-{
-    if (!sharedEmployeeProfile)
-        sharedEmployeeProfile = std::make_unique<clsEmployeeProfile>();
-    return *sharedEmployeeProfile;
-}
-
-void ReleaseEmployeeProfile()
-{
-    sharedEmployeeProfile.reset();
-}
-
 clsAge& objAge()
 {
     static clsAge age;
@@ -179,18 +161,4 @@ QString AppPath()
 void SetAppPath(const QString& folder)
 {
     appPathOverride = folder;
-}
-
-clsUserSettings& objUserSettings()
-{
-    static clsUserSettings settings;
-    return settings;
-}
-
-void ReleaseProgramComponents()
-{
-    objTabulon.reset();
-    ReleaseEmployeeProfile();
-    ReleaseCompanySetup();
-    objCurrentUser.reset();
 }

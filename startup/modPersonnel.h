@@ -80,35 +80,13 @@ class clsTabulon;
 extern std::unique_ptr<clsCurrentUser> objCurrentUser;
 extern std::unique_ptr<clsTabulon> objTabulon;
 
-class clsEmployeeProfile;
-
-// The one shared employee record, created on first use.
-clsEmployeeProfile& objEmployeeProfile();
-// Drops the shared record (the main window's unload); the next use creates a fresh one.
-void ReleaseEmployeeProfile();
-
 class clsAge;
 // The shared age object, created on first use; lives until the program ends.
 clsAge& objAge();
 
-// ---- The program's start ----
-
-// How start-up ended: Running (the main window is shown; the event loop runs the rest), or
-// one of the ways out before running. Failed: the database could not be reached or a
-// statement failed; a message has told the user, and nothing is left open.
-enum class StartUpResult { Running, Cancelled, Unauthorized, NoCompany, Failed };
-StartUpResult StartUp();
+// ---- The program's folder ----
 
 // The program's folder (where the program file and its REPORTS folder live). Tests and
 // installations that keep the reports elsewhere set it; empty restores the default.
 QString AppPath();
 void SetAppPath(const QString& folder);
-
-class clsUserSettings;
-// The signed-on user's rights (created on first use, kept until the program ends).
-clsUserSettings& objUserSettings();
-
-// Releases, in this order, the lookup component, the shared employee record, the company
-// profile and the login component. The main window's unload calls it; releasing what is
-// already released is harmless.
-void ReleaseProgramComponents();

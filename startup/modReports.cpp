@@ -5,13 +5,11 @@
 #include "database/DatabaseError.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPaths.h"
-#include "platform/report/frmReportViewer.h"
 #include "platform/ui/ShowMessage.h"
 
+#include <QCursor>
 #include <QDir>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QPointer>
 
 namespace {
 
@@ -74,31 +72,8 @@ bool OpenReportWithParameters(const QString& reportPath, const QVariantList& par
     return true;
 }
 
-frmReportViewer* ShowReportViewer(bool showGroupTree, const QString& caption, bool directPrint, bool modal)
+void ReleaseCurrentReport(const std::shared_ptr<ReportDocument>& report)
 {
-    const std::shared_ptr<ReportDocument> report = objReport();
-    if (report->isEmpty() || !report->hasRun())
-        return nullptr;
-    auto* viewer = new frmReportViewer(report);
-    viewer->setShowGroupTree(showGroupTree);
-    viewer->setWindowTitle(caption);
-    viewer->setDirectPrint(directPrint);
-    // A closing viewer lets go of the current report only when that is still its own.
-    QObject::connect(viewer, &frmReportViewer::closed, [weak = std::weak_ptr<ReportDocument>(report)] {
-        if (currentReport && currentReport == weak.lock())
-            currentReport.reset();
-    });
-    if (!modal) {
-        viewer->showMaximized();
-        return viewer;
-    }
-    QPointer<frmReportViewer> guard(viewer);
-    QEventLoop loop;
-    QObject::connect(viewer, &frmReportViewer::closed, &loop, &QEventLoop::quit);
-    QObject::connect(viewer, &QObject::destroyed, &loop, &QEventLoop::quit);
-    viewer->setWindowModality(Qt::ApplicationModal);
-    viewer->showMaximized();
-    if (guard && guard->isVisible())
-        loop.exec(QEventLoop::DialogExec);
-    return nullptr;
+    if (currentReport && currentReport == report)
+        currentReport.reset();
 }

@@ -27,7 +27,12 @@ QString ResolveReportFile(const QString& reportPath);
 // Returns whether the report is ready.
 bool OpenReportWithParameters(const QString& reportPath, const QVariantList& params);
 
+// Lets go of the current report when it is this one (a viewer closing on its own report).
+void ReleaseCurrentReport(const std::shared_ptr<ReportDocument>& report);
+
 // Shows a new, maximised viewer on the current report; the viewer keeps that report as its
 // own. Modal: returns when the user closes it (and gives nullptr). Otherwise returns the open
 // viewer at once. Opens nothing, and gives nullptr, when there is no report to show.
+// (Built apart from the rest of the runner, in ReportViewerWindow.cpp: it is the one routine
+// here that opens a window.)
 frmReportViewer* ShowReportViewer(bool showGroupTree, const QString& caption, bool directPrint, bool modal);

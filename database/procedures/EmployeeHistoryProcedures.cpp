@@ -141,18 +141,21 @@ QString payDateMatches()
 void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
 {
     // Trainings: 0 employee number, 1 SO number, 2 SO year, 3 start, 4 end, 5 title, 6 conducted by,
-    // 7 hours, 8 completed, 9 mandatory, 10 company paid, 11 venue, 12 remarks, 13 category.
+    // 7 hours, 8 completed, 9 mandatory, 10 company paid, 11 venue, 12 remarks, 13 category,
+    // 14 the title code (the row's own key, so a delete names the row even when the code has
+    // left its list).
     c.add(employeeList("sp_GetEmployeeTraining",
                        S("Empnum, SONumber, SOYear, DateStart, DateEnd, ") + describe(CodeList::objTrainingTitle, S("TrainingTitleCode"))
                            + S(" AS \"Title\", ") + describe(CodeList::objTrainingCon, S("ConductorCode"))
                            + S(" AS \"ConductedBy\", TrainingHours, TrainingCompleted, TrainingMandatory, CompanyPaid, ")
-                           + describe(CodeList::objTrainingVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory"),
+                           + describe(CodeList::objTrainingVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory, TrainingTitleCode"),
                        "tbpEmployeeTraining", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", TrainingTitleCode")));
 
-    // Examinations: 0 employee number, 1 title, 2 exam date, 3 rating, 4 venue, 5 remarks.
+    // Examinations: 0 employee number, 1 title, 2 exam date, 3 rating, 4 venue, 5 remarks,
+    // 6 the title code (the row's own key).
     c.add(employeeList("sp_GetEmployeeExamination",
                        S("Empnum, ") + describe(CodeList::objExamTitle, S("ExamTitleCode")) + S(" AS \"Title\", ExamDate, Rating, ")
-                           + describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks"),
+                           + describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, ExamTitleCode"),
                        "tbpEmployeeExamination", S("ORDER BY ") + nullsFirst(S("ExamDate")) + S(", ExamTitleCode")));
 
     // Service record: 0 employee number, 1 start, 2 end, 3 position, 4 salary, 5 its pay cycle,
@@ -238,9 +241,10 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                            + S(" AS \"Course\", YearFrom, YearTo, Remarks"),
                        "tbpEmployeeEducation", S("ORDER BY YearFrom, LevelCode")));
 
-    // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status.
+    // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status, 5 the record code
+    // (the row's own key).
     c.add(employeeList("sp_GetEmployeeMedicalRecord",
-                       describe(CodeList::objMedType, S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status"),
+                       describe(CodeList::objMedType, S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status, MedicalCode"),
                        "tbpEmployeeMedicalRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode")));
 
     // Memberships: 0 association, 1 position, 2 from, 3 to, 4 remarks.

@@ -12,6 +12,7 @@ void registerSignOnProcedures(ProcedureCatalogue& catalogue);
 void registerLookupProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeRecordProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeHistoryProcedures(ProcedureCatalogue& catalogue);
+void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& catalogue);
 void registerPayTableProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
 void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);

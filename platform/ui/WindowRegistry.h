@@ -20,7 +20,10 @@
 // A window's unload step belongs in its closeEvent (which may refuse) or its destructor.
 
 #include <QPointer>
-#include <QWidget>
+
+// Only the window classes themselves need the widget headers; the registry works on them
+// through templates, so a file that reaches windows by name needs no widget header.
+class QWidget;
 
 namespace Windows {
 

@@ -55,8 +55,8 @@ private slots:
         QTest::addColumn<QString>("member");
         QTest::addColumn<QStringList>("leadingColumns");
         QTest::addColumn<int>("columnCount");
-        QTest::newRow("training") << "GetTraining" << QStringList{"Empnum", "SONumber", "SOYear", "DateStart", "DateEnd"} << 14;
-        QTest::newRow("examination") << "GetExamination" << QStringList{"Empnum", "Title", "ExamDate", "Rating"} << 6;
+        QTest::newRow("training") << "GetTraining" << QStringList{"Empnum", "SONumber", "SOYear", "DateStart", "DateEnd"} << 15;
+        QTest::newRow("examination") << "GetExamination" << QStringList{"Empnum", "Title", "ExamDate", "Rating"} << 7;
         QTest::newRow("service record") << "GetServiceRecord" << QStringList{"Empnum", "DateStart", "DateEnd", "Position", "Salary"} << 24;
         QTest::newRow("dependents") << "GetDependents" << QStringList{"DependentName", "DependentAge", "BirthDate"} << 7;
         QTest::newRow("leave") << "GetLeave" << QStringList{"LeaveCode", "LeaveDescription", "DateStart", "DateEnd"} << 8;
@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("id codes") << "GetIDCode" << QStringList{"Empnum", "GSNumber", "TIN"} << 9;
         QTest::newRow("contact") << "GetContact" << QStringList{"Empnum", "Street", "Barangay", "ZIPCode"} << 13;
         QTest::newRow("education") << "GetEducation" << QStringList{"Level", "School", "Course", "YearFrom", "YearTo", "Remarks"} << 6;
-        QTest::newRow("medical") << "GetMedicalRecord" << QStringList{"RecordType", "Description", "DateStart", "DateEnd", "Status"} << 5;
+        QTest::newRow("medical") << "GetMedicalRecord" << QStringList{"RecordType", "Description", "DateStart", "DateEnd", "Status"} << 6;
         QTest::newRow("membership") << "GetMembership" << QStringList{"Association", "MemberPosition", "DateStart", "DateEnd", "Remarks"} << 5;
         QTest::newRow("accomplishment") << "GetAccomp" << QStringList{"Accomplishment", "DateGranted"} << 2;
         QTest::newRow("allowance") << "GetAllowance" << QStringList{"AllowanceCode", "Allowance", "AllowanceAmount", "DateGranted", "Status"} << 6;

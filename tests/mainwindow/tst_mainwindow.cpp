@@ -1,5 +1,6 @@
 // The main window: the menu built from the database, clicks and clicks by key, the
 // icon store, the due-list openers and the close question.
+#include "app/ProgramWiring.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "mainwindow/MenuSwitchSource.h"
@@ -53,6 +54,8 @@ class tst_mainwindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { RegisterProgramWindows(); }
+
     void buildsTheMenuFromTheDatabase()
     {
         TestDatabase t;

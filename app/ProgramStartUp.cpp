@@ -1,19 +1,18 @@
-// The program's start: sign-on, the connection record, the company profile and the payroll
-// switches, the company chooser, the reminder, and the main window.
+#include "ProgramStartUp.h"
 
-#include "clsCompanySetup.h"
-#include "clsPayrollSetup.h"
+#include "ProgramWiring.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
-#include "frmSelectCompany.h"
-#include "frmSplash.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
-#include "modPersonnel.h"
-#include "modProgramWiring.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/WindowRegistry.h"
+#include "startup/clsCompanySetup.h"
+#include "startup/clsPayrollSetup.h"
+#include "startup/frmSelectCompany.h"
+#include "startup/frmSplash.h"
+#include "startup/modPersonnel.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The program's start, case by case: sign-on, the department test, the company chooser,
 // the reminder and the main window, with scripted message boxes and sign-on.
+#include "app/ProgramStartUp.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "mainwindow/frmMainMDIPersonnel.h"

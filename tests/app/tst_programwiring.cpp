@@ -8,7 +8,7 @@
 #include "startup/modEmployeeSelection.h"
 #include "startup/modPayTables.h"
 #include "startup/modPersonnel.h"
-#include "startup/modProgramWiring.h"
+#include "app/ProgramWiring.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>

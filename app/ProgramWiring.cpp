@@ -1,0 +1,44 @@
+#include "ProgramWiring.h"
+
+#include "employee/EmployeeWindows.h"
+#include "employee/clsEmployeeProfile.h"
+#include "history/HistoryWindows.h"
+#include "mainwindow/MainWindowWindows.h"
+#include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/ui/MenuKeyRunner.h"
+#include "startup/StartupWindows.h"
+#include "startup/clsCompanySetup.h"
+#include "startup/clsPayrollSetup.h"
+#include "startup/modEmployeeSelection.h"
+#include "startup/modPayTables.h"
+#include "startup/modPersonnel.h"
+
+void WireProgramParts()
+{
+    PayTables::SetTableDateSource([](QChar kind) {
+        return kind == PayTables::Tax ? objCompanySetup().GetTaxDate() : objCompanySetup().GetSalaryDate();
+    });
+    EmployeeSelection::SetCompanyScopeSource([] {
+        return EmployeeSelection::CompanyScope{objPayrollSetup().IsMultipleCompany(), SelectedCompanyCode};
+    });
+    // The payroll date of the half in force, whatever the same-half rule says.
+    clsEmployeeProfile::SetCurrentPayrollDateSource([] { return objCompanySetup().GetCurrentPayrollDateByPass(); });
+    SetMenuKeyRunner([](const QString& key) {
+        if (frmMainMDIPersonnel* main = frmMainMDIPersonnel::instance())
+            main->OpenMenuEntryByKey(key);
+    });
+    RegisterProgramWindows();
+}
+
+void RegisterProgramWindows()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    // Bottom up, as the folders lie.
+    RegisterStartupWindows();
+    RegisterEmployeeWindows();
+    RegisterHistoryWindows();
+    RegisterMainWindowWindows();
+}

@@ -1,0 +1,218 @@
+#include "HistoryTables.h"
+
+#include "platform/lookup/clsTabulon.h"
+#include "startup/modPersonnel.h"
+
+namespace HistoryTables {
+
+namespace {
+
+using K = HistoryFieldKind;
+
+HistoryField text(const char* name, const char* label, int column = -1, const char* property = "")
+{
+    HistoryField f;
+    f.name = QString::fromLatin1(name);
+    f.label = QString::fromLatin1(label);
+    f.column = column;
+    f.property = QString::fromLatin1(property);
+    return f;
+}
+
+HistoryField multiLine(const char* name, const char* label, int column = -1, const char* property = "")
+{
+    HistoryField f = text(name, label, column, property);
+    f.multiLine = true;
+    return f;
+}
+
+HistoryField date(const char* name, const char* label, int column = -1, const char* property = "")
+{
+    HistoryField f = text(name, label, column, property);
+    f.kind = K::Date;
+    f.invalidMessage = InvalidDateMessage;
+    return f;
+}
+
+HistoryField code(const char* name, const char* label, CodeList list, const char* invalid, int column = -1,
+                  const char* property = "")
+{
+    HistoryField f = text(name, label, column, property);
+    f.kind = K::Code;
+    f.list = list;
+    f.invalidMessage = QString::fromLatin1(invalid);
+    return f;
+}
+
+HistoryField flag(const char* name, const char* label, const char* property)
+{
+    HistoryField f = text(name, label, -1, property);
+    f.kind = K::Flag;
+    return f;
+}
+
+HistoryField employeeNumber(const char* property)
+{
+    HistoryField f = text("txtFileValue(0)", "Employee # ", -1, property);
+    f.locked = true;
+    f.keptOnClear = true;
+    return f;
+}
+
+QStringList names(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* n : list)
+        out << QString::fromLatin1(n);
+    return out;
+}
+
+} // namespace
+
+const InlineListTable& MedicalRecord()
+{
+    static const InlineListTable table = [] {
+        InlineListTable t;
+        t.listProcedure = QStringLiteral("sp_GetEmployeeMedicalRecord");
+        // The record code's column (5) is the row's key and stays out of sight.
+        t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
+        t.countCaption = QStringLiteral(" List of MedRec (%1)");
+        HistoryField recordCode = code("txtFileValue(7)", "Record Code ", CodeList::objMedType, "", 0);
+        recordCode.codeColumn = 5;
+        recordCode.requiredMessage = QStringLiteral("Please enter the LEVEL of the Medical Record entry.");
+        t.fields = {recordCode, multiLine("txtFileValue(8)", "Description ", 1), date("dtpFileValue(0)", "From", 2),
+                    date("dtpFileValue(1)", "To", 3), multiLine("txtFileValue(10)", "Status ", 4)};
+        t.save = {QStringLiteral("sp_SaveEmployeeMedicalRecord"),
+                  names({"Empnum", "txtFileValue(7)", "txtFileValue(8)", "dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(10)"})};
+        t.remove = {QStringLiteral("sp_DeleteEmployeeMedicalRecord"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.messageTitle = QStringLiteral("Medical Record Profile");
+        t.savedMessage = QStringLiteral("MedicalRecord entry has been successfully saved.");
+        t.removeQuestion = QStringLiteral("Are you sure you want to remove this MedicalRecord?");
+        t.removedMessage = QStringLiteral("MedicalRecord has been successfully removed.");
+        t.notRemovedMessage = QStringLiteral("The MedicalRecord was not found; nothing was removed.");
+        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
+        return t;
+    }();
+    return table;
+}
+
+const PopupListTable& TrainingList()
+{
+    static const PopupListTable table = [] {
+        PopupListTable t;
+        t.listProcedure = QStringLiteral("sp_GetEmployeeTraining");
+        t.visibleOnLoad = QStringLiteral("(3)(4)(5)(6)(7)");
+        t.visibleOnRefill = QStringLiteral("(3)(4)(5)(6)");
+        t.formatColumns = QStringLiteral("(3)(4)");
+        t.messageTitle = QStringLiteral("Employee Training");
+        t.empnumProperty = QStringLiteral("TrainingEmpnum");
+        auto p = [](const char* name, int column, bool firstDigit = false) {
+            return EntryProperty{QString::fromLatin1(name), column, firstDigit ? QStringLiteral("0") : QString(), firstDigit};
+        };
+        t.properties = {p("TrainingStartDate", 3),    p("TrainingEndDate", 4),       p("TrainingTitle", 5),
+                        p("TrainingVenue", 11),       p("TrainingConductedBy", 6),   p("TrainingSONumber", 1),
+                        p("TrainingSOYear", 2),       p("TrainingHours", 7),         p("TrainingRemarks", 12),
+                        p("TrainingRequired", 9, true), p("TrainingCompleted", 8, true), p("TrainingPaid", 10, true),
+                        p("TrainingCategory", 13, true)};
+        t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeTraining");
+        t.keyColumns = {0, 3, 14};   // employee, start date, the row's own title code
+        return t;
+    }();
+    return table;
+}
+
+const EntryWindowTable& TrainingEntry()
+{
+    static const EntryWindowTable table = [] {
+        EntryWindowTable t;
+        t.caption = QStringLiteral(" Training File Details");
+        HistoryField category = text("optCategory", "", -1, "TrainingCategory");
+        category.kind = K::Category;
+        category.options = names({"Internal", "External"});
+        t.fields = {employeeNumber("TrainingEmpnum"),
+                    date("dtpFileValue(0)", "Start Date ", -1, "TrainingStartDate"),
+                    date("dtpFileValue(1)", "End Date ", -1, "TrainingEndDate"),
+                    code("txtFileValue(1)", "Title / Course Description ", CodeList::objTrainingTitle,
+                         "Invalid Training Code. Please check.", -1, "TrainingTitle"),
+                    code("txtFileValue(2)", "Venue ", CodeList::objTrainingVenue, "Invalid Venue Code. Please check.", -1,
+                         "TrainingVenue"),
+                    code("txtFileValue(3)", "Conducted by ", CodeList::objTrainingCon,
+                         "Invalid Conductor Code. Please check.", -1, "TrainingConductedBy"),
+                    text("txtFileValue(4)", "SO Number ", -1, "TrainingSONumber"),
+                    text("txtFileValue(5)", "SO Year ", -1, "TrainingSOYear"),
+                    text("txtFileValue(6)", "Training Hours ", -1, "TrainingHours"),
+                    multiLine("txtFileValue(7)", "Remarks ", -1, "TrainingRemarks"),
+                    flag("chkIndicator(0)", "Mandatory Training / Course", "TrainingRequired"),
+                    flag("chkIndicator(1)", "Training Completed", "TrainingCompleted"),
+                    flag("chkIndicator(2)", "Company Paid Training / Course", "TrainingPaid"),
+                    category};
+        t.empnumField = QStringLiteral("txtFileValue(0)");
+        t.save = {QStringLiteral("sp_SaveEmployeeTraining"),
+                  names({"Empnum", "dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(1)", "chkIndicator(1)",
+                         "chkIndicator(0)", "chkIndicator(2)", "txtFileValue(2)", "txtFileValue(3)", "txtFileValue(6)",
+                         "txtFileValue(4)", "txtFileValue(5)", "txtFileValue(7)", "optCategory"})};
+        t.remove = {QStringLiteral("sp_DeleteEmployeeTraining"), names({"Empnum", "dtpFileValue(0)", "txtFileValue(1)"})};
+        t.messageTitle = QStringLiteral("Employee Training File");
+        t.savedMessage = QStringLiteral("Training File has been successfully saved.");
+        t.batch = EntryBatchTable{QStringLiteral("Do you wish to save this training to "),
+                                  QStringLiteral("Velmor Program"),
+                                  QStringLiteral("Please wait while refreshing employee list..."),
+                                  QStringLiteral("Please wait while saving this employee batch..."),
+                                  QStringLiteral("Saving training record for employee "),
+                                  QStringLiteral("The training could not be saved for: %1.")};
+        return t;
+    }();
+    return table;
+}
+
+const PopupListTable& ExaminationList()
+{
+    static const PopupListTable table = [] {
+        PopupListTable t;
+        t.listProcedure = QStringLiteral("sp_GetEmployeeExamination");
+        // The title code's column (6) is the row's key and stays out of sight.
+        t.visibleOnLoad = QStringLiteral("(0)(1)(2)(3)(4)(5)");
+        t.visibleOnRefill = t.visibleOnLoad;
+        t.countCaption = QStringLiteral(" List of Examination (%1)");
+        t.messageTitle = QStringLiteral("Employee Examination");
+        t.empnumProperty = QStringLiteral("ExaminationEmpnum");
+        auto p = [](const char* name, int column) { return EntryProperty{QString::fromLatin1(name), column, QString(), false}; };
+        t.properties = {p("ExaminationExamDate", 2), p("ExaminationTitle", 1), p("ExaminationVenue", 4),
+                        p("ExaminationRating", 3), p("ExaminationRemarks", 5)};
+        t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeExamination");
+        t.keyColumns = {0, 2, 6};   // employee, exam date, the row's own title code
+        return t;
+    }();
+    return table;
+}
+
+const EntryWindowTable& ExaminationEntry()
+{
+    static const EntryWindowTable table = [] {
+        EntryWindowTable t;
+        t.caption = QStringLiteral(" Examination File");
+        t.fields = {employeeNumber("ExaminationEmpnum"),
+                    date("dtpFileValue(0)", "Exam Date ", -1, "ExaminationExamDate"),
+                    code("txtFileValue(1)", "Title / Examination Description ", CodeList::objExamTitle,
+                         "Invalid Examination Code. Please check.", -1, "ExaminationTitle"),
+                    code("txtFileValue(2)", "Venue ", CodeList::objExamVenue, "Invalid Venue Code. Please check.", -1,
+                         "ExaminationVenue"),
+                    text("txtFileValue(3)", "Rating ", -1, "ExaminationRating"),
+                    multiLine("txtFileValue(4)", "Remarks ", -1, "ExaminationRemarks")};
+        t.empnumField = QStringLiteral("txtFileValue(0)");
+        t.save = {QStringLiteral("sp_SaveEmployeeExamination"),
+                  names({"Empnum", "txtFileValue(1)", "dtpFileValue(0)", "txtFileValue(3)", "txtFileValue(2)", "txtFileValue(4)"})};
+        t.remove = {QStringLiteral("sp_DeleteEmployeeExamination"), names({"Empnum", "dtpFileValue(0)", "txtFileValue(1)"})};
+        t.messageTitle = QStringLiteral("Employee Examination File");
+        t.savedMessage = QStringLiteral("Examination File has been successfully saved.");
+        return t;
+    }();
+    return table;
+}
+
+ListOf ProgramLists()
+{
+    return [](CodeList list) -> LookupList& { return *objTabulon->lists()[std::size_t(list)]; };
+}
+
+} // namespace HistoryTables

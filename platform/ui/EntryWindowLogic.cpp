@@ -1,0 +1,84 @@
+#include "EntryWindowLogic.h"
+
+#include "database/Database.h"
+#include "database/DatabaseError.h"
+#include "platform/lookup/LookupList.h"
+
+EntryWindowLogic::EntryWindowLogic(const EntryWindowTable& table, Database& db, ListOf lists)
+    : table_(table), db_(db), lists_(std::move(lists)), entry_(table.fields)
+{
+}
+
+void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QStringList& originalKey)
+{
+    const QVector<HistoryField>& fields = entry_.fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        const HistoryField& f = fields[i];
+        if (f.property.isEmpty())
+            continue;
+        const QString v = properties.value(f.property);
+        if (f.kind == HistoryFieldKind::Code && f.list) {
+            entry_.setValue(i, lists_(*f.list).GetItem(v, 2));
+            descriptions_[i] = v;
+        } else if (f.kind == HistoryFieldKind::Flag || f.kind == HistoryFieldKind::Category) {
+            entry_.setValue(i, v == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
+        } else {
+            entry_.setValue(i, v);
+        }
+    }
+    originalKey_ = originalKey;
+    unsaved_ = false;
+}
+
+void EntryWindowLogic::edited(int field)
+{
+    if (field >= 0 && field < entry_.fields().size() && entry_.fields()[field].kind == HistoryFieldKind::Category)
+        return;
+    unsaved_ = true;
+}
+
+void EntryWindowLogic::clear()
+{
+    const QStringList before = entry_.values();
+    entry_.clear();
+    bool changed = before != entry_.values();
+    for (auto it = descriptions_.begin(); it != descriptions_.end(); ++it) {
+        changed = changed || !it.value().isEmpty();
+        it.value().clear();
+    }
+    if (changed)
+        unsaved_ = true;
+}
+
+QVector<Statement> EntryWindowLogic::saveStatements() const
+{
+    return SaveReplacing(entry_, table_.save, table_.remove, originalKey_, empnum());
+}
+
+void EntryWindowLogic::save()
+{
+    RunInOneTransaction(db_, saveStatements());
+    originalKey_ = entry_.valuesOf(table_.remove.values, empnum());
+    unsaved_ = false;
+}
+
+QStringList RunEntryBatch(EntryWindowLogic& logic, Database& db, const QStringList& picked,
+                          const std::function<BatchEmployee(const QString& empnum)>& employee,
+                          const std::function<bool(const BatchEmployee&)>& ask,
+                          const std::function<void(const BatchEmployee&)>& saving)
+{
+    logic.save();
+    QStringList failed;
+    for (const QString& empnum : picked) {
+        const BatchEmployee who = employee(empnum);
+        if (!ask(who))
+            continue;
+        saving(who);
+        try {
+            db.run(logic.statementFor(empnum));
+        } catch (const DatabaseError&) {
+            failed << (who.name.isEmpty() ? empnum : who.name);
+        }
+    }
+    return failed;
+}

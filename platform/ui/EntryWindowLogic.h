@@ -1,0 +1,91 @@
+#pragma once
+// The entry window of a history list (training, examination, service record, ...): its load
+// copies the properties the list set into the fields (a code from its description), any
+// change marks it unsaved (the Save button's enabled state), Save checks, asks and writes
+// the entry (replacing the row it was opened on when its key fields were changed), Clear
+// empties it, and closing asks while it is unsaved. A save that fails leaves it unsaved.
+// The window's table says which fields, statements and messages; no widget here.
+
+#include "HistoryEntry.h"
+
+#include <QHash>
+
+class Database;
+
+// Saving the same entry for employees picked one by one (Multiple Save).
+struct EntryBatchTable {
+    QString question;          // "... to " followed by the employee's "Last, First"
+    QString questionTitle;
+    QString refreshingText;    // the please-wait texts
+    QString savingText;
+    QString savingEmployeeText;   // followed by "Last, First" and "..."
+    QString failedMessage;        // "%1" the employees whose save failed
+};
+
+struct EntryWindowTable {
+    QString caption;
+    QVector<HistoryField> fields;   // in focus order; the employee number first
+    QString empnumField;            // the field holding the employee number
+    HistoryStatement save;
+    HistoryStatement remove;        // how the row the window was opened on is deleted
+    QString messageTitle;
+    QString saveQuestion = QStringLiteral("Are you sure you want to save?");
+    QString savedMessage;
+    QString closeQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
+    std::optional<EntryBatchTable> batch;
+};
+
+class EntryWindowLogic {
+public:
+    EntryWindowLogic(const EntryWindowTable& table, Database& db, ListOf lists);
+
+    const EntryWindowTable& table() const { return table_; }
+    HistoryEntry& entry() { return entry_; }
+    const HistoryEntry& entry() const { return entry_; }
+    QString empnum() const { return entry_.value(table_.empnumField); }
+
+    // Fills the fields from the properties: a Code field gets the code of the description its
+    // property holds, and the description beside it; a date stays as given. Not unsaved after.
+    void load(const QHash<QString, QString>& properties, const QStringList& originalKey);
+    QString description(int field) const { return descriptions_.value(field); }
+    void setDescription(int field, const QString& text) { descriptions_[field] = text; }
+
+    // A change by the user or by Clear: unsaved (choosing a category is no change).
+    void edited(int field);
+    bool unsaved() const { return unsaved_; }
+    void setUnsaved(bool unsaved) { unsaved_ = unsaved; }
+
+    // Empties the fields Clear empties, and their descriptions; unsaved when anything changed.
+    void clear();
+
+    std::optional<EntryRefusal> check() const { return entry_.check(lists_); }
+    QVector<Statement> saveStatements() const;
+    // Writes the entry in one transaction; afterwards the window names the row it wrote and is
+    // not unsaved. A DatabaseError leaves it as it was.
+    void save();
+
+    // The same entry for another employee (Multiple Save), on its own.
+    Statement statementFor(const QString& empnum) const { return entry_.statement(table_.save, empnum); }
+
+private:
+    const EntryWindowTable& table_;
+    Database& db_;
+    ListOf lists_;
+    HistoryEntry entry_;
+    QHash<int, QString> descriptions_;
+    QStringList originalKey_;
+    bool unsaved_ = false;
+};
+
+// Multiple Save after the employees were picked and the save confirmed: the window's own
+// employee first (no question of its own), then each picked employee in turn when `ask`
+// says yes for the name. Each save runs on its own, so one that fails leaves the others
+// saved. Returns the names of the employees whose save failed.
+struct BatchEmployee {
+    QString empnum;
+    QString name;   // "Last, First"
+};
+QStringList RunEntryBatch(EntryWindowLogic& logic, Database& db, const QStringList& picked,
+                          const std::function<BatchEmployee(const QString& empnum)>& employee,
+                          const std::function<bool(const BatchEmployee&)>& ask,
+                          const std::function<void(const BatchEmployee&)>& saving);

@@ -1,0 +1,136 @@
+#include "HistoryEntry.h"
+
+#include "database/Database.h"
+#include "database/DateText.h"
+#include "database/Transaction.h"
+#include "platform/lookup/LookupList.h"
+
+HistoryEntry::HistoryEntry(QVector<HistoryField> fields) : fields_(std::move(fields))
+{
+    for (const HistoryField& f : fields_)
+        values_ << (f.kind == HistoryFieldKind::Flag || f.kind == HistoryFieldKind::Category ? QStringLiteral("0") : QString());
+}
+
+int HistoryEntry::indexOf(const QString& name) const
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name == name)
+            return i;
+    return -1;
+}
+
+void HistoryEntry::setValue(int field, const QString& value)
+{
+    if (field >= 0 && field < values_.size())
+        values_[field] = value;
+}
+
+void HistoryEntry::clear(const QDate& today)
+{
+    for (int i = 0; i < fields_.size(); ++i) {
+        const HistoryField& f = fields_[i];
+        if (f.keptOnClear || f.kind == HistoryFieldKind::Category)
+            continue;
+        if (f.kind == HistoryFieldKind::Flag)
+            values_[i] = QStringLiteral("0");
+        else if (f.kind == HistoryFieldKind::Date)
+            values_[i] = DateText::fromDate(today);
+        else
+            values_[i] = QString();
+    }
+}
+
+void HistoryEntry::copyRow(const Recordset& rows, int row, const ListOf& lists)
+{
+    for (int i = 0; i < fields_.size(); ++i) {
+        const HistoryField& f = fields_[i];
+        if (f.column < 0 || f.column >= rows.columnCount())
+            continue;
+        const QString text = rows.text(row, f.column);
+        if (f.kind == HistoryFieldKind::Code && f.list)
+            values_[i] = lists(*f.list).GetItem(text, 2);
+        else if (f.kind == HistoryFieldKind::Flag || f.kind == HistoryFieldKind::Category)
+            values_[i] = text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
+        else
+            values_[i] = text;
+    }
+}
+
+QStringList HistoryEntry::rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum,
+                                 const ListOf& lists) const
+{
+    QStringList key;
+    for (const QString& name : names) {
+        if (name == EmpnumValue) {
+            key << empnum;
+            continue;
+        }
+        const int i = indexOf(name);
+        const HistoryField& f = fields_.at(i);
+        if (f.codeColumn >= 0 && f.codeColumn < rows.columnCount())
+            key << rows.text(row, f.codeColumn);
+        else if (f.kind == HistoryFieldKind::Code && f.list)
+            key << lists(*f.list).GetItem(rows.text(row, f.column), 2);
+        else
+            key << rows.text(row, f.column);
+    }
+    return key;
+}
+
+std::optional<EntryRefusal> HistoryEntry::check(const ListOf& lists) const
+{
+    for (int i = 0; i < fields_.size(); ++i) {
+        const HistoryField& f = fields_[i];
+        const QString v = values_[i];
+        if (!f.requiredMessage.isEmpty() && v.trimmed().isEmpty())
+            return EntryRefusal{f.requiredMessage, i};
+        if (f.kind == HistoryFieldKind::Date && !v.trimmed().isEmpty() && !DateText::isDate(v))
+            return EntryRefusal{f.invalidMessage.isEmpty() ? InvalidDateMessage : f.invalidMessage, i};
+        if (f.kind == HistoryFieldKind::Code && f.list && !f.invalidMessage.isEmpty()
+            && lists(*f.list).GetItem(v) == QLatin1String("UNKNOWN"))
+            return EntryRefusal{f.invalidMessage, i};
+    }
+    return std::nullopt;
+}
+
+QStringList HistoryEntry::valuesOf(const QStringList& names, const QString& empnum) const
+{
+    QStringList out;
+    for (const QString& name : names)
+        out << (name == EmpnumValue ? empnum : value(name));
+    return out;
+}
+
+Statement HistoryEntry::statement(const HistoryStatement& form, const QString& empnum) const
+{
+    return TextStatement(form.procedure, valuesOf(form.values, empnum));
+}
+
+Statement TextStatement(const QString& procedure, const QStringList& values)
+{
+    Statement s(procedure);
+    for (const QString& v : values)
+        s.text(v);
+    return s;
+}
+
+Recordset RunInOneTransaction(Database& db, const QVector<Statement>& statements)
+{
+    Transaction t(db);
+    Recordset last;
+    for (const Statement& s : statements)
+        last = db.run(s);
+    t.commit();
+    return last;
+}
+
+QVector<Statement> SaveReplacing(const HistoryEntry& entry, const HistoryStatement& save,
+                                 const HistoryStatement& remove, const QStringList& originalKey,
+                                 const QString& empnum)
+{
+    QVector<Statement> out;
+    if (!originalKey.isEmpty() && originalKey != entry.valuesOf(remove.values, empnum))
+        out << TextStatement(remove.procedure, originalKey);
+    out << entry.statement(save, empnum);
+    return out;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// What the history windows share about one entry (a medical record, a training, an
+// examination, ...): its fields as a table, the checks before a save in field order, the
+// save statement with the values in the order the procedure takes them, and the key that
+// names the row for a delete. No widget here: the windows copy their boxes into an
+// HistoryEntry and back, and tests drive it directly.
+
+#include "database/CodeLists.h"
+#include "database/Recordset.h"
+#include "database/Statement.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+class Database;
+class LookupList;
+
+// The lookup list of a code list (the program's objTabulon in the windows).
+using ListOf = std::function<LookupList&(CodeList)>;
+
+enum class HistoryFieldKind {
+    Text,       // a text box (multi-line when `multiLine`)
+    Code,       // a code box with its pick list and description label
+    Date,       // a date box: "MM/dd/yyyy" or empty
+    Flag,       // a check box: "1" or "0"
+    Category,   // two option buttons: "0" the first, "1" the second
+};
+
+struct HistoryField {
+    QString name;                  // the box's object name: "txtFileValue(7)", "dtpFileValue(0)", "chkIndicator(1)"
+    HistoryFieldKind kind = HistoryFieldKind::Text;
+    QString label;                 // the caption beside the box, or the check box's text
+    std::optional<CodeList> list;  // Code: its lookup list
+    // Refused when the box is empty (empty: may be empty).
+    QString requiredMessage;
+    // Code: refused when the list lacks the code (empty: not checked). Date: refused when the
+    // box holds something that is no date.
+    QString invalidMessage;
+    bool multiLine = false;
+    bool locked = false;           // shown, not typed into (the employee number)
+    bool keptOnClear = false;      // Clear leaves it as it is
+    QStringList options;           // Category: the two option captions
+    // Where a row of the window's list gives the field: the result column (Code: the column
+    // of its description), and for a Code field that names the row, the column of its code.
+    int column = -1;
+    int codeColumn = -1;
+    // An entry window: the public property its load reads (a Code field's property holds the
+    // description, which the load turns back into the code).
+    QString property;
+};
+
+// The statement a save or delete sends: the procedure and the fields whose values it takes,
+// in order. "Empnum" names the employee number wherever the window keeps it.
+struct HistoryStatement {
+    QString procedure;
+    QStringList values;
+};
+
+inline const QString EmpnumValue = QStringLiteral("Empnum");
+inline const QString InvalidDateMessage = QStringLiteral("Invalid Date. Please check.");
+
+// A check that refused the entry: the message and the field to put the focus on.
+struct EntryRefusal {
+    QString message;
+    int field = -1;
+};
+
+class HistoryEntry {
+public:
+    explicit HistoryEntry(QVector<HistoryField> fields);
+
+    const QVector<HistoryField>& fields() const { return fields_; }
+    int indexOf(const QString& name) const;
+
+    const QStringList& values() const { return values_; }
+    QString value(int field) const { return values_.value(field); }
+    QString value(const QString& name) const { return value(indexOf(name)); }
+    void setValue(int field, const QString& value);
+    void setValue(const QString& name, const QString& value) { setValue(indexOf(name), value); }
+
+    // Empties every field Clear empties (a date box too; a flag becomes "0"); with `today`, the
+    // date boxes get today's date instead.
+    void clear(const QDate& today = QDate());
+
+    // Copies a row of the window's list: each field with a column takes its text, a Code
+    // field the code its list gives for the description shown.
+    void copyRow(const Recordset& rows, int row, const ListOf& lists);
+    // The row's own key values for the fields `names` lists ("Empnum" gives `empnum`): a Code
+    // field's code from its code column, a date as the list shows it.
+    QStringList rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum,
+                       const ListOf& lists) const;
+
+    // The checks in field order: a required field left empty, a date box that holds no date,
+    // a code its list lacks. The first refusal, or none.
+    std::optional<EntryRefusal> check(const ListOf& lists) const;
+
+    // The statement with the fields' present values; `empnum` for "Empnum".
+    Statement statement(const HistoryStatement& form, const QString& empnum) const;
+    // The values of the fields `form` names (for a key), "Empnum" given.
+    QStringList valuesOf(const QStringList& names, const QString& empnum) const;
+
+private:
+    QVector<HistoryField> fields_;
+    QStringList values_;
+};
+
+// A statement of texts, as every history window writes them: 'a','b','' (dates included).
+Statement TextStatement(const QString& procedure, const QStringList& values);
+
+// Runs the statements in one transaction; returns the result of the last.
+Recordset RunInOneTransaction(Database& db, const QVector<Statement>& statements);
+
+// The save of an entry that may have been loaded from a row: when the row's key values
+// (`originalKey`, in the order of the delete's values) differ from the entry's own, the old
+// row is deleted and the new one written; otherwise the save alone.
+QVector<Statement> SaveReplacing(const HistoryEntry& entry, const HistoryStatement& save,
+                                 const HistoryStatement& remove, const QStringList& originalKey,
+                                 const QString& empnum);

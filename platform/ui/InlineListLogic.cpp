@@ -1,0 +1,82 @@
+#include "InlineListLogic.h"
+
+#include "database/Database.h"
+
+InlineListLogic::InlineListLogic(const InlineListTable& table, Database& db, ListOf lists)
+    : table_(table), db_(db), lists_(std::move(lists)), entry_(table.fields)
+{
+}
+
+Recordset InlineListLogic::readRows(const QString& empnum)
+{
+    rows_ = db_.run(TextStatement(table_.listProcedure, {empnum}));
+    return rows_;
+}
+
+void InlineListLogic::employeeChanged()
+{
+    entry_.clear();
+    pickedKey_.clear();
+    adding_ = false;
+    saveEnabled_ = false;
+}
+
+bool InlineListLogic::pickRow(int row, const QString& empnum)
+{
+    if (adding_ || row < 0 || row >= rows_.rowCount())
+        return false;
+    entry_.copyRow(rows_, row, lists_);
+    pickedKey_ = entry_.rowKey(rows_, row, table_.remove.values, empnum, lists_);
+    saveEnabled_ = false;
+    return true;
+}
+
+void InlineListLogic::add(const QDate& today)
+{
+    adding_ = true;
+    pickedKey_.clear();
+    entry_.clear(today);
+}
+
+void InlineListLogic::edited(int field)
+{
+    const HistoryField* f = field >= 0 && field < entry_.fields().size() ? &entry_.fields()[field] : nullptr;
+    if (f && f->kind == HistoryFieldKind::Date) {
+        saveEnabled_ = true;
+        return;
+    }
+    if (table_.saveNeedsField.isEmpty() || !entry_.value(table_.saveNeedsField).isEmpty())
+        saveEnabled_ = true;
+}
+
+QVector<Statement> InlineListLogic::saveStatements(const QString& empnum) const
+{
+    return SaveReplacing(entry_, table_.save, table_.remove, pickedKey_, empnum);
+}
+
+void InlineListLogic::save(const QString& empnum)
+{
+    RunInOneTransaction(db_, saveStatements(empnum));
+    // A picked row is now the row as saved; a new entry stays unpicked, as Remove was.
+    if (!pickedKey_.isEmpty())
+        pickedKey_ = entry_.valuesOf(table_.remove.values, empnum);
+    adding_ = false;
+    saveEnabled_ = false;
+}
+
+std::optional<Statement> InlineListLogic::removeStatement() const
+{
+    if (pickedKey_.isEmpty())
+        return std::nullopt;
+    return TextStatement(table_.remove.procedure, pickedKey_);
+}
+
+int InlineListLogic::remove()
+{
+    const std::optional<Statement> s = removeStatement();
+    if (!s)
+        return 0;
+    const int removed = db_.run(*s).affectedRows();
+    pickedKey_.clear();
+    return removed;
+}

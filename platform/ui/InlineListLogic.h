@@ -1,0 +1,80 @@
+#pragma once
+// The inline history list (medical records, education, memberships, accomplishments): the
+// employee's rows in a grid and one entry beside it. A row pick copies the row into the
+// entry and makes it the row a Remove deletes; Add starts a new entry; Save writes the
+// entry (replacing the picked row when its key fields were changed); moving to another
+// employee clears the entry, so nothing is saved for the wrong employee. The window's
+// table says which fields, statements and messages; no widget here.
+
+#include "HistoryEntry.h"
+
+class Database;
+
+struct InlineListTable {
+    QString listProcedure;           // one employee's rows
+    QString visibleColumns;          // the grid's visible and formatted columns
+    QString formatColumns;
+    QString countCaption;            // the list frame's caption, "%1" the number of rows
+    QVector<HistoryField> fields;    // the entry, in focus order
+    HistoryStatement save;
+    HistoryStatement remove;         // the employee number and the picked row's key fields
+    QString messageTitle;
+    QString savedMessage;
+    QString removeQuestion;
+    QString removedMessage;
+    QString notRemovedMessage;       // the picked row was no longer on file
+    // A change of these enables Save only while the field is not empty (the others always).
+    QString saveNeedsField;
+};
+
+class InlineListLogic {
+public:
+    InlineListLogic(const InlineListTable& table, Database& db, ListOf lists);
+
+    const InlineListTable& table() const { return table_; }
+    HistoryEntry& entry() { return entry_; }
+    const HistoryEntry& entry() const { return entry_; }
+
+    // The rows of the employee shown; reading them keeps the entry as it is.
+    const Recordset& rows() const { return rows_; }
+    Recordset readRows(const QString& empnum);
+    QString countCaption() const { return table_.countCaption.arg(rows_.rowCount()); }
+
+    // Another employee is shown: the entry is emptied and forgets its row; Save and Remove off.
+    void employeeChanged();
+    // Copies the row (0-based) into the entry unless an Add is under way; true when it did.
+    bool pickRow(int row, const QString& empnum);
+    // A new entry: emptied, its dates today's.
+    void add(const QDate& today);
+    // A field was changed by the user: Save follows the window's rule.
+    void edited(int field);
+
+    bool adding() const { return adding_; }
+    bool saveEnabled() const { return saveEnabled_; }
+    bool removeEnabled() const { return hasPicked(); }
+    bool hasPicked() const { return !pickedKey_.isEmpty(); }
+    const QStringList& pickedKey() const { return pickedKey_; }
+
+    // The checks before a save; none when the entry may be saved.
+    std::optional<EntryRefusal> check() const { return entry_.check(lists_); }
+    // The statements a save sends (the old row's delete first when its key changed).
+    QVector<Statement> saveStatements(const QString& empnum) const;
+    // Writes the entry in one transaction; afterwards a picked row is the row as written, Save
+    // is off and the Add is over. A DatabaseError leaves everything as it was (Save on).
+    void save(const QString& empnum);
+    // The delete of the picked row; none when no row is picked.
+    std::optional<Statement> removeStatement() const;
+    // Deletes the picked row; the number of rows removed (0 when it was no longer on file).
+    // The entry forgets the row.
+    int remove();
+
+private:
+    const InlineListTable& table_;
+    Database& db_;
+    ListOf lists_;
+    HistoryEntry entry_;
+    Recordset rows_;
+    QStringList pickedKey_;
+    bool adding_ = false;
+    bool saveEnabled_ = false;
+};

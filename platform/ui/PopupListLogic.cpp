@@ -1,0 +1,54 @@
+#include "PopupListLogic.h"
+
+#include "database/Database.h"
+
+PopupListLogic::PopupListLogic(const PopupListTable& table, Database& db) : table_(table), db_(db) {}
+
+Recordset PopupListLogic::readRows(const QString& empnum)
+{
+    rows_ = db_.run(TextStatement(table_.listProcedure, {empnum}));
+    return rows_;
+}
+
+std::optional<EntryOpening> PopupListLogic::opening(int mode, int row, const QString& empnum) const
+{
+    if (mode == 1 && !hasRow(row))
+        return std::nullopt;
+    EntryOpening out;
+    out.properties.insert(table_.empnumProperty, empnum);
+    for (const EntryProperty& p : table_.properties) {
+        QString v = p.whenNew;
+        if (mode == 1 && p.column >= 0) {
+            v = rows_.text(row, p.column);
+            if (p.firstDigit)
+                v = !v.isEmpty() && v.at(0).isDigit() ? QString(v.at(0)) : p.whenNew;
+        }
+        out.properties.insert(p.name, v);
+    }
+    if (mode == 1)
+        out.originalKey = rowKey(row);
+    return out;
+}
+
+QStringList PopupListLogic::rowKey(int row) const
+{
+    QStringList key;
+    if (!hasRow(row))
+        return key;
+    for (int c : table_.keyColumns)
+        key << rows_.text(row, c);
+    return key;
+}
+
+std::optional<Statement> PopupListLogic::deleteStatement(int row) const
+{
+    if (!hasRow(row))
+        return std::nullopt;
+    return TextStatement(table_.deleteProcedure, rowKey(row));
+}
+
+int PopupListLogic::deleteRow(int row)
+{
+    const std::optional<Statement> s = deleteStatement(row);
+    return s ? db_.run(*s).affectedRows() : 0;
+}

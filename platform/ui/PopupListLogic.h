@@ -1,0 +1,69 @@
+#pragma once
+// The history list with a popup menu (trainings, examinations, service record, ...): the
+// employee's rows in a grid; Add New and View/Edit fill the entry window's properties
+// (from nothing, or from the current row) and open it; Delete removes the current row by its
+// own key. With no rows there is no current row, and Edit and Delete do nothing. The
+// window's table says which columns, properties and statements; no widget here.
+
+#include "HistoryEntry.h"
+
+#include <QHash>
+
+class Database;
+
+// One property of the entry window: the column of a row it is filled from, and what a new
+// entry gets. `firstDigit` takes the number of the cell's first character ("1 - YES" is "1").
+struct EntryProperty {
+    QString name;
+    int column = -1;
+    QString whenNew;
+    bool firstDigit = false;
+};
+
+struct PopupListTable {
+    QString listProcedure;
+    QString visibleOnLoad;           // the grid's visible columns after an employee load...
+    QString visibleOnRefill;         // ...and after a delete or a save in the entry window
+    QString formatColumns;
+    QString countCaption;            // the list frame's caption ("%1" the rows); empty: none
+    QString messageTitle;
+    QString empnumProperty;          // the entry window's employee number
+    QVector<EntryProperty> properties;
+    QString deleteProcedure;
+    QVector<int> keyColumns;         // the row's own key, in the order the delete takes it
+    QString deleteQuestion = QStringLiteral("Are you sure you want to ERASE this file?");
+    QString deletedMessage = QStringLiteral("File has been successfully deleted.");
+    QString notDeletedMessage = QStringLiteral("The file was not found; nothing was deleted.");
+    QString helpMessage = QStringLiteral("Sorry, HELP is not available in this context.");
+};
+
+// What the list hands to the entry window: its properties and, for a row, the row's key.
+struct EntryOpening {
+    QHash<QString, QString> properties;
+    QStringList originalKey;   // empty for a new entry
+};
+
+class PopupListLogic {
+public:
+    PopupListLogic(const PopupListTable& table, Database& db);
+
+    const PopupListTable& table() const { return table_; }
+    const Recordset& rows() const { return rows_; }
+    Recordset readRows(const QString& empnum);
+    QString countCaption() const { return table_.countCaption.arg(rows_.rowCount()); }
+    bool hasRow(int row) const { return row >= 0 && row < rows_.rowCount(); }
+
+    // Mode 0 a new entry for the employee; mode 1 the row (0-based), none when there is no
+    // such row.
+    std::optional<EntryOpening> opening(int mode, int row, const QString& empnum) const;
+    // The row's own key values; empty when there is no such row.
+    QStringList rowKey(int row) const;
+    std::optional<Statement> deleteStatement(int row) const;
+    // Deletes the row; the number of rows that went.
+    int deleteRow(int row);
+
+private:
+    const PopupListTable& table_;
+    Database& db_;
+    Recordset rows_;
+};

@@ -1,0 +1,121 @@
+#pragma once
+// The window catalogue: every window the menu (or another window) opens is reached by its
+// name, the way the menu has always reached its windows. Each subsystem folder registers its
+// own windows in one small file (startup/StartupWindows.cpp, employee/EmployeeWindows.cpp,
+// ...); the program calls those once at start. A caller never includes the window it opens,
+// so no folder has to include one above it or beside it.
+//
+//   // history/HistoryWindows.cpp
+//   WindowCatalogue::RegisterRegistryWindow<frmTraining>(QStringLiteral("frmTraining"),
+//           [](bool) { Windows::Default<frmTraining>().show(); })
+//       .property(QStringLiteral("ModeKey"), &frmTraining::Properties::ModeKey)
+//       .property(QStringLiteral("ViewMode"), &frmTraining::Properties::ViewMode);
+//
+//   // anywhere: a name nobody registered gives nullptr
+//   if (MenuWindow* w = WindowCatalogue::Find(QStringLiteral("frmTraining"))) { ... }
+
+#include "WindowRegistry.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+// The one default instance of a window, reached by its name. Its public properties
+// (ModeKey, ViewMode, ReportCode, Mode, ...) keep their values across an unload.
+class MenuWindow {
+public:
+    virtual ~MenuWindow() = default;
+    // Visible = false; a window that is not loaded stays unloaded (its next Show loads it).
+    virtual void Hide() = 0;
+    virtual void Unload() = 0;
+    virtual void Show(bool modal) = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+    // An invalid value for a property the window does not have.
+    virtual QVariant Property(const QString& name) const = 0;
+    // Setting a property the window does not have changes nothing.
+    virtual void SetProperty(const QString& name, const QVariant& value) = 0;
+};
+
+// A window described by small functions: how it is shown, hidden, unloaded and captioned,
+// and its public properties as name -> getter / setter.
+class CatalogueWindow final : public MenuWindow {
+public:
+    std::function<void(bool modal)> show = [](bool) {};
+    std::function<void()> hide = [] {};
+    std::function<void()> unload = [] {};
+    std::function<void(const QString&)> caption = [](const QString&) {};
+
+    // A property read and written through the two functions.
+    CatalogueWindow& property(const QString& name, std::function<QVariant()> get,
+                              std::function<void(const QVariant&)> set);
+
+    void Hide() override { hide(); }
+    void Unload() override { unload(); }
+    void Show(bool modal) override { show(modal); }
+    void SetCaption(const QString& text) override { caption(text); }
+    QVariant Property(const QString& name) const override;
+    void SetProperty(const QString& name, const QVariant& value) override;
+
+private:
+    QHash<QString, std::function<QVariant()>> getters_;
+    QHash<QString, std::function<void(const QVariant&)>> setters_;
+};
+
+// A window kept by the window registry (Windows::Default<W>) whose public properties live in
+// W::Properties: `property(name, &W::Properties::Member)` maps a name onto a member.
+template <class W>
+class RegistryWindow {
+public:
+    explicit RegistryWindow(CatalogueWindow& window) : window_(window) {}
+
+    template <class T, class P>
+    RegistryWindow& property(const QString& name, T P::*member)
+    {
+        static_assert(std::is_same_v<P, typename W::Properties>, "a member of the window's own Properties");
+        window_.property(
+            name, [member] { return QVariant::fromValue(Windows::PropertiesOf<W>().*member); },
+            [member](const QVariant& v) { Windows::PropertiesOf<W>().*member = v.value<T>(); });
+        return *this;
+    }
+    // A property reached through other functions (a static getter and setter of W, say).
+    RegistryWindow& property(const QString& name, std::function<QVariant()> get, std::function<void(const QVariant&)> set)
+    {
+        window_.property(name, std::move(get), std::move(set));
+        return *this;
+    }
+    CatalogueWindow& window() { return window_; }
+
+private:
+    CatalogueWindow& window_;
+};
+
+namespace WindowCatalogue {
+
+// Registers the window under its name; a later registration of the same name replaces it.
+void Register(const QString& name, std::unique_ptr<MenuWindow> window);
+// The window registered under the name (letter case counts), or nullptr.
+MenuWindow* Find(const QString& name);
+
+// Registers a window kept by the window registry, shown by `show`. Hide takes its frame off
+// the screen and Unload closes it (its public properties stay); a window that is not loaded
+// shows nothing either way, so Hide does not load one: the next Show loads it afresh.
+template <class W>
+RegistryWindow<W> RegisterRegistryWindow(const QString& name, std::function<void(bool modal)> show)
+{
+    auto w = std::make_unique<CatalogueWindow>();
+    w->show = std::move(show);
+    w->hide = [] {
+        if (W* open = Windows::IfLoaded<W>())
+            Windows::frameOf(open)->hide();
+    };
+    w->unload = [] { Windows::Unload<W>(); };
+    CatalogueWindow& registered = *w;
+    Register(name, std::move(w));
+    return RegistryWindow<W>(registered);
+}
+
+} // namespace WindowCatalogue

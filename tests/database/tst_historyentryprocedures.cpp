@@ -1,0 +1,104 @@
+// The saves and deletes of the medical record, training and examination rows on both
+// backends: a row named again is replaced (also when its key date is empty), the list's
+// date text deletes the row it shows, a delete says how many rows went, a text that is no
+// date is refused before anything is written.
+#include "support/TestDatabase.h"
+
+#include "database/DatabaseError.h"
+#include "database/Statement.h"
+
+#include <QtTest>
+
+namespace {
+
+Statement call(const char* procedure, const QStringList& values)
+{
+    Statement s{QString::fromLatin1(procedure)};
+    for (const QString& v : values)
+        s.text(v);
+    return s;
+}
+
+struct Kind {
+    const char* save;
+    const char* remove;
+    const char* list;
+    // The save's values with the key date given; where the key values sit in the save and
+    // which list column shows the date.
+    std::function<QStringList(const QString& date, const QString& remarks)> values;
+    std::function<QStringList(const QString& date)> key;
+    int dateColumn;
+    int remarksColumn;
+};
+
+const Kind& kind(const QString& name)
+{
+    static const QHash<QString, Kind> kinds{
+        {QStringLiteral("medical"),
+         {"sp_SaveEmployeeMedicalRecord", "sp_DeleteEmployeeMedicalRecord", "sp_GetEmployeeMedicalRecord",
+          [](const QString& d, const QString& r) { return QStringList{"000123", "M1", r, d, "", "FIT"}; },
+          [](const QString& d) { return QStringList{"000123", "M1", d}; }, 2, 1}},
+        {QStringLiteral("training"),
+         {"sp_SaveEmployeeTraining", "sp_DeleteEmployeeTraining", "sp_GetEmployeeTraining",
+          [](const QString& d, const QString& r) {
+              return QStringList{"000123", d, "", "T1", "1", "0", "1", "V1", "C1", "8", "SO-1", "2024", r, "1"};
+          },
+          [](const QString& d) { return QStringList{"000123", d, "T1"}; }, 3, 12}},
+        {QStringLiteral("examination"),
+         {"sp_SaveEmployeeExamination", "sp_DeleteEmployeeExamination", "sp_GetEmployeeExamination",
+          [](const QString& d, const QString& r) { return QStringList{"000123", "E1", d, "85.5", "V1", r}; },
+          [](const QString& d) { return QStringList{"000123", d, "E1"}; }, 2, 5}},
+    };
+    return *kinds.constFind(name);
+}
+
+} // namespace
+
+class tst_historyentryprocedures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    void saveReplacesAndDeleteTakesTheListText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("date");
+        for (const char* k : {"medical", "training", "examination"}) {
+            QTest::addRow("%s dated", k) << QString::fromLatin1(k) << QStringLiteral("03/01/2024");
+            QTest::addRow("%s undated", k) << QString::fromLatin1(k) << QString();
+        }
+    }
+    void saveReplacesAndDeleteTakesTheListText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, date);
+        const Kind& k = kind(name);
+        TestDatabase db;
+        db->run(call(k.save, k.values(date, QStringLiteral("first"))));
+        db->run(call(k.save, k.values(date, QStringLiteral("second"))));
+        const Recordset rows = db->run(call(k.list, {QStringLiteral("000123")}));
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, k.remarksColumn), QStringLiteral("second"));
+        QCOMPARE(rows.text(0, k.dateColumn), date);
+
+        QCOMPARE(db->run(call(k.remove, k.key(rows.text(0, k.dateColumn)))).affectedRows(), 1);
+        QCOMPARE(db->run(call(k.list, {QStringLiteral("000123")})).rowCount(), 0);
+        QCOMPARE(db->run(call(k.remove, k.key(date))).affectedRows(), 0);
+    }
+
+    void aDateKeepsRowsApartAndANonDateIsRefused()
+    {
+        const Kind& k = kind(QStringLiteral("training"));
+        TestDatabase db;
+        db->run(call(k.save, k.values(QStringLiteral("03/01/2024"), QStringLiteral("a"))));
+        db->run(call(k.save, k.values(QString(), QStringLiteral("b"))));
+        QCOMPARE(db->run(call(k.list, {QStringLiteral("000123")})).rowCount(), 2);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db->run(call(k.save, k.values(QStringLiteral("02/30/2024"), QString()))));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db->run(call(k.remove, k.key(QStringLiteral("99/99/9999")))));
+        QCOMPARE(db->run(call(k.list, {QStringLiteral("000123")})).rowCount(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_historyentryprocedures)
+#include "tst_historyentryprocedures.moc"

@@ -1,0 +1,264 @@
+// The history window shapes without their windows, on the medical record, training and
+// examination tables: row picks, the checks in their order, the statements and their values,
+// the row a delete names, replacing a row whose key was changed, and Multiple Save.
+#include "history/HistoryTables.h"
+#include "platform/lookup/clsTabulon.h"
+#include "startup/modPersonnel.h"
+#include "support/TestDatabase.h"
+
+#include "database/DatabaseError.h"
+
+#include <QtTest>
+
+namespace {
+
+Recordset run(const QString& procedure, const QStringList& values)
+{
+    return PayrollConnection().run(TextStatement(procedure, values));
+}
+
+QStringList texts(const QVector<Statement>& statements)
+{
+    QStringList out;
+    for (const Statement& s : statements)
+        out << s.text();
+    return out;
+}
+
+} // namespace
+
+class tst_historylogic : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> t_;
+    ListOf lists_ = HistoryTables::ProgramLists();
+
+    void addCodes(LookupList& list, std::initializer_list<std::pair<const char*, const char*>> codes)
+    {
+        for (const auto& [c, d] : codes)
+            list.addItem(QString::fromLatin1(c), QString::fromLatin1(d));
+    }
+
+private slots:
+    void init()
+    {
+        t_ = std::make_unique<TestDatabase>();
+        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        addCodes(objTabulon->objMedType(), {{"M1", "ANNUAL CHECK-UP"}, {"M2", "X-RAY"}});
+        addCodes(objTabulon->objTrainingTitle(), {{"T1", "FIRST AID"}, {"T2", "FIRE DRILL"}});
+        addCodes(objTabulon->objTrainingVenue(), {{"V1", "MAIN HALL"}});
+        addCodes(objTabulon->objTrainingCon(), {{"C1", "RED CROSS"}});
+        addCodes(objTabulon->objExamTitle(), {{"E1", "BOARD EXAM"}});
+        addCodes(objTabulon->objExamVenue(), {{"V1", "MANILA"}});
+    }
+    void cleanup()
+    {
+        objTabulon.reset();
+        t_.reset();
+    }
+
+    // A pick copies the row (the code from its description), names the row for Remove and
+    // turns Save off; a change of the start date then replaces the row; the box's present
+    // date does not steer the delete.
+    void medicalRecordPickSaveRemove()
+    {
+        run("sp_SaveEmployeeMedicalRecord", {"000123", "M1", "yearly", "03/01/2024", "", "FIT"});
+        InlineListLogic logic(HistoryTables::MedicalRecord(), t_->db(), lists_);
+        QVERIFY(!logic.removeStatement());   // nothing picked: nothing to delete
+        logic.readRows("000123");
+        QCOMPARE(logic.countCaption(), QStringLiteral(" List of MedRec (1)"));
+        QVERIFY(logic.pickRow(0, "000123"));
+        HistoryEntry& e = logic.entry();
+        QCOMPARE(e.values(), (QStringList{"M1", "yearly", "03/01/2024", "", "FIT"}));
+        QVERIFY(!logic.saveEnabled());
+        QVERIFY(logic.removeEnabled());
+
+        e.setValue("txtFileValue(8)", "changed");
+        logic.edited(1);
+        QVERIFY(logic.saveEnabled());
+        QCOMPARE(texts(logic.saveStatements("000123")),
+                 QStringList{"sp_SaveEmployeeMedicalRecord '000123','M1','changed','03/01/2024','','FIT'"});
+
+        e.setValue("dtpFileValue(0)", "04/01/2024");
+        QCOMPARE(texts(logic.saveStatements("000123")),
+                 (QStringList{"sp_DeleteEmployeeMedicalRecord '000123','M1','03/01/2024'",
+                              "sp_SaveEmployeeMedicalRecord '000123','M1','changed','04/01/2024','','FIT'"}));
+        logic.save("000123");
+        QCOMPARE(logic.readRows("000123").rowCount(), 1);
+        QCOMPARE(logic.rows().text(0, 2), QStringLiteral("04/01/2024"));
+
+        e.setValue("dtpFileValue(0)", "05/05/2025");   // typed after the save, not saved
+        QCOMPARE(logic.removeStatement()->text(), QStringLiteral("sp_DeleteEmployeeMedicalRecord '000123','M1','04/01/2024'"));
+        QCOMPARE(logic.remove(), 1);
+        QVERIFY(!logic.removeEnabled());
+        QCOMPARE(logic.remove(), 0);
+    }
+
+    // Add blocks picks until the save; another employee empties the entry and forgets the row.
+    void medicalRecordAddAndEmployeeChange()
+    {
+        run("sp_SaveEmployeeMedicalRecord", {"000123", "M2", "", "", "", ""});
+        InlineListLogic logic(HistoryTables::MedicalRecord(), t_->db(), lists_);
+        logic.readRows("000123");
+        logic.add(QDate(2024, 6, 1));
+        QCOMPARE(logic.entry().values(), (QStringList{"", "", "06/01/2024", "06/01/2024", ""}));
+        QVERIFY(!logic.pickRow(0, "000123"));
+        logic.entry().setValue(0, "M1");
+        logic.save("000123");
+        QVERIFY(!logic.adding());
+        QVERIFY(logic.pickRow(0, "000123"));
+        logic.employeeChanged();
+        QCOMPARE(logic.entry().values(), (QStringList{"", "", "", "", ""}));
+        QVERIFY(!logic.removeStatement());
+        QVERIFY(!logic.saveEnabled());
+    }
+
+    // Each check in its order; the first refusal names its message and field.
+    void checksInOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("field");
+        const QStringList train{"000123", "", "", "T1", "V1", "C1", "", "", "", "", "0", "0", "0", "0"};
+        auto with = [](QStringList v, int i, const char* s) { v[i] = QString::fromLatin1(s); return v; };
+        QTest::newRow("medical: no code before a bad date")
+            << "medical" << QStringList{"", "", "13/45/2020", "", ""} << "Please enter the LEVEL of the Medical Record entry." << 0;
+        QTest::newRow("medical: a date that is no date")
+            << "medical" << QStringList{"M9", "", "02/30/2024", "", ""} << "Invalid Date. Please check." << 2;
+        QTest::newRow("training: bad end date before a bad title")
+            << "training" << with(with(train, 2, "99/99/9999"), 3, "XX") << "Invalid Date. Please check." << 2;
+        QTest::newRow("training: title") << "training" << with(train, 3, "XX") << "Invalid Training Code. Please check." << 3;
+        QTest::newRow("training: venue") << "training" << with(train, 4, "") << "Invalid Venue Code. Please check." << 4;
+        QTest::newRow("training: conductor") << "training" << with(train, 5, "XX") << "Invalid Conductor Code. Please check." << 5;
+        QTest::newRow("training: passes") << "training" << train << "" << -1;
+        QTest::newRow("examination: bad date before a bad title")
+            << "examination" << QStringList{"000123", "13/01/2024", "XX", "XX", "", ""} << "Invalid Date. Please check." << 1;
+        QTest::newRow("examination: venue")
+            << "examination" << QStringList{"000123", "", "E1", "XX", "", ""} << "Invalid Venue Code. Please check." << 3;
+    }
+    void checksInOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, values);
+        QFETCH(QString, message);
+        QFETCH(int, field);
+        const QVector<HistoryField>& fields = window == "medical"    ? HistoryTables::MedicalRecord().fields
+                                              : window == "training" ? HistoryTables::TrainingEntry().fields
+                                                                     : HistoryTables::ExaminationEntry().fields;
+        HistoryEntry e(fields);
+        for (int i = 0; i < values.size(); ++i)
+            e.setValue(i, values[i]);
+        const std::optional<EntryRefusal> refusal = e.check(lists_);
+        QCOMPARE(refusal ? refusal->message : QString(), message);
+        QCOMPARE(refusal ? refusal->field : -1, field);
+    }
+
+    // View/Edit hands the entry window the row (descriptions, flags by their first digit) and
+    // the row's own key; the entry window's save sends the 14 values in their order, and
+    // replaces the row when its title was changed.
+    void trainingEditReplacesTheRow()
+    {
+        run("sp_SaveEmployeeTraining",
+            {"000123", "03/01/2024", "03/02/2024", "T1", "1", "0", "1", "V1", "C1", "16", "SO-7", "2024", "ok", "1"});
+        PopupListLogic list(HistoryTables::TrainingList(), t_->db());
+        list.readRows("000123");
+        const EntryOpening open = *list.opening(1, 0, "000123");
+        QCOMPARE(open.properties.value("TrainingTitle"), QStringLiteral("FIRST AID"));
+        QCOMPARE(open.properties.value("TrainingVenue"), QStringLiteral("MAIN HALL"));
+        QCOMPARE(open.properties.value("TrainingConductedBy"), QStringLiteral("RED CROSS"));
+        QCOMPARE(open.properties.value("TrainingStartDate"), QStringLiteral("03/01/2024"));
+        QCOMPARE(open.properties.value("TrainingSONumber"), QStringLiteral("SO-7"));
+        QCOMPARE(open.properties.value("TrainingHours"), QStringLiteral("16"));
+        QCOMPARE(open.properties.value("TrainingCompleted"), QStringLiteral("1"));
+        QCOMPARE(open.properties.value("TrainingRequired"), QStringLiteral("0"));
+        QCOMPARE(open.properties.value("TrainingCategory"), QStringLiteral("1"));
+        QCOMPARE(open.originalKey, (QStringList{"000123", "03/01/2024", "T1"}));
+
+        EntryWindowLogic entry(HistoryTables::TrainingEntry(), t_->db(), lists_);
+        entry.load(open.properties, open.originalKey);
+        QVERIFY(!entry.unsaved());
+        QCOMPARE(entry.entry().value("txtFileValue(1)"), QStringLiteral("T1"));
+        QCOMPARE(entry.description(3), QStringLiteral("FIRST AID"));
+        entry.edited(13);   // another category is no change
+        QVERIFY(!entry.unsaved());
+        QCOMPARE(texts(entry.saveStatements()),
+                 QStringList{"sp_SaveEmployeeTraining '000123','03/01/2024','03/02/2024','T1','1','0','1','V1','C1','16','SO-7','2024','ok','1'"});
+
+        entry.entry().setValue("txtFileValue(1)", "T2");
+        entry.edited(3);
+        entry.save();
+        QVERIFY(!entry.unsaved());
+        const Recordset rows = list.readRows("000123");
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, 5), QStringLiteral("FIRE DRILL"));
+        entry.save();   // saved again: the same row, nothing deleted twice
+        QCOMPARE(list.readRows("000123").rowCount(), 1);
+    }
+
+    // Add starts from nothing; with no rows Edit and Delete have no row; a delete names the
+    // row by its own code even when the code has left its list.
+    void popupOpeningsAndDelete()
+    {
+        PopupListLogic list(HistoryTables::TrainingList(), t_->db());
+        list.readRows("000123");
+        QVERIFY(!list.opening(1, 0, "000123"));
+        QVERIFY(!list.deleteStatement(0));
+        const EntryOpening add = *list.opening(0, -1, "000123");
+        QCOMPARE(add.properties.value("TrainingEmpnum"), QStringLiteral("000123"));
+        QCOMPARE(add.properties.value("TrainingTitle"), QString());
+        QCOMPARE(add.properties.value("TrainingPaid"), QStringLiteral("0"));
+        QVERIFY(add.originalKey.isEmpty());
+
+        run("sp_SaveEmployeeTraining", {"000123", "", "", "T2", "0", "0", "0", "", "", "", "", "", "", "0"});
+        objTabulon->objTrainingTitle().deleteItem("T2");
+        list.readRows("000123");
+        QCOMPARE(list.deleteStatement(0)->text(), QStringLiteral("sp_DeleteEmployeeTraining '000123','','T2'"));
+        QCOMPARE(list.deleteRow(0), 1);
+        QCOMPARE(list.readRows("000123").rowCount(), 0);
+    }
+
+    void examinationStatementsAndClear()
+    {
+        PopupListLogic list(HistoryTables::ExaminationList(), t_->db());
+        list.readRows("000123");
+        EntryWindowLogic entry(HistoryTables::ExaminationEntry(), t_->db(), lists_);
+        entry.load(list.opening(0, -1, "000123")->properties, {});
+        HistoryEntry& e = entry.entry();
+        e.setValue("dtpFileValue(0)", "07/04/2024");
+        e.setValue("txtFileValue(1)", "E1");
+        e.setValue("txtFileValue(2)", "V1");
+        e.setValue("txtFileValue(3)", "85.5");
+        QCOMPARE(entry.saveStatements().last().text(),
+                 QStringLiteral("sp_SaveEmployeeExamination '000123','E1','07/04/2024','85.5','V1',''"));
+        entry.save();
+        list.readRows("000123");
+        QCOMPARE(list.countCaption(), QStringLiteral(" List of Examination (1)"));
+        QCOMPARE(list.deleteStatement(0)->text(), QStringLiteral("sp_DeleteEmployeeExamination '000123','07/04/2024','E1'"));
+
+        entry.clear();
+        QVERIFY(entry.unsaved());
+        QCOMPARE(e.values(), (QStringList{"000123", "", "", "", "", ""}));
+    }
+
+    // Multiple Save: the own employee without a question, then each picked one on Yes; a
+    // save that fails is named and the others stay.
+    void multipleSave()
+    {
+        EntryWindowLogic entry(HistoryTables::TrainingEntry(), t_->db(), lists_);
+        entry.load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "FIRST AID"}, {"TrainingStartDate", "03/01/2024"}}, {});
+        QStringList asked;
+        QList<bool> answers{true, false, true};
+        const QStringList failed = RunEntryBatch(
+            entry, t_->db(), {"000101", "000102", "000103"},
+            [](const QString& n) { return BatchEmployee{n, "NAME " + n}; },
+            [&](const BatchEmployee& who) { asked << who.name; return answers.takeFirst(); }, [](const BatchEmployee&) {});
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(asked, (QStringList{"NAME 000101", "NAME 000102", "NAME 000103"}));
+        for (const auto& [empnum, rows] : {std::pair{"000100", 1}, {"000101", 1}, {"000102", 0}, {"000103", 1}})
+            QCOMPARE(run("sp_GetEmployeeTraining", {empnum}).rowCount(), rows);
+    }
+};
+
+QTEST_MAIN(tst_historylogic)
+#include "tst_historylogic.moc"
