@@ -32,6 +32,9 @@ const QString kRestoring = QStringLiteral("Please wait while restoring selected 
 const int kHeight = Twips::toPixels(6165);
 const int kPickWidth = Twips::toPixels(7380);   // leaves the Commands frame outside the window
 const int kMaintenanceWidth = Twips::toPixels(10095);
+const int kListTop = 40;
+const int kListHeight = 318;   // at most: the list keeps to whole rows (CheckListView::fitToWholeRows)
+const int kListRight = 484;
 
 frmEmployeeList::Properties& properties()
 {
@@ -93,11 +96,14 @@ void frmEmployeeList::buildControls()
     searchLabel->setBuddy(txtSearch);
     chkFileValue0 = new QCheckBox(QStringLiteral("Show selected items only"), this);
     chkFileValue0->setObjectName(QStringLiteral("chkFileValue0"));
-    chkFileValue0->setGeometry(316, 10, 170, 22);
+    // As wide as its text needs, ending with the list; the search box takes the rest.
+    const int checkWidth = qMax(170, chkFileValue0->sizeHint().width());
+    chkFileValue0->setGeometry(kListRight - checkWidth, 10, checkWidth, 22);
+    txtSearch->setGeometry(56, 10, qMin(250, kListRight - checkWidth - 10 - 56), 22);
 
     lvwMain = new CheckListView(this);
     lvwMain->setObjectName(QStringLiteral("lvwMain"));
-    lvwMain->setGeometry(8, 40, 476, 318);
+    lvwMain->setGeometry(8, kListTop, kListRight - 8, kListHeight);
 
     const auto button = [this](const QString& caption, const QString& name, QWidget* parent, const QRect& where) {
         auto* b = new QPushButton(caption, parent);
@@ -188,6 +194,13 @@ void frmEmployeeList::RefreshList()
     scope_ = scope;
     showingTickedOnly_ = false;
     lvwMain->selectRow(0);
+    lvwMain->fitToWholeRows(kListHeight);
+}
+
+void frmEmployeeList::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    lvwMain->fitToWholeRows(kListHeight);
 }
 
 void frmEmployeeList::SearchList()

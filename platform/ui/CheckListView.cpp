@@ -203,6 +203,18 @@ void CheckListView::restoreChecked()
     ticksChanged();
 }
 
+void CheckListView::fitToWholeRows(int most)
+{
+    if (height() != most)
+        resize(width(), most);
+    const int rowHeight = rowCount() > 0 ? sizeHintForRow(0) : 0;
+    if (rowHeight <= 0 || !isVisible())
+        return;
+    const int spare = viewport()->height() % rowHeight;
+    if (spare > 0)
+        resize(width(), most - spare);
+}
+
 void CheckListView::selectRow(int row)
 {
     if (row < 0 || row >= rowCount())

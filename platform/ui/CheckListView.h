@@ -40,6 +40,10 @@ public:
     // The ticked rows, every column, in list order.
     QVector<QStringList> checkedRows() const;
 
+    // Makes the list as tall as `most` allows while its rows show whole down to the bottom,
+    // so the last row's check box is never cut in half. Takes effect on a list on screen.
+    void fitToWholeRows(int most);
+
     void selectRow(int row);
     void ensureRowVisible(int row);
     // -1 when no row is selected.

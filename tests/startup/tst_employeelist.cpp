@@ -268,6 +268,38 @@ private slots:
         QCOMPARE(w.lvwMain->selectedRow(), selected);
     }
 
+    // Nothing is cut off: "Show selected items only" has room for its whole text, and the list
+    // shows whole rows down to its bottom, so no check box there is half drawn.
+    void controlsAreNotClipped()
+    {
+        TestDatabase t;
+        for (int i = 0; i < 60; ++i)
+            t->run(Statement(QStringLiteral("EmployeeNameSave")).text(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')))
+                       .text(QStringLiteral("NAME%1").arg(i)).text(QStringLiteral("A")).text(QString()).text(QStringLiteral("ER")));
+        for (const int mode : {0, 1}) {
+            frmEmployeeList::setMode(mode);
+            frmEmployeeList w;
+            w.RefreshList();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const QRect inside = w.rect();
+            QVERIFY(w.chkFileValue0->width() >= w.chkFileValue0->sizeHint().width());
+            QVERIFY(inside.contains(w.chkFileValue0->geometry()));
+            QVERIFY(!w.chkFileValue0->geometry().intersects(w.txtSearch->geometry()));
+            QVERIFY(inside.contains(w.lvwMain->geometry()));
+            // The rows showing end at the bottom of the list's viewport.
+            const QWidget* viewport = w.lvwMain->viewport();
+            const int rowHeight = w.lvwMain->visualRect(w.lvwMain->model()->index(0, 0)).height();
+            QVERIFY(rowHeight > 0);
+            const QModelIndex last = w.lvwMain->indexAt(QPoint(5, viewport->height() - 1));
+            QVERIFY(last.isValid());
+            QVERIFY2(w.lvwMain->visualRect(last).bottom() <= viewport->height() - 1,
+                     qPrintable(QStringLiteral("row %1 ends at %2 below a viewport of %3")
+                                    .arg(last.row()).arg(w.lvwMain->visualRect(last).bottom()).arg(viewport->height())));
+        }
+        frmEmployeeList::setMode(0);
+    }
+
     // A long list opens on its first block; ticking all, swapping and reading the ticks back
     // need no more of it than a scroll does; the search finds a name far down in the database.
     void longListReadsAsItScrolls()
