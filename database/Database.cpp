@@ -362,9 +362,12 @@ std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const 
     QVariantMap params;
     const QString statement = readStatement(source, sql, valuesByName, params);
     // A query of its own, not the shared prepared one: the cursor stays open while other
-    // statements run on the connection.
+    // statements run on the connection. SQLite steps through the result as it is read. A
+    // forward-only PostgreSQL query would hold the connection until its last row (no other
+    // statement could run meanwhile), so there the client library takes the result whole
+    // and the cursor reads it from that buffer.
     auto q = std::make_unique<QSqlQuery>(db_);
-    q->setForwardOnly(true);
+    q->setForwardOnly(url_.backend == Backend::SQLite);
     if (!q->prepare(statement))
         throw DatabaseError(source, driverMessage(q->lastError()));
     for (auto it = params.cbegin(); it != params.cend(); ++it)
