@@ -4,6 +4,8 @@
 #include "employee/clsEmployeeProfile.h"
 #include "history/HistoryWindows.h"
 #include "mainwindow/MainWindowWindows.h"
+#include "mainwindow/clsUserSettings.h"
+#include "employee/clsEmployeeFile.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "startup/StartupWindows.h"
@@ -26,6 +28,13 @@ void WireProgramParts()
     SetMenuKeyRunner([](const QString& key) {
         if (frmMainMDIPersonnel* main = frmMainMDIPersonnel::instance())
             main->OpenMenuEntryByKey(key);
+    });
+    // The employee file reads the signed-on user's rights on its record buttons and tabs.
+    clsEmployeeFile::SetRightsSource([](const QString& name) {
+        for (int r = 0; r < UserRightCount; ++r)
+            if (clsUserSettings::rightName(UserRight(r)) == name)
+                return objUserSettings().right(UserRight(r));
+        return QString();
     });
     RegisterProgramWindows();
 }

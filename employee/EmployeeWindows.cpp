@@ -1,8 +1,19 @@
 #include "EmployeeWindows.h"
 
+#include "EmployeeListData.h"
+#include "frmEmployeeFile.h"
 #include "platform/ui/WindowCatalogue.h"
 
 void RegisterEmployeeWindows()
 {
-    // No employee window is part of the program yet.
+    // The record windows of the employee list form read their walks and headers through
+    // the employee record.
+    UseEmployeeRecordForListForms();
+
+    WindowCatalogue::RegisterRegistryWindow<frmEmployeeFile>(QStringLiteral("frmEmployeeFile"),
+                                                             [](bool) { frmEmployeeFile::Open(); })
+        .property(QStringLiteral("ModeKey"), &frmEmployeeFile::Properties::ModeKey)
+        .property(
+            QStringLiteral("ViewMode"), [] { return QVariant::fromValue(frmEmployeeFile::ViewMode()); },
+            [](const QVariant& v) { frmEmployeeFile::setViewMode(long(v.toLongLong())); });
 }

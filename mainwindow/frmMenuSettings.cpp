@@ -4,17 +4,20 @@
 #include "database/DatabaseError.h"
 #include "frmMainMDIPersonnel.h"
 #include "platform/lookup/clsTabulon.h"
+#include "platform/ui/EntryKeys.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/WindowColours.h"
 #include "startup/modPersonnel.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -187,19 +190,22 @@ void frmMenuSettings::buildLayout()
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFrameShape(QFrame::Box);
         l->setAutoFillBackground(true);
-        l->setStyleSheet(QStringLiteral("background-color: rgb(164, 191, 242);"));
+        l->setStyleSheet(WindowColours::captionLabelStyle());
         place(l, left, top, 945, 300);
         return l;
     };
-    const QString entryLook = QStringLiteral("background-color: rgb(242, 240, 255);");
-    const QString descriptionLook = QStringLiteral("background-color: rgb(226, 208, 160);");
-    const QString frameLook = QStringLiteral("QGroupBox { color: rgb(192, 0, 0); }");
+    const QString entryLook = WindowColours::entryStyle();
+    const QString descriptionLook = QStringLiteral("background-color: %1;").arg(WindowColours::rgb(WindowColours::DescriptionBackground));
+    const QString frameLook = WindowColours::frameStyle();
 
     label(this, QStringLiteral("Search "), 300, 120);
     search_ = new QLineEdit(this);
     search_->setStyleSheet(entryLook);
     place(search_, 1230, 120, 4950, 315);
-    search_->installEventFilter(this);
+    // The search box takes a backquote for an apostrophe, and the search uses it too.
+    TypedTextGuard::set(search_, TypedTextGuard::ApostropheToBackquote);
+    EntryKeys::onTyping(search_, [this](const QString& typed) { searchKey(typed); });
+    EntryKeys::onKey(search_, Qt::Key_Down, [this] { userList_->setFocus(); });
 
     auto* personal = new QGroupBox(QStringLiteral(" Personal Information "), this);
     personal->setStyleSheet(frameLook);
@@ -218,7 +224,7 @@ void frmMenuSettings::buildLayout()
     userList_->horizontalHeader()->hide();
     place(userList_, 1230, 420, 4965, 1185);
     userList_->hide();
-    userList_->installEventFilter(this);
+    EntryKeys::onKey(userList_, Qt::Key_Return, [this] { chooseUser(); });
     connect(userList_, &QTableWidget::cellClicked, this, [this] { chooseUser(); });
 
     tabs_ = new QTabWidget(this);
@@ -292,8 +298,24 @@ void frmMenuSettings::buildLayout()
     departments_.code->setEnabled(false);
     groups_.code->setText(QStringLiteral("*"));
     groups_.code->setEnabled(false);
-    departments_.code->installEventFilter(this);
-    groups_.code->installEventFilter(this);
+    // Enter in a code box moves on, and leaving the box looks its code up. No button is a
+    // default button: Enter never presses Add (or Save) past the lookup.
+    EntryKeys::attach(departments_.code);
+    EntryKeys::attach(groups_.code);
+    const QList<QPointer<QLineEdit>> lookupBoxes = {departments_.code, departments_.description, groups_.code,
+                                                    groups_.description};
+    connect(qApp, &QApplication::focusChanged, this, [this, lookupBoxes](QWidget* old, QWidget*) {
+        if (lookupBoxes.contains(nullptr))
+            return;   // the window is going
+        if (old == departments_.code)
+            describeCode(2);
+        else if (old == groups_.code)
+            describeCode(3);
+    });
+    for (QPushButton* button : {add_, del_, save_, close_}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 
     connect(departments_.all, &QRadioButton::clicked, this, [this] { chooseAll(departments_); });
     connect(departments_.one, &QRadioButton::clicked, this, [this] { chooseOne(departments_); });
@@ -423,6 +445,8 @@ void frmMenuSettings::setRowStatus(int list, int row, const QString& status)
         tick = cell(QString());
         grid->setItem(row, TickColumn, tick);
     }
+    // The cell came with the row's settings group; the tick alone shows there.
+    tick->setData(Qt::DisplayRole, QVariant());
     tick->setData(Qt::DecorationRole, tickPicture(ticked));
     tick->setData(TickedRole, ticked);
 }
@@ -442,39 +466,6 @@ void frmMenuSettings::selectAll(int list, bool ticked)
     for (int row = 0; row < grid->rowCount(); ++row)
         setRowStatus(list, row, ticked ? QStringLiteral("1") : QStringLiteral("0"));
     grid->setUpdatesEnabled(true);
-}
-
-bool frmMenuSettings::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == search_) {
-            if (key->key() == Qt::Key_Down) {
-                userList_->setFocus();
-                return true;
-            }
-            if (!key->text().isEmpty()) {
-                QString typed = key->text();
-                if (typed == QLatin1String("'")) {
-                    // The box takes a backquote instead, and the search uses it too.
-                    typed = QStringLiteral("`");
-                    searchKey(typed);
-                    search_->insert(typed);
-                    return true;
-                }
-                searchKey(typed);
-            }
-        } else if (watched == userList_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            chooseUser();
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusOut) {
-        if (watched == departments_.code)
-            describeCode(2);
-        else if (watched == groups_.code)
-            describeCode(3);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // A typed character (Backspace and Enter included) searches the user list for the first
@@ -577,11 +568,13 @@ void frmMenuSettings::chooseAll(Scope& scope)
     scope.description->clear();
 }
 
-// "Choose ...": the code box is emptied, opened and given the focus.
+// "Choose ...": the code box is emptied, opened and given the focus; the description of
+// the code it held goes with it.
 void frmMenuSettings::chooseOne(Scope& scope)
 {
     scope.one->setChecked(true);
     scope.code->clear();
+    scope.description->clear();
     scope.code->setEnabled(true);
     scope.code->setFocus();
 }
@@ -607,6 +600,12 @@ void frmMenuSettings::addAccessRow()
 {
     if (userId_->text().isEmpty())
         return;
+    // The codes are looked up now, whatever has the focus: a code typed and never left is
+    // checked like one the user moved away from.
+    if (departments_.one->isChecked())
+        describeCode(2);
+    if (groups_.one->isChecked())
+        describeCode(3);
     const auto result = access_.Add(userId_->text(), departments_.code->text(), departments_.description->text(), groups_.code->text(),
                                     groups_.description->text());
     showAccessRows();

@@ -54,9 +54,6 @@ public:
     QString settingsStatus(int list, int row) const;
     bool settingsTicked(int list, int row) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildLayout();
     void FormatGrids();

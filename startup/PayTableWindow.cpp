@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 #include "modPayTables.h"
+#include "platform/ui/EntryKeys.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -35,6 +35,30 @@ QPushButton* makeButton(const QString& caption, const QString& toolTip, const QS
     b->setDefault(false);
     return b;
 }
+
+// The title, which drags the window: it has no caption of its own.
+class DragTitle final : public QLabel {
+public:
+    DragTitle(const QString& text, QWidget* window, QWidget* parent) : QLabel(text, parent), window_(window) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* mouse) override
+    {
+        if (mouse->button() == Qt::LeftButton)
+            offset_ = mouse->globalPosition().toPoint() - window_->frameGeometry().topLeft();
+        QLabel::mousePressEvent(mouse);
+    }
+    void mouseMoveEvent(QMouseEvent* mouse) override
+    {
+        if (mouse->buttons() & Qt::LeftButton)
+            window_->move(mouse->globalPosition().toPoint() - offset_);
+        QLabel::mouseMoveEvent(mouse);
+    }
+
+private:
+    QWidget* window_;
+    QPoint offset_;
+};
 
 } // namespace
 
@@ -69,12 +93,11 @@ void PayTableWindow::buildControls()
     lblTitle1->setFont(titleFont);
     lblTitle1->setAlignment(Qt::AlignCenter);
     lblTitle1->setStyleSheet(QStringLiteral("color: grey; padding-left: 2px; padding-top: 2px;"));
-    lblTitle0 = new QLabel(kind_.title, strip);
+    lblTitle0 = new DragTitle(kind_.title, this, strip);
     lblTitle0->setObjectName(QStringLiteral("lblTitle0"));
     lblTitle0->setFont(titleFont);
     lblTitle0->setAlignment(Qt::AlignCenter);
     lblTitle0->setAttribute(Qt::WA_TranslucentBackground);
-    lblTitle0->installEventFilter(this);
     sbtClose = new QToolButton(strip);
     sbtClose->setObjectName(QStringLiteral("sbtClose"));
     sbtClose->setText(QStringLiteral("X"));
@@ -91,7 +114,7 @@ void PayTableWindow::buildControls()
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->verticalHeader()->setVisible(false);
-    grid->installEventFilter(this);
+    EntryKeys::onKey(grid, Qt::Key_Return, [this] { CellPicked(); });
     layout->addWidget(grid, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -269,30 +292,6 @@ void PayTableWindow::unload()
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->close();
     QDialog::done(state_.mode == 1 ? QDialog::Accepted : QDialog::Rejected);
-}
-
-bool PayTableWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grid && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            CellPicked();
-            return true;
-        }
-    }
-    // Dragging the title moves the window, which has no caption of its own.
-    if (watched == lblTitle0) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton)
-                dragOffset_ = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
-        } else if (event->type() == QEvent::MouseMove) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->buttons() & Qt::LeftButton)
-                move(mouse->globalPosition().toPoint() - dragOffset_);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void PayTableWindow::report(const std::exception& e)

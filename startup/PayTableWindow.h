@@ -106,7 +106,6 @@ public:
 protected:
     PayTableWindow(PayTableKind kind, PayTableState& state, QWidget* parent);
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -123,5 +122,4 @@ private:
     PayTableState& state_;
     bool loaded_ = false;
     bool filling_ = false;
-    QPoint dragOffset_;
 };

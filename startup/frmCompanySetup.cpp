@@ -8,9 +8,10 @@
 #include "database/DateText.h"
 #include "modPersonnel.h"
 #include "platform/ui/DateBox.h"
-#include "platform/ui/FocusColours.h"
+#include "platform/ui/EntryKeys.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -19,15 +20,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -35,127 +33,110 @@ namespace {
 
 const QString Title = QStringLiteral("Company Setup");
 
-enum class Kind { Text, Date, Check, Options };
-enum Tab { Details = -1, General, PayrollProfile, PayrollSetup, PaymentTransitions, Miscs, Reports };
+enum Tab { Details = FormControl::NoTab, General, PayrollProfile, PayrollSetup, PaymentTransitions, Miscs, Reports };
 // Frames of the second tab control on "Payroll Setup".
 const char* const FirstHalfStatus = "@1";
 const char* const SecondHalfStatus = "@2";
 
-struct Item {
-    Kind kind;
-    int index;          // the control's index in its array (the first option of a pair)
-    int tab;
-    const char* frame;  // "" for none
-    const char* caption;
-    CompanyField field;
-    int secondIndex = -1;          // the second option of a pair
-    const char* secondCaption = "";
-};
-
+using Kind = FormKind;
 using F = CompanyField;
+// The table's field column holds the record's field.
+constexpr int field(CompanyField f) { return int(f); }
+
+
 
 // Every control that shows a field, in the order they stand on their tabs.
-const Item items[] = {
-    {Kind::Text, 1, Details, "", "Name ", F::CompanyName},
-    {Kind::Text, 40, General, " Company Address ", "Street ", F::Street},
-    {Kind::Text, 41, General, " Company Address ", "Barangay ", F::Barangay},
-    {Kind::Text, 42, General, " Company Address ", "ZIP Code & Address ", F::ZIPCode},
-    {Kind::Text, 0, General, " Company Address ", "Country ", F::Country},
-    {Kind::Text, 19, General, " Bank ", "Bank Code & Name ", F::BankCode},
-    {Kind::Text, 18, General, " Bank ", "Address", F::BankAddress},
-    {Kind::Text, 2, PayrollProfile, "", "Administrator ", F::Administrator},
-    {Kind::Text, 9, PayrollProfile, "", "OIC Personnel ", F::OICPersonnel},
-    {Kind::Text, 8, PayrollProfile, "", "Payroll Master ", F::PayrollMaster},
-    {Kind::Text, 3, PayrollProfile, "", "T.I.N. ", F::TIN},
-    {Kind::Text, 4, PayrollProfile, "", "GSIS/SSS # ", F::GSIS},
-    {Kind::Text, 5, PayrollProfile, "", "Pag-ibig # ", F::Pagibig},
-    {Kind::Text, 6, PayrollProfile, "", "Bank Account # ", F::BankAccount},
-    {Kind::Text, 35, PayrollProfile, "", "PHIC # ", F::PHIC},
-    {Kind::Text, 7, PayrollProfile, "", "Others ", F::Others},
-    {Kind::Text, 33, PayrollProfile, "", "Contact Number 1", F::ContactNumber1},
-    {Kind::Text, 34, PayrollProfile, "", "Contact Number 2", F::ContactNumber2},
-    {Kind::Date, 3, PayrollSetup, " Payroll Dates ", "First Half ", F::PayrollDate},
-    {Kind::Date, 2, PayrollSetup, " Payroll Dates ", "Second Half ", F::PayrollDate2},
-    {Kind::Date, 0, PayrollSetup, " Payroll Dates ", "Prev 1st Half ", F::PreviousDate},
-    {Kind::Date, 4, PayrollSetup, " Payroll Dates ", "Prev 2nd Half ", F::PreviousDate2},
-    {Kind::Check, 0, PayrollSetup, FirstHalfStatus, " Payroll Date Entry", F::DataEntryStatus},
-    {Kind::Check, 1, PayrollSetup, FirstHalfStatus, " Payroll Data Processing", F::DataProcessStatus},
-    {Kind::Check, 2, PayrollSetup, FirstHalfStatus, " Data Accumulation", F::AccumulationStatus},
-    {Kind::Check, 7, PayrollSetup, SecondHalfStatus, " Payroll Date Entry", F::DataEntryStatus2},
-    {Kind::Check, 6, PayrollSetup, SecondHalfStatus, " Payroll Data Processing", F::DataProcessStatus2},
-    {Kind::Check, 5, PayrollSetup, SecondHalfStatus, " Data Accumulation", F::AccumulationStatus2},
-    {Kind::Check, 3, PayrollSetup, "", " Year-end Procedures and Setup", F::YearEndStatus},
-    {Kind::Options, 0, PayrollSetup, " Payroll Report Division ", "1st Half equals 2nd Half", F::IsSameHalf, 1,
+const FormControl items[] = {
+    {Kind::Text, 1, Details, "", "Name ", field(F::CompanyName)},
+    {Kind::Text, 40, General, " Company Address ", "Street ", field(F::Street)},
+    {Kind::Text, 41, General, " Company Address ", "Barangay ", field(F::Barangay)},
+    {Kind::Text, 42, General, " Company Address ", "ZIP Code & Address ", field(F::ZIPCode)},
+    {Kind::Text, 0, General, " Company Address ", "Country ", field(F::Country)},
+    {Kind::Text, 19, General, " Bank ", "Bank Code & Name ", field(F::BankCode)},
+    {Kind::Text, 18, General, " Bank ", "Address", field(F::BankAddress)},
+    {Kind::Text, 2, PayrollProfile, "", "Administrator ", field(F::Administrator)},
+    {Kind::Text, 9, PayrollProfile, "", "OIC Personnel ", field(F::OICPersonnel)},
+    {Kind::Text, 8, PayrollProfile, "", "Payroll Master ", field(F::PayrollMaster)},
+    {Kind::Text, 3, PayrollProfile, "", "T.I.N. ", field(F::TIN)},
+    {Kind::Text, 4, PayrollProfile, "", "GSIS/SSS # ", field(F::GSIS)},
+    {Kind::Text, 5, PayrollProfile, "", "Pag-ibig # ", field(F::Pagibig)},
+    {Kind::Text, 6, PayrollProfile, "", "Bank Account # ", field(F::BankAccount)},
+    {Kind::Text, 35, PayrollProfile, "", "PHIC # ", field(F::PHIC)},
+    {Kind::Text, 7, PayrollProfile, "", "Others ", field(F::Others)},
+    {Kind::Text, 33, PayrollProfile, "", "Contact Number 1", field(F::ContactNumber1)},
+    {Kind::Text, 34, PayrollProfile, "", "Contact Number 2", field(F::ContactNumber2)},
+    {Kind::Date, 3, PayrollSetup, " Payroll Dates ", "First Half ", field(F::PayrollDate)},
+    {Kind::Date, 2, PayrollSetup, " Payroll Dates ", "Second Half ", field(F::PayrollDate2)},
+    {Kind::Date, 0, PayrollSetup, " Payroll Dates ", "Prev 1st Half ", field(F::PreviousDate)},
+    {Kind::Date, 4, PayrollSetup, " Payroll Dates ", "Prev 2nd Half ", field(F::PreviousDate2)},
+    {Kind::Check, 0, PayrollSetup, FirstHalfStatus, " Payroll Date Entry", field(F::DataEntryStatus)},
+    {Kind::Check, 1, PayrollSetup, FirstHalfStatus, " Payroll Data Processing", field(F::DataProcessStatus)},
+    {Kind::Check, 2, PayrollSetup, FirstHalfStatus, " Data Accumulation", field(F::AccumulationStatus)},
+    {Kind::Check, 7, PayrollSetup, SecondHalfStatus, " Payroll Date Entry", field(F::DataEntryStatus2)},
+    {Kind::Check, 6, PayrollSetup, SecondHalfStatus, " Payroll Data Processing", field(F::DataProcessStatus2)},
+    {Kind::Check, 5, PayrollSetup, SecondHalfStatus, " Data Accumulation", field(F::AccumulationStatus2)},
+    {Kind::Check, 3, PayrollSetup, "", " Year-end Procedures and Setup", field(F::YearEndStatus)},
+    {Kind::Options, 0, PayrollSetup, " Payroll Report Division ", "1st Half equals 2nd Half", field(F::IsSameHalf), 1,
      "Independent Processing"},
-    {Kind::Options, 3, PayrollSetup, " Tax Computation Base ", "Projected Tax Algorithm", F::IsProjectedTax, 2,
+    {Kind::Options, 3, PayrollSetup, " Tax Computation Base ", "Projected Tax Algorithm", field(F::IsProjectedTax), 2,
      "Table-Based Computation"},
-    {Kind::Options, 5, PayrollSetup, " Annual Tax Report Base ", "Real-Time Data", F::IsTaxDueActual, 4,
+    {Kind::Options, 5, PayrollSetup, " Annual Tax Report Base ", "Real-Time Data", field(F::IsTaxDueActual), 4,
      "Fetch From Exported Data"},
-    {Kind::Options, 6, PayrollSetup, " Active Period ", "1st Half of the Month", F::IsFirstHalf, 7,
+    {Kind::Options, 6, PayrollSetup, " Active Period ", "1st Half of the Month", field(F::IsFirstHalf), 7,
      "2nd Half of the Month"},
-    {Kind::Text, 10, PaymentTransitions, " Payroll Computations Cycle ", "Tax ", F::TaxCycle},
-    {Kind::Text, 11, PaymentTransitions, " Payroll Computations Cycle ", "GSIS/SSS ", F::GSISCycle},
-    {Kind::Text, 12, PaymentTransitions, " Payroll Computations Cycle ", "Pag-ibig ", F::PagibigCycle},
-    {Kind::Text, 13, PaymentTransitions, " Payroll Computations Cycle ", "13th Month  ", F::BonusCycle},
-    {Kind::Date, 1, PaymentTransitions, " Report Reference ", "Report Date ", F::AnnualYear},
-    {Kind::Date, 10, PaymentTransitions, " Attendance ", "Applic. Date ", F::AttendanceDate},
-    {Kind::Date, 8, PaymentTransitions, " Table Dates ", "Salary Table ", F::SalTableDate},
-    {Kind::Date, 7, PaymentTransitions, " Table Dates ", "Tax Table ", F::TaxTableDate},
-    {Kind::Text, 14, PaymentTransitions, "Calendar Status - Regular Employee ", "Days per Year ", F::YearDays},
-    {Kind::Text, 15, PaymentTransitions, "Calendar Status - Regular Employee ", "Hrs per Day ", F::DayHours},
-    {Kind::Text, 36, PaymentTransitions, "Calendar Status - Regular Employee ", "Day per Month ", F::MonthDays},
-    {Kind::Date, 11, PaymentTransitions, " Annual Report Scope ", "Start Date ", F::AnnualStart},
-    {Kind::Date, 9, PaymentTransitions, " Annual Report Scope ", "End Date ", F::AnnualEnd},
-    {Kind::Text, 45, PaymentTransitions, "Calendar Status - Probationary Employee", "Days per Year ", F::YearDays2},
-    {Kind::Text, 46, PaymentTransitions, "Calendar Status - Probationary Employee", "Hrs Per Day ", F::DayHours2},
-    {Kind::Text, 47, PaymentTransitions, "Calendar Status - Probationary Employee", "Day per Month ", F::MonthDays2},
-    {Kind::Text, 16, Miscs, " Diskette Remittance File Path ", "ATM Disk (Bank) ", F::ATMDiskPath},
-    {Kind::Text, 17, Miscs, " Diskette Remittance File Path ", "SSS R-3 Disk ", F::R3DiskPath},
-    {Kind::Text, 20, Miscs, " Diskette Remittance File Path ", "Pag-big Disk ", F::PagibigDiskPath},
-    {Kind::Text, 21, Miscs, " Diskette Remittance File Path ", "SSS Salary Loan Disk ", F::SSSLoanDiskPath},
-    {Kind::Text, 22, Miscs, " Diskette Remittance File Path ", "Alphalist Disk ", F::AlphalistDiskPath},
-    {Kind::Options, 8, Miscs, "Pag-ibig Computation Type", "Computed", F::IsPagComputed, 9, "Mandatory"},
-    {Kind::Date, 6, Miscs, " 13th Month Pay Dates ", "Start Date ", F::BonusFirstDate},
-    {Kind::Date, 5, Miscs, " 13th Month Pay Dates ", "End Date ", F::BonusSecondDate},
-    {Kind::Text, 37, Miscs, " 13th Month Pay Dates ", "# of Months ", F::BonusMonths},
-    {Kind::Check, 4, Miscs, "", "Enable 13th Month Processing", F::ProcessBonus},
-    {Kind::Text, 23, Reports, "", "Report Signatory  #1 ", F::ReportSignatory1},
-    {Kind::Text, 26, Reports, "", "Report Signatory  #2 ", F::ReportSignatory2},
-    {Kind::Text, 24, Reports, "", "Report Signatory  #3 ", F::ReportSignatory3},
-    {Kind::Text, 25, Reports, "", "Report Signatory  #4 ", F::ReportSignatory4},
-    {Kind::Text, 27, Reports, "", "Report Signatory  #5 ", F::ReportSignatory5},
-    {Kind::Text, 28, Reports, "", "Report Signatory  #6 ", F::ReportSignatory6},
-    {Kind::Text, 29, Reports, "", "Report Signatory  #7 ", F::ReportSignatory7},
-    {Kind::Text, 30, Reports, "", "Position of Tax OIC", F::ReportSignatory8},
-    {Kind::Text, 31, Reports, "", "Administrator's Gender ", F::ReportSignatory9},
-    {Kind::Text, 32, Reports, "", "Administrator's C. Status ", F::ReportSignatory10},
+    {Kind::Text, 10, PaymentTransitions, " Payroll Computations Cycle ", "Tax ", field(F::TaxCycle)},
+    {Kind::Text, 11, PaymentTransitions, " Payroll Computations Cycle ", "GSIS/SSS ", field(F::GSISCycle)},
+    {Kind::Text, 12, PaymentTransitions, " Payroll Computations Cycle ", "Pag-ibig ", field(F::PagibigCycle)},
+    {Kind::Text, 13, PaymentTransitions, " Payroll Computations Cycle ", "13th Month  ", field(F::BonusCycle)},
+    {Kind::Date, 1, PaymentTransitions, " Report Reference ", "Report Date ", field(F::AnnualYear)},
+    {Kind::Date, 10, PaymentTransitions, " Attendance ", "Applic. Date ", field(F::AttendanceDate)},
+    {Kind::Date, 8, PaymentTransitions, " Table Dates ", "Salary Table ", field(F::SalTableDate)},
+    {Kind::Date, 7, PaymentTransitions, " Table Dates ", "Tax Table ", field(F::TaxTableDate)},
+    {Kind::Text, 14, PaymentTransitions, "Calendar Status - Regular Employee ", "Days per Year ", field(F::YearDays)},
+    {Kind::Text, 15, PaymentTransitions, "Calendar Status - Regular Employee ", "Hrs per Day ", field(F::DayHours)},
+    {Kind::Text, 36, PaymentTransitions, "Calendar Status - Regular Employee ", "Day per Month ", field(F::MonthDays)},
+    {Kind::Date, 11, PaymentTransitions, " Annual Report Scope ", "Start Date ", field(F::AnnualStart)},
+    {Kind::Date, 9, PaymentTransitions, " Annual Report Scope ", "End Date ", field(F::AnnualEnd)},
+    {Kind::Text, 45, PaymentTransitions, "Calendar Status - Probationary Employee", "Days per Year ", field(F::YearDays2)},
+    {Kind::Text, 46, PaymentTransitions, "Calendar Status - Probationary Employee", "Hrs Per Day ", field(F::DayHours2)},
+    {Kind::Text, 47, PaymentTransitions, "Calendar Status - Probationary Employee", "Day per Month ", field(F::MonthDays2)},
+    {Kind::Text, 16, Miscs, " Diskette Remittance File Path ", "ATM Disk (Bank) ", field(F::ATMDiskPath)},
+    {Kind::Text, 17, Miscs, " Diskette Remittance File Path ", "SSS R-3 Disk ", field(F::R3DiskPath)},
+    {Kind::Text, 20, Miscs, " Diskette Remittance File Path ", "Pag-big Disk ", field(F::PagibigDiskPath)},
+    {Kind::Text, 21, Miscs, " Diskette Remittance File Path ", "SSS Salary Loan Disk ", field(F::SSSLoanDiskPath)},
+    {Kind::Text, 22, Miscs, " Diskette Remittance File Path ", "Alphalist Disk ", field(F::AlphalistDiskPath)},
+    {Kind::Options, 8, Miscs, "Pag-ibig Computation Type", "Computed", field(F::IsPagComputed), 9, "Mandatory"},
+    {Kind::Date, 6, Miscs, " 13th Month Pay Dates ", "Start Date ", field(F::BonusFirstDate)},
+    {Kind::Date, 5, Miscs, " 13th Month Pay Dates ", "End Date ", field(F::BonusSecondDate)},
+    {Kind::Text, 37, Miscs, " 13th Month Pay Dates ", "# of Months ", field(F::BonusMonths)},
+    {Kind::Check, 4, Miscs, "", "Enable 13th Month Processing", field(F::ProcessBonus)},
+    {Kind::Text, 23, Reports, "", "Report Signatory  #1 ", field(F::ReportSignatory1)},
+    {Kind::Text, 26, Reports, "", "Report Signatory  #2 ", field(F::ReportSignatory2)},
+    {Kind::Text, 24, Reports, "", "Report Signatory  #3 ", field(F::ReportSignatory3)},
+    {Kind::Text, 25, Reports, "", "Report Signatory  #4 ", field(F::ReportSignatory4)},
+    {Kind::Text, 27, Reports, "", "Report Signatory  #5 ", field(F::ReportSignatory5)},
+    {Kind::Text, 28, Reports, "", "Report Signatory  #6 ", field(F::ReportSignatory6)},
+    {Kind::Text, 29, Reports, "", "Report Signatory  #7 ", field(F::ReportSignatory7)},
+    {Kind::Text, 30, Reports, "", "Position of Tax OIC", field(F::ReportSignatory8)},
+    {Kind::Text, 31, Reports, "", "Administrator's Gender ", field(F::ReportSignatory9)},
+    {Kind::Text, 32, Reports, "", "Administrator's C. Status ", field(F::ReportSignatory10)},
 };
 
-// The code boxes: the box, its list button, its description label, the list it opens.
-struct CodeBox { int box; int button; int label; CodeListKind list; };
-const CodeBox codeBoxes[] = {
-    {19, 0, 0, CodeListKind::Bank},
-    {10, 10, 10, CodeListKind::PayCycle},
-    {11, 11, 11, CodeListKind::PayCycle},
-    {12, 12, 12, CodeListKind::PayCycle},
-    {13, 13, 13, CodeListKind::PayCycle},
-    {42, 42, 42, CodeListKind::ZIPCode},
+// The code boxes: the box, its list button, its description label; and the list each opens.
+const FormCodeBox codeBoxes[] = {
+    {19, 0, 0}, {10, 10, 10}, {11, 11, 11}, {12, 12, 12}, {13, 13, 13}, {42, 42, 42},
 };
 
-const CodeBox* codeBoxOfButton(int button)
+CodeListKind listOfBox(int box)
 {
-    for (const CodeBox& c : codeBoxes)
-        if (c.button == button)
-            return &c;
-    return nullptr;
-}
-
-const CodeBox* codeBoxOfBox(int box)
-{
-    for (const CodeBox& c : codeBoxes)
-        if (c.box == box)
-            return &c;
-    return nullptr;
+    switch (box) {
+    case 19:
+        return CodeListKind::Bank;
+    case 42:
+        return CodeListKind::ZIPCode;
+    default:
+        return CodeListKind::PayCycle;
+    }
 }
 
 // The focus order the window sets at load (Save closes it).
@@ -167,39 +148,12 @@ const std::pair<Kind, int> focusOrder[] = {
     {Kind::Date, 5},
 };
 
-QLabel* captionLabel(const QString& caption, QWidget* parent)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::Box);
-    l->setMinimumWidth(110);
-    l->setStyleSheet(QStringLiteral("background-color: rgb(164, 191, 242);"));
-    return l;
-}
-
-QGroupBox* frameBox(const QString& caption, QWidget* parent)
-{
-    auto* g = new QGroupBox(caption, parent);
-    g->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(192, 0, 0); }"));
-    return g;
-}
-
 // A check box ticks when its status reads as the number 1 (a text that is no number counts as 0).
 bool tickOf(const QString& text)
 {
     bool ok = false;
     const double n = text.trimmed().toDouble(&ok);
     return ok && n == 1.0;
-}
-
-QString captionOf(const Item& item)
-{
-    QString caption = QString::fromLatin1(item.caption).trimmed();
-    const QString frame = QString::fromLatin1(item.frame).trimmed();
-    if (!frame.isEmpty() && !frame.startsWith(QLatin1Char('@')))
-        caption += QStringLiteral(" (") + frame + QLatin1Char(')');
-    return caption;
 }
 
 } // namespace
@@ -240,145 +194,57 @@ frmCompanySetup* frmCompanySetup::Open(QMdiArea* area)
 void frmCompanySetup::build()
 {
     auto* outer = new QVBoxLayout(this);
-    auto* details = frameBox(QStringLiteral(" Details "), this);
+    auto* details = new QGroupBox(QStringLiteral(" Details "), this);
+    details->setObjectName(QStringLiteral("fraDetails"));
+    details->setStyleSheet(WindowColours::frameStyle());
     auto* detailsLayout = new QVBoxLayout(details);
     auto* nameRow = new QFormLayout;
     detailsLayout->addLayout(nameRow);
     sstFileValue_ = new QTabWidget(details);
+    sstFileValue_->setObjectName(QStringLiteral("sstFileValue"));
     detailsLayout->addWidget(sstFileValue_);
     outer->addWidget(details);
 
-    QVector<QWidget*> pages;
-    QVector<QVBoxLayout*> pageLayouts;
-    for (const char* caption : {"General", "Payroll Profile", "Payroll Setup", "Payment Transitions", "Miscs ", "Reports"}) {
-        auto* page = new QWidget;
-        auto* layout = new QVBoxLayout(page);
-        sstFileValue_->addTab(page, QString::fromLatin1(caption));
-        pages << page;
-        pageLayouts << layout;
-    }
-    sstab2_ = new QTabWidget(pages[PayrollSetup]);
-    QFormLayout* halfStatus[2];
+    form_ = std::make_unique<FormBuilder>(this);
+    form_->addTabs(sstFileValue_, {QStringLiteral("General"), QStringLiteral("Payroll Profile"),
+                                   QStringLiteral("Payroll Setup"), QStringLiteral("Payment Transitions"),
+                                   QStringLiteral("Miscs "), QStringLiteral("Reports")});
+    form_->setRows(Details, QString(), nameRow);
+    // The payroll steps of each half stand on a second tab control of their own.
+    sstab2_ = new QTabWidget;
+    sstab2_->setObjectName(QStringLiteral("SSTab2"));
+    const char* const halves[] = {FirstHalfStatus, SecondHalfStatus};
     for (int i = 0; i < 2; ++i) {
         auto* page = new QWidget;
-        halfStatus[i] = new QFormLayout(page);
+        page->setObjectName(QStringLiteral("SSTab2_page") + QString::number(i));
         sstab2_->addTab(page, i == 0 ? QStringLiteral("  1st Half Status  ") : QStringLiteral(" 2nd Half Status  "));
+        form_->setRows(PayrollSetup, QLatin1String(halves[i]), new QFormLayout(page), sstab2_);
     }
-
-    // Each frame is a group of rows on its tab, made when its first control comes.
-    QMap<QString, QFormLayout*> frames;
-    auto rowsFor = [&](const Item& item) -> QFormLayout* {
-        if (item.tab == Details)
-            return nameRow;
-        if (qstrcmp(item.frame, FirstHalfStatus) == 0)
-            return halfStatus[0];
-        if (qstrcmp(item.frame, SecondHalfStatus) == 0)
-            return halfStatus[1];
-        const QString key = QString::number(item.tab) + QLatin1Char('|') + QLatin1String(item.frame);
-        if (QFormLayout* rows = frames.value(key))
-            return rows;
-        QWidget* page = pages[item.tab];
-        QFormLayout* rows = nullptr;
-        if (item.frame[0] == '\0') {
-            rows = new QFormLayout;
-            pageLayouts[item.tab]->addLayout(rows);
-        } else {
-            auto* box = frameBox(QLatin1String(item.frame), page);
-            rows = new QFormLayout(box);
-            pageLayouts[item.tab]->addWidget(box);
-        }
-        frames.insert(key, rows);
-        return rows;
-    };
-
-    for (const Item& item : items) {
-        if (item.tab == PayrollSetup && item.kind == Kind::Check && sstab2_->parentWidget() && !frames.contains(QStringLiteral("sstab2"))) {
-            pageLayouts[PayrollSetup]->addWidget(sstab2_);
-            frames.insert(QStringLiteral("sstab2"), nullptr);
-        }
-        QFormLayout* rows = rowsFor(item);
-        switch (item.kind) {
-        case Kind::Text:
-        case Kind::Date: {
-            QLineEdit* box = item.kind == Kind::Date ? new DateBox : new QLineEdit;
-            box->setFont(QFont(QStringLiteral("Tahoma"), 8));
-            FocusColours::attach(box);
-            box->installEventFilter(this);
-            fieldNames_.insert(box, captionOf(item));
-            if (item.kind == Kind::Date) {
-                box->setProperty("field", int(item.field));
-                date_.insert(item.index, static_cast<DateBox*>(box));
-                connect(box, &QLineEdit::textChanged, this, &frmCompanySetup::MarkChanged);
-                rows->addRow(captionLabel(QLatin1String(item.caption), box), box);
-                break;
-            }
-            TypedTextGuard::set(box, TypedTextGuard::Both);
-            text_.insert(item.index, box);
-            connect(box, &QLineEdit::textChanged, this, &frmCompanySetup::MarkChanged);
-            if (const CodeBox* code = codeBoxOfBox(item.index)) {
-                auto* line = new QWidget;
-                auto* h = new QHBoxLayout(line);
-                h->setContentsMargins(0, 0, 0, 0);
-                auto* button = new QPushButton(QStringLiteral("..."), line);
-                button->setFixedWidth(24);
-                button->setFocusPolicy(Qt::NoFocus);
-                auto* label = new QLabel(line);
-                label->setStyleSheet(QStringLiteral("background-color: rgb(226, 208, 160); color: rgb(128, 0, 0);"));
-                label->setMinimumWidth(120);
-                h->addWidget(box, 1);
-                h->addWidget(button);
-                h->addWidget(label, 2);
-                showList_.insert(code->button, button);
-                description_.insert(code->label, label);
-                const int buttonIndex = code->button;
-                connect(button, &QPushButton::clicked, this, [this, buttonIndex] { showCodeList(buttonIndex); });
-                rows->addRow(captionLabel(QLatin1String(item.caption), line), line);
-            } else {
-                rows->addRow(captionLabel(QLatin1String(item.caption), box), box);
-            }
-            break;
-        }
-        case Kind::Check: {
-            auto* check = new QCheckBox(QLatin1String(item.caption));
-            check->installEventFilter(this);
-            check_.insert(item.index, check);
-            connect(check, &QCheckBox::clicked, this, &frmCompanySetup::MarkChanged);
-            rows->addRow(check);
-            break;
-        }
-        case Kind::Options: {
-            // A pair of options keeps to itself: a frame of its own holds it.
-            auto* group = new QWidget;
-            auto* h = new QHBoxLayout(group);
-            h->setContentsMargins(0, 0, 0, 0);
-            auto* first = new QRadioButton(QLatin1String(item.caption), group);
-            auto* second = new QRadioButton(QLatin1String(item.secondCaption), group);
-            h->addWidget(first);
-            h->addWidget(second);
-            option_.insert(item.index, first);
-            option_.insert(item.secondIndex, second);
-            connect(first, &QRadioButton::clicked, this, &frmCompanySetup::MarkChanged);
-            connect(second, &QRadioButton::clicked, this, &frmCompanySetup::MarkChanged);
-            rows->addRow(group);
-            break;
-        }
-        }
-    }
+    form_->setBoxFont(QFont(QStringLiteral("Tahoma"), 8));
+    form_->setTextGuards(TypedTextGuard::Both);
+    form_->build(items, codeBoxes);
+    form_->onChange([this] { MarkChanged(); });
+    form_->onListButton([this](int button) { showCodeList(button); });
+    for (const FormControl& item : items)
+        if (item.kind == Kind::Date)
+            form_->date(item.index)->setProperty("field", item.field);
     // Only real-time data can be chosen for the annual tax report.
-    option_.value(4)->setEnabled(false);
+    form_->option(4)->setEnabled(false);
 
-    cmdCustomCalendarStatus_ = new QPushButton(QStringLiteral("Custom Calendar Status"), pages[PaymentTransitions]);
-    pageLayouts[PaymentTransitions]->addWidget(cmdCustomCalendarStatus_);
-    cmdRestoreTaxLocation_ = new QPushButton(QStringLiteral("Restore Current Year Tax Data"), pages[Miscs]);
-    pageLayouts[Miscs]->addWidget(cmdRestoreTaxLocation_);
-    for (QVBoxLayout* layout : pageLayouts)
-        layout->addStretch();
+    cmdCustomCalendarStatus_ = new QPushButton(QStringLiteral("Custom Calendar Status"), form_->page(PaymentTransitions));
+    cmdCustomCalendarStatus_->setObjectName(QStringLiteral("cmdCustomCalendarStatus"));
+    form_->pageLayout(PaymentTransitions)->addWidget(cmdCustomCalendarStatus_);
+    cmdRestoreTaxLocation_ = new QPushButton(QStringLiteral("Restore Current Year Tax Data"), form_->page(Miscs));
+    cmdRestoreTaxLocation_->setObjectName(QStringLiteral("cmdRestoreTaxLocation"));
+    form_->pageLayout(Miscs)->addWidget(cmdRestoreTaxLocation_);
+    form_->finishPages();
     connect(cmdCustomCalendarStatus_, &QPushButton::clicked, this, &frmCompanySetup::ShowCustomCalendarStatus);
     connect(cmdRestoreTaxLocation_, &QPushButton::clicked, this, &frmCompanySetup::RestoreCurrentTaxData);
 
     cmdSave_ = new QPushButton(QStringLiteral("Save"), this);
+    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
     cmdExit_ = new QPushButton(QStringLiteral("Close"), this);
-    cmdSave_->installEventFilter(this);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSave_);
@@ -386,29 +252,33 @@ void frmCompanySetup::build()
     outer->addLayout(buttons);
     connect(cmdSave_, &QPushButton::clicked, this, &frmCompanySetup::Save);
     connect(cmdExit_, &QPushButton::clicked, this, &frmCompanySetup::ConfirmExit);
-    // F2 saves from anywhere in the window, even while Save is disabled.
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this, this, &frmCompanySetup::Save);
-    f2->setContext(Qt::WidgetWithChildrenShortcut);
+    setKeys();
+}
 
+void frmCompanySetup::setKeys()
+{
     // The focus order: the listed boxes, Save, then the rest in the order they stand.
+    QList<QWidget*> order;
     for (const auto& [kind, index] : focusOrder)
-        focusChain_ << (kind == Kind::Text ? static_cast<QWidget*>(text_.value(index)) : date_.value(index));
-    focusChain_ << cmdSave_;
-    for (const Item& item : items) {
-        QList<QWidget*> controls;
-        if (item.kind == Kind::Text) controls << text_.value(item.index);
-        if (item.kind == Kind::Date) controls << date_.value(item.index);
-        if (item.kind == Kind::Check) controls << check_.value(item.index);
-        if (item.kind == Kind::Options) controls << option_.value(item.index) << option_.value(item.secondIndex);
-        for (QWidget* w : controls)
-            if (!focusChain_.contains(w))
-                focusChain_ << w;
-    }
-    focusChain_ << cmdExit_ << cmdCustomCalendarStatus_ << cmdRestoreTaxLocation_;
-    for (int i = 1; i < focusChain_.size(); ++i)
-        setTabOrder(focusChain_[i - 1], focusChain_[i]);
-    firstPlace_ = placeOf(text_.value(1));
-    lastPlace_ = placeOf(cmdSave_);
+        order << (kind == Kind::Text ? static_cast<QWidget*>(txtFileValue(index)) : dtpFileValue(index));
+    order << cmdSave_;
+    for (const FormControl& item : items)
+        for (QWidget* w : form_->controls(item))
+            if (!order.contains(w))
+                order << w;
+    order << cmdExit_ << cmdCustomCalendarStatus_ << cmdRestoreTaxLocation_;
+
+    EntryKeys::install(this, [this] { ConfirmExit(); });
+    EntryKeys::setOrder(this, order, txtFileValue(1), cmdSave_);
+    // F2 saves from anywhere in the window, even while Save is disabled.
+    EntryKeys::onWindowKey(this, Qt::Key_F2, [this] { Save(); });
+    for (const FormCodeBox& code : codeBoxes)
+        EntryKeys::onKey(txtFileValue(code.box), Qt::Key_F3, [this, button = code.button] { showCodeList(button); });
+    // On Save: Enter saves, Up goes back, Down and Esc do nothing.
+    EntryKeys::onKey(cmdSave_, Qt::Key_Return, [this] { Save(); });
+    EntryKeys::onKey(cmdSave_, Qt::Key_Up, [this] { EntryKeys::previous(cmdSave_); });
+    EntryKeys::onKey(cmdSave_, Qt::Key_Down, {});
+    EntryKeys::onKey(cmdSave_, Qt::Key_Escape, {});
 }
 
 void frmCompanySetup::Form_Load()
@@ -425,47 +295,48 @@ void frmCompanySetup::fill()
 {
     const clsCompanySetup& profile = objCompanySetup();
     filling_ = true;
-    for (const Item& item : items) {
-        const QString value = profile.field(item.field);
+    for (const FormControl& item : items) {
+        const QString value = profile.field(CompanyField(item.field));
         switch (item.kind) {
         case Kind::Text:
-            text_.value(item.index)->setText(value);
+            txtFileValue(item.index)->setText(value);
             break;
         case Kind::Date:
-            date_.value(item.index)->setDateText(value);
+            dtpFileValue(item.index)->setDateText(value);
             break;
         case Kind::Check:
-            check_.value(item.index)->setChecked(tickOf(value));
+            chkFileValue(item.index)->setChecked(tickOf(value));
             break;
         case Kind::Options:
-            (clsCompanySetup::IsYes(value) ? option_.value(item.index) : option_.value(item.secondIndex))->setChecked(true);
+            (clsCompanySetup::IsYes(value) ? optFileValue(item.index) : optFileValue(item.secondIndex))->setChecked(true);
             break;
         }
     }
-    for (const CodeBox& code : codeBoxes) {
-        const QString description = CodeDescription(code.list, text_.value(code.box)->text());
+    for (const FormCodeBox& code : codeBoxes) {
+        const CodeListKind list = listOfBox(code.box);
+        const QString description = CodeDescription(list, txtFileValue(code.box)->text());
         // A pay cycle the list does not know shows nothing; a bank or ZIP code shows "UNKNOWN".
-        const bool blank = code.list == CodeListKind::PayCycle && description == QLatin1String("UNKNOWN");
-        description_.value(code.label)->setText(blank ? QString() : description);
+        const bool blank = list == CodeListKind::PayCycle && description == QLatin1String("UNKNOWN");
+        lblDescription(code.label)->setText(blank ? QString() : description);
     }
     filling_ = false;
 }
 
 void frmCompanySetup::copyToRecord(clsCompanySetup& record) const
 {
-    for (const Item& item : items) {
+    for (const FormControl& item : items) {
         switch (item.kind) {
         case Kind::Text:
-            record.setField(item.field, text_.value(item.index)->text());
+            record.setField(CompanyField(item.field), txtFileValue(item.index)->text());
             break;
         case Kind::Date:
-            record.setField(item.field, date_.value(item.index)->Text());
+            record.setField(CompanyField(item.field), dtpFileValue(item.index)->Text());
             break;
         case Kind::Check:
-            record.setField(item.field, check_.value(item.index)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+            record.setField(CompanyField(item.field), chkFileValue(item.index)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
             break;
         case Kind::Options:
-            record.setField(item.field, option_.value(item.index)->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+            record.setField(CompanyField(item.field), optFileValue(item.index)->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
             break;
         }
     }
@@ -481,23 +352,23 @@ void frmCompanySetup::MarkChanged()
 // date; the user is told which box to mend instead.
 bool frmCompanySetup::ValidateCompanyProfile()
 {
-    for (const Item& item : items) {
+    for (const FormControl& item : items) {
         QLineEdit* box = nullptr;
         QString problem;
-        if (item.kind == Kind::Text && clsCompanySetup::kindOf(item.field) == CompanyFieldKind::Figure) {
-            box = text_.value(item.index);
+        if (item.kind == Kind::Text && clsCompanySetup::kindOf(CompanyField(item.field)) == CompanyFieldKind::Figure) {
+            box = txtFileValue(item.index);
             if (!box->text().trimmed().isEmpty() && !Currency::parse(box->text()))
                 problem = QStringLiteral("%1 must be a number.");
         } else if (item.kind == Kind::Date) {
-            DateBox* date = date_.value(item.index);
+            DateBox* date = dtpFileValue(item.index);
             box = date;
             if (!date->isEmpty() && !date->date().isValid())
                 problem = QStringLiteral("%1 is not a valid date (MM/DD/YYYY).");
         }
         if (problem.isEmpty())
             continue;
-        ShowMessage(problem.arg(fieldNames_.value(box)), MessageFlags::Exclamation, Title);
-        reveal(box);
+        ShowMessage(problem.arg(form_->captionOf(box)), MessageFlags::Exclamation, Title);
+        EntryKeys::showTabOf(box);
         box->setFocus();
         return false;
     }
@@ -554,19 +425,19 @@ void frmCompanySetup::closeEvent(QCloseEvent* event)
 void frmCompanySetup::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    text_.value(1)->setFocus();
+    txtFileValue(1)->setFocus();
 }
 
 void frmCompanySetup::showCodeList(int buttonIndex)
 {
-    const CodeBox* code = codeBoxOfButton(buttonIndex);
+    const FormCodeBox* code = form_->codeBoxOfButton(buttonIndex);
     if (!code)
         return;
     QString picked;
-    if (!PickCode(code->list, picked))
+    if (!PickCode(listOfBox(code->box), picked))
         return;
-    text_.value(code->box)->setText(picked);
-    description_.value(code->label)->setText(CodeDescription(code->list, picked));
+    txtFileValue(code->box)->setText(picked);
+    lblDescription(code->label)->setText(CodeDescription(listOfBox(code->box), picked));
 }
 
 void frmCompanySetup::RestoreCurrentTaxData()
@@ -584,7 +455,7 @@ void frmCompanySetup::RestoreCurrentTaxData()
         const bool changed = cmdSave_->isEnabled();
         filling_ = true;
         for (const int index : {1, 11, 9})
-            date_.value(index)->setDateText(profile.field(CompanyField(date_.value(index)->property("field").toInt())));
+            dtpFileValue(index)->setDateText(profile.field(CompanyField(dtpFileValue(index)->property("field").toInt())));
         filling_ = false;
         cmdSave_->setEnabled(changed);
     } catch (const DatabaseError& e) {
@@ -599,84 +470,4 @@ void frmCompanySetup::RestoreCurrentTaxData()
 void frmCompanySetup::ShowCustomCalendarStatus()
 {
     ShowMessage(QStringLiteral("Not yet available."), MessageFlags::OKOnly, QStringLiteral("Kestrin"));
-}
-
-void frmCompanySetup::reveal(QWidget* w)
-{
-    for (int i = 0; i < sstFileValue_->count(); ++i)
-        if (sstFileValue_->widget(i)->isAncestorOf(w))
-            sstFileValue_->setCurrentIndex(i);
-    for (int i = 0; i < sstab2_->count(); ++i)
-        if (sstab2_->widget(i)->isAncestorOf(w))
-            sstab2_->setCurrentIndex(i);
-}
-
-// Next or previous control in the focus order, showing its tab when it stands on another.
-void frmCompanySetup::moveFocus(QWidget* from, int step)
-{
-    QApplication::processEvents();
-    int place = placeOf(from);
-    for (int tries = 0; tries < focusChain_.size(); ++tries) {
-        place = (place + step + int(focusChain_.size())) % int(focusChain_.size());
-        QWidget* next = focusChain_[place];
-        if (!next->isEnabled() || next->isHidden())
-            continue;
-        reveal(next);
-        next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return;
-    }
-}
-
-void frmCompanySetup::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();   // Esc closes from the boxes only
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool frmCompanySetup::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* widget = qobject_cast<QWidget*>(watched);
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (event->type() != QEvent::KeyPress || !widget)
-        return QWidget::eventFilter(watched, event);
-
-    auto* key = static_cast<QKeyEvent*>(event);
-    const int place = placeOf(widget);
-    if (widget == cmdSave_) {
-        if (key->key() == Qt::Key_Up)
-            moveFocus(widget, -1);
-        else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            Save();
-        else if (key->key() != Qt::Key_Down)   // a button would move on with Down by itself
-            return false;
-        return true;
-    }
-    switch (key->key()) {
-    case Qt::Key_Escape:
-        ConfirmExit();
-        return true;
-    case Qt::Key_Up:
-        if (!qobject_cast<QCheckBox*>(widget) && place <= firstPlace_)
-            return true;
-        moveFocus(widget, -1);
-        return true;
-    case Qt::Key_Down:
-        if (!qobject_cast<QCheckBox*>(widget) && place >= lastPlace_)
-            return true;
-        moveFocus(widget, 1);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        moveFocus(widget, 1);
-        return true;
-    case Qt::Key_F3:
-        if (const CodeBox* code = box ? codeBoxOfBox(text_.key(box, -1)) : nullptr)
-            showCodeList(code->button);
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
 }

@@ -4,9 +4,10 @@
 // The Save button's enabled state is the window's unsaved-changes flag.
 
 #include "clsCompanySetup.h"
+#include "platform/ui/FormBuilder.h"
 
-#include <QMap>
 #include <QWidget>
+#include <memory>
 
 class DateBox;
 class QCheckBox;
@@ -31,12 +32,12 @@ public:
     void Form_Load();
 
     // The controls, by the indexes of the window's control arrays.
-    QLineEdit* txtFileValue(int index) const { return text_.value(index); }
-    DateBox* dtpFileValue(int index) const { return date_.value(index); }
-    QCheckBox* chkFileValue(int index) const { return check_.value(index); }
-    QRadioButton* optFileValue(int index) const { return option_.value(index); }
-    QPushButton* cmdShowList(int index) const { return showList_.value(index); }
-    QLabel* lblDescription(int index) const { return description_.value(index); }
+    QLineEdit* txtFileValue(int index) const { return form_->text(index); }
+    DateBox* dtpFileValue(int index) const { return form_->date(index); }
+    QCheckBox* chkFileValue(int index) const { return form_->check(index); }
+    QRadioButton* optFileValue(int index) const { return form_->option(index); }
+    QPushButton* cmdShowList(int index) const { return form_->listButton(index); }
+    QLabel* lblDescription(int index) const { return form_->description(index); }
     QTabWidget* sstFileValue() const { return sstFileValue_; }
     QTabWidget* SSTab2() const { return sstab2_; }
     QPushButton* cmdSave() const { return cmdSave_; }
@@ -50,13 +51,12 @@ public:
     bool ConfirmExit();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void build();
+    void setKeys();
     void fill();
     void copyToRecord(clsCompanySetup& record) const;
     bool ValidateCompanyProfile();
@@ -65,26 +65,14 @@ private:
     void describeCode(int index);
     void RestoreCurrentTaxData();
     void ShowCustomCalendarStatus();
-    void moveFocus(QWidget* from, int step);
-    void reveal(QWidget* w);
-    int placeOf(QWidget* w) const { return int(focusChain_.indexOf(w)); }
 
-    QMap<int, QLineEdit*> text_;
-    QMap<int, DateBox*> date_;
-    QMap<int, QCheckBox*> check_;
-    QMap<int, QRadioButton*> option_;
-    QMap<int, QPushButton*> showList_;
-    QMap<int, QLabel*> description_;
-    QMap<QWidget*, QString> fieldNames_;   // a box's caption, for messages
+    std::unique_ptr<FormBuilder> form_;
     QTabWidget* sstFileValue_ = nullptr;
     QTabWidget* sstab2_ = nullptr;
     QPushButton* cmdSave_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
     QPushButton* cmdRestoreTaxLocation_ = nullptr;
     QPushButton* cmdCustomCalendarStatus_ = nullptr;
-    QList<QWidget*> focusChain_;
-    int firstPlace_ = 0;
-    int lastPlace_ = 0;
     bool closing_ = false;
     bool filling_ = false;
 };

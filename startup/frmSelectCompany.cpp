@@ -4,10 +4,11 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "modPersonnel.h"
+#include "platform/ui/EntryKeys.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/WindowColours.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,7 +20,7 @@ QPushButton* chooserButton(const QString& caption, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
     b->setFixedSize(86, 42);   // 1290 x 630 twips
-    b->setStyleSheet(QStringLiteral("background-color: rgb(198, 167, 136);"));
+    b->setStyleSheet(WindowColours::buttonStyle());
     return b;
 }
 
@@ -34,7 +35,8 @@ frmSelectCompany::frmSelectCompany(QWidget* parent)
     setFixedSize(378, 307);   // 5670 x 4605 twips
 
     auto* lblCompanyList = new QLabel(QStringLiteral("COMPANY LIST"), this);
-    lblCompanyList->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 128); color: white; padding: 4px;"));
+    lblCompanyList->setStyleSheet(QStringLiteral("background-color: %1; color: white; padding: 4px;")
+                                      .arg(WindowColours::rgb(WindowColours::TitleStripBackground)));
     QFont bold(QStringLiteral("MS Sans Serif"), 12);
     bold.setBold(true);
     lblCompanyList->setFont(bold);
@@ -45,7 +47,7 @@ frmSelectCompany::frmSelectCompany(QWidget* parent)
     mshList_->setSelectionMode(QAbstractItemView::SingleSelection);
     mshList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mshList_->verticalHeader()->hide();
-    mshList_->installEventFilter(this);
+    EntryKeys::onKey(mshList_, Qt::Key_Return, [this] { PickCurrentRow(); });
 
     const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("CompanyList")));
     if (!rs.isEmpty()) {
@@ -75,18 +77,6 @@ frmSelectCompany::frmSelectCompany(QWidget* parent)
     connect(cmdSave_, &QPushButton::clicked, this, &frmSelectCompany::PickCurrentRow);
     connect(cmdExit_, &QPushButton::clicked, this, &QDialog::reject);
     connect(mshList_, &QTableWidget::cellDoubleClicked, this, &frmSelectCompany::PickCurrentRow);
-}
-
-bool frmSelectCompany::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == mshList_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            PickCurrentRow();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmSelectCompany::PickCurrentRow()

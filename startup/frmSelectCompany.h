@@ -23,9 +23,6 @@ public:
     // A profile that cannot be loaded is told, and the earlier choice stays.
     void PickCurrentRow();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QTableWidget* mshList_;
     QPushButton* cmdSave_;

@@ -30,4 +30,20 @@ void registerEmployeeListProcedures(ProcedureCatalogue& c)
     c.add({QStringLiteral("EmployeeNumberCount"), {QStringLiteral("Empnum")},
            {QStringLiteral("SELECT COUNT(*) AS ctr FROM tbpMaster WHERE Empnum = :Empnum")},
            {{QStringLiteral("ctr")}, {}}});
+
+    // Another employee holding the same government or bank number, blanks and hyphens aside
+    // on both sides. The field is named by the caller and chosen by CASE, so the statement
+    // stays one text with every value bound.
+    c.add({QStringLiteral("EmployeeNumberHeldByOther"),
+           {QStringLiteral("Empnum"), QStringLiteral("NumberField"), QStringLiteral("Number")},
+           {QStringLiteral("SELECT COALESCE(Empnum, '') AS Empnum, "
+                           "COALESCE(Lastname, '') || ' ' || COALESCE(Firstname, '') AS EmployeeName "
+                           "FROM tbpMaster WHERE Empnum <> :Empnum "
+                           "AND REPLACE(REPLACE(CASE :NumberField WHEN 'TIN' THEN TIN WHEN 'GSNumber' THEN GSNumber "
+                           "WHEN 'PHICNumber' THEN PHICNumber WHEN 'PagNumber' THEN PagNumber "
+                           "WHEN 'PRCNumber' THEN PRCNumber WHEN 'BankAccount' THEN BankAccount "
+                           "WHEN 'PeraaNumber' THEN PeraaNumber END, '-', ''), ' ', '') "
+                           "= REPLACE(REPLACE(:Number, '-', ''), ' ', '') "
+                           "ORDER BY Empnum")},
+           {{QStringLiteral("Empnum"), QStringLiteral("EmployeeName")}, {}}});
 }

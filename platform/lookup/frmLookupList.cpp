@@ -5,12 +5,12 @@
 #include "frmLookupEntry.h"
 
 #include "database/DatabaseError.h"
+#include "platform/ui/EntryKeys.h"
 #include "platform/ui/PagedRowsModel.h"
 #include "platform/ui/ShowMessage.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -67,8 +67,15 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
     connect(cmdAdd, &QPushButton::clicked, this, &frmLookupList::addCode);
     connect(cmdEdit, &QPushButton::clicked, this, &frmLookupList::editCode);
     connect(cmdDelete, &QPushButton::clicked, this, &frmLookupList::deleteCode);
-    txtSearch->installEventFilter(this);
-    mshList->installEventFilter(this);
+    EntryKeys::onKey(txtSearch, Qt::Key_Return, [this] { pickCurrent(); });
+    EntryKeys::onKey(mshList, Qt::Key_Return, [this] { pickCurrent(); });
+    EntryKeys::onKey(txtSearch, Qt::Key_Down, [this] {
+        if (model_->rowCount() == 0)
+            return;
+        mshList->setFocus();
+        if (!mshList->currentIndex().isValid())
+            mshList->selectRow(0);
+    });
 
     txtSearch->setText(request.startText.trimmed());
     if (txtSearch->text().isEmpty())
@@ -132,24 +139,6 @@ void frmLookupList::pickCurrent()
         return;
     picked_ = code;
     accept();
-}
-
-bool frmLookupList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            pickCurrent();
-            return true;
-        }
-        if (watched == txtSearch && key == Qt::Key_Down && model_->rowCount() > 0) {
-            mshList->setFocus();
-            if (!mshList->currentIndex().isValid())
-                mshList->selectRow(0);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmLookupList::addCode()

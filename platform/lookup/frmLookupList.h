@@ -30,9 +30,6 @@ public:
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void reload(const QString& selectCode = QString());
     // Selects the first row, or nothing when the list is empty.

@@ -1,5 +1,6 @@
 #include "EntryKeys.h"
 
+#include "TypedTextGuard.h"
 #include "WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -7,26 +8,72 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QShortcut>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace EntryKeys {
 
 namespace {
 
-// Moves the focus as the Tab key would, after letting pending window events run (a box's
-// own checks on leaving it, for instance).
-void moveFocus(QWidget* box, bool forward)
+// What one control does with its keys beyond the shared moves.
+struct ControlHooks {
+    bool moves = false;                                   // attach(): Enter, Down, Up move on
+    QHash<int, std::function<void()>> keys;               // onKey()
+    std::function<void(const QString&)> typing;           // onTyping()
+};
+
+struct WindowOrder {
+    QList<QPointer<QWidget>> controls;
+    QPointer<QWidget> first;
+    QPointer<QWidget> last;
+};
+
+QHash<const QObject*, ControlHooks>& hooks()
 {
-    QPointer<QWidget> guarded(box);
-    QCoreApplication::processEvents();
-    if (!guarded)
+    static QHash<const QObject*, ControlHooks> all;
+    return all;
+}
+
+QHash<const QObject*, WindowOrder>& orders()
+{
+    static QHash<const QObject*, WindowOrder> all;
+    return all;
+}
+
+// The entries above live as long as their widget.
+void forgetOnDestroy(QObject* object, QHash<const QObject*, ControlHooks>* controls, QHash<const QObject*, WindowOrder>* windows)
+{
+    if (object->property("entryKeysWatched").toBool())
         return;
-    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
-                  forward ? Qt::NoModifier : Qt::ShiftModifier);
-    QCoreApplication::sendEvent(guarded, &tab);
+    object->setProperty("entryKeysWatched", true);
+    QObject::connect(object, &QObject::destroyed, [controls, windows](QObject* gone) {
+        if (controls)
+            controls->remove(gone);
+        if (windows)
+            windows->remove(gone);
+    });
+}
+
+ControlHooks& hooksOf(QWidget* control)
+{
+    forgetOnDestroy(control, &hooks(), &orders());
+    return hooks()[control];
+}
+
+// Keypad Enter is Enter.
+int plainKey(int key)
+{
+    return key == Qt::Key_Enter ? Qt::Key_Return : key;
+}
+
+bool unmodified(const QKeyEvent* key)
+{
+    return !(key->modifiers() & ~Qt::KeypadModifier);
 }
 
 bool keepsUpDown(const QObject* box)
@@ -34,43 +81,130 @@ bool keepsUpDown(const QObject* box)
     return qobject_cast<const QAbstractSpinBox*>(box) || qobject_cast<const QComboBox*>(box);
 }
 
-class FieldKeys final : public QObject {
+// The nearest window around the control that set its own order, with the control's place in it.
+const WindowOrder* orderAround(const QWidget* control, int* place)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        const auto found = orders().constFind(w);
+        if (found == orders().constEnd())
+            continue;
+        *place = int(found->controls.indexOf(const_cast<QWidget*>(control)));
+        return &*found;
+    }
+    *place = -1;
+    return nullptr;
+}
+
+int placeIn(const WindowOrder& order, const QWidget* control)
+{
+    return control ? int(order.controls.indexOf(const_cast<QWidget*>(control))) : -1;
+}
+
+void move(QWidget* from, bool forward)
+{
+    QPointer<QWidget> guarded(from);
+    QCoreApplication::processEvents();
+    if (!guarded)
+        return;
+    int place = -1;
+    const WindowOrder* order = orderAround(from, &place);
+    if (!order || place < 0) {
+        QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                      forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(guarded, &tab);
+        return;
+    }
+    const int count = int(order->controls.size());
+    for (int tries = 1; tries < count; ++tries) {
+        QWidget* next = order->controls[((place + (forward ? tries : -tries)) % count + count) % count];
+        if (!next || !next->isEnabled() || next->isHidden())
+            continue;
+        showTabOf(next);
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
+}
+
+// Up and Down stop at the window's first and last places in the boxes where one types.
+bool stopsHere(QWidget* box, bool forward)
+{
+    if (!qobject_cast<QLineEdit*>(box))
+        return false;
+    int place = -1;
+    const WindowOrder* order = orderAround(box, &place);
+    if (!order || place < 0)
+        return false;
+    const int bound = placeIn(*order, forward ? order->last.data() : order->first.data());
+    return bound >= 0 && (forward ? place >= bound : place <= bound);
+}
+
+class ControlKeys final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto found = hooks().constFind(watched);
+        if (found == hooks().constEnd())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & ~(Qt::KeypadModifier))
+        const int code = plainKey(key->key());
+
+        // A key of the control's own wins over the window's shortcuts (Esc, F2).
+        if (unmodified(key) && found->keys.contains(code)) {
+            event->accept();
+            if (press)
+                if (const std::function<void()> action = found->keys.value(code))
+                    action();
+            return true;
+        }
+        if (!press)
+            return false;
+        const bool moves = found->moves;
+        // A key the box's guards change comes again as the guarded key (TypedTextGuard): the
+        // box's typing is told once, with what the box takes.
+        const QString typed = key->text();
+        if (found->typing && !typed.isEmpty()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            && TypedTextGuard::apply(typed, TypedTextGuard::of(static_cast<QWidget*>(watched))) == typed) {
+            const std::function<void(const QString&)> typing = found->typing;
+            typing(typed);
+        }
+        if (!moves || !unmodified(key))
             return false;
         auto* box = static_cast<QWidget*>(watched);
         if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->view() && combo->view()->isVisible())
             return false;   // an open list takes its own keys
-        switch (key->key()) {
+        switch (code) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            moveFocus(box, true);
+            move(box, true);
             return true;
         case Qt::Key_Down:
+        case Qt::Key_Up: {
             if (keepsUpDown(box))
                 return false;
-            moveFocus(box, true);
+            const bool forward = code == Qt::Key_Down;
+            if (!stopsHere(box, forward))
+                move(box, forward);
             return true;
-        case Qt::Key_Up:
-            if (keepsUpDown(box))
-                return false;
-            moveFocus(box, false);
-            return true;
+        }
         default:
             return false;
         }
     }
 };
 
-FieldKeys& fieldKeys()
+ControlKeys& controlKeys()
 {
-    static FieldKeys filter;
+    static ControlKeys filter;
     return filter;
+}
+
+void watch(QWidget* control)
+{
+    // Installing again moves the one filter to the front; it is never installed twice.
+    control->installEventFilter(&controlKeys());
 }
 
 bool isEntryBox(QWidget* w)
@@ -86,7 +220,8 @@ bool isEntryBox(QWidget* w)
 
 void attach(QWidget* box)
 {
-    box->installEventFilter(&fieldKeys());
+    hooksOf(box).moves = true;
+    watch(box);
 }
 
 void install(QWidget* window, std::function<void()> onEscape)
@@ -94,14 +229,65 @@ void install(QWidget* window, std::function<void()> onEscape)
     for (QWidget* child : window->findChildren<QWidget*>())
         if (isEntryBox(child))
             attach(child);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(escape, &QShortcut::activated, window, [window, onEscape = std::move(onEscape)] {
+    onWindowKey(window, Qt::Key_Escape, [window, onEscape = std::move(onEscape)] {
         if (onEscape)
             onEscape();
         else
             Windows::closeWindow(window);
     });
+}
+
+void setOrder(QWidget* window, const QList<QWidget*>& order, QWidget* first, QWidget* last)
+{
+    forgetOnDestroy(window, &hooks(), &orders());
+    WindowOrder& o = orders()[window];
+    o.controls.clear();
+    for (QWidget* w : order)
+        o.controls << w;
+    o.first = first;
+    o.last = last;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void next(QWidget* from)
+{
+    move(from, true);
+}
+
+void previous(QWidget* from)
+{
+    move(from, false);
+}
+
+void onKey(QWidget* control, int key, std::function<void()> action)
+{
+    hooksOf(control).keys.insert(plainKey(key), std::move(action));
+    watch(control);
+}
+
+void onWindowKey(QWidget* window, int key, std::function<void()> action)
+{
+    auto* shortcut = new QShortcut(QKeySequence(key), window);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, std::move(action));
+}
+
+void onTyping(QWidget* box, std::function<void(const QString& typed)> action)
+{
+    hooksOf(box).typing = std::move(action);
+    watch(box);
+}
+
+void showTabOf(QWidget* control)
+{
+    QList<QPair<QTabWidget*, QWidget*>> pages;
+    for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                pages.prepend({tabs, w});
+    for (const auto& [tabs, page] : pages)
+        tabs->setCurrentWidget(page);
 }
 
 } // namespace EntryKeys

@@ -1,10 +1,19 @@
 #pragma once
-// The keys of the entry windows: Enter and Down go to the next field, Up to the previous
-// one, in the focus order the window sets; Esc closes the window. Spin boxes and combo
-// boxes keep Up and Down for themselves; multi-line boxes keep all three.
+// The keys of the entry windows, in one place so every window behaves alike:
+// - Enter and Down go to the next field, Up to the previous one, in the window's focus
+//   order (its own list when it set one with setOrder, else the tab order). Spin boxes and
+//   combo boxes keep Up and Down for themselves; multi-line boxes keep all three.
+// - Esc closes the window, or runs the window's own leave routine.
+// - A window hooks its own keys onto a control (Enter on a grid picks, F3 in a code box opens
+//   its list, Enter on Save saves) or onto the whole window (F2 saves from anywhere), and can
+//   watch the characters typed into a box before the box takes them.
+// Everything is set up once, after the window has built its controls; nothing here needs
+// a subclass or an event filter of the window's own.
 
+#include <QList>
 #include <functional>
 
+class QString;
 class QWidget;
 
 namespace EntryKeys {
@@ -16,5 +25,33 @@ void attach(QWidget* box);
 // onEscape runs when given, else the window closes (its frame, when it is a child window
 // of the main window, Windows::closeWindow).
 void install(QWidget* window, std::function<void()> onEscape = {});
+
+// The window's own focus order, which Enter, Down and Up follow (and Tab too: the tab
+// order is set to it). A move skips hidden and disabled controls, goes round from the end
+// to the start, and brings forward the tab page (of any tab control, nested ones too) that
+// holds the control it lands on. In a text or date box, Up does nothing at or before the
+// place of `first` and Down nothing at or after the place of `last` (either may be null:
+// no bound); check boxes and option buttons move past both.
+void setOrder(QWidget* window, const QList<QWidget*>& order, QWidget* first = nullptr, QWidget* last = nullptr);
+
+// Moves the focus from `from` to the next (previous) control as Enter (Up) does there,
+// after letting pending window events run (a box's own checks on leaving it).
+void next(QWidget* from);
+void previous(QWidget* from);
+
+// Runs `action` when `key` (no modifier but the keypad's; Qt::Key_Return covers the
+// keypad's Enter too) is pressed in `control`. The key goes no further: it wins over the
+// moves above and over the window's keys (Esc and onWindowKey). An empty action makes the
+// key do nothing there.
+void onKey(QWidget* control, int key, std::function<void()> action);
+// Runs `action` when `key` is pressed anywhere in the window, whatever has the focus.
+void onWindowKey(QWidget* window, int key, std::function<void()> action);
+// Runs `action` with the text of every key that types into `box` (Backspace and Enter
+// included), before the box takes the key: the text as the box's typed-text guards make it
+// (TypedTextGuard). The key still goes into the box.
+void onTyping(QWidget* box, std::function<void(const QString& typed)> action);
+
+// Brings forward every tab page that holds `control`, outermost first.
+void showTabOf(QWidget* control);
 
 } // namespace EntryKeys

@@ -13,6 +13,7 @@
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -203,6 +204,9 @@ private slots:
         const int training = rowOfCode(file, "KEYEMPLOYEESTRAININGINDIVIDUAL");
         QVERIFY(w.settingsTicked(0, keyFile));
         QVERIFY(!w.settingsTicked(0, training));
+        // The tick column shows the tick alone, never the row's group number under it.
+        for (int r = 0; r < file->rowCount(); ++r)
+            QCOMPARE(file->item(r, 0)->text(), QString());
 
         clickCell(file, training, 3);           // the description: nothing
         QCOMPARE(w.settingsStatus(0, training), QString());
@@ -234,6 +238,57 @@ private slots:
         QCOMPARE(statusInDatabase(t.db(), "ADMIN", "2", "KEYSETUP"), QString());
         // The window keeps showing what it showed.
         QCOMPARE(w.settingsStatus(0, training), QStringLiteral("1"));
+    }
+
+    // A department code is looked up before Add takes it: Enter in the code box only moves
+    // on, Add checks the code as it stands even while the box still has the focus, and
+    // choosing a department anew drops the old description.
+    void departmentCodeIsCheckedBeforeAdd()
+    {
+        TestDatabase t;
+        t->run(Statement("EmployeeNameSave").text("ADMIN").text("ABAD").text("ANA").text("M").text("HR"));
+        CreateUser(t.db(), "ADMIN", "Ana Abad", "HR", "AA", "secret-1");
+        frmMenuSettings::SetCodeLists({[](const QString&, const QString& code) {
+                                           return code.trimmed().toUpper() == "ER" ? QStringLiteral("EMERGENCY")
+                                                                                   : QStringLiteral("UNKNOWN");
+                                       },
+                                       [](const QString&, const QString&, QString&) { return false; }});
+        frmMenuSettings w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClicks(w.txtFileValue(0), "ab");
+        QTest::keyClick(w.mshFileValue(), Qt::Key_Return);
+        QCOMPARE(w.txtFileValue(1)->text(), QStringLiteral("ADMIN"));
+        w.SSTab1()->setCurrentIndex(3);
+        const int rowsBefore = w.mshRights()->rowCount();
+        QLineEdit* code = w.txtReport(2);
+
+        ScriptedMessages boxes;
+        QTest::mouseClick(w.OptDepartment(2), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), code);
+        QTest::keyClicks(code, "xx");
+        QTest::keyClick(code, Qt::Key_Return);   // moves on and looks up; adds nothing
+        QCOMPARE(w.lblDescription(2)->text(), QStringLiteral("UNKNOWN"));
+        QCOMPARE(w.mshRights()->rowCount(), rowsBefore);
+        QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+
+        code->setFocus();
+        code->setText("ER");
+        QTest::keyClick(code, Qt::Key_Tab);
+        QCOMPARE(w.lblDescription(2)->text(), QStringLiteral("EMERGENCY"));
+        code->setFocus();
+        code->setText("XX");   // typed, not left: the description still says EMERGENCY
+        boxes.expect("Department do not exists.", 64, " Message");
+        w.cmdFileValue(2)->click();
+        QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        QCOMPARE(w.mshRights()->item(0, 1) ? w.mshRights()->item(0, 1)->text() : QString(), QString());
+
+        code->setText("ER");
+        QTest::keyClick(code, Qt::Key_Tab);
+        QTest::mouseClick(w.OptDepartment(2), Qt::LeftButton);
+        QCOMPARE(code->text(), QString());
+        QCOMPARE(w.lblDescription(2)->text(), QString());
+        frmMenuSettings::SetCodeLists({});
     }
 
     void failedSaveKeepsTheOldRights()

@@ -1,5 +1,6 @@
 // An entry window built from the shared pieces, driven offscreen by keys: focus looks,
-// typed-text guards, the date box, and the Enter/Down/Up/Esc conventions.
+// typed-text guards, the date box, the Enter/Down/Up/Esc conventions, a window's own focus
+// order across tabs, and the keys a window hooks on.
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FocusColours.h"
@@ -10,7 +11,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -152,6 +155,93 @@ private slots:
         QTest::keyClick(asking.hired, Qt::Key_Escape);
         QCOMPARE(asking.escapes, 1);
         QVERIFY(asking.w.isVisible());
+    }
+
+    // A window's own order across two tab controls, one inside the other: moves skip what
+    // cannot take the focus, show the page they land on, and stop at the first and last
+    // places in boxes but not in check boxes.
+    void ownOrderAcrossTabs()
+    {
+        QWidget w;
+        auto* outer = new QTabWidget(&w);
+        auto* first = new QWidget;
+        auto* second = new QWidget;
+        outer->addTab(first, "one");
+        outer->addTab(second, "two");
+        auto* inner = new QTabWidget(second);
+        auto* innerA = new QWidget;
+        auto* innerB = new QWidget;
+        inner->addTab(innerA, "a");
+        inner->addTab(innerB, "b");
+        (new QVBoxLayout(&w))->addWidget(outer);
+        (new QVBoxLayout(second))->addWidget(inner);
+        auto* name = new QLineEdit(first);
+        auto* off = new QLineEdit(first);
+        auto* deep = new DateBox(innerB);
+        auto* save = new QPushButton("Save", first);
+        auto* tick = new QCheckBox(innerA);
+        auto* after = new QLineEdit(first);
+        off->setEnabled(false);
+        EntryKeys::install(&w);
+        EntryKeys::setOrder(&w, {name, off, deep, save, tick, after}, name, save);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        name->setFocus();
+
+        QTest::keyClick(name, Qt::Key_Up);   // at the first place: stays
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTest::keyClick(name, Qt::Key_Down);   // past the disabled box, onto a page of a page
+        QCOMPARE(QApplication::focusWidget(), deep);
+        QCOMPARE(outer->currentWidget(), second);
+        QCOMPARE(inner->currentWidget(), innerB);
+        QTest::keyClick(deep, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(outer->currentWidget(), first);
+
+        // After the last place a box stays on Down, moves on Enter; a check box moves on both.
+        after->setFocus();
+        QTest::keyClick(after, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Return);   // round to the start
+        QCOMPARE(QApplication::focusWidget(), name);
+        EntryKeys::showTabOf(tick);
+        tick->setFocus();
+        QTest::keyClick(tick, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), tick);
+        QCOMPARE(outer->currentWidget(), second);
+        QCOMPARE(inner->currentWidget(), innerA);
+    }
+
+    // A control's own keys win over the moves and over the window's keys; window keys work
+    // from anywhere; typing is seen before the box takes it, as the box's guards make it.
+    void hooks()
+    {
+        Window f(true);
+        QStringList ran;
+        EntryKeys::onKey(f.code, Qt::Key_Return, [&] { ran << "enter"; });
+        EntryKeys::onKey(f.code, Qt::Key_Escape, {});
+        EntryKeys::onKey(f.code, Qt::Key_F3, [&] { ran << "f3"; });
+        EntryKeys::onWindowKey(&f.w, Qt::Key_F2, [&] { ran << "f2"; });
+        QString textBefore;
+        EntryKeys::onTyping(f.name, [&](const QString& typed) { ran << typed; textBefore = f.name->text(); });
+
+        f.code->setFocus();
+        QTest::keyClick(f.code, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), f.code);   // no move
+        QTest::keyClick(f.code, Qt::Key_Escape);
+        QCOMPARE(f.escapes, 0);                          // the window's Esc does not run here
+        QTest::keyClick(f.code, Qt::Key_F3);
+        QTest::keyClick(f.hired, Qt::Key_F3);            // not the date box's key
+        QTest::keyClick(f.hired, Qt::Key_F2);
+        QTest::keyClick(f.hired, Qt::Key_Escape);
+        QCOMPARE(f.escapes, 1);
+        f.name->setFocus();
+        QTest::keyClicks(f.name, "o'");
+        QCOMPARE(ran.join('|'), QStringLiteral("enter|f3|f2|O|`"));
+        QCOMPARE(textBefore, QStringLiteral("O"));   // seen before the box took the key
+        QCOMPARE(f.name->text(), QStringLiteral("O`"));
     }
 };
 

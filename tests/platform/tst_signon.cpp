@@ -9,6 +9,7 @@
 #include "support/TestDatabase.h"
 #include "support/WhenModal.h"
 
+#include "platform/login/frmFirstAdministrator.h"
 #include "platform/login/frmSignOn.h"
 
 #include <QDir>
@@ -255,6 +256,54 @@ private slots:
         clsCurrentUser other(t.db());
         other.ShowMain();
         QVERIFY(!other.Connected());
+    }
+
+    // A refused try asks again with what was typed, except the passwords, and the focus in
+    // the first box still to fill.
+    void refusedTryKeepsWhatWasTyped()
+    {
+        TestDatabase t;
+        CreateUser(t.db(), "U1", "USER ONE", "HR", "AA", "pw");
+        QString codeKept, passwordKept;
+        bool passwordFocused = false;
+        whenModal<frmSignOn>([&](frmSignOn& d) {
+            QTest::keyClicks(d.txtUserCode, "U1");
+            QTest::keyClicks(d.txtPassword, "wrong");
+            QTest::keyClick(d.txtPassword, Qt::Key_Return);
+            whenModal<frmSignOn>([&](frmSignOn& again) {
+                codeKept = again.txtUserCode->text();
+                passwordKept = again.txtPassword->text();
+                passwordFocused = again.focusWidget() == again.txtPassword;
+                QTest::keyClicks(again.txtPassword, "pw");
+                QTest::keyClick(again.txtPassword, Qt::Key_Return);
+            });
+        });
+        clsCurrentUser user(t.db());
+        user.ShowMain();
+        QCOMPARE(codeKept, QStringLiteral("U1"));
+        QCOMPARE(passwordKept, QString());
+        QVERIFY(passwordFocused);
+        QVERIFY(user.Connected());
+
+        TestDatabase fresh;
+        QStringList kept;
+        whenModal<frmFirstAdministrator>([&](frmFirstAdministrator& d) {
+            QTest::keyClicks(d.txtUserCode, "ADMIN");
+            QTest::keyClicks(d.txtUserName, "REYES, JOSE");
+            QTest::keyClicks(d.txtPassword, "secret one");
+            QTest::keyClicks(d.txtConfirmation, "secret two");
+            QTest::keyClick(d.txtConfirmation, Qt::Key_Return);
+            whenModal<frmFirstAdministrator>([&](frmFirstAdministrator& again) {
+                kept = {again.txtUserCode->text(), again.txtUserName->text(), again.txtPassword->text(),
+                        again.txtConfirmation->text()};
+                passwordFocused = again.focusWidget() == again.txtPassword;
+                again.reject();
+            });
+        });
+        clsCurrentUser first(fresh.db());
+        first.ShowMain();
+        QCOMPARE(kept, QStringList({"ADMIN", "REYES, JOSE", "", ""}));
+        QVERIFY(passwordFocused);
     }
 
     // A lost connection during sign-on is told, and the session stays closed.

@@ -1,0 +1,184 @@
+#pragma once
+// The employee file's logic, without a widget: what every box, date box, check box and
+// grid of frmEmployeeFile holds, the view/add/edit modes, the display of an employee, the
+// rate conversions, the lookups and the checks made when a box is left. The window is a
+// view over it: it writes what the user typed in here, runs the handler, and shows the
+// boxes again. Boxes are addressed by the window's indexes (txtFileValue(n) is Text[n],
+// dtpFileValue(n) is Date[n]).
+
+#include "clsEmployeeProfile.h"
+#include "database/CodeLists.h"
+#include "database/Recordset.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <set>
+
+namespace EmployeeFileText {
+inline const QString Title = QStringLiteral("Employee Profile");
+inline const QString AddCaption = QStringLiteral("[F5]                     Add Employee");
+inline const QString CancelCaption = QStringLiteral("Cancel");
+inline const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
+inline const QString IgnoreQuestion = QStringLiteral("File has not been saved. Do you wish to ignore the changes?");
+inline const QString InvalidDate = QStringLiteral("Please enter valid date.");
+inline const QString NumberInUse = QStringLiteral("WARNING! The employee number number you entered is already in use by ");
+inline const QString HeldBy = QStringLiteral(" entered is already in used by (");
+inline const QString NoCalendar = QStringLiteral(
+    "The rates cannot be converted: the days per year and the hours per day of this employee must both be more than 0.");
+} // namespace EmployeeFileText
+
+// The payroll switches the window reads.
+struct EmployeeFileSwitches {
+    QString ViewMachineNumber, LockEmpnum, ViewDepartmentalRates, ViewLecRate, ViewLabRate,
+        ViewEmployeeRatesPersonnel, ClientType;
+};
+
+// What the salary table window gave back (all empty when it was closed without a pick).
+struct SalaryTablePick {
+    QString Value, Grade, Step, SalStepDate;
+};
+
+class clsEmployeeFile {
+public:
+    static constexpr int TextBoxes = 95;
+    static constexpr int DateBoxes = 18;
+    static constexpr int CheckBoxes = 6;
+    static constexpr int RecordButtons = 10;
+    static constexpr int Tabs = 10;
+
+    enum Mode { View = 0, Add = 1, Edit = 2 };
+    enum RateKind { Monthly = 1, Daily = 2, Hourly = 3, Minutely = 4 };
+
+    // Where the window's outside values come from. Each defaults to the program's shared
+    // records (payroll switches, company profile, the signed-on user's rights).
+    struct Services {
+        std::function<EmployeeFileSwitches()> switches;
+        // The signed-on user's right by its property name ("FileEmployeesTrainingIndividual").
+        std::function<QString(const QString& name)> right;
+        // The company's days per year and hours per day: a new employee converts with them.
+        std::function<std::pair<int, int>()> companyCalendar;
+        std::function<double()> masteralRate;
+    };
+    // The program sets how rights are read (the rights live above the employee record).
+    static void SetRightsSource(std::function<QString(const QString& name)> source);
+
+    explicit clsEmployeeFile(clsEmployeeProfile& record, Services services = {});
+
+    // ---- what the window shows ----
+    std::array<QString, TextBoxes> Text;          // txtFileValue(n)
+    std::array<QString, TextBoxes> Tag;           // the loaded rates kept beside boxes 32..35, 72, 73
+    std::array<QString, TextBoxes> Description;   // lblDescription(n)
+    std::array<QString, DateBoxes> Date;          // "MM/dd/yyyy", "" or what a box shows while typed
+    std::array<QString, 3> Age;                   // txtAge(0..2)
+    std::array<bool, CheckBoxes> Checked{};       // chkFileValue(n)
+    bool MasteralCheckEnabled = false;
+    Recordset Dependents, Leaves, Skills, Offenses;
+    int GridsVersion = 0;   // changes whenever the four grids were read or cleared
+    QImage Photo;
+
+    // ---- form-level state ----
+    int EntryMode = View;
+    bool DataChanged = false;
+    bool ServiceRecordChanged = false;
+    bool IsNewEmployee = false;
+    QString ShownEmpnum;      // the employee view mode shows again
+    QString DisplayedEmpnum;  // the number of the employee on screen (empty in add mode)
+    bool WindowReady = false;
+    bool FirstActivation = true;
+    int EmployeeYearDays = 0;
+    int EmployeeDayHours = 0;
+
+    // ---- looks that follow the mode, the switches and the rights ----
+    QString AddCancelCaption = EmployeeFileText::AddCaption;
+    QString AddCancelPicture = QStringLiteral("keyAddEmployee");
+    bool SaveAllEnabled = false;
+    std::array<bool, RecordButtons> RecordButtonEnabled{};
+    int CurrentTab = 0;
+    int RatePage = 0;
+    bool LecturePageVisible = false;
+    bool LabPageVisible = false;
+    bool SaveFrameVisible = true;
+    bool MachineNumberVisible = false;
+    bool EmpnumLocked = false;
+    bool DepartmentalRatesVisible = false;
+    bool RatesMasked = false;         // basic rates and bank account show "*" (sticky for the window)
+    bool BasicRatesHidden = false;    // the switch hides the basic rates: masked, locked, no converts
+    bool ClientTypeEight = false;     // fewer dates and converts
+    std::array<bool, Tabs> TabEnabled;
+    bool TabStripEnabled = true;
+    bool SaveDependentEnabled = false, SaveSkillEnabled = false, SaveOffenseEnabled = false,
+         SaveLeaveEnabled = false;
+
+    // ---- display and modes ----
+    void DisplayEmployee(const QString& empnum);
+    // View mode shows ShownEmpnum afresh unless redisplay is false (the load has just shown it).
+    void SetEntryMode(int mode, bool redisplay = true);
+    void ClearControls();
+    void ApplyPayrollSetupSwitches();
+    // The load's last steps on the rate boxes and dates (switch-driven masks).
+    void ApplyLoadMasks();
+    void EnableRecordButtons(bool enabled);
+    // Activation: the first one switches to edit mode; every one applies the tab rights.
+    void Activated();
+    // A tab shown: the box to give the focus to (-1 none, DependentsGrid the grid).
+    static constexpr int DependentsGrid = 1000;
+    std::optional<int> TabClicked(int tab);
+
+    // ---- rates ----
+    // The four conversions of one amount of the given kind with the window's calendar;
+    // "" for an amount of 0 or less, a kind outside 1..4, or a calendar that would divide by 0.
+    QString ComputeMonthly(const QString& amount, int kind) const;
+    QString ComputeDaily(const QString& amount, int kind) const;
+    QString ComputeHour(const QString& amount, int kind) const;
+    QString ComputeMinute(const QString& amount, int kind) const;
+    static QString ComputeRate(int target, const QString& amount, int kind, int yearDays, int dayHours);
+    // A convert button beside box n. False when refused (no calendar: the message says so).
+    bool Convert(int box);
+    void FormatNumerics();
+    void ComputeMasteral(int mode);
+
+    // ---- typing, lookups and checks ----
+    // Text the user typed into box n (also text set by the lookups): the change handling.
+    void TextEdited(int box, const QString& text);
+    void DateEdited(int box, const QString& text);
+    void DateKeyReleased(int box);
+    // Leaving a box: false when the box takes the focus back.
+    bool TextLostFocus(int box);
+    bool DateLostFocus(int box);
+    void CheckDuplicateNumber(int box, const QString& text);
+    // The code list of a code box, or nothing.
+    static std::optional<CodeList> CodeListOfBox(int box);
+    // A pick from a code box's list.
+    void CodePicked(int box, const QString& code);
+    // Salary table picks into the monthly rate (35) and the next rate (72); false: no pick.
+    bool SalaryPickIntoMonthly(const SalaryTablePick& pick);
+    bool SalaryPickIntoNextRate(const SalaryTablePick& pick);
+    // Add, or cancel back to view mode, after the question when something was typed.
+    void AddOrCancel();
+    // True when the window may close (asks in add and edit mode).
+    bool ExitEmployeeFile();
+
+    // The window and right of record button i.
+    static const char* RecordWindow(int button);
+
+    static bool IsRateBox(int box);
+    // The boxes that show "*" while the rates are masked.
+    bool IsMasked(int box) const;
+
+private:
+    void setBox(int box, const QString& text);   // a write that counts as a change
+    void changed(int box);
+    void showAge(int dateBox);
+    // The days per year and hours per day the conversions use.
+    std::pair<int, int> calendar() const;
+    bool calendarMissing() const;
+    QString fileRight(const QString& name) const;
+
+    clsEmployeeProfile& record_;
+    Services services_;
+    EmployeeFileSwitches switches_;
+};

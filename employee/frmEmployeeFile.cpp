@@ -1,0 +1,1002 @@
+#include "frmEmployeeFile.h"
+
+#include "EmployeeFileControls.h"
+#include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FocusColours.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/ui/modGridFunctions.h"
+#include "startup/frmSalaryTable.h"
+#include "startup/modPersonnel.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <set>
+
+namespace {
+
+using K = FileControlKind;
+namespace P = EmployeeFilePage;
+
+const QString NotYetAvailable = QStringLiteral("Not yet available.");
+
+const char* const TabCaptions[] = {"Identification", "Other Details", "Employment", "Wage && Tax", "Contacts",
+                                   "Dependents",     "Leaves",        "Special Skills", "Offenses", "Photo"};
+const char* const RecordCaptions[] = {"Service Record", "Medical Record", "Trainings",       "Examinations",
+                                      "Education",      "Allowance",      "Memberships",     "Accomplishments",
+                                      "Attendance",     "Overtime"};
+
+// Boxes whose F3 opens their list (the lookup button's action).
+const std::set<int> F3Boxes = {6, 7, 8, 9, 10, 11, 24, 25, 26, 27, 28, 29, 35, 37, 38, 39, 42, 50, 62, 65, 66, 74};
+// Down or Enter in these boxes first shows the tab the next field stands on; Up likewise.
+const QMap<int, int> DownTabs = {{3, 0}, {13, 1}, {23, 2}, {31, 3}, {49, 4}, {61, 5}};
+const QMap<int, int> UpTabs = {{14, 1}, {24, 2}, {72, 3}, {53, 4}};
+const std::set<int> RightAligned = {5,  32, 33, 34, 35, 45, 46, 47, 48, 49, 51, 52, 63, 68, 75, 76,
+                                    77, 78, 79, 80, 81, 82, 85, 86, 87, 89, 90, 92};
+const std::set<int> AlwaysLocked = {64, 70, 69, 89, 90};
+
+const char* const ButtonLooks =
+    "QPushButton#bought { background: rgb(198,167,136); color: black; border: 1px solid rgb(120,100,80); padding: 2px; }"
+    "QPushButton#bought:hover { background: rgb(226,208,160); color: rgb(192,0,0); }"
+    "QPushButton#bought:disabled { color: rgb(120,110,100); }";
+
+QLabel* captionLabel(const QString& caption, QWidget* parent)
+{
+    // Every caption: left-aligned, one blank before the trimmed text.
+    auto* label = new QLabel(QLatin1Char(' ') + caption.trimmed(), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(QStringLiteral("QLabel { background: rgb(164,191,242); }"));
+    return label;
+}
+
+QPushButton* smallButton(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFixedWidth(22);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void setDescription(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        if (line->text() != text)
+            line->setText(text);
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) {
+        if (lines->toPlainText() != text)
+            lines->setPlainText(text);
+    }
+}
+
+} // namespace
+
+QString frmEmployeeFile::ModeKey()
+{
+    return Windows::PropertiesOf<frmEmployeeFile>().ModeKey;
+}
+void frmEmployeeFile::setModeKey(const QString& key)
+{
+    Windows::PropertiesOf<frmEmployeeFile>().ModeKey = key;
+}
+long frmEmployeeFile::ViewMode()
+{
+    return Windows::PropertiesOf<frmEmployeeFile>().ViewMode();
+}
+void frmEmployeeFile::setViewMode(long mode)
+{
+    Windows::PropertiesOf<frmEmployeeFile>().setViewMode(mode);
+}
+
+frmEmployeeFile::frmEmployeeFile(QWidget* parent)
+    : QWidget(parent), logic_(std::make_unique<clsEmployeeFile>(objEmployeeProfile()))
+{
+    setObjectName(QStringLiteral("frmEmployeeFile"));
+    setWindowTitle(QStringLiteral(" Employee File"));
+    EmployeeListForm::Hooks hooks;
+    hooks.display = [this](const QString& empnum) { display(empnum); };
+    hooks.activated = [this] {
+        logic_->Activated();
+        refresh();
+    };
+    hooks.pointerShown = [this](bool visible) { fmePointer[1]->setVisible(visible); };
+    form_ = new EmployeeListForm(*EmployeeListFormOf(QStringLiteral("frmEmployeeFile")),
+                                 Windows::PropertiesOf<frmEmployeeFile>(), this, std::move(hooks));
+    build();
+    Form_Load();
+}
+
+frmEmployeeFile::~frmEmployeeFile()
+{
+    // The employee file, unlike the record windows, forgets its employee when it closes.
+    setModeKey(QString());
+}
+
+void frmEmployeeFile::Open()
+{
+    frmEmployeeFile& window = Windows::Default<frmEmployeeFile>();
+    ShowListWindow(&window, window.listForm(), [] { Windows::Unload<frmEmployeeFile>(); });
+}
+
+// ---------------------------------------------------------------- building
+
+QWidget* frmEmployeeFile::makeControl(const FileControl& c, QWidget* host)
+{
+    using namespace FileControlFlag;
+    auto* cell = new QWidget(host);
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    auto textBox = [&](int index) {
+        auto* box = new QLineEdit(cell);
+        box->setObjectName(QStringLiteral("txtFileValue(%1)").arg(index));
+        if (RightAligned.count(index))
+            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (c.flags & Narrow)
+            box->setFixedWidth(Twips::toPixels(1100));
+        if (c.flags & Locked || AlwaysLocked.count(index)) {
+            box->setReadOnly(true);
+            box->setFocusPolicy(Qt::NoFocus);
+        }
+        txtFileValue[index] = box;
+        row->addWidget(box, 1);
+        return box;
+    };
+    switch (c.kind) {
+    case K::Text:
+    case K::Used:
+        textBox(c.index);
+        if (c.flags & Lookup)
+            row->addWidget(cmdShowList[c.index] = smallButton(QStringLiteral("..."),
+                                                              QStringLiteral("cmdShowList(%1)").arg(c.index), cell));
+        break;
+    case K::Rate:
+        textBox(c.index);
+        row->addWidget(cmdCompute[c.index] = smallButton(QStringLiteral("="), QStringLiteral("cmdCompute(%1)").arg(c.index),
+                                                         cell));
+        cmdCompute[c.index]->setToolTip(QStringLiteral("Convert from this rate"));
+        if (c.flags & Lookup)
+            row->addWidget(cmdShowList[c.index] = smallButton(QStringLiteral("..."),
+                                                              QStringLiteral("cmdShowList(%1)").arg(c.index), cell));
+        break;
+    case K::Code: {
+        QLineEdit* box = textBox(c.index);
+        box->setFixedWidth(Twips::toPixels(900));
+        row->addWidget(cmdShowList[c.index] = smallButton(QStringLiteral("..."),
+                                                          QStringLiteral("cmdShowList(%1)").arg(c.index), cell));
+        QWidget* description;
+        if (c.flags & MultiLine) {
+            auto* lines = new QPlainTextEdit(cell);
+            lines->setFixedHeight(Twips::toPixels(600));
+            description = lines;
+        } else {
+            description = new QLineEdit(cell);
+        }
+        description->setObjectName(QStringLiteral("lblDescription(%1)").arg(c.index));
+        description->setFocusPolicy(Qt::NoFocus);
+        description->setStyleSheet(QStringLiteral("background: rgb(226,208,160);"));
+        if (auto* line = qobject_cast<QLineEdit*>(description))
+            line->setReadOnly(true);
+        else
+            static_cast<QPlainTextEdit*>(description)->setReadOnly(true);
+        lblDescription[c.index] = description;
+        row->addWidget(description, 2);
+        break;
+    }
+    case K::Date: {
+        auto* box = new DateBox(cell);
+        box->setObjectName(QStringLiteral("dtpFileValue(%1)").arg(c.index));
+        box->setFixedWidth(Twips::toPixels(1350));
+        dtpFileValue[c.index] = box;
+        row->addWidget(box);
+        row->addStretch(1);
+        break;
+    }
+    case K::Check: {
+        auto* box = new QCheckBox(QString::fromLatin1(c.caption), cell);
+        box->setObjectName(QStringLiteral("chkFileValue(%1)").arg(c.index));
+        chkFileValue[c.index] = box;
+        row->addWidget(box);
+        break;
+    }
+    case K::Age:
+        for (int i = 0; i < 3; ++i) {
+            auto* box = new QLineEdit(cell);
+            box->setObjectName(QStringLiteral("txtAge(%1)").arg(i));
+            box->setReadOnly(true);
+            box->setFocusPolicy(Qt::NoFocus);
+            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            box->setFixedWidth(Twips::toPixels(600));
+            txtAge[i] = box;
+            row->addWidget(box);
+        }
+        row->addStretch(1);
+        break;
+    }
+    return cell;
+}
+
+void frmEmployeeFile::buildPage(int page, QWidget* host)
+{
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    QHBoxLayout* lastRow = nullptr;
+    for (const FileControl& c : EmployeeFileControls()) {
+        if (c.page != page)
+            continue;
+        QWidget* cell = makeControl(c, host);
+        if (c.flags & FileControlFlag::PairRight && lastRow) {
+            QLabel* label = captionLabel(QString::fromLatin1(c.caption), host);
+            lblLabel[c.kind == K::Date ? 100 + c.index : c.index] = label;
+            lastRow->addWidget(label);
+            lastRow->addWidget(cell);
+            continue;
+        }
+        auto* holder = new QHBoxLayout;
+        holder->setSpacing(4);
+        if (c.kind != K::Check && c.caption) {
+            QLabel* label = captionLabel(QString::fromLatin1(c.caption), host);
+            lblLabel[c.kind == K::Date ? 100 + c.index : c.index] = label;
+            grid->addWidget(label, c.row, c.column * 2);
+        }
+        holder->addWidget(cell, 1);
+        grid->addLayout(holder, c.row, c.column * 2 + 1);
+        lastRow = holder;
+    }
+    grid->setRowStretch(grid->rowCount(), 1);
+    grid->setColumnStretch(1, 1);
+    if (grid->columnCount() > 3)
+        grid->setColumnStretch(3, 1);
+}
+
+void frmEmployeeFile::build()
+{
+    setStyleSheet(QString::fromLatin1(ButtonLooks));
+    auto bought = [](QPushButton* b) {
+        b->setObjectName(QStringLiteral("bought"));
+        b->setProperty("controlName", b->text());
+        return b;
+    };
+
+    // Left column: add/cancel and the ten record buttons.
+    auto* left = new QFrame(this);
+    left->setFrameShape(QFrame::StyledPanel);
+    Twips::place(left, 60, 15, 2295, 6600);
+    cmdAddCancel = bought(new QPushButton(EmployeeFileText::AddCaption, left));
+    cmdAddCancel->setProperty("controlName", QStringLiteral("cmdAddCancel"));
+    Twips::place(cmdAddCancel, 105, 225, 2085, 555);
+    connect(cmdAddCancel, &QPushButton::clicked, this, &frmEmployeeFile::AddOrCancel);
+    const int tops[] = {1050, 1590, 2130, 2670, 3210, 3750, 4290, 4830, 5370, 5910};
+    for (int i = 0; i < clsEmployeeFile::RecordButtons; ++i) {
+        cmdFile[i] = bought(new QPushButton(QString::fromLatin1(RecordCaptions[i]), left));
+        cmdFile[i]->setProperty("controlName", QStringLiteral("cmdFile(%1)").arg(i));
+        Twips::place(cmdFile[i], 105, tops[i], 2085, 555);
+        connect(cmdFile[i], &QPushButton::clicked, this, [this, i] { OpenRecordWindow(i); });
+    }
+    // Attendance and overtime are reached from their own menus.
+    cmdFile[8]->hide();
+    cmdFile[9]->hide();
+
+    // Header row: number, machine and link numbers, the pointer, the names.
+    const auto headerBox = [this](int index, int l, int t, int w, int h) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtFileValue(%1)").arg(index));
+        Twips::place(box, l, t, w, h);
+        txtFileValue[index] = box;
+        return box;
+    };
+    const auto headerLabel = [this](int labelIndex, const char* caption, int l, int t, int w, int h) {
+        QLabel* label = captionLabel(QString::fromLatin1(caption), this);
+        Twips::place(label, l, t, w, h);
+        lblLabel[labelIndex] = label;
+        return label;
+    };
+    headerLabel(0, "Employee #", 2460, 120, 1080, 315);
+    QLineEdit* number = headerBox(0, 3555, 120, 1320, 315);
+    number->setMaxLength(10);
+    number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), number));
+    number->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255,255,192); color: rgb(128,0,0); }"));
+    headerLabel(95, "Machine #", 2460, 480, 1080, 300)->hide();
+    headerBox(91, 3540, 480, 1320, 300)->hide();
+    headerLabel(91, "Link #", 2460, 480, 1080, 300)->hide();
+    headerBox(83, 3540, 480, 1320, 300)->hide();
+    cmdShowList[83] = smallButton(QStringLiteral("..."), QStringLiteral("cmdShowList(83)"), this);
+    Twips::place(cmdShowList[83], 4890, 480, 330, 300);
+    cmdShowList[83]->hide();
+    Twips::place(form_->cmdPosition[1], 2745, 855, 330, 315);
+    Twips::place(form_->txtPointer, 3075, 855, 1455, 315);
+    Twips::place(form_->cmdPosition[0], 4545, 855, 330, 315);
+    Twips::place(form_->lblF3, 2460, 855, 285, 315);
+    Twips::place(form_->lblF4, 4890, 855, 285, 315);
+    for (QPushButton* b : form_->cmdPosition)
+        bought(b)->setProperty("controlName", b->objectName());
+    headerLabel(1, "Lastname", 5250, 120, 1110, 315);
+    headerBox(1, 6390, 120, 2460, 315);
+    headerLabel(2, "Firstname", 5250, 450, 1110, 315);
+    headerBox(2, 6390, 450, 2460, 315);
+    headerLabel(3, "Middlename", 5250, 780, 1110, 315);
+    headerBox(3, 6390, 780, 2460, 315);
+    headerLabel(93, "Name Title", 8880, 120, 945, 315);
+    headerBox(93, 9840, 120, 540, 315);
+    headerLabel(94, "Title", 8880, 450, 435, 315);
+    headerBox(94, 9330, 450, 1050, 315)->setMaxLength(30);
+    headerLabel(84, "MI", 8880, 780, 435, 315);
+    headerBox(84, 9330, 780, 480, 315)->setAlignment(Qt::AlignCenter);
+
+    // The ten tabs, two rows of five: the captions would not fit on one row at this width.
+    sstEmployeeFile = new TabStrip(5, this);
+    sstEmployeeFile->setObjectName(QStringLiteral("sstEmployeeFile"));
+    for (int tab = 0; tab < clsEmployeeFile::Tabs; ++tab)
+        sstEmployeeFile->addPage(new QWidget, QString::fromLatin1(TabCaptions[tab]));
+    connect(sstEmployeeFile, &TabStrip::currentChanged, this, &frmEmployeeFile::tabShown);
+
+    buildPage(P::Identification, sstEmployeeFile->page(P::Identification));
+    buildPage(P::OtherDetails, sstEmployeeFile->page(P::OtherDetails));
+    {
+        QWidget* tab = sstEmployeeFile->page(P::Employment);
+        auto* h = new QHBoxLayout(tab);
+        auto* fields = new QWidget(tab);
+        buildPage(P::Employment, fields);
+        h->addWidget(fields, 3);
+        auto* dates = new QGroupBox(QStringLiteral(" Employment Dates "), tab);
+        auto* v = new QVBoxLayout(dates);
+        SSTab1 = new QTabWidget(dates);
+        SSTab1->setObjectName(QStringLiteral("SSTab1"));
+        for (int page : {int(P::Dates1), int(P::Dates2)}) {
+            auto* w = new QWidget;
+            buildPage(page, w);
+            SSTab1->addTab(w, page == P::Dates1 ? QStringLiteral("Dates 1") : QStringLiteral("Dates 2"));
+        }
+        v->addWidget(SSTab1);
+        h->addWidget(dates, 2);
+    }
+    {
+        QWidget* tab = sstEmployeeFile->page(P::WageAndTax);
+        auto* h = new QHBoxLayout(tab);
+        auto* fields = new QWidget(tab);
+        buildPage(P::WageAndTax, fields);
+        h->addWidget(fields, 1);
+        auto* right = new QVBoxLayout;
+        sstFileValue = new QTabWidget(tab);
+        sstFileValue->setObjectName(QStringLiteral("sstFileValue"));
+        const char* headings[] = {"B A S I C", "L E C", "L A B"};
+        const char* captions[] = {"Basic Rate", "Lecture", "Laboratory"};
+        for (int i = 0; i < 3; ++i) {
+            auto* w = new QWidget;
+            auto* v = new QVBoxLayout(w);
+            v->setContentsMargins(0, 0, 0, 0);
+            auto* heading = new QLabel(QString::fromLatin1(headings[i]), w);
+            heading->setAlignment(Qt::AlignCenter);
+            v->addWidget(heading);
+            auto* rates = new QWidget(w);
+            buildPage(P::BasicRate + i, rates);
+            v->addWidget(rates);
+            if (i == 0) {
+                cmdDepartmentalRates = new QPushButton(QStringLiteral("Other Rates"), w);
+                cmdDepartmentalRates->setObjectName(QStringLiteral("cmdDepartmentalRates"));
+                cmdDepartmentalRates->hide();
+                v->addWidget(cmdDepartmentalRates);
+                connect(cmdDepartmentalRates, &QPushButton::clicked, this,
+                        [] { ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title); });
+            }
+            sstFileValue->addTab(w, QString::fromLatin1(captions[i]));
+        }
+        right->addWidget(sstFileValue);
+        auto* numbers = new QGroupBox(QStringLiteral(" Personal/Employment Numbers "), tab);
+        buildPage(P::Numbers, numbers);
+        right->addWidget(numbers);
+        h->addLayout(right, 1);
+    }
+    {
+        QWidget* tab = sstEmployeeFile->page(P::Contacts);
+        auto* v = new QVBoxLayout(tab);
+        auto* address = new QGroupBox(QStringLiteral(" Address Information (City)"), tab);
+        buildPage(P::Address, address);
+        cmdProvAddress = bought(new QPushButton(QStringLiteral("Provincial Address"), address));
+        static_cast<QGridLayout*>(address->layout())->addWidget(cmdProvAddress, 0, 2);
+        connect(cmdProvAddress, &QPushButton::clicked, this,
+                [] { ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title); });
+        v->addWidget(address);
+        auto* contacts = new QGroupBox(QStringLiteral(" Contact Numbers / Persons"), tab);
+        buildPage(P::ContactNumbers, contacts);
+        v->addWidget(contacts);
+    }
+    // The tab editors: their grids and entries; adding, saving and removing rows come with
+    // the editors themselves.
+    const auto editorButtons = [this](QWidget* host, std::initializer_list<const char*> captions) {
+        auto* row = new QHBoxLayout;
+        for (const char* caption : captions) {
+            auto* b = new QPushButton(QString::fromLatin1(caption), host);
+            b->setObjectName(QStringLiteral("cmd") + QString::fromLatin1(caption).remove(QLatin1Char(' ')));
+            connect(b, &QPushButton::clicked, this,
+                    [] { ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title); });
+            row->addWidget(b);
+        }
+        row->addStretch(1);
+        return row;
+    };
+    const auto grid = [](const char* name, QWidget* host) {
+        auto* g = new FlexGrid(host);
+        g->setObjectName(QString::fromLatin1(name));
+        g->setFocusPolicy(Qt::StrongFocus);
+        return g;
+    };
+    {
+        QWidget* tab = sstEmployeeFile->page(P::Dependents);
+        auto* h = new QHBoxLayout(tab);
+        auto* v = new QVBoxLayout;
+        mshDependents = grid("mshList(5)", tab);
+        v->addWidget(mshDependents);
+        v->addLayout(editorButtons(tab, {"Add", "Remove"}));
+        h->addLayout(v, 3);
+        auto* info = new QGroupBox(QStringLiteral(" Dependent's Information "), tab);
+        auto* iv = new QVBoxLayout(info);
+        auto* fields = new QWidget(info);
+        buildPage(P::DependentInfo, fields);
+        iv->addWidget(fields);
+        iv->addLayout(editorButtons(info, {"Save"}));
+        h->addWidget(info, 2);
+    }
+    {
+        QWidget* tab = sstEmployeeFile->page(P::Leaves);
+        auto* v = new QVBoxLayout(tab);
+        auto* ledger = new QGroupBox(QStringLiteral(" Leaves Usage Ledger "), tab);
+        buildPage(P::LeaveLedger, ledger);
+        v->addWidget(ledger);
+        mshLeaves = grid("mshLeaves", tab);
+        v->addWidget(mshLeaves, 1);
+        v->addLayout(editorButtons(tab, {"Add", "Remove", "Save"}));
+    }
+    {
+        QWidget* tab = sstEmployeeFile->page(P::SpecialSkills);
+        auto* h = new QHBoxLayout(tab);
+        auto* v = new QVBoxLayout;
+        mshSkills = grid("mshList(7)", tab);
+        v->addWidget(mshSkills);
+        v->addLayout(editorButtons(tab, {"Add", "Remove"}));
+        h->addLayout(v, 3);
+        auto* info = new QGroupBox(QStringLiteral(" Skill's Information "), tab);
+        auto* iv = new QVBoxLayout(info);
+        auto* fields = new QWidget(info);
+        buildPage(P::SkillInfo, fields);
+        iv->addWidget(fields);
+        iv->addLayout(editorButtons(info, {"Save"}));
+        h->addWidget(info, 2);
+    }
+    {
+        QWidget* tab = sstEmployeeFile->page(P::Offenses);
+        auto* v = new QVBoxLayout(tab);
+        auto* info = new QGroupBox(QStringLiteral(" Offense's Information "), tab);
+        auto* iv = new QVBoxLayout(info);
+        auto* fields = new QWidget(info);
+        buildPage(P::OffenseInfo, fields);
+        iv->addWidget(fields);
+        iv->addLayout(editorButtons(info, {"Save"}));
+        v->addWidget(info);
+        v->addLayout(editorButtons(tab, {"Add", "Remove"}));
+        mshOffenses = grid("mshList(8)", tab);
+        v->addWidget(mshOffenses, 1);
+    }
+    {
+        QWidget* tab = sstEmployeeFile->page(P::Photo);
+        auto* v = new QVBoxLayout(tab);
+        auto* viewport = new QScrollArea(tab);
+        viewport->setObjectName(QStringLiteral("vptPhoto"));
+        viewport->setFixedSize(Twips::size(3525, 3525));
+        imgPhoto = new QLabel;
+        imgPhoto->setObjectName(QStringLiteral("imgPhoto"));
+        viewport->setWidget(imgPhoto);
+        v->addWidget(viewport, 0, Qt::AlignHCenter);
+        v->addLayout(editorButtons(tab, {"Add Picture..."}));
+    }
+
+    // The tab strip takes the height its pages need, at least the layout's.
+    const QSize need = sstEmployeeFile->minimumSizeHint();
+    const int stripHeight = qMax(Twips::toPixels(4680), need.height());
+    const int stripWidth = qMax(Twips::toPixels(7920), need.width());
+    sstEmployeeFile->setGeometry(Twips::toPixels(2460), Twips::toPixels(1260), stripWidth, stripHeight);
+    const int extra = stripHeight - Twips::toPixels(4680);
+
+    // Bottom row: the key buttons F9..F12, Save, Close.
+    const char* keys[] = {"F9", "F10", "F11", "F12"};
+    const int frameOfButton[] = {3, 4, 0, 1};
+    const int lefts[] = {2430, 3510, 4590, 5670};
+    for (int i = 0; i < 4; ++i) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("fmePointer(%1)").arg(frameOfButton[i]));
+        frame->setGeometry(Twips::toPixels(lefts[i]), Twips::toPixels(5940) + extra, Twips::toPixels(1050),
+                           Twips::toPixels(690));
+        fmePointer[frameOfButton[i]] = frame;
+        QPushButton* button = i < 2 ? form_->cmdDepartment[i] : new QPushButton(this);
+        if (i >= 2)
+            button->setProperty("controlName", QStringLiteral("cmdDepartment(%1)").arg(i));
+        else
+            button->setProperty("controlName", button->objectName());
+        button->setParent(frame);
+        bought(button);
+        button->setIcon(style()->standardIcon(i == 0 ? QStyle::SP_FileDialogContentsView : QStyle::SP_DirIcon));
+        button->setGeometry(Twips::toPixels(60), Twips::toPixels(90), Twips::toPixels(570), Twips::toPixels(510));
+        cmdDepartment[i] = button;
+        auto* label = new QLabel(QString::fromLatin1(keys[i]), frame);
+        label->setStyleSheet(QStringLiteral("QLabel { color: rgb(192,0,0); }"));
+        label->setGeometry(Twips::toPixels(660), Twips::toPixels(210), Twips::toPixels(390), Twips::toPixels(300));
+        // The list form connects buttons 0 and 1 to its click by key; the employee file
+        // hides itself first, and buttons 2 and 3 run nothing.
+        if (i < 2) {
+            disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+            connect(button, &QPushButton::clicked, this, [this, i] { PickByMenu(i); });
+        }
+    }
+    fmePointer[0]->hide();
+    fmePointer[1]->hide();
+    fmeSaveButton = new QFrame(this);
+    fmeSaveButton->setObjectName(QStringLiteral("fmeButton(2)"));
+    fmeSaveButton->setGeometry(Twips::toPixels(7665), Twips::toPixels(5925) + extra, Twips::toPixels(1320),
+                               Twips::toPixels(690));
+    cmdSaveAll = bought(new QPushButton(QStringLiteral("[F2]   Save"), fmeSaveButton));
+    cmdSaveAll->setProperty("controlName", QStringLiteral("cmdSaveAll"));
+    cmdSaveAll->setGeometry(0, Twips::toPixels(60), Twips::toPixels(1320), Twips::toPixels(570));
+    connect(cmdSaveAll, &QPushButton::clicked, this, &frmEmployeeFile::SaveAll);
+    auto* exitFrame = new QFrame(this);
+    exitFrame->setGeometry(Twips::toPixels(9030), Twips::toPixels(5925) + extra, Twips::toPixels(1320),
+                           Twips::toPixels(690));
+    cmdExit = bought(new QPushButton(QStringLiteral("[Esc]  Close"), exitFrame));
+    cmdExit->setProperty("controlName", QStringLiteral("cmdExit"));
+    cmdExit->setGeometry(0, Twips::toPixels(60), Twips::toPixels(1320), Twips::toPixels(570));
+    connect(cmdExit, &QPushButton::clicked, this, [this] {
+        if (ExitEmployeeFile())
+            Windows::closeWindow(this);
+    });
+    for (QPushButton* b : {cmdAddCancel, cmdSaveAll, cmdExit})
+        b->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* b : cmdFile)
+        b->setFocusPolicy(Qt::NoFocus);
+
+    const int width = qMax(Twips::toPixels(10455), Twips::toPixels(2460) + stripWidth + 6);
+    setFixedSize(width, Twips::toPixels(6735) + extra);
+
+    // Boxes: typed text upper-cased, apostrophes as backquotes; focus colours; keys.
+    for (int n = 0; n < clsEmployeeFile::TextBoxes; ++n) {
+        QLineEdit* box = txtFileValue[n];
+        if (!box)
+            continue;
+        TypedTextGuard::set(box, TypedTextGuard::Both);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, n](const QString& text) {
+            logic_->TextEdited(n, text);
+            refresh();
+        });
+    }
+    for (int n = 0; n < clsEmployeeFile::DateBoxes; ++n) {
+        DateBox* box = dtpFileValue[n];
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, n, box] {
+            logic_->DateEdited(n, box->Text());
+            refresh();
+        });
+    }
+    for (int n = 0; n < clsEmployeeFile::CheckBoxes; ++n) {
+        if (QCheckBox* box = chkFileValue[n])
+            connect(box, &QCheckBox::clicked, this, [this, n](bool checked) {
+                logic_->Checked[n] = checked;
+                if (n == 1)
+                    ComputeMasteral(checked ? 1 : 0);
+            });
+    }
+    chkFileValue[1]->setEnabled(false);
+    chkFileValue[2]->setEnabled(false);
+    chkFileValue[3]->setEnabled(false);
+    for (auto it = cmdShowList.cbegin(); it != cmdShowList.cend(); ++it) {
+        const int box = it.key();
+        bought(it.value())->setProperty("controlName", QStringLiteral("cmdShowList(%1)").arg(box));
+        connect(it.value(), &QPushButton::clicked, this, [this, box] { ShowList(box); });
+    }
+    for (auto it = cmdCompute.cbegin(); it != cmdCompute.cend(); ++it) {
+        const int box = it.key();
+        connect(it.value(), &QPushButton::clicked, this, [this, box] { Convert(box); });
+    }
+    FocusColours::attachAll(this);
+    EntryKeys::install(this, [this] {
+        if (ExitEmployeeFile())
+            Windows::closeWindow(this);
+    });
+}
+
+// ---------------------------------------------------------------- load, display, refresh
+
+void frmEmployeeFile::Form_Load()
+{
+    logic_->ApplyPayrollSetupSwitches();
+    bool displayed = false;
+    // The list form's load: pointer hidden, KeepWindow, then by ViewMode one employee or
+    // the first of a department (through display()).
+    const int before = logic_->GridsVersion;
+    form_->Load();
+    displayed = logic_->GridsVersion != before;
+    setFocusOrder();
+    logic_->ShownEmpnum = logic_->Text[0];
+    logic_->SetEntryMode(clsEmployeeFile::View, !displayed);
+    logic_->WindowReady = false;
+    logic_->ApplyLoadMasks();
+    refresh();
+}
+
+void frmEmployeeFile::display(const QString& empnum)
+{
+    try {
+        logic_->DisplayEmployee(empnum);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + e.message(), MessageFlags::Critical,
+                    EmployeeFileText::Title);
+    }
+    // A walk moves the employee that view mode shows again.
+    if (form_->logic().WalkCount > 0)
+        logic_->ShownEmpnum = empnum;
+    form_->txtPointer->setText(form_->logic().PointerText());
+    refresh();
+}
+
+void frmEmployeeFile::setFocusOrder()
+{
+    const int order[] = {0,  1,  2,  3,  93, 94, 84, 4,  -100, 6,  7,  8,  9,    10,   11,   12,   13,   43,  44,
+                         14, 71, 15, 16, 17, 18, 19, 20, 21,   22, 23, 24, 25,   26,   27,   28,   29,   50,  -101,
+                         -102, -107, -108, -103, 30, 31, 72, -109, 73, 38, 52, 63, 68, 39, 5,    45,   46,   47,   48,  49,
+                         40, 41, 42, 53, 54, 55, 56, 57, 58, 59, 60, 61, 36, -104, 62, 37, 64, 85, 86, 87, -112, -113,
+                         88, 65, -105, -106, 67, 35, 34, 33, 32};
+    QWidget* previous = nullptr;
+    for (int entry : order) {
+        QWidget* w = entry <= -100 ? static_cast<QWidget*>(dtpFileValue[-entry - 100])
+                                   : static_cast<QWidget*>(txtFileValue[entry]);
+        if (!w || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void frmEmployeeFile::refresh()
+{
+    const clsEmployeeFile& l = *logic_;
+    for (int n = 0; n < clsEmployeeFile::TextBoxes; ++n) {
+        QLineEdit* box = txtFileValue[n];
+        if (!box)
+            continue;
+        if (box->text() != l.Text[n])
+            box->setText(l.Text[n]);
+        box->setEchoMode(l.IsMasked(n) ? QLineEdit::Password : QLineEdit::Normal);
+    }
+    txtFileValue[0]->setReadOnly(l.EmpnumLocked);
+    for (int n : {32, 33, 34, 35})
+        txtFileValue[n]->setReadOnly(l.BasicRatesHidden);
+    for (auto it = lblDescription.cbegin(); it != lblDescription.cend(); ++it)
+        setDescription(it.value(), l.Description[it.key()]);
+    for (int n = 0; n < clsEmployeeFile::DateBoxes; ++n) {
+        DateBox* box = dtpFileValue[n];
+        const QString& want = l.Date[n];
+        const bool same = box->Text() == want || (box->isEmpty() && (want.isEmpty() || want == DateBox::EmptyText));
+        if (!same)
+            box->setDateText(want);
+    }
+    for (int i = 0; i < 3; ++i)
+        txtAge[i]->setText(l.Age[i]);
+    for (int n = 0; n < clsEmployeeFile::CheckBoxes; ++n)
+        if (QCheckBox* box = chkFileValue[n])
+            box->setChecked(l.Checked[n]);
+    chkFileValue[1]->setEnabled(l.MasteralCheckEnabled);
+
+    cmdAddCancel->setText(l.AddCancelCaption);
+    cmdAddCancel->setIcon(style()->standardIcon(l.EntryMode == clsEmployeeFile::View ? QStyle::SP_FileIcon
+                                                                                      : QStyle::SP_DialogCancelButton));
+    cmdSaveAll->setEnabled(l.SaveAllEnabled);
+    for (int i = 0; i < clsEmployeeFile::RecordButtons; ++i)
+        cmdFile[i]->setEnabled(l.RecordButtonEnabled[i]);
+    if (sstEmployeeFile->currentIndex() != l.CurrentTab)
+        sstEmployeeFile->setCurrentIndex(l.CurrentTab);
+    for (int tab = 0; tab < clsEmployeeFile::Tabs; ++tab)
+        sstEmployeeFile->setTabEnabled(tab, l.TabEnabled[tab]);
+    sstEmployeeFile->setEnabled(l.TabStripEnabled);
+    if (sstFileValue->currentIndex() != l.RatePage && l.EntryMode == clsEmployeeFile::View)
+        sstFileValue->setCurrentIndex(l.RatePage);
+    sstFileValue->setTabVisible(1, l.LecturePageVisible);
+    sstFileValue->setTabVisible(2, l.LabPageVisible);
+    fmeSaveButton->setVisible(l.SaveFrameVisible);
+    if (l.MachineNumberVisible) {
+        txtFileValue[91]->show();
+        lblLabel[95]->show();
+        cmdShowList[83]->show();
+    }
+    cmdDepartmentalRates->setVisible(l.DepartmentalRatesVisible);
+    for (int n : {32, 33, 34, 35})
+        cmdCompute[n]->setEnabled(!l.BasicRatesHidden && !(l.ClientTypeEight && n != 35));
+    cmdShowList[35]->setEnabled(!l.BasicRatesHidden && !l.ClientTypeEight);
+    if (l.ClientTypeEight)
+        for (int n : {15, 16, 17}) {
+            dtpFileValue[n]->parentWidget()->hide();
+            lblLabel[100 + n]->hide();
+        }
+
+    if (shownGridsVersion_ != l.GridsVersion) {
+        shownGridsVersion_ = l.GridsVersion;
+        const QString all13 = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
+        FillGrid(*mshDependents, l.Dependents, all13, QString());
+        FillGrid(*mshLeaves, l.Leaves, QStringLiteral("(0)(1)(2)(3)(4)(5)"), QString());
+        FillGrid(*mshSkills, l.Skills, all13, QString());
+        FillGrid(*mshOffenses, l.Offenses, all13, QString());
+        imgPhoto->setPixmap(QPixmap::fromImage(l.Photo));
+        imgPhoto->adjustSize();
+    }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void frmEmployeeFile::tabShown(int tab)
+{
+    const std::optional<int> focus = logic_->TabClicked(tab);
+    if (!focus)
+        return;
+    refresh();
+    if (*focus == clsEmployeeFile::DependentsGrid) {
+        if (mshDependents->isEnabled())
+            mshDependents->setFocus();
+    } else if (*focus >= 0 && txtFileValue[*focus]) {
+        txtFileValue[*focus]->setFocus();
+    }
+}
+
+void frmEmployeeFile::stepTab(int step)
+{
+    // Tabs the user's rights withhold are stepped over, never shown.
+    for (int tab = sstEmployeeFile->currentIndex() + step; tab >= 0 && tab < sstEmployeeFile->count(); tab += step) {
+        if (sstEmployeeFile->isTabEnabled(tab) && sstEmployeeFile->isEnabled()) {
+            sstEmployeeFile->setCurrentIndex(tab);
+            return;
+        }
+    }
+}
+
+void frmEmployeeFile::ComputeMasteral(int mode)
+{
+    logic_->ComputeMasteral(mode);
+    refresh();
+}
+
+void frmEmployeeFile::FormatNumerics()
+{
+    logic_->FormatNumerics();
+    refresh();
+}
+
+void frmEmployeeFile::Convert(int box)
+{
+    logic_->Convert(box);
+    refresh();
+}
+
+void frmEmployeeFile::ShowList(int box)
+{
+    try {
+        if (box == 35 || box == 72) {
+            frmSalaryTable::setMode(1);
+            frmSalaryTable::ShowModal(this);
+            const SalaryTablePick pick{frmSalaryTable::Value().toString(), frmSalaryTable::Grade().toString(),
+                                       frmSalaryTable::Step().toString(), frmSalaryTable::SalStepDate().toString()};
+            const bool picked = box == 35 ? logic_->SalaryPickIntoMonthly(pick) : logic_->SalaryPickIntoNextRate(pick);
+            refresh();
+            if (picked || box == 72)
+                txtFileValue[box]->setFocus();
+            return;
+        }
+        if (box == 75 || box == 79) {
+            txtFileValue[box]->setFocus();
+            return;
+        }
+        if (!objTabulon)
+            return;
+        if (box == 83) {
+            LookupList& employees = objTabulon->objEmployee();
+            if (employees.ShowList(QString(), true, QString(), QStringLiteral("1"), LoggedEmployeeCode)) {
+                logic_->TextEdited(91, employees.Code());
+                refresh();
+            }
+            txtFileValue[91]->setFocus();
+            return;
+        }
+        const std::optional<CodeList> list = clsEmployeeFile::CodeListOfBox(box);
+        if (!list)
+            return;
+        LookupList& codes = *objTabulon->lists()[std::size_t(*list)];
+        if (codes.ShowList(QString(), true)) {
+            logic_->CodePicked(box, codes.Code());
+            refresh();
+        }
+        txtFileValue[box]->setFocus();
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, EmployeeFileText::Title);
+    }
+}
+
+void frmEmployeeFile::OpenRecordWindow(int button)
+{
+    const char* window = clsEmployeeFile::RecordWindow(button);
+    if (!window)
+        return;
+    MenuWindow* record = WindowCatalogue::Find(QString::fromLatin1(window));
+    if (!record) {
+        ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+        return;
+    }
+    record->Unload();
+    record->SetProperty(QStringLiteral("ViewMode"), 0);
+    record->SetProperty(QStringLiteral("ModeKey"), txtFileValue[0]->text());
+    record->Show(false);
+}
+
+void frmEmployeeFile::PickByMenu(int button)
+{
+    if (button != 0 && button != 1)
+        return;
+    Windows::frameOf(this)->hide();
+    form_->ClickByKey(button);
+}
+
+void frmEmployeeFile::AddOrCancel()
+{
+    try {
+        logic_->AddOrCancel();
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + e.message(), MessageFlags::Critical,
+                    EmployeeFileText::Title);
+    }
+    refresh();
+    if (logic_->EntryMode == clsEmployeeFile::Add)
+        txtFileValue[logic_->EmpnumLocked ? 1 : 0]->setFocus();
+}
+
+void frmEmployeeFile::SaveAll()
+{
+    ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+}
+
+bool frmEmployeeFile::ExitEmployeeFile()
+{
+    if (!logic_->ExitEmployeeFile())
+        return false;
+    closingAsked_ = true;
+    setModeKey(QString());
+    return true;
+}
+
+void frmEmployeeFile::textLeft(int box)
+{
+    bool keep = true;
+    try {
+        keep = logic_->TextLostFocus(box);
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, EmployeeFileText::Title);
+    }
+    refresh();
+    if (!keep)
+        QTimer::singleShot(0, txtFileValue[box], [b = txtFileValue[box]] { b->setFocus(); });
+}
+
+void frmEmployeeFile::dateLeft(int box)
+{
+    logic_->Date[box] = dtpFileValue[box]->Text();
+    const bool keep = logic_->DateLostFocus(box);
+    refresh();
+    if (!keep)
+        QTimer::singleShot(0, dtpFileValue[box], [b = dtpFileValue[box]] {
+            b->setFocus();
+            b->selectAll();
+        });
+}
+
+bool frmEmployeeFile::textKey(int box, QKeyEvent* event, bool pressed)
+{
+    if (!pressed)
+        return false;
+    const int key = event->key();
+    if (key == Qt::Key_F3) {
+        if (F3Boxes.count(box))
+            ShowList(box);
+        return true;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter && (box == 24 || box == 25 || box == 74) && txtFileValue[box]->text().isEmpty())
+        ShowList(box);
+    if ((enter || key == Qt::Key_Down) && DownTabs.contains(box))
+        sstEmployeeFile->setCurrentIndex(DownTabs.value(box));
+    if (key == Qt::Key_Up) {
+        // The first two places of the focus order have nothing before them.
+        if (box == 0 || box == 1)
+            return true;
+        if (UpTabs.contains(box))
+            sstEmployeeFile->setCurrentIndex(UpTabs.value(box));
+    }
+    return false;   // the entry keys move the focus
+}
+
+bool frmEmployeeFile::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusOut)
+        return QWidget::eventFilter(watched, event);
+    for (int n = 0; n < clsEmployeeFile::TextBoxes; ++n) {
+        if (watched != txtFileValue[n])
+            continue;
+        if (type == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
+                textLeft(n);
+            return false;
+        }
+        return textKey(n, static_cast<QKeyEvent*>(event), type == QEvent::KeyPress);
+    }
+    for (int n = 0; n < clsEmployeeFile::DateBoxes; ++n) {
+        if (watched != dtpFileValue[n])
+            continue;
+        if (type == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
+                dateLeft(n);
+        } else if (type == QEvent::KeyRelease) {
+            logic_->DateKeyReleased(n);
+            refresh();
+        }
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmEmployeeFile::keyReleaseEvent(QKeyEvent* event)
+{
+    // The window's keys act on release, whatever Shift, Ctrl or Alt are held.
+    switch (event->key()) {
+    case Qt::Key_PageDown: stepTab(1); break;
+    case Qt::Key_PageUp: stepTab(-1); break;
+    case Qt::Key_F2: SaveAll(); break;
+    case Qt::Key_F5: AddOrCancel(); break;
+    case Qt::Key_F9: PickByMenu(0); break;
+    case Qt::Key_F10: PickByMenu(1); break;
+    default: QWidget::keyReleaseEvent(event); return;
+    }
+    event->accept();
+}
+
+void frmEmployeeFile::closeEvent(QCloseEvent* event)
+{
+    // The title bar's close asks like Esc and Close; an unload by the program does not.
+    if (event->spontaneous() && !closingAsked_ && !ExitEmployeeFile()) {
+        event->ignore();
+        return;
+    }
+    setModeKey(QString());
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The employee file: one employee's 201 file on ten tabs, for one employee or a walk
+// through a department. A view over clsEmployeeFile (the logic) and the employee record
+// list form (the walk, the pointer, the key buttons); the window turns what the user does
+// into calls on them and shows their boxes again.
+
+#include "clsEmployeeFile.h"
+#include "platform/ui/EmployeeListForm.h"
+
+#include <QMap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class DateBox;
+class FlexGrid;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TabStrip;
+
+class frmEmployeeFile : public QWidget {
+    Q_OBJECT
+public:
+    using Properties = EmployeeListProperties;
+    static QString ModeKey();
+    static void setModeKey(const QString& key);
+    static long ViewMode();
+    static void setViewMode(long mode);
+
+    explicit frmEmployeeFile(QWidget* parent = nullptr);
+    ~frmEmployeeFile() override;
+
+    // Shows the default window in the main window's area (unloading it when its walk was empty).
+    static void Open();
+
+    clsEmployeeFile& logic() { return *logic_; }
+    EmployeeListForm& listForm() { return *form_; }
+
+    // The public routines of the window.
+    void ShowPointer(bool visible) { form_->ShowPointer(visible); }
+    QString ComputeMonthly(const QString& amount, int kind) const { return logic_->ComputeMonthly(amount, kind); }
+    QString ComputeDaily(const QString& amount, int kind) const { return logic_->ComputeDaily(amount, kind); }
+    QString ComputeHour(const QString& amount, int kind) const { return logic_->ComputeHour(amount, kind); }
+    QString ComputeMinute(const QString& amount, int kind) const { return logic_->ComputeMinute(amount, kind); }
+    void ComputeMasteral(int mode);
+    void FormatNumerics();
+
+    // Controls, by the window's names and indexes.
+    std::array<QLineEdit*, clsEmployeeFile::TextBoxes> txtFileValue{};
+    std::array<DateBox*, clsEmployeeFile::DateBoxes> dtpFileValue{};
+    std::array<QCheckBox*, clsEmployeeFile::CheckBoxes> chkFileValue{};
+    std::array<QLineEdit*, 3> txtAge{};
+    QMap<int, QWidget*> lblDescription;
+    QMap<int, QPushButton*> cmdShowList;
+    QMap<int, QPushButton*> cmdCompute;
+    std::array<QPushButton*, clsEmployeeFile::RecordButtons> cmdFile{};
+    std::array<QPushButton*, 4> cmdDepartment{};
+    std::array<QFrame*, 5> fmePointer{};
+    QPushButton* cmdAddCancel = nullptr;
+    QPushButton* cmdSaveAll = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdDepartmentalRates = nullptr;
+    QPushButton* cmdProvAddress = nullptr;
+    QFrame* fmeSaveButton = nullptr;
+    TabStrip* sstEmployeeFile = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QTabWidget* sstFileValue = nullptr;
+    FlexGrid* mshDependents = nullptr;
+    FlexGrid* mshLeaves = nullptr;
+    FlexGrid* mshSkills = nullptr;
+    FlexGrid* mshOffenses = nullptr;
+    QLabel* imgPhoto = nullptr;
+    QMap<int, QLabel*> lblLabel;   // caption labels by the box they name (date boxes at 100 + index)
+
+    // The window's handlers, reachable for keys and tests.
+    void ShowList(int box);
+    void Convert(int box);
+    // A record button: the window of that name (WindowCatalogue), unloaded, ViewMode 0,
+    // ModeKey the employee number box, shown; "Not yet available." while it is not there.
+    void OpenRecordWindow(int button);
+    void PickByMenu(int button);
+    void AddOrCancel();
+    void SaveAll();
+    bool ExitEmployeeFile();
+    // Shows the boxes as the logic holds them.
+    void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build();
+    void buildPage(int page, QWidget* host);
+    QWidget* makeControl(const struct FileControl& control, QWidget* host);
+    void Form_Load();
+    void display(const QString& empnum);
+    void setFocusOrder();
+    void tabShown(int tab);
+    void stepTab(int step);
+    bool textKey(int box, QKeyEvent* event, bool pressed);
+    void textLeft(int box);
+    void dateLeft(int box);
+
+    std::unique_ptr<clsEmployeeFile> logic_;
+    EmployeeListForm* form_ = nullptr;
+    int shownGridsVersion_ = -1;
+    bool closingAsked_ = false;
+};

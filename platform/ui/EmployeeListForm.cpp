@@ -1,0 +1,419 @@
+#include "EmployeeListForm.h"
+
+#include "MainWindowArea.h"
+#include "MenuKeyRunner.h"
+#include "ShowMessage.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+using P = EmployeeListFormTable::Pointer;
+using H = EmployeeListFormTable::Header;
+
+const char* const CapitalD = "There are no registered employees for this Department.";
+const char* const SmallD = "There are no registered employees for this department.";
+
+const std::array<EmployeeListFormTable, 11> Members = {{
+    {"frmMedicalRecord", "keyEmployeesMedicalRecordIndividual", "keyEmployeesMedicalRecordDepartment",
+     "Medical Record Profile", CapitalD, 1, 4, P::Frames, H::Full, false, false},
+    {"frmTraining", "keyEmployeesTrainingIndividual", "keyEmployeesTrainingDepartment", "Employee Training", SmallD,
+     1, 4, P::Labels, H::Full, false, true},
+    {"frmExamination", "keyEmployeesExaminationIndividual", "keyEmployeesExaminationDepartment",
+     "Employee Examination", SmallD, 1, 3, P::Frames, H::Full, false, false},
+    {"frmEducation", "keyEmployeesEducationIndividual", "keyEmployeesEducationDepartment", "Employee Profile", CapitalD,
+     1, 4, P::Frames, H::Full, false, false},
+    {"frmMembership", "keyEmployeesMembershipIndividual", "keyEmployeesMembershipDepartment", "Membership Profile",
+     CapitalD, 1, 4, P::Frames, H::Full, false, false},
+    {"frmAccomp", "keyEmployeesAccomplishmentIndividual", "keyEmployeesAccomplishmentDepartment", "Employee Profile",
+     CapitalD, 1, 4, P::Labels, H::Full, false, false},
+    // The service record sits half way down at load; its own activation moves it to a quarter.
+    {"frmServiceRecord", "keyEmployeesServiceRecordIndividual", "keyEmployeesServiceRecordDepartment",
+     "Employee Service Record", SmallD, 1, 2, P::Labels, H::Full, false, true},
+    {"frmAllowance", "keyEmployeesAllowanceIndividual", "keyEmployeesAllowanceDepartment", "Employee Allowance",
+     nullptr, 1, 4, P::None, H::NumberAndName, false, false},
+    {"frmOvertime", "keyEmployeesOvertimeIndividual", "keyEmployeesOvertimeDepartment", "Employee Overtime", SmallD, 1,
+     2, P::Frames, H::Full, false, false},
+    {"frmAttendance", "keyEmployeesAttendanceIndividual", "keyEmployeesAttendanceDepartment", "Employee Absences",
+     SmallD, 1, 2, P::Labels, H::Full, true, false},
+    {"frmEmployeeFile", "keyEmployeesIndividual", "keyEmployeesDepartment", "Employee Profile", SmallD, 1, 3,
+     P::Labels, H::None, false, true},
+}};
+
+// Without the employee record's source nothing is walked and the header stays blank.
+class NoEmployees final : public EmployeeListData {
+public:
+    QStringList DepartmentEmployees(const QString&) override { return {}; }
+    QStringList AllEmployees() override { return {}; }
+    EmployeeProfileInfo LoadProfile(const QString&) override { return {}; }
+};
+
+NoEmployees noEmployees;
+EmployeeListData* currentData = nullptr;
+
+EmployeeListData& data()
+{
+    return currentData ? *currentData : noEmployees;
+}
+
+// The header's colours: pale boxes with dark blue text beside blue-grey labels, and the
+// frame's caption in red-brown.
+const char* const HeaderBoxStyle = "QLineEdit { background: rgb(242,240,255); color: rgb(0,0,128); }";
+const char* const HeaderLabelStyle = "QLabel { background: rgb(164,191,242); }";
+const char* const HeaderFrameStyle = "QGroupBox { color: rgb(192,64,0); }";
+
+} // namespace
+
+const std::array<EmployeeListFormTable, 11>& EmployeeListForms()
+{
+    return Members;
+}
+
+const EmployeeListFormTable* EmployeeListFormOf(const QString& window)
+{
+    for (const EmployeeListFormTable& member : Members)
+        if (window == QLatin1String(member.window))
+            return &member;
+    return nullptr;
+}
+
+EmployeeListData* SetEmployeeListData(EmployeeListData* source)
+{
+    EmployeeListData* previous = currentData;
+    currentData = source;
+    return previous;
+}
+
+// ---------------------------------------------------------------- the logic
+
+EmployeeListFormLogic::EmployeeListFormLogic(const EmployeeListFormTable& table, EmployeeListProperties& properties,
+                                             EmployeeListView& view)
+    : table_(table), properties_(properties), view_(view)
+{
+}
+
+void EmployeeListFormLogic::showPointer(bool visible)
+{
+    pointerVisible_ = visible;
+    view_.ShowPointer(visible);
+}
+
+void EmployeeListFormLogic::Load()
+{
+    showPointer(false);
+    KeepWindow = true;
+    WalkEmpnums.clear();
+    WalkCount = 0;
+    WalkIndex = 0;
+    const QString& mode = properties_.ViewModeText;
+    const QString& key = properties_.ModeKey;
+    if (mode == QLatin1String("0")) {
+        showPointer(false);
+        if (!key.isEmpty())
+            view_.ShowEmployee(key);
+    } else if (mode == QLatin1String("1") && !key.isEmpty()) {
+        walk(data().DepartmentEmployees(key));
+    } else if (mode == QLatin1String("2") && table_.walksAll && !key.isEmpty()) {
+        walk(data().AllEmployees());
+    }
+    // Anything else (a ViewMode never set, a department walk without a department): the
+    // window opens with its empty controls.
+}
+
+void EmployeeListFormLogic::walk(const QStringList& employees)
+{
+    if (employees.isEmpty()) {
+        KeepWindow = false;
+        view_.HideWindow();
+        if (table_.emptyWalkText)
+            ShowMessage(QString::fromLatin1(table_.emptyWalkText), MessageFlags::OKOnly,
+                        QString::fromLatin1(table_.messageTitle));
+        return;
+    }
+    WalkEmpnums = employees;
+    WalkCount = int(employees.size());
+    showPointer(true);
+    // A walk of one employee has nowhere to go: no pointer.
+    showPointer(WalkCount >= 2);
+    WalkIndex = 0;
+    view_.ShowEmployee(WalkEmpnums.at(WalkIndex));
+}
+
+bool EmployeeListFormLogic::Activate()
+{
+    if (table_.readyFlag)
+        ready_ = true;
+    if (!KeepWindow) {
+        view_.UnloadWindow();
+        return false;
+    }
+    return true;
+}
+
+void EmployeeListFormLogic::Move(int direction)
+{
+    if (!pointerVisible_ || WalkCount < 1)
+        return;
+    if (table_.readyFlag) {
+        if (!ready_)
+            return;
+        ready_ = false;
+    }
+    const QString title = QString::fromLatin1(table_.messageTitle);
+    if (direction == 0) {
+        if (WalkIndex < WalkCount - 1)
+            ++WalkIndex;
+        else
+            ShowMessage(EmployeeListMessages::AtLast, MessageFlags::Information, title);
+    } else {
+        if (WalkIndex <= 0)
+            ShowMessage(EmployeeListMessages::AtFirst, MessageFlags::Information, title);
+        else
+            --WalkIndex;
+    }
+    // Also after an edge message: the same employee is read and shown again.
+    view_.ShowEmployee(WalkEmpnums.at(WalkIndex));
+    if (table_.readyFlag)
+        ready_ = true;
+}
+
+QString EmployeeListFormLogic::ClickByKey(int index)
+{
+    QString key;
+    if (index == 0)
+        key = QString::fromLatin1(table_.individualKey);
+    else if (index == 1)
+        key = QString::fromLatin1(table_.departmentKey);
+    if (!key.isEmpty())
+        RunMenuKeyByKey(key);
+    return key;
+}
+
+QString EmployeeListFormLogic::PointerText() const
+{
+    return QString::number(WalkIndex + 1) + QStringLiteral(" of ") + QString::number(WalkCount);
+}
+
+// ---------------------------------------------------------------- the controls
+
+const std::array<const char*, 7>& EmployeeListForm::HeaderLabels()
+{
+    static const std::array<const char*, 7> labels = {"Employee # ", "Civil Status ", "Date Hired ", "Name ",
+                                                      "Department ", "Position ", "Gender "};
+    return labels;
+}
+
+EmployeeListForm::EmployeeListForm(const EmployeeListFormTable& table, EmployeeListProperties& properties,
+                                   QWidget* window, Hooks hooks)
+    : QObject(window), window_(window), hooks_(std::move(hooks)), logic_(table, properties, *this)
+{
+    build();
+    window_->installEventFilter(this);
+}
+
+void EmployeeListForm::build()
+{
+    auto named = [](QWidget* w, const QString& name) {
+        w->setObjectName(name);
+        return w;
+    };
+    if (table().header != EmployeeListFormTable::Header::None) {
+        fmeProfileInfo = new QGroupBox(QStringLiteral(" Profile Info "), window_);
+        named(fmeProfileInfo, QStringLiteral("fmeProfileInfo"));
+        fmeProfileInfo->setStyleSheet(QString::fromLatin1(HeaderFrameStyle));
+        const bool full = table().header == EmployeeListFormTable::Header::Full;
+        for (int i = 0; i < 7; ++i) {
+            if (!full && i != 0 && i != 3)
+                continue;
+            auto* box = new QLineEdit(fmeProfileInfo);
+            named(box, QStringLiteral("txtFileValue(%1)").arg(i));
+            box->setReadOnly(true);
+            box->setFocusPolicy(Qt::NoFocus);
+            box->setStyleSheet(QString::fromLatin1(HeaderBoxStyle));
+            txtFileValue[i] = box;
+            auto* label = new QLabel(QString::fromLatin1(HeaderLabels()[i]), fmeProfileInfo);
+            named(label, QStringLiteral("lblProfile(%1)").arg(i));
+            label->setStyleSheet(QString::fromLatin1(HeaderLabelStyle));
+            label->setBuddy(box);
+            lblProfile[i] = label;
+        }
+    }
+    if (table().pointer != EmployeeListFormTable::Pointer::None) {
+        const bool frames = table().pointer == EmployeeListFormTable::Pointer::Frames;
+        if (frames)
+            for (int i = 0; i < 3; ++i)
+                fmePointer[i] = static_cast<QFrame*>(named(new QFrame(window_), QStringLiteral("fmePointer(%1)").arg(i)));
+        // In the frame layout previous sits in frame 0, next in frame 1, the pointer in frame 2.
+        QWidget* prevParent = frames ? fmePointer[0] : window_;
+        QWidget* nextParent = frames ? fmePointer[1] : window_;
+        QWidget* pointerParent = frames ? fmePointer[2] : window_;
+        cmdPosition[0] = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral(">"), nextParent),
+                                                         QStringLiteral("cmdPosition(0)")));
+        cmdPosition[1] = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("<"), prevParent),
+                                                         QStringLiteral("cmdPosition(1)")));
+        if (frames) {
+            cmdPosition[1]->setToolTip(QStringLiteral("Previous (Ctrl-PgUp)"));
+            cmdPosition[0]->setToolTip(QStringLiteral("Next (Ctrl-PgDn)"));
+        }
+        txtPointer = static_cast<QLineEdit*>(named(new QLineEdit(QStringLiteral("<EMPTY>"), pointerParent),
+                                                   QStringLiteral("txtPointer")));
+        txtPointer->setReadOnly(true);
+        txtPointer->setAlignment(Qt::AlignCenter);
+        txtPointer->setFocusPolicy(Qt::NoFocus);
+        if (!frames) {
+            lblF3 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("F3"), window_), QStringLiteral("lblF3")));
+            lblF4 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("F4"), window_), QStringLiteral("lblF4")));
+            for (QLabel* l : {lblF3, lblF4})
+                l->setStyleSheet(QStringLiteral("QLabel { color: rgb(192,0,0); }"));
+        }
+        for (int i = 0; i < 2; ++i) {
+            cmdPosition[i]->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(cmdPosition[i], &QPushButton::clicked, this, [this, i] { Move(i); });
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        cmdDepartment[i] = static_cast<QPushButton*>(named(new QPushButton(window_),
+                                                           QStringLiteral("cmdDepartment(%1)").arg(i)));
+        cmdDepartment[i]->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(cmdDepartment[i], &QPushButton::clicked, this, [this, i] { ClickByKey(i); });
+    }
+}
+
+void EmployeeListForm::Load()
+{
+    logic_.Load();
+}
+
+void EmployeeListForm::Initialized_Form()
+{
+    const int shift = Twips::toPixels(380);
+    for (QObject* child : window_->children()) {
+        auto* frame = qobject_cast<QFrame*>(child);
+        if (frame && !qobject_cast<QLineEdit*>(child))
+            frame->move(frame->x(), frame->y() - shift);
+    }
+    window_->resize(window_->width(), window_->height() - shift);
+}
+
+void EmployeeListForm::ShowPointer(bool visible)
+{
+    if (table().pointer == EmployeeListFormTable::Pointer::Frames) {
+        for (QFrame* f : fmePointer)
+            f->setVisible(visible);
+    } else if (table().pointer == EmployeeListFormTable::Pointer::Labels) {
+        for (QWidget* w : {static_cast<QWidget*>(cmdPosition[0]), static_cast<QWidget*>(cmdPosition[1]),
+                           static_cast<QWidget*>(lblF3), static_cast<QWidget*>(lblF4),
+                           static_cast<QWidget*>(txtPointer)})
+            w->setVisible(visible);
+    }
+    if (hooks_.pointerShown)
+        hooks_.pointerShown(visible);
+}
+
+void EmployeeListForm::ShowEmployee(const QString& empnum)
+{
+    if (hooks_.display)
+        hooks_.display(empnum);
+    else
+        LoadEmployee(empnum);
+}
+
+void EmployeeListForm::LoadEmployee(const QString& empnum)
+{
+    if (hooks_.fillGrid)
+        hooks_.fillGrid(empnum);
+    const EmployeeProfileInfo info = data().LoadProfile(empnum);
+    const std::array<const QString*, 7> values = {&info.Empnum,     &info.CivilStatus, &info.DateHired, &info.Name,
+                                                  &info.Department, &info.Position,    &info.Gender};
+    for (int i = 0; i < 7; ++i)
+        if (txtFileValue[i])
+            txtFileValue[i]->setText(*values[i]);
+    if (txtPointer)
+        txtPointer->setText(logic_.PointerText());
+    if (hooks_.finish)
+        hooks_.finish(empnum);
+}
+
+void EmployeeListForm::ClickByKey(int index)
+{
+    logic_.ClickByKey(index);
+}
+
+void EmployeeListForm::HideWindow()
+{
+    Windows::frameOf(window_)->hide();
+    window_->hide();
+}
+
+void EmployeeListForm::UnloadWindow()
+{
+    Windows::closeWindow(window_);
+}
+
+void EmployeeListForm::Place()
+{
+    QWidget* frame = Windows::frameOf(window_);
+    QWidget* host = frame->parentWidget();
+    if (!host)
+        return;
+    const EmployeeListFormTable& t = table();
+    const int left = (host->width() - frame->width()) / 2;
+    const int top = (host->height() - frame->height()) * t.topNumerator / t.topDenominator;
+    frame->move(qMax(0, left), qMax(0, top));
+}
+
+void EmployeeListForm::Activated()
+{
+    if (hooks_.activated)
+        hooks_.activated();
+    logic_.Activate();
+}
+
+bool EmployeeListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::WindowActivate && window_->isWindow())
+        Activated();
+    return QObject::eventFilter(watched, event);
+}
+
+void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function<void()>& unload)
+{
+    // The walk found nobody: the message was given, the window never shows.
+    if (!form.logic().KeepWindow) {
+        unload();
+        return;
+    }
+    QMdiArea* area = MainWindowArea::Area();
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (area && !frame) {
+        frame = area->addSubWindow(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                               | Qt::WindowCloseButtonHint);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(frame, &QMdiSubWindow::windowStateChanged, &form,
+                         [&form](Qt::WindowStates before, Qt::WindowStates now) {
+                             if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
+                                 form.Activated();
+                         });
+        frame->adjustSize();
+        form.Place();
+    }
+    if (frame) {
+        frame->show();
+        window->show();
+        if (area)
+            area->setActiveSubWindow(frame);
+    } else {
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,242 @@
+#include "FormBuilder.h"
+
+#include "DateBox.h"
+#include "FocusColours.h"
+#include "WindowColours.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString placementKey(int tab, const QString& frame)
+{
+    return QString::number(tab) + QLatin1Char('|') + frame;
+}
+
+QString arrayName(const QString& array, int index)
+{
+    return array + QLatin1Char('_') + QString::number(index);
+}
+
+// "fra" and the caption's letters and digits: " Company Address " -> "fraCompanyAddress".
+QString frameName(const QString& caption)
+{
+    QString name = QStringLiteral("fra");
+    for (const QChar c : caption)
+        if (c.isLetterOrNumber())
+            name += c;
+    return name;
+}
+
+QLabel* captionLabel(const QString& caption, QWidget* buddy)
+{
+    auto* l = new QLabel(caption);
+    l->setObjectName(buddy->objectName() + QStringLiteral("_caption"));
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setMinimumWidth(110);
+    l->setStyleSheet(WindowColours::captionLabelStyle());
+    l->setBuddy(buddy);
+    return l;
+}
+
+} // namespace
+
+FormBuilder::FormBuilder(QWidget* window, FormArrayNames names) : window_(window), names_(std::move(names)) {}
+
+void FormBuilder::addTabs(QTabWidget* tabs, const QStringList& captions)
+{
+    tabs_ = tabs;
+    for (const QString& caption : captions) {
+        auto* page = new QWidget;
+        page->setObjectName(tabs->objectName() + QStringLiteral("_page") + QString::number(pages_.size()));
+        pageLayouts_ << new QVBoxLayout(page);
+        pages_ << page;
+        tabs->addTab(page, caption);
+    }
+}
+
+void FormBuilder::setRows(int tab, const QString& frame, QFormLayout* rows, QWidget* container)
+{
+    placements_.insert(placementKey(tab, frame), {rows, container, true});
+}
+
+QFormLayout* FormBuilder::rowsFor(const FormControl& control)
+{
+    const QString frame = QString::fromLatin1(control.frame);
+    const QString key = placementKey(control.tab, frame);
+    const auto found = placements_.constFind(key);
+    if (found != placements_.constEnd()) {
+        if (found->container && !placedContainers_.contains(found->container)) {
+            placedContainers_.insert(found->container);
+            pageLayouts_.value(control.tab)->addWidget(found->container);
+        }
+        return found->rows;
+    }
+    QWidget* page = pages_.value(control.tab);
+    Q_ASSERT_X(page, "FormBuilder", "a control on a tab the builder has no page for");
+    QFormLayout* rows = nullptr;
+    if (frame.isEmpty()) {
+        rows = new QFormLayout;
+        pageLayouts_.value(control.tab)->addLayout(rows);
+    } else {
+        auto* box = new QGroupBox(frame, page);
+        box->setObjectName(frameName(frame));
+        box->setStyleSheet(WindowColours::frameStyle());
+        rows = new QFormLayout(box);
+        pageLayouts_.value(control.tab)->addWidget(box);
+    }
+    placements_.insert(key, {rows, nullptr, false});
+    return rows;
+}
+
+QWidget* FormBuilder::withCodeParts(QLineEdit* box, const FormCodeBox& code)
+{
+    auto* line = new QWidget;
+    line->setObjectName(box->objectName() + QStringLiteral("_line"));
+    auto* h = new QHBoxLayout(line);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* button = new QPushButton(QStringLiteral("..."), line);
+    button->setObjectName(arrayName(names_.listButton, code.button));
+    button->setFixedWidth(24);
+    button->setFocusPolicy(Qt::NoFocus);   // F3 in the box opens the list from the keyboard
+    auto* label = new QLabel(line);
+    label->setObjectName(arrayName(names_.description, code.label));
+    label->setStyleSheet(WindowColours::descriptionStyle());
+    label->setMinimumWidth(120);
+    h->addWidget(box, 1);
+    h->addWidget(button);
+    h->addWidget(label, 2);
+    listButton_.insert(code.button, button);
+    description_.insert(code.label, label);
+    return line;
+}
+
+void FormBuilder::build(std::span<const FormControl> controls, std::span<const FormCodeBox> codeBoxes)
+{
+    for (const FormCodeBox& code : codeBoxes)
+        codeBoxes_ << code;
+    for (const FormControl& control : controls) {
+        QFormLayout* rows = rowsFor(control);
+        const QString caption = QString::fromLatin1(control.caption);
+        switch (control.kind) {
+        case FormKind::Text:
+        case FormKind::Date: {
+            const bool isDate = control.kind == FormKind::Date;
+            QLineEdit* box = isDate ? new DateBox : new QLineEdit;
+            box->setObjectName(arrayName(isDate ? names_.date : names_.text, control.index));
+            box->setAccessibleName(caption.trimmed());
+            if (boxFont_)
+                box->setFont(*boxFont_);
+            FocusColours::attach(box);
+            QString forMessages = caption.trimmed();
+            const QString frame = QString::fromLatin1(control.frame).trimmed();
+            if (!frame.isEmpty() && !placements_.value(placementKey(control.tab, QString::fromLatin1(control.frame))).window)
+                forMessages += QStringLiteral(" (") + frame + QLatin1Char(')');
+            captions_.insert(box, forMessages);
+            QWidget* field = box;
+            if (isDate) {
+                date_.insert(control.index, static_cast<DateBox*>(box));
+            } else {
+                TypedTextGuard::set(box, textGuards_);
+                text_.insert(control.index, box);
+                if (const FormCodeBox* code = codeBoxOfBox(control.index))
+                    field = withCodeParts(box, *code);
+            }
+            rows->addRow(captionLabel(caption, box), field);
+            break;
+        }
+        case FormKind::Check: {
+            auto* check = new QCheckBox(caption);
+            check->setObjectName(arrayName(names_.check, control.index));
+            check_.insert(control.index, check);
+            rows->addRow(check);
+            break;
+        }
+        case FormKind::Options: {
+            // A pair of options keeps to itself: a row of its own holds it.
+            auto* pair = new QWidget;
+            pair->setObjectName(arrayName(names_.option, control.index) + QStringLiteral("_pair"));
+            auto* h = new QHBoxLayout(pair);
+            h->setContentsMargins(0, 0, 0, 0);
+            auto* first = new QRadioButton(caption, pair);
+            auto* second = new QRadioButton(QString::fromLatin1(control.secondCaption), pair);
+            first->setObjectName(arrayName(names_.option, control.index));
+            second->setObjectName(arrayName(names_.option, control.secondIndex));
+            h->addWidget(first);
+            h->addWidget(second);
+            option_.insert(control.index, first);
+            option_.insert(control.secondIndex, second);
+            rows->addRow(pair);
+            break;
+        }
+        }
+    }
+}
+
+void FormBuilder::finishPages()
+{
+    for (QVBoxLayout* layout : pageLayouts_)
+        layout->addStretch();
+}
+
+void FormBuilder::onChange(const std::function<void()>& changed) const
+{
+    for (QLineEdit* box : text_)
+        QObject::connect(box, &QLineEdit::textChanged, window_, changed);
+    for (DateBox* box : date_)
+        QObject::connect(box, &QLineEdit::textChanged, window_, changed);
+    for (QCheckBox* check : check_)
+        QObject::connect(check, &QCheckBox::clicked, window_, changed);
+    for (QRadioButton* option : option_)
+        QObject::connect(option, &QRadioButton::clicked, window_, changed);
+}
+
+void FormBuilder::onListButton(const std::function<void(int button)>& pick) const
+{
+    for (auto it = listButton_.cbegin(); it != listButton_.cend(); ++it) {
+        const int button = it.key();
+        QObject::connect(it.value(), &QPushButton::clicked, window_, [pick, button] { pick(button); });
+    }
+}
+
+QList<QWidget*> FormBuilder::controls(const FormControl& control) const
+{
+    switch (control.kind) {
+    case FormKind::Text:
+        return {text(control.index)};
+    case FormKind::Date:
+        return {date(control.index)};
+    case FormKind::Check:
+        return {check(control.index)};
+    case FormKind::Options:
+        return {option(control.index), option(control.secondIndex)};
+    }
+    return {};
+}
+
+const FormCodeBox* FormBuilder::codeBoxOfButton(int button) const
+{
+    for (const FormCodeBox& code : codeBoxes_)
+        if (code.button == button)
+            return &code;
+    return nullptr;
+}
+
+const FormCodeBox* FormBuilder::codeBoxOfBox(int box) const
+{
+    for (const FormCodeBox& code : codeBoxes_)
+        if (code.box == box)
+            return &code;
+    return nullptr;
+}

@@ -1,0 +1,148 @@
+#pragma once
+// Builds a window's entry controls from a table, so a table-driven window writes its
+// controls once, as data, and only lays out what is its own.
+//
+// Each row of the table is one control (or one pair of options): its kind, its index in
+// the window's control array, the page of the window's tab control it stands on, the
+// frame around it, its caption and the record field it shows. Rows stand in table order:
+// a frame is made where its first control comes, and holds the later controls of the
+// same tab and frame. Text and date boxes get a caption label at their left, check boxes
+// and options carry their own captions; a code box (listed separately) gets a list button
+// and a description label beside it. Every control, label, frame and page gets an object
+// name ("txtFileValue_40", "txtFileValue_40_caption", "fraCompanyAddress", "sstFileValue_page2")
+// and every box the accessible name of its caption. Looks come from WindowColours; the
+// boxes get the focus colours. Keys are not the builder's: EntryKeys::install the window.
+//
+//     FormBuilder form(this);
+//     form.addTabs(tabs, {"General", "Payroll"});
+//     form.setRows(FormControl::NoTab, "", nameRows);       // rows above the tabs
+//     form.build(controls, codeBoxes);
+//     form.onChange([this] { MarkChanged(); });
+//     form.text(40)->setText(...);
+
+#include "TypedTextGuard.h"
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <span>
+
+class DateBox;
+class QCheckBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+
+enum class FormKind { Text, Date, Check, Options };
+
+struct FormControl {
+    static constexpr int NoTab = -1;   // the rows above the tab control
+
+    FormKind kind;
+    int index;                 // index in its control array (the first option of a pair)
+    int tab;                   // page of the tab control, or NoTab
+    const char* frame;         // the frame's caption; "" for none
+    const char* caption;
+    int field;                 // the record's field (the window's own enumeration)
+    int secondIndex = -1;      // the second option of a pair
+    const char* secondCaption = "";
+};
+
+// A text box that holds a code: its list button and description label, by their indexes.
+struct FormCodeBox {
+    int box;
+    int button;
+    int label;
+};
+
+// The names of the window's control arrays, used for the object names.
+struct FormArrayNames {
+    QString text = QStringLiteral("txtFileValue");
+    QString date = QStringLiteral("dtpFileValue");
+    QString check = QStringLiteral("chkFileValue");
+    QString option = QStringLiteral("optFileValue");
+    QString listButton = QStringLiteral("cmdShowList");
+    QString description = QStringLiteral("lblDescription");
+};
+
+class FormBuilder {
+public:
+    explicit FormBuilder(QWidget* window, FormArrayNames names = {});
+
+    // The tab control the table's tab numbers refer to; a page (with a vertical layout) per caption.
+    void addTabs(QTabWidget* tabs, const QStringList& captions);
+    // Rows of this tab and frame go into `rows` instead of a frame the builder makes. When
+    // `container` is given, it is put on the tab's page where the frame's first control comes
+    // (once, even when several frames share it). Rows above the tabs (NoTab) always need one.
+    void setRows(int tab, const QString& frame, QFormLayout* rows, QWidget* container = nullptr);
+    // Options for the boxes made by build(): their font, and the guard on typed text of the text boxes.
+    void setBoxFont(const QFont& font) { boxFont_ = font; }
+    void setTextGuards(int guards) { textGuards_ = guards; }
+
+    // Makes the controls of the table, in its order.
+    void build(std::span<const FormControl> controls, std::span<const FormCodeBox> codeBoxes = {});
+    // Ends every page with a stretch, so the rows keep to the top.
+    void finishPages();
+
+    // Runs `changed` whenever the user (or the window) changes a control's value.
+    void onChange(const std::function<void()>& changed) const;
+    // Runs `pick(button index)` when a code box's list button is clicked.
+    void onListButton(const std::function<void(int button)>& pick) const;
+
+    QLineEdit* text(int index) const { return text_.value(index); }
+    DateBox* date(int index) const { return date_.value(index); }
+    QCheckBox* check(int index) const { return check_.value(index); }
+    QRadioButton* option(int index) const { return option_.value(index); }
+    QPushButton* listButton(int index) const { return listButton_.value(index); }
+    QLabel* description(int index) const { return description_.value(index); }
+    QWidget* page(int tab) const { return pages_.value(tab); }
+    QVBoxLayout* pageLayout(int tab) const { return pageLayouts_.value(tab); }
+
+    // The widgets of one row: the box, the check box, or both options.
+    QList<QWidget*> controls(const FormControl& control) const;
+    // A box's caption for messages: the caption, with the caption of the frame the builder
+    // made around it in brackets ("Start Date (13th Month Pay Dates)").
+    QString captionOf(const QWidget* control) const { return captions_.value(control); }
+    // The code box of a list button's index, or nullptr.
+    const FormCodeBox* codeBoxOfButton(int button) const;
+    const FormCodeBox* codeBoxOfBox(int box) const;
+
+private:
+    QFormLayout* rowsFor(const FormControl& control);
+    QWidget* withCodeParts(QLineEdit* box, const FormCodeBox& code);
+
+    QWidget* window_;
+    FormArrayNames names_;
+    QTabWidget* tabs_ = nullptr;
+    QList<QWidget*> pages_;
+    QList<QVBoxLayout*> pageLayouts_;
+    struct Placement {
+        QFormLayout* rows = nullptr;
+        QWidget* container = nullptr;
+        bool window = false;   // the window's own rows (setRows), not a frame the builder made
+    };
+    QHash<QString, Placement> placements_;
+    QSet<QWidget*> placedContainers_;
+    QList<FormCodeBox> codeBoxes_;
+    std::optional<QFont> boxFont_;
+    int textGuards_ = TypedTextGuard::None;
+
+    QMap<int, QLineEdit*> text_;
+    QMap<int, DateBox*> date_;
+    QMap<int, QCheckBox*> check_;
+    QMap<int, QRadioButton*> option_;
+    QMap<int, QPushButton*> listButton_;
+    QMap<int, QLabel*> description_;
+    QHash<const QWidget*, QString> captions_;
+};

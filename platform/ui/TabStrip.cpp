@@ -1,0 +1,86 @@
+#include "TabStrip.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QToolButton>
+
+TabStrip::TabStrip(int tabsPerRow, QWidget* parent)
+    : QWidget(parent), tabsPerRow_(tabsPerRow), pages_(new QStackedWidget(this)), group_(new QButtonGroup(this))
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    rows_ = new QVBoxLayout;
+    rows_->setSpacing(0);
+    outer->addLayout(rows_);
+    pages_->setFrameShape(QFrame::StyledPanel);
+    outer->addWidget(pages_, 1);
+    group_->setExclusive(true);
+    connect(group_, &QButtonGroup::idClicked, this, &TabStrip::setCurrentIndex);
+}
+
+int TabStrip::addPage(QWidget* page, const QString& caption)
+{
+    const int index = pages_->addWidget(page);
+    if (index % tabsPerRow_ == 0) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        rows_->addLayout(row);
+    }
+    auto* tab = new QToolButton(this);
+    tab->setText(caption);
+    tab->setCheckable(true);
+    tab->setAutoRaise(false);
+    tab->setFocusPolicy(Qt::NoFocus);
+    tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    tab->setObjectName(QStringLiteral("tab(%1)").arg(index));
+    group_->addButton(tab, index);
+    static_cast<QHBoxLayout*>(rows_->itemAt(rows_->count() - 1)->layout())->addWidget(tab);
+    if (index == 0)
+        tab->setChecked(true);
+    return index;
+}
+
+int TabStrip::count() const
+{
+    return pages_->count();
+}
+
+int TabStrip::currentIndex() const
+{
+    return pages_->currentIndex();
+}
+
+void TabStrip::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    group_->button(index)->setChecked(true);
+    if (index == pages_->currentIndex())
+        return;
+    pages_->setCurrentIndex(index);
+    emit currentChanged(index);
+}
+
+QWidget* TabStrip::page(int index) const
+{
+    return pages_->widget(index);
+}
+
+QToolButton* TabStrip::tabButton(int index) const
+{
+    return static_cast<QToolButton*>(group_->button(index));
+}
+
+void TabStrip::setTabEnabled(int index, bool enabled)
+{
+    if (QAbstractButton* tab = group_->button(index))
+        tab->setEnabled(enabled);
+}
+
+bool TabStrip::isTabEnabled(int index) const
+{
+    QAbstractButton* tab = group_->button(index);
+    return tab && tab->isEnabled();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A tab strip whose tabs stand in rows (five to a row, say), for windows whose captions
+// would not fit on one row at the window's width. Each tab can be withheld (disabled) on
+// its own; the strip as a whole too. Pages are shown one at a time below the rows.
+
+#include <QWidget>
+
+class QButtonGroup;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+class TabStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabStrip(int tabsPerRow, QWidget* parent = nullptr);
+
+    // Adds a page under the caption ("&&" shows one ampersand); returns its index.
+    int addPage(QWidget* page, const QString& caption);
+    int count() const;
+    int currentIndex() const;
+    void setCurrentIndex(int index);
+    QWidget* page(int index) const;
+    QToolButton* tabButton(int index) const;
+    void setTabEnabled(int index, bool enabled);
+    bool isTabEnabled(int index) const;
+
+signals:
+    void currentChanged(int index);
+
+private:
+    int tabsPerRow_;
+    QVBoxLayout* rows_;
+    QStackedWidget* pages_;
+    QButtonGroup* group_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The colours every window shares, in one place: the entry boxes' looks with and without
+// the focus (FocusColours applies them), the caption labels beside the boxes, the frame
+// captions, the code descriptions and the dialog buttons. A window takes its looks from
+// here and never spells a colour of its own.
+
+#include <QColor>
+#include <QString>
+
+namespace WindowColours {
+
+// Entry boxes (FocusColours).
+inline const QColor EntryBackground(242, 240, 255);
+inline const QColor EntryText(0, 0, 0);
+inline const QColor FocusBackground(174, 220, 242);
+inline const QColor FocusText(0, 0, 128);
+
+// The bordered, right-aligned caption label at the left of a box.
+inline const QColor CaptionBackground(164, 191, 242);
+// Frame captions (dark red).
+inline const QColor FrameCaption(192, 0, 0);
+// The description shown beside a code box.
+inline const QColor DescriptionBackground(226, 208, 160);
+inline const QColor DescriptionText(128, 0, 0);
+// The tan buttons of the small dialogs (the company chooser).
+inline const QColor ButtonFace(198, 167, 136);
+// A list's title strip.
+inline const QColor TitleStripBackground(0, 0, 128);
+
+// Style sheets for the looks above.
+inline QString rgb(const QColor& c)
+{
+    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+inline QString captionLabelStyle() { return QStringLiteral("background-color: %1;").arg(rgb(CaptionBackground)); }
+inline QString frameStyle() { return QStringLiteral("QGroupBox { color: %1; }").arg(rgb(FrameCaption)); }
+inline QString entryStyle() { return QStringLiteral("background-color: %1;").arg(rgb(EntryBackground)); }
+inline QString descriptionStyle()
+{
+    return QStringLiteral("background-color: %1; color: %2;").arg(rgb(DescriptionBackground), rgb(DescriptionText));
+}
+inline QString buttonStyle() { return QStringLiteral("background-color: %1;").arg(rgb(ButtonFace)); }
+
+} // namespace WindowColours

@@ -1,0 +1,122 @@
+// Controls from a table: where each lands (tab, frame, the window's own rows), the code
+// box's parts, the names tests and screen readers find them by, and the change signal.
+#include "platform/ui/DateBox.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/WindowColours.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+enum Field { Name, Street, Zip, Hired, Active, Half, Remark };
+
+const FormControl controls[] = {
+    {FormKind::Text, 1, FormControl::NoTab, "", "Name ", Name},
+    {FormKind::Text, 40, 0, " Address ", "Street ", Street},
+    {FormKind::Text, 42, 0, " Address ", "ZIP Code ", Zip},
+    {FormKind::Date, 3, 1, " Dates ", "Hired ", Hired},
+    {FormKind::Check, 0, 1, "@own", " Active", Active},
+    {FormKind::Options, 6, 1, "", "1st Half", Half, 7, "2nd Half"},
+    {FormKind::Text, 9, 0, " Address ", "Remark ", Remark},
+};
+const FormCodeBox codes[] = {{42, 5, 6}};
+
+} // namespace
+
+class tst_formbuilder : public QObject {
+    Q_OBJECT
+
+    struct Window {
+        QWidget w;
+        QFormLayout* top = new QFormLayout;
+        QTabWidget* tabs = new QTabWidget;
+        QFormLayout* own = new QFormLayout;
+        QWidget* ownBox = new QWidget;
+        FormBuilder form{&w};
+        Window()
+        {
+            auto* layout = new QVBoxLayout(&w);
+            layout->addLayout(top);
+            tabs->setObjectName("sstFileValue");
+            layout->addWidget(tabs);
+            ownBox->setLayout(own);
+            form.addTabs(tabs, {"General", "Payroll"});
+            form.setRows(FormControl::NoTab, "", top);
+            form.setRows(1, "@own", own, ownBox);
+            form.setTextGuards(TypedTextGuard::UpperCase);
+            form.build(controls, codes);
+            form.finishPages();
+        }
+    };
+
+private slots:
+    void placesNamesAndCaptions()
+    {
+        Window f;
+        // Above the tabs, in a frame made for it (shared with a later row), in the window's own rows.
+        QCOMPARE(f.top->rowCount(), 1);
+        QCOMPARE(f.top->itemAt(0, QFormLayout::FieldRole)->widget(), f.form.text(1));
+        auto* address = f.w.findChild<QGroupBox*>("fraAddress");
+        QVERIFY(address);
+        QCOMPARE(address->parentWidget(), f.form.page(0));
+        QVERIFY(address->isAncestorOf(f.form.text(40)) && address->isAncestorOf(f.form.text(9)));
+        QVERIFY(f.form.page(1)->isAncestorOf(f.form.date(3)));
+        QCOMPARE(f.own->rowCount(), 1);
+        QVERIFY(f.ownBox->isAncestorOf(f.form.check(0)));
+        QCOMPARE(f.ownBox->parentWidget(), f.form.page(1));
+        QCOMPARE(address->styleSheet(), WindowColours::frameStyle());
+
+        // Every control by its array name; boxes carry their caption label and accessible name.
+        for (const char* name : {"txtFileValue_1", "txtFileValue_40", "txtFileValue_42", "txtFileValue_9", "dtpFileValue_3",
+                                 "chkFileValue_0", "optFileValue_6", "optFileValue_7", "cmdShowList_5", "lblDescription_6",
+                                 "txtFileValue_40_caption", "sstFileValue_page1"})
+            QVERIFY2(f.w.findChild<QWidget*>(name), name);
+        QCOMPARE(f.w.findChild<QLabel*>("txtFileValue_40_caption")->buddy(), f.form.text(40));
+        QCOMPARE(f.form.text(40)->accessibleName(), QStringLiteral("Street"));
+        QVERIFY(qobject_cast<DateBox*>(f.form.date(3)));
+        QCOMPARE(f.form.option(7)->text(), QStringLiteral("2nd Half"));
+
+        // Messages name a box with the frame the builder made, never the window's own rows.
+        QCOMPARE(f.form.captionOf(f.form.date(3)), QStringLiteral("Hired (Dates)"));
+        QCOMPARE(f.form.captionOf(f.form.text(1)), QStringLiteral("Name"));
+
+        // The code box: its button and description beside it, found both ways.
+        QCOMPARE(f.form.listButton(5)->parentWidget(), f.form.text(42)->parentWidget());
+        QCOMPARE(f.form.description(6)->parentWidget(), f.form.text(42)->parentWidget());
+        QCOMPARE(f.form.codeBoxOfButton(5)->box, 42);
+        QCOMPARE(f.form.codeBoxOfBox(42)->label, 6);
+        QVERIFY(!f.form.codeBoxOfBox(40));
+        QCOMPARE(f.form.controls(controls[5]), QList<QWidget*>({f.form.option(6), f.form.option(7)}));
+    }
+
+    void changesAndListButtons()
+    {
+        Window f;
+        int changes = 0;
+        QList<int> picks;
+        f.form.onChange([&] { ++changes; });
+        f.form.onListButton([&](int button) { picks << button; });
+        f.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+        QTest::keyClicks(f.form.text(1), "ab");   // the guard holds: capitals
+        QCOMPARE(f.form.text(1)->text(), QStringLiteral("AB"));
+        f.form.date(3)->setDateText("01/02/2024");
+        f.form.check(0)->click();
+        f.form.option(7)->click();
+        QCOMPARE(changes, 5);
+        f.form.listButton(5)->click();
+        QCOMPARE(picks, QList<int>({5}));
+    }
+};
+
+QTEST_MAIN(tst_formbuilder)
+#include "tst_formbuilder.moc"
