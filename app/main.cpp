@@ -4,8 +4,10 @@
 #include "ProgramStartUp.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "platform/login/PasswordInput.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
+#include "platform/ui/NoDisplayGuard.h"
 #include "platform/login/UserStore.h"
 #include "startup/modPersonnel.h"
 
@@ -14,11 +16,10 @@
 #include <QMessageBox>
 #include <QSettings>
 
-#include <QTextStream>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
 
 namespace ExitCode {
 constexpr int Ok = 0;
@@ -44,10 +45,7 @@ bool setsUpUser(int argc, char** argv)
 // user of the machine could read it in the process list.
 int createUser(Database& db, const QString& code, const QString& name, const QString& department, const QString& rights)
 {
-    QTextStream in(stdin);
-    QString password = in.readLine();
-    if (password.endsWith(QLatin1Char('\r')))
-        password.chop(1);
+    QString password = ReadPasswordLine(STDIN_FILENO, STDERR_FILENO, QStringLiteral("Password: "));
     try {
         SetUpUser(db, code, name, department, rights, password);
     } catch (const DatabaseError& e) {
@@ -68,8 +66,11 @@ int main(int argc, char** argv)
     std::unique_ptr<QCoreApplication> application;
     if (userSetUp)
         application = std::make_unique<QCoreApplication>(argc, argv);
-    else
+    else {
+        // Only the window system's start can fail this way; later fatal messages keep Qt's ending.
+        const NoDisplayGuard guard;
         application = std::make_unique<QApplication>(argc, argv);
+    }
     QCoreApplication& app = *application;
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("personnel"));

@@ -107,7 +107,10 @@ Currency Currency::rounded(int decimals) const
     std::int64_t unit = 1;
     for (int k = decimals; k < 4; ++k)
         unit *= 10;
-    return fromRaw(divRound(raw_, unit) * unit);
+    const __int128 result = __int128(divRound(raw_, unit)) * unit;
+    if (result > std::numeric_limits<std::int64_t>::max() || result < std::numeric_limits<std::int64_t>::min())
+        throw AmountOutOfRange();
+    return fromRaw(std::int64_t(result));
 }
 
 Currency Currency::operator*(Currency o) const

@@ -6,6 +6,14 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+
+// A result that no amount can hold: rounding to units or tenths at the very ends of the range
+// (922337203685477.5 and up). Raised, never wrapped into a figure of the other sign.
+class AmountOutOfRange : public std::overflow_error {
+public:
+    AmountOutOfRange() : std::overflow_error("The amount is out of range.") {}
+};
 
 class Currency {
 public:
@@ -28,7 +36,9 @@ public:
     double toDouble() const { return double(raw_) / Scale; }
     bool isZero() const { return raw_ == 0; }
 
-    // Rounded to the given number of decimals (0..4), half away from zero.
+    // Rounded to the given number of decimals (0..4), half away from zero. Raises
+    // AmountOutOfRange when the rounded amount lies beyond the range (only rounding to units
+    // or tenths at the very ends can; cents always fit).
     Currency rounded(int decimals) const;
 
     // "0.00": two decimals, no thousands separator.

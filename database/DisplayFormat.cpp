@@ -59,6 +59,11 @@ constexpr double AmountLimit = 9.0e14;   // well inside Currency's range
 
 } // namespace
 
+QString outOfRangeText()
+{
+    return QStringLiteral("Out of range");
+}
+
 bool isNumeric(const QString& text)
 {
     double huge = 0;

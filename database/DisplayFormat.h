@@ -8,6 +8,10 @@
 
 namespace DisplayFormat {
 
+// What a display or report format shows for an amount it cannot hold after rounding
+// (see AmountOutOfRange): a plain error, never a figure.
+QString outOfRangeText();
+
 // The amount patterns callers choose by number.
 enum Style { Fixed2 = 1 /* "0.00" */, Grouped2 = 2 /* "#,##0.00" */ };
 

@@ -80,7 +80,12 @@ qint64 Recordset::number(int row, int column) const
     if (!v.isValid() || v.isNull())
         return 0;
     if (columnKind(column) == ColumnKind::Amount)
-        return v.value<Currency>().rounded(0).raw() / Currency::Scale;
+    {
+        // Rounded half away from zero without leaving 64 bits, even at the ends of the range.
+        const std::int64_t raw = v.value<Currency>().raw();
+        const std::int64_t whole = raw / Currency::Scale, rest = raw % Currency::Scale;
+        return whole + (rest >= Currency::Scale / 2 ? 1 : rest <= -Currency::Scale / 2 ? -1 : 0);
+    }
     bool ok = false;
     const qint64 n = v.toLongLong(&ok);
     if (ok)

@@ -1,6 +1,8 @@
 #include "EmployeeFileSave.h"
 
+#include "ServiceRecordRow.h"
 #include "database/Database.h"
+#include "database/DateText.h"
 #include "database/Statement.h"
 #include "database/Transaction.h"
 #include "startup/modPersonnel.h"
@@ -11,17 +13,24 @@ void SaveEmployeeHistory(const QString& empnum, const QString& user, const QStri
 }
 
 void SaveServiceRecordFromEmployeeFile(const QString& empnum, const QString& positionCode, const QString& monthRate,
-                                       const QString& employmentTypeCode, const QString& natureCode,
-                                       const QString& userCode, const QString& departmentCode)
+                                       const QString& employmentTypeCode, const QString& companyCode,
+                                       const QString& natureCode, const QString& userCode,
+                                       const QString& departmentCode)
 {
-    Statement s(QStringLiteral("sp_SaveEmployeeServiceRecord"));
-    s.text(empnum).date(QDate::currentDate()).dateOrEmpty(QDate()).text(positionCode)
-        .amount(Currency::parseOrZero(monthRate).rounded(2)).text(QStringLiteral("A")).number(0)
-        .text(QStringLiteral("M")).text(employmentTypeCode).text(QStringLiteral("2")).text(natureCode);
-    for (int i = 0; i < 8; ++i)
-        s.number(0);
-    s.text(QStringLiteral("S")).text(userCode).text(departmentCode);
-    PayrollConnection().run(s);
+    ServiceRecordRow row;
+    row.Empnum = empnum;
+    row.DateStart = DateText::fromDate(QDate::currentDate());
+    row.PositionCode = positionCode;
+    row.Salary = monthRate;
+    row.SalCycleCode = QStringLiteral("A");
+    row.AllowCycleCode = QStringLiteral("M");
+    row.EmpTypeCode = employmentTypeCode;
+    row.CompanyCode = companyCode;
+    row.RemarksCode = natureCode;
+    row.Source = QStringLiteral("S");
+    row.UserCode = userCode;
+    row.Department = departmentCode;
+    PayrollConnection().run(ServiceRecordFileSaveStatement(row));
 }
 
 void RunSaveAllInOneTransaction(const std::function<void()>& writes)

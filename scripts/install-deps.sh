@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the program needs to build, run and be tested.
-# Does nothing when they are all present already.
+# Installs the Debian 12 packages the program needs to build and run; with --tests also what
+# the test suite needs besides (a PostgreSQL server for the second run, unzip to read the
+# spreadsheets the reports write). Does nothing when they are all present already.
 set -euo pipefail
 
 PACKAGES=(
     cmake g++ make pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
     libsodium-dev libxlsxwriter-dev
-    postgresql
-    unzip
 )
+TEST_PACKAGES=(postgresql unzip)
+
+for a in "$@"; do
+    case "$a" in
+        --tests) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
+        *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -13,7 +13,11 @@ for a in "$@"; do
     if [ "$a" = "--sample" ]; then sample=1; else args+=("$a"); fi
 done
 scripts/install-deps.sh
-scripts/build.sh
+# The program and its report definitions only (the tests and benchmarks are scripts/test.sh's);
+# the sample tool too when it is asked for.
+targets=(personnel personnel_reports)
+if [ "$sample" = 1 ]; then targets+=(personnel-sample-data); fi
+scripts/build.sh "${targets[@]}"
 if [ "$sample" = 1 ]; then
     build/tools/personnel-sample-data --database "sqlite:$PWD/build/sample.sqlite" \
         --employees "${SAMPLE_EMPLOYEES:-300}" --seed "${SAMPLE_SEED:-20240601}"

@@ -3,7 +3,7 @@
 # suite twice: on SQLite, then on a throwaway PostgreSQL server started for the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 PERSONNEL_WERROR=ON scripts/build.sh
 
 export QT_QPA_PLATFORM=offscreen

@@ -225,7 +225,12 @@ QString clsCompanySetup::GetCasualLastEmpnum()
 
 QString clsCompanySetup::tableDate(const QString& kind)
 {
-    const Recordset rs = run(Statement(QStringLiteral("sp_GetTableCurrentDate")).text(kind));
+    // With several companies each keeps its own tables in force: the selected one's count.
+    Statement statement(QStringLiteral("sp_GetTableCurrentDate"));
+    statement.text(kind);
+    if (objPayrollSetup().MultipleCompanies())
+        statement.text(SelectedCompanyCode);
+    const Recordset rs = run(statement);
     return rs.isEmpty() ? QStringLiteral("N-O-N-E") : rs.text(0, QStringLiteral("CurrentDate"));
 }
 

@@ -1,6 +1,7 @@
 #include "modPayTables.h"
 
 #include "database/Database.h"
+#include "database/DisplayFormat.h"
 #include "database/ProcedureCatalogue.h"
 #include "modPersonnel.h"
 
@@ -58,7 +59,11 @@ QString FormatWholeNumber(const QString& text)
     const std::optional<Currency> number = Currency::parse(text);
     if (!number)
         return text;
-    return number->rounded(0).toString();
+    try {
+        return number->rounded(0).toString();
+    } catch (const AmountOutOfRange&) {
+        return DisplayFormat::outOfRangeText();
+    }
 }
 
 QString AmountCellText(Currency amount)

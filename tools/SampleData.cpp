@@ -7,6 +7,8 @@
 #include "employee/EmployeeFileSave.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/lookup/clsTabulon.h"
+#include "startup/clsCompanySetup.h"
+#include "startup/clsPayrollSetup.h"
 #include "startup/modPersonnel.h"
 
 #include <QRandomGenerator>
@@ -73,7 +75,8 @@ const QList<QPair<CodeList, QList<SampleCode>>> SampleCodeLists = {
     {CodeList::objEmployMode, {{"P", "PERMANENT"}}},
     {CodeList::objRepGroup, {{"R", "REGULAR EMPLOYEES"}}},
     {CodeList::objSerRemarks, {{"OR", "ORIGINAL APPOINTMENT"}, {"SI", "STEP INCREMENT"}}},
-    {CodeList::objPayCycle, {{"A", "ANNUAL"}, {"M", "MONTHLY"}}},
+    {CodeList::objPayCycle, {{"A", "ANNUAL"}, {"M", "MONTHLY"}, {"S", "SEMI-MONTHLY"}}},
+    {CodeList::objbank, {{"LBP", "LAND BANK OF THE PHILIPPINES"}, {"DBP", "DEVELOPMENT BANK OF THE PHILIPPINES"}}},
     {CodeList::objTaxCode,
      {{"S", "SINGLE"}, {"ME0", "MARRIED"}, {"ME1", "MARRIED WITH 1 DEPENDENT"}, {"ME2", "MARRIED WITH 2 DEPENDENTS"},
       {"ME3", "MARRIED WITH 3 DEPENDENTS"}, {"ME4", "MARRIED WITH 4 DEPENDENTS"}}},
@@ -233,7 +236,169 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
     }
 }
 
+// A company's profile as its payroll office keeps it: where it is, its employer numbers, who
+// signs its reports, the dates of the current payroll period and the pay tables in force.
+struct SampleProfile {
+    const char* code;
+    QList<QPair<CompanyField, const char*>> fields;
+};
+
+const QDate SalaryTableDates[] = {QDate(2023, 1, 1), QDate(2024, 1, 1)};
+const QDate TaxTableDate(2009, 1, 1);
+
+QList<SampleProfile> sampleProfiles()
+{
+    using F = CompanyField;
+    // What both companies share: the payroll calendar, the period and the tables in force.
+    const QList<QPair<F, const char*>> common = {
+        {F::SalTableDate, "01/01/2024"}, {F::TaxTableDate, "01/01/2009"},
+        {F::PayrollDate, "06/15/2024"}, {F::PreviousDate, "05/15/2024"},
+        {F::PayrollDate2, "06/30/2024"}, {F::PreviousDate2, "05/31/2024"},
+        {F::AttendanceDate, "06/10/2024"}, {F::AnnualYear, "12/31/2024"},
+        {F::AnnualStart, "01/01/2024"}, {F::AnnualEnd, "12/31/2024"},
+        {F::BonusFirstDate, "05/15/2024"}, {F::BonusSecondDate, "11/29/2024"},
+        {F::Country, "PHILIPPINES"}, {F::TaxCycle, "S"}, {F::GSISCycle, "M"}, {F::PagibigCycle, "M"},
+        {F::BonusCycle, "A"}, {F::YearDays, "261"}, {F::MonthDays, "21.75"}, {F::DayHours, "8"},
+        {F::YearDays2, "261"}, {F::MonthDays2, "21.75"}, {F::DayHours2, "8"}, {F::BonusMonths, "1"},
+        {F::IsFirstHalf, "True"}, {F::IsSameHalf, "False"}, {F::IsProjectedTax, "True"},
+        {F::IsTaxDueActual, "False"}, {F::IsPagComputed, "True"}, {F::ProcessBonus, "1"},
+        {F::DataEntryStatus, "1"}, {F::DataProcessStatus, "0"}, {F::AccumulationStatus, "0"},
+        {F::YearEndStatus, "0"}, {F::DataEntryStatus2, "0"}, {F::DataProcessStatus2, "0"},
+        {F::AccumulationStatus2, "0"}, {F::IsLatePayroll, "0"}};
+    SampleProfile hospital{"1", common};
+    hospital.fields += {
+        {F::Street, "1250 Rizal Avenue"}, {F::Barangay, "San Isidro"}, {F::ZIPCode, "1100"},
+        {F::ContactNumber1, "(02) 8712-3456"}, {F::ContactNumber2, "0917-555-0142"},
+        {F::TIN, "004-512-387-000"}, {F::GSIS, "1002-0030-04"}, {F::Pagibig, "2001-4587-1123"},
+        {F::PHIC, "01-050012345-6"}, {F::BankCode, "LBP"}, {F::BankAccount, "0012-3456-78"},
+        {F::BankAddress, "Quezon Avenue, Quezon City"},
+        {F::OICPersonnel, "MA. TERESA B. VILLANUEVA"}, {F::PayrollMaster, "JOSEFINA R. SANTOS"},
+        {F::Administrator, "DR. ANTONIO M. REYES"},
+        {F::ReportSignatory1, "MA. TERESA B. VILLANUEVA"}, {F::ReportSignatory2, "JOSEFINA R. SANTOS"},
+        {F::ReportSignatory3, "ERNESTO L. CRUZ"}, {F::ReportSignatory4, "DR. ANTONIO M. REYES"},
+        {F::ReportSignatory5, "LOURDES P. GARCIA"}, {F::ReportSignatory6, "RAMON D. BAUTISTA"}};
+    SampleProfile arts{"2", common};
+    arts.fields += {
+        {F::Street, "88 Mabini Street"}, {F::Barangay, "Poblacion"}, {F::ZIPCode, "1000"},
+        {F::ContactNumber1, "(02) 8523-9087"}, {F::ContactNumber2, "0918-555-0177"},
+        {F::TIN, "004-512-388-000"}, {F::GSIS, "1002-0030-05"}, {F::Pagibig, "2001-4587-2290"},
+        {F::PHIC, "01-050012346-4"}, {F::BankCode, "DBP"}, {F::BankAccount, "0450-1123-09"},
+        {F::BankAddress, "Taft Avenue, Manila"},
+        {F::OICPersonnel, "CRISTINA A. MERCADO"}, {F::PayrollMaster, "NOEL S. DOMINGO"},
+        {F::Administrator, "DR. EDUARDO F. CASTILLO"},
+        {F::ReportSignatory1, "CRISTINA A. MERCADO"}, {F::ReportSignatory2, "NOEL S. DOMINGO"},
+        {F::ReportSignatory3, "ROWENA T. FLORES"}, {F::ReportSignatory4, "DR. EDUARDO F. CASTILLO"}};
+    return {hospital, arts};
+}
+
+// Fills the profile of each sample company that nobody has filled yet (no street), through
+// the company record's own save, as the profile window would.
+void writeSampleProfiles()
+{
+    const QString selectedBefore = SelectedCompanyCode;
+    const clsPayrollSetup setupBefore = objPayrollSetup();
+    objPayrollSetup().PayrollSetup();
+    // With the company chooser off, the profile is the first company's alone.
+    const int companies = objPayrollSetup().MultipleCompanies() ? int(Companies.size()) : 1;
+    try {
+        const QList<SampleProfile> profiles = sampleProfiles();
+        for (int i = 0; i < companies; ++i) {
+            SelectedCompanyCode = QLatin1String(profiles.at(i).code);
+            clsCompanySetup profile;
+            profile.RefreshCompany();
+            if (!profile.Street().isEmpty())
+                continue;
+            for (const auto& [field, text] : profiles.at(i).fields)
+                profile.setField(field, QLatin1String(text));
+            profile.SaveCompanyProfile();
+        }
+    } catch (...) {
+        SelectedCompanyCode = selectedBefore;
+        objPayrollSetup() = setupBefore;
+        throw;
+    }
+    SelectedCompanyCode = selectedBefore;
+    objPayrollSetup() = setupBefore;
+}
+
+bool hasSchedule(Database& db, const char* kind, const QDate& date)
+{
+    const Recordset dates = db.run(Statement(QStringLiteral("sp_GetTableDates")).text(QLatin1String(kind)));
+    for (int r = 0; r < dates.rowCount(); ++r)
+        if (dates.date(r, QStringLiteral("SchedDate")) == date)
+            return true;
+    return false;
+}
+
+// Salary grades 1 to 33 of each schedule, steps 1 to 8: a grade about 9.5 % above the one
+// below, a step about 1.1 % above the one before, in whole pesos; the later schedule 6 % up.
+void writeSampleSalaryTables(Database& db)
+{
+    for (int s = 0; s < int(std::size(SalaryTableDates)); ++s) {
+        const QDate date = SalaryTableDates[s];
+        if (hasSchedule(db, "S", date))
+            continue;
+        Currency gradeStart = Currency::fromUnits(s == 0 ? 12517 : 13268);
+        for (int grade = 1; grade <= 33; ++grade) {
+            Currency step = gradeStart;
+            for (int n = 1; n <= 8; ++n) {
+                db.run(Statement(QStringLiteral("SalaryTableStepSave")).date(date).number(grade).number(n).amount(step));
+                step = (step * Currency::fromRaw(10110)).rounded(0);
+            }
+            gradeStart = (gradeStart * Currency::fromRaw(10950)).rounded(0);
+        }
+    }
+}
+
+// The monthly withholding tax table: the base tax and the rate over each bracket, then each
+// tax status with its yearly exemption and the income at which each bracket starts.
+void writeSampleTaxTable(Database& db)
+{
+    if (hasSchedule(db, "T", TaxTableDate))
+        return;
+    struct Row { const char* status; const char* exemption; std::array<const char*, 8> brackets; };
+    const Row rows[] = {
+        {"EXEMPTION", "0", {"0", "0", "41.67", "208.33", "708.33", "1875", "4166.67", "10416.67"}},
+        {"+% OVER", "0", {"0", "5", "10", "15", "20", "25", "30", "32"}},
+        {"Z", "0", {"1", "0", "833", "2500", "5833", "11667", "20833", "41667"}},
+        {"S", "50000", {"1", "4167", "5000", "6667", "10000", "15833", "25000", "45833"}},
+        {"ME0", "50000", {"1", "4167", "5000", "6667", "10000", "15833", "25000", "45833"}},
+        {"ME1", "75000", {"1", "6250", "7083", "8750", "12083", "17917", "27083", "47917"}},
+        {"ME2", "100000", {"1", "8333", "9167", "10833", "14167", "20000", "29167", "50000"}},
+        {"ME3", "125000", {"1", "10417", "11250", "12917", "16250", "22083", "31250", "52083"}},
+        {"ME4", "150000", {"1", "12500", "13333", "15000", "18333", "24167", "33333", "54167"}},
+    };
+    int rowNo = 0;
+    for (const Row& row : rows) {
+        Statement save(QStringLiteral("TaxTableRowSave"));
+        save.date(TaxTableDate).number(++rowNo).text(QLatin1String(row.status))
+            .amount(Currency::parseOrZero(QLatin1String(row.exemption)));
+        for (const char* bracket : row.brackets)
+            save.amount(Currency::parseOrZero(QLatin1String(bracket)));
+        db.run(save);
+    }
+}
+
 } // namespace
+
+void WriteSampleCompanySetup(Database& db)
+{
+    Database* previous = nullptr;
+    try { previous = &PayrollConnection(); } catch (...) {}
+    SetPayrollConnection(&db);
+    try {
+        WriteSampleCodeLists(db);
+        Transaction tx(db);
+        writeSampleSalaryTables(db);
+        writeSampleTaxTable(db);
+        tx.commit();
+        writeSampleProfiles();
+    } catch (...) {
+        SetPayrollConnection(previous);
+        throw;
+    }
+    SetPayrollConnection(previous);
+}
 
 void WriteSampleCodeLists(Database& db)
 {
@@ -273,7 +438,7 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
     try { previous = &PayrollConnection(); } catch (...) {}
     SetPayrollConnection(&db);
     Dice dice(options.seed);
-    WriteSampleCodeLists(db);
+    WriteSampleCompanySetup(db);
     clsEmployeeProfile profile;
     constexpr int Batch = 500;
     try {

@@ -22,7 +22,12 @@ struct SampleDataOptions {
 // left as they are, so it may run on any database, any number of times.
 void WriteSampleCodeLists(Database& db);
 
-// Writes the code lists and companies, then the sample employees, into db (which becomes the
+// The code lists and companies (WriteSampleCodeLists), then the companies' profiles (address,
+// employer numbers, signatories, payroll dates) and the salary and tax tables they name.
+// A profile or a table schedule already on file is left as it is.
+void WriteSampleCompanySetup(Database& db);
+
+// Writes the company set-up (WriteSampleCompanySetup), then the sample employees, into db (which becomes the
 // program's connection while it runs), in transactions of a few hundred employees. progress, when given, hears the count written.
 void GenerateSampleData(Database& db, const SampleDataOptions& options,
                         const std::function<void(int)>& progress = {});

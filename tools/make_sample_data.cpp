@@ -47,9 +47,9 @@ int main(int argc, char** argv)
     }
     try {
         std::unique_ptr<Database> db = Database::open(parser.value(databaseOption));
-        // The code lists first, on their own: a sample database made before they were written
-        // gets its descriptions too.
-        WriteSampleCodeLists(*db);
+        // The code lists and company set-up first, on their own: a sample database made before
+        // they were written gets them too.
+        WriteSampleCompanySetup(*db);
         const int existing = db->run(Statement(QStringLiteral("sp_GetEmployeeByA2Z"))).rowCount();
         if (existing > 0 && !parser.isSet(forceOption)) {
             std::printf("The database already holds %d employees; nothing written.\n", existing);

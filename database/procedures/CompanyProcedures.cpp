@@ -17,6 +17,7 @@ enum class Keep {
     Decimal,  // an exact decimal (days, hours, months) in ten-thousandths
     YesNo,    // 0 or 1; read back as "True" or "False", the text of a yes/no
     Real,     // a number of double precision, as the record holds it
+    Status,   // a step's status text: "1" done or on, "0" not; it may arrive as a figure ('1.00')
 };
 
 struct ProfileColumn {
@@ -92,7 +93,7 @@ constexpr std::array<ProfileColumn, 81> profileColumns{{
     {"AnnualEnd", "AnnualEnd", Keep::Date},
     {"MonthDays", "CalendarMonthDays", Keep::Decimal},
     {"BonusMonths", "BonusMonthCount", Keep::Decimal},
-    {"ProcessBonus", "ProcessBonus", Keep::Text},
+    {"ProcessBonus", "ProcessBonus", Keep::Status},
     {"MasteralRate", "MasteralRate", Keep::Real},
     {"RetroDaily", "RetroDaily", Keep::Real},
     {"RetroMonthly", "RetroMonthly", Keep::Real},
@@ -196,6 +197,10 @@ QVariant storable(Database& db, const ProfileColumn& c, const SqlValue& v)
         return QVariant(qlonglong((v.kind() == SqlValue::Kind::Amount ? v.asAmount() : Currency::parseOrZero(v.asText())).raw()));
     case Keep::YesNo:
         return QVariant(yesNoOf(v) ? 1 : 0);
+    case Keep::Status:
+        // The 13th-month switch travels as a figure between quotes; it is kept, and read
+        // back, as the status text the check box and the reports test.
+        return db.bindable(SqlValue::text(yesNoOf(v) ? QStringLiteral("1") : QStringLiteral("0")));
     case Keep::Real:
         return QVariant(v.kind() == SqlValue::Kind::Null ? 0.0 : v.value().toDouble());
     }
@@ -242,12 +247,15 @@ Recordset saveCompanyProfile(Database& db, const Statement& s)
 }
 
 // The date of the salary ('S') or tax ('T') table in force: the one the company profile names.
+// With a company code (several companies share the database) it is that company's; without
+// one the installation has one company, and its row is the first one.
 Recordset getTableCurrentDate(Database& db, const Statement& s)
 {
     const QString name = QStringLiteral("sp_GetTableCurrentDate");
-    if (s.values().size() != 1)
-        throw DatabaseError(name, QStringLiteral("expects 1 value, was given %1").arg(s.values().size()));
-    const QString kind = s.values().first().asText().trimmed().toUpper();
+    const auto& values = s.values();
+    if (values.isEmpty() || values.size() > 2)
+        throw DatabaseError(name, QStringLiteral("expects 1 or 2 values, was given %1").arg(values.size()));
+    const QString kind = values.first().asText().trimmed().toUpper();
     QString column;
     if (kind == QLatin1String("S"))
         column = QStringLiteral("SalTableDate");
@@ -255,10 +263,16 @@ Recordset getTableCurrentDate(Database& db, const Statement& s)
         column = QStringLiteral("TaxTableDate");
     else
         return Recordset(name, {QStringLiteral("CurrentDate")}, {ColumnKind::Date});
+    const ResultShape shape{{}, {{QStringLiteral("CURRENTDATE"), ColumnKind::Date}}};
+    if (values.size() == 1)
+        return db.query(name,
+                        QStringLiteral("SELECT %1 AS \"CurrentDate\" FROM TBCCOMPANYSETUP WHERE %1 IS NOT NULL ORDER BY Code LIMIT 1")
+                            .arg(column),
+                        {}, shape);
     return db.query(name,
-                    QStringLiteral("SELECT %1 AS \"CurrentDate\" FROM TBCCOMPANYSETUP WHERE %1 IS NOT NULL ORDER BY Code LIMIT 1")
+                    QStringLiteral("SELECT %1 AS \"CurrentDate\" FROM TBCCOMPANYSETUP WHERE Code = :Code AND %1 IS NOT NULL")
                         .arg(column),
-                    {}, {{}, {{QStringLiteral("CURRENTDATE"), ColumnKind::Date}}});
+                    {{QStringLiteral("Code"), db.bindable(SqlValue::text(values.at(1).asText()))}}, shape);
 }
 
 // Once the previous year's annual tax reports are done, the annual tax reporting of every

@@ -1,7 +1,10 @@
-// The saves and deletes of the medical record, training and examination rows. Each row is
-// named by its employee, a code and a date (which may be empty); a save of a row already on
-// file replaces it. The windows send every value as text, dates as "MM/dd/yyyy" or ''.
+// The saves and deletes of the personal history rows the history windows edit: medical
+// records, trainings, examinations, education, memberships, accomplishments and the service
+// record. Each row is named by its employee and one or two more values (a code, a date that
+// may be empty, a salary); a save of a row already on file replaces it. The windows send
+// dates as "MM/dd/yyyy" or ''.
 
+#include "../DatabaseError.h"
 #include "../ProcedureCatalogue.h"
 #include "KeyedRows.h"
 #include "ProcedureAreas.h"
@@ -48,4 +51,43 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
     addRow(c, "sp_SaveEmployeeExamination", "sp_DeleteEmployeeExamination", "tbpEmployeeExamination",
            {{S("Empnum")}, {S("ExamTitleCode")}, {S("ExamDate"), true}, {S("Rating")}, {S("VenueCode")}, {S("Remarks")}},
            {{S("Empnum")}, {S("ExamDate"), true}, {S("ExamTitleCode")}});
+
+    // employee, level, school, course, year from, year to, remarks; deleted by employee, level,
+    // year from.
+    addRow(c, "sp_SaveEmployeeEducation", "sp_DeleteEmployeeEducation", "tbpEmployeeEducation",
+           {{S("Empnum")}, {S("LevelCode")}, {S("SchoolCode")}, {S("CourseCode")}, {S("YearFrom")}, {S("YearTo")},
+            {S("Remarks")}},
+           {{S("Empnum")}, {S("LevelCode")}, {S("YearFrom")}});
+
+    // employee, association, position, from, to, remarks; deleted by employee, association, from.
+    addRow(c, "sp_SaveEmployeeMembership", "sp_DeleteEmployeeMembership", "tbpEmployeeMembership",
+           {{S("Empnum")}, {S("AssociationCode")}, {S("MemberPosition")}, {S("DateStart"), true}, {S("DateEnd"), true},
+            {S("Remarks")}},
+           {{S("Empnum")}, {S("AssociationCode")}, {S("DateStart"), true}});
+
+    // employee, accomplishment, date granted; deleted by the same three.
+    addRow(c, "sp_SaveEmployeeAccomp", "sp_DeleteEmployeeAccomp", "tbpEmployeeAccomp",
+           {{S("Empnum")}, {S("AccompCode")}, {S("DateGranted"), true}},
+           {{S("Empnum")}, {S("AccompCode")}, {S("DateGranted"), true}});
+
+    // The service record row: 24 values from the service record window, or the first 22 from
+    // the employee file, whose row then keeps the remarks and end status a row of the same
+    // name already has. Named by employee, start date and salary (exact amounts).
+    const QVector<Column> serviceRecord = {
+        {S("Empnum")}, {S("DateStart"), true}, {S("DateEnd"), true}, {S("PositionCode")}, {S("Salary"), false, true},
+        {S("SalCycleCode")}, {S("Allowance"), false, true}, {S("AllowCycleCode")}, {S("EmpTypeCode")},
+        {S("CompanyCode")}, {S("RemarksCode")}, {S("MonthRate"), false, true}, {S("Longevity"), false, true},
+        {S("HazardPay"), false, true}, {S("PERA"), false, true}, {S("AddCom"), false, true},
+        {S("Laundry"), false, true}, {S("Subsistence"), false, true}, {S("MasteralRate"), false, true},
+        {S("Source")}, {S("UserCode")}, {S("Department")}, {S("Remarks")}, {S("EndStatus")}};
+    const QVector<Column> serviceRecordKey = {{S("Empnum")}, {S("DateStart"), true}, {S("Salary"), false, true}};
+    c.add(S("sp_SaveEmployeeServiceRecord"), [serviceRecord](Database& db, const Statement& s) {
+        if (s.values().size() != 22 && s.values().size() != 24)
+            throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));
+        return KeyedRows::save(db, s, S("tbpEmployeeServiceRecord"), serviceRecord,
+                               {S("Empnum"), S("DateStart"), S("Salary")}, 22);
+    });
+    c.add(S("sp_DeleteEmployeeServiceRecord"), [serviceRecordKey](Database& db, const Statement& s) {
+        return KeyedRows::remove(db, s, S("tbpEmployeeServiceRecord"), serviceRecordKey);
+    });
 }

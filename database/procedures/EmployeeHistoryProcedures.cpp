@@ -69,43 +69,6 @@ Recordset leaveUsage(Database& db, const Statement& s)
     return out;
 }
 
-// The service record row: 24 values from the service record window, the first 22 from the
-// employee file. A row with the same employee, start date and salary is replaced; a call
-// without the last two keeps the remarks and end status the row had.
-Recordset saveServiceRecord(Database& db, const Statement& s)
-{
-    expectValues(s, {22, 24});
-    static const QStringList names = {
-        S("Empnum"), S("DateStart"), S("DateEnd"), S("PositionCode"), S("Salary"), S("SalCycleCode"), S("Allowance"),
-        S("AllowCycleCode"), S("EmpTypeCode"), S("CompanyCode"), S("RemarksCode"), S("MonthRate"), S("Longevity"),
-        S("HazardPay"), S("PERA"), S("AddCom"), S("Laundry"), S("Subsistence"), S("MasteralRate"), S("Source"),
-        S("UserCode"), S("Department"), S("Remarks"), S("EndStatus")};
-    static const QSet<int> amounts = {4, 6, 11, 12, 13, 14, 15, 16, 17, 18};
-    const auto& v = s.values();
-    QVariantMap params;
-    for (int i = 0; i < names.size(); ++i) {
-        if (i >= v.size())
-            params.insert(names[i], QStringLiteral(""));
-        else if (amounts.contains(i))
-            params.insert(names[i], qlonglong(ProcedureSql::amountOf(v[i]).raw()));
-        else if ((i == 1 || i == 2) && v[i].kind() == SqlValue::Kind::Text)
-            params.insert(names[i], textDate(db, s.procedure(), v[i].asText()));
-        else
-            params.insert(names[i], db.bindable(v[i]));
-    }
-    const QStringList key = {S("Empnum"), S("DateStart"), S("Salary")};
-    QStringList columns = names.mid(3);
-    columns.removeOne(S("Salary"));
-    columns.prepend(S("DateEnd"));
-    if (v.size() == 22) {
-        // Inserted empty, left as they are on an update.
-        QString sql = ProcedureSql::upsert(S("tbpEmployeeServiceRecord"), key, columns);
-        sql.replace(S(", Remarks = excluded.Remarks, EndStatus = excluded.EndStatus"), QString());
-        return db.query(s.procedure(), sql, params);
-    }
-    return db.query(s.procedure(), ProcedureSql::upsert(S("tbpEmployeeServiceRecord"), key, columns), params);
-}
-
 // The store charge row; its dates arrive as the traditional texts.
 Recordset saveStore(Database& db, const Statement& s)
 {
@@ -158,7 +121,7 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                            + describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, ExamTitleCode"),
                        "tbpEmployeeExamination", S("ORDER BY ") + nullsFirst(S("ExamDate")) + S(", ExamTitleCode")));
 
-    // Service record: 0 employee number, 1 start, 2 end, 3 position, 4 salary, 5 its pay cycle,
+    // Service record (saved and deleted with the other personal history rows): 0 employee number, 1 start, 2 end, 3 position, 4 salary, 5 its pay cycle,
     // 6 allowance, 7 its pay cycle, 8 employment type, 9 company, 10 service remarks, 11-18 the
     // additional details, 19 end status, 20 department code, 21 source, 22 user, 23 remarks.
     c.add(employeeList("sp_GetEmployeeServiceRecord",
@@ -171,9 +134,6 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                            + S(" AS \"ServiceRemarks\", MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence, "
                                "MasteralRate, EndStatus, Department, Source, UserCode, Remarks"),
                        "tbpEmployeeServiceRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", Salary")));
-    c.add(S("sp_SaveEmployeeServiceRecord"), saveServiceRecord);
-    c.add({S("sp_DeleteEmployeeServiceRecord"), {S("Empnum"), S("DateStart"), S("Salary")},
-           {S("DELETE FROM tbpEmployeeServiceRecord WHERE Empnum = :Empnum AND DateStart = :DateStart AND Salary = :Salary")}});
 
     // Dependents: 0 name, 1 age, 2 birth date, 3 civil status, 4 relationship, 5 qualified, 6 tax dependent.
     c.add(employeeList("sp_GetEmployeeDependents",
@@ -234,11 +194,12 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                          "OtherNum, PersonName, PersonNum"),
                        "tbpMaster", QString()));
 
-    // Education: 0 level, 1 school, 2 course, 3 year from, 4 year to, 5 remarks.
+    // Education: 0 level, 1 school, 2 course, 3 year from, 4 year to, 5 remarks, 6 the level code
+    // (the row's own key).
     c.add(employeeList("sp_GetEmployeeEducation",
                        describe(CodeList::objEducCode, S("LevelCode")) + S(" AS \"Level\", ") + describe(CodeList::objSchool, S("SchoolCode"))
                            + S(" AS \"School\", ") + describe(CodeList::objCourse, S("CourseCode"))
-                           + S(" AS \"Course\", YearFrom, YearTo, Remarks"),
+                           + S(" AS \"Course\", YearFrom, YearTo, Remarks, LevelCode"),
                        "tbpEmployeeEducation", S("ORDER BY YearFrom, LevelCode")));
 
     // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status, 5 the record code
@@ -247,14 +208,15 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                        describe(CodeList::objMedType, S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status, MedicalCode"),
                        "tbpEmployeeMedicalRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode")));
 
-    // Memberships: 0 association, 1 position, 2 from, 3 to, 4 remarks.
+    // Memberships: 0 association, 1 position, 2 from, 3 to, 4 remarks, 5 the association code
+    // (the row's own key).
     c.add(employeeList("sp_GetEmployeeMembership",
-                       describe(CodeList::objClubs, S("AssociationCode")) + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks"),
+                       describe(CodeList::objClubs, S("AssociationCode")) + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks, AssociationCode"),
                        "tbpEmployeeMembership", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", AssociationCode")));
 
-    // Accomplishments: 0 accomplishment, 1 date granted.
+    // Accomplishments: 0 accomplishment, 1 date granted, 2 the accomplishment code (the row's own key).
     c.add(employeeList("sp_GetEmployeeAccomp",
-                       describe(CodeList::objAccomp, S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted"),
+                       describe(CodeList::objAccomp, S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted, AccompCode"),
                        "tbpEmployeeAccomp", S("ORDER BY ") + nullsFirst(S("DateGranted")) + S(", AccompCode")));
 
     // Allowances granted up to a pay date (every grant for an empty one): 0 code, 1 description,

@@ -3,6 +3,7 @@
 #include "../DatabaseError.h"
 #include "../DateText.h"
 #include "../Transaction.h"
+#include "ProcedureSql.h"
 
 namespace KeyedRows {
 
@@ -10,6 +11,8 @@ namespace {
 
 QVariant bound(Database& db, const Statement& s, const Column& column, const SqlValue& value)
 {
+    if (column.amount)
+        return qlonglong(ProcedureSql::amountOf(value).raw());
     if (!column.date)
         return db.bindable(value);
     if (value.kind() == SqlValue::Kind::Date || value.kind() == SqlValue::Kind::Null)
@@ -52,10 +55,13 @@ QVariantMap keyValues(const QVariantMap& params, const QStringList& key)
 
 } // namespace
 
-Recordset save(Database& db, const Statement& s, const QString& table, const QVector<Column>& columns,
-               const QStringList& key)
+Recordset save(Database& db, const Statement& s, const QString& table, const QVector<Column>& given,
+               const QStringList& key, int fewestValues)
 {
-    expectCount(s, int(columns.size()));
+    const int n = int(s.values().size());
+    if (fewestValues < 0 || n < fewestValues || n > given.size())
+        expectCount(s, int(given.size()));
+    const QVector<Column> columns = given.mid(0, n);
     QVariantMap params;
     QStringList names;
     QStringList sets;

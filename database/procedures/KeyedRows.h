@@ -15,13 +15,16 @@ namespace KeyedRows {
 
 struct Column {
     QString name;
-    bool date = false;   // "MM/dd/yyyy" or empty (NULL); any other text is refused
+    bool date = false;     // "MM/dd/yyyy" or empty (NULL); any other text is refused
+    bool amount = false;   // an exact amount, whatever form the value came in ("12,345.50", 0)
 };
 
 // The statement's values in the order of `columns`; the ones named in `key` name the row.
-// An existing row is updated, else one is inserted, in one transaction.
+// An existing row is updated, else one is inserted, in one transaction. A statement may stop
+// after `fewestValues` values (when given): the columns it does not reach keep what an
+// existing row holds, and a new row takes their defaults.
 Recordset save(Database& db, const Statement& s, const QString& table, const QVector<Column>& columns,
-               const QStringList& key);
+               const QStringList& key, int fewestValues = -1);
 
 // Deletes the row named by the statement's values, in the order of `key`. The result's
 // affected rows say whether one went.

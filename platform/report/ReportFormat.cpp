@@ -2,12 +2,29 @@
 
 #include "database/Currency.h"
 #include "database/DateText.h"
+#include "database/DisplayFormat.h"
 
 #include <QRegularExpression>
+#include <cmath>
+#include <limits>
 
 namespace ReportFormat {
 
 namespace {
+
+// The largest whole number of units an amount holds.
+constexpr qlonglong MaxAmountUnits = std::numeric_limits<qint64>::max() / Currency::Scale;
+
+bool isNumberValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Double: case QMetaType::Float:
+        return true;
+    default:
+        return value.userType() == qMetaTypeId<Currency>();
+    }
+}
 
 const QRegularExpression& numberPattern()
 {
@@ -79,11 +96,27 @@ std::optional<Currency> toAmount(const QVariant& value)
     if (value.userType() == qMetaTypeId<Currency>())
         return value.value<Currency>();
     switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort:
+    // A number beyond the range is no amount: converting it would wrap.
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
         return Currency::fromUnits(value.toLongLong());
-    case QMetaType::Double: case QMetaType::Float:
-        return Currency::fromDouble(value.toDouble());
+    case QMetaType::LongLong: {
+        const qlonglong n = value.toLongLong();
+        if (n > MaxAmountUnits || n < -MaxAmountUnits)
+            return std::nullopt;
+        return Currency::fromUnits(n);
+    }
+    case QMetaType::ULongLong: {
+        const qulonglong n = value.toULongLong();
+        if (n > qulonglong(MaxAmountUnits))
+            return std::nullopt;
+        return Currency::fromUnits(qlonglong(n));
+    }
+    case QMetaType::Double: case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d) || std::fabs(d) >= double(MaxAmountUnits))
+            return std::nullopt;
+        return Currency::fromDouble(d);
+    }
     case QMetaType::QString:
         return Currency::parse(value.toString());
     default:
@@ -112,10 +145,14 @@ QString apply(const QVariant& value, const QString& format)
         return plainText(value);
     const QRegularExpressionMatch number = numberPattern().match(format);
     if (number.hasMatch()) {
-        const std::optional<Currency> amount = toAmount(value);
-        if (!amount)
-            return plainText(value);
-        return formatAmount(*amount, int(number.capturedLength(3)), !number.captured(1).isEmpty());
+        try {
+            const std::optional<Currency> amount = toAmount(value);
+            if (!amount)
+                return isNumberValue(value) ? DisplayFormat::outOfRangeText() : plainText(value);
+            return formatAmount(*amount, int(number.capturedLength(3)), !number.captured(1).isEmpty());
+        } catch (const AmountOutOfRange&) {
+            return DisplayFormat::outOfRangeText();
+        }
     }
     if (!format.isEmpty() && isDateFormat(format)) {
         const QDate d = toDate(value);

@@ -18,11 +18,14 @@ bool isDateFormat(const QString& format);
 bool isNumberFormat(const QString& format);
 
 // The value as a column with this format shows it. A value the format does not fit (a name
-// under a number format) is shown as it is; NULL shows as nothing.
+// under a number format) is shown as it is; NULL shows as nothing. An amount that the number
+// format cannot hold once rounded, or a number beyond the range of an amount, shows
+// DisplayFormat::outOfRangeText(), never a wrapped figure.
 QString apply(const QVariant& value, const QString& format);
 
 // The value as a number, when it is one (an amount, a whole or decimal number, or a text that
-// reads as one). Exact: amounts keep their four decimals.
+// reads as one). Exact: amounts keep their four decimals. Nothing for a number beyond the
+// range of an amount.
 std::optional<Currency> toAmount(const QVariant& value);
 // The value as a date, when it is one (a date, or a "MM/dd/yyyy" or ISO text).
 QDate toDate(const QVariant& value);

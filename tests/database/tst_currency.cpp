@@ -80,6 +80,34 @@ private slots:
         QCOMPARE((day + *Currency::parse("0.0001") - day).raw(), qint64(1));
     }
 
+    // Rounding to units or tenths at either end leaves the range: an error, never a figure
+    // of the other sign. Cents always stay inside.
+    void roundingAtTheEndsOfTheRange_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("rounded");   // empty: out of range
+        QTest::newRow("largest to units") << "922337203685477.5807" << 0 << "";
+        QTest::newRow("half below the largest unit") << "922337203685477.5" << 0 << "";
+        QTest::newRow("smallest to units") << "-922337203685477.5808" << 0 << "";
+        QTest::newRow("just under half") << "922337203685477.4999" << 0 << "922337203685477";
+        QTest::newRow("largest to cents") << "922337203685477.5807" << 2 << "922337203685477.58";
+        QTest::newRow("smallest to tenths") << "-922337203685477.5808" << 1 << "";
+        QTest::newRow("smallest to cents") << "-922337203685477.5808" << 2 << "-922337203685477.58";
+    }
+
+    void roundingAtTheEndsOfTheRange()
+    {
+        QFETCH(QString, amount);
+        QFETCH(int, decimals);
+        QFETCH(QString, rounded);
+        const Currency value = *Currency::parse(amount);
+        if (rounded.isEmpty())
+            QVERIFY_THROWS_EXCEPTION(AmountOutOfRange, value.rounded(decimals));
+        else
+            QCOMPARE(value.rounded(decimals).toString(), rounded);
+    }
+
     void dateTexts_data()
     {
         QTest::addColumn<QString>("text");

@@ -64,10 +64,10 @@ private slots:
         QTest::newRow("offense") << "GetOffense" << QStringList{"Offense", "Penalty", "DateStart", "DateEnd"} << 5;
         QTest::newRow("id codes") << "GetIDCode" << QStringList{"Empnum", "GSNumber", "TIN"} << 9;
         QTest::newRow("contact") << "GetContact" << QStringList{"Empnum", "Street", "Barangay", "ZIPCode"} << 13;
-        QTest::newRow("education") << "GetEducation" << QStringList{"Level", "School", "Course", "YearFrom", "YearTo", "Remarks"} << 6;
+        QTest::newRow("education") << "GetEducation" << QStringList{"Level", "School", "Course", "YearFrom", "YearTo", "Remarks", "LevelCode"} << 7;
         QTest::newRow("medical") << "GetMedicalRecord" << QStringList{"RecordType", "Description", "DateStart", "DateEnd", "Status"} << 6;
-        QTest::newRow("membership") << "GetMembership" << QStringList{"Association", "MemberPosition", "DateStart", "DateEnd", "Remarks"} << 5;
-        QTest::newRow("accomplishment") << "GetAccomp" << QStringList{"Accomplishment", "DateGranted"} << 2;
+        QTest::newRow("membership") << "GetMembership" << QStringList{"Association", "MemberPosition", "DateStart", "DateEnd", "Remarks", "AssociationCode"} << 6;
+        QTest::newRow("accomplishment") << "GetAccomp" << QStringList{"Accomplishment", "DateGranted", "AccompCode"} << 3;
         QTest::newRow("allowance") << "GetAllowance" << QStringList{"AllowanceCode", "Allowance", "AllowanceAmount", "DateGranted", "Status"} << 6;
         QTest::newRow("attendance") << "GetAttendance" << QStringList{"AttendMonth", "AttendDay", "PaidDays"} << 21;
         QTest::newRow("overtime") << "GetOvertime" << QStringList{"Empnum", "OvertimeCode", "DateRendered", "Hours"} << 9;
@@ -179,8 +179,8 @@ private slots:
         clsEmployeeProfile p;
         const QStringList& ran = t.recordStatements();
         SaveServiceRecordFromEmployeeFile(QStringLiteral("000123"), QStringLiteral("P01"), QStringLiteral("30,000"),
-                                          QStringLiteral("V"), QStringLiteral("OR"), QStringLiteral("ADMIN"),
-                                          QStringLiteral("ER"));
+                                          QStringLiteral("V"), QStringLiteral("2"), QStringLiteral("OR"),
+                                          QStringLiteral("ADMIN"), QStringLiteral("ER"));
         const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
         QCOMPARE(ran.last(), QStringLiteral("sp_SaveEmployeeServiceRecord '000123','%1','','P01',30000.00,'A',0,'M','V',"
                                             "'2','OR',0,0,0,0,0,0,0,0,'S','ADMIN','ER'").arg(today));
@@ -188,8 +188,8 @@ private slots:
         // sent again keeps the remarks and end status the window gave.
         run(serviceRecordRow(QStringLiteral("000123"), QStringLiteral("P02"), QStringLiteral("2")));
         SaveServiceRecordFromEmployeeFile(QStringLiteral("000123"), QStringLiteral("P03"), QStringLiteral("30000"),
-                                          QStringLiteral("V"), QStringLiteral("OR"), QStringLiteral("ADMIN"),
-                                          QStringLiteral("ER"));
+                                          QStringLiteral("V"), QStringLiteral("2"), QStringLiteral("OR"),
+                                          QStringLiteral("ADMIN"), QStringLiteral("ER"));
         clsTabulon(t.db()).objPosition().addItem(QStringLiteral("P03"), QStringLiteral("NURSE III"));
         const Recordset rs = p.GetServiceRecord(QStringLiteral("000123"));
         QCOMPARE(rs.rowCount(), 1);
@@ -273,7 +273,7 @@ private slots:
         addEmployee(QStringLiteral("000124"));
         for (const char* e : {"000123", "000124"}) {
             run(st("sp_SaveEmployeeSkill").text(e).text("05"));
-            SaveServiceRecordFromEmployeeFile(e, "P01", "1000", "V", "OR", "ADMIN", "ER");
+            SaveServiceRecordFromEmployeeFile(e, "P01", "1000", "V", "1", "OR", "ADMIN", "ER");
             SaveEmployeeHistory(e, "ADMIN", "", "1");
         }
         run(st("sp_DeleteEmployee").text("000123").text("1"));

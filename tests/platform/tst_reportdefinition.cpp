@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 
 namespace {
 
@@ -131,6 +132,14 @@ private slots:
         QTest::newRow("date without format") << QVariant(QDate(2024, 3, 7)) << "" << "03/07/2024";
         QTest::newRow("null") << QVariant() << "0.00" << "";
         QTest::newRow("text") << QVariant(QStringLiteral("O'Brien")) << "" << "O'Brien";
+        // Past the ends of the range: an error text, never a wrapped figure.
+        const QVariant largest = QVariant::fromValue(Currency::fromRaw(std::numeric_limits<qint64>::max()));
+        const QVariant smallest = QVariant::fromValue(Currency::fromRaw(std::numeric_limits<qint64>::min()));
+        QTest::newRow("largest, whole") << largest << "0" << "Out of range";
+        QTest::newRow("smallest, grouped whole") << smallest << "#,##0" << "Out of range";
+        QTest::newRow("largest, cents") << largest << "#,##0.00" << "922,337,203,685,477.58";
+        QTest::newRow("huge double") << QVariant(1.0e20) << "0.00" << "Out of range";
+        QTest::newRow("huge whole number") << QVariant(qlonglong(1) << 62) << "0" << "Out of range";
     }
 
     void formatsValues()

@@ -34,8 +34,6 @@ FieldValue sampleValue(CompanyField f)
     case CompanyFieldKind::Flag:
         return i % 2 ? FieldValue{"True", "True"} : FieldValue{"False", "False"};
     case CompanyFieldKind::Status:
-        if (f == CompanyField::ProcessBonus)
-            return {"1", "1.00"};
         return i % 2 ? FieldValue{"1", "1"} : FieldValue{"0", "0"};
     case CompanyFieldKind::Figure:
         return {QString::number(300 + i) + ".5", QString::number(300 + i) + ".50"};
@@ -203,6 +201,30 @@ private slots:
         QCOMPARE(dates.text(0, "PayrollDate"), QStringLiteral("01/31/2024"));
         QCOMPARE(dates.text(2, "PayrollDate"), QStringLiteral("12/15/2023"));
         QCOMPARE(profile.GetDateList(QStringLiteral("NO SUCH COMPANY")).rowCount(), 0);
+    }
+
+    // With several companies each names its own tables in force; the first company's dates
+    // must not stand in for the selected one's.
+    void tableDatesAreTheSelectedCompanys()
+    {
+        TestDatabase t;
+        clsCompanySetup& profile = objCompanySetup();
+        const QList<std::array<QString, 3>> companies = {{"A", "01/01/2023", "07/01/2023"}, {"B", "01/01/2024", ""}};
+        for (const auto& [code, salaryDate, taxDate] : companies) {
+            useCompanies(true, code, code);
+            profile.RefreshCompany();
+            profile.setCompanyName(QStringLiteral("COMPANY ") + code);
+            profile.setSalTableDate(salaryDate);
+            profile.setTaxTableDate(taxDate);
+            profile.SaveCompanyProfile();
+        }
+        useCompanies(true, QStringLiteral("B"), QStringLiteral("COMPANY B"));
+        QCOMPARE(profile.GetSalaryDate(), QStringLiteral("01/01/2024"));
+        QCOMPARE(profile.LastStatement(), QStringLiteral("sp_GetTableCurrentDate 'S','B'"));
+        QCOMPARE(profile.GetTaxDate(), QStringLiteral("N-O-N-E"));
+        useCompanies(true, QStringLiteral("A"), QStringLiteral("COMPANY A"));
+        QCOMPARE(profile.GetSalaryDate(), QStringLiteral("01/01/2023"));
+        QCOMPARE(profile.GetTaxDate(), QStringLiteral("07/01/2023"));
     }
 
     void currentPeriod_data()

@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(reloaded.PayrollDate2(), QStringLiteral("01/31/2024"));
         QCOMPARE(reloaded.PayrollDate(), QString());
         QCOMPARE(reloaded.DataEntryStatus(), QStringLiteral("0"));
-        QCOMPARE(reloaded.ProcessBonus(), QStringLiteral("1.00"));
+        QCOMPARE(reloaded.ProcessBonus(), QStringLiteral("1"));
         QCOMPARE(reloaded.IsSameHalf(), QStringLiteral("True"));
         QCOMPARE(reloaded.IsFirstHalf(), QStringLiteral("False"));
         QCOMPARE(reloaded.DayHours(), QStringLiteral("8.50"));

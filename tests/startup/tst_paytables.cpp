@@ -302,6 +302,9 @@ private slots:
         QTest::newRow("half up") << "11.5" << "12";
         QTest::newRow("not a number") << "IV" << "IV";
         QTest::newRow("empty") << "" << "";
+        QTest::newRow("largest whole") << "922337203685477.4" << "922337203685477";
+        QTest::newRow("rounds out of range") << "922337203685477.5" << "Out of range";
+        QTest::newRow("negative out of range") << "-922337203685477.5" << "Out of range";
     }
 
     void wholeNumberFormat()

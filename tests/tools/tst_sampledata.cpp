@@ -4,7 +4,9 @@
 #include "SampleData.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/lookup/clsTabulon.h"
+#include "startup/clsCompanySetup.h"
 #include "startup/clsPayrollSetup.h"
+#include "startup/modPayTables.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
 
@@ -129,6 +131,55 @@ private slots:
         QCOMPARE(switches.IsMultipleCompany(), QStringLiteral("1"));
         QCOMPARE(switches.AutoNumber(), QStringLiteral("1"));
         QCOMPARE(t->run(Statement(QStringLiteral("PayrollSetupSwitches"))).rowCount(), 2);
+    }
+
+    // Each company's profile window and report headers have something to show, and the pay
+    // tables it names are on file; a second run changes nothing.
+    void companyProfilesAndPayTablesAreFilled()
+    {
+        TestDatabase t;
+        WriteSampleCompanySetup(t.db());
+        WriteSampleCompanySetup(t.db());
+        QVERIFY(objPayrollSetup().PayrollSetup());
+        QVERIFY(objPayrollSetup().MultipleCompanies());
+        for (const char* company : {"1", "2"}) {
+            SelectedCompanyCode = QLatin1String(company);
+            clsCompanySetup profile;
+            profile.RefreshCompany();
+            for (CompanyField f : {CompanyField::Street, CompanyField::ZIPCode, CompanyField::TIN, CompanyField::GSIS,
+                                   CompanyField::PHIC, CompanyField::BankCode, CompanyField::ReportSignatory1,
+                                   CompanyField::OICPersonnel, CompanyField::PayrollDate, CompanyField::PayrollDate2})
+                QVERIFY2(!profile.field(f).isEmpty(), qPrintable(clsCompanySetup::nameOf(f) + QLatin1Char(' ') + company));
+            QVERIFY2(!profile.GetCompanyAddress().contains(QLatin1String("UNKNOWN")), qPrintable(profile.GetCompanyAddress()));
+            QCOMPARE(PayTables::LoadSchedule(QStringLiteral("sp_GetSalaryTable"), profile.GetSalaryDate()).rowCount(), 33);
+            QCOMPARE(PayTables::LoadSchedule(QStringLiteral("sp_GetTaxTable"), profile.GetTaxDate()).rowCount(), 9);
+        }
+        QCOMPARE(PayTables::ScheduleDates(QLatin1Char('S')).size(), 2);
+        SelectedCompanyCode.clear();
+        objPayrollSetup() = clsPayrollSetup();
+    }
+
+    // The administrator README suggests for a first look must not take a sample employee's
+    // number: the user would sign on as that employee.
+    void readmeAdministratorIsNoSampleEmployee()
+    {
+        QFile readme(QFINDTESTDATA("../../README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        static const QRegularExpression suggested(QStringLiteral("(?:--create-user|such as) `?([^\\s`]+)"));
+        QStringList codes;
+        for (auto it = suggested.globalMatch(text); it.hasNext();)
+            codes << it.next().captured(1);
+        QVERIFY(!codes.isEmpty());
+
+        TestDatabase t;
+        SampleDataOptions options;
+        options.histories = false;
+        GenerateSampleData(t.db(), options);
+        const QStringList numbers = employees(t.db());
+        QCOMPARE(numbers.size(), options.employees);
+        for (const QString& code : codes)
+            QVERIFY2(!numbers.contains(code, Qt::CaseInsensitive), qPrintable(code));
     }
 
     void sameSeedSameData()
