@@ -34,6 +34,14 @@ HistoryField date(const char* name, const char* label, int column = -1, const ch
     return f;
 }
 
+HistoryField year(const char* name, const char* label, int column = -1)
+{
+    HistoryField f = text(name, label, column);
+    f.kind = K::Year;
+    f.invalidMessage = QStringLiteral("Invalid Year. Please check.");
+    return f;
+}
+
 HistoryField code(const char* name, const char* label, CodeList list, const char* invalid, int column = -1,
                   const char* property = "")
 {
@@ -73,6 +81,12 @@ const InlineListTable& MedicalRecord()
 {
     static const InlineListTable table = [] {
         InlineListTable t;
+        t.caption = QStringLiteral(" Medical Record");
+        t.listFrameCaption = QStringLiteral(" Medical History ");
+        t.entryFrameCaption = QStringLiteral(" Modification Details ");
+        t.addButton = {QStringLiteral("cmdAddMedicalRecord"), QStringLiteral("Add")};
+        t.removeButton = {QStringLiteral("cmdRemoveMedicalRecord"), QStringLiteral("Remove")};
+        t.saveButton = {QStringLiteral("cmdSaveMedicalRecord"), QStringLiteral("&Save")};
         t.listProcedure = QStringLiteral("sp_GetEmployeeMedicalRecord");
         // The record code's column (5) is the row's key and stays out of sight.
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
@@ -100,6 +114,15 @@ const PopupListTable& TrainingList()
 {
     static const PopupListTable table = [] {
         PopupListTable t;
+        t.caption = QStringLiteral(" Employee Trainings");
+        t.listFrameCaption = QStringLiteral(" List of Trainings ");
+        t.addButton = {QStringLiteral("cmdNew"), QStringLiteral("Ctrl+N - Add")};
+        t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral(" ESC - Close")};
+        t.keys = {{Qt::Key_N, Qt::ControlModifier, ListAction::Add},   {Qt::Key_E, Qt::ControlModifier, ListAction::Edit},
+                  {Qt::Key_D, Qt::ControlModifier, ListAction::Delete}, {Qt::Key_Escape, Qt::NoModifier, ListAction::Close},
+                  {Qt::Key_Escape, Qt::ShiftModifier, ListAction::Close}, {Qt::Key_F3, Qt::NoModifier, ListAction::Previous},
+                  {Qt::Key_F4, Qt::NoModifier, ListAction::Next},        {Qt::Key_F9, Qt::NoModifier, ListAction::Individual},
+                  {Qt::Key_F10, Qt::NoModifier, ListAction::Department}};
         t.listProcedure = QStringLiteral("sp_GetEmployeeTraining");
         t.visibleOnLoad = QStringLiteral("(3)(4)(5)(6)(7)");
         t.visibleOnRefill = QStringLiteral("(3)(4)(5)(6)");
@@ -126,6 +149,11 @@ const EntryWindowTable& TrainingEntry()
     static const EntryWindowTable table = [] {
         EntryWindowTable t;
         t.caption = QStringLiteral(" Training File Details");
+        t.saveButton = {QStringLiteral("cmdSave"), QStringLiteral("   F2 - Save")};
+        t.multipleSaveButton = {QStringLiteral("cmdMultipleSave"), QStringLiteral("F4 - Multiple Save")};
+        t.clearButton = {QStringLiteral("cmdClear"), QStringLiteral(" F7 - Clear")};
+        t.closeButton = {QStringLiteral("cmdCancel"), QStringLiteral(" ESC - Close")};
+        t.keys = {{Qt::Key_F2, EntryAction::Save}, {Qt::Key_F4, EntryAction::MultipleSave}, {Qt::Key_F7, EntryAction::Clear}};
         HistoryField category = text("optCategory", "", -1, "TrainingCategory");
         category.kind = K::Category;
         category.options = names({"Internal", "External"});
@@ -169,6 +197,14 @@ const PopupListTable& ExaminationList()
 {
     static const PopupListTable table = [] {
         PopupListTable t;
+        t.listFrameCaption = QStringLiteral(" List of Examination ");
+        t.addButton = {QStringLiteral("cmdAdd"), QStringLiteral("Add ")};
+        t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral("Close")};
+        t.keys = {{Qt::Key_A, Qt::ControlModifier, ListAction::Add},        {Qt::Key_E, Qt::ControlModifier, ListAction::Edit},
+                  {Qt::Key_D, Qt::ControlModifier, ListAction::Delete},     {Qt::Key_M, Qt::ControlModifier, ListAction::Individual},
+                  {Qt::Key_R, Qt::ControlModifier, ListAction::Department}, {Qt::Key_PageUp, Qt::ControlModifier, ListAction::Previous},
+                  {Qt::Key_PageDown, Qt::ControlModifier, ListAction::Next}, {Qt::Key_Escape, Qt::NoModifier, ListAction::Close},
+                  {Qt::Key_Escape, Qt::ShiftModifier, ListAction::Close}};
         t.listProcedure = QStringLiteral("sp_GetEmployeeExamination");
         // The title code's column (6) is the row's key and stays out of sight.
         t.visibleOnLoad = QStringLiteral("(0)(1)(2)(3)(4)(5)");
@@ -191,6 +227,9 @@ const EntryWindowTable& ExaminationEntry()
     static const EntryWindowTable table = [] {
         EntryWindowTable t;
         t.caption = QStringLiteral(" Examination File");
+        t.saveButton = {QStringLiteral("cmdSave"), QStringLiteral("Save")};
+        t.clearButton = {QStringLiteral("cmdClear"), QStringLiteral("Clear")};
+        t.closeButton = {QStringLiteral("cmdClose"), QStringLiteral("Close")};
         t.fields = {employeeNumber("ExaminationEmpnum"),
                     date("dtpFileValue(0)", "Exam Date ", -1, "ExaminationExamDate"),
                     code("txtFileValue(1)", "Title / Examination Description ", CodeList::objExamTitle,
@@ -205,6 +244,96 @@ const EntryWindowTable& ExaminationEntry()
         t.remove = {QStringLiteral("sp_DeleteEmployeeExamination"), names({"Empnum", "dtpFileValue(0)", "txtFileValue(1)"})};
         t.messageTitle = QStringLiteral("Employee Examination File");
         t.savedMessage = QStringLiteral("Examination File has been successfully saved.");
+        return t;
+    }();
+    return table;
+}
+
+// Education, memberships and accomplishments: the inline lists of the personal history. Each
+// row's code column (its own key) stays out of sight; codes are checked against their lists
+// and dates and years for their form before anything is written.
+
+const InlineListTable& Education()
+{
+    static const InlineListTable table = [] {
+        InlineListTable t;
+        t.listProcedure = QStringLiteral("sp_GetEmployeeEducation");
+        t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)");
+        t.countCaption = QStringLiteral(" List of Educ (%1)");
+        HistoryField level = code("txtFileValue(7)", "Level ", CodeList::objEducCode, "Invalid Level Code. Please check.", 0);
+        level.codeColumn = 6;
+        level.requiredMessage = QStringLiteral("Please enter the LEVEL of the Education entry.");
+        HistoryField course = code("txtFileValue(8)", "Course ", CodeList::objCourse, "Invalid Course Code. Please check.", 2);
+        course.mayBeEmpty = true;
+        HistoryField school = code("txtFileValue(9)", "School ", CodeList::objSchool, "Invalid School Code. Please check.", 1);
+        school.mayBeEmpty = true;
+        t.fields = {level, course, school, year("dtpFileValue(0)", "From", 3), year("dtpFileValue(1)", "To", 4),
+                    multiLine("txtFileValue(10)", "Remarks ", 5)};
+        t.save = {QStringLiteral("sp_SaveEmployeeEducation"),
+                  names({"Empnum", "txtFileValue(7)", "txtFileValue(9)", "txtFileValue(8)", "dtpFileValue(0)",
+                         "dtpFileValue(1)", "txtFileValue(10)"})};
+        t.remove = {QStringLiteral("sp_DeleteEmployeeEducation"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.messageTitle = QStringLiteral("Employee Profile");
+        t.savedMessage = QStringLiteral("Education entry has been successfully saved.");
+        t.removeQuestion = QStringLiteral("Are you sure you want to remove this Education?");
+        t.removedMessage = QStringLiteral("Education has been successfully removed.");
+        t.notRemovedMessage = QStringLiteral("The Education was not found; nothing was removed.");
+        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
+        return t;
+    }();
+    return table;
+}
+
+const InlineListTable& Membership()
+{
+    static const InlineListTable table = [] {
+        InlineListTable t;
+        t.listProcedure = QStringLiteral("sp_GetEmployeeMembership");
+        t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
+        t.countCaption = QStringLiteral(" List of Mem (%1)");
+        HistoryField association = code("txtFileValue(7)", "Association ", CodeList::objClubs,
+                                        "Invalid Association Code. Please check.", 0);
+        association.codeColumn = 5;
+        association.requiredMessage = QStringLiteral("Please enter the LEVEL of the Membership entry.");
+        t.fields = {association, text("txtFileValue(8)", " Position ", 1), date("dtpFileValue(0)", "From", 2),
+                    date("dtpFileValue(1)", "To", 3), multiLine("txtFileValue(10)", "Remarks ", 4)};
+        t.save = {QStringLiteral("sp_SaveEmployeeMembership"),
+                  names({"Empnum", "txtFileValue(7)", "txtFileValue(8)", "dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(10)"})};
+        t.remove = {QStringLiteral("sp_DeleteEmployeeMembership"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.messageTitle = QStringLiteral("Membership Profile");
+        t.savedMessage = QStringLiteral("Membership entry has been successfully saved.");
+        t.removeQuestion = QStringLiteral("Are you sure you want to remove this Membership?");
+        t.removedMessage = QStringLiteral("Membership has been successfully removed.");
+        t.notRemovedMessage = QStringLiteral("The Membership was not found; nothing was removed.");
+        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
+        return t;
+    }();
+    return table;
+}
+
+const InlineListTable& Accomplishment()
+{
+    static const InlineListTable table = [] {
+        const QString refused = QStringLiteral("Please enter the NAME and valid DATE of the Accomplishment.");
+        InlineListTable t;
+        t.listProcedure = QStringLiteral("sp_GetEmployeeAccomp");
+        t.visibleColumns = QStringLiteral("(0)(1)");
+        t.countCaption = QStringLiteral(" List of Accomplishments ");
+        HistoryField accomplishment = code("txtFileValue(7)", "Accomplishment Code ", CodeList::objAccomp, "", 0);
+        accomplishment.invalidMessage = refused;
+        accomplishment.requiredMessage = refused;
+        accomplishment.codeColumn = 2;
+        HistoryField granted = date("dtpFileValue(0)", "Date Granted ", 1);
+        granted.invalidMessage = refused;
+        t.fields = {accomplishment, granted};
+        t.save = {QStringLiteral("sp_SaveEmployeeAccomp"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.remove = {QStringLiteral("sp_DeleteEmployeeAccomp"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.messageTitle = QStringLiteral("Employee Profile");
+        t.savedMessage = QStringLiteral("Accomplishment has been successfully saved.");
+        t.removeQuestion = QStringLiteral("Are you sure you want to remove this Accomplishment?");
+        t.removedMessage = QStringLiteral("Accomplishment has been successfully removed.");
+        t.notRemovedMessage = QStringLiteral("The Accomplishment was not found; nothing was removed.");
+        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
         return t;
     }();
     return table;

@@ -22,8 +22,21 @@ struct EntryBatchTable {
     QString failedMessage;        // "%1" the employees whose save failed
 };
 
+// What a key of the entry window runs from anywhere in it.
+enum class EntryAction { Save, MultipleSave, Clear, Close };
+
+struct EntryKey {
+    int key;
+    EntryAction action;
+};
+
 struct EntryWindowTable {
     QString caption;
+    WindowButton saveButton;
+    WindowButton multipleSaveButton;   // only with a batch
+    WindowButton clearButton;
+    WindowButton closeButton;
+    QVector<EntryKey> keys;
     QVector<HistoryField> fields;   // in focus order; the employee number first
     QString empnumField;            // the field holding the employee number
     HistoryStatement save;

@@ -8,6 +8,7 @@
 #include "HistoryEntry.h"
 
 #include <QHash>
+#include <Qt>
 
 class Database;
 
@@ -20,7 +21,21 @@ struct EntryProperty {
     bool firstDigit = false;
 };
 
+// What a key of the list window runs.
+enum class ListAction { Add, Edit, Delete, Close, Previous, Next, Individual, Department };
+
+struct ListKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    ListAction action;
+};
+
 struct PopupListTable {
+    QString caption;                 // the window's ("" for none)
+    QString listFrameCaption;        // the grid's frame, until an employee is shown
+    WindowButton addButton;
+    WindowButton exitButton;
+    QVector<ListKey> keys;           // the window's keys
     QString listProcedure;
     QString visibleOnLoad;           // the grid's visible columns after an employee load...
     QString visibleOnRefill;         // ...and after a delete or a save in the entry window

@@ -137,7 +137,7 @@ private slots:
     {
         TestDatabase t;
         LoggedEmployeeCode = QStringLiteral("ADMIN");
-        grant(t.db(), LoggedEmployeeCode, {"KEYFILE", "KEYEMPLOYEESTRAININGINDIVIDUAL", "KEYSETUP", "KEYMISCBUILDFILE",
+        grant(t.db(), LoggedEmployeeCode, {"KEYFILE", "KEYEMPLOYEESALLOWANCEINDIVIDUAL", "KEYSETUP", "KEYMISCBUILDFILE",
                                            "KEYTAXTABLE"});
         objTabulon = std::make_unique<clsTabulon>(t.db());
         frmMainMDIPersonnel w;
@@ -154,7 +154,7 @@ private slots:
 
         ScriptedMessages boxes;
         boxes.expect("Not yet available.", 0, "Kestrin");
-        w.OpenMenuEntryByKey(QStringLiteral("keyEmployeesTrainingIndividual"));
+        w.OpenMenuEntryByKey(QStringLiteral("keyEmployeesAllowanceIndividual"));
         QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
         QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
         w.mdiArea()->closeAllSubWindows();

@@ -1,0 +1,38 @@
+#include "frmExamination.h"
+
+#include "HistoryTables.h"
+#include "frmExaminationFile.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+
+frmExamination::frmExamination()
+    : PopupListWindow(*EmployeeListFormOf(QStringLiteral("frmExamination")), Windows::PropertiesOf<frmExamination>(),
+                      HistoryTables::ExaminationList(), PayrollConnection(),
+                      [this](const EntryOpening& opening, std::optional<long> actionMade) {
+                          frmExaminationFile::Properties& p = Windows::PropertiesOf<frmExaminationFile>();
+                          if (actionMade)
+                              p.ActionMade = *actionMade;
+                          p.values = opening.properties;
+                          p.OriginalKey = opening.originalKey;
+                          ShowFileWindow();
+                      })
+{
+    Load();
+}
+
+void frmExamination::Open()
+{
+    frmExamination& w = Windows::Default<frmExamination>();
+    ShowListWindow(&w, w.listForm(), [] { Windows::Unload<frmExamination>(); });
+}
+
+void frmExamination::ShowFileWindow()
+{
+    QWidget* frame = Windows::frameOf(this);
+    frame->hide();
+    {
+        frmExaminationFile entry(frame->parentWidget() ? frame->window() : nullptr);
+        entry.exec();
+    }
+    frame->show();
+}

@@ -1,0 +1,29 @@
+#include "frmExaminationFile.h"
+
+#include "HistoryTables.h"
+#include "frmExamination.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+
+namespace {
+
+EntryWindow::Hooks examinationHooks()
+{
+    EntryWindow::Hooks hooks;
+    hooks.saved = [] {
+        if (frmExamination* list = Windows::IfLoaded<frmExamination>())
+            list->Refill();
+    };
+    return hooks;
+}
+
+} // namespace
+
+frmExaminationFile::frmExaminationFile(QWidget* parent)
+    : EntryWindow(HistoryTables::ExaminationEntry(), PayrollConnection(), HistoryTables::ProgramLists(),
+                  examinationHooks(), parent)
+{
+    setModal(true);
+    const Properties& p = Windows::PropertiesOf<frmExaminationFile>();
+    Load(p.values, p.OriginalKey);
+}

@@ -1,0 +1,55 @@
+#include "frmTrainingFile.h"
+
+#include "HistoryTables.h"
+#include "employee/clsEmployeeProfile.h"
+#include "frmTraining.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/frmEmployeeList.h"
+#include "startup/modPersonnel.h"
+
+#include <QApplication>
+
+namespace {
+
+EntryWindow::Hooks trainingHooks()
+{
+    EntryWindow::Hooks hooks;
+    hooks.saved = [] {
+        if (frmTraining* list = Windows::IfLoaded<frmTraining>())
+            list->Refill();
+    };
+    hooks.pickEmployees = [](QWidget* source) { return frmEmployeeList::PickEmployees(source); };
+    hooks.employee = [](const QString& empnum) {
+        clsEmployeeProfile& record = objEmployeeProfile();
+        record.GetEmployeeProfile(empnum);
+        return BatchEmployee{empnum, record.Lastname() + QStringLiteral(", ") + record.Firstname()};
+    };
+    return hooks;
+}
+
+QWidget* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("frmMainMDIPersonnel"))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+frmTrainingFile::frmTrainingFile()
+    : EntryWindow(HistoryTables::TrainingEntry(), PayrollConnection(), HistoryTables::ProgramLists(), trainingHooks(),
+                  mainWindow())
+{
+    // Closing unloads it (and the trainings list shows again).
+    setAttribute(Qt::WA_DeleteOnClose);
+    const Properties& p = Windows::PropertiesOf<frmTrainingFile>();
+    Load(p.values, p.OriginalKey);
+}
+
+frmTrainingFile::~frmTrainingFile()
+{
+    // However it unloads, the trainings list shows again.
+    if (frmTraining* list = Windows::IfLoaded<frmTraining>())
+        Windows::frameOf(list)->show();
+}

@@ -1,0 +1,235 @@
+#include "EntryWindow.h"
+
+#include "EntryKeys.h"
+#include "ProgressWait.h"
+#include "ShapeKeys.h"
+#include "ShowMessage.h"
+#include "database/DatabaseError.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Every window but the batch's own questions is out of reach while a batch runs.
+class BatchLock {
+public:
+    BatchLock()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isEnabled()) {
+                w->setEnabled(false);
+                locked_ << w;
+            }
+    }
+    ~BatchLock()
+    {
+        for (const QPointer<QWidget>& w : locked_)
+            if (w)
+                w->setEnabled(true);
+    }
+
+private:
+    QList<QPointer<QWidget>> locked_;
+};
+
+} // namespace
+
+EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lists, Hooks hooks, QWidget* parent)
+    : QDialog(parent), table_(table), db_(db), logic_(table, db, lists), hooks_(std::move(hooks))
+{
+    setWindowTitle(table.caption);
+    auto* layout = new QVBoxLayout(this);
+    auto* fields = new QGridLayout;
+    controls_ = new HistoryEntryControls(table.fields, this, fields, lists);
+    layout->addLayout(fields);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto button = [this, buttons](const WindowButton& b) {
+        auto* button = new QPushButton(b.caption, this);
+        button->setObjectName(b.name);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        return button;
+    };
+    cmdClear = button(table.clearButton);
+    cmdSave = button(table.saveButton);
+    if (table.batch)
+        cmdMultipleSave = button(table.multipleSaveButton);
+    cmdClose = button(table.closeButton);
+    layout->addLayout(buttons);
+
+    connect(cmdSave, &QPushButton::clicked, this, &EntryWindow::SaveEntry);
+    if (cmdMultipleSave)
+        connect(cmdMultipleSave, &QPushButton::clicked, this, &EntryWindow::MultipleSave);
+    connect(cmdClear, &QPushButton::clicked, this, [this] {
+        ClearFields();
+        if (QWidget* first = controls_->box(0))
+            first->setFocus();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, &EntryWindow::CloseFileWindow);
+    connect(controls_, &HistoryEntryControls::edited, this, [this](int field) {
+        controls_->read(logic_.entry());
+        logic_.edited(field);
+        setUnsaved(logic_.unsaved());
+    });
+
+    QList<QWidget*> order = controls_->focusOrder();
+    order.prepend(controls_->box(0));
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    setTabOrder(order.last(), cmdSave);
+    EntryKeys::install(this, [this] { CloseFileWindow(); });
+    // Up does nothing in the employee number's box; on Save, Enter saves and Up goes back.
+    if (QWidget* empnum = controls_->box(table.empnumField))
+        ShapeKeys::onKey(empnum, Qt::Key_Up, {});
+    ShapeKeys::onKey(cmdSave, Qt::Key_Return, [this] { SaveEntry(); });
+    ShapeKeys::onKey(cmdSave, Qt::Key_Enter, [this] { SaveEntry(); });
+    ShapeKeys::onKey(cmdSave, Qt::Key_Up, [this] { cmdSave->previousInFocusChain()->setFocus(Qt::BacktabFocusReason); });
+    QList<ShapeKey> keys;
+    for (const EntryKey& k : table.keys) {
+        const EntryAction action = k.action;
+        keys.append({k.key, Qt::NoModifier, [this, action] {
+                         switch (action) {
+                         case EntryAction::Save: SaveEntry(); break;
+                         case EntryAction::MultipleSave: if (cmdMultipleSave) MultipleSave(); break;
+                         case EntryAction::Clear: ClearFields(); break;
+                         case EntryAction::Close: CloseFileWindow(); break;
+                         }
+                     }});
+    }
+    ShapeKeys::install(this, keys);
+}
+
+void EntryWindow::Load(const QHash<QString, QString>& properties, const QStringList& originalKey)
+{
+    logic_.load(properties, originalKey);
+    controls_->show(logic_.entry());
+    for (int i = 0; i < table_.fields.size(); ++i)
+        controls_->setDescription(i, logic_.description(i));
+    setUnsaved(false);
+}
+
+void EntryWindow::setUnsaved(bool unsaved)
+{
+    logic_.setUnsaved(unsaved);
+    cmdSave->setEnabled(unsaved);
+    if (cmdMultipleSave)
+        cmdMultipleSave->setEnabled(unsaved);
+}
+
+void EntryWindow::refuse(const EntryRefusal& refusal)
+{
+    ShowMessage(refusal.message, MessageFlags::Information, table_.messageTitle);
+    if (QWidget* box = controls_->box(refusal.field))
+        box->setFocus();
+}
+
+void EntryWindow::SaveEntry()
+{
+    controls_->read(logic_.entry());
+    if (const std::optional<EntryRefusal> refusal = logic_.check()) {
+        refuse(*refusal);
+        return;
+    }
+    if (ShowMessage(table_.saveQuestion, MessageFlags::YesNo, table_.messageTitle) != MessageResult::Yes)
+        return;
+    try {
+        logic_.save();
+    } catch (const DatabaseError& e) {
+        // Nothing was written: the entry stays, and so does the question on closing.
+        ShowMessage(e.message(), MessageFlags::Critical, table_.messageTitle);
+        setUnsaved(true);
+        return;
+    }
+    setUnsaved(false);
+    if (hooks_.saved)
+        hooks_.saved();
+    ShowMessage(table_.savedMessage, MessageFlags::Information, table_.messageTitle);
+}
+
+void EntryWindow::MultipleSave()
+{
+    if (batchRunning_ || !table_.batch || !hooks_.pickEmployees)
+        return;
+    const EntryBatchTable& batch = *table_.batch;
+    controls_->read(logic_.entry());
+    if (const std::optional<EntryRefusal> refusal = logic_.check()) {
+        refuse(*refusal);
+        return;
+    }
+    batchRunning_ = true;
+    const QStringList picked = hooks_.pickEmployees(this);
+    show();
+    if (picked.isEmpty()
+        || ShowMessage(table_.saveQuestion, MessageFlags::YesNo, table_.messageTitle) != MessageResult::Yes) {
+        batchRunning_ = false;
+        return;
+    }
+    QStringList failed;
+    try {
+        BatchLock lock;
+        ShowProgress(this, batch.savingText, true);
+        failed = RunEntryBatch(
+            logic_, db_, picked,
+            [this](const QString& empnum) { return hooks_.employee ? hooks_.employee(empnum) : BatchEmployee{empnum, empnum}; },
+            [&batch](const BatchEmployee& who) {
+                return ShowMessage(batch.question + who.name, MessageFlags::YesNo | MessageFlags::Information,
+                                   batch.questionTitle) == MessageResult::Yes;
+            },
+            [&batch](const BatchEmployee& who) { SetProgressText(batch.savingEmployeeText + who.name + QStringLiteral("...")); });
+        HideProgress(this, true);
+    } catch (const DatabaseError& e) {
+        HideProgress(this, true);
+        batchRunning_ = false;
+        ShowMessage(e.message(), MessageFlags::Critical, table_.messageTitle);
+        setUnsaved(true);
+        return;
+    }
+    batchRunning_ = false;
+    setUnsaved(false);
+    if (!failed.isEmpty())
+        ShowMessage(batch.failedMessage.arg(failed.join(QStringLiteral("; "))), MessageFlags::Exclamation,
+                    table_.messageTitle);
+    ShowMessage(table_.savedMessage, MessageFlags::Information, table_.messageTitle);
+    if (hooks_.saved)
+        hooks_.saved();
+}
+
+void EntryWindow::ClearFields()
+{
+    controls_->read(logic_.entry());
+    logic_.clear();
+    controls_->show(logic_.entry());
+    for (int i = 0; i < table_.fields.size(); ++i)
+        controls_->setDescription(i, logic_.description(i));
+    setUnsaved(logic_.unsaved());
+}
+
+void EntryWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closing_
+        && (batchRunning_
+            || (logic_.unsaved()
+                && ShowMessage(table_.closeQuestion, MessageFlags::YesNo, table_.messageTitle) != MessageResult::Yes))) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    QDialog::closeEvent(event);
+    closing_ = false;
+}
+
+void EntryWindow::reject()
+{
+    if (closing_)
+        QDialog::reject();
+    else
+        close();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The entry window of a history list: one entry of one employee, filled from the
+// properties its list set, with Save (its enabled state is the unsaved flag), Clear,
+// Close (asking while unsaved) and, where the table has a batch, Multiple Save for
+// employees picked one by one. One class for every entry window; EntryWindowTable makes
+// it the training, examination, service record ... entry.
+
+#include "EntryWindowLogic.h"
+#include "HistoryEntryControls.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+class EntryWindow : public QDialog {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // After a save: the list's grid again.
+        std::function<void()> saved;
+        // Multiple Save: the employees the user picks (empty when none), and an employee's
+        // "Last, First" (the employee is read into the shared record).
+        std::function<QStringList(QWidget* source)> pickEmployees;
+        std::function<BatchEmployee(const QString& empnum)> employee;
+    };
+
+    EntryWindow(const EntryWindowTable& table, Database& db, ListOf lists, Hooks hooks, QWidget* parent = nullptr);
+
+    EntryWindowLogic& logic() { return logic_; }
+    HistoryEntryControls& controls() { return *controls_; }
+    QPushButton* saveButton() const { return cmdSave; }
+    QPushButton* multipleSaveButton() const { return cmdMultipleSave; }
+
+    // The commands, as the buttons and keys run them.
+    void SaveEntry();
+    void MultipleSave();
+    void ClearFields();
+    void CloseFileWindow() { close(); }
+
+protected:
+    // Fills the boxes from the properties the list set (the load's part); not unsaved after.
+    void Load(const QHash<QString, QString>& properties, const QStringList& originalKey);
+    void closeEvent(QCloseEvent* event) override;
+    // Esc and the dialog's own rejection close it the same way, asking first.
+    void reject() override;
+
+private:
+    void setUnsaved(bool unsaved);
+    void refuse(const EntryRefusal& refusal);
+
+    const EntryWindowTable& table_;
+    Database& db_;
+    EntryWindowLogic logic_;
+    Hooks hooks_;
+    HistoryEntryControls* controls_ = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdMultipleSave = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdClose = nullptr;
+    bool batchRunning_ = false;
+    bool closing_ = false;
+};

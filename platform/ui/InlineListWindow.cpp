@@ -1,0 +1,219 @@
+#include "InlineListWindow.h"
+
+#include "EntryKeys.h"
+#include "FlexGrid.h"
+#include "ShapeKeys.h"
+#include "ShowMessage.h"
+#include "WindowRegistry.h"
+#include "modGridFunctions.h"
+#include "database/DatabaseError.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeListProperties& properties,
+                                   const InlineListTable& table, Database& db, ListOf lists, QWidget* parent)
+    : QWidget(parent), table_(table), logic_(table, db, lists)
+{
+    setWindowTitle(table.caption);
+    setObjectName(QString::fromLatin1(form.window));
+    EmployeeListForm::Hooks hooks;
+    hooks.fillGrid = [this](const QString& empnum) { fillGrid(empnum); };
+    hooks.finish = [this](const QString&) { fmeList->setTitle(logic_.countCaption()); };
+    form_ = new EmployeeListForm(form, properties, this, std::move(hooks));
+
+    fmeList = new QGroupBox(table.listFrameCaption, this);
+    fmeList->setObjectName(QStringLiteral("fmeList"));
+    mshList = new FlexGrid(fmeList);
+    mshList->setObjectName(QStringLiteral("mshList"));
+    cmdAdd = new QPushButton(table.addButton.caption, fmeList);
+    cmdAdd->setObjectName(table.addButton.name);
+    cmdRemove = new QPushButton(table.removeButton.caption, fmeList);
+    cmdRemove->setObjectName(table.removeButton.name);
+    auto* listLayout = new QVBoxLayout(fmeList);
+    listLayout->addWidget(mshList, 1);
+    auto* listButtons = new QHBoxLayout;
+    listButtons->addStretch();
+    listButtons->addWidget(cmdAdd);
+    listButtons->addWidget(cmdRemove);
+    listLayout->addLayout(listButtons);
+
+    auto* entryFrame = new QGroupBox(table.entryFrameCaption, this);
+    entryFrame->setObjectName(QStringLiteral("Frame1"));
+    auto* entryLayout = new QGridLayout(entryFrame);
+    controls_ = new HistoryEntryControls(table.fields, entryFrame, entryLayout, lists);
+    cmdSave = new QPushButton(table.saveButton.caption, entryFrame);
+    cmdSave->setObjectName(table.saveButton.name);
+    entryLayout->addWidget(cmdSave, int(table.fields.size()), 2, Qt::AlignRight);
+    entryLayout->setRowStretch(int(table.fields.size()) + 1, 1);
+
+    cmdExit = new QPushButton(QStringLiteral("Close"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+
+    // Header on top; list and entry side by side; the pointer and Close at the bottom.
+    auto* layout = new QVBoxLayout(this);
+    if (form_->fmeProfileInfo) {
+        auto* header = new QGridLayout(form_->fmeProfileInfo);
+        const int order[7] = {0, 3, 1, 4, 5, 2, 6};
+        for (int n = 0; n < 7; ++n) {
+            const int i = order[n];
+            if (!form_->txtFileValue[i])
+                continue;
+            header->addWidget(form_->lblProfile[i], n % 4, (n / 4) * 2);
+            header->addWidget(form_->txtFileValue[i], n % 4, (n / 4) * 2 + 1);
+        }
+        layout->addWidget(form_->fmeProfileInfo);
+    }
+    auto* body = new QHBoxLayout;
+    body->addWidget(fmeList, 3);
+    body->addWidget(entryFrame, 2);
+    layout->addLayout(body, 1);
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : form_->cmdDepartment)
+        b->hide();   // the key buttons of this kind lie in the title strip, which never shows
+    for (QWidget* w : {static_cast<QWidget*>(form_->fmePointer[0]), static_cast<QWidget*>(form_->fmePointer[2]),
+                       static_cast<QWidget*>(form_->fmePointer[1])}) {
+        if (!w)
+            continue;
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (QObject* c : w->children())
+            if (auto* cw = qobject_cast<QWidget*>(c))
+                h->addWidget(cw);
+        bottom->addWidget(w);
+    }
+    bottom->addStretch();
+    bottom->addWidget(cmdExit);
+    layout->addLayout(bottom);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &InlineListWindow::AddEntry);
+    connect(cmdRemove, &QPushButton::clicked, this, &InlineListWindow::RemoveEntry);
+    connect(cmdSave, &QPushButton::clicked, this, &InlineListWindow::SaveEntry);
+    connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+    connect(mshList, &QAbstractItemView::clicked, this, &InlineListWindow::PickCurrentRow);
+    connect(controls_, &HistoryEntryControls::edited, this, [this](int field) {
+        controls_->read(logic_.entry());
+        logic_.edited(field);
+        updateButtons();
+    });
+
+    QList<QWidget*> order = controls_->focusOrder();
+    order << cmdSave;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    EntryKeys::install(this, [this] { Windows::closeWindow(this); });
+    auto pointerShown = [this] { return form_->logic().PointerVisible(); };
+    ShapeKeys::install(this, {{Qt::Key_A, Qt::ControlModifier, [this] { AddEntry(); }},
+                              {Qt::Key_D, Qt::ControlModifier, [this] { RemoveEntry(); }},
+                              {Qt::Key_PageUp, Qt::ControlModifier, [this, pointerShown] { if (pointerShown()) form_->Move(1); }},
+                              {Qt::Key_PageDown, Qt::ControlModifier, [this, pointerShown] { if (pointerShown()) form_->Move(0); }}});
+    updateButtons();
+}
+
+QString InlineListWindow::title() const
+{
+    return table_.messageTitle;
+}
+
+void InlineListWindow::fillGrid(const QString& empnum)
+{
+    // Another employee: the entry of the one before must not be saved for this one.
+    if (empnum != shownEmpnum_) {
+        logic_.employeeChanged();
+        showEntry(true);
+    }
+    shownEmpnum_ = empnum;
+    FillGrid(*mshList, logic_.readRows(empnum), table_.visibleColumns, table_.formatColumns);
+    updateButtons();
+}
+
+void InlineListWindow::showEntry(bool clearDescriptions)
+{
+    controls_->show(logic_.entry());
+    if (clearDescriptions)
+        for (int i = 0; i < table_.fields.size(); ++i)
+            controls_->setDescription(i, QString());
+}
+
+void InlineListWindow::updateButtons()
+{
+    cmdSave->setEnabled(logic_.saveEnabled());
+    cmdRemove->setEnabled(logic_.removeEnabled());
+}
+
+void InlineListWindow::PickCurrentRow()
+{
+    if (!mshList->isEnabled())
+        return;
+    const int row = mshList->Row() - 1;
+    if (!logic_.pickRow(row, shownEmpnum_))
+        return;
+    showEntry(false);
+    for (int i = 0; i < table_.fields.size(); ++i)
+        if (table_.fields[i].kind == HistoryFieldKind::Code && table_.fields[i].column >= 0)
+            controls_->setDescription(i, logic_.rows().text(row, table_.fields[i].column));
+    updateButtons();
+}
+
+void InlineListWindow::AddEntry()
+{
+    logic_.add(QDate::currentDate());
+    showEntry(true);
+    updateButtons();
+    if (QWidget* first = controls_->focusOrder().value(0))
+        first->setFocus();
+}
+
+void InlineListWindow::SaveEntry()
+{
+    controls_->read(logic_.entry());
+    if (const std::optional<EntryRefusal> refusal = logic_.check()) {
+        ShowMessage(refusal->message, MessageFlags::OKOnly, title());
+        if (QWidget* box = controls_->box(refusal->field))
+            box->setFocus();
+        return;
+    }
+    try {
+        logic_.save(shownEmpnum_);
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, title());
+        return;
+    }
+    updateButtons();
+    ShowMessage(table_.savedMessage, MessageFlags::OKOnly, title());
+    try {
+        FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, title());
+    }
+    mshList->setFocus();
+}
+
+void InlineListWindow::RemoveEntry()
+{
+    // Nothing picked: there is no row to remove.
+    if (!logic_.hasPicked())
+        return;
+    if (ShowMessage(table_.removeQuestion, MessageFlags::YesNo, title()) != MessageResult::Yes)
+        return;
+    try {
+        const int removed = logic_.remove();
+        ShowMessage(removed > 0 ? table_.removedMessage : table_.notRemovedMessage, MessageFlags::OKOnly, title());
+        FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, title());
+    }
+    if (logic_.rows().rowCount() > 0) {
+        PickCurrentRow();
+    } else {
+        logic_.entry().clear(QDate::currentDate());
+        showEntry(true);
+    }
+    updateButtons();
+}

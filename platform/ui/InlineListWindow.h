@@ -1,0 +1,59 @@
+#pragma once
+// The inline history list window: the employee record list form (header, pointer, walk),
+// the employee's rows in a grid with Add and Remove, and the entry beside it with Save.
+// One class for every window of the kind; InlineListTable and the list form's table make
+// it the medical record, education, membership or accomplishment window.
+
+#include "EmployeeListForm.h"
+#include "HistoryEntryControls.h"
+#include "InlineListLogic.h"
+
+#include <QWidget>
+
+class FlexGrid;
+class QGroupBox;
+class QPushButton;
+
+class InlineListWindow : public QWidget {
+    Q_OBJECT
+public:
+    InlineListWindow(const EmployeeListFormTable& form, EmployeeListProperties& properties,
+                     const InlineListTable& table, Database& db, ListOf lists, QWidget* parent = nullptr);
+
+    EmployeeListForm& listForm() { return *form_; }
+    InlineListLogic& logic() { return logic_; }
+    HistoryEntryControls& controls() { return *controls_; }
+    FlexGrid* grid() const { return mshList; }
+    QString shownEmpnum() const { return shownEmpnum_; }
+
+    void LoadEmployee(const QString& empnum) { form_->LoadEmployee(empnum); }
+    void ShowPointer(bool visible) { form_->ShowPointer(visible); }
+
+    // The commands, as the buttons and keys run them.
+    void AddEntry();
+    void SaveEntry();
+    void RemoveEntry();
+    void PickCurrentRow();
+
+protected:
+    // Ends the construction of a concrete window: loads it as its properties say.
+    void Load() { form_->Load(); }
+
+private:
+    void fillGrid(const QString& empnum);
+    void showEntry(bool clearDescriptions);
+    void updateButtons();
+    QString title() const;
+
+    const InlineListTable& table_;
+    InlineListLogic logic_;
+    EmployeeListForm* form_ = nullptr;
+    HistoryEntryControls* controls_ = nullptr;
+    QGroupBox* fmeList = nullptr;
+    FlexGrid* mshList = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdRemove = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QString shownEmpnum_;
+};

@@ -1,0 +1,206 @@
+#include "PopupListWindow.h"
+
+#include "EntryKeys.h"
+#include "FlexGrid.h"
+#include "IconStore.h"
+#include "ShapeKeys.h"
+#include "ShowMessage.h"
+#include "WindowRegistry.h"
+#include "modGridFunctions.h"
+#include "database/DatabaseError.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+
+PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeListProperties& properties,
+                                 const PopupListTable& table, Database& db, OpenEntry openEntry, QWidget* parent)
+    : QWidget(parent), table_(table), logic_(table, db), openEntry_(std::move(openEntry))
+{
+    setWindowTitle(table.caption);
+    setObjectName(QString::fromLatin1(form.window));
+    EmployeeListForm::Hooks hooks;
+    hooks.fillGrid = [this](const QString& empnum) {
+        shownEmpnum_ = empnum;
+        FillGrid(*mshList, logic_.readRows(empnum), table_.visibleOnLoad, table_.formatColumns);
+    };
+    hooks.finish = [this](const QString&) {
+        if (!table_.countCaption.isEmpty())
+            fmeList->setTitle(logic_.countCaption());
+    };
+    form_ = new EmployeeListForm(form, properties, this, std::move(hooks));
+
+    fmeList = new QGroupBox(table.listFrameCaption, this);
+    fmeList->setObjectName(QStringLiteral("fmeList"));
+    mshList = new FlexGrid(fmeList);
+    mshList->setObjectName(QStringLiteral("mshList"));
+    mshList->setContextMenuPolicy(Qt::CustomContextMenu);
+    (new QVBoxLayout(fmeList))->addWidget(mshList);
+
+    // The popup: Add New, View/Edit, Delete, a separator, Help; the shortcuts are shown
+    // beside the items (the window's keys run them).
+    popup_ = new QMenu(QStringLiteral("&PopUp"), this);
+    popup_->setObjectName(QStringLiteral("keyPopUp"));
+    struct Item {
+        const char* key;
+        const char* caption;
+        const char* icon;
+        const char* shortcut;
+    };
+    for (const Item& item : {Item{"keyAdd", "&Add New", "keyAddNew", "Ctrl+A"}, Item{"keyEdit", "&View/Edit", "keyEdit", "Ctrl+E"},
+                             Item{"keyDelete", "&Delete", "keyDelete", "Ctrl+D"}, Item{"", "", "", ""},
+                             Item{"keyHelp", "&Help", "keyHelp", "Ctrl+H"}}) {
+        if (!*item.key) {
+            popup_->addSeparator();
+            continue;
+        }
+        QAction* action = popup_->addAction(QIcon(IconStore::image(QString::fromLatin1(item.icon))),
+                                            QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.key));
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        action->setShortcutContext(Qt::WidgetShortcut);   // shown only; the window's keys act
+        action->setShortcutVisibleInContextMenu(true);
+        const QString key = QString::fromLatin1(item.key);
+        connect(action, &QAction::triggered, this, [this, key] { RunPopupItem(key); });
+    }
+    connect(mshList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popup_->popup(mshList->viewport()->mapToGlobal(at)); });
+    connect(mshList, &QAbstractItemView::doubleClicked, this, &PopupListWindow::EditCurrentRow);
+    ShapeKeys::onKey(mshList, Qt::Key_Return, [this] { EditCurrentRow(); });
+    ShapeKeys::onKey(mshList, Qt::Key_Enter, [this] { EditCurrentRow(); });
+
+    cmdAdd = new QPushButton(table.addButton.caption, this);
+    cmdAdd->setObjectName(table.addButton.name);
+    cmdExit = new QPushButton(table.exitButton.caption, this);
+    cmdExit->setObjectName(table.exitButton.name);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { this->openEntry(0, std::nullopt); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+
+    // Header on top with the pointer; the grid; the buttons at the bottom.
+    auto* layout = new QVBoxLayout(this);
+    if (form_->fmeProfileInfo) {
+        auto* header = new QGridLayout(form_->fmeProfileInfo);
+        const int order[7] = {0, 3, 6, 4, 5, 1, 2};
+        for (int n = 0; n < 7; ++n) {
+            const int i = order[n];
+            if (!form_->txtFileValue[i])
+                continue;
+            header->addWidget(form_->lblProfile[i], n % 4, (n / 4) * 2);
+            header->addWidget(form_->txtFileValue[i], n % 4, (n / 4) * 2 + 1);
+        }
+        layout->addWidget(form_->fmeProfileInfo);
+    }
+    auto* pointer = new QHBoxLayout;
+    auto place = [pointer](QWidget* w) {
+        if (w)
+            pointer->addWidget(w);
+    };
+    if (form_->table().pointer == EmployeeListFormTable::Pointer::Frames) {
+        for (int f : {0, 2, 1}) {
+            QWidget* frame = form_->fmePointer[f];
+            auto* h = new QHBoxLayout(frame);
+            h->setContentsMargins(0, 0, 0, 0);
+            for (QObject* c : frame->children())
+                if (auto* cw = qobject_cast<QWidget*>(c))
+                    h->addWidget(cw);
+            place(frame);
+        }
+    } else {
+        place(form_->lblF3);
+        place(form_->cmdPosition[1]);
+        place(form_->txtPointer);
+        place(form_->cmdPosition[0]);
+        place(form_->lblF4);
+    }
+    pointer->addStretch();
+    place(form_->cmdDepartment[0]);
+    place(form_->cmdDepartment[1]);
+    form_->cmdDepartment[0]->setToolTip(QStringLiteral("Employee List"));
+    layout->addLayout(pointer);
+    layout->addWidget(fmeList, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
+
+    QList<ShapeKey> keys;
+    for (const ListKey& k : table.keys) {
+        const ListAction action = k.action;
+        keys.append({k.key, k.modifiers, [this, action] { run(action); }});
+    }
+    ShapeKeys::install(this, keys);
+}
+
+int PopupListWindow::currentRow() const
+{
+    // A disabled grid is the empty list: no row.
+    return mshList->isEnabled() ? mshList->Row() - 1 : -1;
+}
+
+void PopupListWindow::openEntry(int mode, std::optional<long> actionMade)
+{
+    const std::optional<EntryOpening> opening = logic_.opening(mode, currentRow(), shownEmpnum_);
+    if (opening && openEntry_)
+        openEntry_(*opening, actionMade);
+}
+
+void PopupListWindow::EditCurrentRow()
+{
+    openEntry(1, std::nullopt);
+}
+
+void PopupListWindow::run(ListAction action)
+{
+    switch (action) {
+    case ListAction::Add: RunPopupItem(QStringLiteral("keyAdd")); break;
+    case ListAction::Edit: RunPopupItem(QStringLiteral("keyEdit")); break;
+    case ListAction::Delete: RunPopupItem(QStringLiteral("keyDelete")); break;
+    case ListAction::Close: Windows::closeWindow(this); break;
+    case ListAction::Previous: form_->Move(1); break;
+    case ListAction::Next: form_->Move(0); break;
+    case ListAction::Individual: form_->ClickByKey(0); break;
+    case ListAction::Department: form_->ClickByKey(1); break;
+    }
+}
+
+void PopupListWindow::RunPopupItem(const QString& key)
+{
+    const QString& title = table_.messageTitle;
+    if (key == QLatin1String("keyAdd")) {
+        openEntry(0, 0);
+    } else if (key == QLatin1String("keyEdit")) {
+        openEntry(1, 1);
+    } else if (key == QLatin1String("keyDelete")) {
+        const int row = currentRow();
+        if (!logic_.hasRow(row))
+            return;
+        if (ShowMessage(table_.deleteQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
+            return;
+        try {
+            const int removed = logic_.deleteRow(row);
+            ShowMessage(removed > 0 ? table_.deletedMessage : table_.notDeletedMessage, MessageFlags::Information, title);
+            Refill();
+        } catch (const DatabaseError& e) {
+            ShowMessage(e.message(), MessageFlags::Critical, title);
+        }
+    } else if (key == QLatin1String("keyHelp")) {
+        ShowMessage(table_.helpMessage, MessageFlags::OKOnly, title);
+    }
+}
+
+void PopupListWindow::Refill()
+{
+    try {
+        FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleOnRefill, table_.formatColumns);
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, table_.messageTitle);
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The history list window with a popup menu: the employee record list form (header,
+// pointer, walk), the employee's rows in a grid, and the commands Add New, View/Edit,
+// Delete and Help on the grid's right-button menu, on keys and on buttons. Adding and
+// editing hand the row to the window's entry window (openEntry); deleting happens here.
+// One class for every window of the kind; PopupListTable and the list form's table make
+// it the training, examination, service record ... list.
+
+#include "EmployeeListForm.h"
+#include "PopupListLogic.h"
+
+#include <QWidget>
+#include <optional>
+
+class FlexGrid;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+
+class PopupListWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Opens the entry window on the opening; `actionMade` is set on it when given (0 add,
+    // 1 edit), else its earlier value stays.
+    using OpenEntry = std::function<void(const EntryOpening& opening, std::optional<long> actionMade)>;
+
+    PopupListWindow(const EmployeeListFormTable& form, EmployeeListProperties& properties, const PopupListTable& table,
+                    Database& db, OpenEntry openEntry, QWidget* parent = nullptr);
+
+    EmployeeListForm& listForm() { return *form_; }
+    PopupListLogic& logic() { return logic_; }
+    FlexGrid* grid() const { return mshList; }
+    QMenu* popupMenu() const { return popup_; }
+    QString shownEmpnum() const { return shownEmpnum_; }
+
+    void LoadEmployee(const QString& empnum) { form_->LoadEmployee(empnum); }
+    void ShowPointer(bool visible) { form_->ShowPointer(visible); }
+
+    // The popup's items by key ("keyAdd", "keyEdit", "keyDelete", "keyHelp"); any other key does nothing.
+    void RunPopupItem(const QString& key);
+    // Edit without touching the entry window's ActionMade (double-click, Enter in the grid).
+    void EditCurrentRow();
+    // The grid again for the employee shown, as after a delete or a save in the entry window.
+    void Refill();
+
+protected:
+    void Load() { form_->Load(); }
+
+private:
+    void run(ListAction action);
+    int currentRow() const;
+    void openEntry(int mode, std::optional<long> actionMade);
+
+    const PopupListTable& table_;
+    PopupListLogic logic_;
+    OpenEntry openEntry_;
+    EmployeeListForm* form_ = nullptr;
+    QGroupBox* fmeList = nullptr;
+    FlexGrid* mshList = nullptr;
+    QMenu* popup_ = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QString shownEmpnum_;
+};

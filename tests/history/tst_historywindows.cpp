@@ -1,0 +1,348 @@
+// The medical record, training and examination windows offscreen: opened for one employee
+// and for a department (header, pointer), the keys of the empty list, a row picked and
+// saved and removed through the window, the entry windows' Save and Close, Multiple Save.
+#include "employee/EmployeeListData.h"
+#include "employee/clsEmployeeProfile.h"
+#include "history/HistoryTables.h"
+#include "history/frmExamination.h"
+#include "history/frmExaminationFile.h"
+#include "history/frmMedicalRecord.h"
+#include "history/frmTraining.h"
+#include "history/frmTrainingFile.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+#include "app/ProgramWiring.h"
+#include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/ui/MenuControl.h"
+#include "support/ScriptedLookup.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+#include "support/WhenModal.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+Recordset run(const QString& procedure, const QStringList& values)
+{
+    return PayrollConnection().run(TextStatement(procedure, values));
+}
+
+void addEmployee(const char* empnum, const char* last, const char* department)
+{
+    run("EmployeeNameSave", {empnum, last, "ANA", "MARIA", department});
+}
+
+template <class W>
+W& openFor(const QString& viewMode, const QString& modeKey)
+{
+    Windows::Unload<W>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Windows::PropertiesOf<W>().ViewModeText = viewMode;
+    Windows::PropertiesOf<W>().ModeKey = modeKey;
+    W::Open();
+    W* w = Windows::IfLoaded<W>();
+    if (w)
+        QApplication::setActiveWindow(w);
+    return *w;
+}
+
+QString text(QWidget* w, const char* name)
+{
+    if (auto* line = w->findChild<QLineEdit*>(QLatin1String(name)))
+        return line->text();
+    if (auto* edit = w->findChild<QPlainTextEdit*>(QLatin1String(name)))
+        return edit->toPlainText();
+    return QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+void type(QWidget* w, const char* name, const QString& value)
+{
+    auto* box = w->findChild<QLineEdit*>(QLatin1String(name));
+    QVERIFY2(box, name);
+    box->setFocus();
+    box->selectAll();
+    if (auto* date = qobject_cast<DateBox*>(box)) {
+        date->setCursorPosition(0);
+        QTest::keyClicks(box, QString(value).remove(QLatin1Char('/')));
+    } else {
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, value);
+    }
+}
+
+void clickRow(FlexGrid* grid, int row)
+{
+    grid->setRow(row);
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+} // namespace
+
+class tst_historywindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> t_;
+    std::unique_ptr<ScriptedMessages> messages_;
+
+private slots:
+    void initTestCase()
+    {
+        UseEmployeeRecordForListForms();
+        RegisterProgramWindows();
+    }
+
+    void init()
+    {
+        t_ = std::make_unique<TestDatabase>();
+        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        objTabulon->objMedType().addItem("M1", "ANNUAL CHECK-UP");
+        objTabulon->objTrainingTitle().addItem("T1", "FIRST AID");
+        objTabulon->objTrainingVenue().addItem("V1", "MAIN HALL");
+        objTabulon->objTrainingCon().addItem("C1", "RED CROSS");
+        objTabulon->objExamTitle().addItem("E1", "BOARD EXAM");
+        objTabulon->objExamVenue().addItem("V1", "MANILA");
+        objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
+        addEmployee("000101", "CRUZ", "ER");
+        addEmployee("000102", "DIAZ", "ER");
+        messages_ = std::make_unique<ScriptedMessages>();
+    }
+    void cleanup()
+    {
+        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
+        messages_.reset();
+        Windows::Unload<frmTrainingFile>();
+        Windows::Unload<frmTraining>();
+        Windows::Unload<frmExamination>();
+        Windows::Unload<frmMedicalRecord>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReleaseEmployeeProfile();
+        objTabulon.reset();
+        t_.reset();
+    }
+
+    // Each window over the list form: one employee (no pointer) and a department walk.
+    void opensForOneEmployeeAndForADepartment_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("medical") << "frmMedicalRecord";
+        QTest::newRow("training") << "frmTraining";
+        QTest::newRow("examination") << "frmExamination";
+    }
+    void opensForOneEmployeeAndForADepartment()
+    {
+        QFETCH(QString, window);
+        auto open = [&](const char* mode, const char* key) -> QWidget* {
+            if (window == "frmMedicalRecord")
+                return &openFor<frmMedicalRecord>(mode, key);
+            if (window == "frmTraining")
+                return &openFor<frmTraining>(mode, key);
+            return &openFor<frmExamination>(mode, key);
+        };
+        QWidget* w = open("0", "000102");
+        QCOMPARE(text(w, "txtFileValue(0)"), QStringLiteral("000102"));
+        QCOMPARE(text(w, "txtFileValue(3)"), QStringLiteral("DIAZ, ANA M."));
+        QCOMPARE(text(w, "txtFileValue(4)"), QStringLiteral("EMERGENCY ROOM"));
+        QVERIFY(!w->findChild<QLineEdit*>("txtPointer")->isVisibleTo(w));
+
+        w = open("1", "ER");
+        QCOMPARE(text(w, "txtFileValue(0)"), QStringLiteral("000101"));
+        QCOMPARE(text(w, "txtPointer"), QStringLiteral("1 of 2"));
+        QVERIFY(w->findChild<QLineEdit*>("txtPointer")->isVisibleTo(w));
+    }
+
+    // A pick fills the entry; a changed start date saves over the picked row; Remove asks and
+    // removes that row; with nothing picked, Ctrl+D does nothing; the next employee empties
+    // the entry.
+    void medicalRecordThroughTheWindow()
+    {
+        run("sp_SaveEmployeeMedicalRecord", {"000101", "M1", "yearly", "03/01/2024", "", "FIT"});
+        frmMedicalRecord& w = openFor<frmMedicalRecord>("1", "ER");
+        QCOMPARE(w.findChild<QGroupBox*>("fmeList")->title(), QStringLiteral(" List of MedRec (1)"));
+        QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);   // nothing picked: no question
+
+        clickRow(w.grid(), 1);
+        QCOMPARE(text(&w, "txtFileValue(7)"), QStringLiteral("M1"));
+        QCOMPARE(text(&w, "txtFileValue(8)"), QStringLiteral("yearly"));
+        QCOMPARE(w.findChild<DateBox*>("dtpFileValue(0)")->dateText(), QStringLiteral("03/01/2024"));
+        auto* save = w.findChild<QPushButton*>("cmdSaveMedicalRecord");
+        QVERIFY(!save->isEnabled());
+        type(&w, "dtpFileValue(0)", "04/01/2024");
+        QVERIFY(save->isEnabled());
+        messages_->expect("MedicalRecord entry has been successfully saved.", 0, "Medical Record Profile");
+        save->click();
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).rowCount(), 1);
+        QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).text(0, 2), QStringLiteral("04/01/2024"));
+
+        type(&w, "dtpFileValue(0)", "13/45/2020");   // the box, not the row: Remove names the row
+        messages_->expect("Are you sure you want to remove this MedicalRecord?", 4, "Medical Record Profile", MessageResult::Yes)
+            .expect("MedicalRecord has been successfully removed.", 0, "Medical Record Profile");
+        QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).rowCount(), 0);
+        QVERIFY(!w.findChild<QPushButton*>("cmdRemoveMedicalRecord")->isEnabled());
+
+        type(&w, "txtFileValue(7)", "M1");
+        QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(text(&w, "txtFileValue(0)"), QStringLiteral("000102"));
+        QCOMPARE(text(&w, "txtFileValue(7)"), QString());
+        QVERIFY(!save->isEnabled());
+    }
+
+    // A date that is no date is refused before anything is written.
+    void medicalRecordRefusesANonDate()
+    {
+        frmMedicalRecord& w = openFor<frmMedicalRecord>("0", "000101");
+        w.findChild<QPushButton*>("cmdAddMedicalRecord")->click();
+        type(&w, "txtFileValue(7)", "M1");
+        type(&w, "dtpFileValue(1)", "02/30/2024");
+        messages_->expect("Invalid Date. Please check.", 0, "Medical Record Profile");
+        w.findChild<QPushButton*>("cmdSaveMedicalRecord")->click();
+        QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget*>("dtpFileValue(1)"));
+        QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).rowCount(), 0);
+    }
+
+    // The empty list: Edit and Delete do nothing; Add opens the entry window with the
+    // employee number only; F2 saves and refills the hidden list; Close asks only while unsaved.
+    void trainingAddThroughTheEntryWindow()
+    {
+        frmTraining& list = openFor<frmTraining>("0", "000101");
+        QTest::keyClick(list.grid(), Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(list.grid(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!Windows::IsLoaded<frmTrainingFile>());
+
+        QTest::keyClick(list.grid(), Qt::Key_N, Qt::ControlModifier);
+        frmTrainingFile* entry = Windows::IfLoaded<frmTrainingFile>();
+        QVERIFY(entry);
+        QCOMPARE(text(entry, "txtFileValue(0)"), QStringLiteral("000101"));
+        QCOMPARE(text(entry, "txtFileValue(1)"), QStringLiteral("UNKNOWN"));
+        QVERIFY(!entry->saveButton()->isEnabled());
+        type(entry, "dtpFileValue(0)", "03/01/2024");
+        type(entry, "txtFileValue(1)", "T1");
+        type(entry, "txtFileValue(2)", "V1");
+        type(entry, "txtFileValue(3)", "C1");
+        QVERIFY(entry->saveButton()->isEnabled() && entry->multipleSaveButton()->isEnabled());
+        messages_->expect("Are you sure you want to save?", 4, "Employee Training File", MessageResult::Yes)
+            .expect("Training File has been successfully saved.", 64, "Employee Training File");
+        QTest::keyClick(entry->findChild<QWidget*>("txtFileValue(3)"), Qt::Key_F2);
+        QCOMPARE(list.logic().rows().rowCount(), 1);
+        QCOMPARE(list.grid()->TextMatrix(1, 5), QStringLiteral("FIRST AID"));
+        QVERIFY(!entry->saveButton()->isEnabled());
+
+        type(entry, "txtFileValue(6)", "8");
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::No);
+        QVERIFY(!entry->close());
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::Yes);
+        QVERIFY(entry->close());
+    }
+
+    // A failed check leaves both save buttons enabled and the focus on the refused box, so
+    // Close still asks.
+    void trainingEntryRefusalsKeepTheEntry()
+    {
+        Windows::PropertiesOf<frmTrainingFile>() = {{{"TrainingEmpnum", "000101"}}, {}, 0};
+        frmTrainingFile& entry = Windows::Default<frmTrainingFile>();
+        entry.show();
+        QApplication::setActiveWindow(&entry);
+        type(&entry, "txtFileValue(1)", "XX");
+        messages_->expect("Invalid Training Code. Please check.", 64, "Employee Training File");
+        entry.multipleSaveButton()->click();
+        QVERIFY(entry.saveButton()->isEnabled() && entry.multipleSaveButton()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), entry.findChild<QWidget*>("txtFileValue(1)"));
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::Yes);
+        QVERIFY(entry.close());
+    }
+
+    // Multiple Save through the shape with a picker of its own: Yes, No, Yes saves two
+    // picked employees and the window's own; nobody picked saves nothing.
+    void multipleSave()
+    {
+        QStringList picks;
+        EntryWindow::Hooks hooks;
+        hooks.pickEmployees = [&](QWidget*) { return picks; };
+        hooks.employee = [](const QString& n) { return BatchEmployee{n, "EMP " + n}; };
+        struct Entry : EntryWindow {
+            using EntryWindow::EntryWindow;
+            using EntryWindow::Load;
+        } entry(HistoryTables::TrainingEntry(), t_->db(), HistoryTables::ProgramLists(), hooks);
+        entry.Load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "FIRST AID"}, {"TrainingVenue", "MAIN HALL"},
+                    {"TrainingConductedBy", "RED CROSS"}},
+                   {});
+        entry.show();
+        type(&entry, "txtFileValue(4)", "SO-1");
+
+        entry.MultipleSave();   // nobody picked
+        QVERIFY(entry.multipleSaveButton()->isEnabled());
+        QCOMPARE(run("sp_GetEmployeeTraining", {"000100"}).rowCount(), 0);
+
+        picks = {"000101", "000102", "000103"};
+        const QString t = QStringLiteral("Employee Training File");
+        messages_->expect("Are you sure you want to save?", 4, t, MessageResult::Yes)
+            .expect("Do you wish to save this training to EMP 000101", 68, "Velmor Program", MessageResult::Yes)
+            .expect("Do you wish to save this training to EMP 000102", 68, "Velmor Program", MessageResult::No)
+            .expect("Do you wish to save this training to EMP 000103", 68, "Velmor Program", MessageResult::Yes)
+            .expect("Training File has been successfully saved.", 64, t);
+        entry.MultipleSave();
+        for (const auto& [empnum, rows] : {std::pair{"000100", 1}, {"000101", 1}, {"000102", 0}, {"000103", 1}})
+            QCOMPARE(run("sp_GetEmployeeTraining", {empnum}).rowCount(), rows);
+        QVERIFY(!entry.saveButton()->isEnabled());
+    }
+
+    // From the menu: the window opens on the picked employee behind its right; without the
+    // right its entry reaches nothing.
+    void menuOpensBehindTheRight()
+    {
+        LoggedEmployeeCode = QStringLiteral("CLERK");
+        for (const char* code : {"KEYFILE", "KEYEMPLOYEESMEDICALRECORDINDIVIDUAL"})
+            run("sp_Personnel_SaveUserSettings", {"CLERK", code, "1"});
+        run("sp_Personnel_SaveUserSettings", {"CLERK", "KEYEMPLOYEESTRAININGINDIVIDUAL", "0"});
+        frmMainMDIPersonnel main;
+        main.BuildPersonnelMenu();
+        ScriptedLookup lookup;
+        lookup.pick(QStringLiteral("objEmployee"), QStringLiteral("000102"));
+        run("PersonnelUserGrantEveryEmployee", {"CLERK"});
+        main.OpenMenuEntryByKey(QStringLiteral("keyEmployeesTrainingIndividual"));
+        QVERIFY(!Windows::IsLoaded<frmTraining>());
+        QVERIFY(main.xpPersonnelMenu().click(main.xpPersonnelMenu().itemId(QStringLiteral("keyEmployeesMedicalRecordIndividual"))));
+        frmMedicalRecord* w = Windows::IfLoaded<frmMedicalRecord>();
+        QVERIFY(w && !w->isHidden());
+        QCOMPARE(text(w, "txtFileValue(0)"), QStringLiteral("000102"));
+        QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
+        Windows::Unload<frmMedicalRecord>();
+    }
+
+    // View/Edit opens the modal entry window on the row; changing the title replaces the row;
+    // the list shows again when the entry window closes.
+    void examinationEditThroughTheModalEntry()
+    {
+        objTabulon->objExamTitle().addItem("E2", "CIVIL SERVICE");
+        run("sp_SaveEmployeeExamination", {"000101", "E1", "07/04/2024", "85", "V1", ""});
+        frmExamination& list = openFor<frmExamination>("0", "000101");
+        QCOMPARE(list.findChild<QGroupBox*>("fmeList")->title(), QStringLiteral(" List of Examination (1)"));
+        whenModal<frmExaminationFile>([this](frmExaminationFile& entry) {
+            QCOMPARE(text(&entry, "txtFileValue(1)"), QStringLiteral("E1"));
+            QCOMPARE(entry.findChild<DateBox*>("dtpFileValue(0)")->dateText(), QStringLiteral("07/04/2024"));
+            type(&entry, "txtFileValue(1)", "E2");
+            messages_->expect("Are you sure you want to save?", 4, "Employee Examination File", MessageResult::Yes)
+                .expect("Examination File has been successfully saved.", 64, "Employee Examination File");
+            entry.saveButton()->click();
+        });
+        QTest::keyClick(list.grid(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(list.isVisible());
+        const Recordset rows = run("sp_GetEmployeeExamination", {"000101"});
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, 1), QStringLiteral("CIVIL SERVICE"));
+        QCOMPARE(list.grid()->TextMatrix(1, 1), QStringLiteral("CIVIL SERVICE"));
+    }
+};
+
+QTEST_MAIN(tst_historywindows)
+#include "tst_historywindows.moc"
