@@ -1,15 +1,16 @@
-// The two employee pickers opening on N employees, against a bare lazily fetched model
+// The two employee pickers' lists loading N employees, against a bare lazily fetched model
 // (QSqlQueryModel on the same query, in a bare view) in the same run: the time until the
 // first rows are there to show, and the peak memory of a process that did only that.
-//   - the employee selection list (frmEmployeeList, every company);
-//   - the lookup component's list of employees (frmLookupList) for a user who may see everybody.
+//   - the employee selection list (frmEmployeeList's RefreshList, every company);
+//   - the lookup component's list of employees (the pick dialog's model over LookupList::page)
+//     for a user who may see everybody.
 //
 //   bench_pickers [employees] [database-url]   (default 2000 employees, SQLite in a temporary folder)
 
 #include "database/Database.h"
 #include "database/Transaction.h"
 #include "platform/lookup/clsTabulon.h"
-#include "platform/lookup/frmLookupList.h"
+#include "platform/ui/PagedRowsModel.h"
 #include "platform/ui/CheckListView.h"
 #include "startup/frmEmployeeList.h"
 #include "startup/modPersonnel.h"
@@ -64,24 +65,35 @@ int runStep(const QString& step, const QString& url)
 {
     std::unique_ptr<Database> db = Database::open(url);
     SetPayrollConnection(db.get());
+    // The windows and views are made before the clock starts: what is timed is the list's
+    // load up to its first rows, against the bare model's.
     QElapsedTimer timer;
-    timer.start();
     int chars = 0;
     if (step == QLatin1String("selection")) {
         frmEmployeeList picker;
+        timer.start();
         picker.RefreshList();
         chars = touchFirstRows(*picker.lvwMain->model());
     } else if (step == QLatin1String("lookup")) {
         clsTabulon lists(*db);
-        LookupPickRequest request{&lists.objEmployee(), QString(), false, QString(), QStringLiteral("BENCH")};
-        frmLookupList dialog(request);
-        chars = touchFirstRows(*dialog.mshList->model());
+        const LookupList& employees = lists.objEmployee();
+        QTableView view;
+        PagedRowsModel model;
+        view.setModel(&model);
+        timer.start();
+        PagedRowsModel::Source source;
+        source.rows = [&employees](int offset, int count) {
+            return employees.page(QString(), QString(), QStringLiteral("BENCH"), offset, count);
+        };
+        model.setSource(std::move(source), {QStringLiteral("Code"), QStringLiteral("Description")});
+        chars = touchFirstRows(model);
     } else if (step == QLatin1String("selection-bare") || step == QLatin1String("lookup-bare")) {
         QSqlQueryModel model;
-        model.setQuery(QString::fromLatin1(step == QLatin1String("lookup-bare") ? LookupSql : SelectionSql),
-                       QSqlDatabase::database(db->connectionName()));
         QTreeView view;
         view.setModel(&model);
+        timer.start();
+        model.setQuery(QString::fromLatin1(step == QLatin1String("lookup-bare") ? LookupSql : SelectionSql),
+                       QSqlDatabase::database(db->connectionName()));
         chars = touchFirstRows(model);
     } else {
         return 1;

@@ -466,7 +466,7 @@ bool isSingleReadStatement(const QString& sql)
 } // namespace
 
 QString Database::readStatement(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName,
-                               QVariantMap& params) const
+                               QVariantMap& params)
 {
     if (!isSingleReadStatement(sql))
         throw DatabaseError(source, QStringLiteral("only one SELECT statement may run here"));

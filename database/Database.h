@@ -104,7 +104,7 @@ private:
     void readOnly(const QString& source, const std::function<void()>& read);
     // Checks a read statement and gathers its values; gives the text to prepare.
     QString readStatement(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName,
-                          QVariantMap& params) const;
+                          QVariantMap& params);
     void exec(const QString& sql, const QString& source);
 
     DatabaseUrl url_;
