@@ -43,7 +43,8 @@ public:
     virtual QString CompanyAddress() const = 0;
     // The company whose employees the expiring-dates lists print, as the due reminder counts
     // them: the selected company's code with several companies, else empty (everybody).
-    virtual QString DueCompanyCode() const = 0;
+    // Empty unless a program's actions say otherwise.
+    virtual QString DueCompanyCode() const { return QString(); }
 
     // Unloads the main window, without a question.
     virtual void ExitProgram() = 0;
