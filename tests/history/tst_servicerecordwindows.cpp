@@ -32,15 +32,11 @@ class tst_servicerecordwindows : public QObject {
     std::unique_ptr<TestDatabase> t_;
     std::unique_ptr<ScriptedMessages> messages_;
 
+    // As the employee file opens it after its Save All, by name.
     frmServiceRecord* open()
     {
-        MenuWindow* window = WindowCatalogue::Find(QStringLiteral("frmServiceRecord"));
-        if (!window)
+        if (!WindowCatalogue::OpenForEmployee(QStringLiteral("frmServiceRecord"), QStringLiteral("000101")))
             return nullptr;
-        window->Unload();
-        window->SetProperty(QStringLiteral("ViewMode"), 0);
-        window->SetProperty(QStringLiteral("ModeKey"), QStringLiteral("000101"));
-        window->Show(false);
         return Windows::IfLoaded<frmServiceRecord>();
     }
 
