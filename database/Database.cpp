@@ -138,6 +138,17 @@ QVariant normalise(const QVariant& v, ColumnKind kind)
 
 } // namespace
 
+// A prepared statement and what its results look like: the column names and kinds are worked
+// out on its first run (for the shape it was run with) and shared by every later result.
+struct Database::Prepared {
+    explicit Prepared(const QSqlDatabase& db) : query(db) {}
+    QSqlQuery query;
+    bool laidOut = false;
+    ResultShape shape;             // the shape the layout was made for
+    QVector<bool> decided;         // kinds fixed by the shape or the schema
+    Recordset empty;               // no rows; names, kinds and the name index
+};
+
 Database::Database(DatabaseUrl url, QString name) : url_(std::move(url)), name_(std::move(name)) {}
 
 Database::~Database()
@@ -401,15 +412,15 @@ void Database::rollback()
     }
 }
 
-QSqlQuery& Database::prepared(const QString& sql, const QString& source)
+Database::Prepared& Database::prepared(const QString& sql, const QString& source)
 {
     auto it = cache_.find(sql);
     if (it == cache_.end()) {
-        auto q = std::make_shared<QSqlQuery>(db_);
-        q->setForwardOnly(true);
-        if (!q->prepare(sql))
-            fail(source, q->lastError());
-        it = cache_.insert(sql, q);
+        auto p = std::make_shared<Prepared>(db_);
+        p->query.setForwardOnly(true);
+        if (!p->query.prepare(sql))
+            fail(source, p->query.lastError());
+        it = cache_.insert(sql, p);
     }
     return *it.value();
 }
@@ -472,7 +483,8 @@ Recordset Database::execute(const QString& source, const PositionalSql& sql, con
     reopenWhenLost(source);
     for (int i = 0; i < values.size(); ++i)
         refuseUnstorableText(source, sql.names.at(i), values.at(i), sql.writes);
-    QSqlQuery& q = prepared(sql.text, source);
+    Prepared& p = prepared(sql.text, source);
+    QSqlQuery& q = p.query;
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     if (!q.exec()) {
@@ -480,7 +492,7 @@ Recordset Database::execute(const QString& source, const PositionalSql& sql, con
         q.finish();
         fail(source, error);
     }
-    Recordset rs = readResult(q, source, shape);
+    Recordset rs = readResult(p, source, shape);
     q.finish();
     return rs;
 }
@@ -549,41 +561,53 @@ Recordset Database::select(const QString& source, const QString& sql, const QHas
     return query(source, statement, params);   // leaving the scope rolls back: nothing to keep
 }
 
-Recordset Database::readResult(QSqlQuery& q, const QString& source, const ResultShape& shape)
+Recordset Database::readResult(Prepared& p, const QString& source, const ResultShape& shape)
 {
+    QSqlQuery& q = p.query;
     if (!q.isSelect()) {
         Recordset rs(source, {}, {});
         rs.setAffectedRows(q.numRowsAffected());
         return rs;
     }
-    const QSqlRecord rec = q.record();
-    const SchemaColumns& schema = SchemaColumns::instance();
-    const int n = rec.count();
-    QStringList names;
-    for (int i = 0; i < n; ++i) {
-        QString name = rec.fieldName(i);
-        if (i < shape.columns.size())
-            name = shape.columns.at(i);
-        else if (name == name.toLower())
-            name = schema.canonicalName(name);
-        names << name;
-    }
-    // Kinds decided from what is declared; columns left open take the kind of their first non-null value.
-    QVector<ColumnKind> kinds(n, ColumnKind::Text);
-    QVector<bool> decided(n, false);
-    for (int i = 0; i < n; ++i) {
-        const QString key = names[i].toUpper();
-        if (shape.kinds.contains(key)) {
-            kinds[i] = shape.kinds.value(key);
-            decided[i] = true;
-        } else {
-            const ColumnKind k = schema.kind(names[i], ColumnKind::Text);
-            if (k != ColumnKind::Text) {
-                kinds[i] = k;
+    if (!p.laidOut || p.shape.columns != shape.columns || p.shape.kinds != shape.kinds) {
+        const QSqlRecord rec = q.record();
+        const SchemaColumns& schema = SchemaColumns::instance();
+        const int n = rec.count();
+        QStringList names;
+        for (int i = 0; i < n; ++i) {
+            QString name = rec.fieldName(i);
+            if (i < shape.columns.size())
+                name = shape.columns.at(i);
+            else if (name == name.toLower())
+                name = schema.canonicalName(name);
+            names << name;
+        }
+        // Kinds decided from what is declared; columns left open take the kind of their first non-null value.
+        QVector<ColumnKind> kinds(n, ColumnKind::Text);
+        QVector<bool> decided(n, false);
+        for (int i = 0; i < n; ++i) {
+            const QString key = names[i].toUpper();
+            if (shape.kinds.contains(key)) {
+                kinds[i] = shape.kinds.value(key);
                 decided[i] = true;
+            } else {
+                const ColumnKind k = schema.kind(names[i], ColumnKind::Text);
+                if (k != ColumnKind::Text) {
+                    kinds[i] = k;
+                    decided[i] = true;
+                }
             }
         }
+        p.empty = Recordset(source, names, kinds);
+        p.decided = decided;
+        p.shape = shape;
+        p.laidOut = true;
     }
+    const int n = p.empty.columnCount();
+    QVector<ColumnKind> kinds(n);
+    for (int i = 0; i < n; ++i)
+        kinds[i] = p.empty.columnKind(i);
+    QVector<bool> decided = p.decided;
     QVector<QVector<QVariant>> rows;
     while (q.next()) {
         QVector<QVariant> row(n);
@@ -597,7 +621,12 @@ Recordset Database::readResult(QSqlQuery& q, const QString& source, const Result
         }
         rows.push_back(std::move(row));
     }
-    Recordset rs(source, names, kinds);
+    Recordset rs = p.empty;
+    if (rs.source() != source)
+        rs.setSource(source);
+    for (int i = 0; i < n; ++i)
+        if (!p.decided[i] && kinds[i] != ColumnKind::Text)
+            rs.setColumnKind(i, kinds[i]);
     for (auto& row : rows) {
         for (int i = 0; i < n; ++i)
             row[i] = normalise(row[i], kinds[i]);

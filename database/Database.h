@@ -88,19 +88,20 @@ private:
     bool connectionLost();
     [[noreturn]] void fail(const QString& source, const QSqlError& error);
     void migrate();
-    QSqlQuery& prepared(const QString& sql, const QString& source);
+    struct Prepared;
+    Prepared& prepared(const QString& sql, const QString& source);
     const PositionalSql& positional(const QString& sql);
     // Runs one statement with one value per "?" mark; names[i] says which value a mark takes
     // (for the refusals, which name the field).
     Recordset execute(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values,
                       const ResultShape& shape);
-    Recordset readResult(QSqlQuery& q, const QString& source, const ResultShape& shape);
+    Recordset readResult(Prepared& p, const QString& source, const ResultShape& shape);
     void exec(const QString& sql, const QString& source);
 
     DatabaseUrl url_;
     QString name_;
     QSqlDatabase db_;
-    QHash<QString, std::shared_ptr<QSqlQuery>> cache_;    // by SQL text with positional marks
+    QHash<QString, std::shared_ptr<Prepared>> cache_;     // by SQL text with positional marks
     QHash<QString, std::shared_ptr<const PositionalSql>> positional_;   // by SQL text with named placeholders
     int depth_ = 0;
     bool lost_ = false;                                   // the server connection broke; reopen before the next action
