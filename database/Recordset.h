@@ -43,10 +43,6 @@ public:
     Recordset(QString source, QStringList columns, QVector<ColumnKind> kinds);
 
     void appendRow(QVector<QVariant> row) { rows_.push_back(std::move(row)); }
-    // For a result made from a copy of an empty one with the same columns (cheap: the column
-    // names and their index are shared, not rebuilt).
-    void setSource(const QString& source) { source_ = source; }
-    void setColumnKind(int column, ColumnKind kind) { kinds_[column] = kind; }
 
     const QString& source() const { return source_; }
     int rowCount() const { return int(rows_.size()); }
