@@ -38,32 +38,9 @@ private:
     QList<ShapeKey> keys_;
 };
 
-class ControlKey final : public QObject {
-public:
-    ControlKey(QObject* parent, int key, std::function<void()> action) : QObject(parent), key_(key), action_(std::move(action)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_) {
-            if (action_)
-                action_();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int key_;
-    std::function<void()> action_;
-};
-
 } // namespace
 
 namespace ShapeKeys {
-
-void onKey(QWidget* control, int key, std::function<void()> action)
-{
-    control->installEventFilter(new ControlKey(control, key, std::move(action)));
-}
 
 void install(QWidget* window, QList<ShapeKey> keys)
 {

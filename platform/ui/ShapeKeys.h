@@ -18,6 +18,4 @@ struct ShapeKey {
 namespace ShapeKeys {
 // Watches the window and every control it holds now.
 void install(QWidget* window, QList<ShapeKey> keys);
-// Runs `action` for `key` (any modifiers) pressed in this one control; the key goes no further.
-void onKey(QWidget* control, int key, std::function<void()> action);
 } // namespace ShapeKeys
