@@ -8,11 +8,13 @@
 #include "Transaction.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUuid>
 
 namespace {
@@ -26,36 +28,63 @@ QString driverMessage(const QSqlError& e)
     return msg;
 }
 
-// The ":Name" placeholders a statement uses (not "::" casts, not inside quotes).
-const QStringList& placeholdersOf(const QString& sql)
+// SQLite's "busy" and "locked" (extended codes keep the primary code in the low byte), and
+// PostgreSQL's lock timeout: another program holds what this one wants to change.
+bool isLockWait(const QSqlError& e, Backend backend)
 {
-    static QHash<QString, QStringList> cache;
-    auto it = cache.find(sql);
-    if (it != cache.end())
-        return it.value();
-    QStringList names;
-    bool inQuote = false;
-    for (int i = 0; i < sql.size(); ++i) {
-        const QChar c = sql.at(i);
-        if (c == QLatin1Char('\''))
-            inQuote = !inQuote;
-        if (inQuote || c != QLatin1Char(':'))
-            continue;
-        if (i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char(':')) {
-            ++i;
-            continue;
-        }
-        int j = i + 1;
-        while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('_')))
-            ++j;
-        if (j > i + 1) {
-            const QString name = sql.mid(i + 1, j - i - 1);
-            if (!names.contains(name))
-                names << name;
-        }
-        i = j - 1;
+    if (backend == Backend::PostgreSQL)
+        return e.nativeErrorCode() == QLatin1String("55P03");
+    const int code = e.nativeErrorCode().toInt() & 0xff;
+    return code == 5 || code == 6;
+}
+
+// Control characters other than tab and line breaks (LF, CR, NEL): C0, DEL and C1.
+bool holdsControlCharacter(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7f && u <= 0x9f && u != 0x85))
+            return true;
     }
-    return cache.insert(sql, names).value();
+    return false;
+}
+
+// Refuses, naming the field, a text that cannot be stored alike on both backends: one holding a
+// control character (PostgreSQL cannot store NUL at all), or one too long for the key or
+// index that covers its column.
+void refuseUnstorableText(const QString& source, const QString& field, const QVariant& value, bool writes)
+{
+    if (value.typeId() != QMetaType::QString)
+        return;
+    const QString text = value.toString();
+    if (holdsControlCharacter(text))
+        throw DatabaseError(source, QStringLiteral("%1 holds a control character; only tabs and line breaks can be stored")
+                                        .arg(field));
+    // A UTF-16 unit takes at most three bytes in UTF-8, so short texts need no counting.
+    if (writes && text.size() * 3 > Database::IndexedTextMaxBytes
+        && text.toUtf8().size() > Database::IndexedTextMaxBytes && SchemaColumns::instance().indexed(field))
+        throw DatabaseError(source, QStringLiteral("%1 is too long to be stored").arg(field));
+}
+
+// The database file holds password hashes, salaries and tax numbers: the folders made for it and
+// the file itself are created for the owner only. SQLite gives its WAL and shared-memory files
+// the permissions of the database file.
+void createOwnerOnly(const QString& path, const QString& step)
+{
+    const QFileInfo file(path);
+    QStringList missing;
+    for (QString folder = file.absolutePath(); !QFileInfo::exists(folder); folder = QFileInfo(folder).absolutePath())
+        missing.prepend(folder);
+    for (const QString& folder : missing) {
+        if (!QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && !QFileInfo(folder).isDir())
+            throw DatabaseError(step, QStringLiteral("cannot create the folder %1").arg(folder));
+    }
+    if (file.exists())
+        return;
+    QFile f(path);
+    // Another program starting at the same moment may have made it first; that is fine.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) && !QFileInfo::exists(path))
+        throw DatabaseError(step, QStringLiteral("cannot create the file %1").arg(path));
 }
 
 ColumnKind kindOfValue(const QVariant& v)
@@ -141,12 +170,10 @@ void Database::connect()
     if (url_.backend == Backend::SQLite) {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
             throw DatabaseError(step, QStringLiteral("the SQLite driver of Qt is not installed"));
-        const QFileInfo file(url_.path);
-        if (!file.absoluteDir().exists() && !QDir().mkpath(file.absolutePath()))
-            throw DatabaseError(step, QStringLiteral("cannot create the folder %1").arg(file.absolutePath()));
+        createOwnerOnly(url_.path, step);
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db_.setDatabaseName(url_.path);
-        db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LockWaitSeconds * 1000));
     } else {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
             throw DatabaseError(step, QStringLiteral("the PostgreSQL driver of Qt is not installed"));
@@ -163,18 +190,94 @@ void Database::connect()
     }
     if (!db_.open())
         throw DatabaseError(step, QStringLiteral("%1: %2").arg(url_.display(), driverMessage(db_.lastError())));
+    openSession();
+}
 
+// The settings every connection starts with (again after a lost connection is reopened).
+void Database::openSession()
+{
+    const QString step = QStringLiteral("open database");
     if (url_.backend == Backend::SQLite) {
-        exec(QStringLiteral("PRAGMA journal_mode=WAL"), step);
+        // Turning a new file to WAL needs it to itself, and SQLite does not wait its busy timeout
+        // for that: a second program starting on the same new file waits here instead.
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            QSqlQuery q(db_);
+            if (q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+                break;
+            if (!isLockWait(q.lastError(), url_.backend) || waited.elapsed() > LockWaitSeconds * 1000)
+                fail(step, q.lastError());
+            QThread::msleep(20);
+        }
         exec(QStringLiteral("PRAGMA foreign_keys=ON"), step);
     } else {
         exec(QStringLiteral("SET client_min_messages TO WARNING"), step);
+        exec(QStringLiteral("SET lock_timeout = '%1s'").arg(LockWaitSeconds), step);
         if (!url_.schema.isEmpty()) {
             // The schema name was checked to be a plain identifier when the address was read.
+            // CREATE ... IF NOT EXISTS is not safe against a second program doing the same at
+            // the same moment; the migrations' advisory lock makes them take turns.
+            Transaction tx(*this);
+            exec(QStringLiteral("SELECT pg_advisory_xact_lock(727274)"), step);
             exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + url_.schema, step);
+            tx.commit();
             exec(QStringLiteral("SET search_path TO ") + url_.schema, step);
         }
     }
+}
+
+// A PostgreSQL connection that broke (the server restarted, the session was ended) is reopened
+// when the next action starts, never inside a transaction: what that transaction wrote is gone
+// with the connection, and its scope has to end first.
+void Database::reopenWhenLost(const QString& source)
+{
+    if (!lost_)
+        return;
+    if (depth_ > 0)
+        throw DatabaseError(source, QStringLiteral("the connection to the database server was lost; nothing of this change was saved"));
+    cache_.clear();
+    db_.close();
+    if (!db_.open())
+        throw DatabaseError(source, QStringLiteral("the connection to the database server was lost and cannot be reopened: %1")
+                                        .arg(driverMessage(db_.lastError())));
+    lost_ = false;
+    try {
+        openSession();
+    } catch (const DatabaseError& e) {
+        lost_ = true;
+        db_.close();
+        throw DatabaseError(source, QStringLiteral("the connection to the database server was lost and cannot be reopened: %1")
+                                        .arg(e.driverMessage()));
+    }
+}
+
+// Asked after a statement failed: does the server still answer? A statement that failed inside
+// a transaction leaves it aborted, which is an answer too.
+bool Database::connectionLost()
+{
+    if (url_.backend != Backend::PostgreSQL)
+        return false;
+    if (!db_.isOpen())
+        return true;   // the driver closed it when the server went away
+    QSqlQuery probe(db_);
+    if (probe.exec(QStringLiteral("SELECT 1")))
+        return false;
+    return probe.lastError().nativeErrorCode() != QLatin1String("25P02");
+}
+
+void Database::fail(const QString& source, const QSqlError& error)
+{
+    if (isLockWait(error, url_.backend))
+        throw DatabaseError(source, QStringLiteral("another user is changing the same data; waited %1 seconds, try again")
+                                        .arg(LockWaitSeconds));
+    if (connectionLost()) {
+        lost_ = true;
+        throw DatabaseError(source, depth_ > 0
+            ? QStringLiteral("the connection to the database server was lost; nothing of this change was saved")
+            : QStringLiteral("the connection to the database server was lost; it is opened again at the next try"));
+    }
+    throw DatabaseError(source, driverMessage(error));
 }
 
 QString Database::serverName() const
@@ -191,26 +294,30 @@ void Database::exec(const QString& sql, const QString& source)
 {
     QSqlQuery q(db_);
     if (!q.exec(sql))
-        throw DatabaseError(source, driverMessage(q.lastError()));
+        fail(source, q.lastError());
 }
 
 void Database::migrate()
 {
     const QString step = QStringLiteral("apply migrations");
-    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, name TEXT NOT NULL)"), step);
+    {
+        // Programs starting together on a new database take turns here as for each migration.
+        Transaction tx(*this);
+        if (url_.backend == Backend::PostgreSQL)
+            exec(QStringLiteral("SELECT pg_advisory_xact_lock(727274)"), step);
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, name TEXT NOT NULL)"), step);
+        tx.commit();
+    }
     const QString sqlApplied = QStringLiteral("SELECT COUNT(*) FROM schema_migrations WHERE version = :v");
     for (const Migration& m : Migrations::all()) {
         if (query(step, sqlApplied, {{QStringLiteral("v"), m.version}}).number(0, 0) > 0)
             continue;
         const QString source = QStringLiteral("migration %1_%2").arg(m.version, 4, 10, QLatin1Char('0')).arg(m.name);
-        if (url_.backend == Backend::SQLite) {
-            // Take the write lock at once, so two programs starting together apply each file once.
-            exec(QStringLiteral("BEGIN IMMEDIATE"), source);
-            ++depth_;
-        } else {
-            begin();
+        // On SQLite the transaction takes the write lock at once; on PostgreSQL an advisory lock
+        // does the same: two programs starting together apply each file once.
+        begin();
+        if (url_.backend == Backend::PostgreSQL)
             exec(QStringLiteral("SELECT pg_advisory_xact_lock(727274)"), source);
-        }
         try {
             if (query(step, sqlApplied, {{QStringLiteral("v"), m.version}}).number(0, 0) == 0) {
                 for (const QString& statement : Migrations::statements(m, url_.backend))
@@ -245,11 +352,18 @@ void Database::dropOwnSchema()
 
 void Database::begin()
 {
+    const QString step = QStringLiteral("begin transaction");
+    reopenWhenLost(step);
     if (depth_ == 0) {
-        if (!db_.transaction())
-            throw DatabaseError(QStringLiteral("begin transaction"), driverMessage(db_.lastError()));
+        if (url_.backend == Backend::SQLite) {
+            // Take the write lock now: a transaction that reads first and writes later would
+            // otherwise fail at once when another program wrote in between, instead of waiting.
+            exec(QStringLiteral("BEGIN IMMEDIATE"), step);
+        } else if (!db_.transaction()) {
+            fail(step, db_.lastError());
+        }
     } else {
-        exec(QStringLiteral("SAVEPOINT sp_level_%1").arg(depth_), QStringLiteral("begin transaction"));
+        exec(QStringLiteral("SAVEPOINT sp_level_%1").arg(depth_), step);
     }
     ++depth_;
 }
@@ -258,12 +372,13 @@ void Database::commit()
 {
     if (depth_ <= 0)
         throw DatabaseError(QStringLiteral("commit"), QStringLiteral("no transaction is open"));
+    reopenWhenLost(QStringLiteral("commit"));
     --depth_;
     if (depth_ == 0) {
         if (!db_.commit()) {
-            const QString msg = driverMessage(db_.lastError());
+            const QSqlError error = db_.lastError();
             db_.rollback();
-            throw DatabaseError(QStringLiteral("commit"), msg);
+            fail(QStringLiteral("commit"), error);
         }
     } else {
         exec(QStringLiteral("RELEASE SAVEPOINT sp_level_%1").arg(depth_), QStringLiteral("commit"));
@@ -275,9 +390,11 @@ void Database::rollback()
     if (depth_ <= 0)
         return;
     --depth_;
+    if (lost_)
+        return;   // the server ended the transaction with the connection
     if (depth_ == 0) {
         if (!db_.rollback())
-            throw DatabaseError(QStringLiteral("rollback"), driverMessage(db_.lastError()));
+            fail(QStringLiteral("rollback"), db_.lastError());
     } else {
         exec(QStringLiteral("ROLLBACK TO SAVEPOINT sp_level_%1").arg(depth_), QStringLiteral("rollback"));
         exec(QStringLiteral("RELEASE SAVEPOINT sp_level_%1").arg(depth_), QStringLiteral("rollback"));
@@ -291,9 +408,17 @@ QSqlQuery& Database::prepared(const QString& sql, const QString& source)
         auto q = std::make_shared<QSqlQuery>(db_);
         q->setForwardOnly(true);
         if (!q->prepare(sql))
-            throw DatabaseError(source, driverMessage(q->lastError()));
+            fail(source, q->lastError());
         it = cache_.insert(sql, q);
     }
+    return *it.value();
+}
+
+const PositionalSql& Database::positional(const QString& sql)
+{
+    auto it = positional_.find(sql);
+    if (it == positional_.end())
+        it = positional_.insert(sql, std::make_shared<const PositionalSql>(PositionalSql::from(sql)));
     return *it.value();
 }
 
@@ -326,20 +451,34 @@ QVariant Database::bindable(const SqlValue& value) const
 
 Recordset Database::query(const QString& source, const QString& sql, const QVariantMap& params, const ResultShape& shape)
 {
-    QSqlQuery& q = prepared(sql, source);
-    for (const QString& name : placeholdersOf(sql)) {
+    const PositionalSql& ps = positional(sql);
+    QVector<QVariant> values;
+    values.reserve(ps.names.size());
+    for (const QString& name : ps.names) {
         const auto it = params.constFind(name);
         if (it != params.constEnd())
-            q.bindValue(QLatin1Char(':') + name, it.value());
+            values << it.value();
         else if (const std::optional<CodeList> list = CodeLists::byPlaceholder(name))
-            q.bindValue(QLatin1Char(':') + name, CodeLists::name(*list));
+            values << CodeLists::name(*list);
         else
             throw DatabaseError(source, QStringLiteral("no value for the parameter :%1").arg(name));
     }
+    return execute(source, ps, values, shape);
+}
+
+Recordset Database::execute(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values,
+                            const ResultShape& shape)
+{
+    reopenWhenLost(source);
+    for (int i = 0; i < values.size(); ++i)
+        refuseUnstorableText(source, sql.names.at(i), values.at(i), sql.writes);
+    QSqlQuery& q = prepared(sql.text, source);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
     if (!q.exec()) {
-        const QString msg = driverMessage(q.lastError());
+        const QSqlError error = q.lastError();
         q.finish();
-        throw DatabaseError(source, msg);
+        fail(source, error);
     }
     Recordset rs = readResult(q, source, shape);
     q.finish();
@@ -382,7 +521,7 @@ Recordset Database::select(const QString& source, const QString& sql, const QHas
     for (auto it = valuesByName.cbegin(); it != valuesByName.cend(); ++it)
         byUpper.insert(it.key().toUpper(), it.value());
     QVariantMap params;
-    for (const QString& name : placeholdersOf(sql)) {
+    for (const QString& name : positional(sql).names) {
         const auto it = byUpper.constFind(name.toUpper());
         if (it != byUpper.constEnd())
             params.insert(name, bindable(it.value()));
@@ -392,7 +531,22 @@ Recordset Database::select(const QString& source, const QString& sql, const QHas
     QString statement = sql.trimmed();
     if (statement.endsWith(QLatin1Char(';')))
         statement.chop(1);
-    return query(source, statement, params);
+    // The text comes from a file, not from the program: whatever it holds (a data-changing
+    // WITH, a function with side effects) runs where the database refuses every change.
+    if (url_.backend == Backend::SQLite) {
+        exec(QStringLiteral("PRAGMA query_only = 1"), source);
+        try {
+            Recordset rs = query(source, statement, params);
+            exec(QStringLiteral("PRAGMA query_only = 0"), source);
+            return rs;
+        } catch (...) {
+            try { exec(QStringLiteral("PRAGMA query_only = 0"), source); } catch (...) {}
+            throw;
+        }
+    }
+    Transaction readOnly(*this);
+    exec(QStringLiteral("SET TRANSACTION READ ONLY"), source);
+    return query(source, statement, params);   // leaving the scope rolls back: nothing to keep
 }
 
 Recordset Database::readResult(QSqlQuery& q, const QString& source, const ResultShape& shape)
@@ -467,18 +621,31 @@ Recordset Database::run(const Statement& statement)
     if (values.size() != proc->parameters.size())
         throw DatabaseError(proc->name, QStringLiteral("expects %1 values, was given %2")
                                             .arg(proc->parameters.size()).arg(values.size()));
-    QVariantMap params;
-    for (int i = 0; i < values.size(); ++i)
-        params.insert(proc->parameters.at(i), bindable(values.at(i)));
+    // Each mark takes its statement value by position, as worked out when the procedure was added.
+    const auto valuesFor = [&](int k) {
+        const PositionalSql& ps = proc->positional.at(k);
+        const QVector<int>& marks = proc->valueOfMark.at(k);
+        QVector<QVariant> bound;
+        bound.reserve(marks.size());
+        for (int i = 0; i < marks.size(); ++i) {
+            if (marks.at(i) >= 0)
+                bound << bindable(values.at(marks.at(i)));
+            else if (const std::optional<CodeList> list = CodeLists::byPlaceholder(ps.names.at(i)))
+                bound << CodeLists::name(*list);
+            else
+                throw DatabaseError(proc->name, QStringLiteral("no value for the parameter :%1").arg(ps.names.at(i)));
+        }
+        return bound;
+    };
 
-    if (proc->sql.size() == 1)
-        return query(proc->name, proc->sql.first(), params, proc->shape);
+    if (proc->positional.size() == 1)
+        return execute(proc->name, proc->positional.first(), valuesFor(0), proc->shape);
 
     Transaction tx(*this);
     Recordset result(proc->name, {}, {});
     int affected = 0;
-    for (const QString& sql : proc->sql) {
-        Recordset rs = query(proc->name, sql, params, proc->shape);
+    for (int k = 0; k < proc->positional.size(); ++k) {
+        Recordset rs = execute(proc->name, proc->positional.at(k), valuesFor(k), proc->shape);
         if (rs.columnCount() > 0)
             result = std::move(rs);
         else

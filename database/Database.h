@@ -5,6 +5,7 @@
 // that live in database/.
 
 #include "DatabaseUrl.h"
+#include "PositionalSql.h"
 #include "Recordset.h"
 #include "Statement.h"
 
@@ -57,7 +58,16 @@ public:
     // The value a typed statement value binds as on this backend.
     QVariant bindable(const SqlValue& value) const;
 
-    // Transactions nest: the outermost is a real transaction, inner ones are savepoints.
+    // How long a writer waits for another's open transaction before giving up (SQLite's busy
+    // timeout, PostgreSQL's lock timeout).
+    static constexpr int LockWaitSeconds = 5;
+    // A text going into a key or an index may take this many bytes (UTF-8) at most: the widest
+    // index (four texts) then stays within what PostgreSQL can index, so a long text is refused
+    // alike on both backends instead of failing on one.
+    static constexpr int IndexedTextMaxBytes = 600;
+
+    // Transactions nest: the outermost is a real transaction (on SQLite it takes the write lock
+    // at once, waiting like any writer), inner ones are savepoints.
     void begin();
     void commit();
     void rollback();
@@ -73,15 +83,26 @@ public:
 private:
     Database(DatabaseUrl url, QString name);
     void connect();
+    void openSession();
+    void reopenWhenLost(const QString& source);
+    bool connectionLost();
+    [[noreturn]] void fail(const QString& source, const QSqlError& error);
     void migrate();
     QSqlQuery& prepared(const QString& sql, const QString& source);
+    const PositionalSql& positional(const QString& sql);
+    // Runs one statement with one value per "?" mark; names[i] says which value a mark takes
+    // (for the refusals, which name the field).
+    Recordset execute(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values,
+                      const ResultShape& shape);
     Recordset readResult(QSqlQuery& q, const QString& source, const ResultShape& shape);
     void exec(const QString& sql, const QString& source);
 
     DatabaseUrl url_;
     QString name_;
     QSqlDatabase db_;
-    QHash<QString, std::shared_ptr<QSqlQuery>> cache_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> cache_;    // by SQL text with positional marks
+    QHash<QString, std::shared_ptr<const PositionalSql>> positional_;   // by SQL text with named placeholders
     int depth_ = 0;
+    bool lost_ = false;                                   // the server connection broke; reopen before the next action
     StatementObserver observer_;
 };

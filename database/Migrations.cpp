@@ -78,9 +78,25 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
         QRegularExpression::CaseInsensitiveOption);
     static const QStringList keywords = {QStringLiteral("CREATE"), QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"),
                                          QStringLiteral("CONSTRAINT"), QStringLiteral("FOREIGN"), QStringLiteral("CHECK")};
+    // The columns a key or an index covers: "PRIMARY KEY (a, b)", "UNIQUE (a)",
+    // "CREATE [UNIQUE] INDEX x ON t (a, UPPER(b))" (function names are not columns).
+    static const QRegularExpression keyRe(
+        QStringLiteral("\\b(?:INDEX\\s+\\w+\\s+ON\\s+\\w+|PRIMARY\\s+KEY|UNIQUE)\\s*\\((.*)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression inlineKeyRe(QStringLiteral("\\b(?:PRIMARY\\s+KEY|UNIQUE)\\b(?!\\s*\\()"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression identifierRe(QStringLiteral("([A-Za-z_]\\w*)\\s*(\\()?"));
     SchemaColumns s;
     for (const Migration& m : migrations) {
         for (const QString& line : m.text.split(QLatin1Char('\n'))) {
+            const auto keyMatch = keyRe.match(line);
+            if (keyMatch.hasMatch()) {
+                for (auto it = identifierRe.globalMatch(keyMatch.captured(1)); it.hasNext();) {
+                    const auto id = it.next();
+                    if (id.captured(2).isEmpty())
+                        s.indexed_.insert(id.captured(1).toUpper());
+                }
+            }
             const auto match = columnRe.match(line);
             if (!match.hasMatch())
                 continue;
@@ -112,6 +128,8 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
                 s.plain_.insert(key);
             if (!s.names_.contains(key))
                 s.names_.insert(key, name);
+            if (inlineKeyRe.match(line).hasMatch())
+                s.indexed_.insert(key);
         }
     }
     return s;

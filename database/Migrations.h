@@ -51,9 +51,12 @@ public:
     bool knows(const QString& name) const { return names_.contains(name.toUpper()); }
     // Amount, Date or Blob for such columns; the fallback for every other column.
     ColumnKind kind(const QString& name, ColumnKind fallback) const { return kinds_.value(name.toUpper(), fallback); }
+    // True for a column that a primary key, a unique constraint or an index covers.
+    bool indexed(const QString& name) const { return indexed_.contains(name.toUpper()); }
 
 private:
     QHash<QString, QString> names_;
     QHash<QString, ColumnKind> kinds_;   // amounts, dates and bytes
     QSet<QString> plain_;                // texts and numbers
+    QSet<QString> indexed_;
 };

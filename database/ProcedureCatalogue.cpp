@@ -30,6 +30,14 @@ void ProcedureCatalogue::add(SqlProcedure procedure)
     const QString key = procedure.name.toUpper();
     if (sql_.contains(key) || native_.contains(key))
         throw DatabaseError(procedure.name, QStringLiteral("the procedure is defined twice"));
+    for (const QString& sql : procedure.sql) {
+        PositionalSql positional = PositionalSql::from(sql);
+        QVector<int> values;
+        for (const QString& name : positional.names)
+            values << procedure.parameters.indexOf(name);
+        procedure.positional << std::move(positional);
+        procedure.valueOfMark << std::move(values);
+    }
     sql_.insert(key, std::move(procedure));
 }
 

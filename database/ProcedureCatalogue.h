@@ -6,6 +6,7 @@
 // as the database server always has.
 
 #include "Database.h"
+#include "PositionalSql.h"
 
 #include <QHash>
 #include <QStringList>
@@ -21,6 +22,12 @@ struct SqlProcedure {
     QStringList sql;
     // Optional: the result's fixed column names and declared kinds.
     ResultShape shape = {};
+
+    // Worked out once when the procedure is added: each SQL text with positional marks, and
+    // for each mark the index of the statement value it takes (-1: not a parameter, such as
+    // a code list's name).
+    QVector<PositionalSql> positional = {};
+    QVector<QVector<int>> valueOfMark = {};
 };
 
 using NativeProcedure = std::function<Recordset(Database&, const Statement&)>;

@@ -148,7 +148,7 @@ QString clsEmployeeProfile::text(int id) const
 
 Recordset clsEmployeeProfile::run(const Statement& statement)
 {
-    statementText_ = statement.text();
+    lastStatement_ = statement;
     return PayrollConnection().run(statement);
 }
 
@@ -346,6 +346,7 @@ void clsEmployeeProfile::SavePhoto(const QString& p_EmpNum, const QString& strFi
     const Statement s = Statement(QStringLiteral("sp_SaveEmployeePhoto")).text(empnum).bytes(bytes);
     PayrollConnection().run(s);
     // The text the store has always been known by.
+    lastStatement_.reset();
     statementText_ = QStringLiteral(" Select * From tbcMaster Where Empnum = '") + empnum + QStringLiteral("' ");
 }
 

@@ -11,11 +11,13 @@
 #include "EmployeeProfileFields.h"
 #include "database/Currency.h"
 #include "database/Recordset.h"
+#include "database/Statement.h"
 
 #include <QImage>
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <optional>
 #include <functional>
 
 class Statement;
@@ -249,8 +251,8 @@ public:
     // Written "sp_SaveEmployeeAllotedLeave '000123',15,7.5,1".
     void SaveLeave(const QString& p_EmpNum, double p_VL, double p_SL, const QString& p_Mode);
 
-    // The text of the last statement this instance built.
-    const QString& StatementText() const { return statementText_; }
+    // The text of the last statement this instance built, rendered only when asked for.
+    QString StatementText() const { return lastStatement_ ? lastStatement_->text() : statementText_; }
 
     // Where the current payroll date comes from (the company profile's, "MM/dd/yyyy"); the
     // start-up points it at the company profile. Unset, the date is empty.
@@ -270,7 +272,8 @@ private:
     void execute(const Statement& statement);
 
     std::array<QVariant, ProfileFieldCount> values_;
-    QString statementText_;
+    std::optional<Statement> lastStatement_;
+    QString statementText_;   // a text of its own, when the last statement has one
 };
 
 // The one shared employee record, created on first use.

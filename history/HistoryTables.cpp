@@ -34,6 +34,14 @@ HistoryField date(const char* name, const char* label, int column = -1, const ch
     return f;
 }
 
+HistoryField year(const char* name, const char* label, int column = -1)
+{
+    HistoryField f = text(name, label, column);
+    f.kind = K::Year;
+    f.invalidMessage = QStringLiteral("Invalid Year. Please check.");
+    return f;
+}
+
 HistoryField code(const char* name, const char* label, CodeList list, const char* invalid, int column = -1,
                   const char* property = "")
 {
@@ -238,6 +246,96 @@ const EntryWindowTable& ExaminationEntry()
         t.remove = {QStringLiteral("sp_DeleteEmployeeExamination"), names({"Empnum", "dtpFileValue(0)", "txtFileValue(1)"})};
         t.messageTitle = QStringLiteral("Employee Examination File");
         t.savedMessage = QStringLiteral("Examination File has been successfully saved.");
+        return t;
+    }();
+    return table;
+}
+
+// Education, memberships and accomplishments: the inline lists of the personal history. Each
+// row's code column (its own key) stays out of sight; codes are checked against their lists
+// and dates and years for their form before anything is written.
+
+const InlineListTable& Education()
+{
+    static const InlineListTable table = [] {
+        InlineListTable t;
+        t.listProcedure = QStringLiteral("sp_GetEmployeeEducation");
+        t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)");
+        t.countCaption = QStringLiteral(" List of Educ (%1)");
+        HistoryField level = code("txtFileValue(7)", "Level ", CodeList::objEducCode, "Invalid Level Code. Please check.", 0);
+        level.codeColumn = 6;
+        level.requiredMessage = QStringLiteral("Please enter the LEVEL of the Education entry.");
+        HistoryField course = code("txtFileValue(8)", "Course ", CodeList::objCourse, "Invalid Course Code. Please check.", 2);
+        course.mayBeEmpty = true;
+        HistoryField school = code("txtFileValue(9)", "School ", CodeList::objSchool, "Invalid School Code. Please check.", 1);
+        school.mayBeEmpty = true;
+        t.fields = {level, course, school, year("dtpFileValue(0)", "From", 3), year("dtpFileValue(1)", "To", 4),
+                    multiLine("txtFileValue(10)", "Remarks ", 5)};
+        t.save = {QStringLiteral("sp_SaveEmployeeEducation"),
+                  names({"Empnum", "txtFileValue(7)", "txtFileValue(9)", "txtFileValue(8)", "dtpFileValue(0)",
+                         "dtpFileValue(1)", "txtFileValue(10)"})};
+        t.remove = {QStringLiteral("sp_DeleteEmployeeEducation"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.messageTitle = QStringLiteral("Employee Profile");
+        t.savedMessage = QStringLiteral("Education entry has been successfully saved.");
+        t.removeQuestion = QStringLiteral("Are you sure you want to remove this Education?");
+        t.removedMessage = QStringLiteral("Education has been successfully removed.");
+        t.notRemovedMessage = QStringLiteral("The Education was not found; nothing was removed.");
+        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
+        return t;
+    }();
+    return table;
+}
+
+const InlineListTable& Membership()
+{
+    static const InlineListTable table = [] {
+        InlineListTable t;
+        t.listProcedure = QStringLiteral("sp_GetEmployeeMembership");
+        t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
+        t.countCaption = QStringLiteral(" List of Mem (%1)");
+        HistoryField association = code("txtFileValue(7)", "Association ", CodeList::objClubs,
+                                        "Invalid Association Code. Please check.", 0);
+        association.codeColumn = 5;
+        association.requiredMessage = QStringLiteral("Please enter the LEVEL of the Membership entry.");
+        t.fields = {association, text("txtFileValue(8)", " Position ", 1), date("dtpFileValue(0)", "From", 2),
+                    date("dtpFileValue(1)", "To", 3), multiLine("txtFileValue(10)", "Remarks ", 4)};
+        t.save = {QStringLiteral("sp_SaveEmployeeMembership"),
+                  names({"Empnum", "txtFileValue(7)", "txtFileValue(8)", "dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(10)"})};
+        t.remove = {QStringLiteral("sp_DeleteEmployeeMembership"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.messageTitle = QStringLiteral("Membership Profile");
+        t.savedMessage = QStringLiteral("Membership entry has been successfully saved.");
+        t.removeQuestion = QStringLiteral("Are you sure you want to remove this Membership?");
+        t.removedMessage = QStringLiteral("Membership has been successfully removed.");
+        t.notRemovedMessage = QStringLiteral("The Membership was not found; nothing was removed.");
+        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
+        return t;
+    }();
+    return table;
+}
+
+const InlineListTable& Accomplishment()
+{
+    static const InlineListTable table = [] {
+        const QString refused = QStringLiteral("Please enter the NAME and valid DATE of the Accomplishment.");
+        InlineListTable t;
+        t.listProcedure = QStringLiteral("sp_GetEmployeeAccomp");
+        t.visibleColumns = QStringLiteral("(0)(1)");
+        t.countCaption = QStringLiteral(" List of Accomplishments ");
+        HistoryField accomplishment = code("txtFileValue(7)", "Accomplishment Code ", CodeList::objAccomp, "", 0);
+        accomplishment.invalidMessage = refused;
+        accomplishment.requiredMessage = refused;
+        accomplishment.codeColumn = 2;
+        HistoryField granted = date("dtpFileValue(0)", "Date Granted ", 1);
+        granted.invalidMessage = refused;
+        t.fields = {accomplishment, granted};
+        t.save = {QStringLiteral("sp_SaveEmployeeAccomp"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.remove = {QStringLiteral("sp_DeleteEmployeeAccomp"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.messageTitle = QStringLiteral("Employee Profile");
+        t.savedMessage = QStringLiteral("Accomplishment has been successfully saved.");
+        t.removeQuestion = QStringLiteral("Are you sure you want to remove this Accomplishment?");
+        t.removedMessage = QStringLiteral("Accomplishment has been successfully removed.");
+        t.notRemovedMessage = QStringLiteral("The Accomplishment was not found; nothing was removed.");
+        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
         return t;
     }();
     return table;

@@ -1,6 +1,7 @@
 #pragma once
-// The tables that make the medical record, training and examination windows out of the
-// shared history window shapes: fields, columns, statements and messages. No widget here.
+// The tables that make the medical record, training, examination, education, membership and
+// accomplishment windows out of the shared history window shapes: fields, columns, statements
+// and messages. No widget here.
 
 #include "platform/ui/EntryWindowLogic.h"
 #include "platform/ui/InlineListLogic.h"
@@ -13,6 +14,9 @@ const PopupListTable& TrainingList();
 const EntryWindowTable& TrainingEntry();
 const PopupListTable& ExaminationList();
 const EntryWindowTable& ExaminationEntry();
+const InlineListTable& Education();
+const InlineListTable& Membership();
+const InlineListTable& Accomplishment();
 
 // The program's lookup lists (objTabulon).
 ListOf ProgramLists();

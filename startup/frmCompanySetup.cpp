@@ -26,8 +26,12 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -184,9 +188,15 @@ frmCompanySetup* frmCompanySetup::Open(QMdiArea* area)
     QMdiSubWindow* sub = area->addSubWindow(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                         | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Centred across the main window, a third of the way down its free height.
+    // Its whole size, but never more than the main window's area: there the tabs scroll.
     sub->adjustSize();
+    sub->resize((window->wholeSize() + sub->size() - window->size()).boundedTo(area->size()));
+    // Centred across the main window, a third of the way down its free height.
     sub->move(qMax(0, (area->width() - sub->width()) / 2), qMax(0, (area->height() - sub->height()) / 3));
+    connect(sub, &QMdiSubWindow::windowStateChanged, window, [window](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before ^ now) & Qt::WindowActive)
+            window->activationChanged(now & Qt::WindowActive);
+    });
     sub->show();
     return window;
 }
@@ -194,7 +204,12 @@ frmCompanySetup* frmCompanySetup::Open(QMdiArea* area)
 void frmCompanySetup::build()
 {
     auto* outer = new QVBoxLayout(this);
-    auto* details = new QGroupBox(QStringLiteral(" Details "), this);
+    // The tabs scroll when the main window is smaller than the profile; Save and Close stay below, in sight.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrDetails"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    auto* details = new QGroupBox(QStringLiteral(" Details "));
     details->setObjectName(QStringLiteral("fraDetails"));
     details->setStyleSheet(WindowColours::frameStyle());
     auto* detailsLayout = new QVBoxLayout(details);
@@ -203,7 +218,8 @@ void frmCompanySetup::build()
     sstFileValue_ = new QTabWidget(details);
     sstFileValue_->setObjectName(QStringLiteral("sstFileValue"));
     detailsLayout->addWidget(sstFileValue_);
-    outer->addWidget(details);
+    scroll_->setWidget(details);
+    outer->addWidget(scroll_, 1);
 
     form_ = std::make_unique<FormBuilder>(this);
     form_->addTabs(sstFileValue_, {QStringLiteral("General"), QStringLiteral("Payroll Profile"),
@@ -412,6 +428,26 @@ bool frmCompanySetup::ConfirmExit()
     return true;
 }
 
+bool frmCompanySetup::LeaveCompany()
+{
+    if (!cmdSave_->isEnabled())
+        return true;
+    return ConfirmExit();
+}
+
+void frmCompanySetup::FollowCompany()
+{
+    if (closing_)
+        return;   // it gave up its edits and closed before the switch
+    try {
+        Form_Load();
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The company profile could not be read.\n\n") + e.message(), MessageFlags::Critical, Title);
+        cmdSave_->setEnabled(false);
+        ConfirmExit();
+    }
+}
+
 void frmCompanySetup::closeEvent(QCloseEvent* event)
 {
     // The title bar's close asks about unsaved changes as Close and Esc do.
@@ -420,6 +456,38 @@ void frmCompanySetup::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+QSize frmCompanySetup::wholeSize() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QSize details = scroll_->widget()->sizeHint();
+    const QSize buttons = cmdSave_->sizeHint();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {margins.left() + details.width() + bar + margins.right(),
+            margins.top() + details.height() + layout()->spacing() + buttons.height() + margins.bottom()};
+}
+
+void frmCompanySetup::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Inside the main window its frame tells (Open); on its own, the window itself.
+    if (event->type() == QEvent::ActivationChange && !qobject_cast<QMdiSubWindow*>(parentWidget()))
+        activationChanged(isActiveWindow());
+}
+
+// The focus goes to the Name box whenever the window becomes the active one, but not when
+// it only comes back from a dialog it opened itself (a code list, a message box): there
+// the user goes on where they were.
+void frmCompanySetup::activationChanged(bool active)
+{
+    if (!active) {
+        backFromDialog_ = QApplication::activeModalWidget() != nullptr;
+        return;
+    }
+    if (std::exchange(backFromDialog_, false))
+        return;
+    txtFileValue(1)->setFocus();
 }
 
 void frmCompanySetup::showEvent(QShowEvent* event)

@@ -16,6 +16,7 @@ class QLineEdit;
 class QMdiArea;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 
 class frmCompanySetup : public QWidget {
@@ -50,9 +51,17 @@ public:
     // Leaves the window, asking first when there are unsaved changes; true when it closed.
     bool ConfirmExit();
 
+    // A company switch: before it, the window asks about unsaved changes as Close does and
+    // closes on Yes; false (No) keeps the company as it is. After it, the window shows the
+    // new company's profile, or closes when that cannot be read. So nothing typed for one
+    // company is ever saved under another.
+    bool LeaveCompany();
+    void FollowCompany();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build();
@@ -67,6 +76,11 @@ private:
     void ShowCustomCalendarStatus();
 
     std::unique_ptr<FormBuilder> form_;
+    void activationChanged(bool active);
+    // The size that shows every row without scrolling.
+    QSize wholeSize() const;
+
+    QScrollArea* scroll_ = nullptr;
     QTabWidget* sstFileValue_ = nullptr;
     QTabWidget* sstab2_ = nullptr;
     QPushButton* cmdSave_ = nullptr;
@@ -75,4 +89,5 @@ private:
     QPushButton* cmdCustomCalendarStatus_ = nullptr;
     bool closing_ = false;
     bool filling_ = false;
+    bool backFromDialog_ = false;
 };

@@ -1,12 +1,14 @@
 #include "frmSelectCompany.h"
 
 #include "clsCompanySetup.h"
+#include "frmCompanySetup.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "modPersonnel.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/WindowColours.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -84,6 +86,9 @@ void frmSelectCompany::PickCurrentRow()
     const int row = mshList_->currentRow();
     if (row < 0 || !mshList_->item(row, 0))
         return;
+    // An open company profile follows the switch; with unsaved edits it asks first.
+    if (frmCompanySetup* profile = Windows::IfLoaded<frmCompanySetup>(); profile && !profile->LeaveCompany())
+        return;
     const QString previousCode = SelectedCompanyCode;
     const QString previousName = SelectedCompanyName;
     SelectedCompanyCode = mshList_->item(row, 0)->text();
@@ -97,5 +102,7 @@ void frmSelectCompany::PickCurrentRow()
                     MessageFlags::Critical, QStringLiteral("Company List"));
         return;
     }
+    if (frmCompanySetup* profile = Windows::IfLoaded<frmCompanySetup>())
+        profile->FollowCompany();
     accept();
 }

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
@@ -270,7 +271,13 @@ void onWindowKey(QWidget* window, int key, std::function<void()> action)
 {
     auto* shortcut = new QShortcut(QKeySequence(key), window);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, window, std::move(action));
+    // While a dialog of its own is up (a message box, a pick list), the window's keys are the dialog's.
+    QObject::connect(shortcut, &QShortcut::activated, window, [window, action = std::move(action)] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != window->window() && !modal->isAncestorOf(window))
+            return;
+        action();
+    });
 }
 
 void onTyping(QWidget* box, std::function<void(const QString& typed)> action)

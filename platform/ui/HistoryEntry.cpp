@@ -5,6 +5,8 @@
 #include "database/Transaction.h"
 #include "platform/lookup/LookupList.h"
 
+#include <QRegularExpression>
+
 HistoryEntry::HistoryEntry(QVector<HistoryField> fields) : fields_(std::move(fields))
 {
     for (const HistoryField& f : fields_)
@@ -35,6 +37,8 @@ void HistoryEntry::clear(const QDate& today)
             values_[i] = QStringLiteral("0");
         else if (f.kind == HistoryFieldKind::Date)
             values_[i] = DateText::fromDate(today);
+        else if (f.kind == HistoryFieldKind::Year)
+            values_[i] = today.isValid() ? today.toString(QStringLiteral("yyyy")) : QString();
         else
             values_[i] = QString();
     }
@@ -47,8 +51,9 @@ void HistoryEntry::copyRow(const Recordset& rows, int row, const ListOf& lists)
         if (f.column < 0 || f.column >= rows.columnCount())
             continue;
         const QString text = rows.text(row, f.column);
+        // An empty description (no code, or one its list has lost) gives an empty box, not "UNKNOWN".
         if (f.kind == HistoryFieldKind::Code && f.list)
-            values_[i] = lists(*f.list).GetItem(text, 2);
+            values_[i] = text.isEmpty() ? QString() : lists(*f.list).GetItem(text, 2);
         else if (f.kind == HistoryFieldKind::Flag || f.kind == HistoryFieldKind::Category)
             values_[i] = text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
         else
@@ -86,8 +91,11 @@ std::optional<EntryRefusal> HistoryEntry::check(const ListOf& lists) const
             return EntryRefusal{f.requiredMessage, i};
         if (f.kind == HistoryFieldKind::Date && !v.trimmed().isEmpty() && !DateText::isDate(v))
             return EntryRefusal{f.invalidMessage.isEmpty() ? InvalidDateMessage : f.invalidMessage, i};
+        if (f.kind == HistoryFieldKind::Year && !v.trimmed().isEmpty() && !f.invalidMessage.isEmpty()
+            && !QRegularExpression(QStringLiteral("^\\d{4}$")).match(v.trimmed()).hasMatch())
+            return EntryRefusal{f.invalidMessage, i};
         if (f.kind == HistoryFieldKind::Code && f.list && !f.invalidMessage.isEmpty()
-            && lists(*f.list).GetItem(v) == QLatin1String("UNKNOWN"))
+            && !(f.mayBeEmpty && v.trimmed().isEmpty()) && lists(*f.list).GetItem(v) == QLatin1String("UNKNOWN"))
             return EntryRefusal{f.invalidMessage, i};
     }
     return std::nullopt;

@@ -28,6 +28,7 @@ enum class HistoryFieldKind {
     Date,       // a date box: "MM/dd/yyyy" or empty
     Flag,       // a check box: "1" or "0"
     Category,   // two option buttons: "0" the first, "1" the second
+    Year,       // a year box ("####"): four digits or empty
 };
 
 struct HistoryField {
@@ -38,8 +39,9 @@ struct HistoryField {
     // Refused when the box is empty (empty: may be empty).
     QString requiredMessage;
     // Code: refused when the list lacks the code (empty: not checked). Date: refused when the
-    // box holds something that is no date.
+    // box holds something that is no date. Year: refused when it holds anything but four digits.
     QString invalidMessage;
+    bool mayBeEmpty = false;       // Code: an empty box passes the list check
     bool multiLine = false;
     bool locked = false;           // shown, not typed into (the employee number)
     bool keptOnClear = false;      // Clear leaves it as it is
@@ -89,7 +91,7 @@ public:
     void setValue(const QString& name, const QString& value) { setValue(indexOf(name), value); }
 
     // Empties every field Clear empties (a date box too; a flag becomes "0"); with `today`, the
-    // date boxes get today's date instead.
+    // date boxes get today's date instead, and the year boxes its year.
     void clear(const QDate& today = QDate());
 
     // Copies a row of the window's list: each field with a column takes its text, a Code

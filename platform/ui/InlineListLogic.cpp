@@ -41,7 +41,7 @@ void InlineListLogic::add(const QDate& today)
 void InlineListLogic::edited(int field)
 {
     const HistoryField* f = field >= 0 && field < entry_.fields().size() ? &entry_.fields()[field] : nullptr;
-    if (f && f->kind == HistoryFieldKind::Date) {
+    if (f && (f->kind == HistoryFieldKind::Date || f->kind == HistoryFieldKind::Year)) {
         saveEnabled_ = true;
         return;
     }

@@ -20,7 +20,7 @@ struct InlineListTable {
     QString listProcedure;           // one employee's rows
     QString visibleColumns;          // the grid's visible and formatted columns
     QString formatColumns;
-    QString countCaption;            // the list frame's caption, "%1" the number of rows
+    QString countCaption;            // the list frame's caption, "%1" the number of rows (if any)
     QVector<HistoryField> fields;    // the entry, in focus order
     HistoryStatement save;
     HistoryStatement remove;         // the employee number and the picked row's key fields
@@ -44,7 +44,12 @@ public:
     // The rows of the employee shown; reading them keeps the entry as it is.
     const Recordset& rows() const { return rows_; }
     Recordset readRows(const QString& empnum);
-    QString countCaption() const { return table_.countCaption.arg(rows_.rowCount()); }
+    // The list frame's caption; a caption without "%1" is the same for every employee.
+    QString countCaption() const
+    {
+        return table_.countCaption.contains(QLatin1String("%1")) ? table_.countCaption.arg(rows_.rowCount())
+                                                                 : table_.countCaption;
+    }
 
     // Another employee is shown: the entry is emptied and forgets its row; Save and Remove off.
     void employeeChanged();

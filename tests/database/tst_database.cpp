@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,6 +49,66 @@ private slots:
         QCOMPARE(rs.text(0, QStringLiteral("Lastname")), value);
         QCOMPARE(rs.text(0, QStringLiteral("Firstname")), value);
         QCOMPARE(employeeCount(t.db()), 1);   // the table is still there and holds one row
+    }
+
+    void unstorableTextsAreRefusedNamingTheField_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("refusal");   // empty: stored as given
+        QTest::newRow("NUL") << QStringLiteral("AB") + QChar(0) + QStringLiteral("C") << QStringLiteral("Lastname holds a control character");
+        QTest::newRow("escape") << QStringLiteral("A\x1b[2J") << QStringLiteral("Lastname holds a control character");
+        QTest::newRow("DEL") << QStringLiteral("A\x7f") << QStringLiteral("Lastname holds a control character");
+        QTest::newRow("C1 control") << QStringLiteral("A") + QChar(0x9b) << QStringLiteral("Lastname holds a control character");
+        QTest::newRow("tab and line breaks") << QStringLiteral("A\tB\r\nC\nD") << QString();
+        // Random letters, so that no server can shrink the index entry by compressing it.
+        QString longName;
+        for (int i = 0; i < 2700; ++i)
+            longName += QChar(u'A' + (i * 7919 + i / 26) % 26);
+        QTest::newRow("2,700-letter last name") << longName << QStringLiteral("Lastname is too long to be stored");
+        QTest::newRow("600 letters") << longName.left(Database::IndexedTextMaxBytes) << QString();
+    }
+    void unstorableTextsAreRefusedNamingTheField()
+    {
+        QFETCH(QString, last);
+        QFETCH(QString, refusal);
+        TestDatabase t;
+        try {
+            t->run(saveEmployee(QStringLiteral("000001"), last));
+            QVERIFY2(refusal.isEmpty(), "an unstorable text was accepted");
+            QCOMPARE(t->run(Statement(QStringLiteral("sp_GetEmployeeByA2Z"))).text(0, QStringLiteral("Lastname")), last);
+        } catch (const DatabaseError& e) {
+            QVERIFY2(!refusal.isEmpty(), qPrintable(e.message()));
+            QCOMPARE(e.procedure(), QStringLiteral("EmployeeNameSave"));
+            QVERIFY2(e.driverMessage().startsWith(refusal), qPrintable(e.message()));
+            QCOMPARE(employeeCount(t.db()), 0);
+        }
+    }
+
+    void longTextOutsideEveryIndexIsStored()
+    {
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("CRUZ")));
+        const QString street(2700, QLatin1Char('S'));
+        t->run(Statement(QStringLiteral("sp_SaveEmployeeProvAddress")).text(QStringLiteral("000001")).text(street).text(QString()).text(QString()));
+        QCOMPARE(t->query(QStringLiteral("test"), QStringLiteral("SELECT Street FROM tbpEmployeeProvAddress")).text(0, 0), street);
+    }
+
+    void reportQueriesCannotChangeData()
+    {
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("KEPT")));
+        const QString deleting = QStringLiteral("WITH gone AS (DELETE FROM tbpMaster RETURNING Empnum) SELECT COUNT(*) AS n FROM gone");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t->select(QStringLiteral("report"), deleting, {}));
+        QCOMPARE(employeeCount(t.db()), 1);
+        // Inside a save's transaction too; and the save goes on writing afterwards.
+        {
+            Transaction tx(t.db());
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, t->select(QStringLiteral("report"), deleting, {}));
+            QCOMPARE(t->select(QStringLiteral("report"), QStringLiteral("SELECT COUNT(*) AS n FROM tbpMaster"), {}).number(0, 0), 1);
+            t->run(saveEmployee(QStringLiteral("000002"), QStringLiteral("WRITTEN")));
+            tx.commit();
+        }
+        QCOMPARE(employeeCount(t.db()), 2);
     }
 
     void failureInTheMiddleOfASaveLeavesNothing()
@@ -199,6 +260,26 @@ private slots:
         auto db = Database::open(QStringLiteral("sqlite:") + path);
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(db->schemaVersion(), Migrations::all().last().version);
+    }
+
+    void embeddedDatabaseIsCreatedForTheOwnerOnly()
+    {
+        if (TestDatabase::onPostgres())
+            QSKIP("the embedded database file");
+        QTemporaryDir dir;
+        const mode_t before = umask(022);
+        const QString path = dir.filePath(QStringLiteral("new/folder/payroll.sqlite"));
+        {
+            auto db = Database::open(QStringLiteral("sqlite:") + path);
+            db->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("CRUZ")));
+            umask(before);
+            for (const QString& made : {dir.filePath(QStringLiteral("new")), dir.filePath(QStringLiteral("new/folder")), path,
+                                        path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+                struct stat st {};
+                QVERIFY2(::stat(QFile::encodeName(made).constData(), &st) == 0, qPrintable(made));
+                QVERIFY2((st.st_mode & 077) == 0, qPrintable(QStringLiteral("%1 is open to others: %2").arg(made).arg(st.st_mode & 0777, 0, 8)));
+            }
+        }
     }
 
     void schemaColumnsReadTheMigrations()

@@ -1,23 +1,31 @@
 // The company profile window: what it shows on opening, its keys, its save with question
-// and checks, leaving with unsaved changes, and its two actions.
+// and checks, leaving with unsaved changes, its two actions, its size and focus inside the
+// main window, and a company switch while it is open.
 #include "database/Database.h"
+#include "database/DatabaseError.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/clsPayrollSetup.h"
 #include "startup/frmCompanySetup.h"
+#include "startup/frmSelectCompany.h"
 #include "startup/modPersonnel.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WhenModal.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -294,6 +302,171 @@ private slots:
         w->cmdSave()->setFocus();
         type(w->cmdSave(), Qt::Key_Return);
         QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+    }
+
+    // F2 saves even without changes; a save the database refuses is told and keeps what was typed.
+    void saveWithoutChangesAndAFailedSave()
+    {
+        frmCompanySetup* w = openWindow();
+        const QStringList& ran = t_->recordStatements();
+        {
+            ScriptedMessages box;
+            box.expect(SaveQuestion, 4, Title, MessageResult::Yes).expect(Saved, 64, Title);
+            type(w->txtFileValue(1), Qt::Key_F2);
+            QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+        }
+        QVERIFY(ran.join('\n').contains(QStringLiteral("sp_SaveCompanyProfile")));
+
+        w->txtFileValue(40)->setText(QStringLiteral("NEW STREET"));
+        t_->db().setStatementObserver([](const Statement& st) {
+            if (st.procedure() == QLatin1String("sp_SaveCompanyProfile"))
+                throw DatabaseError(st.procedure(), QStringLiteral("disk full"));
+        });
+        ScriptedMessages box;
+        box.expect(SaveQuestion, 4, Title, MessageResult::Yes);
+        QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+        t_->db().setStatementObserver({});
+        QCOMPARE(box.shown().size(), 2);
+        QVERIFY(box.shown().last().startsWith(Title + QStringLiteral("|16|The company profile could not be saved.")));
+        QCOMPARE(w->txtFileValue(40)->text(), QStringLiteral("NEW STREET"));
+        QVERIFY(w->cmdSave()->isEnabled());
+        clsCompanySetup stored;
+        stored.RefreshCompany();
+        QCOMPARE(stored.Street(), QString());
+    }
+
+    // A profile that cannot be read is told, and no window opens.
+    void profileThatCannotBeReadOpensNothing()
+    {
+        QMdiArea area;
+        t_->db().setStatementObserver([](const Statement& st) {
+            if (st.procedure() == QLatin1String("sp_GetCompanyProfile"))
+                throw DatabaseError(st.procedure(), QStringLiteral("server closed the connection unexpectedly"));
+        });
+        ScriptedMessages box;
+        QVERIFY(!frmCompanySetup::Open(&area));
+        t_->db().setStatementObserver({});
+        QCOMPARE(box.shown().size(), 1);
+        QVERIFY(box.shown().first().startsWith(Title + QStringLiteral("|16|The company profile could not be read.")));
+        QVERIFY(!Windows::IsLoaded<frmCompanySetup>());
+        QVERIFY(area.subWindowList().isEmpty());
+    }
+
+    // In a main window of 1024 x 768 the window fits its area, the tabs scroll, and Save
+    // and Close are in sight.
+    void fitsASmallScreen()
+    {
+        QMdiArea area;
+        area.resize(1024, 640);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        frmCompanySetup* w = frmCompanySetup::Open(&area);
+        QVERIFY(w);
+        QWidget* frame = w->parentWidget();
+        QVERIFY(area.rect().contains(frame->geometry()));
+        for (QWidget* button : {static_cast<QWidget*>(w->cmdSave()), static_cast<QWidget*>(w->cmdExit())}) {
+            const QRect at(button->mapTo(&area, QPoint(0, 0)), button->size());
+            QVERIFY2(area.rect().contains(at), qPrintable(button->objectName()));
+        }
+    }
+
+    // Becoming the active window puts the focus in the Name box; coming back from its own
+    // message box leaves it where the user was.
+    void focusOnActivation()
+    {
+        // On its own: a real message box of its own (the restore's question, answered No)
+        // takes the activation and gives it back.
+        frmCompanySetup* w = openWindow();
+        QLineEdit* street = w->txtFileValue(40);
+        street->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == street);
+        whenModal<QMessageBox>([](QMessageBox& m) {
+            QApplication::setActiveWindow(&m);
+            QTest::keyClick(&m, Qt::Key_Escape);
+        });
+        w->cmdRestoreTaxLocation()->click();
+        QApplication::setActiveWindow(w);
+        QTRY_VERIFY(w->isActiveWindow());
+        QTRY_VERIFY(QApplication::focusWidget() == street);
+        // Any other window, and back: the Name box.
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QTRY_VERIFY(elsewhere.isActiveWindow());
+        QApplication::setActiveWindow(w);
+        QTRY_VERIFY(QApplication::focusWidget() == w->txtFileValue(1));
+        Windows::Unload<frmCompanySetup>();
+
+        // Inside the main window: another of its windows, and back.
+        QMdiArea area;
+        area.resize(1024, 700);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        w = frmCompanySetup::Open(&area);
+        QTRY_VERIFY(QApplication::focusWidget() == w->txtFileValue(1));
+        w->txtFileValue(40)->setFocus();
+        auto* other = area.addSubWindow(new QLineEdit);
+        other->show();
+        area.setActiveSubWindow(other);
+        QTRY_VERIFY(!w->isAncestorOf(QApplication::focusWidget()));
+        area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        QTRY_VERIFY(QApplication::focusWidget() == w->txtFileValue(1));
+    }
+
+    // A company switch: the open profile shows the new company; with unsaved edits it asks
+    // first, and No keeps the company and the edits. The chooser picks by Enter and by double-click.
+    void followsACompanySwitch()
+    {
+        objPayrollSetup().setIsMultipleCompany(QStringLiteral("1"));
+        for (const auto& [code, name] : {std::pair{"A", "ALPHA CLINIC"}, std::pair{"B", "BETA HOSPITAL"}}) {
+            SelectedCompanyCode = QString::fromLatin1(code);
+            clsCompanySetup profile;
+            profile.setCompanyName(QString::fromLatin1(name));
+            profile.SaveCompanyProfile();
+        }
+        SelectedCompanyCode = QStringLiteral("A");
+        frmCompanySetup* w = openWindow();
+        QCOMPARE(w->txtFileValue(1)->text(), QStringLiteral("ALPHA CLINIC"));
+
+        frmSelectCompany chooser;
+        auto rowOf = [&](const QString& code) {
+            for (int r = 0; r < chooser.mshList()->rowCount(); ++r)
+                if (chooser.mshList()->item(r, 0)->text() == code)
+                    return r;
+            return -1;
+        };
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        chooser.mshList()->setCurrentCell(rowOf("B"), 1);
+        QTest::keyClick(chooser.mshList(), Qt::Key_Return);
+        QCOMPARE(SelectedCompanyCode, QStringLiteral("B"));
+        QCOMPARE(w->txtFileValue(1)->text(), QStringLiteral("BETA HOSPITAL"));
+        QVERIFY(!w->cmdSave()->isEnabled());
+
+        w->txtFileValue(40)->setText(QStringLiteral("TYPED FOR BETA"));
+        ScriptedMessages box;
+        box.expect(ExitQuestion, 4, Title, MessageResult::No).expect(ExitQuestion, 4, Title, MessageResult::Yes);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        const int alpha = rowOf("A");
+        const QPoint at = chooser.mshList()->visualItemRect(chooser.mshList()->item(alpha, 1)).center();
+        chooser.mshList()->setCurrentCell(alpha, 1);
+        QTest::mouseClick(chooser.mshList()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(chooser.mshList()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(SelectedCompanyCode, QStringLiteral("B"));
+        QCOMPARE(w->txtFileValue(40)->text(), QStringLiteral("TYPED FOR BETA"));
+        chooser.PickCurrentRow();
+        QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+        QCOMPARE(SelectedCompanyCode, QStringLiteral("A"));
+        QTRY_VERIFY(!Windows::IsLoaded<frmCompanySetup>());
+        // Neither company took the other's values.
+        QCOMPARE(objCompanySetup().CompanyName(), QStringLiteral("ALPHA CLINIC"));
+        SelectedCompanyCode = QStringLiteral("B");
+        clsCompanySetup beta;
+        beta.RefreshCompany();
+        QCOMPARE(beta.CompanyName(), QStringLiteral("BETA HOSPITAL"));
+        QCOMPARE(beta.Street(), QString());
+        SelectedCompanyCode.clear();
     }
 
     void restoreAndCustomCalendarStatus()

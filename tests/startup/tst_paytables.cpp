@@ -155,6 +155,35 @@ private slots:
         QCOMPARE(frmTaxTable::Step().toString(), QStringLiteral("2"));
     }
 
+    // Tax, mode 1: Enter in the grid and a double-click each pick the cell, whatever column.
+    void taxPicks()
+    {
+        TestDatabase t;
+        TableDateInForce inForce(QStringLiteral("01/01/2024"));
+        addTaxRow(t.db(), kNew, 1, QStringLiteral("S/ME"), "50", "4167");
+        addTaxRow(t.db(), kNew, 2, QStringLiteral("ME1"), "75", "6250");
+        for (const bool byEnter : {true, false}) {
+            frmTaxTable::state() = PayTableState();
+            frmTaxTable::setMode(1);
+            frmTaxTable tax;
+            tax.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&tax));
+            const QModelIndex cell = cellOf(tax, byEnter ? QStringLiteral("ME1") : QStringLiteral("S/ME"), byEnter ? 2 : 0);
+            QVERIFY(cell.isValid());
+            if (byEnter) {
+                pressEnterOn(tax, cell);
+            } else {
+                const QPoint at = tax.grid->visualRect(cell).center();
+                QTest::mouseClick(tax.grid->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(tax.grid->viewport(), Qt::LeftButton, {}, at);
+            }
+            QVERIFY(!tax.isVisible());
+            QCOMPARE(frmTaxTable::Value().toString(), byEnter ? QStringLiteral("6250.00") : QStringLiteral("S/ME"));
+            QCOMPARE(frmTaxTable::Grade().toString(), byEnter ? QStringLiteral("ME1") : QStringLiteral("S/ME"));
+            QCOMPARE(frmTaxTable::Step().toString(), byEnter ? QStringLiteral("2") : QStringLiteral("0"));
+        }
+    }
+
     void taxWindowInsideTheMainWindow()
     {
         TestDatabase t;

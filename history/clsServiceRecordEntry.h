@@ -1,0 +1,97 @@
+#pragma once
+// What the service record entry window knows without its widgets: the public properties the
+// list window sets, the boxes in their tab order with the descriptions beside the code boxes,
+// the rules that tie boxes together (an end date empties and locks the end status; the free
+// remarks box shows only for the service remarks "OTHERS"), the checks before a save, the
+// save itself (replacing the listed row when its start date or salary was changed) and the
+// unsaved-changes flag, which only a save that succeeded clears.
+
+#include "employee/ServiceRecordRow.h"
+#include "platform/ui/HistoryEntry.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+class Database;
+
+class clsServiceRecordEntry {
+public:
+    // The boxes in tab order; Remarks is the free remarks box that lies over the remarks
+    // description (no tab place of its own).
+    enum Box {
+        Empnum, DateStart, DateEnd, EndStatus, PositionCode, CompanyCode, Department, EmpTypeCode, Salary,
+        SalCycleCode, Allowance, AllowCycleCode, RemarksCode, MonthRate, Longevity, HazardPay, Masteral, PERA,
+        Subsistence, AddCom, Laundry, Remarks, BoxCount
+    };
+
+    clsServiceRecordEntry(Database& db, ListOf lists);
+
+    // The public properties (ServiceRecordEmpnum, ..., Department, Remarks, ActionMade): set by
+    // the list window before the load, read only by it.
+    static const QStringList& PropertyNames();
+    QVariant Property(const QString& name) const { return properties_.value(name); }
+    void SetProperty(const QString& name, const QVariant& value);
+    // The listed row the window was opened on (employee, start date, salary as listed); empty
+    // for a new row.
+    void SetOriginalKey(const QStringList& key) { originalKey_ = key; }
+
+    // Fills the boxes from the properties: a code from the description the property holds (an
+    // empty description gives an empty box), amounts "#,##0.00", dates "MM/dd/yyyy"; then clean,
+    // the end status rule, the remarks box for "OTHERS", details hidden.
+    void Load();
+
+    QString box(Box b) const { return boxes_.value(b); }
+    // A change of a box's text (typed, picked or cleared): unsaved when the text differs; an
+    // end date applies the end status rule.
+    void setBox(Box b, const QString& text);
+    QString description(Box codeBox) const { return descriptions_.value(codeBox); }
+    // The list behind a code box (none for the other boxes).
+    static std::optional<CodeList> listOf(Box b);
+    // F3 opens the pick list only in these: the six code boxes, not the department.
+    static bool pickByF3(Box b);
+
+    // A pick from a code box's list: the code and its description; the remarks box follows the
+    // description read without regard to letter case.
+    void picked(Box codeBox, const QString& code);
+    // Leaving a box: a code box (not the department) shows its code's description; the rates
+    // of salary and allowance are rewritten "#,##0.00" when they are numbers.
+    void left(Box b);
+
+    bool endStatusEnabled() const { return endStatusEnabled_; }
+    bool remarksVisible() const { return remarksVisible_; }
+    bool unsaved() const { return unsaved_; }
+    bool detailsShown() const { return detailsShown_; }
+    void setDetailsShown(bool shown) { detailsShown_ = shown; }
+
+    // The checks in order: the two dates, then the position, both pay cycles, the employment
+    // type, the company, the service remarks and the department against their lists.
+    std::optional<EntryRefusal> ValidateEntry() const;
+    static QString MessageTitle() { return QStringLiteral("Employee Service Record File"); }
+
+    ServiceRecordRow Row(const QString& userCode) const;
+    // The statements a save sends: the listed row's delete first when its start date or salary
+    // was changed, then the row.
+    QVector<Statement> SaveStatements(const QString& userCode) const;
+    // Writes them in one transaction; only when that succeeded does the flag clear and the row
+    // written become the one a next save replaces (a DatabaseError leaves everything as it was).
+    void Save(const QString& userCode);
+
+    // Empties every box but the employee number, and the descriptions.
+    void ClearFields();
+
+private:
+    bool keyChanged() const;
+
+    Database& db_;
+    ListOf lists_;
+    QHash<QString, QVariant> properties_;
+    QStringList originalKey_;
+    QStringList boxes_;
+    QHash<int, QString> descriptions_;
+    bool endStatusEnabled_ = true;
+    bool remarksVisible_ = false;
+    bool unsaved_ = false;
+    bool detailsShown_ = false;
+};

@@ -1,0 +1,211 @@
+// Several programs on one database at once: writers wait their turn for a bounded time and
+// say so clearly when they give up, programs starting together on a new database all open
+// it, and a PostgreSQL connection the server dropped is opened again for the next action.
+// The other programs are second connections on threads of their own.
+#include "database/DatabaseError.h"
+#include "database/Transaction.h"
+#include "support/TestDatabase.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+Statement saveEmployee(const QString& empnum, const QString& last)
+{
+    return Statement(QStringLiteral("EmployeeNameSave")).text(empnum).text(last).text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("ER"));
+}
+
+int employeeCount(Database& db)
+{
+    return db.run(Statement(QStringLiteral("sp_GetEmployeeByA2Z"))).rowCount();
+}
+
+void waitFor(const std::atomic<bool>& flag)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!flag && t.elapsed() < 20000)
+        QThread::msleep(5);
+}
+
+// Another program holding a write transaction open: it writes, tells, then keeps the
+// transaction until released (or 20 seconds at most, so a writer that never gives up still
+// ends the test), and rolls back or commits.
+class OtherWriter {
+public:
+    OtherWriter(const QString& url, const QString& empnum, int holdMs, bool commit)
+        : thread_([=, this] {
+              try {
+                  auto db = Database::open(url);
+                  Transaction tx(*db);
+                  db->run(saveEmployee(empnum, QStringLiteral("OTHER")));
+                  holding_ = true;
+                  QElapsedTimer held;
+                  held.start();
+                  while (!released_ && held.elapsed() < holdMs)
+                      QThread::msleep(5);
+                  if (commit)
+                      tx.commit();
+              } catch (const std::exception& e) {
+                  error_ = QString::fromUtf8(e.what());
+                  holding_ = true;
+              }
+          })
+    {
+        waitFor(holding_);
+    }
+    ~OtherWriter() { finish(); }
+    QString finish()
+    {
+        released_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return error_;
+    }
+
+private:
+    std::atomic<bool> holding_{false};
+    std::atomic<bool> released_{false};
+    QString error_;
+    std::thread thread_;
+};
+
+} // namespace
+
+class tst_manyusers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    void writeAfterReadWaitsForAnotherWriter()
+    {
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("FIRST")));
+        OtherWriter other(t.url(), QStringLiteral("000002"), 500, true);
+        // A save that reads before it writes, while the other program's transaction is open.
+        Transaction tx(t.db());
+        QVERIFY(employeeCount(t.db()) >= 1);
+        t->run(saveEmployee(QStringLiteral("000003"), QStringLiteral("MINE")));
+        tx.commit();
+        QCOMPARE(other.finish(), QString());
+        QCOMPARE(employeeCount(t.db()), 3);
+    }
+
+    void writerGivesUpAfterTheLockWaitWithAClearMessage()
+    {
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("FIRST")));
+        OtherWriter other(t.url(), QStringLiteral("000001"), 20000, false);
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("MINE")));
+            QFAIL("the write went through while another program held the row");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.procedure(), QStringLiteral("EmployeeNameSave"));
+            QVERIFY2(e.driverMessage().startsWith(QStringLiteral("another user is changing the same data")), qPrintable(e.message()));
+        }
+        QVERIFY(waited.elapsed() >= (Database::LockWaitSeconds - 1) * 1000);
+        QVERIFY(waited.elapsed() < 15000);
+        QCOMPARE(other.finish(), QString());
+        // Once the other program is done, the same write goes through.
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("MINE")));
+        QCOMPARE(t->run(Statement(QStringLiteral("sp_GetEmployeeByA2Z"))).text(0, QStringLiteral("Lastname")), QStringLiteral("MINE"));
+    }
+
+    void programsStartingTogetherOnANewDatabaseAllOpenIt()
+    {
+        QTemporaryDir dir;
+        QString url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("payroll.sqlite"));
+        if (TestDatabase::onPostgres()) {
+            const QString base = qEnvironmentVariable("PERSONNEL_TEST_PG");
+            url = base + (base.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?"))
+                + QStringLiteral("schema=t_first_%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        }
+        // Real programs: in one process SQLite's locks would not show what two programs see.
+        constexpr int programs = 6;
+        std::vector<std::unique_ptr<QProcess>> started;
+        for (int i = 0; i < programs; ++i) {
+            started.push_back(std::make_unique<QProcess>());
+            started.back()->setProcessChannelMode(QProcess::MergedChannels);
+            started.back()->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open-database"), url});
+        }
+        QStringList errors;
+        for (auto& p : started) {
+            if (!p->waitForFinished(30000) || p->exitCode() != 0)
+                errors << QString::fromUtf8(p->readAll());
+        }
+        auto db = Database::open(url);
+        const int version = db->schemaVersion();
+        db->dropOwnSchema();
+        QCOMPARE(errors, QStringList());
+        QVERIFY(version > 0);
+    }
+
+    void lostServerConnectionIsOpenedAgainForTheNextAction()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("a PostgreSQL server connection");
+        TestDatabase t;
+        auto admin = Database::open(t.url());
+        // Ends the test connection's server session, as a server restart does.
+        const auto dropConnection = [&] {
+            const qint64 pid = t->query(QStringLiteral("test"), QStringLiteral("SELECT pg_backend_pid()")).number(0, 0);
+            admin->query(QStringLiteral("test"), QStringLiteral("SELECT pg_terminate_backend(:pid)"), {{QStringLiteral("pid"), pid}});
+            QElapsedTimer t;
+            t.start();
+            while (admin->query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :pid"),
+                                {{QStringLiteral("pid"), pid}}).number(0, 0) > 0 && t.elapsed() < 5000)
+                QThread::msleep(10);
+        };
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("FIRST")));
+
+        dropConnection();
+        try {
+            employeeCount(t.db());
+            QFAIL("a statement ran on a connection the server had ended");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.driverMessage().contains(QStringLiteral("connection to the database server was lost")), qPrintable(e.message()));
+        }
+        QCOMPARE(employeeCount(t.db()), 1);
+
+        // Inside a transaction the connection stays lost until the transaction's scope ends:
+        // its first write went with the old connection and must not look saved.
+        {
+            Transaction tx(t.db());
+            t->run(saveEmployee(QStringLiteral("000002"), QStringLiteral("LOST")));
+            dropConnection();
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, t->run(saveEmployee(QStringLiteral("000003"), QStringLiteral("LOST"))));
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, t->run(saveEmployee(QStringLiteral("000004"), QStringLiteral("LOST"))));
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, tx.commit());
+        }
+        QCOMPARE(t->transactionDepth(), 0);
+        QCOMPARE(employeeCount(t.db()), 1);
+        t->run(saveEmployee(QStringLiteral("000005"), QStringLiteral("AFTER")));
+        QCOMPARE(employeeCount(t.db()), 2);
+    }
+};
+
+// "--open-database URL": open it once and exit, as a program starting on it does.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--open-database") == 0) {
+        try {
+            Database::open(QString::fromUtf8(argv[2]));
+            return 0;
+        } catch (const std::exception& e) {
+            fprintf(stdout, "%s\n", e.what());
+            return 1;
+        }
+    }
+    tst_manyusers test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_manyusers.moc"

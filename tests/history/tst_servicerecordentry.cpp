@@ -1,0 +1,200 @@
+// The service record entry without its window: the load from the list's properties, the checks
+// in their order, the end status and "OTHERS" rules, the save that replaces the listed row, and
+// the unsaved-changes flag that only a save that succeeded clears.
+#include "database/DatabaseError.h"
+#include "employee/clsEmployeeProfile.h"
+#include "history/HistoryTables.h"
+#include "history/clsServiceRecordEntry.h"
+#include "platform/lookup/clsTabulon.h"
+#include "startup/modPersonnel.h"
+#include "support/TestDatabase.h"
+
+#include <QtTest>
+
+class tst_servicerecordentry : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> t_;
+
+    // A listed row as the list window hands it over: descriptions for the six codes.
+    std::unique_ptr<clsServiceRecordEntry> opened(const QString& dateEnd, const QString& endStatus,
+                                                  const QString& remarks = "ORIGINAL APPOINTMENT")
+    {
+        auto e = std::make_unique<clsServiceRecordEntry>(t_->db(), HistoryTables::ProgramLists());
+        const QHash<QString, QVariant> p = {
+            {"ServiceRecordEmpnum", "000123"}, {"ServiceRecordDateStart", "07/01/2024"},
+            {"ServiceRecordDateEnd", dateEnd}, {"ServiceRecordPositionCode", "NURSE I"},
+            {"ServiceRecordSalCycleCode", "ANNUAL"}, {"ServiceRecordAllowCycleCode", "MONTHLY"},
+            {"ServiceRecordEmpTypeCode", "REGULAR"}, {"ServiceRecordCompanyCode", "SAN RAFAEL"},
+            {"ServiceRecordRemarksCode", remarks}, {"ServiceRecordSalary", "12345.5"},
+            {"ServiceRecordAllowance", "0"}, {"EndStatus", endStatus}, {"MonthRate", "1028.79"},
+            {"Department", "ER"}, {"Remarks", "first day"}};
+        for (auto it = p.begin(); it != p.end(); ++it)
+            e->SetProperty(it.key(), it.value());
+        e->SetOriginalKey({"000123", "07/01/2024", "12345.5"});
+        e->Load();
+        return e;
+    }
+
+private slots:
+    void init()
+    {
+        t_ = std::make_unique<TestDatabase>();
+        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        clsTabulon& l = *objTabulon;
+        l.objPosition().addItem("P01", "NURSE I");
+        l.objPayCycle().addItem("A", "ANNUAL");
+        l.objPayCycle().addItem("M", "MONTHLY");
+        l.objEmployType().addItem("V", "REGULAR");
+        PayrollConnection().run(Statement("CompanyNameSave").text("1").text("SAN RAFAEL"));
+        l.objSerRemarks().addItem("OR", "ORIGINAL APPOINTMENT");
+        l.objSerRemarks().addItem("OT", "Others");
+        l.objdepartment().addItem("ER", "EMERGENCY ROOM");
+    }
+    void cleanup()
+    {
+        objTabulon.reset();
+        t_.reset();
+    }
+
+    // Codes from their descriptions, amounts with separators, the department's description;
+    // clean after the load unless the end status rule emptied a status.
+    void loadFromAListedRow()
+    {
+        auto e = opened("", "ACTIVE");
+        using B = clsServiceRecordEntry;
+        QCOMPARE(e->box(B::PositionCode), QStringLiteral("P01"));
+        QCOMPARE(e->box(B::CompanyCode), QStringLiteral("1"));
+        QCOMPARE(e->box(B::RemarksCode), QStringLiteral("OR"));
+        QCOMPARE(e->description(B::SalCycleCode), QStringLiteral("ANNUAL"));
+        QCOMPARE(e->box(B::Salary), QStringLiteral("12,345.50"));
+        QCOMPARE(e->box(B::Longevity), QStringLiteral("0.00"));
+        QCOMPARE(e->description(B::Department), QStringLiteral("EMERGENCY ROOM"));
+        QCOMPARE(e->box(B::EndStatus), QStringLiteral("ACTIVE"));
+        QVERIFY(e->endStatusEnabled());
+        QVERIFY(!e->unsaved());
+        QVERIFY(!e->ValidateEntry());
+
+        auto ended = opened("12/31/2024", "ACTIVE");
+        QCOMPARE(ended->box(B::EndStatus), QString());
+        QVERIFY(!ended->endStatusEnabled());
+        QVERIFY(ended->unsaved());
+        ended->setBox(B::DateEnd, QString());
+        QVERIFY(ended->endStatusEnabled());
+
+        // A new row: nothing to look up, every code box empty.
+        clsServiceRecordEntry fresh(t_->db(), HistoryTables::ProgramLists());
+        fresh.Load();
+        QCOMPARE(fresh.box(B::PositionCode), QString());
+        QCOMPARE(fresh.box(B::Salary), QStringLiteral("0.00"));
+    }
+
+    // At load only the exact "OTHERS" shows the remarks box; a pick or leaving the box reads the
+    // description without regard to letter case.
+    void othersRule()
+    {
+        using B = clsServiceRecordEntry;
+        QVERIFY(!opened("", "", "Others")->remarksVisible());
+        auto e = opened("", "");
+        QVERIFY(!e->remarksVisible());
+        e->picked(B::RemarksCode, "OT");
+        QVERIFY(e->remarksVisible());
+        e->setBox(B::RemarksCode, "OR");
+        e->left(B::RemarksCode);
+        QVERIFY(!e->remarksVisible());
+        QVERIFY(!B::pickByF3(B::Department));
+        QVERIFY(!B::pickByF3(B::Salary));
+        QVERIFY(B::pickByF3(B::AllowCycleCode));
+    }
+
+    void checksInOrder_data()
+    {
+        QTest::addColumn<QStringList>("changes");   // box number, text, ...
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("box");
+        using B = clsServiceRecordEntry;
+        const auto n = [](int b) { return QString::number(b); };
+        QTest::newRow("start date") << QStringList{n(B::DateStart), "13/45/2020", n(B::PositionCode), "X"}
+                                    << "Invalid Date. Please check." << int(B::DateStart);
+        QTest::newRow("end date") << QStringList{n(B::DateEnd), "02/30/2024", n(B::PositionCode), "X"}
+                                  << "Invalid Date. Please check." << int(B::DateEnd);
+        QTest::newRow("position first") << QStringList{n(B::PositionCode), "X", n(B::SalCycleCode), "X"}
+                                        << "Invalid Position Code. Please check." << int(B::PositionCode);
+        QTest::newRow("salary cycle") << QStringList{n(B::SalCycleCode), "", n(B::AllowCycleCode), "X"}
+                                      << "Invalid Salary Pay Cycle Code. Please check." << int(B::SalCycleCode);
+        QTest::newRow("allowance cycle") << QStringList{n(B::AllowCycleCode), "X", n(B::EmpTypeCode), "X"}
+                                         << "Invalid Allowance Pay Cycle Code. Please check." << int(B::AllowCycleCode);
+        QTest::newRow("employment type") << QStringList{n(B::EmpTypeCode), "X", n(B::CompanyCode), "X"}
+                                         << "Invalid Employment Type  Code. Please check." << int(B::EmpTypeCode);
+        QTest::newRow("company") << QStringList{n(B::CompanyCode), "9", n(B::RemarksCode), "X"}
+                                 << "Invalid Company Code. Please check." << int(B::CompanyCode);
+        QTest::newRow("service remarks") << QStringList{n(B::RemarksCode), "X", n(B::Department), "X"}
+                                         << "Invalid Service Remarks Code. Please check." << int(B::RemarksCode);
+        QTest::newRow("department") << QStringList{n(B::Department), "XX", n(B::Salary), "abc"}
+                                    << "Invalid Department Code. Please check." << int(B::Department);
+        QTest::newRow("empty dates pass") << QStringList{n(B::DateStart), "", n(B::DateEnd), "--/--/----"} << ""
+                                          << -1;
+    }
+    void checksInOrder()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QString, message);
+        QFETCH(int, box);
+        auto e = opened("", "");
+        for (int i = 0; i < changes.size(); i += 2)
+            e->setBox(clsServiceRecordEntry::Box(changes[i].toInt()), changes[i + 1]);
+        const std::optional<EntryRefusal> r = e->ValidateEntry();
+        QCOMPARE(r ? r->message : QString(), message);
+        QCOMPARE(r ? r->field : -1, box);
+    }
+
+    // A changed start date replaces the listed row (one row left); a save the database refuses
+    // keeps the window unsaved and the row as it was.
+    void saveReplacesTheListedRow()
+    {
+        using B = clsServiceRecordEntry;
+        clsEmployeeProfile profile;
+        auto e = opened("", "ACTIVE");
+        e->setBox(B::DateStart, "");   // stored without a start date first
+        e->Save("ADMIN");
+        QVERIFY(!e->unsaved());
+        e->setBox(B::DateStart, "08/01/2024");
+        e->setBox(B::Salary, "13,000");
+        QCOMPARE(e->SaveStatements("ADMIN").size(), 2);
+        QCOMPARE(e->SaveStatements("ADMIN").first().text(),
+                 QStringLiteral("sp_DeleteEmployeeServiceRecord '000123','',12345.50"));
+        QCOMPARE(e->SaveStatements("ADMIN").last().values().size(), 24);
+        e->Save("ADMIN");
+        Recordset rs = profile.GetServiceRecord("000123");
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(0, 1), QStringLiteral("08/01/2024"));
+        QCOMPARE(rs.text(0, 4), QStringLiteral("13000"));
+        QCOMPARE(rs.text(0, 21), QStringLiteral("E"));
+        QCOMPARE(rs.text(0, 22), QStringLiteral("ADMIN"));
+        QCOMPARE(e->SaveStatements("ADMIN").size(), 1);   // the saved row is now the listed one
+
+        e->setBox(B::DateStart, "13/45/2020");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, e->Save("ADMIN"));
+        QVERIFY(e->unsaved());
+        rs = profile.GetServiceRecord("000123");
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(0, 1), QStringLiteral("08/01/2024"));
+    }
+
+    // Clear empties everything but the employee number; that is a change.
+    void clearIsAChange()
+    {
+        using B = clsServiceRecordEntry;
+        auto e = opened("12/31/2024", "");
+        QVERIFY(!e->unsaved());
+        e->ClearFields();
+        QVERIFY(e->unsaved());
+        QCOMPARE(e->box(B::Empnum), QStringLiteral("000123"));
+        QCOMPARE(e->box(B::Salary), QString());
+        QCOMPARE(e->description(B::PositionCode), QString());
+        QVERIFY(e->endStatusEnabled());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_servicerecordentry)
+#include "tst_servicerecordentry.moc"
