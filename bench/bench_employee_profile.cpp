@@ -1,20 +1,16 @@
 // Loading one employee's profile and all of its lists through the employee record, against
 // reading the same rows with bare prepared SQL on the same connection, in the same run.
-//   bench_employee_profile [sizes...]      (default 1000 10000 100000; SQLite in a temporary folder)
+//   bench_employee_profile [sizes...]      (default 1000; the goal is checked at 1000 10000 100000)
 // With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
 
-#include "SampleData.h"
-#include "database/Database.h"
+#include "BenchSample.h"
 #include "employee/clsEmployeeProfile.h"
-#include "startup/modPersonnel.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -87,34 +83,27 @@ qint64 loadBare(Database& db, const QStringList& numbers)
     return ns;
 }
 
-void benchOne(const QString& url, const QString& backend, int size)
+void benchOne(Database& db, const QString& backend, int size)
 {
-    std::unique_ptr<Database> db = Database::open(url);
-    SetPayrollConnection(db.get());
-    QElapsedTimer made;
-    made.start();
-    SampleDataOptions options;
-    options.employees = size;
-    options.seed = 7;
-    GenerateSampleData(*db, options);
-    const double seconds = made.elapsed() / 1000.0;
-
     QRandomGenerator rng(11);
     QStringList numbers;
     for (int i = 0; i < Lookups; ++i) {
         const int n = 1 + int(rng.bounded(quint32(size)));
         numbers << (n % 10 == 7 ? QStringLiteral("C%1").arg(n, 7, 10, QLatin1Char('0')) : QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
     }
-    // Warm both paths once, then time them.
+    // Warm both paths once, then time them; the median of three rounds.
     loadThroughRecord(numbers.mid(0, 20));
-    loadBare(*db, numbers.mid(0, 20));
-    const qint64 record = loadThroughRecord(numbers);
-    const qint64 bare = loadBare(*db, numbers);
-    std::printf("%-10s %7d employees (made in %.1f s): record %.3f ms, bare SQL %.3f ms per employee; ratio %.2f\n",
-                qPrintable(backend), size, seconds, record / 1e6 / Lookups, bare / 1e6 / Lookups, double(record) / double(bare));
-    std::fflush(stdout);
-    SetPayrollConnection(nullptr);
-    db->dropOwnSchema();
+    loadBare(db, numbers.mid(0, 20));
+    QList<double> ratios;
+    qint64 record = 0, bare = 0;
+    for (int round = 0; round < 3; ++round) {
+        record = loadThroughRecord(numbers);
+        bare = loadBare(db, numbers);
+        ratios << double(record) / double(bare);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("%-10s %7d employees: profile load %.3f ms, bare SQL %.3f ms per employee; ratio %.2f (median of 3)\n",
+                qPrintable(backend), size, record / 1e6 / Lookups, bare / 1e6 / Lookups, ratios.at(1));
 }
 
 } // namespace
@@ -122,20 +111,8 @@ void benchOne(const QString& url, const QString& backend, int size)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QList<int> sizes;
-    for (const QString& a : app.arguments().mid(1))
-        sizes << a.toInt();
-    if (sizes.isEmpty())
-        sizes = {1000, 10000, 100000};
     std::printf("Loading one employee's profile and its 19 lists (%d employees picked at random)\n", Lookups);
-    for (int size : sizes) {
-        QTemporaryDir dir;
-        benchOne(QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("bench.sqlite")), QStringLiteral("SQLite"), size);
-        const QString pg = qEnvironmentVariable("PERSONNEL_BENCH_PG");
-        if (!pg.isEmpty())
-            benchOne(pg + (pg.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?"))
-                         + QStringLiteral("schema=bench_%1").arg(size),
-                     QStringLiteral("PostgreSQL"), size);
-    }
+    for (int size : BenchSample::sizes(app))
+        BenchSample::forEachBackend(size, [size](Database& db, const QString& backend) { benchOne(db, backend, size); });
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "../DatabaseError.h"
 #include "../ProcedureCatalogue.h"
+#include "EmployeeDueSql.h"
 #include "ProcedureAreas.h"
 
 #include <QDate>
@@ -34,9 +35,12 @@ constexpr DueList dueLists[] = {
      "ProbationaryDate IS NOT NULL AND RegularizationDate IS NULL AND ProbationaryDate <= :ProbationStartedBy"},
 };
 
-// Resigned employees are due for nothing; with a company code only that company's employees count.
-const QString commonCondition = QStringLiteral(
-    " AND (DateResigned IS NULL OR DateResigned > :Today) AND (:AllCompanies = 1 OR CompanyCode = :CompanyCode)");
+// Resigned employees are due for nothing.
+const QString notResigned = QStringLiteral(" AND (DateResigned IS NULL OR DateResigned > :Today)");
+// With a company code only that company's employees count. The two cases are two statements,
+// so that each is a range read of its own index (one "all or this company" test would keep
+// the company's index unused).
+const QString ofCompany = QStringLiteral(" AND CompanyCode = :CompanyCode");
 
 QVariantMap dueParameters(Database& db, const QString& name, const Statement& s)
 {
@@ -44,31 +48,52 @@ QVariantMap dueParameters(Database& db, const QString& name, const Statement& s)
         throw DatabaseError(name, QStringLiteral("expects at most 1 value, was given %1").arg(s.values().size()));
     const QDate today = QDate::currentDate();
     const QDate dueBy = today.addDays(DueWindowDays);
-    return {{QStringLiteral("Today"), db.bindable(SqlValue::date(today))},
-            {QStringLiteral("DueBy"), db.bindable(SqlValue::date(dueBy))},
-            {QStringLiteral("ProbationStartedBy"), db.bindable(SqlValue::date(dueBy.addMonths(-ProbationMonths)))},
-            {QStringLiteral("AllCompanies"), s.values().isEmpty() ? 1 : 0},
-            {QStringLiteral("CompanyCode"), db.bindable(SqlValue::text(s.values().isEmpty() ? QString() : s.values().first().asText()))}};
+    QVariantMap params{{QStringLiteral("Today"), db.bindable(SqlValue::date(today))},
+                       {QStringLiteral("DueBy"), db.bindable(SqlValue::date(dueBy))},
+                       {QStringLiteral("ProbationStartedBy"), db.bindable(SqlValue::date(dueBy.addMonths(-ProbationMonths)))}};
+    if (!s.values().isEmpty())
+        params.insert(QStringLiteral("CompanyCode"), db.bindable(SqlValue::text(s.values().first().asText())));
+    return params;
+}
+
+const DueList* dueListNamed(const QString& procedure)
+{
+    for (const DueList& list : dueLists) {
+        if (procedure.compare(QLatin1String(list.listName), Qt::CaseInsensitive) == 0
+            || procedure.compare(QLatin1String(list.countName), Qt::CaseInsensitive) == 0)
+            return &list;
+    }
+    return nullptr;
 }
 
 } // namespace
 
+QString EmployeeDueSql(const QString& procedure, bool oneCompany)
+{
+    const DueList* list = dueListNamed(procedure);
+    if (!list)
+        return {};
+    const QString where = QStringLiteral(" FROM tbpMaster WHERE ") + QLatin1String(list->condition) + notResigned
+        + (oneCompany ? ofCompany : QString());
+    if (procedure.compare(QLatin1String(list->countName), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("SELECT COUNT(*) AS ctr") + where;
+    return QStringLiteral("SELECT ") + QLatin1String(list->columns) + where + QStringLiteral(" ORDER BY Lastname, Firstname, Empnum");
+}
+
 void registerEmployeeDueProcedures(ProcedureCatalogue& c)
 {
     for (const DueList& list : dueLists) {
-        const QString listName = QLatin1String(list.listName);
-        const QString where = QStringLiteral(" FROM tbpMaster WHERE ") + QLatin1String(list.condition) + commonCondition;
         // The list: with a company code, that company's employees; without, everybody's.
-        const QString listSql = QStringLiteral("SELECT ") + QLatin1String(list.columns) + where
-            + QStringLiteral(" ORDER BY Lastname, Firstname, Empnum");
+        const QString listName = QLatin1String(list.listName);
+        const QStringList listSql = {EmployeeDueSql(listName, false), EmployeeDueSql(listName, true)};
         c.add(listName, [listName, listSql](Database& db, const Statement& s) {
-            return db.query(listName, listSql, dueParameters(db, listName, s));
+            return db.query(listName, listSql.at(s.values().isEmpty() ? 0 : 1), dueParameters(db, listName, s));
         });
         // The same employees counted by the database.
         const QString countName = QLatin1String(list.countName);
-        const QString countSql = QStringLiteral("SELECT COUNT(*) AS ctr") + where;
+        const QStringList countSql = {EmployeeDueSql(countName, false), EmployeeDueSql(countName, true)};
         c.add(countName, [countName, countSql](Database& db, const Statement& s) {
-            return db.query(countName, countSql, dueParameters(db, countName, s),
+            return db.query(countName, countSql.at(s.values().isEmpty() ? 0 : 1), dueParameters(db, countName, s),
                             {{QStringLiteral("ctr")}, {{QStringLiteral("CTR"), ColumnKind::Number}}});
         });
     }

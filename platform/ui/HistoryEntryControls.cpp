@@ -52,6 +52,14 @@ HistoryEntryControls::HistoryEntryControls(const QVector<HistoryField>& fields, 
             }
             TypedTextGuard::set(box, TypedTextGuard::ApostropheToBackquote);
             break;
+        case HistoryFieldKind::Year: {
+            // "####": up to four digits; an empty box reads empty.
+            auto* year = new QLineEdit(parent);
+            year->setInputMask(QStringLiteral("0000"));
+            connect(year, &QLineEdit::textEdited, this, [this, i] { emit edited(i); });
+            box = year;
+            break;
+        }
         case HistoryFieldKind::Date: {
             auto* date = new DateBox(parent);
             connect(date, &QLineEdit::textEdited, this, [this, i] { emit edited(i); });
