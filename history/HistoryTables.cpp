@@ -259,6 +259,12 @@ const InlineListTable& Education()
 {
     static const InlineListTable table = [] {
         InlineListTable t;
+        t.caption = QStringLiteral(" Educational Background");
+        t.listFrameCaption = QStringLiteral(" Educational Background ");
+        t.entryFrameCaption = QStringLiteral(" Modification Details ");
+        t.addButton = {QStringLiteral("cmdAddEducation"), QStringLiteral("Add")};
+        t.removeButton = {QStringLiteral("cmdRemoveEducation"), QStringLiteral("Remove")};
+        t.saveButton = {QStringLiteral("cmdSaveEducation"), QStringLiteral("&Save")};
         t.listProcedure = QStringLiteral("sp_GetEmployeeEducation");
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)");
         t.countCaption = QStringLiteral(" List of Educ (%1)");
@@ -290,6 +296,12 @@ const InlineListTable& Membership()
 {
     static const InlineListTable table = [] {
         InlineListTable t;
+        t.caption = QStringLiteral(" Memberships");
+        t.listFrameCaption = QStringLiteral(" Membership List ");
+        t.entryFrameCaption = QStringLiteral(" Modification Details ");
+        t.addButton = {QStringLiteral("cmdAddMembership"), QStringLiteral("Add")};
+        t.removeButton = {QStringLiteral("cmdRemoveMembership"), QStringLiteral("Remove")};
+        t.saveButton = {QStringLiteral("cmdSaveMembership"), QStringLiteral("&Save")};
         t.listProcedure = QStringLiteral("sp_GetEmployeeMembership");
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
         t.countCaption = QStringLiteral(" List of Mem (%1)");
@@ -318,6 +330,12 @@ const InlineListTable& Accomplishment()
     static const InlineListTable table = [] {
         const QString refused = QStringLiteral("Please enter the NAME and valid DATE of the Accomplishment.");
         InlineListTable t;
+        t.caption = QStringLiteral(" Accomplishments");
+        t.listFrameCaption = QStringLiteral(" List of Accomplishments");
+        t.entryFrameCaption = QStringLiteral(" Modification Details ");
+        t.addButton = {QStringLiteral("cmdFileValue(0)"), QStringLiteral("New")};
+        t.removeButton = {QStringLiteral("cmdFileValue(1)"), QStringLiteral("Delete")};
+        t.saveButton = {QStringLiteral("cmdFileValue(3)"), QStringLiteral("   F2 - Save")};
         t.listProcedure = QStringLiteral("sp_GetEmployeeAccomp");
         t.visibleColumns = QStringLiteral("(0)(1)");
         t.countCaption = QStringLiteral(" List of Accomplishments ");

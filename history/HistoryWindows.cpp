@@ -1,7 +1,10 @@
 #include "HistoryWindows.h"
 
+#include "frmAccomp.h"
+#include "frmEducation.h"
 #include "frmExamination.h"
 #include "frmMedicalRecord.h"
+#include "frmMembership.h"
 #include "frmTraining.h"
 #include "platform/ui/WindowCatalogue.h"
 
@@ -26,4 +29,7 @@ void RegisterHistoryWindows()
     registerListWindow<frmMedicalRecord>(QStringLiteral("frmMedicalRecord"));
     registerListWindow<frmTraining>(QStringLiteral("frmTraining"));
     registerListWindow<frmExamination>(QStringLiteral("frmExamination"));
+    registerListWindow<frmEducation>(QStringLiteral("frmEducation"));
+    registerListWindow<frmMembership>(QStringLiteral("frmMembership"));
+    registerListWindow<frmAccomp>(QStringLiteral("frmAccomp"));
 }

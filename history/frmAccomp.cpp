@@ -1,0 +1,18 @@
+#include "frmAccomp.h"
+
+#include "HistoryTables.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+
+frmAccomp::frmAccomp()
+    : InlineListWindow(*EmployeeListFormOf(QStringLiteral("frmAccomp")), Windows::PropertiesOf<frmAccomp>(),
+                       HistoryTables::Accomplishment(), PayrollConnection(), HistoryTables::ProgramLists())
+{
+    Load();
+}
+
+void frmAccomp::Open()
+{
+    frmAccomp& w = Windows::Default<frmAccomp>();
+    ShowListWindow(&w, w.listForm(), [] { Windows::Unload<frmAccomp>(); });
+}

@@ -1,0 +1,166 @@
+// The education, membership and accomplishment windows offscreen: opened for one employee and
+// for a department, reached from the menu's registry by name, and an education row added,
+// picked, edited and removed through the window.
+#include "app/ProgramWiring.h"
+#include "employee/EmployeeListData.h"
+#include "employee/clsEmployeeProfile.h"
+#include "history/frmAccomp.h"
+#include "history/frmEducation.h"
+#include "history/frmMembership.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+Recordset run(const QString& procedure, const QStringList& values)
+{
+    return PayrollConnection().run(TextStatement(procedure, values));
+}
+
+template <class W>
+W* openFor(const QString& viewMode, const QString& modeKey)
+{
+    Windows::Unload<W>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MenuWindow* window = WindowCatalogue::Find(QString::fromLatin1(W::staticMetaObject.className()));
+    if (!window)
+        return nullptr;
+    window->SetProperty(QStringLiteral("ViewMode"), viewMode.toLongLong());
+    window->SetProperty(QStringLiteral("ModeKey"), modeKey);
+    window->Show(false);
+    return Windows::IfLoaded<W>();
+}
+
+QString text(QWidget* w, const char* name)
+{
+    auto* line = w->findChild<QLineEdit*>(QLatin1String(name));
+    return line ? line->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+void type(QWidget* w, const char* name, const QString& value)
+{
+    auto* box = w->findChild<QLineEdit*>(QLatin1String(name));
+    QVERIFY2(box, name);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, value);
+}
+
+} // namespace
+
+class tst_personalhistorywindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> t_;
+    std::unique_ptr<ScriptedMessages> messages_;
+
+private slots:
+    void initTestCase()
+    {
+        UseEmployeeRecordForListForms();
+        RegisterProgramWindows();
+    }
+    void init()
+    {
+        t_ = std::make_unique<TestDatabase>();
+        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
+        objTabulon->objEducCode().addItem("02", "SECONDARY");
+        objTabulon->objEducCode().addItem("03", "TERTIARY");
+        run("EmployeeNameSave", {"000101", "CRUZ", "ANA", "MARIA", "ER"});
+        run("EmployeeNameSave", {"000102", "DIAZ", "ANA", "MARIA", "ER"});
+        messages_ = std::make_unique<ScriptedMessages>();
+    }
+    void cleanup()
+    {
+        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
+        messages_.reset();
+        Windows::Unload<frmEducation>();
+        Windows::Unload<frmMembership>();
+        Windows::Unload<frmAccomp>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReleaseEmployeeProfile();
+        objTabulon.reset();
+        t_.reset();
+    }
+
+    void opensByName_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("listCaption");
+        QTest::newRow("education") << "frmEducation" << " Educational Background" << " List of Educ (0)";
+        QTest::newRow("membership") << "frmMembership" << " Memberships" << " List of Mem (0)";
+        QTest::newRow("accomplishment") << "frmAccomp" << " Accomplishments" << " List of Accomplishments ";
+    }
+    void opensByName()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, listCaption);
+        const auto open = [&](const char* mode, const char* key) -> QWidget* {
+            if (window == "frmEducation")
+                return openFor<frmEducation>(mode, key);
+            if (window == "frmMembership")
+                return openFor<frmMembership>(mode, key);
+            return openFor<frmAccomp>(mode, key);
+        };
+        QWidget* w = open("0", "000102");
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(text(w, "txtFileValue(0)"), QStringLiteral("000102"));
+        QCOMPARE(text(w, "txtFileValue(3)"), QStringLiteral("DIAZ, ANA M."));
+        QCOMPARE(w->findChild<QGroupBox*>("fmeList")->title(), listCaption);
+        w = open("1", "ER");
+        QCOMPARE(text(w, "txtFileValue(0)"), QStringLiteral("000101"));
+        QCOMPARE(text(w, "txtPointer"), QStringLiteral("1 of 2"));
+    }
+
+    // Add sets the years to this year; Save writes the row; a pick and a changed level replace
+    // it; Remove takes the picked row.
+    void educationThroughTheWindow()
+    {
+        frmEducation* w = openFor<frmEducation>("0", "000101");
+        QVERIFY(w);
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        const QString year = QString::number(QDate::currentDate().year());
+        QCOMPARE(text(w, "dtpFileValue(0)"), year);
+        type(w, "txtFileValue(7)", "02");
+        auto* save = w->findChild<QPushButton*>("cmdSaveEducation");
+        QVERIFY(save->isEnabled());
+        messages_->expect("Education entry has been successfully saved.", 0, "Employee Profile");
+        save->click();
+        QCOMPARE(run("sp_GetEmployeeEducation", {"000101"}).rowCount(), 1);
+        // Only loading an employee counts the rows for the caption.
+        QCOMPARE(w->findChild<QGroupBox*>("fmeList")->title(), QStringLiteral(" List of Educ (0)"));
+
+        w->grid()->setRow(1);
+        w->PickCurrentRow();
+        QCOMPARE(text(w, "txtFileValue(7)"), QStringLiteral("02"));
+        type(w, "txtFileValue(7)", "03");
+        messages_->expect("Education entry has been successfully saved.", 0, "Employee Profile");
+        save->click();
+        Recordset rs = run("sp_GetEmployeeEducation", {"000101"});
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(0, 6), QStringLiteral("03"));
+
+        messages_->expect("Are you sure you want to remove this Education?", 4, "Employee Profile", MessageResult::Yes)
+            .expect("Education has been successfully removed.", 0, "Employee Profile");
+        QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(run("sp_GetEmployeeEducation", {"000101"}).rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(tst_personalhistorywindows)
+#include "tst_personalhistorywindows.moc"
