@@ -12,7 +12,6 @@ const FileControl Controls[] = {
     // Identification
     {K::Text, 4, Identification, 0, 0, "Birthplace"},
     {K::Date, 0, Identification, 1, 0, "Birthdate"},
-    {K::Age, 0, Identification, 2, 0, "Age (Yr/Mn/Dy)"},
     {K::Text, 43, Identification, 3, 0, "Height (ft)", Narrow},
     {K::Text, 44, Identification, 4, 0, "Weight (lbs)", Narrow},
     {K::Text, 12, Identification, 5, 0, "Maiden Name"},
@@ -109,7 +108,7 @@ const FileControl Controls[] = {
     {K::Text, 70, DependentInfo, 4, 0, "Months", Narrow | Locked | PairRight},
     {K::Text, 69, DependentInfo, 4, 0, "Days", Narrow | Locked | PairRight},
     {K::Check, 0, DependentInfo, 5, 0, "Qualified Dependent"},
-    {K::Check, 5, DependentInfo, 5, 1, "Tax Dependent"},
+    {K::Check, 5, DependentInfo, 6, 0, "Tax Dependent"},
     // Leaves
     {K::Text, 85, LeaveLedger, 0, 0, "Vacation Leave", Narrow},
     {K::Used, 90, LeaveLedger, 0, 1, "-->", Narrow | Locked},

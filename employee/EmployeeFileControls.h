@@ -1,6 +1,7 @@
 #pragma once
 // The controls of the employee file, as data: which box stands on which tab page or frame,
-// in which row and column, under which caption. The window builds itself from this table;
+// in which column, under which caption (rows stand in table order). The window builds its
+// boxes from this table through the form builder;
 // the logic (clsEmployeeFile) knows the same boxes by their indexes.
 
 #include <span>
@@ -21,7 +22,6 @@ enum class FileControlKind {
     Check,       // chkFileValue(index), caption beside it
     Code,        // txtFileValue(index) with cmdShowList(index) and lblDescription(index)
     Rate,        // txtFileValue(index) with cmdCompute(index)
-    Age,         // txtAge(0..2) in one row
     Used,        // a locked box after an arrow label "-->" (the leave days used)
 };
 

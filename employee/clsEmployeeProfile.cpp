@@ -154,7 +154,10 @@ Recordset clsEmployeeProfile::run(const Statement& statement)
 
 void clsEmployeeProfile::execute(const Statement& statement)
 {
-    run(statement);
+    if (saveSink_)
+        saveSink_(statement);
+    else
+        run(statement);
 }
 
 Recordset clsEmployeeProfile::list(const char* procedure, const QString& strEmpnum)

@@ -254,6 +254,11 @@ public:
     // The text of the last statement this instance built, rendered only when asked for.
     QString StatementText() const { return lastStatement_ ? lastStatement_->text() : statementText_; }
 
+    // A bulk writer takes the saves' statements instead of their running (the sample data sends
+    // a new employee's six saves as one "EmployeeFileAdd"); unset, every save runs at once.
+    using SaveSink = std::function<void(const Statement&)>;
+    void setSaveSink(SaveSink sink) { saveSink_ = std::move(sink); }
+
     // Where the current payroll date comes from (the company profile's, "MM/dd/yyyy"); the
     // start-up points it at the company profile. Unset, the date is empty.
     static void SetCurrentPayrollDateSource(std::function<QString()> source);
@@ -274,6 +279,7 @@ private:
     std::array<QVariant, ProfileFieldCount> values_;
     std::optional<Statement> lastStatement_;
     QString statementText_;   // a text of its own, when the last statement has one
+    SaveSink saveSink_;
 };
 
 // The one shared employee record, created on first use.

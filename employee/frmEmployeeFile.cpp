@@ -7,6 +7,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusColours.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/Twips.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,9 +53,6 @@ const char* const RecordCaptions[] = {"Service Record", "Medical Record", "Train
 
 // Boxes whose F3 opens their list (the lookup button's action).
 const std::set<int> F3Boxes = {6, 7, 8, 9, 10, 11, 24, 25, 26, 27, 28, 29, 35, 37, 38, 39, 42, 50, 62, 65, 66, 74};
-// Down or Enter in these boxes first shows the tab the next field stands on; Up likewise.
-const QMap<int, int> DownTabs = {{3, 0}, {13, 1}, {23, 2}, {31, 3}, {49, 4}, {61, 5}};
-const QMap<int, int> UpTabs = {{14, 1}, {24, 2}, {72, 3}, {53, 4}};
 const std::set<int> RightAligned = {5,  32, 33, 34, 35, 45, 46, 47, 48, 49, 51, 52, 63, 68, 75, 76,
                                     77, 78, 79, 80, 81, 82, 85, 86, 87, 89, 90, 92};
 const std::set<int> AlwaysLocked = {64, 70, 69, 89, 90};
@@ -84,7 +83,10 @@ QPushButton* smallButton(const QString& text, const QString& name, QWidget* pare
 
 void setDescription(QWidget* box, const QString& text)
 {
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+    if (auto* label = qobject_cast<QLabel*>(box)) {
+        if (label->text() != text)
+            label->setText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
         if (line->text() != text)
             line->setText(text);
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) {
@@ -144,140 +146,191 @@ void frmEmployeeFile::Open()
 
 // ---------------------------------------------------------------- building
 
-QWidget* frmEmployeeFile::makeControl(const FileControl& c, QWidget* host)
-{
-    using namespace FileControlFlag;
-    auto* cell = new QWidget(host);
-    auto* row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    auto textBox = [&](int index) {
-        auto* box = new QLineEdit(cell);
-        box->setObjectName(QStringLiteral("txtFileValue(%1)").arg(index));
-        if (RightAligned.count(index))
-            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (c.flags & Narrow)
-            box->setFixedWidth(Twips::toPixels(1100));
-        if (c.flags & Locked || AlwaysLocked.count(index)) {
-            box->setReadOnly(true);
-            box->setFocusPolicy(Qt::NoFocus);
-        }
-        txtFileValue[index] = box;
-        row->addWidget(box, 1);
-        return box;
-    };
-    switch (c.kind) {
-    case K::Text:
-    case K::Used:
-        textBox(c.index);
-        if (c.flags & Lookup)
-            row->addWidget(cmdShowList[c.index] = smallButton(QStringLiteral("..."),
-                                                              QStringLiteral("cmdShowList(%1)").arg(c.index), cell));
-        break;
-    case K::Rate:
-        textBox(c.index);
-        row->addWidget(cmdCompute[c.index] = smallButton(QStringLiteral("="), QStringLiteral("cmdCompute(%1)").arg(c.index),
-                                                         cell));
-        cmdCompute[c.index]->setToolTip(QStringLiteral("Convert from this rate"));
-        if (c.flags & Lookup)
-            row->addWidget(cmdShowList[c.index] = smallButton(QStringLiteral("..."),
-                                                              QStringLiteral("cmdShowList(%1)").arg(c.index), cell));
-        break;
-    case K::Code: {
-        QLineEdit* box = textBox(c.index);
-        box->setFixedWidth(Twips::toPixels(900));
-        row->addWidget(cmdShowList[c.index] = smallButton(QStringLiteral("..."),
-                                                          QStringLiteral("cmdShowList(%1)").arg(c.index), cell));
-        QWidget* description;
-        if (c.flags & MultiLine) {
-            auto* lines = new QPlainTextEdit(cell);
-            lines->setFixedHeight(Twips::toPixels(600));
-            description = lines;
-        } else {
-            description = new QLineEdit(cell);
-        }
-        description->setObjectName(QStringLiteral("lblDescription(%1)").arg(c.index));
-        description->setFocusPolicy(Qt::NoFocus);
-        description->setStyleSheet(QStringLiteral("background: rgb(226,208,160);"));
-        if (auto* line = qobject_cast<QLineEdit*>(description))
-            line->setReadOnly(true);
-        else
-            static_cast<QPlainTextEdit*>(description)->setReadOnly(true);
-        lblDescription[c.index] = description;
-        row->addWidget(description, 2);
-        break;
-    }
-    case K::Date: {
-        auto* box = new DateBox(cell);
-        box->setObjectName(QStringLiteral("dtpFileValue(%1)").arg(c.index));
-        box->setFixedWidth(Twips::toPixels(1350));
-        dtpFileValue[c.index] = box;
-        row->addWidget(box);
-        row->addStretch(1);
-        break;
-    }
-    case K::Check: {
-        auto* box = new QCheckBox(QString::fromLatin1(c.caption), cell);
-        box->setObjectName(QStringLiteral("chkFileValue(%1)").arg(c.index));
-        chkFileValue[c.index] = box;
-        row->addWidget(box);
-        break;
-    }
-    case K::Age:
-        for (int i = 0; i < 3; ++i) {
-            auto* box = new QLineEdit(cell);
-            box->setObjectName(QStringLiteral("txtAge(%1)").arg(i));
-            box->setReadOnly(true);
-            box->setFocusPolicy(Qt::NoFocus);
-            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            box->setFixedWidth(Twips::toPixels(600));
-            txtAge[i] = box;
-            row->addWidget(box);
-        }
-        row->addStretch(1);
-        break;
-    }
-    return cell;
-}
-
 void frmEmployeeFile::buildPage(int page, QWidget* host)
 {
-    auto* grid = new QGridLayout(host);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    QHBoxLayout* lastRow = nullptr;
-    for (const FileControl& c : EmployeeFileControls()) {
-        if (c.page != page)
-            continue;
-        QWidget* cell = makeControl(c, host);
-        if (c.flags & FileControlFlag::PairRight && lastRow) {
-            QLabel* label = captionLabel(QString::fromLatin1(c.caption), host);
-            lblLabel[c.kind == K::Date ? 100 + c.index : c.index] = label;
-            lastRow->addWidget(label);
-            lastRow->addWidget(cell);
-            continue;
-        }
-        auto* holder = new QHBoxLayout;
-        holder->setSpacing(4);
-        if (c.kind != K::Check && c.caption) {
-            QLabel* label = captionLabel(QString::fromLatin1(c.caption), host);
-            lblLabel[c.kind == K::Date ? 100 + c.index : c.index] = label;
-            grid->addWidget(label, c.row, c.column * 2);
-        }
-        holder->addWidget(cell, 1);
-        grid->addLayout(holder, c.row, c.column * 2 + 1);
-        lastRow = holder;
+    // Two columns of caption and box; the form builder fills them from the control table.
+    auto* columns = new QHBoxLayout(host);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->setSpacing(8);
+    bool secondColumn = false;
+    for (const FileControl& c : EmployeeFileControls())
+        secondColumn = secondColumn || (c.page == page && c.column == 1);
+    for (int column = 0; column < (secondColumn ? 2 : 1); ++column) {
+        auto* rows = new QFormLayout;
+        rows->setVerticalSpacing(2);
+        rows->setHorizontalSpacing(4);
+        rows->setLabelAlignment(Qt::AlignLeft);
+        columns->addLayout(rows, 1);
+        builder_->setRows(page, QString::fromLatin1(column == 0 ? "0" : "1"), rows);
+        pageRows_[page * 2 + column] = rows;
     }
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(1, 1);
-    if (grid->columnCount() > 3)
-        grid->setColumnStretch(3, 1);
+}
+
+void frmEmployeeFile::placeBeside(int box, const QList<QWidget*>& extras)
+{
+    // The box's row keeps its caption; the box and the buttons beside it share the field.
+    QLineEdit* line = txtFileValue[box];
+    for (QFormLayout* rows : std::as_const(pageRows_)) {
+        if (!rows)
+            continue;
+        int row = -1;
+        QFormLayout::ItemRole role;
+        rows->getWidgetPosition(line, &row, &role);
+        if (row < 0)
+            continue;
+        QFormLayout::TakeRowResult taken = rows->takeRow(row);
+        auto* field = new QHBoxLayout;
+        field->setSpacing(2);
+        field->addWidget(line, 1);
+        for (QWidget* extra : extras)
+            field->addWidget(extra);
+        rows->insertRow(row, taken.labelItem ? taken.labelItem->widget() : nullptr, field);
+        delete taken.labelItem;
+        delete taken.fieldItem;
+        return;
+    }
+}
+
+void frmEmployeeFile::joinRow(int box, int intoBox)
+{
+    // A short box (a step, a page number) stands in the row of the box before it, after
+    // its own caption.
+    const auto rowOf = [](QFormLayout* rows, QWidget* w) {
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            QLayoutItem* field = rows->itemAt(r, QFormLayout::FieldRole);
+            if (field && (field->widget() == w || (field->layout() && field->layout()->indexOf(w) >= 0)))
+                return r;
+        }
+        return -1;
+    };
+    QLineEdit* line = txtFileValue[box];
+    for (QFormLayout* rows : std::as_const(pageRows_)) {
+        if (!rows)
+            continue;
+        const int row = rowOf(rows, line);
+        if (row < 0)
+            continue;
+        QFormLayout::TakeRowResult taken = rows->takeRow(row);
+        QWidget* caption = taken.labelItem ? taken.labelItem->widget() : nullptr;
+        delete taken.labelItem;
+        delete taken.fieldItem;
+        const int intoRow = rowOf(rows, txtFileValue[intoBox]);
+        QLayoutItem* intoField = rows->itemAt(intoRow, QFormLayout::FieldRole);
+        auto* field = qobject_cast<QHBoxLayout*>(intoField->layout());
+        if (!field) {
+            QFormLayout::TakeRowResult into = rows->takeRow(intoRow);
+            field = new QHBoxLayout;
+            field->setSpacing(4);
+            field->addWidget(txtFileValue[intoBox]);
+            field->addStretch(1);
+            rows->insertRow(intoRow, into.labelItem ? into.labelItem->widget() : nullptr, field);
+            delete into.labelItem;
+            delete into.fieldItem;
+        }
+        const int before = field->count() - 1;   // ahead of the closing stretch
+        if (caption)
+            field->insertWidget(before, caption);
+        field->insertWidget(field->count() - 1, line);
+        return;
+    }
+}
+
+void frmEmployeeFile::collectControls()
+{
+    using namespace FileControlFlag;
+    for (const FileControl& c : EmployeeFileControls()) {
+        switch (c.kind) {
+        case K::Date:
+            dtpFileValue[c.index] = builder_->date(c.index);
+            dtpFileValue[c.index]->setFixedWidth(Twips::toPixels(1350));
+            lblLabel[100 + c.index] = captionOf(dtpFileValue[c.index]);
+            break;
+        case K::Check:
+            chkFileValue[c.index] = builder_->check(c.index);
+            break;
+        default: {
+            QLineEdit* box = builder_->text(c.index);
+            txtFileValue[c.index] = box;
+            lblLabel[c.index] = captionOf(box);
+            if (RightAligned.count(c.index))
+                box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c.flags & Narrow)
+                box->setMaximumWidth(Twips::toPixels(1400));
+            if (c.flags & Locked || AlwaysLocked.count(c.index)) {
+                box->setReadOnly(true);
+                box->setFocusPolicy(Qt::NoFocus);
+            }
+            if (c.kind == K::Code) {
+                box->setMaximumWidth(Twips::toPixels(900));
+                cmdShowList[c.index] = builder_->listButton(c.index);
+                QLabel* description = builder_->description(c.index);
+                description->setWordWrap(c.flags & MultiLine);
+                lblDescription[c.index] = description;
+            }
+            QList<QWidget*> extras;
+            if (c.kind == K::Rate) {
+                cmdCompute[c.index] = smallButton(QStringLiteral("="), QStringLiteral("cmdCompute(%1)").arg(c.index), this);
+                cmdCompute[c.index]->setToolTip(QStringLiteral("Convert from this rate"));
+                extras << cmdCompute[c.index];
+            }
+            if (c.flags & Lookup) {
+                cmdShowList[c.index] = smallButton(QStringLiteral("..."), QStringLiteral("cmdShowList(%1)").arg(c.index), this);
+                extras << cmdShowList[c.index];
+            }
+            if (!extras.isEmpty())
+                placeBeside(c.index, extras);
+            break;
+        }
+        }
+    }
+    // The age stands under the birth date: three locked boxes, years, months and days.
+    auto* age = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtAge(%1)").arg(i));
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setMaximumWidth(Twips::toPixels(600));
+        txtAge[i] = box;
+        age->addWidget(box);
+    }
+    age->addStretch(1);
+    pageRows_.value(P::Identification * 2)->insertRow(2, captionLabel(QStringLiteral("Age (Yr/Mn/Dy)"), this), age);
+    // Every caption left-aligned after one blank, as wide as its text needs.
+    for (QLabel* label : std::as_const(lblLabel)) {
+        if (!label)
+            continue;
+        label->setText(QLatin1Char(' ') + label->text().trimmed());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 6);
+    }
+    for (int n : {72, 73, 52, 51, 68, 63})
+        txtFileValue[n]->setMaximumWidth(Twips::toPixels(1400));
+    joinRow(51, 52);
+    joinRow(63, 68);
+    joinRow(70, 64);
+    joinRow(69, 64);
+}
+
+QLabel* frmEmployeeFile::captionOf(QWidget* box) const
+{
+    for (QFormLayout* rows : std::as_const(pageRows_))
+        if (QWidget* label = rows->labelForField(box))
+            return qobject_cast<QLabel*>(label);
+    // A code box's field is its row of box, button and description.
+    for (QFormLayout* rows : std::as_const(pageRows_))
+        if (box->parentWidget())
+            if (QWidget* label = rows->labelForField(box->parentWidget()))
+                return qobject_cast<QLabel*>(label);
+    return nullptr;
 }
 
 void frmEmployeeFile::build()
 {
     setStyleSheet(QString::fromLatin1(ButtonLooks));
+    builder_ = std::make_unique<FormBuilder>(this);
+    builder_->setTextGuards(TypedTextGuard::Both);
     auto bought = [](QPushButton* b) {
         b->setObjectName(QStringLiteral("bought"));
         b->setProperty("controlName", b->text());
@@ -290,6 +343,7 @@ void frmEmployeeFile::build()
     Twips::place(left, 60, 15, 2295, 6600);
     cmdAddCancel = bought(new QPushButton(EmployeeFileText::AddCaption, left));
     cmdAddCancel->setProperty("controlName", QStringLiteral("cmdAddCancel"));
+    cmdAddCancel->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     Twips::place(cmdAddCancel, 105, 225, 2085, 555);
     connect(cmdAddCancel, &QPushButton::clicked, this, &frmEmployeeFile::AddOrCancel);
     const int tops[] = {1050, 1590, 2130, 2670, 3210, 3750, 4290, 4830, 5370, 5910};
@@ -317,7 +371,7 @@ void frmEmployeeFile::build()
         lblLabel[labelIndex] = label;
         return label;
     };
-    headerLabel(0, "Employee #", 2460, 120, 1080, 315);
+    headerLabel(0, "Employee #", 2385, 120, 1155, 315);
     QLineEdit* number = headerBox(0, 3555, 120, 1320, 315);
     number->setMaxLength(10);
     number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), number));
@@ -336,18 +390,18 @@ void frmEmployeeFile::build()
     Twips::place(form_->lblF4, 4890, 855, 285, 315);
     for (QPushButton* b : form_->cmdPosition)
         bought(b)->setProperty("controlName", b->objectName());
-    headerLabel(1, "Lastname", 5250, 120, 1110, 315);
+    headerLabel(1, "Lastname", 5100, 120, 1260, 315);
     headerBox(1, 6390, 120, 2460, 315);
-    headerLabel(2, "Firstname", 5250, 450, 1110, 315);
+    headerLabel(2, "Firstname", 5100, 450, 1260, 315);
     headerBox(2, 6390, 450, 2460, 315);
-    headerLabel(3, "Middlename", 5250, 780, 1110, 315);
+    headerLabel(3, "Middlename", 5100, 780, 1260, 315);
     headerBox(3, 6390, 780, 2460, 315);
-    headerLabel(93, "Name Title", 8880, 120, 945, 315);
-    headerBox(93, 9840, 120, 540, 315);
-    headerLabel(94, "Title", 8880, 450, 435, 315);
-    headerBox(94, 9330, 450, 1050, 315)->setMaxLength(30);
-    headerLabel(84, "MI", 8880, 780, 435, 315);
-    headerBox(84, 9330, 780, 480, 315)->setAlignment(Qt::AlignCenter);
+    headerLabel(93, "Name Title", 8940, 120, 1320, 315);
+    headerBox(93, 10290, 120, 540, 315);
+    headerLabel(94, "Title", 8940, 450, 1320, 315);
+    headerBox(94, 10290, 450, 1050, 315)->setMaxLength(30);
+    headerLabel(84, "MI", 8940, 780, 1320, 315);
+    headerBox(84, 10290, 780, 480, 315)->setAlignment(Qt::AlignCenter);
 
     // The ten tabs, two rows of five: the captions would not fit on one row at this width.
     sstEmployeeFile = new TabStrip(5, this);
@@ -378,10 +432,12 @@ void frmEmployeeFile::build()
     }
     {
         QWidget* tab = sstEmployeeFile->page(P::WageAndTax);
-        auto* h = new QHBoxLayout(tab);
+        auto* v = new QVBoxLayout(tab);
+        auto* h = new QHBoxLayout;
+        v->addLayout(h);
         auto* fields = new QWidget(tab);
         buildPage(P::WageAndTax, fields);
-        h->addWidget(fields, 1);
+        h->addWidget(fields, 2);
         auto* right = new QVBoxLayout;
         sstFileValue = new QTabWidget(tab);
         sstFileValue->setObjectName(QStringLiteral("sstFileValue"));
@@ -389,19 +445,20 @@ void frmEmployeeFile::build()
         const char* captions[] = {"Basic Rate", "Lecture", "Laboratory"};
         for (int i = 0; i < 3; ++i) {
             auto* w = new QWidget;
-            auto* v = new QVBoxLayout(w);
-            v->setContentsMargins(0, 0, 0, 0);
+            auto* pageLayout = new QVBoxLayout(w);
+            pageLayout->setContentsMargins(0, 0, 0, 0);
             auto* heading = new QLabel(QString::fromLatin1(headings[i]), w);
             heading->setAlignment(Qt::AlignCenter);
-            v->addWidget(heading);
+            heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            pageLayout->addWidget(heading);
             auto* rates = new QWidget(w);
             buildPage(P::BasicRate + i, rates);
-            v->addWidget(rates);
+            pageLayout->addWidget(rates);
             if (i == 0) {
                 cmdDepartmentalRates = new QPushButton(QStringLiteral("Other Rates"), w);
                 cmdDepartmentalRates->setObjectName(QStringLiteral("cmdDepartmentalRates"));
                 cmdDepartmentalRates->hide();
-                v->addWidget(cmdDepartmentalRates);
+                pageLayout->addWidget(cmdDepartmentalRates);
                 connect(cmdDepartmentalRates, &QPushButton::clicked, this,
                         [] { ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title); });
             }
@@ -410,8 +467,8 @@ void frmEmployeeFile::build()
         right->addWidget(sstFileValue);
         auto* numbers = new QGroupBox(QStringLiteral(" Personal/Employment Numbers "), tab);
         buildPage(P::Numbers, numbers);
-        right->addWidget(numbers);
-        h->addLayout(right, 1);
+        v->addWidget(numbers);
+        h->addLayout(right, 3);
     }
     {
         QWidget* tab = sstEmployeeFile->page(P::Contacts);
@@ -419,7 +476,7 @@ void frmEmployeeFile::build()
         auto* address = new QGroupBox(QStringLiteral(" Address Information (City)"), tab);
         buildPage(P::Address, address);
         cmdProvAddress = bought(new QPushButton(QStringLiteral("Provincial Address"), address));
-        static_cast<QGridLayout*>(address->layout())->addWidget(cmdProvAddress, 0, 2);
+        pageRows_.value(P::Address * 2)->addRow(cmdProvAddress);
         connect(cmdProvAddress, &QPushButton::clicked, this,
                 [] { ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title); });
         v->addWidget(address);
@@ -515,6 +572,18 @@ void frmEmployeeFile::build()
         v->addWidget(viewport, 0, Qt::AlignHCenter);
         v->addLayout(editorButtons(tab, {"Add Picture..."}));
     }
+
+    // Every box of the control table, through the form builder, into the rows above.
+    std::vector<FormControl> controls;
+    std::vector<FormCodeBox> codeBoxes;
+    for (const FileControl& c : EmployeeFileControls()) {
+        const FormKind kind = c.kind == K::Date ? FormKind::Date : c.kind == K::Check ? FormKind::Check : FormKind::Text;
+        controls.push_back({kind, c.index, c.page, c.column == 0 ? "0" : "1", c.caption, c.index});
+        if (c.kind == K::Code)
+            codeBoxes.push_back({c.index, c.index, c.index});
+    }
+    builder_->build(controls, codeBoxes);
+    collectControls();
 
     // The tab strip takes the height its pages need, at least the layout's.
     const QSize need = sstEmployeeFile->minimumSizeHint();
@@ -626,6 +695,23 @@ void frmEmployeeFile::build()
         if (ExitEmployeeFile())
             Windows::closeWindow(this);
     });
+    for (int box : F3Boxes)
+        EntryKeys::onKey(txtFileValue[box], Qt::Key_F3, [this, box] { ShowList(box); });
+    // Enter in an empty department, position or section box opens its list first.
+    for (int box : {24, 25, 74})
+        EntryKeys::onKey(txtFileValue[box], Qt::Key_Return, [this, box] {
+            if (txtFileValue[box]->text().isEmpty())
+                ShowList(box);
+            EntryKeys::next(txtFileValue[box]);
+        });
+    // The window's keys, whatever Shift, Ctrl or Alt are held with them.
+    const std::pair<int, std::function<void()>> windowKeys[] = {
+        {Qt::Key_PageDown, [this] { stepTab(1); }}, {Qt::Key_PageUp, [this] { stepTab(-1); }},
+        {Qt::Key_F2, [this] { SaveAll(); }},        {Qt::Key_F5, [this] { AddOrCancel(); }},
+        {Qt::Key_F9, [this] { PickByMenu(0); }},    {Qt::Key_F10, [this] { PickByMenu(1); }}};
+    for (const auto& [key, action] : windowKeys)
+        for (int modifier : {0, int(Qt::ControlModifier), int(Qt::ShiftModifier), int(Qt::AltModifier)})
+            EntryKeys::onWindowKey(this, key | modifier, action);
 }
 
 // ---------------------------------------------------------------- load, display, refresh
@@ -669,16 +755,24 @@ void frmEmployeeFile::setFocusOrder()
                          -102, -107, -108, -103, 30, 31, 72, -109, 73, 38, 52, 63, 68, 39, 5,    45,   46,   47,   48,  49,
                          40, 41, 42, 53, 54, 55, 56, 57, 58, 59, 60, 61, 36, -104, 62, 37, 64, 85, 86, 87, -112, -113,
                          88, 65, -105, -106, 67, 35, 34, 33, 32};
-    QWidget* previous = nullptr;
+    QList<QWidget*> places;
     for (int entry : order) {
         QWidget* w = entry <= -100 ? static_cast<QWidget*>(dtpFileValue[-entry - 100])
                                    : static_cast<QWidget*>(txtFileValue[entry]);
-        if (!w || w->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
+        if (w && w->focusPolicy() != Qt::NoFocus)
+            places << w;
     }
+    // The boxes the order does not name follow in the order they were made.
+    for (QWidget* w : findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w)) && w->focusPolicy() != Qt::NoFocus
+            && !places.contains(w) && w->objectName().startsWith(QLatin1String("txtFileValue")))
+            places << w;
+    for (QCheckBox* box : chkFileValue)
+        if (box)
+            places << box;
+    // Up does nothing in the number and last name boxes; a move into another tab's box
+    // brings that tab forward.
+    EntryKeys::setOrder(this, places, txtFileValue[1]);
 }
 
 void frmEmployeeFile::refresh()
@@ -690,7 +784,9 @@ void frmEmployeeFile::refresh()
             continue;
         if (box->text() != l.Text[n])
             box->setText(l.Text[n]);
-        box->setEchoMode(l.IsMasked(n) ? QLineEdit::Password : QLineEdit::Normal);
+        const QLineEdit::EchoMode echo = l.IsMasked(n) ? QLineEdit::Password : QLineEdit::Normal;
+        if (box->echoMode() != echo)
+            box->setEchoMode(echo);
     }
     txtFileValue[0]->setReadOnly(l.EmpnumLocked);
     for (int n : {32, 33, 34, 35})
@@ -705,15 +801,18 @@ void frmEmployeeFile::refresh()
             box->setDateText(want);
     }
     for (int i = 0; i < 3; ++i)
-        txtAge[i]->setText(l.Age[i]);
+        if (txtAge[i]->text() != l.Age[i])
+            txtAge[i]->setText(l.Age[i]);
     for (int n = 0; n < clsEmployeeFile::CheckBoxes; ++n)
         if (QCheckBox* box = chkFileValue[n])
             box->setChecked(l.Checked[n]);
     chkFileValue[1]->setEnabled(l.MasteralCheckEnabled);
 
-    cmdAddCancel->setText(l.AddCancelCaption);
-    cmdAddCancel->setIcon(style()->standardIcon(l.EntryMode == clsEmployeeFile::View ? QStyle::SP_FileIcon
-                                                                                      : QStyle::SP_DialogCancelButton));
+    if (cmdAddCancel->text() != l.AddCancelCaption) {
+        cmdAddCancel->setText(l.AddCancelCaption);
+        cmdAddCancel->setIcon(style()->standardIcon(l.EntryMode == clsEmployeeFile::View ? QStyle::SP_FileIcon
+                                                                                          : QStyle::SP_DialogCancelButton));
+    }
     cmdSaveAll->setEnabled(l.SaveAllEnabled);
     for (int i = 0; i < clsEmployeeFile::RecordButtons; ++i)
         cmdFile[i]->setEnabled(l.RecordButtonEnabled[i]);
@@ -724,8 +823,10 @@ void frmEmployeeFile::refresh()
     sstEmployeeFile->setEnabled(l.TabStripEnabled);
     if (sstFileValue->currentIndex() != l.RatePage && l.EntryMode == clsEmployeeFile::View)
         sstFileValue->setCurrentIndex(l.RatePage);
-    sstFileValue->setTabVisible(1, l.LecturePageVisible);
-    sstFileValue->setTabVisible(2, l.LabPageVisible);
+    if (sstFileValue->isTabVisible(1) != l.LecturePageVisible)
+        sstFileValue->setTabVisible(1, l.LecturePageVisible);
+    if (sstFileValue->isTabVisible(2) != l.LabPageVisible)
+        sstFileValue->setTabVisible(2, l.LabPageVisible);
     fmeSaveButton->setVisible(l.SaveFrameVisible);
     if (l.MachineNumberVisible) {
         txtFileValue[91]->show();
@@ -918,31 +1019,6 @@ void frmEmployeeFile::dateLeft(int box)
         });
 }
 
-bool frmEmployeeFile::textKey(int box, QKeyEvent* event, bool pressed)
-{
-    if (!pressed)
-        return false;
-    const int key = event->key();
-    if (key == Qt::Key_F3) {
-        if (F3Boxes.count(box))
-            ShowList(box);
-        return true;
-    }
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (enter && (box == 24 || box == 25 || box == 74) && txtFileValue[box]->text().isEmpty())
-        ShowList(box);
-    if ((enter || key == Qt::Key_Down) && DownTabs.contains(box))
-        sstEmployeeFile->setCurrentIndex(DownTabs.value(box));
-    if (key == Qt::Key_Up) {
-        // The first two places of the focus order have nothing before them.
-        if (box == 0 || box == 1)
-            return true;
-        if (UpTabs.contains(box))
-            sstEmployeeFile->setCurrentIndex(UpTabs.value(box));
-    }
-    return false;   // the entry keys move the focus
-}
-
 bool frmEmployeeFile::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -955,9 +1031,8 @@ bool frmEmployeeFile::eventFilter(QObject* watched, QEvent* event)
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
                 textLeft(n);
-            return false;
         }
-        return textKey(n, static_cast<QKeyEvent*>(event), type == QEvent::KeyPress);
+        return false;
     }
     for (int n = 0; n < clsEmployeeFile::DateBoxes; ++n) {
         if (watched != dtpFileValue[n])
@@ -973,21 +1048,6 @@ bool frmEmployeeFile::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmEmployeeFile::keyReleaseEvent(QKeyEvent* event)
-{
-    // The window's keys act on release, whatever Shift, Ctrl or Alt are held.
-    switch (event->key()) {
-    case Qt::Key_PageDown: stepTab(1); break;
-    case Qt::Key_PageUp: stepTab(-1); break;
-    case Qt::Key_F2: SaveAll(); break;
-    case Qt::Key_F5: AddOrCancel(); break;
-    case Qt::Key_F9: PickByMenu(0); break;
-    case Qt::Key_F10: PickByMenu(1); break;
-    default: QWidget::keyReleaseEvent(event); return;
-    }
-    event->accept();
 }
 
 void frmEmployeeFile::closeEvent(QCloseEvent* event)

@@ -16,6 +16,8 @@
 
 class DateBox;
 class FlexGrid;
+class FormBuilder;
+class QFormLayout;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -93,23 +95,26 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
     void buildPage(int page, QWidget* host);
-    QWidget* makeControl(const struct FileControl& control, QWidget* host);
+    void placeBeside(int box, const QList<QWidget*>& extras);
+    void joinRow(int box, int intoBox);
+    void collectControls();
+    QLabel* captionOf(QWidget* box) const;
     void Form_Load();
     void display(const QString& empnum);
     void setFocusOrder();
     void tabShown(int tab);
     void stepTab(int step);
-    bool textKey(int box, QKeyEvent* event, bool pressed);
     void textLeft(int box);
     void dateLeft(int box);
 
     std::unique_ptr<clsEmployeeFile> logic_;
+    std::unique_ptr<FormBuilder> builder_;
+    QMap<int, QFormLayout*> pageRows_;   // by page * 2 + column
     EmployeeListForm* form_ = nullptr;
     int shownGridsVersion_ = -1;
     bool closingAsked_ = false;

@@ -12,6 +12,7 @@
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/MenuControl.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
@@ -59,7 +60,7 @@ frmMainMDIPersonnel::frmMainMDIPersonnel(QWidget* parent)
     MainWindowArea::Set(this, mdi_);
     actions_ = ownActions_.get();
     setWindowTitle(QStringLiteral("Orvane - Kestrin"));
-    mdi_->setBackground(QColor(27, 80, 143));
+    mdi_->setBackground(WindowColours::MainAreaBackground);
     setCentralWidget(mdi_);
     menuBar()->setNativeMenuBar(false);
     connect(menu_, &MenuControl::itemClicked, this, &frmMainMDIPersonnel::xpPersonnelMenu_Click);

@@ -259,8 +259,10 @@ void frmMenuSettings::buildLayout()
         place(frame, 120, top, 5430, 1140);
         Scope s{new QRadioButton(allText, frame), new QRadioButton(oneText, frame), new QLineEdit(frame),
                 new QToolButton(frame), new QLineEdit(frame)};
-        place(s.all, 165, 255, 2500, 240);
-        place(s.one, 2800, 255, 2500, 240);
+        // The two options one above the other, each as wide as the frame: side by side the
+        // longer caption was cut off.
+        place(s.all, 165, 255, 5100, 240);
+        place(s.one, 165, 465, 5100, 240);
         s.code->setStyleSheet(entryLook);
         place(s.code, 435, boxTop, 1140, 315);
         s.list->setText(QStringLiteral("..."));

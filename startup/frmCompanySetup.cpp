@@ -188,16 +188,16 @@ frmCompanySetup* frmCompanySetup::Open(QMdiArea* area)
     QMdiSubWindow* sub = area->addSubWindow(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                         | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Its whole size, but never more than the main window's area: there the tabs scroll.
-    sub->adjustSize();
-    sub->resize((window->wholeSize() + sub->size() - window->size()).boundedTo(area->size()));
-    // Centred across the main window, a third of the way down its free height.
-    sub->move(qMax(0, (area->width() - sub->width()) / 2), qMax(0, (area->height() - sub->height()) / 3));
     connect(sub, &QMdiSubWindow::windowStateChanged, window, [window](Qt::WindowStates before, Qt::WindowStates now) {
         if ((before ^ now) & Qt::WindowActive)
             window->activationChanged(now & Qt::WindowActive);
     });
     sub->show();
+    // Its whole size, but never more than the main window's area: there the tabs scroll.
+    const QSize frame = sub->size() - window->size();
+    sub->resize((window->wholeSize() + frame).boundedTo(area->size()));
+    // Centred across the main window, a third of the way down its free height.
+    sub->move(qMax(0, (area->width() - sub->width()) / 2), qMax(0, (area->height() - sub->height()) / 3));
     return window;
 }
 

@@ -138,6 +138,13 @@ QString d(const QDate& date) { return DateText::fromDate(date); }
 
 void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, bool casual, bool histories)
 {
+    // The record builds its six saves of the employee file; they go to the database as one
+    // statement, the whole new row in one INSERT.
+    Statement file(QStringLiteral("EmployeeFileAdd"));
+    p.setSaveSink([&file](const Statement& save) {
+        for (const SqlValue& v : save.values())
+            file.value(v);
+    });
     const QString last = dice.pick(LastNames);
     const QString first = dice.pick(FirstNames);
     const QString middle = dice.pick(LastNames);
@@ -186,10 +193,12 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
                    first.toLower().remove(' ') + "." + last.toLower().remove(' ').remove('\'') + "@mail.example",
                    none, none, dice.pick(FirstNames) + " " + last, "09" + dice.digits(9), one);
     p.SaveLeave(empnum, 15, 15, one);
+    p.setSaveSink({});
+    Database& db = PayrollConnection();
+    db.run(file);
     if (!histories)
         return;
 
-    Database& db = PayrollConnection();
     const auto statement = [](const char* name) { return Statement(QLatin1String(name)); };
     for (int i = 0, n = married ? dice.between(0, 3) : 0; i < n; ++i) {
         const QDate born = dice.dateBetween(hired.addYears(-2), QDate(2023, 12, 31));

@@ -94,6 +94,42 @@ Recordset saveAllottedLeave(Database& db, const Statement& s)
                      {QStringLiteral("SL"), qlonglong(ProcedureSql::amountOf(v[2]).raw())}});
 }
 
+// Values that travel with a group save but are no column of the master.
+bool isStoredColumn(const QString& parameter)
+{
+    return parameter != QLatin1String("Constant") && parameter != QLatin1String("UserCode")
+           && parameter != QLatin1String("Mode");
+}
+
+Recordset addEmployeeFile(Database& db, const Statement& s, const QList<QStringList>& groups)
+{
+    qsizetype expected = 0;
+    for (const QStringList& g : groups)
+        expected += g.size();
+    const auto& values = s.values();
+    if (values.size() != expected)
+        throw DatabaseError(s.procedure(), QStringLiteral("expects %1 values, was given %2").arg(expected).arg(values.size()));
+    QVariantMap params;
+    QStringList columns;
+    int i = 0;
+    for (const QStringList& group : groups) {
+        for (const QString& parameter : group) {
+            const SqlValue& v = values.at(i++);
+            if (!isStoredColumn(parameter) || params.contains(parameter))
+                continue;
+            columns << parameter;
+            // The allotted days arrive as plain numbers and are kept exact, as their own save keeps them.
+            const bool days = parameter == QLatin1String("VacationLeave") || parameter == QLatin1String("SickLeave");
+            params.insert(parameter, days ? QVariant(qlonglong(ProcedureSql::amountOf(v).raw())) : db.bindable(v));
+        }
+    }
+    static QString sql;
+    if (sql.isEmpty())
+        sql = QStringLiteral("INSERT INTO tbpMaster (%1) VALUES (:%2)")
+                  .arg(columns.join(QStringLiteral(", ")), columns.join(QStringLiteral(", :")));
+    return db.query(s.procedure(), sql, params);
+}
+
 } // namespace
 
 void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
@@ -111,21 +147,23 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
     // The five groups of the employee file. Each adds the employee or updates the one on file.
     // The identification carries the signed-on user and a constant 1 the table does not keep.
     // A save without a company (one company only) leaves the employee's company as it is.
-    c.add({QStringLiteral("sp_SaveEmployeeIdentification"),
-           {QStringLiteral("Empnum"), QStringLiteral("Lastname"), QStringLiteral("Firstname"), QStringLiteral("Middlename"),
-            QStringLiteral("BirthPlace"), QStringLiteral("BirthDate"), QStringLiteral("NationalityCode"),
-            QStringLiteral("ReligionCode"), QStringLiteral("CivilStatusCode"), QStringLiteral("GenderCode"),
-            QStringLiteral("BloodTypeCode"), QStringLiteral("IQRatingCode"), QStringLiteral("MaidenName"),
-            QStringLiteral("DMark"), QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("LinkNum"),
-            QStringLiteral("MI"), QStringLiteral("UserCode"), QStringLiteral("MachineNum"), QStringLiteral("Constant"),
-            QStringLiteral("NameTitle"), QStringLiteral("PositionTitle"), QStringLiteral("CompanyCode")},
-           {upsertMaster({QStringLiteral("Lastname"), QStringLiteral("Firstname"), QStringLiteral("Middlename"),
-                          QStringLiteral("BirthPlace"), QStringLiteral("BirthDate"), QStringLiteral("NationalityCode"),
-                          QStringLiteral("ReligionCode"), QStringLiteral("CivilStatusCode"), QStringLiteral("GenderCode"),
-                          QStringLiteral("BloodTypeCode"), QStringLiteral("IQRatingCode"), QStringLiteral("MaidenName"),
-                          QStringLiteral("DMark"), QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("LinkNum"),
-                          QStringLiteral("MI"), QStringLiteral("MachineNum"), QStringLiteral("NameTitle"),
-                          QStringLiteral("PositionTitle")},
+    const QStringList identificationParameters = {
+        QStringLiteral("Empnum"), QStringLiteral("Lastname"), QStringLiteral("Firstname"), QStringLiteral("Middlename"),
+        QStringLiteral("BirthPlace"), QStringLiteral("BirthDate"), QStringLiteral("NationalityCode"),
+        QStringLiteral("ReligionCode"), QStringLiteral("CivilStatusCode"), QStringLiteral("GenderCode"),
+        QStringLiteral("BloodTypeCode"), QStringLiteral("IQRatingCode"), QStringLiteral("MaidenName"),
+        QStringLiteral("DMark"), QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("LinkNum"),
+        QStringLiteral("MI"), QStringLiteral("UserCode"), QStringLiteral("MachineNum"), QStringLiteral("Constant"),
+        QStringLiteral("NameTitle"), QStringLiteral("PositionTitle"), QStringLiteral("CompanyCode")};
+    const QStringList identification = {
+        QStringLiteral("Lastname"), QStringLiteral("Firstname"), QStringLiteral("Middlename"),
+        QStringLiteral("BirthPlace"), QStringLiteral("BirthDate"), QStringLiteral("NationalityCode"),
+        QStringLiteral("ReligionCode"), QStringLiteral("CivilStatusCode"), QStringLiteral("GenderCode"),
+        QStringLiteral("BloodTypeCode"), QStringLiteral("IQRatingCode"), QStringLiteral("MaidenName"),
+        QStringLiteral("DMark"), QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("LinkNum"),
+        QStringLiteral("MI"), QStringLiteral("MachineNum"), QStringLiteral("NameTitle"), QStringLiteral("PositionTitle")};
+    c.add({QStringLiteral("sp_SaveEmployeeIdentification"), identificationParameters,
+           {upsertMaster(identification,
                          QStringLiteral(", CompanyCode = CASE WHEN excluded.CompanyCode = '' THEN tbpMaster.CompanyCode "
                                         "ELSE excluded.CompanyCode END"),
                          {QStringLiteral("CompanyCode")})}});
@@ -134,9 +172,9 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
                                       QStringLiteral("FatherName"), QStringLiteral("FatherJob"), QStringLiteral("FatherBirthPlace"),
                                       QStringLiteral("FatherAddress"), QStringLiteral("MotherName"), QStringLiteral("MotherJob"),
                                       QStringLiteral("MotherBirthPlace"), QStringLiteral("MotherAddress")};
-    c.add({QStringLiteral("sp_SaveEmployeeOtherDetails"),
-           QStringList{QStringLiteral("Empnum")} + otherDetails + QStringList{QStringLiteral("Constant")},
-           {upsertMaster(otherDetails)}});
+    const QStringList otherDetailsParameters =
+        QStringList{QStringLiteral("Empnum")} + otherDetails + QStringList{QStringLiteral("Constant")};
+    c.add({QStringLiteral("sp_SaveEmployeeOtherDetails"), otherDetailsParameters, {upsertMaster(otherDetails)}});
 
     const QStringList employment = {
         QStringLiteral("DepartmentCode"), QStringLiteral("SectionCode"), QStringLiteral("PositionCode"),
@@ -147,9 +185,9 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
         QStringLiteral("ContractStart"), QStringLiteral("ContractEnd")};
     const QStringList employmentDates = {QStringLiteral("PRCExpiryDate"), QStringLiteral("CasualDate"),
                                          QStringLiteral("ProbationaryDate"), QStringLiteral("RegularizationDate")};
-    c.add({QStringLiteral("sp_SaveEmployeeEmployment"),
-           QStringList{QStringLiteral("Empnum")} + employment + QStringList{QStringLiteral("Constant")} + employmentDates,
-           {upsertMaster(employment + employmentDates)}});
+    const QStringList employmentParameters =
+        QStringList{QStringLiteral("Empnum")} + employment + QStringList{QStringLiteral("Constant")} + employmentDates;
+    c.add({QStringLiteral("sp_SaveEmployeeEmployment"), employmentParameters, {upsertMaster(employment + employmentDates)}});
 
     const QStringList wageTax = {
         QStringLiteral("MinuteRate"), QStringLiteral("HourRate"), QStringLiteral("DayRate"), QStringLiteral("MonthRate"),
@@ -160,19 +198,28 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
         QStringLiteral("MinuteRate2"), QStringLiteral("HourRate2"), QStringLiteral("DayRate2"), QStringLiteral("MonthRate2"),
         QStringLiteral("MinuteRate3"), QStringLiteral("HourRate3"), QStringLiteral("DayRate3"), QStringLiteral("MonthRate3"),
         QStringLiteral("Masteral"), QStringLiteral("PeraaNumber")};
-    c.add({QStringLiteral("sp_SaveEmployeeWageTax"),
-           QStringList{QStringLiteral("Empnum")} + wageTax + QStringList{QStringLiteral("Constant")},
-           {upsertMaster(wageTax)}});
+    const QStringList wageTaxParameters = QStringList{QStringLiteral("Empnum")} + wageTax + QStringList{QStringLiteral("Constant")};
+    c.add({QStringLiteral("sp_SaveEmployeeWageTax"), wageTaxParameters, {upsertMaster(wageTax)}});
 
     const QStringList contacts = {QStringLiteral("Street"), QStringLiteral("Barangay"), QStringLiteral("ZIPCode"),
                                   QStringLiteral("HomeNum"), QStringLiteral("BusinessNum"), QStringLiteral("MobileNum"),
                                   QStringLiteral("FaxNum"), QStringLiteral("EmailAdd"), QStringLiteral("Website"),
                                   QStringLiteral("OtherNum"), QStringLiteral("PersonName"), QStringLiteral("PersonNum")};
-    c.add({QStringLiteral("sp_SaveEmployeeContacts"),
-           QStringList{QStringLiteral("Empnum")} + contacts + QStringList{QStringLiteral("Constant")},
-           {upsertMaster(contacts)}});
+    const QStringList contactsParameters = QStringList{QStringLiteral("Empnum")} + contacts + QStringList{QStringLiteral("Constant")};
+    c.add({QStringLiteral("sp_SaveEmployeeContacts"), contactsParameters, {upsertMaster(contacts)}});
 
     c.add(QStringLiteral("sp_SaveEmployeeAllotedLeave"), saveAllottedLeave);
+
+    // A new employee's whole file in one INSERT: the values of the five group saves and of the
+    // allotted leave, one after the other, as the record's statements carry them (a bulk writer
+    // such as the sample data sends one statement where the employee file sends six).
+    const QList<QStringList> fileGroups = {identificationParameters, otherDetailsParameters, employmentParameters,
+                                           wageTaxParameters, contactsParameters,
+                                           {QStringLiteral("Empnum"), QStringLiteral("VacationLeave"),
+                                            QStringLiteral("SickLeave"), QStringLiteral("Mode")}};
+    c.add(QStringLiteral("EmployeeFileAdd"), [fileGroups](Database& db, const Statement& s) {
+        return addEmployeeFile(db, s, fileGroups);
+    });
 
     // One row per save of an employee's file: who saved it, with the caller's text and flag.
     c.add({QStringLiteral("sp_SaveEmployeeHistory"),

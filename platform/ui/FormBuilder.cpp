@@ -39,7 +39,9 @@ QString frameName(const QString& caption)
 
 QLabel* captionLabel(const QString& caption, QWidget* buddy)
 {
-    auto* l = new QLabel(caption);
+    // The label names its box (a screen reader reads it with the box), so '&' would mark a
+    // shortcut letter; a caption's own '&' is doubled to show as it is.
+    auto* l = new QLabel(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
     l->setObjectName(buddy->objectName() + QStringLiteral("_caption"));
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,8 +1,10 @@
 #include "SmallFormDialog.h"
 
+#include "EntryKeys.h"
+#include "WindowColours.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +16,7 @@ SmallFormDialog::SmallFormDialog(const QString& title, QWidget* parent) : QDialo
     auto* layout = new QVBoxLayout(this);
     lblNotice = new QLabel(this);
     lblNotice->setWordWrap(true);
-    lblNotice->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
+    lblNotice->setStyleSheet(QStringLiteral("color: %1;").arg(WindowColours::rgb(WindowColours::NoticeText)));
     lblNotice->hide();
     layout->addWidget(lblNotice);
     form = new QFormLayout;
@@ -42,8 +44,8 @@ void SmallFormDialog::chainEnter(const QList<QLineEdit*>& boxes)
     if (boxes.isEmpty())
         return;
     for (int i = 0; i + 1 < boxes.size(); ++i)
-        connect(boxes[i], &QLineEdit::returnPressed, boxes[i + 1], [next = boxes[i + 1]] { next->setFocus(); });
-    connect(boxes.last(), &QLineEdit::returnPressed, this, &QDialog::accept);
+        EntryKeys::onKey(boxes[i], Qt::Key_Return, [next = boxes[i + 1]] { next->setFocus(); });
+    EntryKeys::onKey(boxes.last(), Qt::Key_Return, [this] { accept(); });
     boxes.first()->setFocus();
 }
 
@@ -51,13 +53,4 @@ void SmallFormDialog::setNotice(const QString& notice)
 {
     lblNotice->setText(notice);
     lblNotice->setVisible(!notice.isEmpty());
-}
-
-void SmallFormDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

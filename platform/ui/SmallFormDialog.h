@@ -8,7 +8,6 @@
 
 class QDialogButtonBox;
 class QFormLayout;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -26,7 +25,6 @@ protected:
     // dialog overrides to check its boxes first). The first box takes the focus.
     void chainEnter(const QList<QLineEdit*>& boxes);
     void setNotice(const QString& notice);
-    void keyPressEvent(QKeyEvent* event) override;
 
     QFormLayout* form = nullptr;
     QDialogButtonBox* buttons = nullptr;

@@ -2,11 +2,12 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 TabStrip::TabStrip(int tabsPerRow, QWidget* parent)
-    : QWidget(parent), tabsPerRow_(tabsPerRow), pages_(new QStackedWidget(this)), group_(new QButtonGroup(this))
+    : QWidget(parent), tabsPerRow_(tabsPerRow), pages_(new QTabWidget(this)), group_(new QButtonGroup(this))
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -14,15 +15,21 @@ TabStrip::TabStrip(int tabsPerRow, QWidget* parent)
     rows_ = new QVBoxLayout;
     rows_->setSpacing(0);
     outer->addLayout(rows_);
-    pages_->setFrameShape(QFrame::StyledPanel);
+    pages_->tabBar()->hide();
     outer->addWidget(pages_, 1);
     group_->setExclusive(true);
     connect(group_, &QButtonGroup::idClicked, this, &TabStrip::setCurrentIndex);
+    // A page brought forward from outside (a focus move) lights its tab and tells it.
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (QAbstractButton* tab = group_->button(index))
+            tab->setChecked(true);
+        emit currentChanged(index);
+    });
 }
 
 int TabStrip::addPage(QWidget* page, const QString& caption)
 {
-    const int index = pages_->addWidget(page);
+    const int index = pages_->addTab(page, caption);
     if (index % tabsPerRow_ == 0) {
         auto* row = new QHBoxLayout;
         row->setSpacing(0);
@@ -57,10 +64,7 @@ void TabStrip::setCurrentIndex(int index)
     if (index < 0 || index >= count())
         return;
     group_->button(index)->setChecked(true);
-    if (index == pages_->currentIndex())
-        return;
     pages_->setCurrentIndex(index);
-    emit currentChanged(index);
 }
 
 QWidget* TabStrip::page(int index) const

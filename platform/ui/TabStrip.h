@@ -1,12 +1,13 @@
 #pragma once
 // A tab strip whose tabs stand in rows (five to a row, say), for windows whose captions
 // would not fit on one row at the window's width. Each tab can be withheld (disabled) on
-// its own; the strip as a whole too. Pages are shown one at a time below the rows.
+// its own; the strip as a whole too. The pages are those of a tab control whose own bar is
+// hidden, so whatever brings a tab control's page forward (EntryKeys) works here too.
 
 #include <QWidget>
 
 class QButtonGroup;
-class QStackedWidget;
+class QTabWidget;
 class QToolButton;
 class QVBoxLayout;
 
@@ -31,6 +32,6 @@ signals:
 private:
     int tabsPerRow_;
     QVBoxLayout* rows_;
-    QStackedWidget* pages_;
+    QTabWidget* pages_;
     QButtonGroup* group_;
 };

@@ -26,6 +26,12 @@ inline const QColor DescriptionText(128, 0, 0);
 inline const QColor ButtonFace(198, 167, 136);
 // A list's title strip.
 inline const QColor TitleStripBackground(0, 0, 128);
+// The notice line of the small form dialogs (why a sign-on was refused).
+inline const QColor NoticeText(160, 0, 0);
+// The please-wait panel.
+inline const QColor PleaseWaitBackground(125, 173, 225);
+// The main window's area behind its windows.
+inline const QColor MainAreaBackground(27, 80, 143);
 
 // Style sheets for the looks above.
 inline QString rgb(const QColor& c)

@@ -2,6 +2,7 @@
 
 #include "BusyIndicator.h"
 #include "Twips.h"
+#include "WindowColours.h"
 #include "WindowRegistry.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ frmProgressWait::frmProgressWait(QWidget* parent)
     setFixedSize(Twips::size(5085, 750));
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(125, 173, 225));
+    p.setColor(QPalette::Window, WindowColours::PleaseWaitBackground);
     setPalette(p);
 
     Twips::place(lblDisplay_, 120, 240, 4875, 210);

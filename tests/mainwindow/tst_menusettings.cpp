@@ -263,8 +263,12 @@ private slots:
         const int rowsBefore = w.mshRights()->rowCount();
         QLineEdit* code = w.txtReport(2);
 
+        // No option or tick box is cut off.
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
+                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
         ScriptedMessages boxes;
-        QTest::mouseClick(w.OptDepartment(2), Qt::LeftButton);
+        QTest::mouseClick(w.OptDepartment(2), Qt::LeftButton, {}, QPoint(8, w.OptDepartment(2)->height() / 2));
         QCOMPARE(QApplication::focusWidget(), code);
         QTest::keyClicks(code, "xx");
         QTest::keyClick(code, Qt::Key_Return);   // moves on and looks up; adds nothing
@@ -285,7 +289,7 @@ private slots:
 
         code->setText("ER");
         QTest::keyClick(code, Qt::Key_Tab);
-        QTest::mouseClick(w.OptDepartment(2), Qt::LeftButton);
+        QTest::mouseClick(w.OptDepartment(2), Qt::LeftButton, {}, QPoint(8, w.OptDepartment(2)->height() / 2));
         QCOMPARE(code->text(), QString());
         QCOMPARE(w.lblDescription(2)->text(), QString());
         frmMenuSettings::SetCodeLists({});

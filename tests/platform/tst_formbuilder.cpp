@@ -22,7 +22,7 @@ enum Field { Name, Street, Zip, Hired, Active, Half, Remark };
 const FormControl controls[] = {
     {FormKind::Text, 1, FormControl::NoTab, "", "Name ", Name},
     {FormKind::Text, 40, 0, " Address ", "Street ", Street},
-    {FormKind::Text, 42, 0, " Address ", "ZIP Code ", Zip},
+    {FormKind::Text, 42, 0, " Address ", "ZIP Code & Address ", Zip},
     {FormKind::Date, 3, 1, " Dates ", "Hired ", Hired},
     {FormKind::Check, 0, 1, "@own", " Active", Active},
     {FormKind::Options, 6, 1, "", "1st Half", Half, 7, "2nd Half"},
@@ -82,6 +82,8 @@ private slots:
             QVERIFY2(f.w.findChild<QWidget*>(name), name);
         QCOMPARE(f.w.findChild<QLabel*>("txtFileValue_40_caption")->buddy(), f.form.text(40));
         QCOMPARE(f.form.text(40)->accessibleName(), QStringLiteral("Street"));
+        // A caption's '&' shows as itself, not as a shortcut mark.
+        QCOMPARE(f.w.findChild<QLabel*>("txtFileValue_42_caption")->text(), QStringLiteral("ZIP Code && Address "));
         QVERIFY(qobject_cast<DateBox*>(f.form.date(3)));
         QCOMPARE(f.form.option(7)->text(), QStringLiteral("2nd Half"));
 

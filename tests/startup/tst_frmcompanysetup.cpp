@@ -22,6 +22,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -352,21 +354,32 @@ private slots:
         QVERIFY(area.subWindowList().isEmpty());
     }
 
-    // In a main window of 1024 x 768 the window fits its area, the tabs scroll, and Save
-    // and Close are in sight.
-    void fitsASmallScreen()
+    // In a main window of 1024 x 768 the window takes the height it has, the tabs scroll, and
+    // Save and Close are in sight; where there is room, nothing scrolls.
+    void fitsTheMainWindow()
     {
-        QMdiArea area;
-        area.resize(1024, 640);
-        area.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&area));
-        frmCompanySetup* w = frmCompanySetup::Open(&area);
-        QVERIFY(w);
-        QWidget* frame = w->parentWidget();
-        QVERIFY(area.rect().contains(frame->geometry()));
-        for (QWidget* button : {static_cast<QWidget*>(w->cmdSave()), static_cast<QWidget*>(w->cmdExit())}) {
-            const QRect at(button->mapTo(&area, QPoint(0, 0)), button->size());
-            QVERIFY2(area.rect().contains(at), qPrintable(button->objectName()));
+        for (const QSize size : {QSize(1024, 640), QSize(1600, 1200)}) {
+            QMdiArea area;
+            area.resize(size);
+            area.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&area));
+            frmCompanySetup* w = frmCompanySetup::Open(&area);
+            QVERIFY(w);
+            QApplication::processEvents();
+            QWidget* frame = w->parentWidget();
+            QVERIFY(area.rect().contains(frame->geometry()));
+            for (QWidget* button : {static_cast<QWidget*>(w->cmdSave()), static_cast<QWidget*>(w->cmdExit())}) {
+                const QRect at(button->mapTo(&area, QPoint(0, 0)), button->size());
+                QVERIFY2(area.rect().contains(at), qPrintable(button->objectName()));
+            }
+            auto* scroll = w->findChild<QScrollArea*>();
+            QVERIFY(scroll);
+            const bool small = size.height() < 1000;
+            QCOMPARE(scroll->verticalScrollBar()->isVisible(), small);
+            QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+            if (small)
+                QCOMPARE(frame->height(), size.height());
+            Windows::Unload<frmCompanySetup>();
         }
     }
 

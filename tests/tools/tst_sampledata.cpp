@@ -8,6 +8,7 @@
 #include "startup/clsPayrollSetup.h"
 #include "startup/modPayTables.h"
 #include "startup/modPersonnel.h"
+#include "database/DatabaseError.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -180,6 +181,48 @@ private slots:
         QCOMPARE(numbers.size(), options.employees);
         for (const QString& code : codes)
             QVERIFY2(!numbers.contains(code, Qt::CaseInsensitive), qPrintable(code));
+    }
+
+    // The sample sends a new employee's six saves as one statement: the row it writes must be
+    // the one the six saves write.
+    void oneStatementFileIsTheSixSaves()
+    {
+        TestDatabase t;
+        const auto saveAll = [](clsEmployeeProfile& p, const QString& e) {
+            p.SaveIdentification(e, "O'NEIL", "ANA", "CRUZ", "BAGUIO", "03/07/1990", "1", "1", "M", "F", "O", "", "REYES",
+                                 "MOLE", "5.2", "120", "L-77", "C", "0042", "1", "DR.", "CHIEF NURSE", "2");
+            p.SaveOtherDetails(e, "JUAN REYES", "2", "TEACHER", "JOSE CRUZ", "FARMER", "NAGA", "1 LUNA ST.", "MARIA CRUZ",
+                               "HOUSEWIFE", "NAGA", "1 LUNA ST.", "1");
+            p.SaveEmployment(e, "ER", "", "NURSE2", "V", "1", "P", "R", "06/01/2015", "", "", "", "OR", "06/01/2015", "",
+                             "06/01/2015", "", "", "1", "12/31/2026", "", "06/01/2015", "12/01/2015");
+            p.SaveWageTax(e, "2.1073", "126.4368", "1011.4943", "22000.0000", "11", "3", "M", "ME2", "1234567890",
+                          "123456789", "123456789012", "0012345", "123456789012", "1234567890", "7", "06/01/2015", "42",
+                          "", "21000", "0", "0", "0", "0", "0", "0", "0", "0", 1, "", "1");
+            p.SaveContacts(e, "12 RIZAL ST.", "POBLACION", "1100", "0281234567", "", "09171234567", "", "ana@mail.example",
+                           "", "", "JUAN REYES", "09181234567", "1");
+            p.SaveLeave(e, 15, 7.5, "1");
+        };
+        clsEmployeeProfile p;
+        saveAll(p, QStringLiteral("000001"));
+        Statement file(QStringLiteral("EmployeeFileAdd"));
+        p.setSaveSink([&file](const Statement& save) {
+            for (const SqlValue& v : save.values())
+                file.value(v);
+        });
+        saveAll(p, QStringLiteral("000002"));
+        p.setSaveSink({});
+        QCOMPARE(t->run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text("000002").text("0").text("")).rowCount(), 0);
+        t->run(file);
+
+        const auto row = [&t](const char* e) {
+            return t->run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text(QLatin1String(e)).text("0").text(""));
+        };
+        const Recordset six = row("000001"), one = row("000002");
+        QCOMPARE(one.rowCount(), 1);
+        for (int c = 1; c < six.columnCount(); ++c)
+            QVERIFY2(six.text(0, c) == one.text(0, c),
+                     qPrintable(six.columnNames().at(c) + ": " + six.text(0, c) + " / " + one.text(0, c)));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t->run(file));   // a number on file is refused, not overwritten
     }
 
     void sameSeedSameData()

@@ -1,0 +1,233 @@
+// The employee file window displaying employees (offscreen: the boxes, the seventeen
+// descriptions, the four grids, the leave usage and the photograph), against reading the
+// same rows with bare prepared SQL on the same connection, in the same run:
+//   - one employee shown again and again, at each size;
+//   - a walk through a department with the next button (up to 1,000 employees).
+//   bench_employee_file [sizes...]      (default 1000 100000; SQLite in a temporary folder)
+// With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
+
+#include "SampleData.h"
+#include "database/Database.h"
+#include "employee/EmployeeListData.h"
+#include "employee/clsEmployeeProfile.h"
+#include "employee/frmEmployeeFile.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+#include "startup/modPersonnelMiscs.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Repeats = 200;
+constexpr int WalkLength = 1000;
+
+// What one display reads, by bare SQL: the 201 file, the four tab lists, the leave used,
+// the photograph, and the seventeen descriptions of its codes.
+const char* const BareQueries[] = {
+    "SELECT * FROM tbpMaster WHERE Empnum = :e",
+    "SELECT * FROM tbpEmployeeDependent WHERE Empnum = :e",
+    "SELECT * FROM tbpEmployeeLeave WHERE Empnum = :e",
+    "SELECT * FROM tbpEmployeeSkill WHERE Empnum = :e",
+    "SELECT * FROM tbpEmployeeOffense WHERE Empnum = :e",
+    "SELECT LeaveCode, COUNT(*) FROM tbpEmployeeLeave WHERE Empnum = :e GROUP BY LeaveCode",
+    "SELECT Photo FROM tbpMaster WHERE Empnum = :e",
+};
+const char* const BareDescription = "SELECT Description FROM tbcLookupCodes WHERE ListName = :l AND Code = :c";
+
+struct Bare {
+    std::vector<std::unique_ptr<QSqlQuery>> queries;
+    std::unique_ptr<QSqlQuery> description;
+};
+
+Bare prepareBare(Database& db)
+{
+    QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
+    Bare bare;
+    for (const char* sql : BareQueries) {
+        auto q = std::make_unique<QSqlQuery>(conn);
+        q->setForwardOnly(true);
+        q->prepare(QLatin1String(sql));
+        bare.queries.push_back(std::move(q));
+    }
+    bare.description = std::make_unique<QSqlQuery>(conn);
+    bare.description->setForwardOnly(true);
+    bare.description->prepare(QLatin1String(BareDescription));
+    return bare;
+}
+
+qint64 readBare(Bare& bare, const QStringList& numbers)
+{
+    static const char* const codeColumns[] = {"ZIPCode", "GenderCode", "CivilStatusCode", "NationalityCode",
+                                              "ReligionCode", "PositionCode", "TaxStatus", "DepartmentCode",
+                                              "EmploymentTypeCode", "EmploymentMode", "BloodTypeCode", "IQRatingCode",
+                                              "EmployeeStatusCode", "ReportGroupCode", "SalarySchemeCode",
+                                              "NatureCode", "SectionCode"};
+    QElapsedTimer timer;
+    timer.start();
+    qint64 cells = 0;
+    for (const QString& e : numbers) {
+        QStringList codes;
+        for (auto& q : bare.queries) {
+            q->bindValue(QStringLiteral(":e"), e);
+            q->exec();
+            const QSqlRecord record = q->record();
+            while (q->next()) {
+                for (int c = 0; c < record.count(); ++c)
+                    cells += q->value(c).isValid() ? 1 : 0;
+                if (codes.isEmpty() && record.indexOf(QStringLiteral("GenderCode")) >= 0)
+                    for (const char* column : codeColumns)
+                        codes << q->value(QLatin1String(column)).toString();
+            }
+            q->finish();
+        }
+        for (const QString& code : codes) {
+            bare.description->bindValue(QStringLiteral(":l"), QStringLiteral("objGender"));
+            bare.description->bindValue(QStringLiteral(":c"), code);
+            bare.description->exec();
+            while (bare.description->next())
+                ++cells;
+            bare.description->finish();
+        }
+    }
+    const qint64 ns = timer.nsecsElapsed();
+    if (cells == 0)
+        std::printf("(no cells read)\n");
+    return ns;
+}
+
+frmEmployeeFile& openOn(long viewMode, const QString& key)
+{
+    Windows::Unload<frmEmployeeFile>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmEmployeeFile::setViewMode(viewMode);
+    frmEmployeeFile::setModeKey(key);
+    frmEmployeeFile::Open();
+    frmEmployeeFile& w = *Windows::IfLoaded<frmEmployeeFile>();
+    w.listForm().Activated();
+    return w;
+}
+
+// Shows the same employee again and again: each Cancel redisplays the employee in view mode.
+qint64 displayRepeatedly(const QString& empnum)
+{
+    frmEmployeeFile& w = openOn(0, empnum);
+    w.logic().ShownEmpnum = empnum;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Repeats; ++i)
+        w.logic().SetEntryMode(clsEmployeeFile::View);   // the display of the window's logic...
+    const qint64 logicNs = timer.nsecsElapsed();
+    timer.restart();
+    for (int i = 0; i < Repeats; ++i) {
+        w.logic().SetEntryMode(clsEmployeeFile::View);
+        w.refresh();                                       // ...and what the window shows of it
+        QCoreApplication::processEvents();
+    }
+    const qint64 ns = timer.nsecsElapsed();
+    std::printf("    (of which the logic alone: %.3f ms)\n", logicNs / 1e6 / Repeats);
+    return ns;
+}
+
+qint64 walk(const QString& department, int steps)
+{
+    frmEmployeeFile& w = openOn(1, department);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < steps - 1; ++i) {
+        w.listForm().cmdPosition[0]->click();
+        QCoreApplication::processEvents();
+    }
+    return timer.nsecsElapsed();
+}
+
+void benchOne(const QString& url, const QString& backend, int size, const QString& photoFile)
+{
+    std::unique_ptr<Database> db = Database::open(url);
+    SetPayrollConnection(db.get());
+    QElapsedTimer made;
+    made.start();
+    SampleDataOptions options;
+    options.employees = size;
+    options.seed = 7;
+    GenerateSampleData(*db, options);
+    objTabulon = std::make_unique<clsTabulon>(*db);
+    UseEmployeeRecordForListForms();
+
+    // The walk's department, its first employees with a photograph each.
+    QString department = QStringLiteral("NUR");
+    QStringList walkNumbers;
+    QString counter;
+    LoadEmployeeNumbersByDepartment(department, walkNumbers, counter);
+    walkNumbers = walkNumbers.mid(0, WalkLength);
+    clsEmployeeProfile writer;
+    for (const QString& e : walkNumbers)
+        writer.SavePhoto(e, photoFile);
+    const double seconds = made.elapsed() / 1000.0;
+
+    const QString one = walkNumbers.first();
+    Bare bare = prepareBare(*db);
+    readBare(bare, QStringList(20, one));
+    const qint64 shown = displayRepeatedly(one);
+    const qint64 read = readBare(bare, QStringList(Repeats, one));
+    std::printf("%-10s %7d employees (made in %.1f s): display %.3f ms, bare SQL %.3f ms per employee; ratio %.2f\n",
+                qPrintable(backend), size, seconds, shown / 1e6 / Repeats, read / 1e6 / Repeats,
+                double(shown) / double(read));
+
+    const int steps = int(walkNumbers.size());
+    const qint64 walked = walk(department, steps);
+    const qint64 walkedBare = readBare(bare, walkNumbers.mid(1));
+    std::printf("%-10s %7d employees: walk of %d with the next button %.3f ms, bare SQL %.3f ms per employee; "
+                "ratio %.2f\n",
+                qPrintable(backend), size, steps, walked / 1e6 / (steps - 1), walkedBare / 1e6 / (steps - 1),
+                double(walked) / double(walkedBare));
+    std::fflush(stdout);
+
+    Windows::Unload<frmEmployeeFile>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bare = Bare();
+    objTabulon.reset();
+    ReleaseEmployeeProfile();
+    SetPayrollConnection(nullptr);
+    db->dropOwnSchema();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QList<int> sizes;
+    for (const QString& a : app.arguments().mid(1))
+        sizes << a.toInt();
+    if (sizes.isEmpty())
+        sizes = {1000, 100000};
+    QTemporaryDir photos;
+    const QString photoFile = photos.filePath(QStringLiteral("photo.png"));
+    QImage picture(240, 240, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(photoFile);
+    std::printf("The employee file displaying one employee (%d times) and walking a department\n", Repeats);
+    for (int size : sizes) {
+        QTemporaryDir dir;
+        benchOne(QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("bench.sqlite")), QStringLiteral("SQLite"),
+                 size, photoFile);
+        const QString pg = qEnvironmentVariable("PERSONNEL_BENCH_PG");
+        if (!pg.isEmpty())
+            benchOne(pg + (pg.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?"))
+                         + QStringLiteral("schema=bench_file_%1").arg(size),
+                     QStringLiteral("PostgreSQL"), size, photoFile);
+    }
+    return 0;
+}

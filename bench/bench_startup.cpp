@@ -1,0 +1,236 @@
+// Start-up to the main window through the program's own start-up (sign-on, code lists, company
+// profile, switches, company choice, due reminder, main window with its menu), against a bare Qt
+// window that opens the same database file and runs one query, in the same run.
+// Two deliberate waits are measured apart and left out of the ratio: the password check
+// (Argon2id, slow on purpose; the timed user's hash has the cheapest settings) and the
+// splash's display time (1 ms in the timed runs).
+// The answers a person gives (password, company, reminder) come at once. Each start is a fresh
+// process timed from main() to the first paint of its main window, as a person starting it sees.
+//   bench_startup [employees...]      (default 1000; e.g. 10000 100000; SQLite)
+
+#include "SampleData.h"
+#include "app/ProgramStartUp.h"
+#include "database/Database.h"
+#include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/login/SignOnPrompt.h"
+#include "platform/login/UserStore.h"
+#include "platform/login/clsCurrentUser.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/clsCompanySetup.h"
+#include "startup/clsPayrollSetup.h"
+#include "startup/frmSelectCompany.h"
+#include "startup/frmSplash.h"
+#include "startup/modPersonnel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QString UserCode = QStringLiteral("HR0001");
+const QString CheckedUserCode = QStringLiteral("HR0002");
+const QString Password = QStringLiteral("bench-Pass-1");
+
+class InstantSignOn final : public SignOnPrompt {
+public:
+    SignOnAnswer ask(const QString&) override { return {false, UserCode, Password}; }
+    FirstAdministratorAnswer askFirstAdministrator(const QString&) override { return {}; }
+};
+
+class InstantMessages final : public MessageService {
+public:
+    int show(const QString&, int, const QString&) override { return MessageResult::OK; }
+};
+
+// Picks the first company as soon as the chooser is up (start-up shows it modal).
+bool starting = false;
+void pickFirstCompanyWhenAsked()
+{
+    QTimer::singleShot(1, Qt::PreciseTimer, [] {
+        if (auto* chooser = qobject_cast<frmSelectCompany*>(QApplication::activeModalWidget())) {
+            chooser->mshList()->setCurrentCell(0, 1);
+            chooser->cmdSave()->click();
+            return;
+        }
+        if (starting)
+            pickFirstCompanyWhenAsked();
+    });
+}
+
+void forgetProgramState()
+{
+    if (frmMainMDIPersonnel* main = Windows::IfLoaded<frmMainMDIPersonnel>()) {
+        main->UnloadFromProgram();
+        delete main;
+    }
+    SetStatusBarWriter({});
+    objTabulon.reset();
+    objCurrentUser.reset();
+    ReleaseProgramComponents();
+    ReleaseCompanySetup();
+    objPayrollSetup() = clsPayrollSetup();
+    SelectedCompanyCode.clear();
+    SelectedCompanyName.clear();
+    SetPayrollConnection(nullptr);
+}
+
+qint64 median(QList<qint64> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+// Open, start up, first paint of the main window; then, apart, the password check alone.
+int programChild(const QString& url, const QElapsedTimer& sinceMain)
+{
+    InstantSignOn signOn;
+    SetSignOnPrompt(&signOn);
+    InstantMessages messages;
+    SetMessageService(&messages);
+    frmSplash::setDisplayMilliseconds(1);
+    std::unique_ptr<Database> db = Database::open(url, QStringLiteral("PAYROLL"));
+    SetPayrollConnection(db.get());
+    starting = true;
+    pickFirstCompanyWhenAsked();
+    const StartUpResult result = StartUp();
+    starting = false;
+    QCoreApplication::processEvents();
+    const qint64 ns = sinceMain.nsecsElapsed();
+    QElapsedTimer check;
+    check.start();
+    const bool verified = VerifyUser(*db, CheckedUserCode, Password).has_value();
+    const qint64 passwordNs = check.nsecsElapsed();
+    std::printf("%lld %lld\n", ns, passwordNs);
+    forgetProgramState();
+    SetMessageService(nullptr);
+    SetSignOnPrompt(nullptr);
+    return result == StartUpResult::Running && verified ? 0 : 1;
+}
+
+// A bare window over the same file: open it, one query, show a window, first paint.
+int bareChild(const QString& file, const QElapsedTimer& sinceMain)
+{
+    qint64 employees = 0;
+    {
+        QSqlDatabase conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
+        conn.setDatabaseName(file);
+        conn.open();
+        QSqlQuery q(conn);
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM tbpMaster"));
+        if (q.next())
+            employees = q.value(0).toLongLong();
+        QMainWindow window;
+        window.setCentralWidget(new QLabel(QString::number(employees)));
+        window.showMaximized();
+        QCoreApplication::processEvents();
+        std::printf("%lld 0\n", sinceMain.nsecsElapsed());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+    return employees > 0 ? 0 : 1;
+}
+
+// One cold start in a process of its own: its time to the main window and its password check.
+QPair<qint64, qint64> coldStart(const QString& kind, const QString& target)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--start"), kind, target});
+    child.waitForFinished(120000);
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    if (child.exitCode() != 0 || figures.size() != 2) {
+        std::printf("(%s start failed)\n", qPrintable(kind));
+        return {0, 0};
+    }
+    return {figures.at(0).toLongLong(), figures.at(1).toLongLong()};
+}
+
+qint64 splashDisplay()
+{
+    QElapsedTimer timer;
+    timer.start();
+    frmSplash::ShowModal();
+    return timer.nsecsElapsed();
+}
+
+void benchOne(int size)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("startup.sqlite"));
+    const QString url = QStringLiteral("sqlite:") + file;
+    {
+        std::unique_ptr<Database> db = Database::open(url);
+        SampleDataOptions options;
+        options.employees = size;
+        options.histories = false;
+        GenerateSampleData(*db, options);
+        SetUpUser(*db, UserCode, QStringLiteral("BENCH, USER"), QStringLiteral("HR"), QStringLiteral("AA"), Password);
+        SetUpUser(*db, CheckedUserCode, QStringLiteral("BENCH, CHECKED"), QStringLiteral("HR"), QStringLiteral("AA"), Password);
+        // The timed user's hash is made with the cheapest Argon2id settings, so the sign-on in
+        // the timed start-up costs a query; the deliberate check is timed apart on a user
+        // whose hash has the program's own settings.
+        char hash[crypto_pwhash_STRBYTES];
+        const QByteArray pw = Password.toUtf8();
+        if (crypto_pwhash_str(hash, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_MIN,
+                              crypto_pwhash_MEMLIMIT_MIN) != 0)
+            std::printf("(no cheap hash)\n");
+        QSqlQuery q(QSqlDatabase::database(db->connectionName()));
+        q.prepare(QStringLiteral("UPDATE tbpPersonnelUsers SET PasswordHash = ? WHERE UserID = ?"));
+        q.addBindValue(QString::fromLatin1(hash));
+        q.addBindValue(UserCode);
+        q.exec();
+    }
+    // Warm the file cache once, then five cold starts of each.
+    coldStart(QStringLiteral("program"), url);
+    QList<qint64> program, bare, password;
+    for (int i = 0; i < 5; ++i) {
+        const auto [p, pw] = coldStart(QStringLiteral("program"), url);
+        program << p;
+        password << pw;
+        bare << coldStart(QStringLiteral("bare"), file).first;
+    }
+    const qint64 p = median(program), b = median(bare), pw = median(password);
+    std::printf("SQLite     %7d employees: start-up %7.1f ms (password check apart: %6.1f ms); "
+                "bare window %6.1f ms; ratio %.2f\n",
+                size, p / 1e6, pw / 1e6, b / 1e6, double(p) / double(b));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 3 && args.at(0) == QLatin1String("--start"))
+        return args.at(1) == QLatin1String("bare") ? bareChild(args.at(2), sinceMain) : programChild(args.at(2), sinceMain);
+    QList<int> sizes;
+    for (const QString& a : args)
+        sizes << a.toInt();
+    if (sizes.isEmpty())
+        sizes = {1000};
+    std::printf("Start-up to the main window, against a bare window on the same database (medians of five)\n");
+    std::printf("The splash's own display time, apart: %.0f ms\n", splashDisplay() / 1e6);
+    std::fflush(stdout);
+    for (int size : sizes)
+        benchOne(size);
+    return 0;
+}
