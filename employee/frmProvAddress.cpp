@@ -97,14 +97,12 @@ void frmProvAddress::buildControls()
     outer->addWidget(strip);
 
     auto* rows = new QFormLayout;
-    auto* rowsHost = new QWidget(this);
-    rowsHost->setLayout(rows);
+    outer->addLayout(rows);
     form_ = std::make_unique<FormBuilder>(this);
-    form_->setRows(FormControl::NoTab, QString(), rows, rowsHost);
+    form_->setRows(FormControl::NoTab, QString(), rows);
     form_->setBoxFont(QFont(QStringLiteral("Tahoma"), 8));
     form_->setTextGuards(TypedTextGuard::ApostropheToBackquote);
     form_->build(Boxes, ZIPBox);
-    outer->addWidget(rowsHost);
     for (int i = 0; i < 3; ++i)
         txtFileValue[i] = form_->text(i);
     cmdShowList2 = form_->listButton(2);

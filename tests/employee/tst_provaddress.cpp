@@ -150,7 +150,8 @@ private slots:
         entry->SetProperty(QStringLiteral("Empnum"), QStringLiteral("000123"));
         frmProvAddress& w = Windows::Default<frmProvAddress>();
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(!w.cmdSave->isEnabled());
         QTRY_COMPARE(QApplication::focusWidget(), w.txtFileValue[0]);
 
