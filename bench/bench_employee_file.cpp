@@ -6,7 +6,7 @@
 //   bench_employee_file [sizes...]      (default 1000 100000; SQLite in a temporary folder)
 // With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
 
-#include "SampleData.h"
+#include "BenchSample.h"
 #include "database/Database.h"
 #include "employee/EmployeeListData.h"
 #include "employee/clsEmployeeProfile.h"
@@ -150,17 +150,9 @@ qint64 walk(const QString& department, int steps)
     return timer.nsecsElapsed();
 }
 
-void benchOne(const QString& url, const QString& backend, int size, const QString& photoFile)
+void benchOne(Database& db, const QString& backend, int size, const QString& photoFile)
 {
-    std::unique_ptr<Database> db = Database::open(url);
-    SetPayrollConnection(db.get());
-    QElapsedTimer made;
-    made.start();
-    SampleDataOptions options;
-    options.employees = size;
-    options.seed = 7;
-    GenerateSampleData(*db, options);
-    objTabulon = std::make_unique<clsTabulon>(*db);
+    objTabulon = std::make_unique<clsTabulon>(db);
     UseEmployeeRecordForListForms();
 
     // The walk's department, its first employees with a photograph each.
@@ -172,15 +164,14 @@ void benchOne(const QString& url, const QString& backend, int size, const QStrin
     clsEmployeeProfile writer;
     for (const QString& e : walkNumbers)
         writer.SavePhoto(e, photoFile);
-    const double seconds = made.elapsed() / 1000.0;
 
     const QString one = walkNumbers.first();
-    Bare bare = prepareBare(*db);
+    Bare bare = prepareBare(db);
     readBare(bare, QStringList(20, one));
     const qint64 shown = displayRepeatedly(one);
     const qint64 read = readBare(bare, QStringList(Repeats, one));
-    std::printf("%-10s %7d employees (made in %.1f s): display %.3f ms, bare SQL %.3f ms per employee; ratio %.2f\n",
-                qPrintable(backend), size, seconds, shown / 1e6 / Repeats, read / 1e6 / Repeats,
+    std::printf("%-10s %7d employees: display %.3f ms, bare SQL %.3f ms per employee; ratio %.2f\n",
+                qPrintable(backend), size, shown / 1e6 / Repeats, read / 1e6 / Repeats,
                 double(shown) / double(read));
 
     const int steps = int(walkNumbers.size());
@@ -197,8 +188,6 @@ void benchOne(const QString& url, const QString& backend, int size, const QStrin
     bare = Bare();
     objTabulon.reset();
     ReleaseEmployeeProfile();
-    SetPayrollConnection(nullptr);
-    db->dropOwnSchema();
 }
 
 } // namespace
@@ -208,26 +197,16 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QList<int> sizes;
-    for (const QString& a : app.arguments().mid(1))
-        sizes << a.toInt();
-    if (sizes.isEmpty())
-        sizes = {1000, 100000};
+    const QList<int> sizes = BenchSample::sizes(app, {1000, 100000});
     QTemporaryDir photos;
     const QString photoFile = photos.filePath(QStringLiteral("photo.png"));
     QImage picture(240, 240, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     picture.save(photoFile);
     std::printf("The employee file displaying one employee (%d times) and walking a department\n", Repeats);
-    for (int size : sizes) {
-        QTemporaryDir dir;
-        benchOne(QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("bench.sqlite")), QStringLiteral("SQLite"),
-                 size, photoFile);
-        const QString pg = qEnvironmentVariable("PERSONNEL_BENCH_PG");
-        if (!pg.isEmpty())
-            benchOne(pg + (pg.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?"))
-                         + QStringLiteral("schema=bench_file_%1").arg(size),
-                     QStringLiteral("PostgreSQL"), size, photoFile);
-    }
+    for (int size : sizes)
+        BenchSample::forEachBackend(size, [&](Database& db, const QString& backend) {
+            benchOne(db, backend, size, photoFile);
+        });
     return 0;
 }

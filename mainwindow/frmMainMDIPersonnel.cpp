@@ -12,6 +12,7 @@
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/MenuControl.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/UnsavedEdits.h"
 #include "platform/ui/WindowColours.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
@@ -22,9 +23,13 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -216,6 +221,20 @@ void frmMainMDIPersonnel::setMenuActions(MenuActions* actions)
     actions_ = actions ? actions : ownActions_.get();
 }
 
+bool frmMainMDIPersonnel::closeChildWindows()
+{
+    // Those that may refuse are asked first, so a refusal finds every other window as it was.
+    QList<QMdiSubWindow*> children = mdi_->subWindowList();
+    std::stable_partition(children.begin(), children.end(), [](QMdiSubWindow* child) {
+        const auto* holder = dynamic_cast<const UnsavedEditsHolder*>(child->widget());
+        return holder && holder->HoldsUnsavedEdits();
+    });
+    for (const QPointer<QMdiSubWindow> child : children)
+        if (child && !child->close())
+            return false;
+    return true;
+}
+
 void frmMainMDIPersonnel::closeEvent(QCloseEvent* event)
 {
     // Only a close the user asks for from the window itself needs a confirmation.
@@ -225,7 +244,11 @@ void frmMainMDIPersonnel::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    mdi_->closeAllSubWindows();
+    // Every child window closes first; one that keeps its unsaved edits keeps the program.
+    if (!closeChildWindows()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (!released_) {
         released_ = true;

@@ -72,6 +72,8 @@ private:
     void refreshClock();
     void fillIconStore();
     void showDueList(const QString& category, const QString& caption);
+    // Closes every child window; false when one refused (it, and those not reached, stay).
+    bool closeChildWindows();
 
     QMdiArea* mdi_;
     MenuControl* menu_;

@@ -300,6 +300,38 @@ const QStringList& MenuKeysWithoutEntry()
     return keys;
 }
 
+namespace {
+
+// Keys that the dispatch runs although no entry carries them, and what guards each: the entry
+// of the same kind whose way through the menu stands for the key, and a right of the key's own
+// where one is defined for it. Keys of this kind that are not listed here (the leave type
+// list, the payroll file, the two appraisal forms) have no right to guard them and are refused.
+struct GuardOfKey {
+    const char* entry;
+    std::optional<UserRight> right;
+};
+
+const QHash<QString, GuardOfKey>& guardsOfKeysWithoutEntry()
+{
+    static const QHash<QString, GuardOfKey> guards = [] {
+        QHash<QString, GuardOfKey> h;
+        h.insert(QStringLiteral("keyLeavesAll"), {"keyLeaves", std::nullopt});
+        h.insert(QStringLiteral("keyDirectory"), {"keyEmployeeListingsDirectoryActive", std::nullopt});
+        for (const char* key : {"keyAlphaListMaster", "keyAlphaListMasterNumber", "keyAlphaListMasterDateHired",
+                                "keyAlphaListMasterSummary", "keyAlphaListMarriedFemale", "keyAlphaListMarriedMale",
+                                "keyAlphaListMedicalSpecialist", "keyAlphaListNewEmployees", "keyAlphaListNewPersonnel"})
+            h.insert(QString::fromLatin1(key), {"keyAlphaList", std::nullopt});
+        for (const char* key : {"keyListofHospitalPersonnel", "keyListofHospitalPersonnelA2Z"})
+            h.insert(QString::fromLatin1(key), {"keyReport", UserRight::ReportsListofHospitalPersonnelPrint});
+        for (const char* key : {"keyListofNewEmployees", "keyListofNewEmployeesA2Z"})
+            h.insert(QString::fromLatin1(key), {"keyReport", UserRight::ReportsListofNewEmployeesPrint});
+        return h;
+    }();
+    return guards;
+}
+
+} // namespace
+
 bool MenuKeyPermitted(const QString& key, const clsUserSettings& rights)
 {
     // The entry whose rights stand for the key's: department entries are hidden (and the
@@ -316,9 +348,16 @@ bool MenuKeyPermitted(const QString& key, const clsUserSettings& rights)
     }();
     const auto& catalogue = PersonnelMenuCatalogue();
     const auto& index = indexByKey();
-    auto it = index.constFind(judgedBy.value(key, key));
+    QString entry = judgedBy.value(key, key);
+    if (const auto guard = guardsOfKeysWithoutEntry().constFind(key); guard != guardsOfKeysWithoutEntry().constEnd()) {
+        if (guard->right && rights.right(*guard->right) != QLatin1String("1"))
+            return false;
+        entry = QString::fromLatin1(guard->entry);
+    }
+    auto it = index.constFind(entry);
+    // A key that no right guards is refused.
     if (it == index.constEnd())
-        return true;
+        return false;
     for (int i = it.value();;) {
         const MenuCatalogueEntry& e = catalogue[i];
         if (e.disabled || (e.right && rights.right(*e.right) != QLatin1String("1")))

@@ -72,6 +72,8 @@ const QStringList& MenuKeysWithoutEntry();
 
 // True when the user's rights open the way to this key as the menu would: every entry from
 // the key's own up to its top menu is enabled. A hidden department entry is judged by its
-// individual entry (the same window), the attendance and overtime keys by the File menu.
-// Keys that the catalogue does not know are governed by no right.
+// individual entry (the same window), the attendance and overtime keys by the File menu, the
+// other keys that no entry carries by the entry of their kind (the whole leave ledger by the
+// leave ledger menu, ...) and the right defined for them, where there is one. A key that no
+// right guards, or that the catalogue does not know, is refused.
 bool MenuKeyPermitted(const QString& key, const clsUserSettings& rights);

@@ -428,6 +428,11 @@ bool frmCompanySetup::ConfirmExit()
     return true;
 }
 
+bool frmCompanySetup::HoldsUnsavedEdits() const
+{
+    return cmdSave_->isEnabled();
+}
+
 bool frmCompanySetup::LeaveCompany()
 {
     if (!cmdSave_->isEnabled())

@@ -5,6 +5,7 @@
 
 #include "clsCompanySetup.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/UnsavedEdits.h"
 
 #include <QWidget>
 #include <memory>
@@ -19,7 +20,7 @@ class QRadioButton;
 class QScrollArea;
 class QTabWidget;
 
-class frmCompanySetup : public QWidget {
+class frmCompanySetup : public QWidget, public UnsavedEditsHolder {
     Q_OBJECT
 public:
     explicit frmCompanySetup(QWidget* parent = nullptr);
@@ -50,6 +51,8 @@ public:
     void Save();
     // Leaves the window, asking first when there are unsaved changes; true when it closed.
     bool ConfirmExit();
+    // Save is on exactly while the boxes hold changes not yet saved.
+    bool HoldsUnsavedEdits() const override;
 
     // A company switch: before it, the window asks about unsaved changes as Close does and
     // closes on Yes; false (No) keeps the company as it is. After it, the window shows the

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,7 +25,8 @@ namespace {
 // What one control does with its keys beyond the shared moves.
 struct ControlHooks {
     bool moves = false;                                   // attach(): Enter, Down, Up move on
-    QHash<int, std::function<void()>> keys;               // onKey()
+    QHash<int, std::function<void()>> keys;               // onKey(), by key and modifiers
+    QSet<int> claimed;                                     // window keys the control lets through (onWindowKey)
     std::function<void(const QString&)> typing;           // onTyping()
 };
 
@@ -46,6 +48,13 @@ QHash<const QObject*, WindowOrder>& orders()
     return all;
 }
 
+// The shortcuts of the window keys, one per key and window.
+QHash<const QObject*, QHash<int, QShortcut*>>& windowShortcuts()
+{
+    static QHash<const QObject*, QHash<int, QShortcut*>> all;
+    return all;
+}
+
 // The entries above live as long as their widget.
 void forgetOnDestroy(QObject* object, QHash<const QObject*, ControlHooks>* controls, QHash<const QObject*, WindowOrder>* windows)
 {
@@ -57,6 +66,7 @@ void forgetOnDestroy(QObject* object, QHash<const QObject*, ControlHooks>* contr
             controls->remove(gone);
         if (windows)
             windows->remove(gone);
+        windowShortcuts().remove(gone);
     });
 }
 
@@ -71,6 +81,14 @@ int plainKey(int key)
 {
     return key == Qt::Key_Enter ? Qt::Key_Return : key;
 }
+
+// A key with its Shift, Ctrl, Alt and Meta (the keypad's mark aside), as one number.
+int combined(int key, Qt::KeyboardModifiers modifiers)
+{
+    return plainKey(key)
+        | int(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 
 bool unmodified(const QKeyEvent* key)
 {
@@ -151,17 +169,28 @@ public:
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = plainKey(key->key());
+        const int withModifiers = combined(key->key(), key->modifiers());
 
         // A key of the control's own wins over the window's shortcuts (Esc, F2).
-        if (unmodified(key) && found->keys.contains(code)) {
+        if (found->keys.contains(withModifiers)) {
             event->accept();
             if (press)
-                if (const std::function<void()> action = found->keys.value(code))
+                if (const std::function<void()> action = found->keys.value(withModifiers))
                     action();
             return true;
         }
+        // A window key wins over the control's own use of it (Ctrl+A in a text box): the
+        // control does not get to claim it, so the window's shortcut runs.
         if (!press)
-            return false;
+            return found->claimed.contains(withModifiers);
+        // A window key that no shortcut took (the focus outside the window): run it here.
+        if (found->claimed.contains(withModifiers)) {
+            for (const QObject* w = watched; w; w = w->parent())
+                if (QShortcut* shortcut = windowShortcuts().value(w).value(withModifiers)) {
+                    emit shortcut->activated();
+                    return true;
+                }
+        }
         const bool moves = found->moves;
         // A key the box's guards change comes again as the guarded key (TypedTextGuard): the
         // box's typing is told once, with what the box takes.
@@ -261,15 +290,27 @@ void previous(QWidget* from)
     move(from, false);
 }
 
-void onKey(QWidget* control, int key, std::function<void()> action)
+void onKey(QWidget* control, QKeyCombination key, std::function<void()> action)
 {
-    hooksOf(control).keys.insert(plainKey(key), std::move(action));
+    hooksOf(control).keys.insert(combined(key.key(), key.keyboardModifiers()), std::move(action));
     watch(control);
 }
 
-void onWindowKey(QWidget* window, int key, std::function<void()> action)
+void onWindowKey(QWidget* window, QKeyCombination key, std::function<void()> action)
 {
-    auto* shortcut = new QShortcut(QKeySequence(key), window);
+    const int code = combined(key.key(), key.keyboardModifiers());
+    hooksOf(window).claimed.insert(code);
+    watch(window);
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        hooksOf(child).claimed.insert(code);
+        watch(child);
+    }
+    // Set again, a window key takes the new action (two shortcuts of one key would both stay quiet).
+    forgetOnDestroy(window, &hooks(), &orders());
+    if (QShortcut* earlier = windowShortcuts()[window].take(code))
+        delete earlier;
+    auto* shortcut = new QShortcut(QKeySequence(QKeyCombination::fromCombined(code)), window);
+    windowShortcuts()[window].insert(code, shortcut);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     // While a dialog of its own is up (a message box, a pick list), the window's keys are the dialog's.
     QObject::connect(shortcut, &QShortcut::activated, window, [window, action = std::move(action)] {
@@ -278,6 +319,16 @@ void onWindowKey(QWidget* window, int key, std::function<void()> action)
             return;
         action();
     });
+}
+
+void onKey(QWidget* control, int key, std::function<void()> action)
+{
+    onKey(control, QKeyCombination::fromCombined(key), std::move(action));
+}
+
+void onWindowKey(QWidget* window, int key, std::function<void()> action)
+{
+    onWindowKey(window, QKeyCombination::fromCombined(key), std::move(action));
 }
 
 void onTyping(QWidget* box, std::function<void(const QString& typed)> action)

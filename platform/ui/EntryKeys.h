@@ -10,6 +10,7 @@
 // Everything is set up once, after the window has built its controls; nothing here needs
 // a subclass or an event filter of the window's own.
 
+#include <QKeyCombination>
 #include <QList>
 #include <functional>
 
@@ -39,12 +40,17 @@ void setOrder(QWidget* window, const QList<QWidget*>& order, QWidget* first = nu
 void next(QWidget* from);
 void previous(QWidget* from);
 
-// Runs `action` when `key` (no modifier but the keypad's; Qt::Key_Return covers the
-// keypad's Enter too) is pressed in `control`. The key goes no further: it wins over the
-// moves above and over the window's keys (Esc and onWindowKey). An empty action makes the
-// key do nothing there.
+// Runs `action` when `key` is pressed in `control`: a key alone (Qt::Key_F3) or with its
+// modifiers (Qt::CTRL | Qt::Key_A); the keypad's Enter counts as Enter (Qt::Key_Return).
+// The key goes no further: it wins over the moves above and over the window's keys (Esc
+// and onWindowKey). An empty action makes the key do nothing there.
+void onKey(QWidget* control, QKeyCombination key, std::function<void()> action);
+// Runs `action` when `key` (alone or with modifiers) is pressed anywhere in the window,
+// whatever has the focus, even in a box that would take the key itself (Ctrl+A in a text
+// box; the boxes the window holds when this is called). Setting a key again replaces its action.
+void onWindowKey(QWidget* window, QKeyCombination key, std::function<void()> action);
+// The same with the key and modifiers as one number (Qt::Key_F2 | Qt::ControlModifier).
 void onKey(QWidget* control, int key, std::function<void()> action);
-// Runs `action` when `key` is pressed anywhere in the window, whatever has the focus.
 void onWindowKey(QWidget* window, int key, std::function<void()> action);
 // Runs `action` with the text of every key that types into `box` (Backspace and Enter
 // included), before the box takes the key: the text as the box's typed-text guards make it

@@ -1,76 +1,19 @@
 #include "ShapeKeys.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QWidget>
+#include "EntryKeys.h"
 
-namespace {
-
-class KeyTable final : public QObject {
-public:
-    KeyTable(QObject* parent, QList<ShapeKey> keys) : QObject(parent), keys_(std::move(keys)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
-            return QObject::eventFilter(watched, event);
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        for (const ShapeKey& k : keys_) {
-            if (k.key != key->key() || k.modifiers != mods)
-                continue;
-            if (type == QEvent::ShortcutOverride) {
-                // Claim the key, so neither a shortcut nor the box's own binding takes it.
-                event->accept();
-                return true;
-            }
-            // A key held down repeats; each press is one action, run once the event is handled.
-            const std::function<void()> action = k.action;
-            action();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QList<ShapeKey> keys_;
-};
-
-class ControlKey final : public QObject {
-public:
-    ControlKey(QObject* parent, int key, std::function<void()> action) : QObject(parent), key_(key), action_(std::move(action)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_) {
-            if (action_)
-                action_();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int key_;
-    std::function<void()> action_;
-};
-
-} // namespace
-
+// The shapes' keys are the one key helper's: window keys and control keys as EntryKeys has them.
 namespace ShapeKeys {
 
 void onKey(QWidget* control, int key, std::function<void()> action)
 {
-    control->installEventFilter(new ControlKey(control, key, std::move(action)));
+    EntryKeys::onKey(control, Qt::Key(key), std::move(action));
 }
 
 void install(QWidget* window, QList<ShapeKey> keys)
 {
-    auto* table = new KeyTable(window, std::move(keys));
-    window->installEventFilter(table);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        child->installEventFilter(table);
+    for (ShapeKey& k : keys)
+        EntryKeys::onWindowKey(window, QKeyCombination(k.modifiers, Qt::Key(k.key)), std::move(k.action));
 }
 
 } // namespace ShapeKeys

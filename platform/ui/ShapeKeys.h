@@ -16,8 +16,8 @@ struct ShapeKey {
 };
 
 namespace ShapeKeys {
-// Watches the window and every control it holds now.
+// The keys anywhere in the window, even in a box that would take the key itself (EntryKeys::onWindowKey).
 void install(QWidget* window, QList<ShapeKey> keys);
-// Runs `action` for `key` (any modifiers) pressed in this one control; the key goes no further.
+// Runs `action` for `key` (no modifier) pressed in this one control; the key goes no further.
 void onKey(QWidget* control, int key, std::function<void()> action);
 } // namespace ShapeKeys

@@ -25,6 +25,7 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -288,6 +289,62 @@ private slots:
         again.UnloadFromProgram();
         QVERIFY(!again.isVisible());
         QVERIFY2(none.done(), qPrintable(none.problems().join('\n')));
+    }
+
+    // A child window that keeps its unsaved edits keeps the whole program: the main window,
+    // that child and every other child stay as they were, and nothing is released. The
+    // close button asks first; the menu's Exit goes straight to the children.
+    void closeKeepsEverythingWhileAChildKeepsItsEdits_data()
+    {
+        QTest::addColumn<bool>("fromCloseButton");
+        QTest::newRow("close button") << true;
+        QTest::newRow("Exit") << false;
+    }
+
+    void closeKeepsEverythingWhileAChildKeepsItsEdits()
+    {
+        QFETCH(bool, fromCloseButton);
+        TestDatabase t;
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        frmMainMDIPersonnel w;
+        w.show();
+        // A window without edits, opened first, and the company profile with a typed name.
+        QPointer<QMdiSubWindow> plain = w.mdiArea()->addSubWindow(new QLabel(QStringLiteral("list")));
+        plain->show();
+        QPointer<frmCompanySetup> profile = frmCompanySetup::Open(w.mdiArea());
+        QVERIFY(profile);
+        QTest::keyClicks(profile->txtFileValue(1), QStringLiteral("NEW NAME"));
+        QVERIFY(profile->cmdSave()->isEnabled());
+
+        {
+            ScriptedMessages boxes;
+            if (fromCloseButton)
+                boxes.expect("Are you sure you want to exit?", 4, "Velmor Program", MessageResult::Yes);
+            boxes.expect("File has not been saved. Do you wish to exit?", 4, "Company Setup", MessageResult::No);
+            if (fromCloseButton)
+                QVERIFY(!w.close());
+            else
+                w.UnloadFromProgram();
+            QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        }
+        QVERIFY(w.isVisible());
+        QVERIFY(profile && profile->isVisible());
+        QVERIFY(profile->txtFileValue(1)->text().endsWith(QStringLiteral("NEW NAME")));
+        QVERIFY(plain && plain->isVisible());
+        QVERIFY(objTabulon);
+        QVERIFY(!GetImageFromList(QStringLiteral("keyAddNew")).isNull());
+
+        // Leaving the edits lets the close go on, and the unload releases the components.
+        {
+            ScriptedMessages boxes;
+            boxes.expect("File has not been saved. Do you wish to exit?", 4, "Company Setup", MessageResult::Yes);
+            w.UnloadFromProgram();
+            QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        }
+        QVERIFY(!w.isVisible());
+        QVERIFY(!objTabulon);
+        QVERIFY(GetImageFromList(QStringLiteral("keyAddNew")).isNull());
     }
 };
 

@@ -224,7 +224,49 @@ private slots:
         QTest::newRow("child of a sub-menu") << QStringList{"Setup=1", "SetupMainBuildFile=1"} << "keyDepartmentFile" << true;
         QTest::newRow("child of a shut sub-menu") << QStringList{"Setup=1"} << "keyDepartmentFile" << false;
         QTest::newRow("user settings by Maintenance") << QStringList{"Maintenance=1"} << "keyUserSettings" << true;
-        QTest::newRow("key of no entry") << QStringList{} << "keyDirectory" << true;
+        // Keys that no entry carries: judged by the menu of their kind, or by the right named for them.
+        const QStringList reports = {"Reports=1"};
+        QTest::newRow("directory without the listings") << reports << "keyDirectory" << false;
+        QTest::newRow("directory by the listings") << QStringList{"Reports=1", "ReportsEmployeeListings=1"}
+                                                    << "keyDirectory" << true;
+        QTest::newRow("whole leave ledger by the ledger menu") << QStringList{"Reports=1", "ReportsLeaves=1"}
+                                                                << "keyLeavesAll" << true;
+        QTest::newRow("whole leave ledger without it") << reports << "keyLeavesAll" << false;
+        QTest::newRow("alphalist summary by the AlphaList") << QStringList{"Reports=1", "ReportsAlphaList=1"}
+                                                             << "keyAlphaListMasterSummary" << true;
+        QTest::newRow("hospital personnel by its own right")
+            << QStringList{"Reports=1", "ReportsListofHospitalPersonnelPrint=1"} << "keyListofHospitalPersonnelA2Z" << true;
+        QTest::newRow("hospital personnel without it") << QStringList{"Reports=1", "ReportsEmployeeListings=1"}
+                                                       << "keyListofHospitalPersonnel" << false;
+        QTest::newRow("new personnel by its own right") << QStringList{"Reports=1", "ReportsListofNewEmployeesPrint=1"}
+                                                        << "keyListofNewEmployees" << true;
+        QTest::newRow("new personnel needs the Reports menu") << QStringList{"ReportsListofNewEmployeesPrint=1"}
+                                                              << "keyListofNewEmployeesA2Z" << false;
+    }
+
+    // Every key the dispatch runs is guarded by some right: refused without rights, let
+    // through with them all, but for the keys that no right guards, which are always refused,
+    // as is a key the dispatch does not know.
+    void everyDispatchedKeyIsGuarded()
+    {
+        QStringList everyRight;
+        for (int r = 0; r < UserRightCount; ++r)
+            everyRight << clsUserSettings::rightName(UserRight(r)) + QStringLiteral("=1");
+        const clsUserSettings all = rightsOf(everyRight);
+        const clsUserSettings none = rightsOf({});
+        const QStringList unguarded = {"keyLeaveTypeFile", "keyManager", "keyTabulonFile", "keyWorkstaff"};
+        QStringList wrong;
+        for (const QString& key : DispatchedMenuKeys()) {
+            if (MenuKeyPermitted(key, none))
+                wrong << key + QStringLiteral(" passes without rights");
+            if (MenuKeyPermitted(key, all) == unguarded.contains(key))
+                wrong << key + (unguarded.contains(key) ? QStringLiteral(" passes though no right guards it")
+                                                        : QStringLiteral(" is refused with every right"));
+        }
+        for (const QString& key : {QStringLiteral("keyNoSuchEntry"), QStringLiteral("keyexit"), QString()})
+            if (MenuKeyPermitted(key, all))
+                wrong << QStringLiteral("unknown key \"%1\" passes").arg(key);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
     void permitted()
     {

@@ -42,12 +42,6 @@ private slots:
         QTest::newRow("ZIP codes") << "keyAddressFile" << QStringList{"objZIPCode.ShowList"};
         QTest::newRow("tax table") << "keyTaxTable" << QStringList{"frmTaxTable.Mode=2", "frmTaxTable.Show"};
         QTest::newRow("salary table") << "keySalaryTable" << QStringList{"frmSalaryTable.Mode=2", "frmSalaryTable.Show"};
-        QTest::newRow("staff appraisal") << "keyWorkstaff"
-            << QStringList{"frmAppraisalManager.AppraisalType=Staff", "frmAppraisalManager.AppraisalSave=Now",
-                           "frmAppraisalManager.Show"};
-        QTest::newRow("manager appraisal") << "keyManager"
-            << QStringList{"frmAppraisalManager.AppraisalType=Manager", "frmAppraisalManager.AppraisalSave=Now",
-                           "frmAppraisalManager.Show"};
         QTest::newRow("master report is modal") << "keyMainReport" << QStringList{"frmMasterReport.Show modal"};
         QTest::newRow("user settings is modal") << "keyUserSettings" << QStringList{"frmMenuSettings.Show modal"};
         QTest::newRow("company profile") << "keyCompanyProfile" << QStringList{"frmCompanySetup.Show"};
@@ -60,7 +54,11 @@ private slots:
         QTest::newRow("expiring PRC") << "keyEmployeeExpiringPRC"
             << QStringList{"report REPORTS\\ListOfEmpWithExpiringDate.rpt "
                            "[1|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING PRC] EXPIRING PRC"};
-        QTest::newRow("tabulon file") << "keyTabulonFile" << QStringList{notYet};
+        // No right guards these keys, so they reach nothing, whatever the user holds.
+        QTest::newRow("staff appraisal") << "keyWorkstaff" << QStringList{};
+        QTest::newRow("manager appraisal") << "keyManager" << QStringList{};
+        QTest::newRow("tabulon file") << "keyTabulonFile" << QStringList{};
+        QTest::newRow("leave type list") << "keyLeaveTypeFile" << QStringList{};
         QTest::newRow("exit") << "keyExit" << QStringList{"exit"};
         QTest::newRow("exit in lower case") << "keyexit" << QStringList{};
         QTest::newRow("exit with a blank") << "keyExit " << QStringList{};

@@ -223,7 +223,9 @@ private slots:
         EntryKeys::onKey(f.code, Qt::Key_Return, [&] { ran << "enter"; });
         EntryKeys::onKey(f.code, Qt::Key_Escape, {});
         EntryKeys::onKey(f.code, Qt::Key_F3, [&] { ran << "f3"; });
-        EntryKeys::onWindowKey(&f.w, Qt::Key_F2, [&] { ran << "f2"; });
+        EntryKeys::onWindowKey(&f.w, Qt::Key_F2, [&] { ran << "f2 before"; });
+        EntryKeys::onWindowKey(&f.w, Qt::Key_F2, [&] { ran << "f2"; });   // replaces, never both
+        EntryKeys::onWindowKey(&f.w, Qt::CTRL | Qt::Key_A, [&] { ran << "ctrl+a"; });
         QString textBefore;
         EntryKeys::onTyping(f.name, [&](const QString& typed) { ran << typed; textBefore = f.name->text(); });
 
@@ -235,11 +237,15 @@ private slots:
         QTest::keyClick(f.code, Qt::Key_F3);
         QTest::keyClick(f.hired, Qt::Key_F3);            // not the date box's key
         QTest::keyClick(f.hired, Qt::Key_F2);
+        f.name->setText("x");
+        QTest::keyClick(f.name, Qt::Key_A, Qt::ControlModifier);   // the window's, not the box's select-all
+        QVERIFY(!f.name->hasSelectedText());
+        f.name->clear();
         QTest::keyClick(f.hired, Qt::Key_Escape);
         QCOMPARE(f.escapes, 1);
         f.name->setFocus();
         QTest::keyClicks(f.name, "o'");
-        QCOMPARE(ran.join('|'), QStringLiteral("enter|f3|f2|O|`"));
+        QCOMPARE(ran.join('|'), QStringLiteral("enter|f3|f2|ctrl+a|O|`"));
         QCOMPARE(textBefore, QStringLiteral("O"));   // seen before the box took the key
         QCOMPARE(f.name->text(), QStringLiteral("O`"));
     }
