@@ -1,25 +1,36 @@
-// Renders and exports a report of 10,000 detail rows -- query, rows with groups and totals,
-// page layout, PDF, .xlsx -- and prints each step's time and the whole as a ratio against
-// reading the same rows with a bare SQL query in the same run.
+// A report of N employees grouped by department, against the bare libraries doing the same
+// work on the same rows, in the same run:
+//   - the first page on screen (open, run, lay out and paint page 1) against reading that
+//     page's rows with a bare query and painting them with bare QPainter calls;
+//   - the whole PDF against a bare QPdfWriter loop over the query;
+//   - the whole .xlsx against a bare libxlsxwriter loop over the query.
+// Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own too.
 //
-//   bench_report [database-url]      (default: a fresh SQLite file in a temporary folder)
+//   bench_report [employees] [database-url]   (default 2000 employees, SQLite in a temporary folder)
+//   bench_report 10000 ; bench_report 100000
 
 #include "database/Database.h"
 #include "database/Transaction.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/report/ReportPainter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <xlsxwriter.h>
 
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-constexpr int Rows = 10000;
 constexpr int Departments = 25;
 constexpr int Rounds = 3;
 
@@ -46,17 +57,139 @@ header: Department {DepartmentCode}
 footer: Employees in {DepartmentCode}: {Count}
 )";
 
-// The best of a few rounds, in milliseconds.
-double best(const std::function<void()>& work)
+const char* const BareSql = "SELECT Empnum, Lastname, Firstname, Middlename, DepartmentCode FROM tbpMaster "
+                            "ORDER BY DepartmentCode, Lastname, Firstname, Empnum";
+
+// Kilobytes of the most memory this process has held.
+long peakKb()
 {
-    double fastest = 1e300;
-    for (int i = 0; i < Rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        fastest = qMin(fastest, t.nsecsElapsed() / 1e6);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+QFont benchFont(QPaintDevice* device)
+{
+    QFont f(QFont(QStringLiteral("Sans Serif"), 8), device);
+    f.setPointSizeF(8.5);
+    return f;
+}
+
+// The columns as the report places them, in points, for the bare painters.
+const double ColumnWidths[] = {25, 45, 45, 35, 25};
+
+void paintBareRow(QPainter& p, const QSqlQuery& q, double y, double scale)
+{
+    double x = 36;
+    for (int c = 0; c < 5; ++c) {
+        const double w = ColumnWidths[c] * 72 / 25.4;
+        p.drawText(QRectF(x * scale, y * scale, w * scale, 12.75 * scale), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
+                   q.value(c).toString());
+        x += w;
     }
-    return fastest;
+}
+
+// One step, run in a child process; prints "milliseconds peak-kilobytes".
+int runStep(const QString& step, const QString& url, const QString& rpt, const QString& out, int pageRows)
+{
+    std::unique_ptr<Database> db = Database::open(url);
+    QElapsedTimer timer;
+    timer.start();
+    if (step == QLatin1String("first")) {
+        auto report = ReportDocument::open(rpt);
+        report->run(*db);
+        report->layOutUntil(0);
+        QImage image(850, 1100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintReportPage(painter, report->pagesSoFar(), 0);
+    } else if (step == QLatin1String("first-bare")) {
+        QSqlQuery q(QSqlDatabase::database(db->connectionName()));
+        q.setForwardOnly(true);
+        q.exec(QString::fromLatin1(BareSql));
+        QImage image(850, 1100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(benchFont(&image));
+        const double scale = image.logicalDpiX() / 72.0;
+        for (int r = 0; r < pageRows && q.next(); ++r)
+            paintBareRow(painter, q, 80 + r * 12.75, scale);
+    } else if (step == QLatin1String("pdf")) {
+        auto report = ReportDocument::open(rpt);
+        report->run(*db);
+        report->saveAsPdf(out + QStringLiteral("/ours.pdf"));
+    } else if (step == QLatin1String("pdf-bare")) {
+        QSqlQuery q(QSqlDatabase::database(db->connectionName()));
+        q.setForwardOnly(true);
+        q.exec(QString::fromLatin1(BareSql));
+        QPdfWriter pdf(out + QStringLiteral("/bare.pdf"));
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
+        QPainter painter(&pdf);
+        painter.setFont(benchFont(&pdf));
+        const double scale = pdf.logicalDpiX() / 72.0;
+        int r = 0;
+        while (q.next()) {
+            if (r == pageRows) {
+                pdf.newPage();
+                r = 0;
+            }
+            paintBareRow(painter, q, 80 + r * 12.75, scale);
+            ++r;
+        }
+    } else if (step == QLatin1String("xlsx")) {
+        auto report = ReportDocument::open(rpt);
+        report->run(*db);
+        report->exportToXlsx(out + QStringLiteral("/ours.xlsx"));
+    } else if (step == QLatin1String("xlsx-bare")) {
+        QSqlQuery q(QSqlDatabase::database(db->connectionName()));
+        q.setForwardOnly(true);
+        q.exec(QString::fromLatin1(BareSql));
+        lxw_workbook_options options = {};
+        options.constant_memory = LXW_TRUE;
+        const QByteArray name = QFile::encodeName(out + QStringLiteral("/bare.xlsx"));
+        lxw_workbook* book = workbook_new_opt(name.constData(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Report");
+        lxw_row_t row = 0;
+        while (q.next()) {
+            for (int c = 0; c < 5; ++c)
+                worksheet_write_string(sheet, row, lxw_col_t(c), q.value(c).toString().toUtf8().constData(), nullptr);
+            ++row;
+        }
+        workbook_close(book);
+    } else {
+        std::fprintf(stderr, "unknown step\n");
+        return 1;
+    }
+    std::printf("%.3f %ld\n", timer.nsecsElapsed() / 1e6, peakKb());
+    return 0;
+}
+
+struct Measure {
+    double ms = 1e300;   // the best of the rounds
+    long kb = 0;         // the most of the rounds
+};
+
+Measure measure(const QString& program, const QStringList& args)
+{
+    Measure m;
+    for (int i = 0; i < Rounds; ++i) {
+        QProcess child;
+        child.start(program, args);
+        child.waitForFinished(-1);
+        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+        if (child.exitCode() != 0 || parts.size() != 2) {
+            std::fprintf(stderr, "step %s failed: %s\n", qPrintable(args.value(1)), child.readAllStandardError().constData());
+            std::exit(1);
+        }
+        m.ms = qMin(m.ms, parts[0].toDouble());
+        m.kb = qMax(m.kb, parts[1].toLong());
+    }
+    return m;
 }
 
 } // namespace
@@ -66,62 +199,59 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--step"))
+        return runStep(args.value(2), args.value(3), args.value(4), args.value(5), args.value(6).toInt());
+
+    const int employees = args.size() > 1 ? qMax(1, args.value(1).toInt()) : 2000;
     QTemporaryDir dir;
-    const QString url = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("bench.sqlite"));
-    std::unique_ptr<Database> db = Database::open(url);
+    const QString url = args.size() > 2 ? args.value(2) : QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("bench.sqlite"));
+    int pageRows = 0;
     {
+        std::unique_ptr<Database> db = Database::open(url);
         Transaction tx(*db);
-        for (int i = 0; i < Rows; ++i) {
+        for (int i = 0; i < employees; ++i) {
             db->run(Statement(QStringLiteral("EmployeeNameSave"))
                         .text(QStringLiteral("B%1").arg(i, 6, 10, QLatin1Char('0')))
-                        .text(QStringLiteral("LASTNAME%1").arg((i * 7919) % Rows))
+                        .text(QStringLiteral("LASTNAME%1").arg((i * 7919) % employees))
                         .text(QStringLiteral("FIRST%1").arg(i % 97))
                         .text(QStringLiteral("MIDDLE%1").arg(i % 13))
                         .text(QStringLiteral("D%1").arg(i % Departments, 2, 10, QLatin1Char('0'))));
         }
         tx.commit();
     }
-    const QString path = dir.filePath(QStringLiteral("BENCH.RPT"));
+    const QString rpt = dir.filePath(QStringLiteral("BENCH.RPT"));
     {
-        QFile f(path);
+        QFile f(rpt);
         f.open(QIODevice::WriteOnly);
         f.write(Definition);
     }
-
-    int read = 0;
-    const double baseline = best([&] {
-        QSqlQuery q(QSqlDatabase::database(db->connectionName()));
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT Empnum, Lastname, Firstname, Middlename, DepartmentCode FROM tbpMaster "
-                              "ORDER BY DepartmentCode, Lastname, Firstname, Empnum"));
-        read = 0;
-        while (q.next()) {
-            for (int c = 0; c < 5; ++c)
-                q.value(c);
-            ++read;
-        }
-    });
-
-    std::shared_ptr<ReportDocument> report;
-    const double run = best([&] {
-        report = ReportDocument::open(path);
+    {
+        // The rows the first page holds: what the bare first page reads and paints.
+        std::unique_ptr<Database> db = Database::open(url);
+        auto report = ReportDocument::open(rpt);
         report->run(*db);
-    });
-    int pages = 0;
-    const double layout = best([&] {
-        pages = LayoutReport(report->definition(), report->rows(), report->fieldValues()).pageCount();
-    });
-    const double pdf = best([&] { report->saveAsPdf(dir.filePath(QStringLiteral("bench.pdf"))); });
-    const double xlsx = best([&] { report->exportToXlsx(dir.filePath(QStringLiteral("bench.xlsx"))); });
-    const double total = run + layout + pdf + xlsx;
+        report->layOutUntil(0);
+        int cells = 0;
+        for (const ReportItem& item : report->pagesSoFar().pages[0].items)
+            cells += item.style == ReportTextStyle::Detail ? 1 : 0;
+        pageRows = cells / 5;
+        report->stopLayout();
+    }
 
-    std::printf("detail rows: %d (read by the baseline: %d), pages: %d, backend: %s\n", report->rows().detailCount, read, pages,
-                db->backend() == Backend::SQLite ? "SQLite" : "PostgreSQL");
-    std::printf("baseline, bare SQL read:      %9.1f ms\n", baseline);
-    std::printf("open + query + rows:          %9.1f ms  (%.1fx)\n", run, run / baseline);
-    std::printf("page layout:                  %9.1f ms  (%.1fx)\n", layout, layout / baseline);
-    std::printf("PDF, every page painted:      %9.1f ms  (%.1fx)\n", pdf, pdf / baseline);
-    std::printf(".xlsx export:                 %9.1f ms  (%.1fx)\n", xlsx, xlsx / baseline);
-    std::printf("render and export, in all:    %9.1f ms  ratio %.1f\n", total, total / baseline);
+    const QString self = app.applicationFilePath();
+    auto run = [&](const char* step) {
+        return measure(self, {QStringLiteral("--step"), QLatin1String(step), url, rpt, dir.path(), QString::number(pageRows)});
+    };
+    std::printf("employees: %d, rows on the first page: %d, best of %d runs, each in a process of its own\n", employees,
+                pageRows, Rounds);
+    std::printf("%-28s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
+    const char* steps[][2] = {{"first", "first page shown"}, {"pdf", "whole PDF"}, {"xlsx", "whole .xlsx"}};
+    for (const auto& [step, label] : steps) {
+        const Measure ours = run(step);
+        const Measure bare = run(qPrintable(QLatin1String(step) + QStringLiteral("-bare")));
+        std::printf("%-28s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx\n", label, ours.ms, bare.ms, ours.ms / bare.ms, ours.kb,
+                    bare.kb, double(ours.kb) / double(bare.kb));
+    }
     return 0;
 }

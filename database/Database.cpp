@@ -5,6 +5,7 @@
 #include "DateText.h"
 #include "Migrations.h"
 #include "ProcedureCatalogue.h"
+#include "ResultCursor.h"
 #include "Transaction.h"
 
 #include <QDir>
@@ -85,55 +86,6 @@ void createOwnerOnly(const QString& path, const QString& step)
     // Another program starting at the same moment may have made it first; that is fine.
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) && !QFileInfo::exists(path))
         throw DatabaseError(step, QStringLiteral("cannot create the file %1").arg(path));
-}
-
-ColumnKind kindOfValue(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return ColumnKind::Date;
-    case QMetaType::QByteArray:
-        return ColumnKind::Blob;
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Short:
-        return ColumnKind::Number;
-    case QMetaType::Bool:
-        return ColumnKind::Flag;
-    default:
-        return ColumnKind::Text;
-    }
-}
-
-QVariant normalise(const QVariant& v, ColumnKind kind)
-{
-    if (!v.isValid() || v.isNull())
-        return QVariant();
-    switch (kind) {
-    case ColumnKind::Amount: {
-        bool ok = false;
-        const qint64 raw = v.toLongLong(&ok);
-        if (ok)
-            return QVariant::fromValue(Currency::fromRaw(raw));
-        // A computed amount that is no longer a whole count of ten-thousandths.
-        const double d = v.toDouble(&ok);
-        return ok ? QVariant::fromValue(Currency::fromRaw(qint64(qRound64(d)))) : QVariant();
-    }
-    case ColumnKind::Date: {
-        if (v.typeId() == QMetaType::QDate)
-            return v;
-        if (v.typeId() == QMetaType::QDateTime)
-            return v.toDateTime().date();
-        const QString s = v.toString();
-        QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-        if (!d.isValid())
-            d = DateText::toDate(s);
-        return d.isValid() ? QVariant(d) : QVariant();
-    }
-    case ColumnKind::Blob:
-        return v.toByteArray();
-    default:
-        return v;
-    }
 }
 
 } // namespace
@@ -513,32 +465,39 @@ bool isSingleReadStatement(const QString& sql)
 
 } // namespace
 
-Recordset Database::select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName)
+QString Database::readStatement(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName,
+                               QVariantMap& params)
 {
     if (!isSingleReadStatement(sql))
         throw DatabaseError(source, QStringLiteral("only one SELECT statement may run here"));
     QHash<QString, SqlValue> byUpper;
     for (auto it = valuesByName.cbegin(); it != valuesByName.cend(); ++it)
         byUpper.insert(it.key().toUpper(), it.value());
-    QVariantMap params;
     for (const QString& name : positional(sql).names) {
         const auto it = byUpper.constFind(name.toUpper());
         if (it != byUpper.constEnd())
             params.insert(name, bindable(it.value()));
-        else if (!CodeLists::byPlaceholder(name))   // query() binds a code list's name
+        else if (const std::optional<CodeList> list = CodeLists::byPlaceholder(name))
+            params.insert(name, CodeLists::name(*list));
+        else
             throw DatabaseError(source, QStringLiteral("no value for the parameter :%1").arg(name));
     }
     QString statement = sql.trimmed();
     if (statement.endsWith(QLatin1Char(';')))
         statement.chop(1);
+    return statement;
+}
+
+void Database::readOnly(const QString& source, const std::function<void()>& read)
+{
     // The text comes from a file, not from the program: whatever it holds (a data-changing
     // WITH, a function with side effects) runs where the database refuses every change.
     if (url_.backend == Backend::SQLite) {
         exec(QStringLiteral("PRAGMA query_only = 1"), source);
         try {
-            Recordset rs = query(source, statement, params);
+            read();
             exec(QStringLiteral("PRAGMA query_only = 0"), source);
-            return rs;
+            return;
         } catch (...) {
             try { exec(QStringLiteral("PRAGMA query_only = 0"), source); } catch (...) {}
             throw;
@@ -546,7 +505,41 @@ Recordset Database::select(const QString& source, const QString& sql, const QHas
     }
     Transaction readOnly(*this);
     exec(QStringLiteral("SET TRANSACTION READ ONLY"), source);
-    return query(source, statement, params);   // leaving the scope rolls back: nothing to keep
+    read();   // leaving the scope rolls back: nothing to keep
+}
+
+Recordset Database::select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName)
+{
+    QVariantMap params;
+    const QString statement = readStatement(source, sql, valuesByName, params);
+    Recordset rs;
+    readOnly(source, [&] { rs = query(source, statement, params); });
+    return rs;
+}
+
+std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const QString& sql,
+                                                   const QHash<QString, SqlValue>& valuesByName)
+{
+    QVariantMap params;
+    const QString statement = readStatement(source, sql, valuesByName, params);
+    // A query of its own, not the shared prepared one: the cursor stays open while other
+    // statements run on the connection. SQLite steps through the result as it is read. A
+    // forward-only PostgreSQL query would hold the connection until its last row (no other
+    // statement could run meanwhile), so there the client library takes the result whole
+    // and the cursor reads it from that buffer.
+    auto q = std::make_unique<QSqlQuery>(db_);
+    q->setForwardOnly(url_.backend == Backend::SQLite);
+    if (!q->prepare(statement))
+        throw DatabaseError(source, driverMessage(q->lastError()));
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q->bindValue(QLatin1Char(':') + it.key(), it.value());
+    // Run where nothing can change: on SQLite a read statement stays one as it steps on; on
+    // PostgreSQL the whole result is taken inside the read-only transaction.
+    readOnly(source, [&] {
+        if (!q->exec())
+            throw DatabaseError(source, driverMessage(q->lastError()));
+    });
+    return std::make_unique<ResultCursor>(std::move(q), source, ResultShape{});
 }
 
 Recordset Database::readResult(QSqlQuery& q, const QString& source, const ResultShape& shape)
@@ -556,54 +549,7 @@ Recordset Database::readResult(QSqlQuery& q, const QString& source, const Result
         rs.setAffectedRows(q.numRowsAffected());
         return rs;
     }
-    const QSqlRecord rec = q.record();
-    const SchemaColumns& schema = SchemaColumns::instance();
-    const int n = rec.count();
-    QStringList names;
-    for (int i = 0; i < n; ++i) {
-        QString name = rec.fieldName(i);
-        if (i < shape.columns.size())
-            name = shape.columns.at(i);
-        else if (name == name.toLower())
-            name = schema.canonicalName(name);
-        names << name;
-    }
-    // Kinds decided from what is declared; columns left open take the kind of their first non-null value.
-    QVector<ColumnKind> kinds(n, ColumnKind::Text);
-    QVector<bool> decided(n, false);
-    for (int i = 0; i < n; ++i) {
-        const QString key = names[i].toUpper();
-        if (shape.kinds.contains(key)) {
-            kinds[i] = shape.kinds.value(key);
-            decided[i] = true;
-        } else {
-            const ColumnKind k = schema.kind(names[i], ColumnKind::Text);
-            if (k != ColumnKind::Text) {
-                kinds[i] = k;
-                decided[i] = true;
-            }
-        }
-    }
-    QVector<QVector<QVariant>> rows;
-    while (q.next()) {
-        QVector<QVariant> row(n);
-        for (int i = 0; i < n; ++i) {
-            const QVariant v = q.value(i);
-            if (!decided[i] && v.isValid() && !v.isNull()) {
-                kinds[i] = kindOfValue(v);
-                decided[i] = true;
-            }
-            row[i] = v;
-        }
-        rows.push_back(std::move(row));
-    }
-    Recordset rs(source, names, kinds);
-    for (auto& row : rows) {
-        for (int i = 0; i < n; ++i)
-            row[i] = normalise(row[i], kinds[i]);
-        rs.appendRow(std::move(row));
-    }
-    return rs;
+    return ResultCursor(q, source, shape).readAll();
 }
 
 Recordset Database::run(const Statement& statement)

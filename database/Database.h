@@ -16,6 +16,7 @@
 #include <memory>
 
 class QSqlQuery;
+class ResultCursor;
 
 // Declared column kinds and fixed column names of a result.
 struct ResultShape {
@@ -55,6 +56,10 @@ public:
     // of the same name, matched without regard to letter case and bound as run() binds them.
     // Anything else, or a placeholder without a value, raises DatabaseError naming the source.
     Recordset select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName);
+    // The same read, left open to be read row by row (a long report). The cursor has a query
+    // of its own and must be dropped before the Database.
+    std::unique_ptr<ResultCursor> openSelect(const QString& source, const QString& sql,
+                                             const QHash<QString, SqlValue>& valuesByName);
     // The value a typed statement value binds as on this backend.
     QVariant bindable(const SqlValue& value) const;
 
@@ -95,6 +100,11 @@ private:
     Recordset execute(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values,
                       const ResultShape& shape);
     Recordset readResult(QSqlQuery& q, const QString& source, const ResultShape& shape);
+    // Runs `read` where the database refuses every change (a report's own query).
+    void readOnly(const QString& source, const std::function<void()>& read);
+    // Checks a read statement and gathers its values; gives the text to prepare.
+    QString readStatement(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName,
+                          QVariantMap& params);
     void exec(const QString& sql, const QString& source);
 
     DatabaseUrl url_;

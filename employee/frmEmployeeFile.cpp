@@ -948,15 +948,8 @@ void frmEmployeeFile::OpenRecordWindow(int button)
     const char* window = clsEmployeeFile::RecordWindow(button);
     if (!window)
         return;
-    MenuWindow* record = WindowCatalogue::Find(QString::fromLatin1(window));
-    if (!record) {
+    if (!WindowCatalogue::OpenForEmployee(QString::fromLatin1(window), txtFileValue[0]->text()))
         ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
-        return;
-    }
-    record->Unload();
-    record->SetProperty(QStringLiteral("ViewMode"), 0);
-    record->SetProperty(QStringLiteral("ModeKey"), txtFileValue[0]->text());
-    record->Show(false);
 }
 
 void frmEmployeeFile::PickByMenu(int button)

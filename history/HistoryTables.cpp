@@ -357,6 +357,45 @@ const InlineListTable& Accomplishment()
     return table;
 }
 
+const PopupListTable& ServiceRecordList()
+{
+    static const PopupListTable table = [] {
+        PopupListTable t;
+        t.caption = QStringLiteral(" Service Record");
+        t.listFrameCaption = QString();
+        t.addButton = {QStringLiteral("cmdNew"), QStringLiteral("Ctrl+N - Add")};
+        t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral(" ESC - Close")};
+        t.keys = {{Qt::Key_N, Qt::ControlModifier, ListAction::Add},   {Qt::Key_E, Qt::ControlModifier, ListAction::Edit},
+                  {Qt::Key_D, Qt::ControlModifier, ListAction::Delete}, {Qt::Key_Escape, Qt::NoModifier, ListAction::Close},
+                  {Qt::Key_F3, Qt::NoModifier, ListAction::Previous},   {Qt::Key_F4, Qt::NoModifier, ListAction::Next},
+                  {Qt::Key_F9, Qt::NoModifier, ListAction::Individual}, {Qt::Key_F10, Qt::NoModifier, ListAction::Department}};
+        t.listProcedure = QStringLiteral("sp_GetEmployeeServiceRecord");
+        t.visibleOnLoad = QStringLiteral("(1)(2)(21)(22)(23)");
+        t.visibleOnRefill = t.visibleOnLoad;
+        t.formatColumns = QStringLiteral("(1)(2)(4)(6)(11)(12)(13)(14)(15)(16)(17)(18)");
+        t.messageTitle = QStringLiteral("Employee Service Record");
+        t.empnumProperty = QStringLiteral("ServiceRecordEmpnum");
+        auto p = [](const char* name, int column, const char* whenNew = "") {
+            return EntryProperty{QString::fromLatin1(name), column, QString::fromLatin1(whenNew), false};
+        };
+        t.properties = {p("ServiceRecordDateStart", 1),      p("ServiceRecordDateEnd", 2),
+                        p("ServiceRecordPositionCode", 3),   p("ServiceRecordSalary", 4, "0"),
+                        p("ServiceRecordSalCycleCode", 5),   p("ServiceRecordAllowance", 6, "0"),
+                        p("ServiceRecordAllowCycleCode", 7), p("ServiceRecordEmpTypeCode", 8),
+                        p("ServiceRecordCompanyCode", 9),    p("ServiceRecordRemarksCode", 10),
+                        p("MonthRate", 11, "0"),             p("Longevity", 12, "0"),
+                        p("HazardPay", 13, "0"),             p("PERA", 14, "0"),
+                        p("AddCom", 15, "0"),                p("Laundry", 16, "0"),
+                        p("Subsistence", 17, "0"),           p("Masteral", 18, "0"),
+                        p("EndStatus", 19),                  p("Department", 20),
+                        p("Remarks", 23)};
+        t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeServiceRecord");
+        t.keyColumns = {0, 1, 4};   // employee, start date, salary
+        return t;
+    }();
+    return table;
+}
+
 ListOf ProgramLists()
 {
     return [](CodeList list) -> LookupList& { return *objTabulon->lists()[std::size_t(list)]; };

@@ -17,6 +17,7 @@ const EntryWindowTable& ExaminationEntry();
 const InlineListTable& Education();
 const InlineListTable& Membership();
 const InlineListTable& Accomplishment();
+const PopupListTable& ServiceRecordList();
 
 // The program's lookup lists (objTabulon).
 ListOf ProgramLists();

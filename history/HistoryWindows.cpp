@@ -5,6 +5,7 @@
 #include "frmExamination.h"
 #include "frmMedicalRecord.h"
 #include "frmMembership.h"
+#include "frmServiceRecord.h"
 #include "frmTraining.h"
 #include "platform/ui/WindowCatalogue.h"
 
@@ -32,4 +33,5 @@ void RegisterHistoryWindows()
     registerListWindow<frmEducation>(QStringLiteral("frmEducation"));
     registerListWindow<frmMembership>(QStringLiteral("frmMembership"));
     registerListWindow<frmAccomp>(QStringLiteral("frmAccomp"));
+    registerListWindow<frmServiceRecord>(QStringLiteral("frmServiceRecord"));
 }

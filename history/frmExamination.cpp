@@ -1,5 +1,6 @@
 #include "frmExamination.h"
 
+#include "EntryOpening.h"
 #include "HistoryTables.h"
 #include "frmExaminationFile.h"
 #include "platform/ui/WindowRegistry.h"
@@ -9,11 +10,7 @@ frmExamination::frmExamination()
     : PopupListWindow(*EmployeeListFormOf(QStringLiteral("frmExamination")), Windows::PropertiesOf<frmExamination>(),
                       HistoryTables::ExaminationList(), PayrollConnection(),
                       [this](const EntryOpening& opening, std::optional<long> actionMade) {
-                          frmExaminationFile::Properties& p = Windows::PropertiesOf<frmExaminationFile>();
-                          if (actionMade)
-                              p.ActionMade = *actionMade;
-                          p.values = opening.properties;
-                          p.OriginalKey = opening.originalKey;
+                          SetEntryProperties<frmExaminationFile>(opening, actionMade);
                           ShowFileWindow();
                       })
 {

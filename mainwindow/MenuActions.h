@@ -41,6 +41,10 @@ public:
     virtual void RunReportModal(const QString& reportPath, const QStringList& parameters, const QString& caption) = 0;
     virtual QString CompanyName() const = 0;
     virtual QString CompanyAddress() const = 0;
+    // The company whose employees the expiring-dates lists print, as the due reminder counts
+    // them: the selected company's code with several companies, else empty (everybody).
+    // Empty unless a program's actions say otherwise.
+    virtual QString DueCompanyCode() const { return QString(); }
 
     // Unloads the main window, without a question.
     virtual void ExitProgram() = 0;

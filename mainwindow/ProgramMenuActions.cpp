@@ -90,6 +90,11 @@ QString ProgramMenuActions::CompanyAddress() const
     return objCompanySetup().GetCompanyAddress();
 }
 
+QString ProgramMenuActions::DueCompanyCode() const
+{
+    return DueCompanyScope();
+}
+
 void ProgramMenuActions::ExitProgram()
 {
     main_.UnloadFromProgram();

@@ -23,6 +23,7 @@ public:
     void RunReportModal(const QString& reportPath, const QStringList& parameters, const QString& caption) override;
     QString CompanyName() const override;
     QString CompanyAddress() const override;
+    QString DueCompanyCode() const override;
     void ExitProgram() override;
 
 private:

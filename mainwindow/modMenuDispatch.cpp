@@ -289,8 +289,9 @@ void runExpiringList(const ExpiringList& list, MenuActions& actions)
         sayNotYetAvailable();
         return;
     }
+    // The fifth value keeps the list to the company the due reminder counts.
     const QStringList parameters = {QString::fromLatin1(list.kind), actions.CompanyName(), actions.CompanyAddress(),
-                                    QString::fromLatin1(list.title)};
+                                    QString::fromLatin1(list.title), actions.DueCompanyCode()};
     actions.RunReportModal(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), parameters,
                            QString::fromLatin1(list.caption));
 }

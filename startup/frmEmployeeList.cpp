@@ -32,6 +32,9 @@ const QString kRestoring = QStringLiteral("Please wait while restoring selected 
 const int kHeight = Twips::toPixels(6165);
 const int kPickWidth = Twips::toPixels(7380);   // leaves the Commands frame outside the window
 const int kMaintenanceWidth = Twips::toPixels(10095);
+const int kListTop = 40;
+const int kListHeight = 318;   // at most: the list keeps to whole rows (CheckListView::fitToWholeRows)
+const int kListRight = 484;
 
 frmEmployeeList::Properties& properties()
 {
@@ -93,11 +96,14 @@ void frmEmployeeList::buildControls()
     searchLabel->setBuddy(txtSearch);
     chkFileValue0 = new QCheckBox(QStringLiteral("Show selected items only"), this);
     chkFileValue0->setObjectName(QStringLiteral("chkFileValue0"));
-    chkFileValue0->setGeometry(316, 10, 170, 22);
+    // As wide as its text needs, ending with the list; the search box takes the rest.
+    const int checkWidth = qMax(170, chkFileValue0->sizeHint().width());
+    chkFileValue0->setGeometry(kListRight - checkWidth, 10, checkWidth, 22);
+    txtSearch->setGeometry(56, 10, qMin(250, kListRight - checkWidth - 10 - 56), 22);
 
     lvwMain = new CheckListView(this);
     lvwMain->setObjectName(QStringLiteral("lvwMain"));
-    lvwMain->setGeometry(8, 40, 476, 318);
+    lvwMain->setGeometry(8, kListTop, kListRight - 8, kListHeight);
 
     const auto button = [this](const QString& caption, const QString& name, QWidget* parent, const QRect& where) {
         auto* b = new QPushButton(caption, parent);
@@ -179,19 +185,44 @@ void frmEmployeeList::mouseMoveEvent(QMouseEvent* e)
 
 void frmEmployeeList::RefreshList()
 {
-    lvwMain->loadRows(EmployeeSelection::LoadList());
+    // The list reads its rows as it scrolls; the database counts them and finds a name.
+    const EmployeeSelection::CompanyScope scope = EmployeeSelection::CurrentCompanyScope();
+    PagedRowsModel::Source source;
+    source.rows = [scope](int offset, int count) { return EmployeeSelection::LoadListPage(scope, offset, count); };
+    source.count = [scope] { return EmployeeSelection::CountList(scope); };
+    lvwMain->loadRows(std::move(source), {});
+    scope_ = scope;
+    showingTickedOnly_ = false;
     lvwMain->selectRow(0);
+    lvwMain->fitToWholeRows(kListHeight);
+}
+
+void frmEmployeeList::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    lvwMain->fitToWholeRows(kListHeight);
 }
 
 void frmEmployeeList::SearchList()
 {
     const QString text = txtSearch->text();
-    for (int r = 0; r < lvwMain->rowCount(); ++r) {
-        if (lvwMain->cellText(r, 1).startsWith(text, Qt::CaseInsensitive)) {
-            lvwMain->selectRow(r);
-            lvwMain->ensureRowVisible(r);
+    int found = -1;
+    if (showingTickedOnly_) {
+        // The ticked rows alone are few and at hand.
+        for (int r = 0; r < lvwMain->rowCount() && found < 0; ++r)
+            if (lvwMain->cellText(r, 1).startsWith(text, Qt::CaseInsensitive))
+                found = r;
+    } else {
+        try {
+            found = EmployeeSelection::FindLastName(scope_, text);
+        } catch (const std::exception& e) {
+            ShowMessage(describe(e), MessageFlags::Critical, kMessageTitle);
             return;
         }
+    }
+    if (found >= 0) {
+        lvwMain->selectRow(found);
+        lvwMain->ensureRowVisible(found);
     }
 }
 
@@ -219,6 +250,7 @@ void frmEmployeeList::onShowSelectedOnly(bool checked)
     if (checked) {
         underProgress(this, kFormatting, [this] {
             lvwMain->showCheckedOnly();
+            showingTickedOnly_ = true;
             QApplication::processEvents();
         });
         return;
@@ -232,12 +264,15 @@ void frmEmployeeList::onShowSelectedOnly(bool checked)
 
 void frmEmployeeList::pickSelection()
 {
-    properties().Selections.clear();
-    lvwMain->gatherChecked();
-    const int n = lvwMain->checkedCount();
-    for (int r = 0; r < n; ++r)
-        if (lvwMain->isChecked(r))
-            properties().Selections << lvwMain->cellText(r, 0);
+    QStringList picked;
+    try {
+        for (const QStringList& row : lvwMain->checkedRows())
+            picked << row.value(0);
+    } catch (const std::exception& e) {
+        ShowMessage(describe(e), MessageFlags::Critical, kMessageTitle);
+        return;
+    }
+    properties().Selections = picked;
     accept();
 }
 
@@ -252,45 +287,43 @@ void frmEmployeeList::permanentDeletion()
     }
     ShowMessage(QStringLiteral("WARNING! This option is for emergency purposes only!"), MessageFlags::Critical, kMessageTitle);
 
-    const int ticked = lvwMain->checkedCount();
-    int handled = 0;
-    int row = 0;
-    while (row < lvwMain->rowCount()) {
-        if (!lvwMain->isChecked(row)) {
-            ++row;
-            continue;
-        }
-        ++handled;
-        const QString empnum = lvwMain->cellText(row, 0);
-        const int answer = ShowMessage(
-            EmployeeSelection::DeleteQuestion(empnum, lvwMain->cellText(row, 1), lvwMain->cellText(row, 2), lvwMain->cellText(row, 3)),
-            MessageFlags::YesNoCancel + MessageFlags::Critical, kMessageTitle);
+    // The ticked employees in list order, asked about one by one.
+    QVector<QStringList> ticked;
+    try {
+        ticked = lvwMain->checkedRows();
+    } catch (const std::exception& e) {
+        ShowMessage(describe(e), MessageFlags::Critical, kMessageTitle);
+        return;
+    }
+    for (const QStringList& row : ticked) {
+        const QString empnum = row.value(0);
+        const int answer = ShowMessage(EmployeeSelection::DeleteQuestion(empnum, row.value(1), row.value(2), row.value(3)),
+                                       MessageFlags::YesNoCancel + MessageFlags::Critical, kMessageTitle);
         if (answer == MessageResult::Cancel)
             return;
-        if (answer == MessageResult::Yes) {
-            bool deleted = false;
-            try {
-                deleted = EmployeeSelection::DeleteEmployee(empnum);
-            } catch (const std::exception& e) {
-                ShowMessage(describe(e), MessageFlags::Critical, kMessageTitle);
-                return;
-            }
+        if (answer != MessageResult::Yes) {
+            QApplication::processEvents();
+            continue;
+        }
+        bool deleted = false;
+        try {
+            deleted = EmployeeSelection::DeleteEmployee(empnum);
             if (deleted) {
-                // The row below moves up into this place and is looked at next.
-                lvwMain->removeRow(row);
-                QApplication::processEvents();
-                ShowMessage(QStringLiteral("Record has been successfully deleted."), MessageFlags::Critical, kMessageTitle);
-            } else {
-                ShowMessage(QStringLiteral("Employee #") + empnum + QStringLiteral(" is no longer on file; nothing was deleted."),
-                            MessageFlags::Exclamation, kMessageTitle);
-                ++row;
+                // The list reads the database again: the employee has left it.
+                lvwMain->dropKey(empnum);
+                lvwMain->reloadRows();
             }
-        } else {
-            ++row;
+        } catch (const std::exception& e) {
+            ShowMessage(describe(e), MessageFlags::Critical, kMessageTitle);
+            return;
         }
         QApplication::processEvents();
-        if (handled >= ticked)
-            return;
+        if (deleted)
+            ShowMessage(QStringLiteral("Record has been successfully deleted."), MessageFlags::Critical, kMessageTitle);
+        else
+            ShowMessage(QStringLiteral("Employee #") + empnum + QStringLiteral(" is no longer on file; nothing was deleted."),
+                        MessageFlags::Exclamation, kMessageTitle);
+        QApplication::processEvents();
     }
 }
 

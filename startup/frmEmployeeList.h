@@ -11,6 +11,8 @@
 // picker is loaded, so a caller sets them before the show and reads them after it. The
 // picker is one default window (WindowRegistry.h).
 
+#include "modEmployeeSelection.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -68,6 +70,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     // The window can be dragged by its body as well as by its caption.
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -86,4 +89,6 @@ private:
     void permanentDeletion();
 
     QPoint dragOffset_;
+    EmployeeSelection::CompanyScope scope_;   // the scope of the last load
+    bool showingTickedOnly_ = false;
 };

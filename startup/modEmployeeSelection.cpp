@@ -1,6 +1,7 @@
 #include "modEmployeeSelection.h"
 
 #include "database/Database.h"
+#include "database/procedures/ProcedureSql.h"
 #include "modPersonnel.h"
 
 namespace EmployeeSelection {
@@ -37,6 +38,37 @@ Statement ListStatement(const CompanyScope& scope)
 Recordset LoadList()
 {
     return PayrollConnection().run(ListStatement(CurrentCompanyScope()));
+}
+
+namespace {
+
+Statement scoped(Statement s, const CompanyScope& scope)
+{
+    if (scope.isMultipleCompany == QLatin1String("1"))
+        s.text(scope.selectedCompanyCode);
+    return s;
+}
+
+} // namespace
+
+Recordset LoadListPage(const CompanyScope& scope, int offset, int count)
+{
+    return PayrollConnection().run(scoped(Statement(QStringLiteral("EmployeeSelectionPage")).number(offset).number(count), scope));
+}
+
+int CountList(const CompanyScope& scope)
+{
+    const Recordset rs = PayrollConnection().run(scoped(Statement(QStringLiteral("EmployeeSelectionCount")), scope));
+    return rs.isEmpty() ? 0 : int(rs.number(0, 0));
+}
+
+int FindLastName(const CompanyScope& scope, const QString& text)
+{
+    const QString pattern = ProcedureSql::searchPattern(text, false);
+    if (pattern.isEmpty())
+        return -1;
+    const Recordset rs = PayrollConnection().run(scoped(Statement(QStringLiteral("EmployeeSelectionPosition")).text(pattern), scope));
+    return rs.isEmpty() ? -1 : int(rs.number(0, 0));
 }
 
 QString DeleteQuestion(const QString& empnum, const QString& lastName, const QString& firstName, const QString& middleName)

@@ -26,6 +26,13 @@ Statement ListStatement(const CompanyScope& scope);
 // The rows of the list: employee number, last, first and middle name, then the rest.
 Recordset LoadList();
 
+// The list as the picker reads it while it scrolls: `count` rows from `offset` in the
+// list's order, the number of rows, and the place (0-based) of the first employee whose
+// last name begins with the text, letter case aside (-1 when nobody's does).
+Recordset LoadListPage(const CompanyScope& scope, int offset, int count);
+int CountList(const CompanyScope& scope);
+int FindLastName(const CompanyScope& scope, const QString& text);
+
 // "Are you sure you want to permanently DELETE Employee #000001: CRUZ, JUAN D?"
 QString DeleteQuestion(const QString& empnum, const QString& lastName, const QString& firstName, const QString& middleName);
 // Deletes the employee and every row of theirs ("sp_DeleteEmployee '000001','1'").

@@ -85,13 +85,18 @@ QString StatusBarText()
     return statusBarText;
 }
 
+QString DueCompanyScope()
+{
+    return objPayrollSetup().MultipleCompanies() ? SelectedCompanyCode : QString();
+}
+
 namespace {
 
 int countDue(const QString& countProcedure)
 {
     Statement statement(countProcedure);
-    if (objPayrollSetup().MultipleCompanies())
-        statement.text(SelectedCompanyCode);
+    if (const QString scope = DueCompanyScope(); !scope.isNull())
+        statement.text(scope);
     const Recordset rs = PayrollConnection().run(statement);
     return rs.isEmpty() ? 0 : int(qBound(qint64(0), rs.number(0, 0), qint64(std::numeric_limits<int>::max())));
 }

@@ -61,6 +61,9 @@ QString StatusBarText();
 
 // How many employees are due for PRC renewal, contract renewal and evaluation for regular
 // status (of the selected company when there are several), counted by the database.
+// Whose employees the due counts and the expiring-dates lists take: the selected company's
+// code when the site keeps several companies, else a null text (every employee).
+QString DueCompanyScope();
 int CountEmployeesExpiringPRC();
 int CountEmployeesExpiringContract();
 int CountEmployeesForEvaluation();

@@ -57,6 +57,64 @@ Recordset selectionList(Database& db, const Statement& s)
                     {{QStringLiteral("CompanyCode"), db.bindable(values.first())}}, selectionShape());
 }
 
+// The list as the picker fetches it while it scrolls. The values end with the company code
+// when the list keeps to one company; without it every employee counts. Each kind of list
+// has its own text, so the company index serves the one and nothing hinders the other.
+QString scoped(const QString& select, const Statement& s, int fixedValues, QVariantMap& params, Database& db)
+{
+    const auto& values = s.values();
+    if (values.size() != fixedValues && values.size() != fixedValues + 1)
+        throw DatabaseError(s.procedure(), QStringLiteral("expects %1 or %2 values, was given %3")
+                                               .arg(fixedValues).arg(fixedValues + 1).arg(values.size()));
+    if (values.size() == fixedValues)
+        return select;
+    params.insert(QStringLiteral("CompanyCode"), db.bindable(values.last()));
+    return select + QStringLiteral(" WHERE CompanyCode = :CompanyCode");
+}
+
+// Offset, limit [, company]: one block of the list in its order.
+Recordset selectionPage(Database& db, const Statement& s)
+{
+    QVariantMap params;
+    const QString sql = scoped(kSelectionColumns, s, 2, params, db) + kSelectionOrder + QStringLiteral(" LIMIT :Limit OFFSET :Offset");
+    params.insert(QStringLiteral("Offset"), db.bindable(s.values().at(0)));
+    params.insert(QStringLiteral("Limit"), db.bindable(s.values().at(1)));
+    return db.query(s.procedure(), sql, params, selectionShape());
+}
+
+// [company]: how many rows the list has.
+Recordset selectionCount(Database& db, const Statement& s)
+{
+    QVariantMap params;
+    const QString sql = scoped(QStringLiteral("SELECT COUNT(*) AS ctr FROM tbpMaster"), s, 0, params, db);
+    return db.query(s.procedure(), sql, params, {{QStringLiteral("ctr")}, {{QStringLiteral("CTR"), ColumnKind::Number}}});
+}
+
+// Pattern [, company]: the place in the list (0-based) of the first employee whose last name
+// matches the pattern (ProcedureSql::searchPattern); no row when nobody's does.
+Recordset selectionPosition(Database& db, const Statement& s)
+{
+    QVariantMap params;
+    const QString key = QStringLiteral("SELECT Lastname, Firstname, Middlename, Empnum FROM tbpMaster");
+    QString sql = scoped(key, s, 1, params, db);
+    params.insert(QStringLiteral("Pattern"), db.bindable(s.values().at(0)));
+    sql += (params.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
+        + QStringLiteral("UPPER(Lastname) LIKE :Pattern ESCAPE '!'") + kSelectionOrder + QStringLiteral(" LIMIT 1");
+    const Recordset first = db.query(s.procedure(), sql, params);
+    Recordset result(s.procedure(), {QStringLiteral("Position")}, {ColumnKind::Number});
+    if (first.isEmpty())
+        return result;
+    // The rows before it in the list's order.
+    QVariantMap before{{QStringLiteral("L"), first.value(0, 0)}, {QStringLiteral("F"), first.value(0, 1)},
+                       {QStringLiteral("M"), first.value(0, 2)}, {QStringLiteral("E"), first.value(0, 3)}};
+    QString count = scoped(QStringLiteral("SELECT COUNT(*) AS ctr FROM tbpMaster"), s, 1, before, db);
+    count += (before.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
+        + QStringLiteral("(Lastname, Firstname, Middlename, Empnum) < (:L, :F, :M, :E)");
+    const Recordset n = db.query(s.procedure(), count, before, {{QStringLiteral("ctr")}, {{QStringLiteral("CTR"), ColumnKind::Number}}});
+    result.appendRow({n.value(0, 0)});
+    return result;
+}
+
 // 'Empnum','1': the employee and every row of theirs ('1' asks for the rows too; any
 // other value removes the master row only). The result's affected rows count the
 // employees removed: 0 when nobody had the number.
@@ -84,6 +142,9 @@ Recordset deleteEmployee(Database& db, const Statement& s)
 void registerEmployeeSelectionProcedures(ProcedureCatalogue& c)
 {
     c.add(QStringLiteral("sp_GetEmployeeSelectionList"), selectionList);
+    c.add(QStringLiteral("EmployeeSelectionPage"), selectionPage);
+    c.add(QStringLiteral("EmployeeSelectionCount"), selectionCount);
+    c.add(QStringLiteral("EmployeeSelectionPosition"), selectionPosition);
     c.add(QStringLiteral("sp_DeleteEmployee"), deleteEmployee);
 
     // Moves an employee to a company (sample data and tests; the employee file has its own save).

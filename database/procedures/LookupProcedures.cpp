@@ -37,6 +37,12 @@ void addReads(ProcedureCatalogue& c, const CodeSource& s)
 
     c.add({s.prefix + QStringLiteral("List"), {list},
            {select + (s.listFilter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + s.listFilter) + order}, {shape, {}}});
+    // One block of the list for the pick dialog, which fetches as it scrolls: the rows whose code
+    // or description holds the search (a LIKE pattern in capitals, '' for every row).
+    c.add({s.prefix + QStringLiteral("Page"),
+           {list, QStringLiteral("Pattern"), QStringLiteral("Offset"), QStringLiteral("Limit")},
+           {select + where(s, ProcedureSql::matchesPattern({s.code, s.description})) + order + ProcedureSql::page()},
+           {shape, {}}});
     // Codes and descriptions match without regard to letter case, as they are typed either way.
     c.add({s.prefix + QStringLiteral("ByCode"), {list, QStringLiteral("Code")},
            {select + where(s, QStringLiteral("UPPER(%1) = UPPER(:Code)").arg(s.code))}, {shape, {}}});
@@ -97,6 +103,16 @@ void registerLookupProcedures(ProcedureCatalogue& c)
                                        "AND (r.DeptCode = '*' OR UPPER(r.DeptCode) = UPPER(tbpMaster.DepartmentCode)) "
                                        "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode))) "
                                        "ORDER BY Lastname, Firstname, Middlename, Empnum")},
+           {employeeShape, {}}});
+    c.add({QStringLiteral("LookupEmployeePage"),
+           {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany"), QStringLiteral("UserID"),
+            QStringLiteral("Pattern"), QStringLiteral("Offset"), QStringLiteral("Limit")},
+           {employees + QStringLiteral(" WHERE (CompanyCode = :CompanyCode OR :AnyCompany = 1) "
+                                       "AND EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
+                                       "AND (r.DeptCode = '*' OR UPPER(r.DeptCode) = UPPER(tbpMaster.DepartmentCode)) "
+                                       "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode))) AND ")
+            + ProcedureSql::matchesPattern({QStringLiteral("Empnum"), employeeName})
+            + QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum") + ProcedureSql::page()},
            {employeeShape, {}}});
     c.add({QStringLiteral("LookupEmployeeByCode"), {QStringLiteral("ListName"), QStringLiteral("Code")},
            {employees + QStringLiteral(" WHERE Empnum = :Code")}, {employeeShape, {}}});

@@ -87,4 +87,31 @@ Currency amountOf(const SqlValue& value)
     }
 }
 
+QString matchesPattern(const QStringList& expressions)
+{
+    QStringList any{QStringLiteral(":Pattern = ''")};
+    for (const QString& e : expressions)
+        any << QStringLiteral("UPPER(%1) LIKE :Pattern ESCAPE '!'").arg(e);
+    return QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString page()
+{
+    return QStringLiteral(" LIMIT :Limit OFFSET :Offset");
+}
+
+QString searchPattern(const QString& typed, bool contains)
+{
+    const QString text = (contains ? typed.trimmed() : typed).toUpper();
+    if (text.isEmpty())
+        return QString();
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('!'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return (contains ? QStringLiteral("%") : QString()) + escaped + QStringLiteral("%");
+}
+
 } // namespace ProcedureSql

@@ -41,6 +41,15 @@ QString describe(CodeList list, const QString& codeExpression);
 // "ORDER BY" terms that put NULL dates first on both backends (they differ by default).
 QString nullsFirst(const QString& column);
 
+// The lists that fetch as they scroll. A search arrives as a LIKE pattern in capitals with
+// "!" as its escape character (searchPattern makes one from the typed text): the condition
+// holds when any of the expressions matches it, or when the pattern is ''.
+QString matchesPattern(const QStringList& expressions);
+// " LIMIT :Limit OFFSET :Offset": one block of a sorted list.
+QString page();
+// The pattern for "holds the text" (contains) or "begins with the text" (!contains), in capitals.
+QString searchPattern(const QString& typed, bool contains);
+
 // An amount value of a statement, whatever form the caller gave it: an amount, a bare number
 // of units (0, 7.5) or a text ("1,500.50"; anything else is zero).
 Currency amountOf(const SqlValue& value);

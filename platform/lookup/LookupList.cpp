@@ -4,6 +4,7 @@
 #include "LookupPicker.h"
 
 #include "database/Database.h"
+#include "database/procedures/ProcedureSql.h"
 
 namespace {
 
@@ -94,6 +95,17 @@ QVector<LookupItem> LookupList::items(const QString& filter, const QString& comp
             out.push_back(std::move(item));
     }
     return out;
+}
+
+Recordset LookupList::page(const QString& search, const QString& companyCode, const QString& userCode, int offset,
+                           int count) const
+{
+    Statement page(procedurePrefix(source_) + QStringLiteral("Page"));
+    page.text(listName_);
+    if (source_ == Source::Employees)
+        page.text(companyCode).number(companyCode.isEmpty() ? 1 : 0).text(userCode);
+    page.text(ProcedureSql::searchPattern(search, true)).number(offset).number(count);
+    return connection_.run(page);
 }
 
 bool LookupList::pick(const QString& startText, bool allowUpkeep, const QString& companyCode, const QString& userCode)

@@ -6,6 +6,7 @@
 
 #include "LookupItem.h"
 #include "database/CodeLists.h"
+#include "database/Recordset.h"
 
 #include <QString>
 #include <QVariant>
@@ -56,6 +57,11 @@ public:
     // case aside); the employee list scoped as ShowList scopes it.
     QVector<LookupItem> items(const QString& filter = QString(), const QString& companyCode = QString(),
                               const QString& userCode = QString()) const;
+
+    // One block of the rows the pick dialog shows, in their order: those whose code or
+    // description holds the search text (letter case aside), scoped as items() scopes them.
+    // The search runs in the database, its text bound.
+    Recordset page(const QString& search, const QString& companyCode, const QString& userCode, int offset, int count) const;
 
     // Upkeep. Each raises LookupError with a message for the user on empty input, a duplicate
     // code or description, an unknown code, or a list that cannot be edited here.

@@ -6,14 +6,13 @@
 
 #include "database/DatabaseError.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/PagedRowsModel.h"
 #include "platform/ui/ShowMessage.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -27,20 +26,17 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
     txtSearch->setClearButtonEnabled(true);
     layout->addWidget(txtSearch);
 
-    model_ = new QStandardItemModel(0, 2, this);
-    model_->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Description")});
-    filter_ = new QSortFilterProxyModel(this);
-    filter_->setSourceModel(model_);
-    filter_->setFilterKeyColumn(-1);   // the code or the description
-    filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    model_ = new PagedRowsModel(this);
 
     mshList = new QTableView(this);
-    mshList->setModel(filter_);
+    mshList->setModel(model_);
     mshList->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshList->setSelectionMode(QAbstractItemView::SingleSelection);
     mshList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mshList->verticalHeader()->hide();
     mshList->horizontalHeader()->setStretchLastSection(true);
+    // Sized to rows of the first block only: sizing to every row would read them all.
+    mshList->horizontalHeader()->setResizeContentsPrecision(PagedRowsModel::BlockRows / 2);
     mshList->setTabKeyNavigation(false);
     layout->addWidget(mshList);
 
@@ -63,11 +59,8 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
     row->addWidget(cmdCancel);
     layout->addLayout(row);
 
-    connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
-        filter_->setFilterFixedString(text.trimmed());
-        if (filter_->rowCount() > 0)
-            mshList->selectRow(0);
-    });
+    // The typed text narrows the list in the database: the code or the description holds it.
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { reload(); });
     connect(mshList, &QTableView::doubleClicked, this, &frmLookupList::pickCurrent);
     connect(cmdSelect, &QPushButton::clicked, this, &frmLookupList::pickCurrent);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -77,49 +70,66 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
     EntryKeys::onKey(txtSearch, Qt::Key_Return, [this] { pickCurrent(); });
     EntryKeys::onKey(mshList, Qt::Key_Return, [this] { pickCurrent(); });
     EntryKeys::onKey(txtSearch, Qt::Key_Down, [this] {
-        if (filter_->rowCount() == 0)
+        if (model_->rowCount() == 0)
             return;
         mshList->setFocus();
         if (!mshList->currentIndex().isValid())
             mshList->selectRow(0);
     });
 
-    reload();
     txtSearch->setText(request.startText.trimmed());
-    if (filter_->rowCount() > 0)
-        mshList->selectRow(0);
+    if (txtSearch->text().isEmpty())
+        reload();
     txtSearch->setFocus();
 }
 
 void frmLookupList::reload(const QString& selectCode)
 {
-    model_->removeRows(0, model_->rowCount());
-    for (const LookupItem& item : request_.list->items(QString(), request_.companyCode, request_.userCode)) {
-        auto* code = new QStandardItem(item.code);
-        auto* description = new QStandardItem(item.description);
-        model_->appendRow({code, description});
+    const LookupList* list = request_.list;
+    const QString search = txtSearch->text();
+    const QString company = request_.companyCode;
+    const QString user = request_.userCode;
+    PagedRowsModel::Source source;
+    source.rows = [list, search, company, user](int offset, int count) {
+        return list->page(search, company, user, offset, count);
+    };
+    try {
+        model_->setSource(std::move(source), {QStringLiteral("Code"), QStringLiteral("Description")});
+    } catch (const DatabaseError& e) {
+        model_->clear();
+        ShowMessage(e.message(), MessageFlags::Critical, request_.list->caption());
+        return;
     }
     mshList->resizeColumnToContents(0);
-    for (int r = 0; r < filter_->rowCount(); ++r) {
-        if (!selectCode.isEmpty() && filter_->index(r, 0).data().toString() == selectCode) {
-            mshList->selectRow(r);
-            return;
+    if (!selectCode.isEmpty()) {
+        // The row is looked for among the rows read so far, reading on as far as it takes.
+        for (int r = 0; model_->reach(r); ++r) {
+            if (model_->text(r, 0) == selectCode) {
+                mshList->selectRow(r);
+                mshList->scrollTo(model_->index(r, 0));
+                return;
+            }
         }
     }
-    if (filter_->rowCount() > 0)
+    selectFirst();
+}
+
+void frmLookupList::selectFirst()
+{
+    if (model_->rowCount() > 0)
         mshList->selectRow(0);
 }
 
 QString frmLookupList::currentCode() const
 {
     const QModelIndex current = mshList->currentIndex();
-    return current.isValid() ? filter_->index(current.row(), 0).data().toString() : QString();
+    return current.isValid() ? model_->text(current.row(), 0) : QString();
 }
 
 QString frmLookupList::currentDescription() const
 {
     const QModelIndex current = mshList->currentIndex();
-    return current.isValid() ? filter_->index(current.row(), 1).data().toString() : QString();
+    return current.isValid() ? model_->text(current.row(), 1) : QString();
 }
 
 void frmLookupList::pickCurrent()

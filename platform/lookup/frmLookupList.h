@@ -10,9 +10,9 @@
 
 class QLineEdit;
 class QPushButton;
-class QSortFilterProxyModel;
-class QStandardItemModel;
+class PagedRowsModel;
 class QTableView;
+class QTimer;
 
 class frmLookupList : public QDialog {
     Q_OBJECT
@@ -32,6 +32,8 @@ public:
 
 private:
     void reload(const QString& selectCode = QString());
+    // Selects the first row, or nothing when the list is empty.
+    void selectFirst();
     void pickCurrent();
     QString currentCode() const;
     QString currentDescription() const;
@@ -40,7 +42,7 @@ private:
     void deleteCode();
 
     LookupPickRequest request_;
-    QStandardItemModel* model_ = nullptr;
-    QSortFilterProxyModel* filter_ = nullptr;
+    // The rows the search lets through, read from the database as the list scrolls.
+    PagedRowsModel* model_ = nullptr;
     QString picked_;
 };

@@ -5,8 +5,38 @@
 
 #include "database/Database.h"
 #include "database/DateText.h"
+#include "database/ResultCursor.h"
 
 #include <QFileInfo>
+
+// One pass over the query: result rows -> report rows -> pages (or a spreadsheet).
+struct ReportDocument::Reading {
+    std::unique_ptr<ResultCursor> cursor;
+    std::unique_ptr<ReportPager> pager;
+    std::unique_ptr<ReportRowBuilder> rows;
+    bool finished = false;
+
+    // Reads up to `limit` result rows; false once the result has ended (and the rows are closed).
+    bool read(int limit)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (!cursor->next()) {
+                rows->finish();
+                if (pager)
+                    pager->finish(rows->detailCount());
+                finished = true;
+                cursor.reset();
+                return false;
+            }
+            rows->add(cursor->row());
+        }
+        return true;
+    }
+};
+
+ReportDocument::ReportDocument() = default;
+
+ReportDocument::~ReportDocument() = default;
 
 std::shared_ptr<ReportDocument> ReportDocument::open(const QString& path)
 {
@@ -43,8 +73,8 @@ bool ReportDocument::setParameterValue(int k, const QVariant& value)
         values_[k] = QVariant(d);
     }
     // New values make earlier results stale.
-    rows_.reset();
-    rendered_.reset();
+    forget();
+    db_ = nullptr;
     return true;
 }
 
@@ -68,11 +98,15 @@ ReportFormat::FieldLookup ReportDocument::fieldValues() const
     };
 }
 
-void ReportDocument::run(Database& db)
+void ReportDocument::forget()
 {
-    if (isEmpty())
-        throw ReportError(QStringLiteral("There is no report to run."));
-    printedAt_ = QDateTime::currentDateTime();
+    layout_.reset();
+    rows_.reset();
+    rendered_ = RenderedReport();
+}
+
+std::unique_ptr<ResultCursor> ReportDocument::openQuery() const
+{
     QHash<QString, SqlValue> bound;
     bound.insert(QStringLiteral("Today"), SqlValue::date(printedAt_.date()));
     for (int k = 0; k < values_.size(); ++k) {
@@ -80,31 +114,165 @@ void ReportDocument::run(Database& db)
         bound.insert(p.name, p.type == ReportParameterField::Type::Date ? SqlValue::date(values_[k].toDate())
                                                                         : SqlValue::text(values_[k].toString()));
     }
-    const Recordset data = db.select(definition_->filePath, definition_->query, bound);
-    rendered_.reset();
-    rows_ = BuildReportRows(*definition_, data, fieldValues());
+    return db_->openSelect(definition_->filePath, definition_->query, bound);
+}
+
+void ReportDocument::run(Database& db)
+{
+    if (isEmpty())
+        throw ReportError(QStringLiteral("There is no report to run."));
+    forget();
+    db_ = nullptr;
+    printedAt_ = QDateTime::currentDateTime();
+    db_ = &db;
+    try {
+        // Opening the layout runs the query and checks its columns; the rows are read as pages are wanted.
+        startLayout();
+    } catch (...) {
+        forget();
+        db_ = nullptr;
+        throw;
+    }
+}
+
+void ReportDocument::startLayout()
+{
+    rendered_ = RenderedReport();
+    rendered_.title = definition_->title;
+    auto reading = std::make_unique<Reading>();
+    reading->cursor = openQuery();
+    reading->pager = std::make_unique<ReportPager>(*definition_, fieldValues(),
+                                                   [this](ReportPage&& page) { rendered_.pages << std::move(page); });
+    ReportPager* pager = reading->pager.get();
+    reading->rows = std::make_unique<ReportRowBuilder>(*definition_, reading->cursor->columnNames(), fieldValues(),
+                                                       [pager](const ReportRow& row) { pager->add(row); });
+    rendered_.pageLayout = pager->pageLayout();
+    layout_ = std::move(reading);
+}
+
+const ReportRows& ReportDocument::rows()
+{
+    if (!hasRun())
+        throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
+    if (!rows_) {
+        Reading reading;
+        reading.cursor = openQuery();
+        ReportRows out;
+        reading.rows = std::make_unique<ReportRowBuilder>(*definition_, reading.cursor->columnNames(), fieldValues(),
+                                                          [&out](const ReportRow& row) { out.rows << row; });
+        while (reading.read(1000)) {
+        }
+        out.detailCount = reading.rows->detailCount();
+        rows_ = std::move(out);
+    }
+    return *rows_;
+}
+
+bool ReportDocument::layOutMore(int rows)
+{
+    if (rendered_.complete)
+        return false;
+    if (!hasRun())
+        throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
+    if (!layout_)
+        startLayout();   // stopped earlier: from the first row again
+    try {
+        if (layout_->read(rows))
+            return true;
+    } catch (...) {
+        layout_.reset();
+        throw;
+    }
+    rendered_.outline = layout_->pager->outline();
+    layout_.reset();
+    FillInPageCount(rendered_);
+    return false;
+}
+
+bool ReportDocument::layOutUntil(int page)
+{
+    // A page is there once the next one has begun (or the report has ended).
+    while (rendered_.pageCount() <= page && layOutMore(50)) {
+    }
+    return page < rendered_.pageCount();
+}
+
+void ReportDocument::stopLayout()
+{
+    if (layout_ && !rendered_.complete) {
+        layout_.reset();
+        // The pages so far stay on show; laying out again starts over and replaces them.
+    }
 }
 
 const RenderedReport& ReportDocument::render(const ReportProgress& progress)
 {
-    if (!rendered_) {
-        if (!rows_)
-            throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
-        rendered_ = LayoutReport(*definition_, *rows_, fieldValues(), progress);
+    if (!hasRun())
+        throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
+    if (!rendered_.complete && !layout_)
+        startLayout();
+    while (layOutMore(500)) {
+        if (progress)
+            progress(rendered_.pageCount(), 0);
     }
-    return *rendered_;
+    if (progress)
+        progress(rendered_.pageCount(), rendered_.pageCount());
+    return rendered_;
 }
 
 void ReportDocument::saveAsPdf(const QString& path, const ReportProgress& progress)
 {
-    SaveReportAsPdf(render(progress), path, progress);
+    if (!hasRun())
+        throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
+    if (rendered_.complete) {
+        SaveReportAsPdf(rendered_, path, progress);
+        return;
+    }
+    // First the page count, which the headers may print on every page.
+    int pageCount = 0;
+    QPageLayout pageLayout;
+    {
+        Reading counting;
+        counting.cursor = openQuery();
+        counting.pager = std::make_unique<ReportPager>(*definition_, fieldValues(), [](ReportPage&&) {}, true);
+        ReportPager* pager = counting.pager.get();
+        counting.rows = std::make_unique<ReportRowBuilder>(*definition_, counting.cursor->columnNames(), fieldValues(),
+                                                           [pager](const ReportRow& row) { pager->add(row); });
+        while (counting.read(1000)) {
+        }
+        pageCount = pager->pagesStarted();
+        pageLayout = pager->pageLayout();
+    }
+    ReportPdfFile file(path, definition_->title, pageLayout);
+    int painted = 0;
+    Reading painting;
+    painting.cursor = openQuery();
+    painting.pager = std::make_unique<ReportPager>(*definition_, fieldValues(), [&](ReportPage&& page) {
+        file.addPage(page, pageCount);
+        ++painted;
+        if (progress)
+            progress(painted, pageCount);
+    });
+    ReportPager* pager = painting.pager.get();
+    painting.rows = std::make_unique<ReportRowBuilder>(*definition_, painting.cursor->columnNames(), fieldValues(),
+                                                       [pager](const ReportRow& row) { pager->add(row); });
+    while (painting.read(1000)) {
+    }
+    file.close();
 }
 
-void ReportDocument::exportToXlsx(const QString& path) const
+void ReportDocument::exportToXlsx(const QString& path)
 {
-    if (!rows_)
+    if (!hasRun())
         throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
-    ExportReportToXlsx(*definition_, *rows_, fieldValues(), path);
+    Reading reading;
+    reading.cursor = openQuery();
+    ReportXlsxFile file(*definition_, fieldValues(), path);
+    reading.rows = std::make_unique<ReportRowBuilder>(*definition_, reading.cursor->columnNames(), fieldValues(),
+                                                      [&file](const ReportRow& row) { file.add(row); });
+    while (reading.read(1000)) {
+    }
+    file.close();
 }
 
 QString ReportDocument::spreadsheetFileName(const QString& requested)

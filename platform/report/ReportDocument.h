@@ -1,7 +1,9 @@
 #pragma once
 // The report engine's report object: a definition opened from its file, the current values of
-// its parameter fields, the rows its query gave, the pages laid out from them, and where its
-// export goes. Printing, the PDF and the spreadsheet all come from the same rows and pages.
+// its parameter fields, its query, the pages laid out from it, and where its export goes.
+// Rows stream from the query into the page layout as pages are wanted: the first page is
+// there as soon as its rows are read, the rest follow on demand. The PDF and the spreadsheet
+// read the query afresh and write as they read, so no report is held in memory twice.
 
 #include "ReportDefinition.h"
 #include "ReportLayout.h"
@@ -13,6 +15,9 @@
 #include <optional>
 
 class Database;
+class ResultCursor;
+class ReportPager;
+class ReportRowBuilder;
 
 // Where the export button sends the report without asking: a disk file, as a spreadsheet.
 struct ReportExportOptions {
@@ -29,7 +34,7 @@ struct ReportExportOptions {
 class ReportDocument {
 public:
     // An empty report: no definition, nothing to show.
-    ReportDocument() = default;
+    ReportDocument();
 
     // Opens a definition file; its fields take their defaults. Raises ReportError naming the file.
     static std::shared_ptr<ReportDocument> open(const QString& path);
@@ -48,19 +53,37 @@ public:
     QVariant parameterValue(int k) const { return values_.value(k); }
 
     // Runs the query with the fields' values bound by name (never spliced into the SQL) and
-    // works out the rows. Raises DatabaseError or ReportError, both naming the file.
+    // checks that it gives every column the report names; the rows are read as pages are laid
+    // out. Raises DatabaseError or ReportError, both naming the file. The database must
+    // outlive the report's further reading.
     void run(Database& db);
-    bool hasRun() const { return rows_.has_value(); }
-    const ReportRows& rows() const { return *rows_; }
+    bool hasRun() const { return db_ != nullptr; }
     QDateTime printedAt() const { return printedAt_; }
 
-    // The pages, laid out on first use and kept.
-    const RenderedReport& render(const ReportProgress& progress = {});
-    bool isRendered() const { return rendered_.has_value(); }
+    // The whole body with groups and totals, read afresh from the query (checks and small uses).
+    const ReportRows& rows();
 
-    // Each raises ReportError naming the file when it cannot be written.
+    // The pages laid out so far, and on demand more of them. Each raises DatabaseError or
+    // ReportError naming the file when the query fails on the way.
+    const RenderedReport& pagesSoFar() const { return rendered_; }
+    bool isLaidOut() const { return rendered_.complete; }
+    // Lays out until page `page` (0-based) is there or the report ends; true when it is there.
+    bool layOutUntil(int page);
+    // Lays out up to `rows` more rows of the query; true while some remain.
+    bool layOutMore(int rows);
+    // Stops laying out and lets go of the query; the pages so far stay on show. A page wanted
+    // later lays the report out again from its first row.
+    void stopLayout();
+
+    // Every page, laid out now when they are not yet. `progress` hears of the pages laid out.
+    const RenderedReport& render(const ReportProgress& progress = {});
+    bool isRendered() const { return rendered_.complete; }
+
+    // Each raises ReportError naming the file when it cannot be written. A report whose pages
+    // are all laid out is painted from them; otherwise the query is read twice, once to count
+    // the pages and once to paint them, and no page is kept.
     void saveAsPdf(const QString& path, const ReportProgress& progress = {});
-    void exportToXlsx(const QString& path) const;
+    void exportToXlsx(const QString& path);
 
     ReportExportOptions& ExportOptions() { return export_; }
     const ReportExportOptions& ExportOptions() const { return export_; }
@@ -71,11 +94,21 @@ public:
     // The {Name} fields of templates: parameters, Today, PrintDate, PrintTime, Title.
     ReportFormat::FieldLookup fieldValues() const;
 
+    ~ReportDocument();
+
 private:
+    // A pass over the query: its open result and what the rows feed.
+    struct Reading;
+    std::unique_ptr<ResultCursor> openQuery() const;
+    void startLayout();
+    void forget();
+
     std::optional<ReportDefinition> definition_;
     QVector<QVariant> values_;
+    Database* db_ = nullptr;
     std::optional<ReportRows> rows_;
-    std::optional<RenderedReport> rendered_;
+    RenderedReport rendered_;
+    std::unique_ptr<Reading> layout_;   // the pass filling rendered_, while one is under way
     QDateTime printedAt_ = QDateTime::currentDateTime();
     ReportExportOptions export_;
 };

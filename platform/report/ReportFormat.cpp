@@ -141,6 +141,8 @@ QString apply(const QVariant& value, const QString& format)
 {
     if (!value.isValid() || value.isNull())
         return QString();
+    if (format.isEmpty())
+        return plainText(value);
     const QRegularExpressionMatch number = numberPattern().match(format);
     if (number.hasMatch()) {
         try {

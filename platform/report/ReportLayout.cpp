@@ -58,14 +58,16 @@ double linesHeight(const QVector<ReportTextLine>& lines)
     return h;
 }
 
-class PageBuilder {
+} // namespace
+
+class ReportPager::Builder {
 public:
-    PageBuilder(const ReportDefinition& def, const ReportFormat::FieldLookup& values) : def_(def), values_(values)
+    Builder(const ReportDefinition& def, ReportFormat::FieldLookup values, PageSink sink, bool countOnly)
+        : def_(def), values_(std::move(values)), sink_(std::move(sink)), countOnly_(countOnly)
     {
         const QPageSize paper(def.paper);
-        out_.title = def.title;
-        out_.pageLayout = QPageLayout(paper, def.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-        const QRectF page = out_.pageLayout.fullRectPoints();
+        pageLayout_ = QPageLayout(paper, def.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        const QRectF page = pageLayout_.fullRectPoints();
         content_ = page.adjusted(ReportStyle::MarginPoints, ReportStyle::MarginPoints, -ReportStyle::MarginPoints,
                                  -ReportStyle::MarginPoints);
 
@@ -101,21 +103,44 @@ public:
         const double h = ReportStyle::rowHeight(style);
         // A group heading never stays alone at the foot of a page.
         const double needed = row.kind == ReportRow::Kind::GroupHeader ? h + ReportStyle::rowHeight(ReportTextStyle::Detail) : h;
-        if (out_.pages.isEmpty() || (y_ + needed > bodyBottom_ && y_ > bodyTop_))
+        if (pages_ == 0 || (y_ + needed > bodyBottom_ && y_ > bodyTop_))
             newPage();
-        ReportPage& page = out_.pages.last();
+        if (row.kind == ReportRow::Kind::GroupHeader)
+            outline_ << ReportOutlineEntry{row.level, row.label, pages_ - 1};
+        if (!countOnly_)
+            place(row, style, h);
+        y_ += h;
+    }
+
+    void finish(int detailCount)
+    {
+        if (pages_ == 0)
+            newPage();
+        if (detailCount == 0 && pages_ == 1 && !countOnly_) {
+            page_.items.append(ReportItem{QRectF(content_.left() + CellPadding, bodyTop_, content_.width(),
+                                                 ReportStyle::rowHeight(ReportTextStyle::Plain)),
+                                          QStringLiteral("No records."), Qt::AlignLeft, ReportTextStyle::Plain});
+        }
+        handOn();
+    }
+
+    int pagesStarted() const { return pages_; }
+    const QPageLayout& pageLayout() const { return pageLayout_; }
+    const QVector<ReportOutlineEntry>& outline() const { return outline_; }
+
+private:
+    void place(const ReportRow& row, ReportTextStyle style, double h)
+    {
         switch (row.kind) {
         case ReportRow::Kind::GroupHeader: {
             const double indent = row.level * IndentPerLevel;
-            page.items << ReportItem{QRectF(content_.left() + indent + CellPadding, y_, tableRight_ - content_.left() - indent,
-                                            h),
-                                     row.label, Qt::AlignLeft, style};
-            out_.outline << ReportOutlineEntry{row.level, row.label, int(out_.pages.size()) - 1};
+            page_.items << ReportItem{QRectF(content_.left() + indent + CellPadding, y_, tableRight_ - content_.left() - indent, h),
+                                      row.label, Qt::AlignLeft, style};
             break;
         }
         case ReportRow::Kind::Detail:
             for (int c = 0; c < def_.columns.size(); ++c)
-                page.items << cell(c, h, ReportFormat::apply(row.cells.value(c), def_.columns[c].format), style);
+                page_.items << cell(c, h, ReportFormat::apply(row.cells.value(c), def_.columns[c].format), style);
             break;
         case ReportRow::Kind::Subtotal:
         case ReportRow::Kind::GrandTotal: {
@@ -123,56 +148,38 @@ public:
             for (int c = 0; c < def_.columns.size(); ++c) {
                 if (def_.columns[c].total != ReportColumn::Total::None) {
                     first = qMin(first, c);
-                    page.items << cell(c, h, ReportFormat::apply(row.cells.value(c), def_.columns[c].format), style);
-                    page.rules << QLineF(columnLeft_[c], y_ + 1, columnLeft_[c] + columnWidth_[c], y_ + 1);
+                    page_.items << cell(c, h, ReportFormat::apply(row.cells.value(c), def_.columns[c].format), style);
+                    page_.rules << QLineF(columnLeft_[c], y_ + 1, columnLeft_[c] + columnWidth_[c], y_ + 1);
                 }
             }
             // The label takes the columns before the first total (all of them when there is none).
             const double labelRight = (first > 0 && first < def_.columns.size()) ? columnLeft_[first] : tableRight_;
             const double indent = row.kind == ReportRow::Kind::Subtotal ? row.level * IndentPerLevel : 0;
-            page.items << ReportItem{QRectF(content_.left() + indent + CellPadding, y_,
-                                            labelRight - content_.left() - indent - 2 * CellPadding, h),
-                                     row.label, Qt::AlignLeft, style};
+            page_.items << ReportItem{QRectF(content_.left() + indent + CellPadding, y_,
+                                             labelRight - content_.left() - indent - 2 * CellPadding, h),
+                                      row.label, Qt::AlignLeft, style};
             break;
         }
         }
-        y_ += h;
     }
 
-    RenderedReport finish(const ReportRows& rows)
-    {
-        if (out_.pages.isEmpty())
-            newPage();
-        if (rows.detailCount == 0) {
-            out_.pages.first().items.append(ReportItem{QRectF(content_.left() + CellPadding, bodyTop_,
-                                                                 content_.width(), ReportStyle::rowHeight(ReportTextStyle::Plain)),
-                                                          QStringLiteral("No records."), Qt::AlignLeft, ReportTextStyle::Plain});
-        }
-        // Page numbers are known only now.
-        const int count = int(out_.pages.size());
-        for (int p = 0; p < count; ++p) {
-            auto lookup = [&](const QString& name) -> std::optional<QVariant> {
-                if (name.compare(QLatin1String("PageNumber"), Qt::CaseInsensitive) == 0)
-                    return QVariant(p + 1);
-                if (name.compare(QLatin1String("PageCount"), Qt::CaseInsensitive) == 0)
-                    return QVariant(count);
-                return values_(name);
-            };
-            for (int i : templateItems_)
-                out_.pages[p].items[i].text = ReportFormat::expand(out_.pages[p].items[i].text, lookup);
-        }
-        return std::move(out_);
-    }
-
-private:
     ReportItem cell(int c, double h, const QString& text, ReportTextStyle style) const
     {
         return ReportItem{QRectF(columnLeft_[c] + CellPadding, y_, columnWidth_[c] - 2 * CellPadding, h), text,
                           def_.columns[c].alignment, style};
     }
 
-    void addLines(ReportPage& page, const QVector<ReportTextLine>& lines, double top)
+    void addLines(const QVector<ReportTextLine>& lines, double top)
     {
+        const int number = pages_;
+        // Everything but the page count is known now.
+        const auto lookup = [&](const QString& name) -> std::optional<QVariant> {
+            if (name.compare(QLatin1String("PageNumber"), Qt::CaseInsensitive) == 0)
+                return QVariant(number);
+            if (name.compare(QLatin1String("PageCount"), Qt::CaseInsensitive) == 0)
+                return std::nullopt;
+            return values_(name);
+        };
         double y = top;
         for (const ReportTextLine& l : lines) {
             const ReportTextStyle style = styleOf(l.style);
@@ -183,58 +190,132 @@ private:
             for (const auto& [text, align] : cells) {
                 if (text->isEmpty())
                     continue;
-                if (out_.pages.size() == 1)
-                    templateItems_ << int(page.items.size());
-                page.items << ReportItem{r, *text, align, style};
+                const bool needsCount = ReportFormat::mentions(*text, QStringLiteral("PageCount"));
+                page_.items << ReportItem{r, ReportFormat::expand(*text, lookup), align, style, needsCount};
             }
             y += h;
         }
     }
 
+    void handOn()
+    {
+        if (pages_ > handedOn_) {
+            ++handedOn_;
+            sink_(std::move(page_));
+            page_ = ReportPage();
+        }
+    }
+
     void newPage()
     {
-        out_.pages << ReportPage();
-        ReportPage& page = out_.pages.last();
-        // Header and footer come first on every page, in the same order, so the indexes of
-        // their templates found on the first page hold for all.
-        addLines(page, def_.pageHeader, content_.top());
-        addLines(page, def_.pageFooter, content_.bottom() - linesHeight(def_.pageFooter));
+        handOn();
+        ++pages_;
+        y_ = bodyTop_;
+        if (countOnly_)
+            return;
+        addLines(def_.pageHeader, content_.top());
+        addLines(def_.pageFooter, content_.bottom() - linesHeight(def_.pageFooter));
         const double h = ReportStyle::rowHeight(ReportTextStyle::Caption);
         const double top = bodyTop_ - h;
         for (int c = 0; c < def_.columns.size(); ++c) {
-            page.items << ReportItem{QRectF(columnLeft_[c] + CellPadding, top, columnWidth_[c] - 2 * CellPadding, h),
-                                     def_.columns[c].caption, def_.columns[c].alignment, ReportTextStyle::Caption};
+            page_.items << ReportItem{QRectF(columnLeft_[c] + CellPadding, top, columnWidth_[c] - 2 * CellPadding, h),
+                                      def_.columns[c].caption, def_.columns[c].alignment, ReportTextStyle::Caption};
         }
-        page.rules << QLineF(content_.left(), bodyTop_ - 1, tableRight_, bodyTop_ - 1);
-        y_ = bodyTop_;
+        page_.rules << QLineF(content_.left(), bodyTop_ - 1, tableRight_, bodyTop_ - 1);
     }
 
     const ReportDefinition& def_;
-    const ReportFormat::FieldLookup& values_;
-    RenderedReport out_;
+    ReportFormat::FieldLookup values_;
+    PageSink sink_;
+    bool countOnly_ = false;
+    QPageLayout pageLayout_;
+    QVector<ReportOutlineEntry> outline_;
+    ReportPage page_;
+    int pages_ = 0;
+    int handedOn_ = 0;
     QRectF content_;
     QVector<double> columnLeft_;
     QVector<double> columnWidth_;
-    QVector<int> templateItems_;
     double tableRight_ = 0;
     double bodyTop_ = 0;
     double bodyBottom_ = 0;
     double y_ = 0;
 };
 
-} // namespace
+ReportPager::ReportPager(const ReportDefinition& def, ReportFormat::FieldLookup values, PageSink sink, bool countOnly)
+    : builder_(std::make_unique<Builder>(def, std::move(values), std::move(sink), countOnly))
+{
+}
+
+ReportPager::~ReportPager() = default;
+
+void ReportPager::add(const ReportRow& row)
+{
+    builder_->add(row);
+}
+
+void ReportPager::finish(int detailCount)
+{
+    builder_->finish(detailCount);
+}
+
+int ReportPager::pagesStarted() const
+{
+    return builder_->pagesStarted();
+}
+
+const QPageLayout& ReportPager::pageLayout() const
+{
+    return builder_->pageLayout();
+}
+
+const QVector<ReportOutlineEntry>& ReportPager::outline() const
+{
+    return builder_->outline();
+}
+
+QString PageCountText(const ReportItem& item, int pageCount)
+{
+    if (!item.needsPageCount)
+        return item.text;
+    return ReportFormat::expand(item.text, [&](const QString& name) -> std::optional<QVariant> {
+        if (name.compare(QLatin1String("PageCount"), Qt::CaseInsensitive) == 0)
+            return pageCount >= 0 ? QVariant(pageCount) : QVariant(QStringLiteral("..."));
+        return std::nullopt;
+    });
+}
 
 RenderedReport LayoutReport(const ReportDefinition& def, const ReportRows& rows, const ReportFormat::FieldLookup& values,
                             const ReportProgress& progress)
 {
-    PageBuilder builder(def, values);
+    RenderedReport out;
+    out.title = def.title;
+    ReportPager pager(def, values, [&](ReportPage&& page) { out.pages << std::move(page); });
     const int total = int(rows.rows.size());
     for (int i = 0; i < total; ++i) {
-        builder.add(rows.rows[i]);
+        pager.add(rows.rows[i]);
         if (progress && i % 250 == 0)
             progress(i, total);
     }
+    pager.finish(rows.detailCount);
     if (progress)
         progress(total, total);
-    return builder.finish(rows);
+    out.pageLayout = pager.pageLayout();
+    out.outline = pager.outline();
+    FillInPageCount(out);
+    return out;
+}
+
+void FillInPageCount(RenderedReport& report)
+{
+    const int count = report.pageCount();
+    for (ReportPage& page : report.pages) {
+        for (ReportItem& item : page.items) {
+            if (item.needsPageCount) {
+                item.text = PageCountText(item, count);
+                item.needsPageCount = false;
+            }
+        }
+    }
+    report.complete = true;
 }

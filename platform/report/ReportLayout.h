@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <functional>
+#include <memory>
 
 enum class ReportTextStyle { Title, Heading, Plain, Small, Caption, Detail, GroupHeader, Total };
 
@@ -18,6 +19,9 @@ struct ReportItem {
     QString text;
     Qt::Alignment alignment = Qt::AlignLeft;
     ReportTextStyle style = ReportTextStyle::Detail;
+    // A header or footer text that still holds {PageCount}: known only once every page is
+    // laid out, so it is filled in when the page is painted.
+    bool needsPageCount = false;
 };
 
 struct ReportPage {
@@ -37,6 +41,7 @@ struct RenderedReport {
     QPageLayout pageLayout;   // paper and orientation; margins are part of the item positions
     QVector<ReportPage> pages;
     QVector<ReportOutlineEntry> outline;
+    bool complete = false;    // every page is laid out: the page count is final
 
     int pageCount() const { return int(pages.size()); }
 };
@@ -51,8 +56,39 @@ constexpr double MarginPoints = 36;   // half an inch on every side
 // Called now and then with the rows done and the rows in all, so a window can show progress.
 using ReportProgress = std::function<void(int done, int total)>;
 
-// `values` answers the {Name} fields of the page header and footer (parameters, built-ins);
-// PageNumber and PageCount are the layout's own. Raises ReportError when the header and
-// footer leave no room for a single row.
+// Lays rows out as they come and hands on each page once it is full, so pages can be shown,
+// painted or dropped while the rest of the report is still being read. `values` answers the
+// {Name} fields of the page header and footer (parameters, built-ins); PageNumber is the
+// layout's own, PageCount is filled in at painting (ReportItem::needsPageCount). Raises
+// ReportError when the header and footer leave no room for a single row.
+class ReportPager {
+public:
+    using PageSink = std::function<void(ReportPage&& page)>;
+    // With countOnly the pages are counted and handed on empty: a first pass that learns the
+    // page count before anything is painted.
+    ReportPager(const ReportDefinition& def, ReportFormat::FieldLookup values, PageSink sink, bool countOnly = false);
+    ~ReportPager();
+
+    void add(const ReportRow& row);
+    // Hands on the last page ("No records." on the first when there were no detail rows).
+    void finish(int detailCount);
+
+    int pagesStarted() const;
+    const QPageLayout& pageLayout() const;
+    const QVector<ReportOutlineEntry>& outline() const;
+
+private:
+    class Builder;
+    std::unique_ptr<Builder> builder_;
+};
+
+// Expands what is left of a page's templates, now that the page count is known (-1 when it is
+// not yet: "..." stands for it).
+QString PageCountText(const ReportItem& item, int pageCount);
+
+// Marks the report complete and writes its page count into every page.
+void FillInPageCount(RenderedReport& report);
+
+// The whole layout at once, from rows worked out beforehand.
 RenderedReport LayoutReport(const ReportDefinition& def, const ReportRows& rows, const ReportFormat::FieldLookup& values,
                             const ReportProgress& progress = {});

@@ -2,16 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace {
-
-constexpr ReportTextStyle AllStyles[] = {ReportTextStyle::Title,   ReportTextStyle::Heading, ReportTextStyle::Plain,
-                                         ReportTextStyle::Small,   ReportTextStyle::Caption, ReportTextStyle::Detail,
-                                         ReportTextStyle::GroupHeader, ReportTextStyle::Total};
 
 QFont fontFor(ReportTextStyle style)
 {
@@ -24,42 +19,52 @@ QFont fontFor(ReportTextStyle style)
 
 } // namespace
 
-void PaintReportPage(QPainter& painter, const RenderedReport& report, int page)
+ReportFonts::ReportFonts(QPaintDevice* device)
 {
-    if (page < 0 || page >= report.pageCount())
-        return;
+    for (int s = 0; s < Styles; ++s) {
+        fonts_[s] = QFont(fontFor(ReportTextStyle(s)), device);
+        metrics_[s].emplace(fonts_[s], device);
+        widest_[s] = metrics_[s]->maxWidth();
+    }
+}
+
+void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPage& page, int pageCount)
+{
     QPaintDevice* device = painter.device();
     // Items are placed in points; the device counts in its own dots.
     const double sx = device->logicalDpiX() / 72.0;
     const double sy = device->logicalDpiY() / 72.0;
-    auto toDevice = [&](const QRectF& r) { return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy); };
-
-    QFont fonts[std::size(AllStyles)];
-    std::optional<QFontMetricsF> metrics[std::size(AllStyles)];
-    for (ReportTextStyle s : AllStyles) {
-        fonts[int(s)] = QFont(fontFor(s), device);
-        metrics[int(s)].emplace(fonts[int(s)], device);
-    }
 
     painter.save();
     painter.setPen(QPen(Qt::black, qMax(1.0, 0.6 * sx)));
-    const ReportPage& p = report.pages[page];
-    for (const QLineF& rule : p.rules)
+    for (const QLineF& rule : page.rules)
         painter.drawLine(QLineF(rule.x1() * sx, rule.y1() * sy, rule.x2() * sx, rule.y2() * sy));
     int current = -1;
-    for (const ReportItem& item : p.items) {
+    for (const ReportItem& item : page.items) {
         if (item.text.isEmpty())
             continue;
         const int s = int(item.style);
         if (s != current) {
-            painter.setFont(fonts[s]);
+            painter.setFont(fonts.font(item.style));
             current = s;
         }
-        const QRectF r = toDevice(item.rect);
-        const QString text = metrics[s]->elidedText(item.text, Qt::ElideRight, r.width());
-        painter.drawText(r, int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine), text);
+        const QRectF r(item.rect.x() * sx, item.rect.y() * sy, item.rect.width() * sx, item.rect.height() * sy);
+        const QString text = PageCountText(item, pageCount);
+        // A text that surely fits is drawn as it is; only one that may not is measured (and
+        // cut with "..."), so most cells are shaped once, by the drawing itself.
+        const bool surelyFits = text.size() * fonts.widestCharacter(item.style) <= r.width();
+        painter.drawText(r, int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine),
+                         surelyFits ? text : fonts.metrics(item.style).elidedText(text, Qt::ElideRight, r.width()));
     }
     painter.restore();
+}
+
+void PaintReportPage(QPainter& painter, const RenderedReport& report, int page)
+{
+    if (page < 0 || page >= report.pageCount())
+        return;
+    const ReportFonts fonts(painter.device());
+    PaintReportPage(painter, fonts, report.pages[page], report.complete ? report.pageCount() : -1);
 }
 
 bool PaintReport(QPagedPaintDevice& device, const RenderedReport& report, const ReportProgress& progress)
@@ -67,30 +72,65 @@ bool PaintReport(QPagedPaintDevice& device, const RenderedReport& report, const 
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    const ReportFonts fonts(&device);
+    const int count = report.complete ? report.pageCount() : -1;
     for (int i = 0; i < report.pageCount(); ++i) {
         if (i > 0)
             device.newPage();
-        PaintReportPage(painter, report, i);
+        PaintReportPage(painter, fonts, report.pages[i], count);
         if (progress)
             progress(i + 1, report.pageCount());
     }
     return painter.end();
 }
 
-void SaveReportAsPdf(const RenderedReport& report, const QString& path, const ReportProgress& progress)
+ReportPdfFile::ReportPdfFile(const QString& path, const QString& title, const QPageLayout& layout) : path_(path)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         throw ReportError(QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath()));
-    bool painted = false;
-    {
-        QPdfWriter pdf(path);
-        pdf.setResolution(300);
-        pdf.setTitle(report.title);
-        pdf.setCreator(QStringLiteral("Personnel"));
-        pdf.setPageLayout(report.pageLayout);
-        painted = PaintReport(pdf, report, progress);
-    }
-    if (!painted || !QFileInfo::exists(path))
+    pdf_ = std::make_unique<QPdfWriter>(path);
+    pdf_->setResolution(300);
+    pdf_->setTitle(title);
+    pdf_->setCreator(QStringLiteral("Personnel"));
+    pdf_->setPageLayout(layout);
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(pdf_.get()))
         throw ReportError(QStringLiteral("The PDF file %1 could not be written.").arg(path));
+    fonts_ = std::make_unique<ReportFonts>(pdf_.get());
+}
+
+ReportPdfFile::~ReportPdfFile()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+}
+
+void ReportPdfFile::addPage(const ReportPage& page, int pageCount)
+{
+    if (!first_)
+        pdf_->newPage();
+    first_ = false;
+    PaintReportPage(*painter_, *fonts_, page, pageCount);
+}
+
+void ReportPdfFile::close()
+{
+    const bool painted = painter_->end();
+    painter_.reset();
+    pdf_.reset();
+    if (!painted || !QFileInfo::exists(path_))
+        throw ReportError(QStringLiteral("The PDF file %1 could not be written.").arg(path_));
+}
+
+void SaveReportAsPdf(const RenderedReport& report, const QString& path, const ReportProgress& progress)
+{
+    ReportPdfFile file(path, report.title, report.pageLayout);
+    const int count = report.complete ? report.pageCount() : -1;
+    for (int i = 0; i < report.pageCount(); ++i) {
+        file.addPage(report.pages[i], count);
+        if (progress)
+            progress(i + 1, report.pageCount());
+    }
+    file.close();
 }

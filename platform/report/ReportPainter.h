@@ -3,15 +3,58 @@
 
 #include "ReportLayout.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <memory>
+#include <optional>
+
 class QPainter;
 class QPagedPaintDevice;
+class QPaintDevice;
+class QPdfWriter;
 
-// Paints one page (0-based) on a painter whose device shows the whole page from its corner.
+// The fonts of every text style, made once for one device.
+class ReportFonts {
+public:
+    explicit ReportFonts(QPaintDevice* device);
+    const QFont& font(ReportTextStyle style) const { return fonts_[int(style)]; }
+    const QFontMetricsF& metrics(ReportTextStyle style) const { return *metrics_[int(style)]; }
+    // The widest any character of the style can be, in device dots.
+    double widestCharacter(ReportTextStyle style) const { return widest_[int(style)]; }
+
+private:
+    static constexpr int Styles = int(ReportTextStyle::Total) + 1;
+    QFont fonts_[Styles];
+    std::optional<QFontMetricsF> metrics_[Styles];
+    double widest_[Styles] = {};
+};
+
+// Paints one page on a painter whose device shows the whole page from its corner. `pageCount`
+// fills in the texts that name it (-1 while it is not known).
+void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPage& page, int pageCount);
+// One page (0-based) of a laid-out report.
 void PaintReportPage(QPainter& painter, const RenderedReport& report, int page);
 
 // Paints every page on a printer or PDF writer whose page layout is already the report's
 // (RenderedReport::pageLayout), starting a new sheet between pages. False when painting cannot start.
 bool PaintReport(QPagedPaintDevice& device, const RenderedReport& report, const ReportProgress& progress = {});
 
-// Writes the pages to a PDF file, creating its folder. Raises ReportError naming the file.
+// A PDF file written a page at a time, so pages need not be kept once painted. Its folder is
+// created; raises ReportError naming the file when it cannot be written.
+class ReportPdfFile {
+public:
+    ReportPdfFile(const QString& path, const QString& title, const QPageLayout& layout);
+    ~ReportPdfFile();
+    void addPage(const ReportPage& page, int pageCount);
+    void close();
+
+private:
+    QString path_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<ReportFonts> fonts_;
+    bool first_ = true;
+};
+
+// Writes the pages of a laid-out report to a PDF file, creating its folder. Raises ReportError naming the file.
 void SaveReportAsPdf(const RenderedReport& report, const QString& path, const ReportProgress& progress = {});

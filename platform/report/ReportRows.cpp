@@ -2,23 +2,24 @@
 
 #include "database/Currency.h"
 
-namespace {
-
 // Running totals of one group (or of the whole report).
-struct Totals {
+struct ReportRowBuilder::Totals {
     QVector<Currency> sums;
     QVector<qint64> counts;
     int rows = 0;
 
-    explicit Totals(int columns) : sums(columns), counts(columns, 0) {}
-    void add(const ReportDefinition& def, const Recordset& data, const QVector<int>& columnOf, int r)
+    explicit Totals(int columns = 0) : sums(columns), counts(columns, 0) {}
+    void add(const ReportDefinition& def, const QVector<QVariant>& row, const QVector<int>& columnOf)
     {
         ++rows;
         for (int c = 0; c < def.columns.size(); ++c) {
-            const QVariant v = data.value(r, columnOf[c]);
-            if (def.columns[c].total == ReportColumn::Total::Sum)
+            const ReportColumn::Total kind = def.columns[c].total;
+            if (kind == ReportColumn::Total::None)
+                continue;
+            const QVariant& v = row[columnOf[c]];
+            if (kind == ReportColumn::Total::Sum)
                 sums[c] += ReportFormat::toAmount(v).value_or(Currency());
-            else if (def.columns[c].total == ReportColumn::Total::Count && v.isValid() && !v.isNull())
+            else if (v.isValid() && !v.isNull())
                 ++counts[c];
         }
     }
@@ -35,102 +36,124 @@ struct Totals {
     }
 };
 
-} // namespace
-
-ReportRows BuildReportRows(const ReportDefinition& def, const Recordset& data, const ReportFormat::FieldLookup& values)
+ReportRowBuilder::ReportRowBuilder(const ReportDefinition& def, const QStringList& columns, ReportFormat::FieldLookup values,
+                                   Sink sink)
+    : def_(def), values_(std::move(values)), sink_(std::move(sink)), grand_(std::make_unique<Totals>(int(def.columns.size())))
 {
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString key = columns[i].toUpper();
+        if (!columnByName_.contains(key))
+            columnByName_.insert(key, i);
+    }
     auto columnIndex = [&](const QString& field) {
-        const int i = data.columnIndex(field);
+        const int i = columnByName_.value(field.toUpper(), -1);
         if (i < 0)
             throw ReportError(QStringLiteral("%1: the query gives no column %2").arg(def.filePath, field));
         return i;
     };
-    QVector<int> columnOf;
     for (const ReportColumn& c : def.columns)
-        columnOf << columnIndex(c.field);
-    QVector<int> groupColumn;
+        columnOf_ << columnIndex(c.field);
     for (const ReportGroup& g : def.groups)
-        groupColumn << columnIndex(g.field);
+        groupColumn_ << columnIndex(g.field);
+}
 
-    // {Name} in a heading or total label: Count, then the row's columns, then parameters and built-ins.
-    auto labelFor = [&](const QString& templ, int row, int count) {
-        return ReportFormat::expand(templ, [&](const QString& name) -> std::optional<QVariant> {
-            if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0)
-                return QVariant(count);
-            if (row >= 0) {
-                const int c = data.columnIndex(name);
-                if (c >= 0)
-                    return data.value(row, c);
-            }
-            return values(name);
-        });
-    };
+ReportRowBuilder::~ReportRowBuilder() = default;
 
-    ReportRows out;
-    const int groups = int(def.groups.size());
-    const int columns = int(def.columns.size());
-    QVector<Totals> open;   // totals of the groups open now, outermost first
-    Totals grand(columns);
+// {Name} in a heading or total label: Count, then the row's columns, then parameters and built-ins.
+QString ReportRowBuilder::label(const QString& templ, const QVector<QVariant>* row, int count) const
+{
+    return ReportFormat::expand(templ, [&](const QString& name) -> std::optional<QVariant> {
+        if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0)
+            return QVariant(count);
+        if (row) {
+            const int c = columnByName_.value(name.toUpper(), -1);
+            if (c >= 0)
+                return row->value(c);
+        }
+        return values_(name);
+    });
+}
 
-    auto closeGroupsFrom = [&](int level, int lastRow) {
-        while (open.size() > level) {
-            const int g = int(open.size()) - 1;
+void ReportRowBuilder::closeGroupsFrom(int level)
+{
+    while (open_.size() > level) {
+        const int g = int(open_.size()) - 1;
+        if (def_.hasTotals() || !def_.groups[g].footer.isEmpty()) {
             ReportRow total;
             total.kind = ReportRow::Kind::Subtotal;
             total.level = g;
-            const QString templ = def.groups[g].footer.isEmpty() ? QStringLiteral("Subtotal") : def.groups[g].footer;
-            total.label = labelFor(templ, lastRow, open.last().rows);
-            total.cells = open.last().cells(def);
-            if (def.hasTotals() || !def.groups[g].footer.isEmpty())
-                out.rows << total;
-            open.removeLast();
+            const QString templ = def_.groups[g].footer.isEmpty() ? QStringLiteral("Subtotal") : def_.groups[g].footer;
+            total.label = label(templ, &previous_, open_.last().rows);
+            total.cells = open_.last().cells(def_);
+            sink_(total);
         }
-    };
-
-    for (int r = 0; r < data.rowCount(); ++r) {
-        // The outermost group whose value differs from the previous row's starts over, with all inside it.
-        int changed = groups;
-        if (r == 0) {
-            changed = 0;
-        } else {
-            for (int g = 0; g < groups; ++g) {
-                if (data.value(r, groupColumn[g]) != data.value(r - 1, groupColumn[g])) {
-                    changed = g;
-                    break;
-                }
-            }
-        }
-        if (changed < groups) {
-            closeGroupsFrom(changed, r - 1);
-            for (int g = changed; g < groups; ++g) {
-                ReportRow heading;
-                heading.kind = ReportRow::Kind::GroupHeader;
-                heading.level = g;
-                const QString templ = def.groups[g].header.isEmpty() ? QStringLiteral("{%1}").arg(def.groups[g].field)
-                                                                     : def.groups[g].header;
-                heading.label = labelFor(templ, r, 0);
-                out.rows << heading;
-                open << Totals(columns);
-            }
-        }
-        ReportRow detail;
-        detail.cells.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            detail.cells << data.value(r, columnOf[c]);
-        out.rows << detail;
-        for (Totals& t : open)
-            t.add(def, data, columnOf, r);
-        grand.add(def, data, columnOf, r);
+        open_.removeLast();
     }
-    closeGroupsFrom(0, data.rowCount() - 1);
-    out.detailCount = data.rowCount();
+}
 
-    if (!def.grandTotal.isEmpty() || def.hasTotals()) {
+void ReportRowBuilder::add(const QVector<QVariant>& row)
+{
+    const int groups = int(def_.groups.size());
+    // The outermost group whose value differs from the previous row's starts over, with all inside it.
+    int changed = groups;
+    if (detailCount_ == 0) {
+        changed = 0;
+    } else {
+        for (int g = 0; g < groups; ++g) {
+            if (row[groupColumn_[g]] != previous_[groupColumn_[g]]) {
+                changed = g;
+                break;
+            }
+        }
+    }
+    if (changed < groups) {
+        closeGroupsFrom(changed);
+        for (int g = changed; g < groups; ++g) {
+            ReportRow heading;
+            heading.kind = ReportRow::Kind::GroupHeader;
+            heading.level = g;
+            const QString templ = def_.groups[g].header.isEmpty() ? QStringLiteral("{%1}").arg(def_.groups[g].field)
+                                                                  : def_.groups[g].header;
+            heading.label = label(templ, &row, 0);
+            sink_(heading);
+            open_ << Totals(int(def_.columns.size()));
+        }
+    }
+    ReportRow detail;
+    detail.cells.reserve(columnOf_.size());
+    for (int c : columnOf_)
+        detail.cells << row[c];
+    sink_(detail);
+    for (Totals& t : open_)
+        t.add(def_, row, columnOf_);
+    grand_->add(def_, row, columnOf_);
+    previous_ = row;
+    ++detailCount_;
+}
+
+void ReportRowBuilder::finish()
+{
+    closeGroupsFrom(0);
+    if (!def_.grandTotal.isEmpty() || def_.hasTotals()) {
         ReportRow total;
         total.kind = ReportRow::Kind::GrandTotal;
-        total.label = labelFor(def.grandTotal.isEmpty() ? QStringLiteral("Grand Total") : def.grandTotal, -1, grand.rows);
-        total.cells = grand.cells(def);
-        out.rows << total;
+        total.label = label(def_.grandTotal.isEmpty() ? QStringLiteral("Grand Total") : def_.grandTotal, nullptr, grand_->rows);
+        total.cells = grand_->cells(def_);
+        sink_(total);
     }
+}
+
+ReportRows BuildReportRows(const ReportDefinition& def, const Recordset& data, const ReportFormat::FieldLookup& values)
+{
+    ReportRows out;
+    ReportRowBuilder builder(def, data.columnNames(), values, [&](const ReportRow& r) { out.rows << r; });
+    QVector<QVariant> row(data.columnCount());
+    for (int r = 0; r < data.rowCount(); ++r) {
+        for (int c = 0; c < data.columnCount(); ++c)
+            row[c] = data.value(r, c);
+        builder.add(row);
+    }
+    builder.finish();
+    out.detailCount = builder.detailCount();
     return out;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The report's body as a sequence of rows, worked out once from the query's result and
-// shared by the page layout and the spreadsheet export: group headings, detail rows, the
-// subtotal row closing each group, and the grand total row.
+// The report's body as a sequence of rows, worked out from the query's result in one pass and
+// handed on as they come: group headings, detail rows, the subtotal row closing each group,
+// and the grand total row. The page layout and the spreadsheet take them straight from the
+// query, so a long report is never held twice.
 
 #include "ReportDefinition.h"
 #include "ReportFormat.h"
@@ -10,6 +11,7 @@
 
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 struct ReportRow {
     enum class Kind { GroupHeader, Detail, Subtotal, GrandTotal };
@@ -25,6 +27,39 @@ struct ReportRows {
 };
 
 // Walks the result in its order (the query sorts it): a group starts whenever its field's value,
-// or that of a group outside it, changes. Fields that the result lacks raise ReportError naming
-// the file. `values` answers {Name} fields that are not columns of the row (parameters, built-ins).
+// or that of a group outside it, changes. `values` answers {Name} fields that are not columns
+// of the row (parameters, built-ins).
+class ReportRowBuilder {
+public:
+    using Sink = std::function<void(const ReportRow&)>;
+
+    // `columns` are the result's column names. A field the result lacks raises ReportError
+    // naming the file.
+    ReportRowBuilder(const ReportDefinition& def, const QStringList& columns, ReportFormat::FieldLookup values, Sink sink);
+    ~ReportRowBuilder();
+
+    // One row of the result, its values in the order of `columns`.
+    void add(const QVector<QVariant>& resultRow);
+    // Closes the open groups and adds the grand total.
+    void finish();
+    int detailCount() const { return detailCount_; }
+
+private:
+    struct Totals;
+    QString label(const QString& templ, const QVector<QVariant>* row, int count) const;
+    void closeGroupsFrom(int level);
+
+    const ReportDefinition& def_;
+    QHash<QString, int> columnByName_;   // upper-cased
+    QVector<int> columnOf_;
+    QVector<int> groupColumn_;
+    ReportFormat::FieldLookup values_;
+    Sink sink_;
+    QVector<Totals> open_;               // totals of the groups open now, outermost first
+    std::unique_ptr<Totals> grand_;
+    QVector<QVariant> previous_;
+    int detailCount_ = 0;
+};
+
+// The whole body at once, from a detached result (tests, small reports).
 ReportRows BuildReportRows(const ReportDefinition& def, const Recordset& data, const ReportFormat::FieldLookup& values);

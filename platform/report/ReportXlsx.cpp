@@ -40,6 +40,9 @@ public:
         format_set_bold(title_);
         format_set_font_size(title_, 13);
         for (const ReportColumn& c : def.columns) {
+            // What a column's format means is worked out once, not for every cell.
+            dateColumn_ << (!c.format.isEmpty() && ReportFormat::isDateFormat(c.format));
+            numberColumn_ << ReportFormat::isNumberFormat(c.format);
             detail_ << columnFormat(c, false);
             total_ << columnFormat(c, true);
             caption_ << workbook_add_format(book_);
@@ -141,7 +144,7 @@ private:
             return;
         const ReportColumn& col = def_.columns[c];
         const bool isText = value.typeId() == QMetaType::QString;
-        const bool dateColumn = !col.format.isEmpty() && ReportFormat::isDateFormat(col.format);
+        const bool dateColumn = dateColumn_[c];
         if (value.typeId() == QMetaType::QDate || (isText && dateColumn)) {
             const QDate d = ReportFormat::toDate(value);
             if (d.isValid()) {
@@ -150,13 +153,13 @@ private:
                 return;
             }
         }
-        if (!isText || ReportFormat::isNumberFormat(col.format)) {
+        if (!isText || numberColumn_[c]) {
             if (const std::optional<Currency> amount = ReportFormat::toAmount(value)) {
                 worksheet_write_number(sheet_, row_, lxw_col_t(c), amount->toDouble(), format);
                 return;
             }
         }
-        const QByteArray utf8 = ReportFormat::apply(value, col.format).toUtf8();
+        const QByteArray utf8 = (isText && col.format.isEmpty() ? value.toString() : ReportFormat::apply(value, col.format)).toUtf8();
         worksheet_write_string(sheet_, row_, lxw_col_t(c), utf8.constData(), format);
     }
 
@@ -167,6 +170,8 @@ private:
     lxw_format* bold_ = nullptr;
     lxw_format* title_ = nullptr;
     lxw_format* plainDate_ = nullptr;
+    QVector<bool> dateColumn_;
+    QVector<bool> numberColumn_;
     QVector<lxw_format*> detail_;
     QVector<lxw_format*> total_;
     QVector<lxw_format*> caption_;
@@ -175,13 +180,17 @@ private:
 
 } // namespace
 
-void ExportReportToXlsx(const ReportDefinition& def, const ReportRows& rows, const ReportFormat::FieldLookup& values,
-                        const QString& path)
+struct ReportXlsxFile::Impl {
+    Impl(const ReportDefinition& def, const QString& path) : writer(def, path) {}
+    Writer writer;
+};
+
+ReportXlsxFile::ReportXlsxFile(const ReportDefinition& def, const ReportFormat::FieldLookup& values, const QString& path)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         throw ReportError(QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath()));
-    Writer w(def, path);
+    impl_ = std::make_unique<Impl>(def, path);
     // The header's lines, without what only a printed page has (its number).
     for (const ReportTextLine& line : def.pageHeader) {
         QStringList parts;
@@ -192,10 +201,28 @@ void ExportReportToXlsx(const ReportDefinition& def, const ReportRows& rows, con
             parts << ReportFormat::expand(*cell, values);
         }
         if (!parts.isEmpty())
-            w.line(parts.join(QStringLiteral("   ")), line.style == ReportTextLine::Style::Title);
+            impl_->writer.line(parts.join(QStringLiteral("   ")), line.style == ReportTextLine::Style::Title);
     }
-    w.captions();
+    impl_->writer.captions();
+}
+
+ReportXlsxFile::~ReportXlsxFile() = default;
+
+void ReportXlsxFile::add(const ReportRow& row)
+{
+    impl_->writer.row(row);
+}
+
+void ReportXlsxFile::close()
+{
+    impl_->writer.close();
+}
+
+void ExportReportToXlsx(const ReportDefinition& def, const ReportRows& rows, const ReportFormat::FieldLookup& values,
+                        const QString& path)
+{
+    ReportXlsxFile file(def, values, path);
     for (const ReportRow& r : rows.rows)
-        w.row(r);
-    w.close();
+        file.add(r);
+    file.close();
 }

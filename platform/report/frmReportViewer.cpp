@@ -1,6 +1,9 @@
 #include "frmReportViewer.h"
 
+#include "ReportPageView.h"
 #include "ReportPainter.h"
+
+#include "database/DatabaseError.h"
 
 #include "platform/ui/ShowMessage.h"
 
@@ -12,9 +15,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QToolButton>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -40,11 +44,17 @@ public:
         dialog_.setCancelButton(nullptr);
         dialog_.setAutoClose(true);
     }
+    // A total of 0: not known yet, the bar only shows that work goes on.
     ReportProgress callback()
     {
         return [this](int done, int total) {
-            dialog_.setMaximum(qMax(total, 1));
-            dialog_.setValue(qMin(done, qMax(total, 1)));
+            if (total <= 0) {
+                dialog_.setMaximum(0);
+                dialog_.setValue(0);
+                return;
+            }
+            dialog_.setMaximum(total);
+            dialog_.setValue(qMin(done, total));
         };
     }
 
@@ -67,12 +77,10 @@ void frmReportViewer::setFileNameAsker(FileNameAsker asker)
 }
 
 frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget* parent)
-    : QWidget(parent, Qt::Window), report_(std::move(report)), printer_(QPrinter::HighResolution)
+    : QWidget(parent, Qt::Window), report_(std::move(report))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(report_->title());
-    printer_.setFullPage(true);
-    printer_.setDocName(report_->title());
 
     auto* toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -89,10 +97,13 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
     toolbar->addSeparator();
     addAction(QStringLiteral("First Page"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(0); });
     addAction(QStringLiteral("Previous Page"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-              [this] { goToPage(preview_->currentPage() - 2); });
+              [this] { goToPage(preview_->currentPage() - 1); });
     addAction(QStringLiteral("Next Page"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-              [this] { goToPage(preview_->currentPage()); });
-    addAction(QStringLiteral("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToPage(preview_->pageCount() - 1); });
+              [this] { goToPage(preview_->currentPage() + 1); });
+    addAction(QStringLiteral("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] {
+        if (loaded_ && layOutAll())
+            goToPage(preview_->pageCount() - 1);
+    });
     toolbar->addSeparator();
     addAction(QStringLiteral("Page Width"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { preview_->fitToWidth(); });
     addAction(QStringLiteral("Zoom In"), QKeySequence::ZoomIn, [this] { preview_->zoomIn(); });
@@ -101,10 +112,24 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
     addAction(QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] { close(); });
     pages_ = new QLabel(this);
     status_ = new QLabel(this);
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, 0);
+    progress_->setMaximumWidth(160);
+    cancel_ = new QToolButton(this);
+    cancel_->setText(QStringLiteral("Cancel"));
+    connect(cancel_, &QToolButton::clicked, this, &frmReportViewer::cancelLayout);
     toolbar->addSeparator();
     toolbar->addWidget(pages_);
+    progressAction_ = toolbar->addWidget(progress_);
+    cancelAction_ = toolbar->addWidget(cancel_);
+    progressAction_->setVisible(false);
+    cancelAction_->setVisible(false);
     toolbar->addSeparator();
     toolbar->addWidget(status_);
+
+    slices_ = new QTimer(this);
+    slices_->setInterval(0);
+    connect(slices_, &QTimer::timeout, this, &frmReportViewer::layOutSlice);
 
     groupTree_ = new QTreeWidget(this);
     groupTree_->setHeaderHidden(true);
@@ -114,8 +139,8 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
     connect(groupTree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { goToPage(item->data(0, Qt::UserRole).toInt()); });
 
-    preview_ = new QPrintPreviewWidget(&printer_, this);
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &frmReportViewer::paintPreview);
+    preview_ = new ReportPageView(this);
+    connect(preview_, &ReportPageView::pageWanted, this, [this](int page) { layOutUntil(page); });
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(groupTree_);
@@ -130,11 +155,26 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
     layout->addWidget(splitter, 1);
 }
 
-frmReportViewer::~frmReportViewer() = default;
+frmReportViewer::~frmReportViewer()
+{
+    // The report may live on (the runner keeps the last one): it lets go of its query now.
+    slices_->stop();
+    report_->stopLayout();
+}
 
 QString frmReportViewer::statusText() const
 {
     return status_->text();
+}
+
+QString frmReportViewer::pagesText() const
+{
+    return pages_->text();
+}
+
+bool frmReportViewer::isLayingOut() const
+{
+    return slices_->isActive();
 }
 
 void frmReportViewer::showEvent(QShowEvent* event)
@@ -150,47 +190,162 @@ void frmReportViewer::showEvent(QShowEvent* event)
 void frmReportViewer::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        slices_->stop();
+        report_->stopLayout();
         emit closed();
+    }
 }
 
 void frmReportViewer::load()
 {
     groupTree_->setVisible(showGroupTree_);
     groupTree_->setEnabled(showGroupTree_);
-    try {
-        RenderProgress progress(this, QStringLiteral("Preparing the report..."));
-        const RenderedReport& pages = report_->render(progress.callback());
-        printer_.setPageLayout(printerLayout(pages));
-        pages_->setText(pages.pageCount() == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages.pageCount()));
-    } catch (const ReportError& e) {
-        showError(e.message());
-        return;
-    }
-    fillGroupTree();
-    loaded_ = true;
     if (directPrint_) {
+        if (!layOutAll())
+            return;
+        fillGroupTree();
+        showPageCount();
+        loaded_ = true;
         printDirectly();
         return;
     }
-    preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    preview_->updatePreview();
+    busy_ = true;
+    try {
+        report_->layOutUntil(0);
+    } catch (const std::exception& e) {
+        busy_ = false;
+        const auto* db = dynamic_cast<const DatabaseError*>(&e);
+        const auto* rep = dynamic_cast<const ReportError*>(&e);
+        showError(db ? db->message() : rep ? rep->message() : QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    busy_ = false;
+    preview_->setPages(&report_->pagesSoFar());
+    preview_->scrollToPage(0);
+    loaded_ = true;
+    if (report_->isLaidOut()) {
+        layoutEnded();
+        return;
+    }
+    showPageCount();
+    progressAction_->setVisible(true);
+    cancelAction_->setVisible(true);
+    slices_->start();
 }
 
-void frmReportViewer::paintPreview(QPrinter* printer)
+void frmReportViewer::layOutSlice()
 {
-    // The preview asks as soon as it is shown; there is nothing to paint before the layout.
-    if (!loaded_ || directPrint_)
+    if (busy_)
         return;
-    RenderProgress progress(this, QStringLiteral("Drawing the pages..."));
-    PaintReport(*printer, report_->render(), progress.callback());
+    busy_ = true;
+    bool more = false;
+    QString failure;
+    try {
+        more = report_->layOutMore(400);
+    } catch (const DatabaseError& e) {
+        failure = e.message();
+    } catch (const ReportError& e) {
+        failure = e.message();
+    }
+    busy_ = false;
+    preview_->pagesChanged();
+    if (!failure.isEmpty()) {
+        cancelLayout();
+        showError(failure);
+        return;
+    }
+    if (more)
+        showPageCount();
+    else
+        layoutEnded();
+}
+
+void frmReportViewer::layOutUntil(int page)
+{
+    if (busy_ || report_->isLaidOut())
+        return;
+    busy_ = true;
+    QString failure;
+    try {
+        report_->layOutUntil(page);
+    } catch (const DatabaseError& e) {
+        failure = e.message();
+    } catch (const ReportError& e) {
+        failure = e.message();
+    }
+    busy_ = false;
+    preview_->pagesChanged();
+    if (!failure.isEmpty()) {
+        showError(failure);
+        return;
+    }
+    if (report_->isLaidOut())
+        layoutEnded();
+    else
+        showPageCount();
+}
+
+bool frmReportViewer::layOutAll()
+{
+    if (report_->isLaidOut())
+        return true;
+    slices_->stop();
+    busy_ = true;
+    QString failure;
+    try {
+        RenderProgress progress(this, QStringLiteral("Preparing the report..."));
+        report_->render(progress.callback());
+    } catch (const DatabaseError& e) {
+        failure = e.message();
+    } catch (const ReportError& e) {
+        failure = e.message();
+    }
+    busy_ = false;
+    if (!failure.isEmpty()) {
+        showError(failure);
+        return false;
+    }
+    preview_->pagesChanged();
+    layoutEnded();
+    return true;
+}
+
+void frmReportViewer::layoutEnded()
+{
+    slices_->stop();
+    progressAction_->setVisible(false);
+    cancelAction_->setVisible(false);
+    showPageCount();
+    if (report_->isLaidOut())
+        fillGroupTree();
+    preview_->pagesChanged();
+}
+
+void frmReportViewer::cancelLayout()
+{
+    slices_->stop();
+    report_->stopLayout();
+    progressAction_->setVisible(false);
+    cancelAction_->setVisible(false);
+    showPageCount();
+    preview_->pagesChanged();
+}
+
+void frmReportViewer::showPageCount()
+{
+    const int n = report_->pagesSoFar().pageCount();
+    if (report_->isLaidOut())
+        pages_->setText(n == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(n));
+    else
+        pages_->setText(QStringLiteral("%1 pages so far").arg(n));
 }
 
 void frmReportViewer::fillGroupTree()
 {
     groupTree_->clear();
     QVector<QTreeWidgetItem*> parents;
-    for (const ReportOutlineEntry& e : report_->render().outline) {
+    for (const ReportOutlineEntry& e : report_->pagesSoFar().outline) {
         parents.resize(qMin(int(parents.size()), e.level));
         auto* item = parents.isEmpty() ? new QTreeWidgetItem(groupTree_) : new QTreeWidgetItem(parents.last());
         item->setText(0, e.label);
@@ -203,7 +358,9 @@ void frmReportViewer::goToPage(int page)
 {
     if (!loaded_ || directPrint_)
         return;
-    preview_->setCurrentPage(qBound(0, page, report_->render().pageCount() - 1) + 1);
+    if (page >= report_->pagesSoFar().pageCount())
+        layOutUntil(page);
+    preview_->scrollToPage(page);
 }
 
 QString frmReportViewer::askFileName(const QString& caption, const QString& suggestedName, const QString& filter)
@@ -235,6 +392,9 @@ bool frmReportViewer::exportReport()
     } catch (const ReportError& e) {
         showError(e.message());
         return false;
+    } catch (const DatabaseError& e) {
+        showError(e.message());
+        return false;
     }
     setStatus(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path)));
     return true;
@@ -250,6 +410,8 @@ bool frmReportViewer::saveAsPdf()
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
+    if (!layOutAll())
+        return false;
     try {
         RenderProgress progress(this, QStringLiteral("Writing the PDF file..."));
         report_->saveAsPdf(path, progress.callback());
@@ -284,15 +446,17 @@ bool frmReportViewer::printDirectly()
     return sendToPrinter(printer);
 }
 
-void frmReportViewer::preparePrinter(QPrinter& printer) const
+void frmReportViewer::preparePrinter(QPrinter& printer)
 {
     printer.setFullPage(true);
     printer.setDocName(report_->title());
-    printer.setPageLayout(printerLayout(report_->render()));
+    printer.setPageLayout(printerLayout(report_->pagesSoFar()));
 }
 
 bool frmReportViewer::sendToPrinter(QPrinter& printer)
 {
+    if (!layOutAll())
+        return false;
     RenderProgress progress(this, QStringLiteral("Printing..."));
     if (!PaintReport(printer, report_->render(), progress.callback())) {
         showError(QStringLiteral("The report could not be sent to the printer."));

@@ -4,6 +4,10 @@
 // as an outline to jump through, prints (with the print dialog, or at once when told to print
 // directly), saves a PDF, and exports a spreadsheet: without asking to the file the report's
 // export options name, else to a file the user names.
+//
+// The first page shows as soon as its rows are read; the rest is laid out a slice at a time
+// while the window stays responsive, with a progress bar and Cancel, and a page the user goes
+// to is laid out at once. Closing the window stops the layout and lets go of the query.
 
 #include "ReportDocument.h"
 
@@ -13,7 +17,10 @@
 #include <memory>
 
 class QLabel;
-class QPrintPreviewWidget;
+class QProgressBar;
+class QTimer;
+class QToolButton;
+class ReportPageView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -29,11 +36,14 @@ public:
     void setDirectPrint(bool print) { directPrint_ = print; }
 
     const std::shared_ptr<ReportDocument>& report() const { return report_; }
-    // True once the report has been laid out and previewed (or sent to the printer).
+    // True once the first page shows (or the report went to the printer).
     bool isLoaded() const { return loaded_; }
+    // True while the rest of the pages are being laid out.
+    bool isLayingOut() const;
     QTreeWidget* groupTree() const { return groupTree_; }
-    QPrintPreviewWidget* preview() const { return preview_; }
+    ReportPageView* preview() const { return preview_; }
     QString statusText() const;
+    QString pagesText() const;
 
     // Asks for the name of a file to write: caption, suggested path, filter; empty when cancelled.
     // Tests replace it; nullptr restores the file dialog.
@@ -47,6 +57,8 @@ public slots:
     bool saveAsPdf();
     bool printReport();
     void goToPage(int page);   // 0-based
+    // Stops laying out the rest of the pages; those shown stay.
+    void cancelLayout();
 
 signals:
     void closed();
@@ -58,20 +70,30 @@ protected:
 private:
     void load();
     bool printDirectly();
-    void preparePrinter(QPrinter& printer) const;
+    void preparePrinter(QPrinter& printer);
     bool sendToPrinter(QPrinter& printer);
-    void paintPreview(QPrinter* printer);
+    // Lays out every page that is not yet, under a progress window; false when it failed.
+    bool layOutAll();
+    void layOutSlice();
+    void layOutUntil(int page);
+    void layoutEnded();
+    void showPageCount();
     void fillGroupTree();
     QString askFileName(const QString& caption, const QString& suggestedName, const QString& filter);
     void setStatus(const QString& text);
     void showError(const QString& text);
 
     std::shared_ptr<ReportDocument> report_;
-    QPrinter printer_;
-    QPrintPreviewWidget* preview_ = nullptr;
+    ReportPageView* preview_ = nullptr;
     QTreeWidget* groupTree_ = nullptr;
     QLabel* pages_ = nullptr;
     QLabel* status_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QToolButton* cancel_ = nullptr;
+    QAction* progressAction_ = nullptr;
+    QAction* cancelAction_ = nullptr;
+    QTimer* slices_ = nullptr;
+    bool busy_ = false;   // a layout step is running: the timer and the view wait
     bool showGroupTree_ = false;
     bool directPrint_ = false;
     bool loadStarted_ = false;

@@ -1,134 +1,235 @@
 #include "CheckListView.h"
 
-#include "database/Recordset.h"
-
 #include <QHeaderView>
 
-CheckListView::CheckListView(QWidget* parent) : QTreeWidget(parent)
+// The rows with a check box in column 0, ticked as the view's ticks say.
+class CheckListView::Model : public PagedRowsModel {
+public:
+    Model(CheckListView* view) : PagedRowsModel(view), view_(view) {}
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::CheckStateRole && index.column() == 0) {
+            try {
+                return view_->isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+            } catch (...) {
+                return Qt::Unchecked;   // painting cannot report; the next action that reads will
+            }
+        }
+        return PagedRowsModel::data(index, role);
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::CheckStateRole || index.column() != 0)
+            return false;
+        view_->setChecked(index.row(), value.toInt() == Qt::Checked);
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = PagedRowsModel::flags(index);
+        if (index.column() == 0)
+            f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    void ticksChanged()
+    {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+    }
+
+private:
+    CheckListView* view_;
+};
+
+namespace {
+
+// A source over rows held in memory (the ticked rows shown alone).
+PagedRowsModel::Source sourceOver(const QStringList& headers, QVector<QStringList> rows)
 {
+    auto held = std::make_shared<QVector<QStringList>>(std::move(rows));
+    PagedRowsModel::Source source;
+    source.count = [held] { return int(held->size()); };
+    source.rows = [held, headers](int offset, int count) {
+        Recordset rs(QStringLiteral("ticked rows"), headers, QVector<ColumnKind>(headers.size(), ColumnKind::Text));
+        for (int r = offset; r < qMin(offset + count, int(held->size())); ++r) {
+            QVector<QVariant> row;
+            for (const QString& text : held->at(r))
+                row << text;
+            row.resize(headers.size());
+            rs.appendRow(std::move(row));
+        }
+        return rs;
+    };
+    return source;
+}
+
+} // namespace
+
+CheckListView::CheckListView(QWidget* parent) : QTreeView(parent), model_(new Model(this))
+{
+    setModel(model_);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(true);
+    // Columns are sized to rows of the first block only: sizing to every row would read them all.
+    header()->setResizeContentsPrecision(PagedRowsModel::BlockRows / 2);
 }
 
-void CheckListView::loadRows(const Recordset& rows)
+void CheckListView::loadRows(PagedRowsModel::Source source, const QStringList& headers)
 {
-    previousChecked_.clear();
-    for (int r = 0; r < rowCount(); ++r)
-        if (isChecked(r))
-            previousChecked_.insert(cellText(r, 0));
-    clear();
-    setColumnCount(rows.columnCount());
-    setHeaderLabels(rows.columnNames());
-    QList<QTreeWidgetItem*> items;
-    items.reserve(rows.rowCount());
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        auto* item = new QTreeWidgetItem;
-        for (int c = 0; c < rows.columnCount(); ++c)
-            item->setText(c, rows.text(r, c));
-        item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
-        item->setCheckState(0, Qt::Unchecked);
-        items << item;
-    }
-    addTopLevelItems(items);
-    for (int c = 0; c + 1 < columnCount(); ++c)
+    previous_ = ticks_;
+    ticks_ = Ticks();
+    source_ = std::move(source);
+    model_->setSource(source_, headers);
+    // Columns sized to the first rows: the rest are read only when reached.
+    for (int c = 0; c + 1 < model_->columnCount(); ++c)
         resizeColumnToContents(c);
 }
 
-int CheckListView::checkedCount() const
+void CheckListView::reloadRows()
 {
-    int n = 0;
-    for (int r = 0; r < rowCount(); ++r)
-        n += isChecked(r) ? 1 : 0;
-    return n;
+    model_->setSource(source_, model_->headers());
+}
+
+int CheckListView::rowCount() const
+{
+    return model_->rowCount();
 }
 
 QString CheckListView::cellText(int row, int column) const
 {
-    const QTreeWidgetItem* item = topLevelItem(row);
-    return item ? item->text(column) : QString();
+    return model_->text(row, column);
 }
 
 bool CheckListView::isChecked(int row) const
 {
-    const QTreeWidgetItem* item = topLevelItem(row);
-    return item && item->checkState(0) == Qt::Checked;
+    return row >= 0 && row < rowCount() && ticks_.holds(cellText(row, 0));
 }
 
 void CheckListView::setChecked(int row, bool checked)
 {
-    if (QTreeWidgetItem* item = topLevelItem(row))
-        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    if (row < 0 || row >= rowCount())
+        return;
+    const QString key = cellText(row, 0);
+    if (ticks_.holds(key) == checked)
+        return;
+    if (ticks_.keys.contains(key))
+        ticks_.keys.remove(key);
+    else
+        ticks_.keys.insert(key);
+    const QModelIndex at = model_->index(row, 0);
+    emit model_->dataChanged(at, at, {Qt::CheckStateRole});
 }
 
-void CheckListView::removeRow(int row)
+int CheckListView::checkedCount() const
 {
-    delete takeTopLevelItem(row);
+    if (!ticks_.all)
+        return int(ticks_.keys.size());
+    // Every row but the unticked ones (which are rows of the list: only rows can be unticked).
+    return qMax(0, rowCount() - int(ticks_.keys.size()));
 }
 
-void CheckListView::setAllChecks(Qt::CheckState state)
+void CheckListView::ticksChanged()
 {
-    for (int r = 0; r < rowCount(); ++r)
-        topLevelItem(r)->setCheckState(0, state);
+    model_->ticksChanged();
 }
 
 void CheckListView::checkAll()
 {
-    setAllChecks(Qt::Checked);
+    ticks_ = Ticks{true, {}};
+    ticksChanged();
 }
 
 void CheckListView::uncheckAll()
 {
-    setAllChecks(Qt::Unchecked);
+    ticks_ = Ticks();
+    ticksChanged();
 }
 
 void CheckListView::swapChecks()
 {
-    for (int r = 0; r < rowCount(); ++r)
-        setChecked(r, !isChecked(r));
+    ticks_.all = !ticks_.all;
+    ticksChanged();
+}
+
+QVector<QStringList> CheckListView::checkedRows() const
+{
+    QVector<QStringList> out;
+    if (!ticks_.all) {
+        if (ticks_.keys.isEmpty())
+            return out;
+    }
+    const int columns = model_->columnCount();
+    for (int r = 0; r < rowCount(); ++r) {
+        if (!ticks_.holds(cellText(r, 0)))
+            continue;
+        QStringList row;
+        for (int c = 0; c < columns; ++c)
+            row << cellText(r, c);
+        out << row;
+    }
+    return out;
 }
 
 void CheckListView::showCheckedOnly()
 {
-    for (int r = rowCount() - 1; r >= 0; --r)
-        if (!isChecked(r))
-            removeRow(r);
+    const QStringList headers = model_->headers();
+    const Ticks before = previous_;
+    const QVector<QStringList> rows = checkedRows();
+    // The rows shown are the ticked ones, each ticked by its key.
+    Ticks shown;
+    for (const QStringList& row : rows)
+        shown.keys.insert(row.value(0));
+    loadRows(sourceOver(headers, rows), headers);
+    ticks_ = shown;
+    previous_ = before;
+}
+
+void CheckListView::dropKey(const QString& key)
+{
+    if (!ticks_.all)
+        ticks_.keys.remove(key);
 }
 
 void CheckListView::restoreChecked()
 {
-    for (int r = 0; r < rowCount(); ++r)
-        if (previousChecked_.contains(cellText(r, 0)))
-            setChecked(r, true);
+    ticks_ = previous_;
+    // Keys ticked one by one must still be rows of the list: a row gone since is dropped.
+    ticksChanged();
 }
 
-void CheckListView::gatherChecked()
+void CheckListView::fitToWholeRows(int most)
 {
-    QList<QTreeWidgetItem*> checked;
-    QList<QTreeWidgetItem*> rest;
-    while (rowCount() > 0) {
-        QTreeWidgetItem* item = takeTopLevelItem(0);
-        (item->checkState(0) == Qt::Checked ? checked : rest) << item;
-    }
-    addTopLevelItems(checked + rest);
+    if (height() != most)
+        resize(width(), most);
+    const int rowHeight = rowCount() > 0 ? sizeHintForRow(0) : 0;
+    if (rowHeight <= 0 || !isVisible())
+        return;
+    const int spare = viewport()->height() % rowHeight;
+    if (spare > 0)
+        resize(width(), most - spare);
 }
 
 void CheckListView::selectRow(int row)
 {
-    if (QTreeWidgetItem* item = topLevelItem(row))
-        setCurrentItem(item);
+    if (row < 0 || row >= rowCount())
+        return;
+    setCurrentIndex(model_->index(row, 0));
 }
 
 void CheckListView::ensureRowVisible(int row)
 {
-    if (QTreeWidgetItem* item = topLevelItem(row))
-        scrollToItem(item);
+    if (row >= 0 && row < rowCount())
+        scrollTo(model_->index(row, 0));
 }
 
 int CheckListView::selectedRow() const
 {
-    const QTreeWidgetItem* item = currentItem();
-    return item ? indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
 }

@@ -45,4 +45,16 @@ MenuWindow* Find(const QString& name)
     return it == catalogue().end() ? nullptr : it->second.get();
 }
 
+bool OpenForEmployee(const QString& name, const QString& empnum)
+{
+    MenuWindow* window = Find(name);
+    if (!window)
+        return false;
+    window->Unload();
+    window->SetProperty(QStringLiteral("ViewMode"), 0);
+    window->SetProperty(QStringLiteral("ModeKey"), empnum);
+    window->Show(false);
+    return true;
+}
+
 } // namespace WindowCatalogue

@@ -100,6 +100,11 @@ void Register(const QString& name, std::unique_ptr<MenuWindow> window);
 // The window registered under the name (letter case counts), or nullptr.
 MenuWindow* Find(const QString& name);
 
+// Opens a record list window afresh on one employee, as the employee file's record buttons and
+// its Save All do: unloaded, ViewMode 0, ModeKey the employee number, shown. False when no
+// window is registered under the name.
+bool OpenForEmployee(const QString& name, const QString& empnum);
+
 // Registers a window kept by the window registry, shown by `show`. Hide takes its frame off
 // the screen and Unload closes it (its public properties stay); a window that is not loaded
 // shows nothing either way, so Hide does not load one: the next Show loads it afresh.

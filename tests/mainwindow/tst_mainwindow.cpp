@@ -234,6 +234,7 @@ private slots:
         QTRY_VERIFY(!chooser);
         QCOMPARE(actions.CompanyName(), QStringLiteral("BETA HOSPITAL"));
         QCOMPARE(actions.CompanyAddress(), QStringLiteral("2 BETA ST"));
+        QCOMPARE(actions.DueCompanyCode(), QStringLiteral("B"));
 
         // A company list that cannot be read is told, and no chooser opens.
         t->setStatementObserver([](const Statement& s) {

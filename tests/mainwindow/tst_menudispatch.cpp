@@ -50,10 +50,10 @@ private slots:
         QTest::newRow("employee selection") << "keyEmployeeSelection" << QStringList{"employee selection"};
         QTest::newRow("expiring, all") << "keyEmployeeExpiring_All"
             << QStringList{"report REPORTS\\ListOfEmpWithExpiringDate.rpt "
-                           "[4|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING DATES] EXPIRING DATES"};
+                           "[4|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING DATES|SL] EXPIRING DATES"};
         QTest::newRow("expiring PRC") << "keyEmployeeExpiringPRC"
             << QStringList{"report REPORTS\\ListOfEmpWithExpiringDate.rpt "
-                           "[1|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING PRC] EXPIRING PRC"};
+                           "[1|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING PRC|SL] EXPIRING PRC"};
         // No right guards these keys, so they reach nothing, whatever the user holds.
         QTest::newRow("staff appraisal") << "keyWorkstaff" << QStringList{};
         QTest::newRow("manager appraisal") << "keyManager" << QStringList{};

@@ -2,6 +2,7 @@
 // the search, and the permanent deletion with its questions.
 #include "database/Database.h"
 #include "database/Migrations.h"
+#include "database/Transaction.h"
 #include "database/procedures/EmployeeRowTables.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/ui/CheckListView.h"
@@ -92,10 +93,10 @@ private slots:
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QStringList>("listed");
         const QStringList all = {"000001", "000002", "000003", "000004"};
-        QTest::newRow("several companies") << "1" << "sp_GetEmployeeSelectionList 'C1'" << QStringList({"000001", "000003"});
-        QTest::newRow("one company") << "0" << "sp_GetEmployeeSelectionList" << all;
-        QTest::newRow("switch empty") << "" << "sp_GetEmployeeSelectionList" << all;
-        QTest::newRow("switch not exactly 1") << " 1" << "sp_GetEmployeeSelectionList" << all;
+        QTest::newRow("several companies") << "1" << "EmployeeSelectionCount 'C1'" << QStringList({"000001", "000003"});
+        QTest::newRow("one company") << "0" << "EmployeeSelectionCount" << all;
+        QTest::newRow("switch empty") << "" << "EmployeeSelectionCount" << all;
+        QTest::newRow("switch not exactly 1") << " 1" << "EmployeeSelectionCount" << all;
     }
 
     void listStatement()
@@ -112,7 +113,10 @@ private slots:
         frmEmployeeList w;
         w.RefreshList();
         EmployeeSelection::SetCompanyScopeSource({});
-        QCOMPARE(ran, QStringList({statement}));
+        // The count, then the first block: the rest is read as the list scrolls.
+        QCOMPARE(ran.size(), 2);
+        QCOMPARE(ran.first(), statement);
+        QVERIFY2(ran.last().startsWith(QStringLiteral("EmployeeSelectionPage")), qPrintable(ran.last()));
         QCOMPARE(listedNumbers(w), listed);
         QCOMPARE(w.lvwMain->cellText(0, 1), QStringLiteral("ABAD"));
         QCOMPARE(w.lvwMain->cellText(0, 3), QStringLiteral("CRUZ"));
@@ -243,6 +247,7 @@ private slots:
         QTest::newRow("lower case typed") << "ba" << "BA" << 1;
         QTest::newRow("name held in mixed case") << "de g" << "DE G" << 3;
         QTest::newRow("no match keeps the row") << "zz" << "ZZ" << 0;
+        QTest::newRow("a wildcard is a letter") << "%" << "%" << 0;
     }
 
     void search()
@@ -261,6 +266,82 @@ private slots:
         QTest::keyClicks(w.txtSearch, typed);
         QCOMPARE(w.txtSearch->text(), shown);
         QCOMPARE(w.lvwMain->selectedRow(), selected);
+    }
+
+    // Nothing is cut off: "Show selected items only" has room for its whole text, and the list
+    // shows whole rows down to its bottom, so no check box there is half drawn.
+    void controlsAreNotClipped()
+    {
+        TestDatabase t;
+        for (int i = 0; i < 60; ++i)
+            t->run(Statement(QStringLiteral("EmployeeNameSave")).text(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')))
+                       .text(QStringLiteral("NAME%1").arg(i)).text(QStringLiteral("A")).text(QString()).text(QStringLiteral("ER")));
+        for (const int mode : {0, 1}) {
+            frmEmployeeList::setMode(mode);
+            frmEmployeeList w;
+            w.RefreshList();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const QRect inside = w.rect();
+            QVERIFY(w.chkFileValue0->width() >= w.chkFileValue0->sizeHint().width());
+            QVERIFY(inside.contains(w.chkFileValue0->geometry()));
+            QVERIFY(!w.chkFileValue0->geometry().intersects(w.txtSearch->geometry()));
+            QVERIFY(inside.contains(w.lvwMain->geometry()));
+            // The rows showing end at the bottom of the list's viewport.
+            const QWidget* viewport = w.lvwMain->viewport();
+            const int rowHeight = w.lvwMain->visualRect(w.lvwMain->model()->index(0, 0)).height();
+            QVERIFY(rowHeight > 0);
+            const QModelIndex last = w.lvwMain->indexAt(QPoint(5, viewport->height() - 1));
+            QVERIFY(last.isValid());
+            QVERIFY2(w.lvwMain->visualRect(last).bottom() <= viewport->height() - 1,
+                     qPrintable(QStringLiteral("row %1 ends at %2 below a viewport of %3")
+                                    .arg(last.row()).arg(w.lvwMain->visualRect(last).bottom()).arg(viewport->height())));
+        }
+        frmEmployeeList::setMode(0);
+    }
+
+    // A long list opens on its first block; ticking all, swapping and reading the ticks back
+    // need no more of it than a scroll does; the search finds a name far down in the database.
+    void longListReadsAsItScrolls()
+    {
+        TestDatabase t;
+        {
+            Transaction tx(t.db());
+            for (int i = 0; i < 1000; ++i)
+                t->run(Statement(QStringLiteral("EmployeeNameSave")).text(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')))
+                           .text(QStringLiteral("NAME%1").arg(i, 4, 10, QLatin1Char('0'))).text(QStringLiteral("A"))
+                           .text(QString()).text(QStringLiteral("ER")));
+            tx.commit();
+        }
+        frmEmployeeList::setMode(0);
+        frmEmployeeList w;
+        const QStringList& ran = t.recordStatements();
+        w.RefreshList();
+        QCOMPARE(w.lvwMain->rowCount(), 1000);
+        QCOMPARE(ran.size(), 2);
+
+        w.cmdFileValue[3]->click();   // Select All
+        QCOMPARE(w.lvwMain->checkedCount(), 1000);
+        w.lvwMain->setChecked(1, false);
+        w.cmdFileValue[1]->click();   // Swap
+        QCOMPARE(w.lvwMain->checkedCount(), 1);
+        w.cmdFileValue[1]->click();
+        QCOMPARE(w.lvwMain->checkedCount(), 999);
+        QVERIFY2(ran.size() == 2, qPrintable(ran.join('\n')));
+        QVERIFY(w.lvwMain->isChecked(999) && !w.lvwMain->isChecked(1));
+
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.txtSearch->setFocus();
+        QTest::keyClicks(w.txtSearch, "name0876");
+        QCOMPARE(w.lvwMain->selectedRow(), 876);
+        QCOMPARE(w.lvwMain->cellText(876, 0), QStringLiteral("000876"));
+
+        const QVector<QStringList> ticked = w.lvwMain->checkedRows();
+        QCOMPARE(ticked.size(), 999);
+        QCOMPARE(ticked.first().value(0), QStringLiteral("000000"));
+        QCOMPARE(ticked.at(1).value(0), QStringLiteral("000002"));
+        QCOMPARE(ticked.last().value(0), QStringLiteral("000999"));
     }
 
     void permanentDeletion_data()
@@ -313,7 +394,7 @@ private slots:
         QStringList expectedStatements;
         for (const QString& num : deleted)
             expectedStatements << QStringLiteral("sp_DeleteEmployee '%1','1'").arg(num);
-        QCOMPARE(ran, expectedStatements);
+        QCOMPARE(ran.filter(QStringLiteral("sp_DeleteEmployee")), expectedStatements);
         for (const QString num : {"000001", "000002", "000003", "000004"}) {
             const bool gone = deleted.contains(num);
             QCOMPARE(listedNumbers(*w).contains(num), !gone);

@@ -4,17 +4,20 @@
 #include "employee/clsEmployeeProfile.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/report/ReportPageView.h"
 #include "platform/report/frmReportViewer.h"
+#include "startup/clsPayrollSetup.h"
 #include "startup/modPersonnel.h"
 #include "startup/modPersonnelMiscs.h"
 #include "startup/modReports.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "database/Transaction.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -242,16 +245,113 @@ private slots:
         QVERIFY(viewer->isMaximized() || viewer->windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(viewer->groupTree()->isVisible(), showGroupTree);
         QCOMPARE(viewer->groupTree()->isEnabled(), showGroupTree);
+        QTRY_VERIFY(viewer->report()->isLaidOut());
         const RenderedReport& pages = viewer->report()->render();
         QVERIFY(pages.pageCount() > 1);
-        QTRY_COMPARE(viewer->preview()->pageCount(), pages.pageCount());
-        QCOMPARE(viewer->preview()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        QCOMPARE(viewer->preview()->pageCount(), pages.pageCount());
+        QCOMPARE(viewer->preview()->zoom(), 1.0);
+        QCOMPARE(viewer->pagesText(), QStringLiteral("%1 pages").arg(pages.pageCount()));
         QCOMPARE(viewer->groupTree()->topLevelItemCount(), 2);
         // The OR group starts on the page the outline says, and choosing it goes there.
         QTreeWidgetItem* orGroup = viewer->groupTree()->topLevelItem(1);
         QCOMPARE(orGroup->text(0), QStringLiteral("OR"));
         viewer->goToPage(orGroup->data(0, Qt::UserRole).toInt());
-        QCOMPARE(viewer->preview()->currentPage(), pages.outline[1].page + 1);
+        QCOMPARE(viewer->preview()->currentPage(), pages.outline[1].page);
+    }
+
+    // The viewer opens on the top of the first page, title and company header in view, and
+    // First Page brings that top back even from further down the first page.
+    void viewerOpensAtTopOfFirstPage()
+    {
+        TestDatabase t;
+        for (int i = 0; i < 120; ++i)
+            addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i), QStringLiteral("ER"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("STAFF LIST"), false, false);
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isLoaded());
+        QScrollBar* bar = viewer->preview()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(viewer->preview()->currentPage(), 0);
+
+        bar->setValue(bar->pageStep() / 2);
+        QCOMPARE(viewer->preview()->currentPage(), 0);
+        QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+        // From a later page too.
+        QTest::keyClick(viewer, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(viewer->preview()->currentPage(), 1);
+        QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    // The first page needs only its own rows: the rest is laid out as it is reached.
+    void pagesAreLaidOutOnDemand()
+    {
+        TestDatabase t;
+        for (int i = 0; i < 600; ++i)
+            addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i),
+                        i < 300 ? QStringLiteral("ER") : QStringLiteral("OR"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        const auto report = objReport();
+        QVERIFY(report->layOutUntil(0));
+        QCOMPARE(report->pagesSoFar().pageCount(), 1);
+        QVERIFY(!report->isLaidOut());
+        QVERIFY(report->layOutUntil(4));
+        QCOMPARE(report->pagesSoFar().pageCount(), 5);
+
+        // Stopped half way, the report starts over when more is wanted and ends the same as
+        // one laid out in one go.
+        report->stopLayout();
+        QCOMPARE(report->pagesSoFar().pageCount(), 5);
+        const RenderedReport whole = report->render();
+        QVERIFY(whole.complete);
+        const RenderedReport once = LayoutReport(report->definition(), report->rows(), report->fieldValues());
+        QCOMPARE(whole.pageCount(), once.pageCount());
+        QVERIFY(whole.pageCount() > 5);
+        for (int p : {0, 4, whole.pageCount() - 1}) {
+            QCOMPARE(whole.pages[p].items.size(), once.pages[p].items.size());
+            for (int i = 0; i < whole.pages[p].items.size(); ++i)
+                QCOMPARE(whole.pages[p].items[i].text, once.pages[p].items[i].text);
+        }
+    }
+
+    // Cancel stops the layout with the pages so far on show; going further lays out again.
+    // Closing the viewer half way lets go of the query without harm.
+    void cancelAndCloseWhileLayingOut()
+    {
+        TestDatabase t;
+        {
+            Transaction tx(t.db());
+            for (int i = 0; i < 4000; ++i)
+                addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i),
+                            QStringLiteral("D%1").arg(i / 500));
+            tx.commit();
+        }
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("STAFF LIST"), false, false);
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isLoaded());
+        QVERIFY(viewer->isLayingOut());
+        viewer->cancelLayout();
+        QVERIFY(!viewer->isLayingOut());
+        const int shown = viewer->preview()->pageCount();
+        QVERIFY(shown >= 1);
+        QVERIFY(!viewer->report()->isLaidOut());
+        QVERIFY(viewer->pagesText().contains(QStringLiteral("so far")));
+        viewer->goToPage(shown + 3);
+        QCOMPARE(viewer->preview()->currentPage(), shown + 3);
+
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        frmReportViewer* second = ShowReportViewer(false, QStringLiteral("STAFF LIST"), false, false);
+        QTRY_VERIFY(second->isLoaded());
+        const auto report = second->report();
+        second->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(20);
+        // What was shown stays; the rest can still be laid out.
+        QVERIFY(report->render().pageCount() > shown);
     }
 
     void directPrintRendersNoPreview()
@@ -269,6 +369,7 @@ private slots:
         // The window still opens, without the pages in it.
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->preview()->pageCount(), 0);
+        QVERIFY(viewer->report()->isLaidOut());
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
     }
 
@@ -385,10 +486,11 @@ private slots:
         SetAppPath(program_.path());
         QVERIFY2(ran, qPrintable(messages.shown().join(QLatin1Char('\n'))));
         const auto report = objReport();
-        QCOMPARE(report->parameterCount(), 6);
+        QCOMPARE(report->parameterCount(), 7);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(report->parameterValue(k).toString(), four[k].toString());
-        QCOMPARE(report->parameterValue(4).toDate(), QDate::currentDate().addDays(30));
+        QCOMPARE(report->parameterValue(4).toString(), QString());
+        QCOMPARE(report->parameterValue(5).toDate(), QDate::currentDate().addDays(30));
         QStringList page;
         for (const ReportItem& i : report->render().pages[0].items)
             page << i.text;
@@ -398,6 +500,60 @@ private slots:
         QCOMPARE(page.count(QStringLiteral("NURSE II")), 1);
         for (const char* code : {"ER", "er", "NURSE2", "XRAY"})
             QVERIFY2(!page.contains(QLatin1String(code)), code);
+        QVERIFY(messages.done());
+    }
+
+    // The PRC and contract lists print the employees the due reminder counts: with several
+    // companies the selected company's only, else everybody's; resigned employees never.
+    void expiringListsPrintWhomTheReminderCounts_data()
+    {
+        QTest::addColumn<QString>("multipleCompanies");
+        QTest::addColumn<int>("prc");
+        QTest::addColumn<int>("contract");
+        QTest::newRow("several companies, B selected") << QStringLiteral("1") << 1 << 2;
+        QTest::newRow("one company") << QString() << 3 << 3;
+    }
+
+    void expiringListsPrintWhomTheReminderCounts()
+    {
+        QFETCH(QString, multipleCompanies);
+        QFETCH(int, prc);
+        QFETCH(int, contract);
+        SetAppPath(QString());
+        TestDatabase t;
+        ScriptedMessages messages;
+        const QDate today = QDate::currentDate();
+        const auto employ = [&](const char* empnum, const char* company, const QDate& prcExpiry, const QDate& contractEnd,
+                                const QDate& resigned = {}) {
+            t->run(Statement(QStringLiteral("EmployeeNameSave")).text(QLatin1String(empnum)).text(QStringLiteral("LAST"))
+                       .text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("ER")));
+            t->run(Statement(QStringLiteral("EmployeeDueDatesSave")).text(QLatin1String(empnum)).date(prcExpiry)
+                       .date(contractEnd).date(QDate()).date(QDate()).date(resigned).text(QLatin1String(company)));
+        };
+        employ("000001", "A", today.addDays(3), today.addDays(3));
+        employ("000002", "A", today.addDays(-40), {});
+        employ("000003", "B", today.addDays(10), today.addDays(20));
+        employ("000004", "B", {}, today, today.addDays(5));          // resigns later: still due
+        employ("000005", "B", today, today, today.addDays(-1));      // resigned: never
+        objPayrollSetup().setIsMultipleCompany(multipleCompanies);
+        SelectedCompanyCode = QStringLiteral("B");
+
+        const auto listed = [&](const char* kind) {
+            const QVariantList values = {QLatin1String(kind), QStringLiteral("BETA HOSPITAL"), QString(), QStringLiteral("LIST"),
+                                         DueCompanyScope()};
+            if (!OpenReportWithParameters(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), values))
+                return -1;
+            return objReport()->rows().detailCount;
+        };
+        const int prcListed = listed("1");
+        const int contractListed = listed("3");
+        SetAppPath(program_.path());
+        QCOMPARE(prcListed, prc);
+        QCOMPARE(contractListed, contract);
+        QCOMPARE(CountEmployeesExpiringPRC(), prc);
+        QCOMPARE(CountEmployeesExpiringContract(), contract);
+        objPayrollSetup().setIsMultipleCompany(QString());
+        SelectedCompanyCode.clear();
         QVERIFY(messages.done());
     }
 };

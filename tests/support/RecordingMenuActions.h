@@ -77,6 +77,7 @@ public:
     }
     QString CompanyName() const override { return QStringLiteral("ST. LUKE"); }
     QString CompanyAddress() const override { return QStringLiteral("QUEZON CITY"); }
+    QString DueCompanyCode() const override { return QStringLiteral("SL"); }
     void ExitProgram() override { trace << QStringLiteral("exit"); }
 
     // Message boxes answer OK, or the next of answers when a test queues some.

@@ -1,0 +1,173 @@
+// The two employee pickers' lists loading N employees, against a bare lazily fetched model
+// (QSqlQueryModel on the same query, in a bare view) in the same run: the time until the
+// first rows are there to show, and the peak memory of a process that did only that.
+//   - the employee selection list (frmEmployeeList's RefreshList, every company);
+//   - the lookup component's list of employees (the pick dialog's model over LookupList::page)
+//     for a user who may see everybody.
+//
+//   bench_pickers [employees] [database-url]   (default 2000 employees, SQLite in a temporary folder)
+
+#include "database/Database.h"
+#include "database/Transaction.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/PagedRowsModel.h"
+#include "platform/ui/CheckListView.h"
+#include "startup/frmEmployeeList.h"
+#include "startup/modPersonnel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Rounds = 3;
+constexpr int FirstRows = 30;   // the rows a picker shows at once
+
+const char* const SelectionSql = "SELECT Empnum, Lastname, Firstname, Middlename, DepartmentCode FROM tbpMaster "
+                                 "ORDER BY Lastname, Firstname, Middlename, Empnum";
+const char* const LookupSql =
+    "SELECT Empnum AS Code, Lastname || ', ' || Firstname || CASE WHEN Middlename = '' THEN '' ELSE ' ' || Middlename END "
+    "AS Description FROM tbpMaster WHERE EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = 'BENCH' "
+    "AND (r.DeptCode = '*' OR UPPER(r.DeptCode) = UPPER(tbpMaster.DepartmentCode)) "
+    "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode))) "
+    "ORDER BY Lastname, Firstname, Middlename, Empnum";
+
+long peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Reads the first rows as a view painting them would.
+int touchFirstRows(const QAbstractItemModel& model)
+{
+    int chars = 0;
+    for (int r = 0; r < qMin(FirstRows, model.rowCount()); ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            chars += int(model.index(r, c).data().toString().size());
+    return chars;
+}
+
+int runStep(const QString& step, const QString& url)
+{
+    std::unique_ptr<Database> db = Database::open(url);
+    SetPayrollConnection(db.get());
+    // The windows and views are made before the clock starts: what is timed is the list's
+    // load up to its first rows, against the bare model's.
+    QElapsedTimer timer;
+    int chars = 0;
+    if (step == QLatin1String("selection")) {
+        frmEmployeeList picker;
+        timer.start();
+        picker.RefreshList();
+        chars = touchFirstRows(*picker.lvwMain->model());
+    } else if (step == QLatin1String("lookup")) {
+        clsTabulon lists(*db);
+        const LookupList& employees = lists.objEmployee();
+        QTableView view;
+        PagedRowsModel model;
+        view.setModel(&model);
+        timer.start();
+        PagedRowsModel::Source source;
+        source.rows = [&employees](int offset, int count) {
+            return employees.page(QString(), QString(), QStringLiteral("BENCH"), offset, count);
+        };
+        model.setSource(std::move(source), {QStringLiteral("Code"), QStringLiteral("Description")});
+        chars = touchFirstRows(model);
+    } else if (step == QLatin1String("selection-bare") || step == QLatin1String("lookup-bare")) {
+        QSqlQueryModel model;
+        QTreeView view;
+        view.setModel(&model);
+        timer.start();
+        model.setQuery(QString::fromLatin1(step == QLatin1String("lookup-bare") ? LookupSql : SelectionSql),
+                       QSqlDatabase::database(db->connectionName()));
+        chars = touchFirstRows(model);
+    } else {
+        return 1;
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (chars == 0)
+        std::fprintf(stderr, "no rows shown\n");
+    std::printf("%.3f %ld\n", ms, peakKb());
+    SetPayrollConnection(nullptr);
+    return 0;
+}
+
+struct Measure {
+    double ms = 1e300;
+    long kb = 0;
+};
+
+Measure measure(const QString& program, const QStringList& args)
+{
+    Measure m;
+    for (int i = 0; i < Rounds; ++i) {
+        QProcess child;
+        child.start(program, args);
+        child.waitForFinished(-1);
+        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+        if (child.exitCode() != 0 || parts.size() != 2) {
+            std::fprintf(stderr, "step %s failed: %s\n", qPrintable(args.value(1)), child.readAllStandardError().constData());
+            std::exit(1);
+        }
+        m.ms = qMin(m.ms, parts[0].toDouble());
+        m.kb = qMax(m.kb, parts[1].toLong());
+    }
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--step"))
+        return runStep(args.value(2), args.value(3));
+
+    const int employees = args.size() > 1 ? qMax(1, args.value(1).toInt()) : 2000;
+    QTemporaryDir dir;
+    const QString url = args.size() > 2 ? args.value(2) : QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("bench.sqlite"));
+    {
+        std::unique_ptr<Database> db = Database::open(url);
+        Transaction tx(*db);
+        for (int i = 0; i < employees; ++i) {
+            db->run(Statement(QStringLiteral("EmployeeNameSave"))
+                        .text(QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')))
+                        .text(QStringLiteral("LASTNAME%1").arg((i * 7919) % employees))
+                        .text(QStringLiteral("FIRST%1").arg(i % 97))
+                        .text(QStringLiteral("MIDDLE%1").arg(i % 13))
+                        .text(QStringLiteral("D%1").arg(i % 25, 2, 10, QLatin1Char('0'))));
+        }
+        db->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text(QStringLiteral("BENCH")).text(QStringLiteral("*"))
+                    .text(QStringLiteral("*")).text(QStringLiteral("1")));
+        tx.commit();
+    }
+
+    const QString self = app.applicationFilePath();
+    std::printf("employees: %d, first %d rows, best of %d runs, each in a process of its own\n", employees, FirstRows, Rounds);
+    std::printf("%-28s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
+    const char* steps[][2] = {{"selection", "employee selection list"}, {"lookup", "lookup list of employees"}};
+    for (const auto& [step, label] : steps) {
+        const Measure ours = measure(self, {QStringLiteral("--step"), QLatin1String(step), url});
+        const Measure bare = measure(self, {QStringLiteral("--step"), QLatin1String(step) + QStringLiteral("-bare"), url});
+        std::printf("%-28s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx\n", label, ours.ms, bare.ms, ours.ms / bare.ms, ours.kb,
+                    bare.kb, double(ours.kb) / double(bare.kb));
+    }
+    return 0;
+}

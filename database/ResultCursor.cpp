@@ -1,0 +1,149 @@
+#include "ResultCursor.h"
+
+#include "Database.h"
+#include "DatabaseError.h"
+#include "DateText.h"
+#include "Migrations.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+ColumnKind kindOfValue(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return ColumnKind::Date;
+    case QMetaType::QByteArray:
+        return ColumnKind::Blob;
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Short:
+        return ColumnKind::Number;
+    case QMetaType::Bool:
+        return ColumnKind::Flag;
+    default:
+        return ColumnKind::Text;
+    }
+}
+
+QVariant normalise(const QVariant& v, ColumnKind kind)
+{
+    if (!v.isValid() || v.isNull())
+        return QVariant();
+    switch (kind) {
+    case ColumnKind::Amount: {
+        bool ok = false;
+        const qint64 raw = v.toLongLong(&ok);
+        if (ok)
+            return QVariant::fromValue(Currency::fromRaw(raw));
+        // A computed amount that is no longer a whole count of ten-thousandths.
+        const double d = v.toDouble(&ok);
+        return ok ? QVariant::fromValue(Currency::fromRaw(qint64(qRound64(d)))) : QVariant();
+    }
+    case ColumnKind::Date: {
+        if (v.typeId() == QMetaType::QDate)
+            return v;
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().date();
+        const QString s = v.toString();
+        QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+        if (!d.isValid())
+            d = DateText::toDate(s);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case ColumnKind::Blob:
+        return v.toByteArray();
+    default:
+        return v;
+    }
+}
+
+QString driverMessage(const QSqlError& e)
+{
+    const QString msg = e.databaseText().trimmed();
+    return msg.isEmpty() ? e.driverText().trimmed() : msg;
+}
+
+} // namespace
+
+ResultCursor::ResultCursor(QSqlQuery& executed, QString source, const ResultShape& shape)
+    : q_(&executed), source_(std::move(source))
+{
+    describe(shape);
+}
+
+ResultCursor::ResultCursor(std::unique_ptr<QSqlQuery> executed, QString source, const ResultShape& shape)
+    : owned_(std::move(executed)), q_(owned_.get()), source_(std::move(source))
+{
+    describe(shape);
+}
+
+ResultCursor::~ResultCursor() = default;
+
+void ResultCursor::describe(const ResultShape& shape)
+{
+    const QSqlRecord rec = q_->record();
+    const SchemaColumns& schema = SchemaColumns::instance();
+    const int n = rec.count();
+    for (int i = 0; i < n; ++i) {
+        QString name = rec.fieldName(i);
+        if (i < shape.columns.size())
+            name = shape.columns.at(i);
+        else if (name == name.toLower())
+            name = schema.canonicalName(name);   // PostgreSQL folds unquoted names to lower case
+        names_ << name;
+        if (!byName_.contains(name.toUpper()))
+            byName_.insert(name.toUpper(), i);
+    }
+    // Kinds decided from what is declared; columns left open take the kind of their first non-null value.
+    kinds_.fill(ColumnKind::Text, n);
+    decided_.fill(false, n);
+    for (int i = 0; i < n; ++i) {
+        const QString key = names_[i].toUpper();
+        if (shape.kinds.contains(key)) {
+            kinds_[i] = shape.kinds.value(key);
+            decided_[i] = true;
+        } else {
+            const ColumnKind k = schema.kind(names_[i], ColumnKind::Text);
+            if (k != ColumnKind::Text) {
+                kinds_[i] = k;
+                decided_[i] = true;
+            }
+        }
+    }
+    row_.resize(n);
+}
+
+bool ResultCursor::next()
+{
+    if (!q_->next()) {
+        if (q_->lastError().isValid())
+            throw DatabaseError(source_, driverMessage(q_->lastError()));
+        row_.fill(QVariant());
+        return false;
+    }
+    const int n = int(names_.size());
+    for (int i = 0; i < n; ++i) {
+        const QVariant v = q_->value(i);
+        if (!decided_[i] && v.isValid() && !v.isNull()) {
+            kinds_[i] = kindOfValue(v);
+            decided_[i] = true;
+        }
+        row_[i] = normalise(v, kinds_[i]);
+    }
+    ++rowsRead_;
+    return true;
+}
+
+Recordset ResultCursor::readAll()
+{
+    QVector<QVector<QVariant>> rows;
+    while (next())
+        rows.push_back(row_);
+    Recordset rs(source_, names_, kinds_);
+    for (auto& r : rows)
+        rs.appendRow(std::move(r));
+    return rs;
+}

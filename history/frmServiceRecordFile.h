@@ -1,0 +1,53 @@
+#pragma once
+// One service record row of one employee, for entry or change: the entry window of the service
+// record list (frmServiceRecord), over clsServiceRecordEntry. The list sets its properties,
+// then loads and shows it; closing it drops it, and the list reloads and shows again.
+
+#include "clsServiceRecordEntry.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+class frmServiceRecordFile : public QDialog {
+    Q_OBJECT
+public:
+    // The 23 public properties by name, and the listed row's own key when opened on a row.
+    struct Properties {
+        QHash<QString, QString> values;
+        QStringList OriginalKey;
+        long ActionMade = 0;
+    };
+    frmServiceRecordFile();
+    ~frmServiceRecordFile() override;
+
+    clsServiceRecordEntry& record() { return record_; }
+    QLineEdit* box(clsServiceRecordEntry::Box b) const { return boxes_.value(b); }
+
+    void SaveEntry();
+    void ClearFields();
+    void ToggleDetails();
+    void CloseFileWindow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void showRecord();
+    void pick(clsServiceRecordEntry::Box b);
+    void ShowDetailsFrame(bool shown);
+
+    clsServiceRecordEntry record_;
+    QHash<int, QLineEdit*> boxes_;
+    QHash<int, QLabel*> descriptions_;
+    QFrame* details_ = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdShowDetails = nullptr;
+    bool filling_ = false;
+    bool closing_ = false;
+};
