@@ -7,6 +7,7 @@
 //
 //   bench_pickers [employees] [database-url]   (default 2000 employees, SQLite in a temporary folder)
 
+#include "StepInChild.h"
 #include "database/Database.h"
 #include "database/Transaction.h"
 #include "platform/lookup/clsTabulon.h"
@@ -40,16 +41,6 @@ const char* const LookupSql =
     "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode))) "
     "ORDER BY Lastname, Firstname, Middlename, Empnum";
 
-long peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 // Reads the first rows as a view painting them would.
 int touchFirstRows(const QAbstractItemModel& model)
@@ -101,33 +92,11 @@ int runStep(const QString& step, const QString& url)
     const double ms = timer.nsecsElapsed() / 1e6;
     if (chars == 0)
         std::fprintf(stderr, "no rows shown\n");
-    std::printf("%.3f %ld\n", ms, peakKb());
+    std::printf("%.3f %ld\n", ms, StepInChild::peakKb());
     SetPayrollConnection(nullptr);
     return 0;
 }
 
-struct Measure {
-    double ms = 1e300;
-    long kb = 0;
-};
-
-Measure measure(const QString& program, const QStringList& args)
-{
-    Measure m;
-    for (int i = 0; i < Rounds; ++i) {
-        QProcess child;
-        child.start(program, args);
-        child.waitForFinished(-1);
-        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
-        if (child.exitCode() != 0 || parts.size() != 2) {
-            std::fprintf(stderr, "step %s failed: %s\n", qPrintable(args.value(1)), child.readAllStandardError().constData());
-            std::exit(1);
-        }
-        m.ms = qMin(m.ms, parts[0].toDouble());
-        m.kb = qMax(m.kb, parts[1].toLong());
-    }
-    return m;
-}
 
 } // namespace
 
@@ -164,8 +133,9 @@ int main(int argc, char** argv)
     std::printf("%-28s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
     const char* steps[][2] = {{"selection", "employee selection list"}, {"lookup", "lookup list of employees"}};
     for (const auto& [step, label] : steps) {
-        const Measure ours = measure(self, {QStringLiteral("--step"), QLatin1String(step), url});
-        const Measure bare = measure(self, {QStringLiteral("--step"), QLatin1String(step) + QStringLiteral("-bare"), url});
+        const StepInChild::Measure ours = StepInChild::measure(self, {QStringLiteral("--step"), QLatin1String(step), url}, Rounds);
+        const StepInChild::Measure bare = StepInChild::measure(self, {QStringLiteral("--step"), QLatin1String(step) + QStringLiteral("-bare"), url},
+                                                                Rounds);
         std::printf("%-28s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx\n", label, ours.ms, bare.ms, ours.ms / bare.ms, ours.kb,
                     bare.kb, double(ours.kb) / double(bare.kb));
     }

@@ -9,6 +9,7 @@
 //   bench_report [employees] [database-url]   (default 2000 employees, SQLite in a temporary folder)
 //   bench_report 10000 ; bench_report 100000
 
+#include "StepInChild.h"
 #include "database/Database.h"
 #include "database/Transaction.h"
 #include "platform/report/ReportDocument.h"
@@ -60,17 +61,6 @@ footer: Employees in {DepartmentCode}: {Count}
 const char* const BareSql = "SELECT Empnum, Lastname, Firstname, Middlename, DepartmentCode FROM tbpMaster "
                             "ORDER BY DepartmentCode, Lastname, Firstname, Empnum";
 
-// Kilobytes of the most memory this process has held.
-long peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 QFont benchFont(QPaintDevice* device)
 {
@@ -165,32 +155,10 @@ int runStep(const QString& step, const QString& url, const QString& rpt, const Q
         std::fprintf(stderr, "unknown step\n");
         return 1;
     }
-    std::printf("%.3f %ld\n", timer.nsecsElapsed() / 1e6, peakKb());
+    std::printf("%.3f %ld\n", timer.nsecsElapsed() / 1e6, StepInChild::peakKb());
     return 0;
 }
 
-struct Measure {
-    double ms = 1e300;   // the best of the rounds
-    long kb = 0;         // the most of the rounds
-};
-
-Measure measure(const QString& program, const QStringList& args)
-{
-    Measure m;
-    for (int i = 0; i < Rounds; ++i) {
-        QProcess child;
-        child.start(program, args);
-        child.waitForFinished(-1);
-        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
-        if (child.exitCode() != 0 || parts.size() != 2) {
-            std::fprintf(stderr, "step %s failed: %s\n", qPrintable(args.value(1)), child.readAllStandardError().constData());
-            std::exit(1);
-        }
-        m.ms = qMin(m.ms, parts[0].toDouble());
-        m.kb = qMax(m.kb, parts[1].toLong());
-    }
-    return m;
-}
 
 } // namespace
 
@@ -241,15 +209,16 @@ int main(int argc, char** argv)
 
     const QString self = app.applicationFilePath();
     auto run = [&](const char* step) {
-        return measure(self, {QStringLiteral("--step"), QLatin1String(step), url, rpt, dir.path(), QString::number(pageRows)});
+        return StepInChild::measure(self, {QStringLiteral("--step"), QLatin1String(step), url, rpt, dir.path(), QString::number(pageRows)},
+                                    Rounds);
     };
     std::printf("employees: %d, rows on the first page: %d, best of %d runs, each in a process of its own\n", employees,
                 pageRows, Rounds);
     std::printf("%-28s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
     const char* steps[][2] = {{"first", "first page shown"}, {"pdf", "whole PDF"}, {"xlsx", "whole .xlsx"}};
     for (const auto& [step, label] : steps) {
-        const Measure ours = run(step);
-        const Measure bare = run(qPrintable(QLatin1String(step) + QStringLiteral("-bare")));
+        const StepInChild::Measure ours = run(step);
+        const StepInChild::Measure bare = run(qPrintable(QLatin1String(step) + QStringLiteral("-bare")));
         std::printf("%-28s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx\n", label, ours.ms, bare.ms, ours.ms / bare.ms, ours.kb,
                     bare.kb, double(ours.kb) / double(bare.kb));
     }

@@ -90,6 +90,12 @@ void createOwnerOnly(const QString& path, const QString& step)
 
 } // namespace
 
+// A prepared statement of the cache.
+struct Database::Prepared {
+    explicit Prepared(const QSqlDatabase& db) : query(db) {}
+    QSqlQuery query;
+};
+
 Database::Database(DatabaseUrl url, QString name) : url_(std::move(url)), name_(std::move(name)) {}
 
 Database::~Database()
@@ -353,15 +359,15 @@ void Database::rollback()
     }
 }
 
-QSqlQuery& Database::prepared(const QString& sql, const QString& source)
+Database::Prepared& Database::prepared(const QString& sql, const QString& source)
 {
     auto it = cache_.find(sql);
     if (it == cache_.end()) {
-        auto q = std::make_shared<QSqlQuery>(db_);
-        q->setForwardOnly(true);
-        if (!q->prepare(sql))
-            fail(source, q->lastError());
-        it = cache_.insert(sql, q);
+        auto p = std::make_shared<Prepared>(db_);
+        p->query.setForwardOnly(true);
+        if (!p->query.prepare(sql))
+            fail(source, p->query.lastError());
+        it = cache_.insert(sql, p);
     }
     return *it.value();
 }
@@ -424,7 +430,8 @@ Recordset Database::execute(const QString& source, const PositionalSql& sql, con
     reopenWhenLost(source);
     for (int i = 0; i < values.size(); ++i)
         refuseUnstorableText(source, sql.names.at(i), values.at(i), sql.writes);
-    QSqlQuery& q = prepared(sql.text, source);
+    Prepared& p = prepared(sql.text, source);
+    QSqlQuery& q = p.query;
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     if (!q.exec()) {
@@ -432,7 +439,7 @@ Recordset Database::execute(const QString& source, const PositionalSql& sql, con
         q.finish();
         fail(source, error);
     }
-    Recordset rs = readResult(q, source, shape);
+    Recordset rs = readResult(p, source, shape);
     q.finish();
     return rs;
 }
@@ -542,8 +549,9 @@ std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const 
     return std::make_unique<ResultCursor>(std::move(q), source, ResultShape{});
 }
 
-Recordset Database::readResult(QSqlQuery& q, const QString& source, const ResultShape& shape)
+Recordset Database::readResult(Prepared& p, const QString& source, const ResultShape& shape)
 {
+    QSqlQuery& q = p.query;
     if (!q.isSelect()) {
         Recordset rs(source, {}, {});
         rs.setAffectedRows(q.numRowsAffected());

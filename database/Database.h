@@ -93,13 +93,14 @@ private:
     bool connectionLost();
     [[noreturn]] void fail(const QString& source, const QSqlError& error);
     void migrate();
-    QSqlQuery& prepared(const QString& sql, const QString& source);
+    struct Prepared;
+    Prepared& prepared(const QString& sql, const QString& source);
     const PositionalSql& positional(const QString& sql);
     // Runs one statement with one value per "?" mark; names[i] says which value a mark takes
     // (for the refusals, which name the field).
     Recordset execute(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values,
                       const ResultShape& shape);
-    Recordset readResult(QSqlQuery& q, const QString& source, const ResultShape& shape);
+    Recordset readResult(Prepared& p, const QString& source, const ResultShape& shape);
     // Runs `read` where the database refuses every change (a report's own query).
     void readOnly(const QString& source, const std::function<void()>& read);
     // Checks a read statement and gathers its values; gives the text to prepare.
@@ -110,7 +111,7 @@ private:
     DatabaseUrl url_;
     QString name_;
     QSqlDatabase db_;
-    QHash<QString, std::shared_ptr<QSqlQuery>> cache_;    // by SQL text with positional marks
+    QHash<QString, std::shared_ptr<Prepared>> cache_;     // by SQL text with positional marks
     QHash<QString, std::shared_ptr<const PositionalSql>> positional_;   // by SQL text with named placeholders
     int depth_ = 0;
     bool lost_ = false;                                   // the server connection broke; reopen before the next action

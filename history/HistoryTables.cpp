@@ -118,6 +118,7 @@ const PopupListTable& TrainingList()
         t.listFrameCaption = QStringLiteral(" List of Trainings ");
         t.addButton = {QStringLiteral("cmdNew"), QStringLiteral("Ctrl+N - Add")};
         t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral(" ESC - Close")};
+        t.keyButtonCaptions = {QStringLiteral("F9"), QStringLiteral("F10")};
         t.keys = {{Qt::Key_N, Qt::ControlModifier, ListAction::Add},   {Qt::Key_E, Qt::ControlModifier, ListAction::Edit},
                   {Qt::Key_D, Qt::ControlModifier, ListAction::Delete}, {Qt::Key_Escape, Qt::NoModifier, ListAction::Close},
                   {Qt::Key_Escape, Qt::ShiftModifier, ListAction::Close}, {Qt::Key_F3, Qt::NoModifier, ListAction::Previous},
@@ -200,6 +201,7 @@ const PopupListTable& ExaminationList()
         t.listFrameCaption = QStringLiteral(" List of Examination ");
         t.addButton = {QStringLiteral("cmdAdd"), QStringLiteral("Add ")};
         t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral("Close")};
+        t.keyButtonCaptions = {QStringLiteral("Ctrl+M"), QStringLiteral("Ctrl+R")};
         t.keys = {{Qt::Key_A, Qt::ControlModifier, ListAction::Add},        {Qt::Key_E, Qt::ControlModifier, ListAction::Edit},
                   {Qt::Key_D, Qt::ControlModifier, ListAction::Delete},     {Qt::Key_M, Qt::ControlModifier, ListAction::Individual},
                   {Qt::Key_R, Qt::ControlModifier, ListAction::Department}, {Qt::Key_PageUp, Qt::ControlModifier, ListAction::Previous},

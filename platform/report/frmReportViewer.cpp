@@ -234,15 +234,12 @@ void frmReportViewer::load()
     slices_->start();
 }
 
-void frmReportViewer::layOutSlice()
+QString frmReportViewer::layoutStep(const std::function<void()>& step)
 {
-    if (busy_)
-        return;
     busy_ = true;
-    bool more = false;
     QString failure;
     try {
-        more = report_->layOutMore(400);
+        step();
     } catch (const DatabaseError& e) {
         failure = e.message();
     } catch (const ReportError& e) {
@@ -250,6 +247,15 @@ void frmReportViewer::layOutSlice()
     }
     busy_ = false;
     preview_->pagesChanged();
+    return failure;
+}
+
+void frmReportViewer::layOutSlice()
+{
+    if (busy_)
+        return;
+    bool more = false;
+    const QString failure = layoutStep([&] { more = report_->layOutMore(400); });
     if (!failure.isEmpty()) {
         cancelLayout();
         showError(failure);
@@ -265,17 +271,7 @@ void frmReportViewer::layOutUntil(int page)
 {
     if (busy_ || report_->isLaidOut())
         return;
-    busy_ = true;
-    QString failure;
-    try {
-        report_->layOutUntil(page);
-    } catch (const DatabaseError& e) {
-        failure = e.message();
-    } catch (const ReportError& e) {
-        failure = e.message();
-    }
-    busy_ = false;
-    preview_->pagesChanged();
+    const QString failure = layoutStep([&] { report_->layOutUntil(page); });
     if (!failure.isEmpty()) {
         showError(failure);
         return;

@@ -74,6 +74,9 @@ private:
     bool sendToPrinter(QPrinter& printer);
     // Lays out every page that is not yet, under a progress window; false when it failed.
     bool layOutAll();
+    // Runs one step of the layout (no other runs meanwhile) and shows the pages it added;
+    // gives what went wrong, or an empty text.
+    QString layoutStep(const std::function<void()>& step);
     void layOutSlice();
     void layOutUntil(int page);
     void layoutEnded();

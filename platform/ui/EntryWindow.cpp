@@ -88,10 +88,10 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
     EntryKeys::install(this, [this] { CloseFileWindow(); });
     // Up does nothing in the employee number's box; on Save, Enter saves and Up goes back.
     if (QWidget* empnum = controls_->box(table.empnumField))
-        ShapeKeys::onKey(empnum, Qt::Key_Up, {});
-    ShapeKeys::onKey(cmdSave, Qt::Key_Return, [this] { SaveEntry(); });
-    ShapeKeys::onKey(cmdSave, Qt::Key_Enter, [this] { SaveEntry(); });
-    ShapeKeys::onKey(cmdSave, Qt::Key_Up, [this] { cmdSave->previousInFocusChain()->setFocus(Qt::BacktabFocusReason); });
+        EntryKeys::onKey(empnum, Qt::Key_Up, {});
+    EntryKeys::onKey(cmdSave, Qt::Key_Return, [this] { SaveEntry(); });
+    EntryKeys::onKey(cmdSave, Qt::Key_Enter, [this] { SaveEntry(); });
+    EntryKeys::onKey(cmdSave, Qt::Key_Up, [this] { EntryKeys::previous(cmdSave); });
     QList<ShapeKey> keys;
     for (const EntryKey& k : table.keys) {
         const EntryAction action = k.action;

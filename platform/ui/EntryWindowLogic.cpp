@@ -18,7 +18,8 @@ void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QSt
             continue;
         const QString v = properties.value(f.property);
         if (f.kind == HistoryFieldKind::Code && f.list) {
-            entry_.setValue(i, lists_(*f.list).GetItem(v, 2));
+            // A new entry has no description: its code box starts empty, not "UNKNOWN".
+            entry_.setValue(i, v.isEmpty() ? QString() : lists_(*f.list).GetItem(v, 2));
             descriptions_[i] = v;
         } else if (f.kind == HistoryFieldKind::Flag || f.kind == HistoryFieldKind::Category) {
             entry_.setValue(i, v == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));

@@ -1,8 +1,8 @@
 #include "HistoryEntryControls.h"
 
 #include "DateBox.h"
+#include "EntryKeys.h"
 #include "FocusColours.h"
-#include "ShapeKeys.h"
 #include "TypedTextGuard.h"
 #include "platform/lookup/LookupList.h"
 
@@ -123,7 +123,7 @@ HistoryEntryControls::HistoryEntryControls(const QVector<HistoryField>& fields, 
             descriptions_.insert(i, description);
             layout->addWidget(line, row, 1, 1, 2);
             connect(button, &QPushButton::clicked, this, [this, i] { pick(i); });
-            ShapeKeys::onKey(box, Qt::Key_F3, [this, i] { pick(i); });
+            EntryKeys::onKey(box, Qt::Key_F3, [this, i] { pick(i); });
         } else {
             layout->addWidget(box, row, 1, 1, 2);
         }

@@ -35,6 +35,7 @@ struct PopupListTable {
     QString listFrameCaption;        // the grid's frame, until an employee is shown
     WindowButton addButton;
     WindowButton exitButton;
+    QStringList keyButtonCaptions;   // the Individual and Department key buttons
     QVector<ListKey> keys;           // the window's keys
     QString listProcedure;
     QString visibleOnLoad;           // the grid's visible columns after an employee load...

@@ -73,8 +73,8 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
     connect(mshList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popup_->popup(mshList->viewport()->mapToGlobal(at)); });
     connect(mshList, &QAbstractItemView::doubleClicked, this, &PopupListWindow::EditCurrentRow);
-    ShapeKeys::onKey(mshList, Qt::Key_Return, [this] { EditCurrentRow(); });
-    ShapeKeys::onKey(mshList, Qt::Key_Enter, [this] { EditCurrentRow(); });
+    EntryKeys::onKey(mshList, Qt::Key_Return, [this] { EditCurrentRow(); });
+    EntryKeys::onKey(mshList, Qt::Key_Enter, [this] { EditCurrentRow(); });
 
     cmdAdd = new QPushButton(table.addButton.caption, this);
     cmdAdd->setObjectName(table.addButton.name);
@@ -123,6 +123,8 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
     place(form_->cmdDepartment[0]);
     place(form_->cmdDepartment[1]);
     form_->cmdDepartment[0]->setToolTip(QStringLiteral("Employee List"));
+    for (int i = 0; i < 2; ++i)
+        form_->cmdDepartment[i]->setText(table.keyButtonCaptions.value(i));
     layout->addLayout(pointer);
     layout->addWidget(fmeList, 1);
     auto* buttons = new QHBoxLayout;

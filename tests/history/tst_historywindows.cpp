@@ -223,7 +223,7 @@ private slots:
         frmTrainingFile* entry = Windows::IfLoaded<frmTrainingFile>();
         QVERIFY(entry);
         QCOMPARE(text(entry, "txtFileValue(0)"), QStringLiteral("000101"));
-        QCOMPARE(text(entry, "txtFileValue(1)"), QStringLiteral("UNKNOWN"));
+        QCOMPARE(text(entry, "txtFileValue(1)"), QString());
         QVERIFY(!entry->saveButton()->isEnabled());
         type(entry, "dtpFileValue(0)", "03/01/2024");
         type(entry, "txtFileValue(1)", "T1");

@@ -1,0 +1,49 @@
+#pragma once
+// Runs a bench step in a process of its own (the bench program started again with the step's
+// arguments), so the step's peak memory is its own: the child prints "milliseconds kilobytes".
+
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace StepInChild {
+
+// Kilobytes of the most memory this process has held.
+inline long peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+struct Measure {
+    double ms = 1e300;   // the best of the rounds
+    long kb = 0;         // the most of the rounds
+};
+
+inline Measure measure(const QString& program, const QStringList& args, int rounds)
+{
+    Measure m;
+    for (int i = 0; i < rounds; ++i) {
+        QProcess child;
+        child.start(program, args);
+        child.waitForFinished(-1);
+        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+        if (child.exitCode() != 0 || parts.size() != 2) {
+            std::fprintf(stderr, "step %s failed: %s\n", qPrintable(args.value(1)), child.readAllStandardError().constData());
+            std::exit(1);
+        }
+        m.ms = qMin(m.ms, parts[0].toDouble());
+        m.kb = qMax(m.kb, parts[1].toLong());
+    }
+    return m;
+}
+
+} // namespace StepInChild
