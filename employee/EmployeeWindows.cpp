@@ -2,6 +2,7 @@
 
 #include "EmployeeListData.h"
 #include "frmEmployeeFile.h"
+#include "frmProvAddress.h"
 #include "platform/ui/WindowCatalogue.h"
 
 void RegisterEmployeeWindows()
@@ -16,4 +17,9 @@ void RegisterEmployeeWindows()
         .property(
             QStringLiteral("ViewMode"), [] { return QVariant::fromValue(frmEmployeeFile::ViewMode()); },
             [](const QVariant& v) { frmEmployeeFile::setViewMode(long(v.toLongLong())); });
+
+    // Modal: the caller sets Empnum (kept as text), then shows it.
+    WindowCatalogue::RegisterRegistryWindow<frmProvAddress>(QStringLiteral("frmProvAddress"),
+                                                            [](bool) { frmProvAddress::Open(); })
+        .property(QStringLiteral("Empnum"), &frmProvAddress::Properties::Empnum);
 }

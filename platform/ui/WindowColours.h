@@ -26,6 +26,8 @@ inline const QColor DescriptionText(128, 0, 0);
 inline const QColor ButtonFace(198, 167, 136);
 // A list's title strip.
 inline const QColor TitleStripBackground(0, 0, 128);
+// The light title strip of the small modal windows (the provincial address).
+inline const QColor LightTitleStripBackground(125, 173, 225);
 // The notice line of the small form dialogs (why a sign-on was refused).
 inline const QColor NoticeText(160, 0, 0);
 // The please-wait panel.

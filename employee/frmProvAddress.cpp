@@ -1,0 +1,214 @@
+#include "frmProvAddress.h"
+
+#include "clsEmployeeProfile.h"
+#include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowColours.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Field = clsProvAddress::Field;
+
+const FormControl Boxes[] = {
+    {FormKind::Text, 0, FormControl::NoTab, "", "Street", clsProvAddress::Street},
+    {FormKind::Text, 1, FormControl::NoTab, "", "Barangay", clsProvAddress::Barangay},
+    {FormKind::Text, 2, FormControl::NoTab, "", "ZIP Code", clsProvAddress::ZIPCode},
+};
+const FormCodeBox ZIPBox[] = {{2, 2, 2}};
+
+LookupList* ZIPCodes() { return objTabulon ? &objTabulon->objZIPCode() : nullptr; }
+
+} // namespace
+
+void frmProvAddress::Open()
+{
+    Windows::Unload<frmProvAddress>();
+    frmProvAddress* w = nullptr;
+    try {
+        w = &Windows::Default<frmProvAddress>();
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The provincial address could not be read.\n\n") + e.driverMessage(),
+                    MessageFlags::Critical, Title);
+        return;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->exec();
+}
+
+frmProvAddress::frmProvAddress(QWidget* parent)
+    : QDialog(parent ? parent : MainWindowArea::Window(), Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmProvAddress"));
+    setModal(true);
+    buildControls();
+    placeOverMainWindow();
+
+    logic_.Empnum = Windows::PropertiesOf<frmProvAddress>().Empnum;
+    logic_.Load(objEmployeeProfile(), [](const QString& zip) {
+        LookupList* list = ZIPCodes();
+        return list ? list->GetItem(zip) : QString();
+    });
+    showLogic();
+}
+
+frmProvAddress::~frmProvAddress() = default;
+
+void frmProvAddress::buildControls()
+{
+    resize(Twips::size(4980, 3705));
+    auto* outer = new QVBoxLayout(this);
+
+    // The title strip: the window's name, and its help and close buttons.
+    auto* strip = new QWidget(this);
+    strip->setAutoFillBackground(true);
+    strip->setStyleSheet(QStringLiteral("background-color: %1;").arg(WindowColours::rgb(WindowColours::LightTitleStripBackground)));
+    auto* stripRow = new QHBoxLayout(strip);
+    auto* lblTitle = new QLabel(Title, strip);
+    lblTitle->setObjectName(QStringLiteral("lblTitle_0"));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblTitle->setFont(QFont(QStringLiteral("Arial Black"), 12, QFont::Bold));
+    stripRow->addWidget(lblTitle, 1);
+    sbtHelp = new QToolButton(strip);
+    sbtHelp->setObjectName(QStringLiteral("sbtHelp"));
+    sbtHelp->setText(QStringLiteral("?"));
+    sbtHelp->setToolTip(QStringLiteral("Help"));
+    sbtClose = new QToolButton(strip);
+    sbtClose->setObjectName(QStringLiteral("sbtClose"));
+    sbtClose->setText(QStringLiteral("X"));
+    sbtClose->setToolTip(QStringLiteral("Exit (Esc)"));
+    stripRow->addWidget(sbtHelp);
+    stripRow->addWidget(sbtClose);
+    outer->addWidget(strip);
+
+    auto* rows = new QFormLayout;
+    outer->addLayout(rows);
+    form_ = std::make_unique<FormBuilder>(this);
+    form_->setRows(FormControl::NoTab, QString(), rows);
+    form_->setBoxFont(QFont(QStringLiteral("Tahoma"), 8));
+    form_->setTextGuards(TypedTextGuard::ApostropheToBackquote);
+    form_->build(Boxes, ZIPBox);
+    for (int i = 0; i < 3; ++i)
+        txtFileValue[i] = form_->text(i);
+    cmdShowList2 = form_->listButton(2);
+    lblDescription2 = form_->description(2);
+    lblDescription2->setWordWrap(true);
+
+    auto* buttons = new QHBoxLayout;
+    cmdSave = new QPushButton(QStringLiteral("F2 - Save   "), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdClear = new QPushButton(QStringLiteral("Clear     "), this);
+    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    cmdExit = new QPushButton(QStringLiteral("                      Close"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setToolTip(QStringLiteral("Exit this window (Esc)"));
+    for (QPushButton* b : {cmdSave, cmdClear, cmdExit}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    outer->addLayout(buttons);
+    outer->addStretch(1);
+
+    for (int i = 0; i < 3; ++i)
+        connect(txtFileValue[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            if (showing_)
+                return;
+            logic_.setText(Field(i), text);
+            showLogic();
+        });
+    form_->onListButton([this](int) { ShowZIPCodeList(); });
+    connect(cmdSave, &QPushButton::clicked, this, &frmProvAddress::Save);
+    connect(cmdClear, &QPushButton::clicked, this, [this] {
+        logic_.Clear();
+        showLogic();
+    });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
+    connect(sbtClose, &QToolButton::clicked, this, &QDialog::close);
+
+    // Closing never asks, also with unsaved changes. F2 saves, as the Save button says.
+    EntryKeys::install(this, [this] { close(); });
+    EntryKeys::setOrder(this, {txtFileValue[0], txtFileValue[1], txtFileValue[2], cmdSave, cmdClear, cmdExit});
+    EntryKeys::onKey(txtFileValue[2], Qt::Key_F3, [this] { ShowZIPCodeList(); });
+    EntryKeys::onWindowKey(this, Qt::Key_F2, [this] {
+        if (cmdSave->isEnabled())
+            Save();
+    });
+}
+
+void frmProvAddress::placeOverMainWindow()
+{
+    const QWidget* main = MainWindowArea::Window();
+    if (!main)
+        return;
+    const QRect area = main->geometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 3);
+}
+
+void frmProvAddress::showLogic()
+{
+    showing_ = true;
+    for (int i = 0; i < 3; ++i)
+        if (txtFileValue[i]->text() != logic_.text(Field(i)))
+            txtFileValue[i]->setText(logic_.text(Field(i)));
+    lblDescription2->setText(logic_.PlaceName());
+    cmdSave->setEnabled(logic_.SaveEnabled());
+    showing_ = false;
+}
+
+void frmProvAddress::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { txtFileValue[0]->setFocus(); });
+}
+
+void frmProvAddress::ShowZIPCodeList()
+{
+    LookupList* list = ZIPCodes();
+    if (!list)
+        return;
+    try {
+        if (list->ShowList(lblDescription2->text(), true)) {
+            logic_.PickZIPCode(list->Code(), list->GetItem(list->Code()));
+            showLogic();
+        }
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.driverMessage(), MessageFlags::Critical, Title);
+    }
+}
+
+void frmProvAddress::Save()
+{
+    if (!logic_.HasEmployee()) {
+        ShowMessage(NoEmployeeNotice, MessageFlags::OKOnly | MessageFlags::Exclamation, Title);
+        return;
+    }
+    if (ShowMessage(SaveQuestion, MessageFlags::YesNo, Title) != MessageResult::Yes)
+        return;
+    try {
+        logic_.Save(PayrollConnection());
+    } catch (const DatabaseError& e) {
+        // The address stays unsaved and on screen, Save enabled for another try.
+        showLogic();
+        ShowMessage(QStringLiteral("The provincial address could not be saved.\n\n") + e.driverMessage(),
+                    MessageFlags::Critical, Title);
+        return;
+    }
+    showLogic();
+    ShowMessage(SavedNotice, MessageFlags::OKOnly | MessageFlags::Information, Title);
+    close();
+}
