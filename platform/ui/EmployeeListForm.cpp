@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -416,4 +417,18 @@ void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function
     }
     window->raise();
     window->activateWindow();
+}
+
+void EmployeeListForm::layOutProfileHeader(const std::array<int, 7>& order)
+{
+    if (!fmeProfileInfo)
+        return;
+    auto* header = new QGridLayout(fmeProfileInfo);
+    for (int n = 0; n < 7; ++n) {
+        const int i = order[size_t(n)];
+        if (!txtFileValue[size_t(i)])
+            continue;
+        header->addWidget(lblProfile[size_t(i)], n % 4, (n / 4) * 2);
+        header->addWidget(txtFileValue[size_t(i)], n % 4, (n / 4) * 2 + 1);
+    }
 }

@@ -187,6 +187,9 @@ public:
     // The window became the active window (a window of its own reports it itself; a child
     // window of the main window through ShowListWindow).
     void Activated();
+    // Lays the header's boxes out in its frame, four rows down, in the window's own order of
+    // the seven fields (a field the window does not show is left out).
+    void layOutProfileHeader(const std::array<int, 7>& order);
 
     // Header: txtFileValue(0..6) with their labels inside the " Profile Info " frame.
     QGroupBox* fmeProfileInfo = nullptr;

@@ -59,15 +59,7 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     // Header on top; list and entry side by side; the pointer and Close at the bottom.
     auto* layout = new QVBoxLayout(this);
     if (form_->fmeProfileInfo) {
-        auto* header = new QGridLayout(form_->fmeProfileInfo);
-        const int order[7] = {0, 3, 1, 4, 5, 2, 6};
-        for (int n = 0; n < 7; ++n) {
-            const int i = order[n];
-            if (!form_->txtFileValue[i])
-                continue;
-            header->addWidget(form_->lblProfile[i], n % 4, (n / 4) * 2);
-            header->addWidget(form_->txtFileValue[i], n % 4, (n / 4) * 2 + 1);
-        }
+        form_->layOutProfileHeader({0, 3, 1, 4, 5, 2, 6});
         layout->addWidget(form_->fmeProfileInfo);
     }
     auto* body = new QHBoxLayout;

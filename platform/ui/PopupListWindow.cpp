@@ -86,15 +86,7 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
     // Header on top with the pointer; the grid; the buttons at the bottom.
     auto* layout = new QVBoxLayout(this);
     if (form_->fmeProfileInfo) {
-        auto* header = new QGridLayout(form_->fmeProfileInfo);
-        const int order[7] = {0, 3, 6, 4, 5, 1, 2};
-        for (int n = 0; n < 7; ++n) {
-            const int i = order[n];
-            if (!form_->txtFileValue[i])
-                continue;
-            header->addWidget(form_->lblProfile[i], n % 4, (n / 4) * 2);
-            header->addWidget(form_->txtFileValue[i], n % 4, (n / 4) * 2 + 1);
-        }
+        form_->layOutProfileHeader({0, 3, 6, 4, 5, 1, 2});
         layout->addWidget(form_->fmeProfileInfo);
     }
     auto* pointer = new QHBoxLayout;
