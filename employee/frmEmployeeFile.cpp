@@ -477,8 +477,16 @@ void frmEmployeeFile::build()
         buildPage(P::Address, address);
         cmdProvAddress = bought(new QPushButton(QStringLiteral("Provincial Address"), address));
         pageRows_.value(P::Address * 2)->addRow(cmdProvAddress);
-        connect(cmdProvAddress, &QPushButton::clicked, this,
-                [] { ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title); });
+        // The provincial address window, modal, on the employee number shown.
+        connect(cmdProvAddress, &QPushButton::clicked, this, [this] {
+            MenuWindow* window = WindowCatalogue::Find(QStringLiteral("frmProvAddress"));
+            if (!window) {
+                ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+                return;
+            }
+            window->SetProperty(QStringLiteral("Empnum"), txtFileValue[0]->text());
+            window->Show(true);
+        });
         v->addWidget(address);
         auto* contacts = new QGroupBox(QStringLiteral(" Contact Numbers / Persons"), tab);
         buildPage(P::ContactNumbers, contacts);

@@ -239,6 +239,15 @@ private slots:
         QVERIFY(messages.done());
     }
 
+    void provincialAddressOpensOnTheShownEmployee()
+    {
+        QStringList trace;
+        WindowCatalogue::Register(QStringLiteral("frmProvAddress"), std::make_unique<RecordingWindow>(&trace));
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        w.cmdProvAddress->click();
+        QCOMPARE(trace, (QStringList{"Empnum=000002", "Show"}));
+    }
+
     void keyButtonsRunTheMenuKeysAfterHiding()
     {
         QStringList ran;
