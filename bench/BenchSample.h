@@ -8,11 +8,14 @@
 #include "startup/modPersonnel.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace BenchSample {
 
@@ -48,6 +51,21 @@ inline void forEachBackend(int size, const std::function<void(Database&, const Q
     if (!pg.isEmpty())
         one(pg + (pg.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?")) + QStringLiteral("schema=bench_%1").arg(size),
             QStringLiteral("PostgreSQL"));
+}
+
+// The bare baseline's statements, prepared once on the program's connection, forward only.
+template <size_t N>
+std::vector<std::unique_ptr<QSqlQuery>> prepareBare(Database& db, const char* const (&sqls)[N])
+{
+    QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
+    std::vector<std::unique_ptr<QSqlQuery>> queries;
+    for (const char* sql : sqls) {
+        auto q = std::make_unique<QSqlQuery>(conn);
+        q->setForwardOnly(true);
+        q->prepare(QLatin1String(sql));
+        queries.push_back(std::move(q));
+    }
+    return queries;
 }
 
 } // namespace BenchSample

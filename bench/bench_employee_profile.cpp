@@ -55,14 +55,7 @@ qint64 loadThroughRecord(const QStringList& numbers)
 
 qint64 loadBare(Database& db, const QStringList& numbers)
 {
-    QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
-    std::vector<std::unique_ptr<QSqlQuery>> queries;
-    for (const char* sql : BareQueries) {
-        auto q = std::make_unique<QSqlQuery>(conn);
-        q->setForwardOnly(true);
-        q->prepare(QLatin1String(sql));
-        queries.push_back(std::move(q));
-    }
+    const auto queries = BenchSample::prepareBare(db, BareQueries);
     QElapsedTimer timer;
     timer.start();
     qint64 cells = 0;

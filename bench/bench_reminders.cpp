@@ -40,17 +40,10 @@ qint64 countThroughCatalogue(Database& db, const QString& company, qint64& total
 
 qint64 countBare(Database& db, qint64& total)
 {
-    QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
     const QDate dueBy = QDate::currentDate().addDays(30);
     const QVariant dates[] = {db.bindable(SqlValue::date(dueBy)), db.bindable(SqlValue::date(dueBy)),
                               db.bindable(SqlValue::date(dueBy.addMonths(-6)))};
-    std::vector<std::unique_ptr<QSqlQuery>> queries;
-    for (const char* sql : BareCounts) {
-        auto q = std::make_unique<QSqlQuery>(conn);
-        q->setForwardOnly(true);
-        q->prepare(QLatin1String(sql));
-        queries.push_back(std::move(q));
-    }
+    const auto queries = BenchSample::prepareBare(db, BareCounts);
     QElapsedTimer timer;
     timer.start();
     for (int r = 0; r < Rounds; ++r) {
