@@ -10,6 +10,7 @@
 #include "database/CodeLists.h"
 #include "database/Recordset.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -79,6 +80,10 @@ public:
     Recordset Dependents, Leaves, Skills, Offenses;
     int GridsVersion = 0;   // changes whenever the four grids were read or cleared
     QImage Photo;
+    // The picture picked with Add Picture and not stored yet: the file's bytes, empty when
+    // none is pending. Save All stores it with the rest of the record, in the same transaction;
+    // a display, Add, Cancel or the window's close drops it.
+    QByteArray PendingPhoto;
 
     // ---- form-level state ----
     int EntryMode = View;

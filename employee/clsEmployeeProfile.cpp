@@ -344,7 +344,11 @@ void clsEmployeeProfile::SavePhoto(const QString& p_EmpNum, const QString& strFi
     if (!file.open(QIODevice::ReadOnly))
         throw DatabaseError(QStringLiteral("SavePhoto"),
                             QStringLiteral("cannot read %1: %2").arg(strFileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    SavePhoto(p_EmpNum, file.readAll());
+}
+
+void clsEmployeeProfile::SavePhoto(const QString& p_EmpNum, const QByteArray& bytes)
+{
     const QString empnum = p_EmpNum.trimmed();
     const Statement s = Statement(QStringLiteral("sp_SaveEmployeePhoto")).text(empnum).bytes(bytes);
     PayrollConnection().run(s);

@@ -220,6 +220,8 @@ public:
     // ---- the photograph ----
     // Stores the file's bytes, unchanged, for the employee (nothing for a number not on file).
     void SavePhoto(const QString& p_EmpNum, const QString& strFileName);
+    // The same with bytes already read (the employee file keeps a picked picture's bytes).
+    void SavePhoto(const QString& p_EmpNum, const QByteArray& bytes);
     // Puts the stored photograph into imgPhoto; without one the image stays as it was. Bytes
     // that are no picture empty the image and raise DatabaseError saying so.
     void GetPhoto(const QString& strEmpnum, const QString& strMode, QImage& imgPhoto);
