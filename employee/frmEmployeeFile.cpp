@@ -578,7 +578,10 @@ void frmEmployeeFile::build()
         imgPhoto->setObjectName(QStringLiteral("imgPhoto"));
         viewport->setWidget(imgPhoto);
         v->addWidget(viewport, 0, Qt::AlignHCenter);
-        v->addLayout(editorButtons(tab, {"Add Picture..."}));
+        cmdAddPicture = new QPushButton(QStringLiteral("Add Picture..."), tab);
+        cmdAddPicture->setObjectName(QStringLiteral("cmdAddPicture"));
+        connect(cmdAddPicture, &QPushButton::clicked, this, &frmEmployeeFile::AddPicture);
+        v->addWidget(cmdAddPicture, 0, Qt::AlignHCenter);
     }
 
     // Every box of the control table, through the form builder, into the rows above.
@@ -981,6 +984,15 @@ void frmEmployeeFile::AddOrCancel()
         txtFileValue[logic_->EmpnumLocked ? 1 : 0]->setFocus();
 }
 
+void frmEmployeeFile::AddPicture()
+{
+    if (logic_->AddPicture()) {
+        imgPhoto->setPixmap(QPixmap::fromImage(logic_->Photo));
+        imgPhoto->adjustSize();
+    }
+    refresh();
+}
+
 void frmEmployeeFile::SaveAll()
 {
     ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
@@ -1059,5 +1071,6 @@ void frmEmployeeFile::closeEvent(QCloseEvent* event)
         return;
     }
     setModeKey(QString());
+    logic_->PendingPhoto.clear();   // a picked picture is never kept past the window
     QWidget::closeEvent(event);
 }
