@@ -178,6 +178,16 @@ public:
     // The window and right of record button i.
     static const char* RecordWindow(int button);
 
+    // ---- the walk and the record buttons ----
+    // A walk step showed empnum: view mode shows it again from now on (Cancel too), and the
+    // window is back in view mode with the record buttons its rights allow.
+    void WalkShown(const QString& empnum);
+    // Before a walk step leaves the employee: true when nothing typed or picked would be
+    // lost, or the user agreed to drop it.
+    bool MayLeaveEmployee();
+    // The window of record button i when the button is enabled, else nullptr.
+    const char* RecordWindowToOpen(int button) const;
+
     static bool IsRateBox(int box);
     // The boxes that show "*" while the rates are masked.
     bool IsMasked(int box) const;
