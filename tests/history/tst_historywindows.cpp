@@ -23,6 +23,7 @@
 #include "support/WhenModal.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -257,6 +258,40 @@ private slots:
         entry.multipleSaveButton()->click();
         QVERIFY(entry.saveButton()->isEnabled() && entry.multipleSaveButton()->isEnabled());
         QCOMPARE(QApplication::focusWidget(), entry.findChild<QWidget*>("txtFileValue(1)"));
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::Yes);
+        QVERIFY(entry.close());
+    }
+
+    // The entry's boxes in their table's order: Down walks them (not out of the locked
+    // employee number upwards), Tab leaves the multi-line remarks for the check boxes, and F3
+    // in a code box picks from its list into the box and its description.
+    void entryBoxesKeysAndOrder()
+    {
+        Windows::PropertiesOf<frmTrainingFile>() = {{{"TrainingEmpnum", "000101"}}, {}, 0};
+        frmTrainingFile& entry = Windows::Default<frmTrainingFile>();
+        entry.show();
+        QApplication::setActiveWindow(&entry);
+        QWidget* empnum = entry.findChild<QWidget*>("txtFileValue(0)");
+        empnum->setFocus();
+        QTest::keyClick(empnum, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), empnum);
+        const char* order[] = {"dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(1)", "txtFileValue(2)", "txtFileValue(3)",
+                               "txtFileValue(4)", "txtFileValue(5)", "txtFileValue(6)", "txtFileValue(7)"};
+        for (const char* name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
+        QVERIFY(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("chkIndicator(0)"));
+
+        ScriptedLookup lookup;
+        lookup.pick(QStringLiteral("objTrainingVenue"), QStringLiteral("V1"));
+        QTest::keyClick(entry.findChild<QWidget*>("txtFileValue(2)"), Qt::Key_F3);
+        QCOMPARE(text(&entry, "txtFileValue(2)"), QStringLiteral("V1"));
+        QCOMPARE(entry.findChild<QLabel*>("lblDescription(2)")->text(), QStringLiteral("MAIN HALL"));
+        QVERIFY(entry.saveButton()->isEnabled());
+        QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
         messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::Yes);
         QVERIFY(entry.close());
     }
