@@ -1,9 +1,11 @@
 #include "EmployeeListForm.h"
 
+#include "EntryKeys.h"
 #include "MainWindowArea.h"
 #include "MenuKeyRunner.h"
 #include "ShowMessage.h"
 #include "Twips.h"
+#include "WindowColours.h"
 #include "WindowRegistry.h"
 
 #include <QEvent>
@@ -65,12 +67,6 @@ EmployeeListData& data()
 {
     return currentData ? *currentData : noEmployees;
 }
-
-// The header's colours: pale boxes with dark blue text beside blue-grey labels, and the
-// frame's caption in red-brown.
-const char* const HeaderBoxStyle = "QLineEdit { background: rgb(242,240,255); color: rgb(0,0,128); }";
-const char* const HeaderLabelStyle = "QLabel { background: rgb(164,191,242); }";
-const char* const HeaderFrameStyle = "QGroupBox { color: rgb(192,64,0); }";
 
 } // namespace
 
@@ -218,7 +214,9 @@ EmployeeListForm::EmployeeListForm(const EmployeeListFormTable& table, EmployeeL
     : QObject(window), window_(window), hooks_(std::move(hooks)), logic_(table, properties, *this)
 {
     build();
-    window_->installEventFilter(this);
+    // A window of its own reports its activation here; one in a frame of the main window
+    // through its frame (ShowListWindow).
+    EntryKeys::onActivated(window_, [this] { Activated(); });
 }
 
 void EmployeeListForm::build()
@@ -230,7 +228,7 @@ void EmployeeListForm::build()
     if (table().header != EmployeeListFormTable::Header::None) {
         fmeProfileInfo = new QGroupBox(QStringLiteral(" Profile Info "), window_);
         named(fmeProfileInfo, QStringLiteral("fmeProfileInfo"));
-        fmeProfileInfo->setStyleSheet(QString::fromLatin1(HeaderFrameStyle));
+        fmeProfileInfo->setStyleSheet(WindowColours::profileFrameStyle());
         const bool full = table().header == EmployeeListFormTable::Header::Full;
         for (int i = 0; i < 7; ++i) {
             if (!full && i != 0 && i != 3)
@@ -264,7 +262,7 @@ void EmployeeListForm::build()
             lblF3 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("F3"), window_), QStringLiteral("lblF3")));
             lblF4 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("F4"), window_), QStringLiteral("lblF4")));
             for (QLabel* l : {lblF3, lblF4})
-                l->setStyleSheet(QStringLiteral("QLabel { color: rgb(192,0,0); }"));
+                l->setStyleSheet(WindowColours::keyLabelStyle());
         }
         for (int i = 0; i < 2; ++i) {
             cmdPosition[i]->setFocusPolicy(Qt::NoFocus);
@@ -369,13 +367,6 @@ void EmployeeListForm::Activated()
     logic_.Activate();
 }
 
-bool EmployeeListForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == window_ && event->type() == QEvent::WindowActivate && window_->isWindow())
-        Activated();
-    return QObject::eventFilter(watched, event);
-}
-
 void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function<void()>& unload)
 {
     // The walk found nobody: the message was given, the window never shows.
@@ -415,10 +406,10 @@ std::pair<QLineEdit*, QLabel*> EmployeeListForm::makeHeaderBox(int index, const 
     box->setObjectName(QStringLiteral("txtFileValue(%1)").arg(index));
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
-    box->setStyleSheet(QString::fromLatin1(HeaderBoxStyle));
+    box->setStyleSheet(WindowColours::profileBoxStyle());
     auto* caption = new QLabel(label, fmeProfileInfo);
     caption->setObjectName(QStringLiteral("lblProfile(%1)").arg(index));
-    caption->setStyleSheet(QString::fromLatin1(HeaderLabelStyle));
+    caption->setStyleSheet(WindowColours::captionLabelStyle());
     caption->setBuddy(box);
     return {box, caption};
 }
