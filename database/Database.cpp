@@ -90,10 +90,11 @@ void createOwnerOnly(const QString& path, const QString& step)
 
 } // namespace
 
-// A prepared statement of the cache.
+// A prepared statement of the cache, with the column layout of its results once it has run.
 struct Database::Prepared {
     explicit Prepared(const QSqlDatabase& db) : query(db) {}
     QSqlQuery query;
+    std::shared_ptr<const ResultCursor::Layout> layout;
 };
 
 Database::Database(DatabaseUrl url, QString name) : url_(std::move(url)), name_(std::move(name)) {}
@@ -557,7 +558,7 @@ Recordset Database::readResult(Prepared& p, const QString& source, const ResultS
         rs.setAffectedRows(q.numRowsAffected());
         return rs;
     }
-    return ResultCursor(q, source, shape).readAll();
+    return ResultCursor(q, source, shape, p.layout).readAll();
 }
 
 Recordset Database::run(const Statement& statement)

@@ -7,6 +7,7 @@
 #include "DatabaseUrl.h"
 #include "PositionalSql.h"
 #include "Recordset.h"
+#include "ResultShape.h"
 #include "Statement.h"
 
 #include <QHash>
@@ -17,12 +18,6 @@
 
 class QSqlQuery;
 class ResultCursor;
-
-// Declared column kinds and fixed column names of a result.
-struct ResultShape {
-    QStringList columns;                 // when set, the result's columns are renamed to these, in order
-    QHash<QString, ColumnKind> kinds;    // by upper-cased column name; overrides what the schema says
-};
 
 class Database {
 public:

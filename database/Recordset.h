@@ -41,6 +41,9 @@ class Recordset {
 public:
     Recordset() = default;
     Recordset(QString source, QStringList columns, QVector<ColumnKind> kinds);
+    // The same with the upper-cased name index already made (shared, not rebuilt).
+    Recordset(QString source, QStringList columns, QVector<ColumnKind> kinds, QHash<QString, int> byName)
+        : source_(std::move(source)), columns_(std::move(columns)), kinds_(std::move(kinds)), byName_(std::move(byName)) {}
 
     void appendRow(QVector<QVariant> row) { rows_.push_back(std::move(row)); }
 
