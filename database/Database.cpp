@@ -578,17 +578,18 @@ Recordset Database::run(const Statement& statement)
                                             .arg(proc->parameters.size()).arg(values.size()));
     // Each mark takes its statement value by position, as worked out when the procedure was added.
     const auto valuesFor = [&](int k) {
-        const PositionalSql& ps = proc->positional.at(k);
         const QVector<int>& marks = proc->valueOfMark.at(k);
+        const QStringList& lists = proc->listOfMark.at(k);
         QVector<QVariant> bound;
         bound.reserve(marks.size());
         for (int i = 0; i < marks.size(); ++i) {
             if (marks.at(i) >= 0)
                 bound << bindable(values.at(marks.at(i)));
-            else if (const std::optional<CodeList> list = CodeLists::byPlaceholder(ps.names.at(i)))
-                bound << CodeLists::name(*list);
+            else if (!lists.at(i).isEmpty())
+                bound << lists.at(i);
             else
-                throw DatabaseError(proc->name, QStringLiteral("no value for the parameter :%1").arg(ps.names.at(i)));
+                throw DatabaseError(proc->name, QStringLiteral("no value for the parameter :%1")
+                                                    .arg(proc->positional.at(k).names.at(i)));
         }
         return bound;
     };

@@ -106,9 +106,8 @@ std::shared_ptr<const ResultCursor::Layout> ResultCursor::describe(const QSqlQue
         else if (name == name.toLower())
             name = schema.canonicalName(name);   // PostgreSQL folds unquoted names to lower case
         layout->names << name;
-        if (!layout->byName.contains(name.toUpper()))
-            layout->byName.insert(name.toUpper(), i);
     }
+    layout->byName = ColumnNames::index(layout->names);
     // Kinds decided from what is declared; columns left open take the kind of their first non-null value.
     layout->kinds.fill(ColumnKind::Text, n);
     layout->decided.fill(false, n);

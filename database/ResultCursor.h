@@ -24,7 +24,7 @@ public:
     struct Layout {
         ResultShape shape;                 // the shape it was made for
         QStringList names;
-        QHash<QString, int> byName;        // upper-cased name -> first column of that name
+        QHash<QString, int> byName;        // ColumnNames::index of the names
         QVector<ColumnKind> kinds;
         QVector<bool> decided;             // fixed by the shape or the schema; the rest by the first value
     };
@@ -42,7 +42,7 @@ public:
     const QStringList& columnNames() const { return layout_->names; }
     int columnCount() const { return int(layout_->names.size()); }
     // Matched without regard to letter case; -1 when the result has no such column.
-    int columnIndex(const QString& name) const { return layout_->byName.value(name.toUpper(), -1); }
+    int columnIndex(const QString& name) const { return ColumnNames::find(layout_->byName, name); }
     // The kind as far as it is known: a column without a declared kind takes that of its first value.
     ColumnKind columnKind(int column) const { return kinds_.value(column, ColumnKind::Text); }
     const QVector<ColumnKind>& columnKinds() const { return kinds_; }
