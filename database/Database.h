@@ -46,6 +46,12 @@ public:
     // For database/ only: runs one SQL statement with named parameters (":name").
     Recordset query(const QString& source, const QString& sql, const QVariantMap& params = {},
                     const ResultShape& shape = {});
+    // For database/ only: runs one statement made positional once by its caller
+    // (PositionalSql::from), with one value per mark.
+    Recordset query(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values)
+    {
+        return execute(source, sql, values, {});
+    }
     // Runs one read statement that lives outside the catalogue (a report definition's query):
     // SELECT or WITH, nothing after its closing ";". Its ":Name" placeholders take the values
     // of the same name, matched without regard to letter case and bound as run() binds them.
