@@ -238,8 +238,7 @@ void clsEmployeeFile::DisplayEmployee(const QString& empnum)
     EmployeeYearDays = record_.YearDays();
     EmployeeDayHours = record_.DayHours();
 
-    Photo = QImage();
-    record_.GetPhoto(empnum, QStringLiteral("1"), Photo);
+    loadPhoto(empnum);
 
     const QString shown = Text[0];
     Dependents = record_.GetDependents(shown);
@@ -336,6 +335,8 @@ void clsEmployeeFile::ClearControls()
     Date.fill(QString());
     Age.fill(QString());
     Checked.fill(false);
+    Photo = QImage();
+    PendingPhoto.clear();
     Dependents = Recordset();
     Leaves = Recordset();
     Skills = Recordset();

@@ -167,14 +167,34 @@ public:
     // True when the window may close (asks in add and edit mode).
     bool ExitEmployeeFile();
 
+    // ---- the photograph ----
+    // Add Picture: asks for a JPEG file and, when it is a picture of at most PhotoMaxBytes,
+    // shows it and keeps its bytes pending (PendingPhoto) for Save All. A refused file is
+    // told at once and leaves the earlier picture, pending or not, as it was. True when a
+    // picture was taken.
+    bool AddPicture();
+    static constexpr qint64 PhotoMaxBytes = 5 * 1024 * 1024;
+
     // The window and right of record button i.
     static const char* RecordWindow(int button);
+
+    // ---- the walk and the record buttons ----
+    // A walk step showed empnum: view mode shows it again from now on (Cancel too), and the
+    // window is back in view mode with the record buttons its rights allow.
+    void WalkShown(const QString& empnum);
+    // Before a walk step leaves the employee: true when nothing typed or picked would be
+    // lost, or the user agreed to drop it.
+    bool MayLeaveEmployee();
+    // The window of record button i when the button is enabled, else nullptr.
+    const char* RecordWindowToOpen(int button) const;
 
     static bool IsRateBox(int box);
     // The boxes that show "*" while the rates are masked.
     bool IsMasked(int box) const;
 
 private:
+    // The stored photograph of the employee into Photo (none: an empty picture).
+    void loadPhoto(const QString& empnum);
     void setBox(int box, const QString& text);   // a write that counts as a change
     void changed(int box);
     void showAge(int dateBox);

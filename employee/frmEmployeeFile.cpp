@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 #include "startup/frmSalaryTable.h"
@@ -57,18 +58,13 @@ const std::set<int> RightAligned = {5,  32, 33, 34, 35, 45, 46, 47, 48, 49, 51, 
                                     77, 78, 79, 80, 81, 82, 85, 86, 87, 89, 90, 92};
 const std::set<int> AlwaysLocked = {64, 70, 69, 89, 90};
 
-const char* const ButtonLooks =
-    "QPushButton#bought { background: rgb(198,167,136); color: black; border: 1px solid rgb(120,100,80); padding: 2px; }"
-    "QPushButton#bought:hover { background: rgb(226,208,160); color: rgb(192,0,0); }"
-    "QPushButton#bought:disabled { color: rgb(120,110,100); }";
-
 QLabel* captionLabel(const QString& caption, QWidget* parent)
 {
     // Every caption: left-aligned, one blank before the trimmed text.
     auto* label = new QLabel(QLatin1Char(' ') + caption.trimmed(), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
-    label->setStyleSheet(QStringLiteral("QLabel { background: rgb(164,191,242); }"));
+    label->setStyleSheet(WindowColours::captionLabelStyle());
     return label;
 }
 
@@ -328,7 +324,7 @@ QLabel* frmEmployeeFile::captionOf(QWidget* box) const
 
 void frmEmployeeFile::build()
 {
-    setStyleSheet(QString::fromLatin1(ButtonLooks));
+    setStyleSheet(WindowColours::hoverButtonStyle(QStringLiteral("bought")));
     builder_ = std::make_unique<FormBuilder>(this);
     builder_->setTextGuards(TypedTextGuard::Both);
     auto bought = [](QPushButton* b) {
@@ -375,7 +371,7 @@ void frmEmployeeFile::build()
     QLineEdit* number = headerBox(0, 3555, 120, 1320, 315);
     number->setMaxLength(10);
     number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), number));
-    number->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255,255,192); color: rgb(128,0,0); }"));
+    number->setStyleSheet(WindowColours::numberBoxStyle());
     headerLabel(95, "Machine #", 2460, 480, 1080, 300)->hide();
     headerBox(91, 3540, 480, 1320, 300)->hide();
     headerLabel(91, "Link #", 2460, 480, 1080, 300)->hide();
@@ -388,8 +384,16 @@ void frmEmployeeFile::build()
     Twips::place(form_->cmdPosition[0], 4545, 855, 330, 315);
     Twips::place(form_->lblF3, 2460, 855, 285, 315);
     Twips::place(form_->lblF4, 4890, 855, 285, 315);
-    for (QPushButton* b : form_->cmdPosition)
+    for (int i = 0; i < 2; ++i) {
+        QPushButton* b = form_->cmdPosition[i];
         bought(b)->setProperty("controlName", b->objectName());
+        // A step asks first when it would drop what was typed or picked.
+        disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            if (logic_->MayLeaveEmployee())
+                form_->Move(i);
+        });
+    }
     headerLabel(1, "Lastname", 5100, 120, 1260, 315);
     headerBox(1, 6390, 120, 2460, 315);
     headerLabel(2, "Firstname", 5100, 450, 1260, 315);
@@ -578,7 +582,10 @@ void frmEmployeeFile::build()
         imgPhoto->setObjectName(QStringLiteral("imgPhoto"));
         viewport->setWidget(imgPhoto);
         v->addWidget(viewport, 0, Qt::AlignHCenter);
-        v->addLayout(editorButtons(tab, {"Add Picture..."}));
+        cmdAddPicture = new QPushButton(QStringLiteral("Add Picture..."), tab);
+        cmdAddPicture->setObjectName(QStringLiteral("cmdAddPicture"));
+        connect(cmdAddPicture, &QPushButton::clicked, this, &frmEmployeeFile::AddPicture);
+        v->addWidget(cmdAddPicture, 0, Qt::AlignHCenter);
     }
 
     // Every box of the control table, through the form builder, into the rows above.
@@ -621,7 +628,7 @@ void frmEmployeeFile::build()
         button->setGeometry(Twips::toPixels(60), Twips::toPixels(90), Twips::toPixels(570), Twips::toPixels(510));
         cmdDepartment[i] = button;
         auto* label = new QLabel(QString::fromLatin1(keys[i]), frame);
-        label->setStyleSheet(QStringLiteral("QLabel { color: rgb(192,0,0); }"));
+        label->setStyleSheet(WindowColours::keyLabelStyle());
         label->setGeometry(Twips::toPixels(660), Twips::toPixels(210), Twips::toPixels(390), Twips::toPixels(300));
         // The list form connects buttons 0 and 1 to its click by key; the employee file
         // hides itself first, and buttons 2 and 3 run nothing.
@@ -664,7 +671,10 @@ void frmEmployeeFile::build()
         if (!box)
             continue;
         TypedTextGuard::set(box, TypedTextGuard::Both);
-        box->installEventFilter(this);
+        EntryKeys::onFocusLeft(box, [this, n] {
+            if (isVisible())
+                textLeft(n);
+        });
         connect(box, &QLineEdit::textEdited, this, [this, n](const QString& text) {
             logic_->TextEdited(n, text);
             refresh();
@@ -672,7 +682,14 @@ void frmEmployeeFile::build()
     }
     for (int n = 0; n < clsEmployeeFile::DateBoxes; ++n) {
         DateBox* box = dtpFileValue[n];
-        box->installEventFilter(this);
+        EntryKeys::onFocusLeft(box, [this, n] {
+            if (isVisible())
+                dateLeft(n);
+        });
+        EntryKeys::onKeyReleased(box, [this, n] {
+            logic_->DateKeyReleased(n);
+            refresh();
+        });
         connect(box, &QLineEdit::textEdited, this, [this, n, box] {
             logic_->DateEdited(n, box->Text());
             refresh();
@@ -699,10 +716,11 @@ void frmEmployeeFile::build()
         connect(it.value(), &QPushButton::clicked, this, [this, box] { Convert(box); });
     }
     FocusColours::attachAll(this);
-    EntryKeys::install(this, [this] {
+    const auto exit = [this] {
         if (ExitEmployeeFile())
             Windows::closeWindow(this);
-    });
+    };
+    EntryKeys::install(this, exit);
     for (int box : F3Boxes)
         EntryKeys::onKey(txtFileValue[box], Qt::Key_F3, [this, box] { ShowList(box); });
     // Enter in an empty department, position or section box opens its list first.
@@ -716,7 +734,8 @@ void frmEmployeeFile::build()
     const std::pair<int, std::function<void()>> windowKeys[] = {
         {Qt::Key_PageDown, [this] { stepTab(1); }}, {Qt::Key_PageUp, [this] { stepTab(-1); }},
         {Qt::Key_F2, [this] { SaveAll(); }},        {Qt::Key_F5, [this] { AddOrCancel(); }},
-        {Qt::Key_F9, [this] { PickByMenu(0); }},    {Qt::Key_F10, [this] { PickByMenu(1); }}};
+        {Qt::Key_F9, [this] { PickByMenu(0); }},    {Qt::Key_F10, [this] { PickByMenu(1); }},
+        {Qt::Key_Escape, exit}};
     for (const auto& [key, action] : windowKeys)
         for (int modifier : {0, int(Qt::ControlModifier), int(Qt::ShiftModifier), int(Qt::AltModifier)})
             EntryKeys::onWindowKey(this, key | modifier, action);
@@ -749,9 +768,9 @@ void frmEmployeeFile::display(const QString& empnum)
         ShowMessage(QStringLiteral("The employee could not be read.\n\n") + e.message(), MessageFlags::Critical,
                     EmployeeFileText::Title);
     }
-    // A walk moves the employee that view mode shows again.
+    // A walk step shows the employee in view mode, and Cancel comes back to it.
     if (form_->logic().WalkCount > 0)
-        logic_->ShownEmpnum = empnum;
+        logic_->WalkShown(empnum);
     form_->txtPointer->setText(form_->logic().PointerText());
     refresh();
 }
@@ -953,7 +972,7 @@ void frmEmployeeFile::ShowList(int box)
 
 void frmEmployeeFile::OpenRecordWindow(int button)
 {
-    const char* window = clsEmployeeFile::RecordWindow(button);
+    const char* window = logic_->RecordWindowToOpen(button);
     if (!window)
         return;
     if (!WindowCatalogue::OpenForEmployee(QString::fromLatin1(window), txtFileValue[0]->text()))
@@ -979,6 +998,15 @@ void frmEmployeeFile::AddOrCancel()
     refresh();
     if (logic_->EntryMode == clsEmployeeFile::Add)
         txtFileValue[logic_->EmpnumLocked ? 1 : 0]->setFocus();
+}
+
+void frmEmployeeFile::AddPicture()
+{
+    if (logic_->AddPicture()) {
+        imgPhoto->setPixmap(QPixmap::fromImage(logic_->Photo));
+        imgPhoto->adjustSize();
+    }
+    refresh();
 }
 
 void frmEmployeeFile::SaveAll()
@@ -1020,37 +1048,6 @@ void frmEmployeeFile::dateLeft(int box)
         });
 }
 
-bool frmEmployeeFile::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusOut)
-        return QWidget::eventFilter(watched, event);
-    for (int n = 0; n < clsEmployeeFile::TextBoxes; ++n) {
-        if (watched != txtFileValue[n])
-            continue;
-        if (type == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
-                textLeft(n);
-        }
-        return false;
-    }
-    for (int n = 0; n < clsEmployeeFile::DateBoxes; ++n) {
-        if (watched != dtpFileValue[n])
-            continue;
-        if (type == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
-                dateLeft(n);
-        } else if (type == QEvent::KeyRelease) {
-            logic_->DateKeyReleased(n);
-            refresh();
-        }
-        return false;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void frmEmployeeFile::closeEvent(QCloseEvent* event)
 {
     // The title bar's close asks like Esc and Close; an unload by the program does not.
@@ -1059,5 +1056,6 @@ void frmEmployeeFile::closeEvent(QCloseEvent* event)
         return;
     }
     setModeKey(QString());
+    logic_->PendingPhoto.clear();   // a picked picture is never kept past the window
     QWidget::closeEvent(event);
 }

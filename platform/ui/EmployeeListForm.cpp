@@ -1,9 +1,11 @@
 #include "EmployeeListForm.h"
 
+#include "EntryKeys.h"
 #include "MainWindowArea.h"
 #include "MenuKeyRunner.h"
 #include "ShowMessage.h"
 #include "Twips.h"
+#include "WindowColours.h"
 #include "WindowRegistry.h"
 
 #include <QEvent>
@@ -65,12 +67,6 @@ EmployeeListData& data()
 {
     return currentData ? *currentData : noEmployees;
 }
-
-// The header's colours: pale boxes with dark blue text beside blue-grey labels, and the
-// frame's caption in red-brown.
-const char* const HeaderBoxStyle = "QLineEdit { background: rgb(242,240,255); color: rgb(0,0,128); }";
-const char* const HeaderLabelStyle = "QLabel { background: rgb(164,191,242); }";
-const char* const HeaderFrameStyle = "QGroupBox { color: rgb(192,64,0); }";
 
 } // namespace
 
@@ -218,7 +214,9 @@ EmployeeListForm::EmployeeListForm(const EmployeeListFormTable& table, EmployeeL
     : QObject(window), window_(window), hooks_(std::move(hooks)), logic_(table, properties, *this)
 {
     build();
-    window_->installEventFilter(this);
+    // A window of its own reports its activation here; one in a frame of the main window
+    // through its frame (ShowListWindow).
+    EntryKeys::onActivated(window_, [this] { Activated(); });
 }
 
 void EmployeeListForm::build()
@@ -230,22 +228,12 @@ void EmployeeListForm::build()
     if (table().header != EmployeeListFormTable::Header::None) {
         fmeProfileInfo = new QGroupBox(QStringLiteral(" Profile Info "), window_);
         named(fmeProfileInfo, QStringLiteral("fmeProfileInfo"));
-        fmeProfileInfo->setStyleSheet(QString::fromLatin1(HeaderFrameStyle));
+        fmeProfileInfo->setStyleSheet(WindowColours::profileFrameStyle());
         const bool full = table().header == EmployeeListFormTable::Header::Full;
         for (int i = 0; i < 7; ++i) {
             if (!full && i != 0 && i != 3)
                 continue;
-            auto* box = new QLineEdit(fmeProfileInfo);
-            named(box, QStringLiteral("txtFileValue(%1)").arg(i));
-            box->setReadOnly(true);
-            box->setFocusPolicy(Qt::NoFocus);
-            box->setStyleSheet(QString::fromLatin1(HeaderBoxStyle));
-            txtFileValue[i] = box;
-            auto* label = new QLabel(QString::fromLatin1(HeaderLabels()[i]), fmeProfileInfo);
-            named(label, QStringLiteral("lblProfile(%1)").arg(i));
-            label->setStyleSheet(QString::fromLatin1(HeaderLabelStyle));
-            label->setBuddy(box);
-            lblProfile[i] = label;
+            std::tie(txtFileValue[i], lblProfile[i]) = makeHeaderBox(i, QString::fromLatin1(HeaderLabels()[i]));
         }
     }
     if (table().pointer != EmployeeListFormTable::Pointer::None) {
@@ -274,7 +262,7 @@ void EmployeeListForm::build()
             lblF3 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("F3"), window_), QStringLiteral("lblF3")));
             lblF4 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("F4"), window_), QStringLiteral("lblF4")));
             for (QLabel* l : {lblF3, lblF4})
-                l->setStyleSheet(QStringLiteral("QLabel { color: rgb(192,0,0); }"));
+                l->setStyleSheet(WindowColours::keyLabelStyle());
         }
         for (int i = 0; i < 2; ++i) {
             cmdPosition[i]->setFocusPolicy(Qt::NoFocus);
@@ -379,13 +367,6 @@ void EmployeeListForm::Activated()
     logic_.Activate();
 }
 
-bool EmployeeListForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == window_ && event->type() == QEvent::WindowActivate && window_->isWindow())
-        Activated();
-    return QObject::eventFilter(watched, event);
-}
-
 void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function<void()>& unload)
 {
     // The walk found nobody: the message was given, the window never shows.
@@ -419,16 +400,59 @@ void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function
     window->activateWindow();
 }
 
-void EmployeeListForm::layOutProfileHeader(const std::array<int, 7>& order)
+std::pair<QLineEdit*, QLabel*> EmployeeListForm::makeHeaderBox(int index, const QString& label)
+{
+    auto* box = new QLineEdit(fmeProfileInfo);
+    box->setObjectName(QStringLiteral("txtFileValue(%1)").arg(index));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setStyleSheet(WindowColours::profileBoxStyle());
+    auto* caption = new QLabel(label, fmeProfileInfo);
+    caption->setObjectName(QStringLiteral("lblProfile(%1)").arg(index));
+    caption->setStyleSheet(WindowColours::captionLabelStyle());
+    caption->setBuddy(box);
+    return {box, caption};
+}
+
+QLineEdit* EmployeeListForm::addHeaderBox(int index, const QString& label)
+{
+    if (!fmeProfileInfo)
+        return nullptr;
+    const auto made = makeHeaderBox(index, label);
+    ownHeaderBoxes_.insert(index, made);
+    return made.first;
+}
+
+QLineEdit* EmployeeListForm::headerBox(int index) const
+{
+    if (index >= 0 && index < int(txtFileValue.size()))
+        return txtFileValue[size_t(index)];
+    return ownHeaderBoxes_.value(index).first;
+}
+
+void EmployeeListForm::layOutProfileHeader(const QList<int>& order)
 {
     if (!fmeProfileInfo)
         return;
+    auto labelOf = [this](int i) {
+        return i < int(lblProfile.size()) ? lblProfile[size_t(i)] : ownHeaderBoxes_.value(i).second;
+    };
     auto* header = new QGridLayout(fmeProfileInfo);
-    for (int n = 0; n < 7; ++n) {
-        const int i = order[size_t(n)];
-        if (!txtFileValue[size_t(i)])
+    int n = 0;
+    for (const int i : order) {
+        QLineEdit* box = headerBox(i);
+        if (!box)
             continue;
-        header->addWidget(lblProfile[size_t(i)], n % 4, (n / 4) * 2);
-        header->addWidget(txtFileValue[size_t(i)], n % 4, (n / 4) * 2 + 1);
+        header->addWidget(labelOf(i), n % 4, (n / 4) * 2);
+        header->addWidget(box, n % 4, (n / 4) * 2 + 1);
+        ++n;
     }
+    QList<int> all = ownHeaderBoxes_.keys();
+    for (int i = 0; i < int(txtFileValue.size()); ++i)
+        all << i;
+    for (const int i : all)
+        if (headerBox(i) && !order.contains(i)) {
+            headerBox(i)->hide();
+            labelOf(i)->hide();
+        }
 }
