@@ -244,6 +244,13 @@ void frmEmployeeFile::collectControls()
         case K::Check:
             chkFileValue[c.index] = builder_->check(c.index);
             break;
+        case K::Text:
+            if (QPlainTextEdit* lines = builder_->multiLine(c.index)) {
+                txtLines[c.index] = lines;
+                lblLabel[c.index] = captionOf(lines);
+                break;
+            }
+            [[fallthrough]];
         default: {
             QLineEdit* box = builder_->text(c.index);
             txtFileValue[c.index] = box;
@@ -464,7 +471,7 @@ void frmEmployeeFile::build()
                 cmdDepartmentalRates->hide();
                 pageLayout->addWidget(cmdDepartmentalRates);
                 connect(cmdDepartmentalRates, &QPushButton::clicked, this,
-                        [] { ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title); });
+                        [this] { OpenForShownEmployee("frmDepartmentalRates"); });
             }
             sstFileValue->addTab(w, QString::fromLatin1(captions[i]));
         }
@@ -481,16 +488,7 @@ void frmEmployeeFile::build()
         buildPage(P::Address, address);
         cmdProvAddress = bought(new QPushButton(QStringLiteral("Provincial Address"), address));
         pageRows_.value(P::Address * 2)->addRow(cmdProvAddress);
-        // The provincial address window, modal, on the employee number shown.
-        connect(cmdProvAddress, &QPushButton::clicked, this, [this] {
-            MenuWindow* window = WindowCatalogue::Find(QStringLiteral("frmProvAddress"));
-            if (!window) {
-                ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
-                return;
-            }
-            window->SetProperty(QStringLiteral("Empnum"), txtFileValue[0]->text());
-            window->Show(true);
-        });
+        connect(cmdProvAddress, &QPushButton::clicked, this, [this] { OpenForShownEmployee("frmProvAddress"); });
         v->addWidget(address);
         auto* contacts = new QGroupBox(QStringLiteral(" Contact Numbers / Persons"), tab);
         buildPage(P::ContactNumbers, contacts);
@@ -595,7 +593,11 @@ void frmEmployeeFile::build()
     std::vector<FormControl> controls;
     std::vector<FormCodeBox> codeBoxes;
     for (const FileControl& c : EmployeeFileControls()) {
-        const FormKind kind = c.kind == K::Date ? FormKind::Date : c.kind == K::Check ? FormKind::Check : FormKind::Text;
+        const bool lines = c.kind == K::Text && (c.flags & FileControlFlag::MultiLine);
+        const FormKind kind = c.kind == K::Date    ? FormKind::Date
+                              : c.kind == K::Check ? FormKind::Check
+                              : lines              ? FormKind::MultiLine
+                                                   : FormKind::Text;
         controls.push_back({kind, c.index, c.page, c.column == 0 ? "0" : "1", c.caption, c.index});
         if (c.kind == K::Code)
             codeBoxes.push_back({c.index, c.index, c.index});
@@ -680,6 +682,21 @@ void frmEmployeeFile::build()
         });
         connect(box, &QLineEdit::textEdited, this, [this, n](const QString& text) {
             logic_->TextEdited(n, text);
+            refresh();
+        });
+    }
+    for (auto it = txtLines.cbegin(); it != txtLines.cend(); ++it) {
+        const int n = it.key();
+        QPlainTextEdit* box = it.value();
+        EntryKeys::onFocusLeft(box, [this, n] {
+            if (isVisible())
+                textLeft(n);
+        });
+        // Only what the user typed counts: the window's own refresh writes the same text.
+        connect(box, &QPlainTextEdit::textChanged, this, [this, n, box] {
+            if (box->toPlainText() == logic_->Text[n])
+                return;
+            logic_->TextEdited(n, box->toPlainText());
             refresh();
         });
     }
@@ -788,8 +805,7 @@ void frmEmployeeFile::setFocusOrder()
                          88, 65, -105, -106, 67, 35, 34, 33, 32};
     QList<QWidget*> places;
     for (int entry : order) {
-        QWidget* w = entry <= -100 ? static_cast<QWidget*>(dtpFileValue[-entry - 100])
-                                   : static_cast<QWidget*>(txtFileValue[entry]);
+        QWidget* w = entry <= -100 ? static_cast<QWidget*>(dtpFileValue[-entry - 100]) : textControl(entry);
         if (w && w->focusPolicy() != Qt::NoFocus)
             places << w;
     }
@@ -819,6 +835,9 @@ void frmEmployeeFile::refresh()
         if (box->echoMode() != echo)
             box->setEchoMode(echo);
     }
+    for (auto it = txtLines.cbegin(); it != txtLines.cend(); ++it)
+        if (it.value()->toPlainText() != l.Text[it.key()])
+            it.value()->setPlainText(l.Text[it.key()]);
     txtFileValue[0]->setReadOnly(l.EmpnumLocked);
     for (int n : {32, 33, 34, 35})
         txtFileValue[n]->setReadOnly(l.BasicRatesHidden);
@@ -998,6 +1017,17 @@ void frmEmployeeFile::OpenRecordWindow(int button)
         ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
 }
 
+void frmEmployeeFile::OpenForShownEmployee(const char* name)
+{
+    MenuWindow* window = WindowCatalogue::Find(QString::fromLatin1(name));
+    if (!window) {
+        ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+        return;
+    }
+    window->SetProperty(QStringLiteral("Empnum"), txtFileValue[0]->text());
+    window->Show(true);
+}
+
 void frmEmployeeFile::PickByMenu(int button)
 {
     if (button != 0 && button != 1)
@@ -1039,6 +1069,13 @@ bool frmEmployeeFile::ExitEmployeeFile()
     return true;
 }
 
+QWidget* frmEmployeeFile::textControl(int box) const
+{
+    if (box < 0 || box >= clsEmployeeFile::TextBoxes)
+        return nullptr;
+    return txtFileValue[box] ? static_cast<QWidget*>(txtFileValue[box]) : txtLines.value(box);
+}
+
 void frmEmployeeFile::textLeft(int box)
 {
     bool keep = true;
@@ -1049,7 +1086,7 @@ void frmEmployeeFile::textLeft(int box)
     }
     refresh();
     if (!keep)
-        QTimer::singleShot(0, txtFileValue[box], [b = txtFileValue[box]] { b->setFocus(); });
+        QTimer::singleShot(0, textControl(box), [b = textControl(box)] { b->setFocus(); });
 }
 
 void frmEmployeeFile::dateLeft(int box)

@@ -22,6 +22,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TabStrip;
@@ -55,6 +56,7 @@ public:
 
     // Controls, by the window's names and indexes.
     std::array<QLineEdit*, clsEmployeeFile::TextBoxes> txtFileValue{};
+    QMap<int, QPlainTextEdit*> txtLines;   // the text boxes of several lines (the remarks, 88)
     std::array<DateBox*, clsEmployeeFile::DateBoxes> dtpFileValue{};
     std::array<QCheckBox*, clsEmployeeFile::CheckBoxes> chkFileValue{};
     std::array<QLineEdit*, 3> txtAge{};
@@ -88,12 +90,17 @@ public:
     // ModeKey the employee number box, shown; "Not yet available." while it is not there.
     void OpenRecordWindow(int button);
     void PickByMenu(int button);
+    // An auxiliary window (provincial address, other rates), modal, on the employee number
+    // box's text (its Empnum); "Not yet available." while nobody registered it.
+    void OpenForShownEmployee(const char* name);
     void AddOrCancel();
     void SaveAll();
     void AddPicture();
     bool ExitEmployeeFile();
     // Shows the boxes as the logic holds them.
     void refresh();
+    // Text box n, of one line or of several.
+    QWidget* textControl(int box) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -51,7 +51,7 @@ void frmEmployeeFile::bindTabEditors()
         // The box that takes the focus after Add and after a refusal.
         const auto firstBox = [this, which]() -> QWidget* {
             const auto box = EmployeeTabEditors::BoxOf(logic_->TabEditors().editor(which).entry().fields().first().name);
-            return box ? txtFileValue[box->index] : nullptr;
+            return box ? textControl(box->index) : nullptr;
         };
         const auto refill = [this, grid, which] {
             FillGrid(*grid, logic_->TabEditors().editor(which).rows(), AllColumns, QString());
@@ -134,7 +134,7 @@ void frmEmployeeFile::refreshTabEditors()
             const auto box = EmployeeTabEditors::BoxOf(field.name);
             if (!box)
                 continue;
-            QWidget* control = box->kind == EmployeeTabEditors::FileBox::Text   ? static_cast<QWidget*>(txtFileValue[box->index])
+            QWidget* control = box->kind == EmployeeTabEditors::FileBox::Text   ? textControl(box->index)
                                : box->kind == EmployeeTabEditors::FileBox::Date ? static_cast<QWidget*>(dtpFileValue[box->index])
                                                                                 : static_cast<QWidget*>(chkFileValue[box->index]);
             control->setEnabled(open);

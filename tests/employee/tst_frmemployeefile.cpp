@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -502,6 +503,23 @@ private slots:
         frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
         w.cmdProvAddress->click();
         QCOMPARE(trace, (QStringList{"Empnum=000002", "Show"}));
+    }
+
+    // The leave remarks take several lines: Enter breaks the line there instead of moving
+    // on, and the typed text (with the boxes' guards) is what the file holds.
+    void remarksTakeSeveralLines()
+    {
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        QPlainTextEdit* remarks = w.txtLines.value(88);
+        QVERIFY(remarks);
+        w.sstEmployeeFile->setCurrentIndex(6);
+        remarks->setFocus();
+        QTRY_VERIFY(remarks->hasFocus());
+        QTest::keyClicks(remarks, QStringLiteral("first"));
+        QTest::keyClick(remarks, Qt::Key_Return);
+        QTest::keyClicks(remarks, QStringLiteral("o'k"));
+        QVERIFY(remarks->hasFocus());
+        QCOMPARE(w.logic().Text[88], QStringLiteral("FIRST\nO`K"));
     }
 
     // Key buttons 0 and 1 hide the window and run their menu keys; 2 and 3 (F11, F12)
