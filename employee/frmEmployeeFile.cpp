@@ -983,7 +983,19 @@ void frmEmployeeFile::AddOrCancel()
 
 void frmEmployeeFile::SaveAll()
 {
-    ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+    clsEmployeeFile::SaveAllResult result = clsEmployeeFile::SaveAllResult::NotSaved;
+    try {
+        result = logic_->SaveAll();
+    } catch (const DatabaseError& e) {
+        // Only the re-display after a save reaches here: the save itself tells its own failure.
+        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + e.message(), MessageFlags::Critical,
+                    EmployeeFileText::Title);
+    }
+    refresh();
+    if (result == clsEmployeeFile::SaveAllResult::SavedWithServiceRecord)
+        OpenRecordWindow(0);
+    else if (logic_->FocusBox >= 0 && txtFileValue[logic_->FocusBox])
+        txtFileValue[logic_->FocusBox]->setFocus();
 }
 
 bool frmEmployeeFile::ExitEmployeeFile()

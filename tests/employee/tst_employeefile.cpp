@@ -5,6 +5,7 @@
 #include "employee/EmployeeListData.h"
 #include "employee/clsEmployeeFile.h"
 #include "platform/lookup/clsTabulon.h"
+#include "startup/clsPayrollSetup.h"
 #include "startup/modPersonnel.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -39,11 +40,13 @@ struct Fixture {
     QHash<QString, QString> rights;
     std::pair<int, int> company{261, 8};
     double masteral = 0.1;
+    clsPayrollSetup setup;
 
     clsEmployeeFile::Services services()
     {
         return {[this] { return switches; }, [this](const QString& n) { return rights.value(n); },
-                [this] { return company; }, [this] { return masteral; }};
+                [this] { return company; }, [this] { return masteral; },
+                [this](bool) -> const clsPayrollSetup& { return setup; }};
     }
 };
 
@@ -196,7 +199,7 @@ private slots:
         file.AddOrCancel();   // Add
         QCOMPARE(file.EntryMode, int(clsEmployeeFile::Add));
         QCOMPARE(file.Text[1], QString());
-        QCOMPARE(file.Age[0], QString());
+        QCOMPARE(file.Age[0], QStringLiteral("0"));   // a new employee is born today until told otherwise
         QVERIFY(file.SaveAllEnabled);
         QCOMPARE(file.RecordButtonEnabled, (std::array<bool, 10>{}));
         file.TextEdited(1, "NEW");
