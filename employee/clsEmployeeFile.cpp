@@ -183,12 +183,6 @@ clsEmployeeFile::clsEmployeeFile(clsEmployeeProfile& record, Services services)
         };
     if (!services_.masteralRate)
         services_.masteralRate = [] { return objCompanySetup().MasteralRate(); };
-    if (!services_.payrollSetup)
-        services_.payrollSetup = [](bool reload) -> const clsPayrollSetup& {
-            if (reload)
-                objPayrollSetup().PayrollSetup();
-            return objPayrollSetup();
-        };
     TabEnabled.fill(true);
     switches_ = services_.switches();
 }
@@ -244,8 +238,7 @@ void clsEmployeeFile::DisplayEmployee(const QString& empnum)
     EmployeeYearDays = record_.YearDays();
     EmployeeDayHours = record_.DayHours();
 
-    Photo = QImage();
-    record_.GetPhoto(empnum, QStringLiteral("1"), Photo);
+    loadPhoto(empnum);
 
     const QString shown = Text[0];
     Dependents = record_.GetDependents(shown);
@@ -343,6 +336,8 @@ void clsEmployeeFile::ClearControls()
     Date.fill(QString());
     Age.fill(QString());
     Checked.fill(false);
+    Photo = QImage();
+    PendingPhoto.clear();
     Dependents = Recordset();
     Leaves = Recordset();
     Skills = Recordset();

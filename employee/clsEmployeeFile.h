@@ -84,9 +84,6 @@ public:
         // The company's days per year and hours per day: a new employee converts with them.
         std::function<std::pair<int, int>()> companyCalendar;
         std::function<double()> masteralRate;
-        // The payroll setup switches a new employee and Save All read; reload: read them
-        // from the database first (Add does, Save All does not).
-        std::function<const clsPayrollSetup&(bool reload)> payrollSetup;
     };
     // The program sets how rights are read (the rights live above the employee record).
     static void SetRightsSource(std::function<QString(const QString& name)> source);
@@ -191,10 +188,32 @@ public:
     // True when the window may close (asks in add and edit mode).
     bool ExitEmployeeFile();
 
+    // ---- the photograph ----
+    // Add Picture: asks for a JPEG file and, when it is a picture of at most PhotoMaxBytes,
+    // shows it and keeps its bytes pending (PendingPhoto) for Save All. A refused file is
+    // told at once and leaves the earlier picture, pending or not, as it was. True when a
+    // picture was taken.
+    bool AddPicture();
+    static constexpr qint64 PhotoMaxBytes = 5 * 1024 * 1024;
+
     // The window and right of record button i.
     static const char* RecordWindow(int button);
 
+    // ---- the walk and the record buttons ----
+    // A walk step showed empnum: view mode shows it again from now on (Cancel too), and the
+    // window is back in view mode with the record buttons its rights allow.
+    void WalkShown(const QString& empnum);
+    // Before a walk step leaves the employee: true when nothing typed or picked would be
+    // lost, or the user agreed to drop it.
+    bool MayLeaveEmployee();
+    // The window of record button i when the button is enabled, else nullptr.
+    const char* RecordWindowToOpen(int button) const;
+
     // ---- new employee and Save All (clsEmployeeFileSaveAll.cpp) ----
+    // Where a new employee and Save All read the payroll setup switches (reload: read them
+    // from the database first, as Add does); unset, the program's shared switches.
+    using PayrollSetupSource = std::function<const clsPayrollSetup&(bool reload)>;
+    void SetPayrollSetupSource(PayrollSetupSource source) { payrollSetupSource_ = std::move(source); }
     // The new employee's defaults, and the next number when automatic numbering is on.
     void StartNewEmployee();
     // The next casual employee number into the number box (nothing calls it).
@@ -226,6 +245,8 @@ public:
     bool IsMasked(int box) const;
 
 private:
+    // The stored photograph of the employee into Photo (none: an empty picture).
+    void loadPhoto(const QString& empnum);
     void setBox(int box, const QString& text);   // a write that counts as a change
     void changed(int box);
     void showAge(int dateBox);
@@ -241,4 +262,5 @@ private:
     clsEmployeeProfile& record_;
     Services services_;
     EmployeeFileSwitches switches_;
+    PayrollSetupSource payrollSetupSource_;
 };

@@ -141,7 +141,11 @@ QString clsEmployeeFile::numberInUseWarning(const QString& empnum)
 
 const clsPayrollSetup& clsEmployeeFile::payrollSetup(bool reload) const
 {
-    return services_.payrollSetup(reload);
+    if (payrollSetupSource_)
+        return payrollSetupSource_(reload);
+    if (reload)
+        objPayrollSetup().PayrollSetup();
+    return objPayrollSetup();
 }
 
 // ---------------------------------------------------------------- what the display read

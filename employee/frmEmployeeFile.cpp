@@ -388,8 +388,16 @@ void frmEmployeeFile::build()
     Twips::place(form_->cmdPosition[0], 4545, 855, 330, 315);
     Twips::place(form_->lblF3, 2460, 855, 285, 315);
     Twips::place(form_->lblF4, 4890, 855, 285, 315);
-    for (QPushButton* b : form_->cmdPosition)
+    for (int i = 0; i < 2; ++i) {
+        QPushButton* b = form_->cmdPosition[i];
         bought(b)->setProperty("controlName", b->objectName());
+        // A step asks first when it would drop what was typed or picked.
+        disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            if (logic_->MayLeaveEmployee())
+                form_->Move(i);
+        });
+    }
     headerLabel(1, "Lastname", 5100, 120, 1260, 315);
     headerBox(1, 6390, 120, 2460, 315);
     headerLabel(2, "Firstname", 5100, 450, 1260, 315);
@@ -578,7 +586,10 @@ void frmEmployeeFile::build()
         imgPhoto->setObjectName(QStringLiteral("imgPhoto"));
         viewport->setWidget(imgPhoto);
         v->addWidget(viewport, 0, Qt::AlignHCenter);
-        v->addLayout(editorButtons(tab, {"Add Picture..."}));
+        cmdAddPicture = new QPushButton(QStringLiteral("Add Picture..."), tab);
+        cmdAddPicture->setObjectName(QStringLiteral("cmdAddPicture"));
+        connect(cmdAddPicture, &QPushButton::clicked, this, &frmEmployeeFile::AddPicture);
+        v->addWidget(cmdAddPicture, 0, Qt::AlignHCenter);
     }
 
     // Every box of the control table, through the form builder, into the rows above.
@@ -699,10 +710,11 @@ void frmEmployeeFile::build()
         connect(it.value(), &QPushButton::clicked, this, [this, box] { Convert(box); });
     }
     FocusColours::attachAll(this);
-    EntryKeys::install(this, [this] {
+    const auto exit = [this] {
         if (ExitEmployeeFile())
             Windows::closeWindow(this);
-    });
+    };
+    EntryKeys::install(this, exit);
     for (int box : F3Boxes)
         EntryKeys::onKey(txtFileValue[box], Qt::Key_F3, [this, box] { ShowList(box); });
     // Enter in an empty department, position or section box opens its list first.
@@ -716,7 +728,8 @@ void frmEmployeeFile::build()
     const std::pair<int, std::function<void()>> windowKeys[] = {
         {Qt::Key_PageDown, [this] { stepTab(1); }}, {Qt::Key_PageUp, [this] { stepTab(-1); }},
         {Qt::Key_F2, [this] { SaveAll(); }},        {Qt::Key_F5, [this] { AddOrCancel(); }},
-        {Qt::Key_F9, [this] { PickByMenu(0); }},    {Qt::Key_F10, [this] { PickByMenu(1); }}};
+        {Qt::Key_F9, [this] { PickByMenu(0); }},    {Qt::Key_F10, [this] { PickByMenu(1); }},
+        {Qt::Key_Escape, exit}};
     for (const auto& [key, action] : windowKeys)
         for (int modifier : {0, int(Qt::ControlModifier), int(Qt::ShiftModifier), int(Qt::AltModifier)})
             EntryKeys::onWindowKey(this, key | modifier, action);
@@ -749,9 +762,9 @@ void frmEmployeeFile::display(const QString& empnum)
         ShowMessage(QStringLiteral("The employee could not be read.\n\n") + e.message(), MessageFlags::Critical,
                     EmployeeFileText::Title);
     }
-    // A walk moves the employee that view mode shows again.
+    // A walk step shows the employee in view mode, and Cancel comes back to it.
     if (form_->logic().WalkCount > 0)
-        logic_->ShownEmpnum = empnum;
+        logic_->WalkShown(empnum);
     form_->txtPointer->setText(form_->logic().PointerText());
     refresh();
 }
@@ -953,7 +966,7 @@ void frmEmployeeFile::ShowList(int box)
 
 void frmEmployeeFile::OpenRecordWindow(int button)
 {
-    const char* window = clsEmployeeFile::RecordWindow(button);
+    const char* window = logic_->RecordWindowToOpen(button);
     if (!window)
         return;
     if (!WindowCatalogue::OpenForEmployee(QString::fromLatin1(window), txtFileValue[0]->text()))
@@ -981,6 +994,15 @@ void frmEmployeeFile::AddOrCancel()
         txtFileValue[logic_->EmpnumLocked ? 1 : 0]->setFocus();
 }
 
+void frmEmployeeFile::AddPicture()
+{
+    if (logic_->AddPicture()) {
+        imgPhoto->setPixmap(QPixmap::fromImage(logic_->Photo));
+        imgPhoto->adjustSize();
+    }
+    refresh();
+}
+
 void frmEmployeeFile::SaveAll()
 {
     clsEmployeeFile::SaveAllResult result = clsEmployeeFile::SaveAllResult::NotSaved;
@@ -992,9 +1014,13 @@ void frmEmployeeFile::SaveAll()
                     EmployeeFileText::Title);
     }
     refresh();
-    if (result == clsEmployeeFile::SaveAllResult::SavedWithServiceRecord)
-        OpenRecordWindow(0);
-    else if (logic_->FocusBox >= 0 && txtFileValue[logic_->FocusBox])
+    // The service record opens on the saved employee whatever its record button's state
+    // (the buttons are off while adding or editing).
+    if (result == clsEmployeeFile::SaveAllResult::SavedWithServiceRecord) {
+        const QString window = QString::fromLatin1(clsEmployeeFile::RecordWindow(0));
+        if (!WindowCatalogue::OpenForEmployee(window, txtFileValue[0]->text()))
+            ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+    } else if (logic_->FocusBox >= 0 && txtFileValue[logic_->FocusBox])
         txtFileValue[logic_->FocusBox]->setFocus();
 }
 
@@ -1071,5 +1097,6 @@ void frmEmployeeFile::closeEvent(QCloseEvent* event)
         return;
     }
     setModeKey(QString());
+    logic_->PendingPhoto.clear();   // a picked picture is never kept past the window
     QWidget::closeEvent(event);
 }

@@ -69,6 +69,7 @@ public:
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdDepartmentalRates = nullptr;
     QPushButton* cmdProvAddress = nullptr;
+    QPushButton* cmdAddPicture = nullptr;
     QFrame* fmeSaveButton = nullptr;
     TabStrip* sstEmployeeFile = nullptr;
     QTabWidget* SSTab1 = nullptr;
@@ -89,6 +90,7 @@ public:
     void PickByMenu(int button);
     void AddOrCancel();
     void SaveAll();
+    void AddPicture();
     bool ExitEmployeeFile();
     // Shows the boxes as the logic holds them.
     void refresh();

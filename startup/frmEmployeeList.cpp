@@ -185,7 +185,8 @@ void frmEmployeeList::mouseMoveEvent(QMouseEvent* e)
 
 void frmEmployeeList::RefreshList()
 {
-    // The list reads its rows as it scrolls; the database counts them and finds a name.
+    // The list reads its rows as it scrolls, the first block at once and the count after it;
+    // the database finds a name.
     const EmployeeSelection::CompanyScope scope = EmployeeSelection::CurrentCompanyScope();
     PagedRowsModel::Source source;
     source.rows = [scope](int offset, int count) { return EmployeeSelection::LoadListPage(scope, offset, count); };
@@ -220,9 +221,14 @@ void frmEmployeeList::SearchList()
             return;
         }
     }
-    if (found >= 0) {
+    if (found < 0)
+        return;
+    try {
+        // A row beyond those read so far has the list counted first.
         lvwMain->selectRow(found);
         lvwMain->ensureRowVisible(found);
+    } catch (const std::exception& e) {
+        ShowMessage(describe(e), MessageFlags::Critical, kMessageTitle);
     }
 }
 
@@ -281,12 +287,6 @@ void frmEmployeeList::permanentDeletion()
     // Deleting is maintenance: the pick window keeps it out of reach even when called by code.
     if (properties().Mode != 1)
         return;
-    if (lvwMain->checkedCount() == 0) {
-        ShowMessage(QStringLiteral("Please select the employee(s) to delete"), MessageFlags::Exclamation, kMessageTitle);
-        return;
-    }
-    ShowMessage(QStringLiteral("WARNING! This option is for emergency purposes only!"), MessageFlags::Critical, kMessageTitle);
-
     // The ticked employees in list order, asked about one by one.
     QVector<QStringList> ticked;
     try {
@@ -295,6 +295,11 @@ void frmEmployeeList::permanentDeletion()
         ShowMessage(describe(e), MessageFlags::Critical, kMessageTitle);
         return;
     }
+    if (ticked.isEmpty()) {
+        ShowMessage(QStringLiteral("Please select the employee(s) to delete"), MessageFlags::Exclamation, kMessageTitle);
+        return;
+    }
+    ShowMessage(QStringLiteral("WARNING! This option is for emergency purposes only!"), MessageFlags::Critical, kMessageTitle);
     for (const QStringList& row : ticked) {
         const QString empnum = row.value(0);
         const int answer = ShowMessage(EmployeeSelection::DeleteQuestion(empnum, row.value(1), row.value(2), row.value(3)),

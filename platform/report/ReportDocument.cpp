@@ -15,10 +15,12 @@ struct ReportDocument::Reading {
     std::unique_ptr<ReportPager> pager;
     std::unique_ptr<ReportRowBuilder> rows;
     bool finished = false;
+    bool started = false;   // a row has been asked for
 
     // Reads up to `limit` result rows; false once the result has ended (and the rows are closed).
     bool read(int limit)
     {
+        started = true;
         for (int i = 0; i < limit; ++i) {
             if (!cursor->next()) {
                 rows->finish();
@@ -115,6 +117,16 @@ std::unique_ptr<ResultCursor> ReportDocument::openQuery() const
                                                                         : SqlValue::text(values_[k].toString()));
     }
     return db_->openSelect(definition_->filePath, definition_->query, bound);
+}
+
+std::unique_ptr<ResultCursor> ReportDocument::takeOrOpenQuery()
+{
+    if (layout_ && !layout_->started && layout_->cursor) {
+        std::unique_ptr<ResultCursor> cursor = std::move(layout_->cursor);
+        layout_.reset();   // a page wanted later lays the report out from a fresh run of the query
+        return cursor;
+    }
+    return openQuery();
 }
 
 void ReportDocument::run(Database& db)
@@ -233,7 +245,7 @@ void ReportDocument::saveAsPdf(const QString& path, const ReportProgress& progre
     QPageLayout pageLayout;
     {
         Reading counting;
-        counting.cursor = openQuery();
+        counting.cursor = takeOrOpenQuery();
         counting.pager = std::make_unique<ReportPager>(*definition_, fieldValues(), [](ReportPage&&) {}, true);
         ReportPager* pager = counting.pager.get();
         counting.rows = std::make_unique<ReportRowBuilder>(*definition_, counting.cursor->columnNames(), fieldValues(),
@@ -266,7 +278,7 @@ void ReportDocument::exportToXlsx(const QString& path)
     if (!hasRun())
         throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
     Reading reading;
-    reading.cursor = openQuery();
+    reading.cursor = takeOrOpenQuery();
     ReportXlsxFile file(*definition_, fieldValues(), path);
     reading.rows = std::make_unique<ReportRowBuilder>(*definition_, reading.cursor->columnNames(), fieldValues(),
                                                       [&file](const ReportRow& row) { file.add(row); });

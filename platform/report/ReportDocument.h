@@ -100,6 +100,9 @@ private:
     // A pass over the query: its open result and what the rows feed.
     struct Reading;
     std::unique_ptr<ResultCursor> openQuery() const;
+    // For a pass of its own: the result run() opened while no row of it has been read (the
+    // query is not run again; the layout starts over when a page is wanted), else openQuery().
+    std::unique_ptr<ResultCursor> takeOrOpenQuery();
     void startLayout();
     void forget();
 

@@ -25,7 +25,22 @@ ReportFonts::ReportFonts(QPaintDevice* device)
         fonts_[s] = QFont(fontFor(ReportTextStyle(s)), device);
         metrics_[s].emplace(fonts_[s], device);
         widest_[s] = metrics_[s]->maxWidth();
+        for (char16_t c = 0x20; c < 0x7f; ++c)
+            widestAscii_[s] = qMax(widestAscii_[s], metrics_[s]->horizontalAdvance(QChar(c)));
     }
+}
+
+bool ReportFonts::surelyFits(ReportTextStyle style, const QString& text, double width) const
+{
+    const int s = int(style);
+    if (text.size() * widest_[s] <= width)
+        return true;
+    // The font's widest glyph is far wider than any letter or digit; a plain ASCII text is
+    // bounded by the widest of those, with one character to spare for kerning.
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+            return false;
+    return (text.size() + 1) * widestAscii_[s] <= width;
 }
 
 void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPage& page, int pageCount)
@@ -52,9 +67,10 @@ void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPa
         const QString text = PageCountText(item, pageCount);
         // A text that surely fits is drawn as it is; only one that may not is measured (and
         // cut with "..."), so most cells are shaped once, by the drawing itself.
-        const bool surelyFits = text.size() * fonts.widestCharacter(item.style) <= r.width();
         painter.drawText(r, int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine),
-                         surelyFits ? text : fonts.metrics(item.style).elidedText(text, Qt::ElideRight, r.width()));
+                         fonts.surelyFits(item.style, text, r.width())
+                             ? text
+                             : fonts.metrics(item.style).elidedText(text, Qt::ElideRight, r.width()));
     }
     painter.restore();
 }

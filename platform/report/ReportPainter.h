@@ -19,14 +19,16 @@ public:
     explicit ReportFonts(QPaintDevice* device);
     const QFont& font(ReportTextStyle style) const { return fonts_[int(style)]; }
     const QFontMetricsF& metrics(ReportTextStyle style) const { return *metrics_[int(style)]; }
-    // The widest any character of the style can be, in device dots.
-    double widestCharacter(ReportTextStyle style) const { return widest_[int(style)]; }
+    // True when the text drawn in the style surely takes no more than `width` device dots, told
+    // without shaping it: by its length times the widest character it could hold.
+    bool surelyFits(ReportTextStyle style, const QString& text, double width) const;
 
 private:
     static constexpr int Styles = int(ReportTextStyle::Total) + 1;
     QFont fonts_[Styles];
     std::optional<QFontMetricsF> metrics_[Styles];
-    double widest_[Styles] = {};
+    double widest_[Styles] = {};        // any character of the font
+    double widestAscii_[Styles] = {};   // a printable ASCII character, which most report texts are made of
 };
 
 // Paints one page on a painter whose device shows the whole page from its corner. `pageCount`

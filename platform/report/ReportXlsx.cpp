@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <xlsxwriter.h>
 
@@ -124,16 +125,25 @@ public:
     }
 
 private:
+    // Columns that look alike share one format object: the library keeps the index of a format
+    // only on the first object that has it, and hashes every other look-alike again for each
+    // cell written with it.
     lxw_format* columnFormat(const ReportColumn& c, bool bold)
     {
+        const QString numberFormat = c.format.isEmpty() ? QString() : ReportFormat::spreadsheetFormat(c.format);
+        const uint8_t align = alignmentOf(c.alignment);
+        const QString key = QStringLiteral("%1|%2|%3").arg(int(bold)).arg(int(align)).arg(numberFormat);
+        if (lxw_format* known = columnFormats_.value(key))
+            return known;
         lxw_format* f = workbook_add_format(book_);
         if (bold)
             format_set_bold(f);
-        format_set_align(f, alignmentOf(c.alignment));
-        if (!c.format.isEmpty()) {
-            const QByteArray fmt = ReportFormat::spreadsheetFormat(c.format).toUtf8();
+        format_set_align(f, align);
+        if (!numberFormat.isEmpty()) {
+            const QByteArray fmt = numberFormat.toUtf8();
             format_set_num_format(f, fmt.constData());
         }
+        columnFormats_.insert(key, f);
         return f;
     }
 
@@ -175,6 +185,7 @@ private:
     QVector<lxw_format*> detail_;
     QVector<lxw_format*> total_;
     QVector<lxw_format*> caption_;
+    QHash<QString, lxw_format*> columnFormats_;   // by bold, alignment and number format
     lxw_row_t row_ = 0;
 };
 

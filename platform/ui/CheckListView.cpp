@@ -98,6 +98,7 @@ void CheckListView::reloadRows()
 
 int CheckListView::rowCount() const
 {
+    model_->countNow();
     return model_->rowCount();
 }
 
@@ -108,12 +109,13 @@ QString CheckListView::cellText(int row, int column) const
 
 bool CheckListView::isChecked(int row) const
 {
-    return row >= 0 && row < rowCount() && ticks_.holds(cellText(row, 0));
+    // The rows known so far: a view painting a row must not make the list count itself.
+    return row >= 0 && row < model_->rowCount() && ticks_.holds(cellText(row, 0));
 }
 
 void CheckListView::setChecked(int row, bool checked)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= model_->rowCount())
         return;
     const QString key = cellText(row, 0);
     if (ticks_.holds(key) == checked)
@@ -165,7 +167,8 @@ QVector<QStringList> CheckListView::checkedRows() const
             return out;
     }
     const int columns = model_->columnCount();
-    for (int r = 0; r < rowCount(); ++r) {
+    const int rows = rowCount();
+    for (int r = 0; r < rows; ++r) {
         if (!ticks_.holds(cellText(r, 0)))
             continue;
         QStringList row;
@@ -207,7 +210,7 @@ void CheckListView::fitToWholeRows(int most)
 {
     if (height() != most)
         resize(width(), most);
-    const int rowHeight = rowCount() > 0 ? sizeHintForRow(0) : 0;
+    const int rowHeight = model_->rowCount() > 0 ? sizeHintForRow(0) : 0;
     if (rowHeight <= 0 || !isVisible())
         return;
     const int spare = viewport()->height() % rowHeight;
@@ -217,14 +220,14 @@ void CheckListView::fitToWholeRows(int most)
 
 void CheckListView::selectRow(int row)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || !model_->reach(row))
         return;
     setCurrentIndex(model_->index(row, 0));
 }
 
 void CheckListView::ensureRowVisible(int row)
 {
-    if (row >= 0 && row < rowCount())
+    if (row >= 0 && model_->reach(row))
         scrollTo(model_->index(row, 0));
 }
 

@@ -24,6 +24,9 @@ public:
     // Forgets the tick of a row that has left the list for good (a deleted employee).
     void dropKey(const QString& key);
 
+    // Every row of the list: counted when the count is still to come (PagedRowsModel), which
+    // raises what the source raises. So do checkedCount() with every row ticked, checkedRows()
+    // and selecting or showing a row beyond those read so far.
     int rowCount() const;
     int checkedCount() const;
     QString cellText(int row, int column) const;

@@ -1,5 +1,7 @@
 #include "PagedRowsModel.h"
 
+#include <QTimer>
+
 PagedRowsModel::PagedRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void PagedRowsModel::clear()
@@ -7,7 +9,9 @@ void PagedRowsModel::clear()
     beginResetModel();
     source_ = {};
     rows_ = 0;
-    counted_ = false;
+    countPending_ = false;
+    countScheduled_ = false;
+    ++generation_;
     atEnd_ = true;
     blocks_.clear();
     endResetModel();
@@ -19,21 +23,16 @@ void PagedRowsModel::setSource(Source source, const QStringList& headers)
     source_ = std::move(source);
     headers_ = headers;
     blocks_.clear();
-    counted_ = bool(source_.count);
+    countPending_ = false;
+    countScheduled_ = false;
+    ++generation_;
     atEnd_ = false;
     rows_ = 0;
     try {
-        if (counted_) {
-            rows_ = source_.count();
-            atEnd_ = true;
-            if (rows_ > 0)
-                block(0);   // the first rows at once (and the column names when none were given)
-        } else {
-            // The first block at once: the view shows it without waiting to scroll.
-            const QVector<QStringList>& first = block(0);
-            rows_ = int(first.size());
-            atEnd_ = rows_ < BlockRows;
-        }
+        // The first block at once: the view shows it without waiting to scroll, or to count.
+        const QVector<QStringList>& first = block(0);
+        rows_ = int(first.size());
+        atEnd_ = rows_ < BlockRows;
     } catch (...) {
         rows_ = 0;
         atEnd_ = true;
@@ -41,6 +40,42 @@ void PagedRowsModel::setSource(Source source, const QStringList& headers)
         throw;
     }
     endResetModel();
+    if (!atEnd_ && source_.count) {
+        countPending_ = true;
+        countScheduled_ = true;
+        QTimer::singleShot(0, this, [this, generation = generation_] {
+            if (generation != generation_)
+                return;
+            countScheduled_ = false;
+            // Nothing can be reported from the event loop: a count that fails leaves the list
+            // growing as it scrolls, and the next action that needs it tries again and says
+            // what failed.
+            try {
+                countNow();
+            } catch (...) {
+            }
+        });
+    }
+}
+
+void PagedRowsModel::countNow()
+{
+    if (!countPending_)
+        return;
+    const int counted = source_.count();
+    countPending_ = false;
+    countScheduled_ = false;
+    atEnd_ = true;
+    // Rows added or removed since the first block was read are taken as the count says.
+    if (counted > rows_) {
+        beginInsertRows({}, rows_, counted - 1);
+        rows_ = counted;
+        endInsertRows();
+    } else if (counted < rows_) {
+        beginRemoveRows({}, counted, rows_ - 1);
+        rows_ = counted;
+        endRemoveRows();
+    }
 }
 
 const QVector<QStringList>& PagedRowsModel::block(int index) const
@@ -110,7 +145,8 @@ QVariant PagedRowsModel::headerData(int section, Qt::Orientation orientation, in
 
 bool PagedRowsModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && !atEnd_ && bool(source_.rows);
+    // While the count is on its way the view waits for it instead of reading on.
+    return !parent.isValid() && !atEnd_ && !countScheduled_ && bool(source_.rows);
 }
 
 void PagedRowsModel::fetchMore(const QModelIndex& parent)
@@ -124,8 +160,10 @@ void PagedRowsModel::fetchMore(const QModelIndex& parent)
         atEnd_ = true;
         return;
     }
-    if (got < BlockRows)
+    if (got < BlockRows) {
         atEnd_ = true;
+        countPending_ = false;   // read to the end: the rows are the count
+    }
     if (got > 0) {
         beginInsertRows({}, rows_, rows_ + got - 1);
         rows_ += got;
@@ -135,6 +173,8 @@ void PagedRowsModel::fetchMore(const QModelIndex& parent)
 
 bool PagedRowsModel::reach(int row)
 {
+    if (row >= rows_)
+        countNow();
     while (row >= rows_ && canFetchMore({}))
         fetchMore({});
     return row < rows_;

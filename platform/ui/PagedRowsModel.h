@@ -1,9 +1,11 @@
 #pragma once
 // A list model that reads its rows a block at a time, as a view reaches them, so a list of
 // any length shows its first rows at once and holds only a few blocks in memory. The rows
-// come from a source that reads one block (offset, count) in the list's order; with a count
-// the view's scroll bar is true from the start, without one the rows grow as the view
-// scrolls (canFetchMore / fetchMore).
+// come from a source that reads one block (offset, count) in the list's order. The first
+// block is read at once; a list longer than that grows as the view scrolls (canFetchMore /
+// fetchMore) until its count is read. A source with a count has it read on the event loop
+// right after the first rows, so counting a long list never holds them up, and the scroll
+// bar is true from then on; countNow() reads it at once for a caller that needs every row.
 
 #include "database/Recordset.h"
 
@@ -27,9 +29,15 @@ public:
 
     explicit PagedRowsModel(QObject* parent = nullptr);
 
-    // Starts over on a new source and reads its count (when it has one) and its first block.
-    // Without headers the first block's column names head the columns. Raises what the source raises.
+    // Starts over on a new source and reads its first block; its count (when it has one) comes
+    // later, unless the first block is short and so is the whole list. Without headers the
+    // first block's column names head the columns. Raises what the source raises.
     void setSource(Source source, const QStringList& headers);
+    // Reads the count now when it is still to come, so that rowCount() is every row of the
+    // list. Raises what the source raises (the rows stay as they were).
+    void countNow();
+    // True once rowCount() is every row: counted, or read to the end.
+    bool complete() const { return atEnd_; }
     void clear();
 
     // The text of a cell, read from its block (which is fetched when it is not at hand).
@@ -43,7 +51,7 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // Reads on until `row` is a row of the list (no count) ; false when the list is shorter.
+    // Reads on (or counts) until `row` is a row of the list; false when the list is shorter.
     bool reach(int row);
 
 private:
@@ -52,7 +60,9 @@ private:
     Source source_;
     mutable QStringList headers_;   // as given, else the first block's column names
     int rows_ = 0;             // rows known: the count, or those fetched so far
-    bool counted_ = false;
+    bool countPending_ = false;   // the source has a count not read yet
+    bool countScheduled_ = false; // ... and it is to be read on the event loop
+    quint64 generation_ = 0;      // which source a count scheduled on the event loop belongs to
     bool atEnd_ = false;
     // The blocks at hand, the most recently used first.
     mutable std::list<std::pair<int, QVector<QStringList>>> blocks_;

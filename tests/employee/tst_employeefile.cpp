@@ -5,7 +5,6 @@
 #include "employee/EmployeeListData.h"
 #include "employee/clsEmployeeFile.h"
 #include "platform/lookup/clsTabulon.h"
-#include "startup/clsPayrollSetup.h"
 #include "startup/modPersonnel.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -40,13 +39,11 @@ struct Fixture {
     QHash<QString, QString> rights;
     std::pair<int, int> company{261, 8};
     double masteral = 0.1;
-    clsPayrollSetup setup;
 
     clsEmployeeFile::Services services()
     {
         return {[this] { return switches; }, [this](const QString& n) { return rights.value(n); },
-                [this] { return company; }, [this] { return masteral; },
-                [this](bool) -> const clsPayrollSetup& { return setup; }};
+                [this] { return company; }, [this] { return masteral; }};
     }
 };
 

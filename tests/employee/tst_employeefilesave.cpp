@@ -57,6 +57,12 @@ QString storedText(const QString& empnum, const QString& column)
     return rs.isEmpty() ? QStringLiteral("(none)") : rs.text(0, column);
 }
 
+// "Are you sure you want to save the changes?" answered Yes.
+ScriptedMessages& confirmSave(ScriptedMessages& messages)
+{
+    return messages.expect(SaveQuestion, MessageFlags::YesNo, SaveQuestionTitle, MessageResult::Yes);
+}
+
 struct Fixture {
     EmployeeFileSwitches switches;
     clsPayrollSetup setup;
@@ -64,8 +70,12 @@ struct Fixture {
     clsEmployeeFile::Services services()
     {
         return {[this] { return switches; }, [](const QString&) { return QStringLiteral("1"); },
-                [] { return std::pair<int, int>{261, 8}; }, [] { return 0.1; },
-                [this](bool) -> const clsPayrollSetup& { return setup; }};
+                [] { return std::pair<int, int>{261, 8}; }, [] { return 0.1; }};
+    }
+    // The payroll setup switches of this fixture, for a file to read.
+    clsEmployeeFile::PayrollSetupSource setupSource()
+    {
+        return [this](bool) -> const clsPayrollSetup& { return setup; };
     }
 };
 
@@ -113,6 +123,7 @@ private slots:
         QFETCH(QString, number);
         fixture_.setup.setAutoNumber(autoNumber);
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
         file.DisplayEmployee("000123");
         file.AddOrCancel();
         QCOMPARE(file.EntryMode, int(clsEmployeeFile::Add));
@@ -135,6 +146,7 @@ private slots:
     void casualNumberGoesIntoTheNumberBox()
     {
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
         file.ShowCasualEmployeeNumber();
         QCOMPARE(file.Text[0], QStringLiteral("C000001"));
         QCOMPARE(file.FocusBox, 0);
@@ -145,6 +157,7 @@ private slots:
     void checksComeInOrder()
     {
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
         file.AddOrCancel();
         const int boxes[] = {0, 1, 2, 3, 8, 9, 24, 25, 26, 27, 28, 29, 50, 38, 35, 39};
         for (int box : boxes)
@@ -220,6 +233,7 @@ private slots:
         QFETCH(int, flags);
         QFETCH(QString, title);
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
         file.AddOrCancel();
         fillNewEmployee(file, number);
         file.TextEdited(box, text);
@@ -242,6 +256,7 @@ private slots:
     void editNeverRenumbers()
     {
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
         storeEmployee("000200", "REYES", "BEN");
         file.ShownEmpnum = QStringLiteral("000123");
         file.SetEntryMode(clsEmployeeFile::View);
@@ -287,6 +302,7 @@ private slots:
     {
         QFETCH(bool, newEmployee);
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
         QString empnum = QStringLiteral("000123");
         if (newEmployee) {
             file.AddOrCancel();
@@ -301,7 +317,7 @@ private slots:
         file.PendingPhoto = QByteArray("not stored");
         QStringList& statements = db_->recordStatements();
         ScriptedMessages messages;
-        messages.expect(SaveQuestion, MessageFlags::YesNo, SaveQuestionTitle, MessageResult::Yes)
+        confirmSave(messages)
             .expectStartingWith(SaveFailed, MessageFlags::Critical, Title);
         QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::NotSaved);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
@@ -315,7 +331,7 @@ private slots:
         file.PendingPhoto.clear();
         // The history rows went with the rest: a later save writes its own and nothing more.
         file.TextEdited(45, QStringLiteral("GS-1"));
-        messages.expect(SaveQuestion, MessageFlags::YesNo, SaveQuestionTitle, MessageResult::Yes)
+        confirmSave(messages)
             .expect(Saved, MessageFlags::OKOnly, Title);
         if (newEmployee)
             messages.expect(ServiceRecordQuestion, MessageFlags::YesNo, ServiceRecordTitle, MessageResult::No);
@@ -339,6 +355,7 @@ private slots:
         QFETCH(QString, communication);
         fixture_.setup.setEnableCommunicationFeature(communication);
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
         file.AddOrCancel();
         fillNewEmployee(file, "000500");
         file.Text[72].clear();   // an empty next rate is a bare 0
@@ -351,7 +368,7 @@ private slots:
         file.PendingPhoto = QByteArray("\x89PNG", 4);
         QStringList& statements = db_->recordStatements();
         ScriptedMessages messages;
-        messages.expect(SaveQuestion, MessageFlags::YesNo, SaveQuestionTitle, MessageResult::Yes)
+        confirmSave(messages)
             .expect(Saved, MessageFlags::OKOnly, Title)
             .expect(ServiceRecordQuestion, MessageFlags::YesNo, ServiceRecordTitle, MessageResult::Yes)
             .expect(ServiceRecordWritten, MessageFlags::Information, Title);
@@ -398,7 +415,9 @@ private slots:
         auto other = Database::open(db_->url());
         clsEmployeeProfile otherRecord;
         clsEmployeeFile mine(objEmployeeProfile(), fixture_.services());
+        mine.SetPayrollSetupSource(fixture_.setupSource());
         clsEmployeeFile theirs(otherRecord, fixture_.services());
+        theirs.SetPayrollSetupSource(fixture_.setupSource());
         mine.ShownEmpnum = theirs.ShownEmpnum = QStringLiteral("000123");
         mine.SetEntryMode(clsEmployeeFile::View);
         SetPayrollConnection(other.get());
@@ -407,7 +426,7 @@ private slots:
         theirs.TextEdited(13, QStringLiteral("SCAR"));
         {
             ScriptedMessages messages;
-            messages.expect(SaveQuestion, MessageFlags::YesNo, SaveQuestionTitle, MessageResult::Yes)
+            confirmSave(messages)
                 .expect(Saved, MessageFlags::OKOnly, Title);
             QCOMPARE(theirs.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
             QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
@@ -416,7 +435,7 @@ private slots:
         mine.TextEdited(14, QStringLiteral("MY SPOUSE"));
         {
             ScriptedMessages messages;
-            messages.expect(SaveQuestion, MessageFlags::YesNo, SaveQuestionTitle, MessageResult::Yes)
+            confirmSave(messages)
                 .expect(ChangedByOther.arg("000123"), MessageFlags::Exclamation, Title);
             QCOMPARE(mine.SaveAll(), clsEmployeeFile::SaveAllResult::NotSaved);
             QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
@@ -429,7 +448,7 @@ private slots:
         mine.SetEntryMode(clsEmployeeFile::View);
         mine.TextEdited(14, QStringLiteral("MY SPOUSE"));
         ScriptedMessages messages;
-        messages.expect(SaveQuestion, MessageFlags::YesNo, SaveQuestionTitle, MessageResult::Yes)
+        confirmSave(messages)
             .expect(Saved, MessageFlags::OKOnly, Title);
         QCOMPARE(mine.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
         QCOMPARE(storedText("000123", "DMark"), QStringLiteral("SCAR"));
@@ -444,13 +463,14 @@ private slots:
         QVERIFY(before.contains("MonthRate=26100.1234"));
         QVERIFY(before.contains("VacationLeave=7.5"));
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
         file.ShownEmpnum = QStringLiteral("000123");
         file.SetEntryMode(clsEmployeeFile::View);
         QCOMPARE(file.Text[85], QStringLiteral("8"));
         file.FormatNumerics();   // leaving a box regroups the rates
         ScriptedMessages messages;
         for (int i = 0; i < 2; ++i)
-            messages.expect(SaveQuestion, MessageFlags::YesNo, SaveQuestionTitle, MessageResult::Yes)
+            confirmSave(messages)
                 .expect(Saved, MessageFlags::OKOnly, Title);
         QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
         QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
@@ -458,7 +478,7 @@ private slots:
         QCOMPARE(storedProfile(db_->db(), "000123"), before);
         // A rate the user changed is written as typed.
         file.TextEdited(35, QStringLiteral("27,000.00"));
-        messages.expect(SaveQuestion, MessageFlags::YesNo, SaveQuestionTitle, MessageResult::Yes)
+        confirmSave(messages)
             .expect(Saved, MessageFlags::OKOnly, Title)
             .expect(ServiceRecordQuestion, MessageFlags::YesNo, ServiceRecordTitle, MessageResult::No);
         QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);

@@ -1,6 +1,6 @@
 // The employee file window, offscreen: opened from the menu by name, the department walk
-// with the previous and next buttons, an empty department, the keys (F3 lookups, Esc's
-// question, F3 never walking), and the record buttons opening their windows by name.
+// with the previous and next buttons, an empty department, every key of the window, the
+// tab rights, the close question, the record buttons and their rights, Add Picture.
 
 #include "employee/EmployeeWindows.h"
 #include "employee/frmEmployeeFile.h"
@@ -13,12 +13,15 @@
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "startup/modPersonnel.h"
+#include "support/ScriptedFileDialog.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -107,10 +110,13 @@ private slots:
         addEmployee("000002", "BAUTISTA", "ER");
         addEmployee("000003", "CRUZ", "ER");
         addEmployee("000009", "ZAMORA", "OR");
+        rights_.clear();
+        clsEmployeeFile::SetRightsSource([this](const QString& name) { return rights_.value(name); });
     }
 
     void cleanup()
     {
+        clsEmployeeFile::SetRightsSource({});
         Windows::Unload<frmEmployeeFile>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         objTabulon.reset();
@@ -135,18 +141,23 @@ private slots:
     }
 
     // Three employees of a department: the pointer, next and previous with the edge
-    // messages; the walk keeps the window in view of the employee shown.
+    // messages. A step shows the employee in view mode, so Cancel later comes back to the
+    // employee the pointer names; a step that would drop typed changes asks first.
     void walksADepartment()
     {
+        rights_["FileEmployeesTrainingIndividual"] = "1";
         frmEmployeeFile& w = openFile(1, QStringLiteral("ER"));
         EmployeeListForm& form = w.listForm();
         QCOMPARE(form.txtPointer->text(), QStringLiteral("1 of 3"));
         QVERIFY(!form.cmdPosition[0]->isHidden());
         QVERIFY(!w.fmePointer[1]->isHidden());   // the F12 frame goes with the pointer
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Edit));   // after the first activation
+        QVERIFY(!w.cmdFile[2]->isEnabled());
         form.cmdPosition[0]->click();
         QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("000002"));
         QCOMPARE(form.txtPointer->text(), QStringLiteral("2 of 3"));
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::View));
+        QVERIFY(w.cmdFile[2]->isEnabled());
         form.cmdPosition[0]->click();
         {
             ScriptedMessages messages;
@@ -160,10 +171,27 @@ private slots:
         w.txtFileValue[1]->setFocus();
         QTest::keyClick(w.txtFileValue[1], Qt::Key_F3);
         QCOMPARE(form.txtPointer->text(), QStringLiteral("3 of 3"));
-        // Cancel goes back to view mode on the employee the walk shows.
-        w.AddOrCancel();
+
+        w.txtFileValue[1]->end(false);
+        QTest::keyClicks(w.txtFileValue[1], QStringLiteral("X"));
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Edit));
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            form.cmdPosition[1]->click();
+            QVERIFY(messages.done());
+        }
+        QCOMPARE(form.txtPointer->text(), QStringLiteral("3 of 3"));
+        QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("CRUZX"));
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            w.AddOrCancel();
+            QVERIFY(messages.done());
+        }
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::View));
         QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("000003"));
+        QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("CRUZ"));
     }
 
     void departmentOfOneHasNoPointer()
@@ -225,18 +253,185 @@ private slots:
         QCOMPARE(w.txtAge[0]->text().isEmpty(), false);
     }
 
+    // In view mode a record button opens its window by name for the employee shown; a
+    // button without its right is disabled and opens nothing, however it is reached.
     void recordButtonsOpenWindowsByName()
     {
-        QStringList trace;
+        rights_["FileEmployeesTrainingIndividual"] = "1";
+        rights_["FileEmployeesServiceRecordIndividual"] = "1";
+        QStringList trace, medical;
         WindowCatalogue::Register(QStringLiteral("frmTraining"), std::make_unique<RecordingWindow>(&trace));
+        WindowCatalogue::Register(QStringLiteral("frmMedicalRecord"), std::make_unique<RecordingWindow>(&medical));
         frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        QVERIFY(!w.cmdFile[2]->isEnabled());   // edit mode after the first activation
         w.AddOrCancel();   // view mode: the buttons the rights allow
-        w.OpenRecordWindow(2);
+        QVERIFY(w.cmdFile[2]->isEnabled());
+        QVERIFY(w.cmdFile[5]->isEnabled());   // allowance needs no right
+        QVERIFY(!w.cmdFile[1]->isEnabled());   // the medical record right is missing
+        w.cmdFile[2]->click();
         QCOMPARE(trace, (QStringList{"Unload", "ViewMode=0", "ModeKey=000002", "Show"}));
+        w.OpenRecordWindow(1);
+        QVERIFY(medical.isEmpty());
         ScriptedMessages messages;
         messages.expect(QStringLiteral("Not yet available."), MessageFlags::OKOnly, Title);
         w.OpenRecordWindow(0);
         QVERIFY(messages.done());
+    }
+
+    // Every key of the window, alone and with Shift, Ctrl or Alt, from a box on tab 0.
+    void windowKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("does");
+        for (const auto& [name, modifier] : {std::pair{"", 0}, std::pair{"Shift+", int(Qt::ShiftModifier)},
+                                             std::pair{"Ctrl+", int(Qt::ControlModifier)},
+                                             std::pair{"Alt+", int(Qt::AltModifier)}}) {
+            const QString m = QString::fromLatin1(name);
+            QTest::newRow(qPrintable(m + "PageDown")) << int(Qt::Key_PageDown) << modifier << "next tab";
+            QTest::newRow(qPrintable(m + "F5")) << int(Qt::Key_F5) << modifier << "add or cancel";
+            QTest::newRow(qPrintable(m + "F9")) << int(Qt::Key_F9) << modifier << "keyEmployeesIndividual";
+            QTest::newRow(qPrintable(m + "F10")) << int(Qt::Key_F10) << modifier << "keyEmployeesDepartment";
+            QTest::newRow(qPrintable(m + "F2")) << int(Qt::Key_F2) << modifier << "save all";
+            QTest::newRow(qPrintable(m + "Esc")) << int(Qt::Key_Escape) << modifier << "exit question";
+        }
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp) << 0 << "previous tab";
+        QTest::newRow("F11") << int(Qt::Key_F11) << 0 << "nothing";
+        QTest::newRow("F12") << int(Qt::Key_F12) << 0 << "nothing";
+    }
+
+    void windowKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, does);
+        QStringList ran;
+        SetMenuKeyRunner([&ran](const QString& k) { ran << k; });
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        const int tab = does == QLatin1String("previous tab") ? 2 : 0;
+        w.sstEmployeeFile->setCurrentIndex(tab);
+        QLineEdit* box = tab == 0 ? w.txtFileValue[4] : w.txtFileValue[24];
+        box->setFocus();
+        const int modeBefore = w.logic().EntryMode;
+        ScriptedMessages messages;
+        if (does == QLatin1String("exit question"))
+            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        SetMenuKeyRunner({});
+        const bool hidden = !Windows::frameOf(&w)->isVisible();
+        if (does == QLatin1String("next tab"))
+            QCOMPARE(w.sstEmployeeFile->currentIndex(), 1);
+        else if (does == QLatin1String("previous tab"))
+            QCOMPARE(w.sstEmployeeFile->currentIndex(), 1);
+        else if (does == QLatin1String("add or cancel"))
+            QVERIFY(w.logic().EntryMode != modeBefore);
+        else if (does.startsWith(QLatin1String("key")))
+            QVERIFY(hidden && ran == QStringList{does});
+        else if (does == QLatin1String("save all"))
+            QVERIFY(!messages.shown().isEmpty());   // Save All answers with a message in every case
+        else if (does == QLatin1String("exit question"))
+            QVERIFY(messages.done() && Windows::IsLoaded<frmEmployeeFile>());
+        else
+            QVERIFY(!hidden && ran.isEmpty() && messages.shown().isEmpty() && w.logic().EntryMode == modeBefore);
+        if (does != QLatin1String("save all") && does != QLatin1String("exit question"))
+            QVERIFY(messages.shown().isEmpty());
+    }
+
+    // PageUp and PageDown step over the tabs the rights withhold; the rights are read at
+    // every activation and never give a tab back.
+    void tabKeysAndRights()
+    {
+        rights_["EmployeeFileOtherDetails"] = "0";
+        rights_["EmployeeFileWageAndTax"] = "0";
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        QVERIFY(!w.sstEmployeeFile->isTabEnabled(1));
+        QVERIFY(w.sstEmployeeFile->isTabEnabled(4));
+        QLineEdit* box = w.txtFileValue[1];   // above the tabs
+        box->setFocus();
+        const auto key = [box](Qt::Key k) {
+            QTest::keyClick(box, k);
+        };
+        key(Qt::Key_PageDown);
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 2);
+        key(Qt::Key_PageDown);
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 4);
+        key(Qt::Key_PageUp);
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 2);
+        key(Qt::Key_PageUp);
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 0);
+        key(Qt::Key_PageUp);
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 0);
+
+        rights_["EmployeeFileContacts"] = "0";
+        w.listForm().Activated();
+        QVERIFY(!w.sstEmployeeFile->isTabEnabled(4));
+        rights_.clear();
+        w.listForm().Activated();
+        QVERIFY(!w.sstEmployeeFile->isTabEnabled(1));
+        QVERIFY(w.sstEmployeeFile->isEnabled());
+        for (const char* r : {"EmployeeFileIdentification", "EmployeeFileOtherDetails", "EmployeeFileEmployment",
+                              "EmployeeFileWageAndTax", "EmployeeFileContacts", "EmployeeFileDependents",
+                              "EmployeeFileLeaves", "EmployeeFileSpecialSkills", "EmployeeFileOffenses",
+                              "EmployeeFilePhoto"})
+            rights_[r] = "0";
+        w.listForm().Activated();
+        QVERIFY(!w.sstEmployeeFile->isEnabled());
+        key(Qt::Key_PageDown);
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 0);
+    }
+
+    // Esc and Close ask in add and edit mode, close at once in view mode, and the closed
+    // window forgets its employee.
+    void closeQuestion()
+    {
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            w.cmdExit->click();
+            QVERIFY(messages.done());
+        }
+        QVERIFY(Windows::IsLoaded<frmEmployeeFile>());
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            QTest::keyClick(w.txtFileValue[1], Qt::Key_Escape);
+            QVERIFY(messages.done());
+        }
+        QVERIFY(!w.isVisible());
+        QCOMPARE(frmEmployeeFile::ModeKey(), QString());
+
+        frmEmployeeFile& again = openFile(0, QStringLiteral("000002"));
+        again.AddOrCancel();   // view mode
+        ScriptedMessages none;
+        again.cmdExit->click();
+        QVERIFY(none.shown().isEmpty());
+        QVERIFY(!again.isVisible());
+    }
+
+    // Add Picture shows the picked file; a walk step drops the pending picture (after
+    // asking) and shows the next employee's, who has none.
+    void addPictureShowsItUntilTheNextEmployee()
+    {
+        QTemporaryDir dir;
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(dir.filePath("p.jpg")));
+        frmEmployeeFile& w = openFile(1, QStringLiteral("ER"));
+        w.sstEmployeeFile->setCurrentIndex(9);
+        ScriptedFileDialog dialog;
+        dialog.answer(dir.filePath("p.jpg"));
+        w.cmdAddPicture->click();
+        QCOMPARE(w.imgPhoto->pixmap().size(), QSize(30, 20));
+        QVERIFY(!w.logic().PendingPhoto.isEmpty());
+        ScriptedMessages messages;
+        messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+        w.listForm().cmdPosition[0]->click();
+        QVERIFY(messages.done());
+        QCOMPARE(w.listForm().txtPointer->text(), QStringLiteral("2 of 3"));
+        QVERIFY(w.logic().PendingPhoto.isEmpty());
+        QVERIFY(w.imgPhoto->pixmap().isNull());
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 9);   // the walk stays on the tab shown
     }
 
     void provincialAddressOpensOnTheShownEmployee()
@@ -248,15 +443,20 @@ private slots:
         QCOMPARE(trace, (QStringList{"Empnum=000002", "Show"}));
     }
 
+    // Key buttons 0 and 1 hide the window and run their menu keys; 2 and 3 (F11, F12)
+    // do nothing at all.
     void keyButtonsRunTheMenuKeysAfterHiding()
     {
         QStringList ran;
         SetMenuKeyRunner([&ran](const QString& key) { ran << key; });
         frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        w.cmdDepartment[2]->click();
+        w.cmdDepartment[3]->click();
+        QVERIFY(Windows::frameOf(&w)->isVisible());
+        QVERIFY(ran.isEmpty());
         QTest::keyClick(w.txtFileValue[1], Qt::Key_F9, Qt::ControlModifier);
         QVERIFY(!Windows::frameOf(&w)->isVisible());
         w.cmdDepartment[1]->click();
-        w.cmdDepartment[3]->click();   // F12 runs nothing
         SetMenuKeyRunner({});
         QCOMPARE(ran, (QStringList{"keyEmployeesIndividual", "keyEmployeesDepartment"}));
     }
@@ -297,6 +497,7 @@ private slots:
 
 private:
     std::unique_ptr<TestDatabase> db_;
+    QHash<QString, QString> rights_;
 };
 
 QTEST_MAIN(tst_frmemployeefile)

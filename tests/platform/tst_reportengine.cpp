@@ -6,6 +6,7 @@
 #include "platform/report/ReportXlsx.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -264,6 +265,28 @@ private slots:
         QVERIFY(pdf.startsWith("%PDF"));
         static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
         QCOMPARE(int(QString::fromLatin1(pdf).count(pageObject)), out.pageCount());
+    }
+
+    // The painter draws a text the fonts say surely fits without measuring it: such a text
+    // must never be wider than its place (it would run into the next column uncut), and an
+    // ordinary cell must be told to fit (else every cell is shaped twice).
+    void surelyFitsNeverUnderstates()
+    {
+        QImage device(10, 10, QImage::Format_RGB32);
+        const ReportFonts fonts(&device);
+        const QStringList texts = {QStringLiteral("WWWWWWWWWWWW"), QStringLiteral("MMMMMMMM"), QStringLiteral("0123456789"),
+                                   QStringLiteral("LASTNAME12345"), QStringLiteral("DELA CRUZ, MA. ÑIÑA"),
+                                   QStringLiteral("AVAVAVAVAV"), QStringLiteral("Te To Ty Wa")};
+        for (ReportTextStyle style : {ReportTextStyle::Detail, ReportTextStyle::Title, ReportTextStyle::Total}) {
+            const QFontMetricsF& metrics = fonts.metrics(style);
+            for (const QString& text : texts) {
+                const double needs = metrics.horizontalAdvance(text);
+                for (double width = needs * 0.5; width < needs * 3; width += needs * 0.05)
+                    QVERIFY2(!fonts.surelyFits(style, text, width) || needs <= width, qPrintable(text));
+            }
+        }
+        const double column = 45 * device.logicalDpiX() / 25.4;   // a 45 mm column
+        QVERIFY(fonts.surelyFits(ReportTextStyle::Detail, QStringLiteral("LASTNAME12345"), column));
     }
 
     void spreadsheetHoldsTheRows()

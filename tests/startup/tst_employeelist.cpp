@@ -93,10 +93,10 @@ private slots:
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QStringList>("listed");
         const QStringList all = {"000001", "000002", "000003", "000004"};
-        QTest::newRow("several companies") << "1" << "EmployeeSelectionCount 'C1'" << QStringList({"000001", "000003"});
-        QTest::newRow("one company") << "0" << "EmployeeSelectionCount" << all;
-        QTest::newRow("switch empty") << "" << "EmployeeSelectionCount" << all;
-        QTest::newRow("switch not exactly 1") << " 1" << "EmployeeSelectionCount" << all;
+        QTest::newRow("several companies") << "1" << "EmployeeSelectionPage 0,200,'C1'" << QStringList({"000001", "000003"});
+        QTest::newRow("one company") << "0" << "EmployeeSelectionPage 0,200" << all;
+        QTest::newRow("switch empty") << "" << "EmployeeSelectionPage 0,200" << all;
+        QTest::newRow("switch not exactly 1") << " 1" << "EmployeeSelectionPage 0,200" << all;
     }
 
     void listStatement()
@@ -113,10 +113,9 @@ private slots:
         frmEmployeeList w;
         w.RefreshList();
         EmployeeSelection::SetCompanyScopeSource({});
-        // The count, then the first block: the rest is read as the list scrolls.
-        QCOMPARE(ran.size(), 2);
-        QCOMPARE(ran.first(), statement);
-        QVERIFY2(ran.last().startsWith(QStringLiteral("EmployeeSelectionPage")), qPrintable(ran.last()));
+        // A list shorter than a block is that block: there is nothing to count.
+        QCoreApplication::processEvents();
+        QCOMPARE(ran, QStringList{statement});
         QCOMPARE(listedNumbers(w), listed);
         QCOMPARE(w.lvwMain->cellText(0, 1), QStringLiteral("ABAD"));
         QCOMPARE(w.lvwMain->cellText(0, 3), QStringLiteral("CRUZ"));
@@ -300,8 +299,9 @@ private slots:
         frmEmployeeList::setMode(0);
     }
 
-    // A long list opens on its first block; ticking all, swapping and reading the ticks back
-    // need no more of it than a scroll does; the search finds a name far down in the database.
+    // A long list opens on its first block and is counted after it; ticking all, swapping and
+    // reading the ticks back need no more of it than a scroll does; the search finds a name
+    // far down in the database.
     void longListReadsAsItScrolls()
     {
         TestDatabase t;
@@ -317,8 +317,13 @@ private slots:
         frmEmployeeList w;
         const QStringList& ran = t.recordStatements();
         w.RefreshList();
-        QCOMPARE(w.lvwMain->rowCount(), 1000);
+        // The first block is there before the list is counted; the count follows on the event loop.
+        QCOMPARE(ran, QStringList{QStringLiteral("EmployeeSelectionPage 0,200")});
+        QCOMPARE(w.lvwMain->model()->rowCount(), 200);
+        QTRY_COMPARE(w.lvwMain->model()->rowCount(), 1000);
         QCOMPARE(ran.size(), 2);
+        QCOMPARE(ran.last(), QStringLiteral("EmployeeSelectionCount"));
+        QCOMPARE(w.lvwMain->rowCount(), 1000);
 
         w.cmdFileValue[3]->click();   // Select All
         QCOMPARE(w.lvwMain->checkedCount(), 1000);
@@ -342,6 +347,16 @@ private slots:
         QCOMPARE(ticked.first().value(0), QStringLiteral("000000"));
         QCOMPARE(ticked.at(1).value(0), QStringLiteral("000002"));
         QCOMPARE(ticked.last().value(0), QStringLiteral("000999"));
+
+        // What needs rows past the first block before the count has come counts at once:
+        // every ticked row after Select All, and a searched name far down.
+        w.RefreshList();
+        w.cmdFileValue[3]->click();
+        QCOMPARE(w.lvwMain->checkedRows().size(), 1000);
+        w.RefreshList();
+        w.txtSearch->setText(QStringLiteral("NAME0950"));
+        w.SearchList();
+        QCOMPARE(w.lvwMain->selectedRow(), 950);
     }
 
     void permanentDeletion_data()

@@ -317,6 +317,33 @@ private slots:
         }
     }
 
+    // A file written straight after the run reads the result the run opened; pages wanted
+    // after it are laid out from a fresh run, and later files hold the same rows.
+    void fileWrittenStraightAfterTheRun()
+    {
+        TestDatabase t;
+        for (const char* n : {"000001", "000002", "000003"})
+            addEmployee(t.db(), QString::fromLatin1(n), QStringLiteral("N") + QString::fromLatin1(n), QStringLiteral("ER"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        const auto report = objReport();
+        QTemporaryDir out;
+        report->exportToXlsx(out.filePath(QStringLiteral("first.xlsx")));
+        QVERIFY(report->layOutUntil(0));
+        QStringList numbers;
+        for (const ReportItem& item : report->pagesSoFar().pages[0].items)
+            if (item.style == ReportTextStyle::Detail && item.text.startsWith(QLatin1String("0000")))
+                numbers << item.text;
+        QCOMPARE(numbers, QStringList({"000001", "000002", "000003"}));
+        report->saveAsPdf(out.filePath(QStringLiteral("pages.pdf")));
+        QVERIFY(QFile::exists(out.filePath(QStringLiteral("pages.pdf"))));
+        report->exportToXlsx(out.filePath(QStringLiteral("again.xlsx")));
+        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            QSKIP("unzip is not installed (scripts/install-deps.sh installs it)");
+        const QString first = sheetOf(out.filePath(QStringLiteral("first.xlsx")));
+        QVERIFY(first.contains(QStringLiteral("N000003")));
+        QCOMPARE(sheetOf(out.filePath(QStringLiteral("again.xlsx"))), first);
+    }
+
     // Cancel stops the layout with the pages so far on show; going further lays out again.
     // Closing the viewer half way lets go of the query without harm.
     void cancelAndCloseWhileLayingOut()

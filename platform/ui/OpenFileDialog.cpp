@@ -1,0 +1,31 @@
+#include "OpenFileDialog.h"
+
+#include "platform/ReplaceableService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace {
+
+class FileDialogService final : public OpenFileService {
+public:
+    QString choose(const QString& caption, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+    }
+};
+
+FileDialogService realService;
+ReplaceableService<OpenFileService> service(realService);
+
+} // namespace
+
+QString ChooseFileToOpen(const QString& caption, const QString& filter)
+{
+    return service.current().choose(caption, filter);
+}
+
+OpenFileService* SetOpenFileService(OpenFileService* replacement)
+{
+    return service.replace(replacement);
+}

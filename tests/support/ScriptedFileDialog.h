@@ -1,0 +1,31 @@
+#pragma once
+// The scripted file-open dialog: while it lives it stands in for ChooseFileToOpen and
+// answers with the paths queued, in order ("" is a cancelled dialog); it records the
+// caption and filter of every dialog asked for.
+
+#include "platform/ui/OpenFileDialog.h"
+
+#include <QStringList>
+
+class ScriptedFileDialog final : public OpenFileService {
+public:
+    ScriptedFileDialog() { previous_ = SetOpenFileService(this); }
+    ~ScriptedFileDialog() override { SetOpenFileService(previous_); }
+
+    ScriptedFileDialog& answer(const QString& path)
+    {
+        answers_ << path;
+        return *this;
+    }
+    QString choose(const QString& caption, const QString& filter) override
+    {
+        asked << caption + QLatin1Char('|') + filter;
+        return answers_.isEmpty() ? QString() : answers_.takeFirst();
+    }
+
+    QStringList asked;
+
+private:
+    QStringList answers_;
+    OpenFileService* previous_ = nullptr;
+};
