@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 #include "startup/frmSalaryTable.h"
@@ -57,18 +58,13 @@ const std::set<int> RightAligned = {5,  32, 33, 34, 35, 45, 46, 47, 48, 49, 51, 
                                     77, 78, 79, 80, 81, 82, 85, 86, 87, 89, 90, 92};
 const std::set<int> AlwaysLocked = {64, 70, 69, 89, 90};
 
-const char* const ButtonLooks =
-    "QPushButton#bought { background: rgb(198,167,136); color: black; border: 1px solid rgb(120,100,80); padding: 2px; }"
-    "QPushButton#bought:hover { background: rgb(226,208,160); color: rgb(192,0,0); }"
-    "QPushButton#bought:disabled { color: rgb(120,110,100); }";
-
 QLabel* captionLabel(const QString& caption, QWidget* parent)
 {
     // Every caption: left-aligned, one blank before the trimmed text.
     auto* label = new QLabel(QLatin1Char(' ') + caption.trimmed(), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
-    label->setStyleSheet(QStringLiteral("QLabel { background: rgb(164,191,242); }"));
+    label->setStyleSheet(WindowColours::captionLabelStyle());
     return label;
 }
 
@@ -328,7 +324,7 @@ QLabel* frmEmployeeFile::captionOf(QWidget* box) const
 
 void frmEmployeeFile::build()
 {
-    setStyleSheet(QString::fromLatin1(ButtonLooks));
+    setStyleSheet(WindowColours::hoverButtonStyle(QStringLiteral("bought")));
     builder_ = std::make_unique<FormBuilder>(this);
     builder_->setTextGuards(TypedTextGuard::Both);
     auto bought = [](QPushButton* b) {
@@ -375,7 +371,7 @@ void frmEmployeeFile::build()
     QLineEdit* number = headerBox(0, 3555, 120, 1320, 315);
     number->setMaxLength(10);
     number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), number));
-    number->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255,255,192); color: rgb(128,0,0); }"));
+    number->setStyleSheet(WindowColours::numberBoxStyle());
     headerLabel(95, "Machine #", 2460, 480, 1080, 300)->hide();
     headerBox(91, 3540, 480, 1320, 300)->hide();
     headerLabel(91, "Link #", 2460, 480, 1080, 300)->hide();
@@ -632,7 +628,7 @@ void frmEmployeeFile::build()
         button->setGeometry(Twips::toPixels(60), Twips::toPixels(90), Twips::toPixels(570), Twips::toPixels(510));
         cmdDepartment[i] = button;
         auto* label = new QLabel(QString::fromLatin1(keys[i]), frame);
-        label->setStyleSheet(QStringLiteral("QLabel { color: rgb(192,0,0); }"));
+        label->setStyleSheet(WindowColours::keyLabelStyle());
         label->setGeometry(Twips::toPixels(660), Twips::toPixels(210), Twips::toPixels(390), Twips::toPixels(300));
         // The list form connects buttons 0 and 1 to its click by key; the employee file
         // hides itself first, and buttons 2 and 3 run nothing.
@@ -675,7 +671,10 @@ void frmEmployeeFile::build()
         if (!box)
             continue;
         TypedTextGuard::set(box, TypedTextGuard::Both);
-        box->installEventFilter(this);
+        EntryKeys::onFocusLeft(box, [this, n] {
+            if (isVisible())
+                textLeft(n);
+        });
         connect(box, &QLineEdit::textEdited, this, [this, n](const QString& text) {
             logic_->TextEdited(n, text);
             refresh();
@@ -683,7 +682,14 @@ void frmEmployeeFile::build()
     }
     for (int n = 0; n < clsEmployeeFile::DateBoxes; ++n) {
         DateBox* box = dtpFileValue[n];
-        box->installEventFilter(this);
+        EntryKeys::onFocusLeft(box, [this, n] {
+            if (isVisible())
+                dateLeft(n);
+        });
+        EntryKeys::onKeyReleased(box, [this, n] {
+            logic_->DateKeyReleased(n);
+            refresh();
+        });
         connect(box, &QLineEdit::textEdited, this, [this, n, box] {
             logic_->DateEdited(n, box->Text());
             refresh();
@@ -1056,37 +1062,6 @@ void frmEmployeeFile::dateLeft(int box)
             b->setFocus();
             b->selectAll();
         });
-}
-
-bool frmEmployeeFile::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusOut)
-        return QWidget::eventFilter(watched, event);
-    for (int n = 0; n < clsEmployeeFile::TextBoxes; ++n) {
-        if (watched != txtFileValue[n])
-            continue;
-        if (type == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
-                textLeft(n);
-        }
-        return false;
-    }
-    for (int n = 0; n < clsEmployeeFile::DateBoxes; ++n) {
-        if (watched != dtpFileValue[n])
-            continue;
-        if (type == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
-                dateLeft(n);
-        } else if (type == QEvent::KeyRelease) {
-            logic_->DateKeyReleased(n);
-            refresh();
-        }
-        return false;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmEmployeeFile::closeEvent(QCloseEvent* event)

@@ -326,6 +326,9 @@ void frmCompanySetup::fill()
         case Kind::Options:
             (clsCompanySetup::IsYes(value) ? optFileValue(item.index) : optFileValue(item.secondIndex))->setChecked(true);
             break;
+        case Kind::MultiLine:
+        case Kind::Year:
+            break;   // the profile has no such boxes
         }
     }
     for (const FormCodeBox& code : codeBoxes) {
@@ -353,6 +356,9 @@ void frmCompanySetup::copyToRecord(clsCompanySetup& record) const
             break;
         case Kind::Options:
             record.setField(CompanyField(item.field), optFileValue(item.index)->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+            break;
+        case Kind::MultiLine:
+        case Kind::Year:
             break;
         }
     }

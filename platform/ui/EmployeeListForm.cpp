@@ -1,9 +1,11 @@
 #include "EmployeeListForm.h"
 
+#include "EntryKeys.h"
 #include "MainWindowArea.h"
 #include "MenuKeyRunner.h"
 #include "ShowMessage.h"
 #include "Twips.h"
+#include "WindowColours.h"
 #include "WindowRegistry.h"
 
 #include <QEvent>
@@ -65,12 +67,6 @@ EmployeeListData& data()
 {
     return currentData ? *currentData : noEmployees;
 }
-
-// The header's colours: pale boxes with dark blue text beside blue-grey labels, and the
-// frame's caption in red-brown.
-const char* const HeaderBoxStyle = "QLineEdit { background: rgb(242,240,255); color: rgb(0,0,128); }";
-const char* const HeaderLabelStyle = "QLabel { background: rgb(164,191,242); }";
-const char* const HeaderFrameStyle = "QGroupBox { color: rgb(192,64,0); }";
 
 } // namespace
 
@@ -218,7 +214,9 @@ EmployeeListForm::EmployeeListForm(const EmployeeListFormTable& table, EmployeeL
     : QObject(window), window_(window), hooks_(std::move(hooks)), logic_(table, properties, *this)
 {
     build();
-    window_->installEventFilter(this);
+    // A window of its own reports its activation here; one in a frame of the main window
+    // through its frame (ShowListWindow).
+    EntryKeys::onActivated(window_, [this] { Activated(); });
 }
 
 void EmployeeListForm::build()
@@ -230,7 +228,7 @@ void EmployeeListForm::build()
     if (table().header != EmployeeListFormTable::Header::None) {
         fmeProfileInfo = new QGroupBox(QStringLiteral(" Profile Info "), window_);
         named(fmeProfileInfo, QStringLiteral("fmeProfileInfo"));
-        fmeProfileInfo->setStyleSheet(QString::fromLatin1(HeaderFrameStyle));
+        fmeProfileInfo->setStyleSheet(WindowColours::profileFrameStyle());
         const bool full = table().header == EmployeeListFormTable::Header::Full;
         for (int i = 0; i < 7; ++i) {
             if (!full && i != 0 && i != 3)
@@ -239,11 +237,11 @@ void EmployeeListForm::build()
             named(box, QStringLiteral("txtFileValue(%1)").arg(i));
             box->setReadOnly(true);
             box->setFocusPolicy(Qt::NoFocus);
-            box->setStyleSheet(QString::fromLatin1(HeaderBoxStyle));
+            box->setStyleSheet(WindowColours::profileBoxStyle());
             txtFileValue[i] = box;
             auto* label = new QLabel(QString::fromLatin1(HeaderLabels()[i]), fmeProfileInfo);
             named(label, QStringLiteral("lblProfile(%1)").arg(i));
-            label->setStyleSheet(QString::fromLatin1(HeaderLabelStyle));
+            label->setStyleSheet(WindowColours::captionLabelStyle());
             label->setBuddy(box);
             lblProfile[i] = label;
         }
@@ -274,7 +272,7 @@ void EmployeeListForm::build()
             lblF3 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("F3"), window_), QStringLiteral("lblF3")));
             lblF4 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("F4"), window_), QStringLiteral("lblF4")));
             for (QLabel* l : {lblF3, lblF4})
-                l->setStyleSheet(QStringLiteral("QLabel { color: rgb(192,0,0); }"));
+                l->setStyleSheet(WindowColours::keyLabelStyle());
         }
         for (int i = 0; i < 2; ++i) {
             cmdPosition[i]->setFocusPolicy(Qt::NoFocus);
@@ -377,13 +375,6 @@ void EmployeeListForm::Activated()
     if (hooks_.activated)
         hooks_.activated();
     logic_.Activate();
-}
-
-bool EmployeeListForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == window_ && event->type() == QEvent::WindowActivate && window_->isWindow())
-        Activated();
-    return QObject::eventFilter(watched, event);
 }
 
 void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function<void()>& unload)

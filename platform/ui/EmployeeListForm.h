@@ -208,9 +208,6 @@ public:
     // The header's label texts, in box order 0..6.
     static const std::array<const char*, 7>& HeaderLabels();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ShowEmployee(const QString& empnum) override;
     void HideWindow() override;

@@ -28,6 +28,9 @@ struct ControlHooks {
     QHash<int, std::function<void()>> keys;               // onKey(), by key and modifiers
     QSet<int> claimed;                                     // window keys the control lets through (onWindowKey)
     std::function<void(const QString&)> typing;           // onTyping()
+    std::function<void()> focusLeft;                      // onFocusLeft()
+    std::function<void()> keyReleased;                    // onKeyReleased()
+    std::function<void()> activated;                      // onActivated()
 };
 
 struct WindowOrder {
@@ -158,15 +161,47 @@ bool stopsHere(QWidget* box, bool forward)
 }
 
 class ControlKeys final : public QObject {
+    // Focus left, key released, window activated: told to the hook, the event goes on.
+    static void notify(const ControlHooks& hooks, QObject* watched, QEvent* event)
+    {
+        std::function<void()> action;
+        switch (event->type()) {
+        case QEvent::FocusOut: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                action = hooks.focusLeft;
+            break;
+        }
+        case QEvent::KeyRelease:
+            action = hooks.keyReleased;
+            break;
+        case QEvent::WindowActivate:
+            if (static_cast<QWidget*>(watched)->isWindow())
+                action = hooks.activated;
+            break;
+        default:
+            break;
+        }
+        // A copy: the action may replace the hooks (or end the control).
+        if (action)
+            action();
+    }
+
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const bool press = event->type() == QEvent::KeyPress;
-        if (!press && event->type() != QEvent::ShortcutOverride)
+        const QEvent::Type type = event->type();
+        const bool press = type == QEvent::KeyPress;
+        if (!press && type != QEvent::ShortcutOverride && type != QEvent::FocusOut && type != QEvent::KeyRelease
+            && type != QEvent::WindowActivate)
             return false;
         const auto found = hooks().constFind(watched);
         if (found == hooks().constEnd())
             return false;
+        if (!press && type != QEvent::ShortcutOverride) {
+            notify(*found, watched, event);
+            return false;
+        }
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = plainKey(key->key());
         const int withModifiers = combined(key->key(), key->modifiers());
@@ -335,6 +370,24 @@ void onTyping(QWidget* box, std::function<void(const QString& typed)> action)
 {
     hooksOf(box).typing = std::move(action);
     watch(box);
+}
+
+void onFocusLeft(QWidget* box, std::function<void()> action)
+{
+    hooksOf(box).focusLeft = std::move(action);
+    watch(box);
+}
+
+void onKeyReleased(QWidget* box, std::function<void()> action)
+{
+    hooksOf(box).keyReleased = std::move(action);
+    watch(box);
+}
+
+void onActivated(QWidget* window, std::function<void()> action)
+{
+    hooksOf(window).activated = std::move(action);
+    watch(window);
 }
 
 void showTabOf(QWidget* control)

@@ -5,8 +5,9 @@
 //   combo boxes keep Up and Down for themselves; multi-line boxes keep all three.
 // - Esc closes the window, or runs the window's own leave routine.
 // - A window hooks its own keys onto a control (Enter on a grid picks, F3 in a code box opens
-//   its list, Enter on Save saves) or onto the whole window (F2 saves from anywhere), and can
-//   watch the characters typed into a box before the box takes them.
+//   its list, Enter on Save saves) or onto the whole window (F2 saves from anywhere), can
+//   watch the characters typed into a box before the box takes them, and hears when a box
+//   is left, a key is released in it, or the window becomes active.
 // Everything is set up once, after the window has built its controls; nothing here needs
 // a subclass or an event filter of the window's own.
 
@@ -56,6 +57,16 @@ void onWindowKey(QWidget* window, int key, std::function<void()> action);
 // included), before the box takes the key: the text as the box's typed-text guards make it
 // (TypedTextGuard). The key still goes into the box.
 void onTyping(QWidget* box, std::function<void(const QString& typed)> action);
+
+// Runs `action` when `box` has lost the focus to another control: the user left it (a
+// click, Tab, Enter, a move of the program's). Not when only its window stopped being the
+// active one, nor when a popup (a menu, a list) took the focus for a moment.
+void onFocusLeft(QWidget* box, std::function<void()> action);
+// Runs `action` after a key was released in `box` (the box has taken the key by then).
+void onKeyReleased(QWidget* box, std::function<void()> action);
+// Runs `action` every time `window` becomes the active window of the program. A window
+// kept in a frame of the main window is activated through its frame instead.
+void onActivated(QWidget* window, std::function<void()> action);
 
 // Brings forward every tab page that holds `control`, outermost first.
 void showTabOf(QWidget* control);

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,9 +46,9 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
 {
     setWindowTitle(table.caption);
     auto* layout = new QVBoxLayout(this);
-    auto* fields = new QGridLayout;
-    controls_ = new HistoryEntryControls(table.fields, this, fields, lists);
+    auto* fields = new QFormLayout;
     layout->addLayout(fields);
+    controls_ = new HistoryEntryBoxes(table.fields, this, fields, lists);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto button = [this, buttons](const WindowButton& b) {
@@ -74,7 +74,7 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
             first->setFocus();
     });
     connect(cmdClose, &QPushButton::clicked, this, &EntryWindow::CloseFileWindow);
-    connect(controls_, &HistoryEntryControls::edited, this, [this](int field) {
+    connect(controls_, &HistoryEntryBoxes::edited, this, [this](int field) {
         controls_->read(logic_.entry());
         logic_.edited(field);
         setUnsaved(logic_.unsaved());

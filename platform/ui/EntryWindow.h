@@ -6,7 +6,7 @@
 // it the training, examination, service record ... entry.
 
 #include "EntryWindowLogic.h"
-#include "HistoryEntryControls.h"
+#include "HistoryEntryBoxes.h"
 
 #include <QDialog>
 
@@ -27,7 +27,7 @@ public:
     EntryWindow(const EntryWindowTable& table, Database& db, ListOf lists, Hooks hooks, QWidget* parent = nullptr);
 
     EntryWindowLogic& logic() { return logic_; }
-    HistoryEntryControls& controls() { return *controls_; }
+    HistoryEntryBoxes& controls() { return *controls_; }
     QPushButton* saveButton() const { return cmdSave; }
     QPushButton* multipleSaveButton() const { return cmdMultipleSave; }
 
@@ -52,7 +52,7 @@ private:
     Database& db_;
     EntryWindowLogic logic_;
     Hooks hooks_;
-    HistoryEntryControls* controls_ = nullptr;
+    HistoryEntryBoxes* controls_ = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdMultipleSave = nullptr;
     QPushButton* cmdClear = nullptr;

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -20,11 +21,6 @@ namespace {
 QString placementKey(int tab, const QString& frame)
 {
     return QString::number(tab) + QLatin1Char('|') + frame;
-}
-
-QString arrayName(const QString& array, int index)
-{
-    return array + QLatin1Char('_') + QString::number(index);
 }
 
 // "fra" and the caption's letters and digits: " Company Address " -> "fraCompanyAddress".
@@ -109,11 +105,11 @@ QWidget* FormBuilder::withCodeParts(QLineEdit* box, const FormCodeBox& code)
     auto* h = new QHBoxLayout(line);
     h->setContentsMargins(0, 0, 0, 0);
     auto* button = new QPushButton(QStringLiteral("..."), line);
-    button->setObjectName(arrayName(names_.listButton, code.button));
+    button->setObjectName(names_.of(names_.listButton, code.button));
     button->setFixedWidth(24);
     button->setFocusPolicy(Qt::NoFocus);   // F3 in the box opens the list from the keyboard
     auto* label = new QLabel(line);
-    label->setObjectName(arrayName(names_.description, code.label));
+    label->setObjectName(names_.of(names_.description, code.label));
     label->setStyleSheet(WindowColours::descriptionStyle());
     label->setMinimumWidth(120);
     h->addWidget(box, 1);
@@ -122,6 +118,21 @@ QWidget* FormBuilder::withCodeParts(QLineEdit* box, const FormCodeBox& code)
     listButton_.insert(code.button, button);
     description_.insert(code.label, label);
     return line;
+}
+
+void FormBuilder::addBoxRow(QFormLayout* rows, const FormControl& control, QWidget* box, QWidget* field)
+{
+    const QString caption = QString::fromLatin1(control.caption);
+    box->setAccessibleName(caption.trimmed());
+    if (boxFont_)
+        box->setFont(*boxFont_);
+    FocusColours::attach(box);
+    QString forMessages = caption.trimmed();
+    const QString frame = QString::fromLatin1(control.frame).trimmed();
+    if (!frame.isEmpty() && !placements_.value(placementKey(control.tab, QString::fromLatin1(control.frame))).window)
+        forMessages += QStringLiteral(" (") + frame + QLatin1Char(')');
+    captions_.insert(box, forMessages);
+    rows->addRow(captionLabel(caption, box), field);
 }
 
 void FormBuilder::build(std::span<const FormControl> controls, std::span<const FormCodeBox> codeBoxes)
@@ -133,34 +144,44 @@ void FormBuilder::build(std::span<const FormControl> controls, std::span<const F
         const QString caption = QString::fromLatin1(control.caption);
         switch (control.kind) {
         case FormKind::Text:
+        case FormKind::Year:
         case FormKind::Date: {
-            const bool isDate = control.kind == FormKind::Date;
-            QLineEdit* box = isDate ? new DateBox : new QLineEdit;
-            box->setObjectName(arrayName(isDate ? names_.date : names_.text, control.index));
-            box->setAccessibleName(caption.trimmed());
-            if (boxFont_)
-                box->setFont(*boxFont_);
-            FocusColours::attach(box);
-            QString forMessages = caption.trimmed();
-            const QString frame = QString::fromLatin1(control.frame).trimmed();
-            if (!frame.isEmpty() && !placements_.value(placementKey(control.tab, QString::fromLatin1(control.frame))).window)
-                forMessages += QStringLiteral(" (") + frame + QLatin1Char(')');
-            captions_.insert(box, forMessages);
-            QWidget* field = box;
-            if (isDate) {
+            QLineEdit* box = nullptr;
+            QWidget* field = nullptr;
+            if (control.kind == FormKind::Date) {
+                box = new DateBox;
+                box->setObjectName(names_.of(names_.date, control.index));
                 date_.insert(control.index, static_cast<DateBox*>(box));
+            } else if (control.kind == FormKind::Year) {
+                box = new QLineEdit;
+                box->setObjectName(names_.of(names_.date, control.index));
+                box->setInputMask(QStringLiteral("0000"));
+                year_.insert(control.index, box);
             } else {
+                box = new QLineEdit;
+                box->setObjectName(names_.of(names_.text, control.index));
                 TypedTextGuard::set(box, textGuards_);
                 text_.insert(control.index, box);
                 if (const FormCodeBox* code = codeBoxOfBox(control.index))
                     field = withCodeParts(box, *code);
             }
-            rows->addRow(captionLabel(caption, box), field);
+            addBoxRow(rows, control, box, field ? field : box);
+            break;
+        }
+        case FormKind::MultiLine: {
+            // Three lines high; Tab leaves it, as in every other box.
+            auto* box = new QPlainTextEdit;
+            box->setObjectName(names_.of(names_.text, control.index));
+            box->setTabChangesFocus(true);
+            box->setFixedHeight(box->fontMetrics().lineSpacing() * 3 + 10);
+            TypedTextGuard::set(box, textGuards_);
+            multiLine_.insert(control.index, box);
+            addBoxRow(rows, control, box, box);
             break;
         }
         case FormKind::Check: {
             auto* check = new QCheckBox(caption);
-            check->setObjectName(arrayName(names_.check, control.index));
+            check->setObjectName(names_.of(names_.check, control.index));
             check_.insert(control.index, check);
             rows->addRow(check);
             break;
@@ -168,13 +189,13 @@ void FormBuilder::build(std::span<const FormControl> controls, std::span<const F
         case FormKind::Options: {
             // A pair of options keeps to itself: a row of its own holds it.
             auto* pair = new QWidget;
-            pair->setObjectName(arrayName(names_.option, control.index) + QStringLiteral("_pair"));
+            pair->setObjectName(names_.of(names_.option, control.index) + QStringLiteral("_pair"));
             auto* h = new QHBoxLayout(pair);
             h->setContentsMargins(0, 0, 0, 0);
             auto* first = new QRadioButton(caption, pair);
             auto* second = new QRadioButton(QString::fromLatin1(control.secondCaption), pair);
-            first->setObjectName(arrayName(names_.option, control.index));
-            second->setObjectName(arrayName(names_.option, control.secondIndex));
+            first->setObjectName(names_.of(names_.option, control.index));
+            second->setObjectName(names_.of(names_.option, control.secondIndex));
             h->addWidget(first);
             h->addWidget(second);
             option_.insert(control.index, first);
@@ -195,6 +216,10 @@ void FormBuilder::finishPages()
 void FormBuilder::onChange(const std::function<void()>& changed) const
 {
     for (QLineEdit* box : text_)
+        QObject::connect(box, &QLineEdit::textChanged, window_, changed);
+    for (QPlainTextEdit* box : multiLine_)
+        QObject::connect(box, &QPlainTextEdit::textChanged, window_, changed);
+    for (QLineEdit* box : year_)
         QObject::connect(box, &QLineEdit::textChanged, window_, changed);
     for (DateBox* box : date_)
         QObject::connect(box, &QLineEdit::textChanged, window_, changed);
@@ -217,6 +242,10 @@ QList<QWidget*> FormBuilder::controls(const FormControl& control) const
     switch (control.kind) {
     case FormKind::Text:
         return {text(control.index)};
+    case FormKind::MultiLine:
+        return {multiLine(control.index)};
+    case FormKind::Year:
+        return {year(control.index)};
     case FormKind::Date:
         return {date(control.index)};
     case FormKind::Check:

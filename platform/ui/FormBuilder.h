@@ -10,8 +10,9 @@
 // and options carry their own captions; a code box (listed separately) gets a list button
 // and a description label beside it. Every control, label, frame and page gets an object
 // name ("txtFileValue_40", "txtFileValue_40_caption", "fraCompanyAddress", "sstFileValue_page2")
-// and every box the accessible name of its caption. Looks come from WindowColours; the
-// boxes get the focus colours. Keys are not the builder's: EntryKeys::install the window.
+// and every box the accessible name of its caption; a window whose arrays are indexed in
+// brackets ("txtFileValue(7)") says so in its FormArrayNames. Looks come from WindowColours;
+// the boxes get the focus colours. Keys are not the builder's: EntryKeys::install the window.
 //
 //     FormBuilder form(this);
 //     form.addTabs(tabs, {"General", "Payroll"});
@@ -38,13 +39,16 @@ class QCheckBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QVBoxLayout;
 class QWidget;
 
-enum class FormKind { Text, Date, Check, Options };
+// Text: one line; MultiLine: a text box of a few lines (in the text array); Year: four
+// digits or nothing ("####", in the date array); Date: a DateBox.
+enum class FormKind { Text, MultiLine, Year, Date, Check, Options };
 
 struct FormControl {
     static constexpr int NoTab = -1;   // the rows above the tab control
@@ -74,6 +78,14 @@ struct FormArrayNames {
     QString option = QStringLiteral("optFileValue");
     QString listButton = QStringLiteral("cmdShowList");
     QString description = QStringLiteral("lblDescription");
+    // "txtFileValue(7)" instead of "txtFileValue_7".
+    bool bracketed = false;
+
+    QString of(const QString& array, int index) const
+    {
+        return bracketed ? array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')')
+                         : array + QLatin1Char('_') + QString::number(index);
+    }
 };
 
 class FormBuilder {
@@ -101,6 +113,8 @@ public:
     void onListButton(const std::function<void(int button)>& pick) const;
 
     QLineEdit* text(int index) const { return text_.value(index); }
+    QPlainTextEdit* multiLine(int index) const { return multiLine_.value(index); }
+    QLineEdit* year(int index) const { return year_.value(index); }
     DateBox* date(int index) const { return date_.value(index); }
     QCheckBox* check(int index) const { return check_.value(index); }
     QRadioButton* option(int index) const { return option_.value(index); }
@@ -121,6 +135,8 @@ public:
 private:
     QFormLayout* rowsFor(const FormControl& control);
     QWidget* withCodeParts(QLineEdit* box, const FormCodeBox& code);
+    // A box's row: its caption label at the left, `field` (the box, or the box with its code parts).
+    void addBoxRow(QFormLayout* rows, const FormControl& control, QWidget* box, QWidget* field);
 
     QWidget* window_;
     FormArrayNames names_;
@@ -139,6 +155,8 @@ private:
     int textGuards_ = TypedTextGuard::None;
 
     QMap<int, QLineEdit*> text_;
+    QMap<int, QPlainTextEdit*> multiLine_;
+    QMap<int, QLineEdit*> year_;
     QMap<int, DateBox*> date_;
     QMap<int, QCheckBox*> check_;
     QMap<int, QRadioButton*> option_;

@@ -9,7 +9,7 @@
 #include "database/DatabaseError.h"
 
 #include <QFrame>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,12 +46,14 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
 
     auto* entryFrame = new QGroupBox(table.entryFrameCaption, this);
     entryFrame->setObjectName(QStringLiteral("Frame1"));
-    auto* entryLayout = new QGridLayout(entryFrame);
-    controls_ = new HistoryEntryControls(table.fields, entryFrame, entryLayout, lists);
+    auto* entryLayout = new QVBoxLayout(entryFrame);
+    auto* entryRows = new QFormLayout;
+    entryLayout->addLayout(entryRows);
+    controls_ = new HistoryEntryBoxes(table.fields, entryFrame, entryRows, lists);
     cmdSave = new QPushButton(table.saveButton.caption, entryFrame);
     cmdSave->setObjectName(table.saveButton.name);
-    entryLayout->addWidget(cmdSave, int(table.fields.size()), 2, Qt::AlignRight);
-    entryLayout->setRowStretch(int(table.fields.size()) + 1, 1);
+    entryLayout->addWidget(cmdSave, 0, Qt::AlignRight);
+    entryLayout->addStretch();
 
     cmdExit = new QPushButton(QStringLiteral("Close"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
@@ -89,7 +91,7 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     connect(cmdSave, &QPushButton::clicked, this, &InlineListWindow::SaveEntry);
     connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
     connect(mshList, &QAbstractItemView::clicked, this, &InlineListWindow::PickCurrentRow);
-    connect(controls_, &HistoryEntryControls::edited, this, [this](int field) {
+    connect(controls_, &HistoryEntryBoxes::edited, this, [this](int field) {
         controls_->read(logic_.entry());
         logic_.edited(field);
         updateButtons();

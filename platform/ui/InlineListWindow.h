@@ -5,7 +5,7 @@
 // it the medical record, education, membership or accomplishment window.
 
 #include "EmployeeListForm.h"
-#include "HistoryEntryControls.h"
+#include "HistoryEntryBoxes.h"
 #include "InlineListLogic.h"
 
 #include <QWidget>
@@ -22,7 +22,7 @@ public:
 
     EmployeeListForm& listForm() { return *form_; }
     InlineListLogic& logic() { return logic_; }
-    HistoryEntryControls& controls() { return *controls_; }
+    HistoryEntryBoxes& controls() { return *controls_; }
     FlexGrid* grid() const { return mshList; }
     QString shownEmpnum() const { return shownEmpnum_; }
 
@@ -48,7 +48,7 @@ private:
     const InlineListTable& table_;
     InlineListLogic logic_;
     EmployeeListForm* form_ = nullptr;
-    HistoryEntryControls* controls_ = nullptr;
+    HistoryEntryBoxes* controls_ = nullptr;
     QGroupBox* fmeList = nullptr;
     FlexGrid* mshList = nullptr;
     QPushButton* cmdAdd = nullptr;

@@ -19,6 +19,12 @@ inline const QColor FocusText(0, 0, 128);
 inline const QColor CaptionBackground(164, 191, 242);
 // Frame captions (dark red).
 inline const QColor FrameCaption(192, 0, 0);
+// The red-brown caption of a list form's " Profile Info " frame.
+inline const QColor ProfileFrameCaption(192, 64, 0);
+// The read-only boxes of that frame: dark blue text on the entry background.
+inline const QColor ProfileBoxText(0, 0, 128);
+// The red key labels beside buttons and pointers ("F3", "F9").
+inline const QColor KeyLabelText(192, 0, 0);
 // The description shown beside a code box.
 inline const QColor DescriptionBackground(226, 208, 160);
 inline const QColor DescriptionText(128, 0, 0);
@@ -35,6 +41,14 @@ inline const QColor PleaseWaitBackground(125, 173, 225);
 // The main window's area behind its windows.
 inline const QColor MainAreaBackground(27, 80, 143);
 
+// The employee file's buttons: tan with black captions; under the mouse pointer light tan
+// with a red caption (ButtonFace, DescriptionBackground, FrameCaption).
+inline const QColor ButtonBorder(120, 100, 80);
+inline const QColor DisabledButtonText(120, 110, 100);
+// The employee number box of the employee file: dark red on pale yellow.
+inline const QColor NumberBoxBackground(255, 255, 192);
+inline const QColor NumberBoxText(128, 0, 0);
+
 // Style sheets for the looks above.
 inline QString rgb(const QColor& c)
 {
@@ -46,6 +60,25 @@ inline QString entryStyle() { return QStringLiteral("background-color: %1;").arg
 inline QString descriptionStyle()
 {
     return QStringLiteral("background-color: %1; color: %2;").arg(rgb(DescriptionBackground), rgb(DescriptionText));
+}
+inline QString profileFrameStyle() { return QStringLiteral("QGroupBox { color: %1; }").arg(rgb(ProfileFrameCaption)); }
+inline QString profileBoxStyle()
+{
+    return QStringLiteral("QLineEdit { background-color: %1; color: %2; }").arg(rgb(EntryBackground), rgb(ProfileBoxText));
+}
+inline QString keyLabelStyle() { return QStringLiteral("QLabel { color: %1; }").arg(rgb(KeyLabelText)); }
+inline QString numberBoxStyle()
+{
+    return QStringLiteral("QLineEdit { background: %1; color: %2; }").arg(rgb(NumberBoxBackground), rgb(NumberBoxText));
+}
+// The looks of the push buttons named `name` under the window the sheet is set on.
+inline QString hoverButtonStyle(const QString& name)
+{
+    return QStringLiteral("QPushButton#%1 { background: %2; color: black; border: 1px solid %3; padding: 2px; }"
+                          "QPushButton#%1:hover { background: %4; color: %5; }"
+                          "QPushButton#%1:disabled { color: %6; }")
+        .arg(name, rgb(ButtonFace), rgb(ButtonBorder), rgb(DescriptionBackground), rgb(FrameCaption),
+             rgb(DisabledButtonText));
 }
 inline QString buttonStyle() { return QStringLiteral("background-color: %1;").arg(rgb(ButtonFace)); }
 

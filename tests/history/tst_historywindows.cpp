@@ -23,6 +23,7 @@
 #include "support/WhenModal.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -257,6 +258,107 @@ private slots:
         entry.multipleSaveButton()->click();
         QVERIFY(entry.saveButton()->isEnabled() && entry.multipleSaveButton()->isEnabled());
         QCOMPARE(QApplication::focusWidget(), entry.findChild<QWidget*>("txtFileValue(1)"));
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::Yes);
+        QVERIFY(entry.close());
+    }
+
+    // Another user's open change of the same row makes the database refuse the save (after
+    // the lock wait): the inline list and the entry window both keep Save enabled and what was
+    // typed, and the same Save goes through once the other user is done.
+    void refusedSaveKeepsTheEntry()
+    {
+        run("sp_SaveEmployeeMedicalRecord", {"000101", "M1", "yearly", "03/01/2024", "", "FIT"});
+        const QStringList training = {"000101", "03/01/2024", "", "T1", "0", "0", "0", "V1", "C1", "8", "", "", "", "0"};
+        run("sp_SaveEmployeeTraining", training);
+        auto other = Database::open(t_->url(), QStringLiteral("otherUser"));
+        auto holdRows = [&] {
+            other->begin();
+            other->run(TextStatement("sp_SaveEmployeeMedicalRecord", {"000101", "M1", "other", "03/01/2024", "", "FIT"}));
+            other->run(TextStatement("sp_SaveEmployeeTraining", training));
+        };
+        // SQLite refuses the write lock at the start of the save, PostgreSQL the row itself.
+        auto expectRefusal = [&](const QString& title, const QString& procedure) {
+            messages_->expect((TestDatabase::onPostgres() ? procedure : QStringLiteral("begin transaction"))
+                                  + QStringLiteral(": another user is changing the same data; waited %1 seconds, try again")
+                                        .arg(Database::LockWaitSeconds),
+                              MessageFlags::Critical, title);
+        };
+
+        // The inline list.
+        frmMedicalRecord& w = openFor<frmMedicalRecord>("0", "000101");
+        clickRow(w.grid(), 1);
+        type(&w, "dtpFileValue(1)", "03/05/2024");
+        auto* save = w.findChild<QPushButton*>("cmdSaveMedicalRecord");
+        holdRows();
+        expectRefusal("Medical Record Profile", "sp_SaveEmployeeMedicalRecord");
+        save->click();
+        other->rollback();
+        QVERIFY(save->isEnabled());
+        QCOMPARE(w.findChild<DateBox*>("dtpFileValue(1)")->dateText(), QStringLiteral("03/05/2024"));
+        QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).text(0, 3), QString());
+        messages_->expect("MedicalRecord entry has been successfully saved.", 0, "Medical Record Profile");
+        save->click();
+        QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).text(0, 3), QStringLiteral("03/05/2024"));
+        QVERIFY(!save->isEnabled());
+
+        // The entry window, opened on the listed row.
+        Windows::PropertiesOf<frmTrainingFile>() = {{{"TrainingEmpnum", "000101"},
+                                                     {"TrainingStartDate", "03/01/2024"},
+                                                     {"TrainingTitle", "FIRST AID"},
+                                                     {"TrainingVenue", "MAIN HALL"},
+                                                     {"TrainingConductedBy", "RED CROSS"}},
+                                                    {"000101", "03/01/2024", "T1"},
+                                                    1};
+        frmTrainingFile& entry = Windows::Default<frmTrainingFile>();
+        entry.show();
+        QApplication::setActiveWindow(&entry);
+        type(&entry, "txtFileValue(4)", "SO-9");
+        holdRows();
+        const QString t = QStringLiteral("Employee Training File");
+        messages_->expect("Are you sure you want to save?", 4, t, MessageResult::Yes);
+        expectRefusal(t, "sp_SaveEmployeeTraining");
+        entry.saveButton()->click();
+        other->rollback();
+        QVERIFY(entry.saveButton()->isEnabled());
+        QCOMPARE(text(&entry, "txtFileValue(4)"), QStringLiteral("SO-9"));
+        QCOMPARE(run("sp_GetEmployeeTraining", {"000101"}).text(0, 1), QString());
+        messages_->expect("Are you sure you want to save?", 4, t, MessageResult::Yes)
+            .expect("Training File has been successfully saved.", 64, t);
+        entry.saveButton()->click();
+        QCOMPARE(run("sp_GetEmployeeTraining", {"000101"}).text(0, 1), QStringLiteral("SO-9"));
+        QVERIFY(!entry.saveButton()->isEnabled());
+    }
+
+    // The entry's boxes in their table's order: Down walks them (not out of the locked
+    // employee number upwards), Tab leaves the multi-line remarks for the check boxes, and F3
+    // in a code box picks from its list into the box and its description.
+    void entryBoxesKeysAndOrder()
+    {
+        Windows::PropertiesOf<frmTrainingFile>() = {{{"TrainingEmpnum", "000101"}}, {}, 0};
+        frmTrainingFile& entry = Windows::Default<frmTrainingFile>();
+        entry.show();
+        QApplication::setActiveWindow(&entry);
+        QWidget* empnum = entry.findChild<QWidget*>("txtFileValue(0)");
+        empnum->setFocus();
+        QTest::keyClick(empnum, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), empnum);
+        const char* order[] = {"dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(1)", "txtFileValue(2)", "txtFileValue(3)",
+                               "txtFileValue(4)", "txtFileValue(5)", "txtFileValue(6)", "txtFileValue(7)"};
+        for (const char* name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
+        QVERIFY(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("chkIndicator(0)"));
+
+        ScriptedLookup lookup;
+        lookup.pick(QStringLiteral("objTrainingVenue"), QStringLiteral("V1"));
+        QTest::keyClick(entry.findChild<QWidget*>("txtFileValue(2)"), Qt::Key_F3);
+        QCOMPARE(text(&entry, "txtFileValue(2)"), QStringLiteral("V1"));
+        QCOMPARE(entry.findChild<QLabel*>("lblDescription(2)")->text(), QStringLiteral("MAIN HALL"));
+        QVERIFY(entry.saveButton()->isEnabled());
+        QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
         messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::Yes);
         QVERIFY(entry.close());
     }

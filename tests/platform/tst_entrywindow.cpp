@@ -249,6 +249,34 @@ private slots:
         QCOMPARE(textBefore, QStringLiteral("O"));   // seen before the box took the key
         QCOMPARE(f.name->text(), QStringLiteral("O`"));
     }
+
+    // Leaving a box is told when the focus goes to another control, not when the window
+    // only loses the activation; a released key after the box took it; the window's
+    // activation every time it becomes the active window.
+    void leavingReleasingAndActivation()
+    {
+        Window f;
+        QStringList told;
+        EntryKeys::onFocusLeft(f.name, [&] { told << "left " + f.name->text(); });
+        EntryKeys::onKeyReleased(f.hired, [&] { told << "released " + f.hired->Text(); });
+        EntryKeys::onActivated(&f.w, [&] { told << "activated"; });
+        QTRY_VERIFY(f.name->hasFocus());
+        QTest::keyClicks(f.name, "ab");
+        QTest::keyClick(f.name, Qt::Key_Tab);
+        QTRY_VERIFY(!f.name->hasFocus());
+        f.hired->setFocus();
+        f.hired->home(false);
+        QTest::keyClick(f.hired, Qt::Key_1);
+        f.name->setFocus();
+        QTRY_VERIFY(f.name->hasFocus());
+        QWidget other;   // another window takes the activation: the box is not left
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        QCOMPARE(told, (QStringList{"left AB", "released 1-/--/----", "activated"}));
+    }
 };
 
 QTEST_MAIN(tst_entrywindow)

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -117,6 +118,46 @@ private slots:
         QCOMPARE(changes, 5);
         f.form.listButton(5)->click();
         QCOMPARE(picks, QList<int>({5}));
+    }
+
+    // Arrays indexed in brackets, a box of several lines and a year box: named, captioned,
+    // guarded and reported like the other boxes; the year box takes four digits only.
+    void bracketedNamesMultiLineAndYear()
+    {
+        const FormControl rows[] = {
+            {FormKind::MultiLine, 8, FormControl::NoTab, "", "Remarks ", Remark},
+            {FormKind::Year, 0, FormControl::NoTab, "", "Year From ", Hired},
+            {FormKind::Text, 7, FormControl::NoTab, "", "Level ", Name},
+        };
+        const FormCodeBox code[] = {{7, 7, 7}};
+        QWidget w;
+        auto* top = new QFormLayout(&w);
+        FormArrayNames names;
+        names.bracketed = true;
+        FormBuilder form(&w, names);
+        form.setRows(FormControl::NoTab, "", top);
+        form.setTextGuards(TypedTextGuard::UpperCase);
+        form.build(rows, code);
+        int changes = 0;
+        form.onChange([&] { ++changes; });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        for (const char* name : {"txtFileValue(8)", "dtpFileValue(0)", "txtFileValue(7)", "cmdShowList(7)",
+                                 "lblDescription(7)", "txtFileValue(8)_caption"})
+            QVERIFY2(w.findChild<QWidget*>(name), name);
+        QCOMPARE(w.findChild<QPlainTextEdit*>("txtFileValue(8)"), form.multiLine(8));
+        QCOMPARE(form.multiLine(8)->accessibleName(), QStringLiteral("Remarks"));
+        QCOMPARE(form.controls(rows[1]), QList<QWidget*>({form.year(0)}));
+
+        QTest::keyClicks(form.multiLine(8), "ok");
+        QCOMPARE(form.multiLine(8)->toPlainText(), QStringLiteral("OK"));
+        QCOMPARE(changes, 2);
+        form.year(0)->setFocus();
+        form.year(0)->setCursorPosition(0);
+        QTest::keyClicks(form.year(0), "2x0245");
+        QCOMPARE(form.year(0)->text(), QStringLiteral("2024"));
+        QVERIFY(changes > 2);
     }
 };
 

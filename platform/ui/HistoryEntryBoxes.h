@@ -1,32 +1,31 @@
 #pragma once
-// The boxes of a history entry, made from its field table: a caption label and a box per
-// field (a code box with its list button and description label, a date box, a check box,
-// a pair of option buttons), with the entry windows' looks and keys. It copies the boxes
-// into an HistoryEntry and back, opens a code box's pick list (its button, F3 in the box),
-// and reports a change the user made. The inline list and the entry window both use it.
+// The boxes of a history entry on a window: FormBuilder makes them from the entry's field
+// table (a code box with its list button and description, date and year boxes, multi-line
+// boxes, check boxes, a pair of options); this copies them into an HistoryEntry and back,
+// opens a code box's pick list (its button, F3 in the box) and reports a change the user
+// made. The inline list and the entry window both use it.
 
+#include "FormBuilder.h"
 #include "HistoryEntry.h"
 
 #include <QHash>
 #include <QObject>
 #include <QVector>
 
-class QGridLayout;
+class QFormLayout;
 class QLabel;
-class QPushButton;
 class QWidget;
 
-class HistoryEntryControls : public QObject {
+class HistoryEntryBoxes : public QObject {
     Q_OBJECT
 public:
-    // Makes the controls in `layout` (rows from `firstRow`), as children of `parent`.
-    HistoryEntryControls(const QVector<HistoryField>& fields, QWidget* parent, QGridLayout* layout, ListOf lists,
-                         int firstRow = 0);
+    // Makes the boxes as rows of `rows`, on `window`.
+    HistoryEntryBoxes(const QVector<HistoryField>& fields, QWidget* window, QFormLayout* rows, ListOf lists);
 
     QWidget* box(int field) const { return boxes_.value(field); }
     QWidget* box(const QString& name) const;
-    QLabel* description(int field) const { return descriptions_.value(field); }
-    // The boxes in focus order (option buttons both).
+    QLabel* description(int field) const;
+    // The boxes in focus order (option buttons both), the locked ones left out.
     QList<QWidget*> focusOrder() const;
 
     // Box contents <-> entry values. Filling the boxes is no change by the user.
@@ -46,8 +45,9 @@ signals:
 private:
     const QVector<HistoryField>& fields_;
     ListOf lists_;
+    FormBuilder form_;
     QHash<int, QWidget*> boxes_;
     QHash<int, QWidget*> secondOption_;
-    QHash<int, QLabel*> descriptions_;
+    QHash<int, int> indexes_;   // field -> index in its control array
     bool filling_ = false;
 };
