@@ -367,6 +367,7 @@ const PopupListTable& ServiceRecordList()
         t.listFrameCaption = QString();
         t.addButton = {QStringLiteral("cmdNew"), QStringLiteral("Ctrl+N - Add")};
         t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral(" ESC - Close")};
+        t.keyButtonCaptions = {QStringLiteral("F9"), QStringLiteral("F10")};
         t.keys = {{Qt::Key_N, Qt::ControlModifier, ListAction::Add},   {Qt::Key_E, Qt::ControlModifier, ListAction::Edit},
                   {Qt::Key_D, Qt::ControlModifier, ListAction::Delete}, {Qt::Key_Escape, Qt::NoModifier, ListAction::Close},
                   {Qt::Key_F3, Qt::NoModifier, ListAction::Previous},   {Qt::Key_F4, Qt::NoModifier, ListAction::Next},
@@ -376,6 +377,11 @@ const PopupListTable& ServiceRecordList()
         t.visibleOnRefill = t.visibleOnLoad;
         t.formatColumns = QStringLiteral("(1)(2)(4)(6)(11)(12)(13)(14)(15)(16)(17)(18)");
         t.messageTitle = QStringLiteral("Employee Service Record");
+        // The header shows the course and level of the employee's first education row;
+        // civil status and gender are filled but out of sight.
+        t.headerOrder = {0, 3, 4, 5, 2, 7, 8};
+        t.headerProcedure = QStringLiteral("sp_GetEmployeeEducation");
+        t.headerBoxes = {{7, QStringLiteral("Course "), 2}, {8, QStringLiteral("Educ'l Level "), 0}};
         t.empnumProperty = QStringLiteral("ServiceRecordEmpnum");
         auto p = [](const char* name, int column, const char* whenNew = "") {
             return EntryProperty{QString::fromLatin1(name), column, QString::fromLatin1(whenNew), false};

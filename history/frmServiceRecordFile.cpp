@@ -7,61 +7,70 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FocusColours.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/ShapeKeys.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "startup/modPersonnelMiscs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
 
 using B = clsServiceRecordEntry;
 
-// The boxes in tab order: box, object name, label, whether it lies in the details frame.
-struct BoxPlace {
-    B::Box box;
-    const char* name;
-    const char* label;
-    bool details;
+// The window's controls in tab order: kind, index in its array, frame, caption, box. The
+// boxes after the remarks lie in the details frame, in two columns of four, which the
+// window's height shows or hides.
+const char* const DetailsLeft = "@detailsLeft";
+const char* const DetailsRight = "@detailsRight";
+const FormControl Controls[] = {
+    {FormKind::Text, 0, FormControl::NoTab, "", "Employee # ", B::Empnum},
+    {FormKind::Date, 0, FormControl::NoTab, "", "Start Date ", B::DateStart},
+    {FormKind::Date, 1, FormControl::NoTab, "", "End Date ", B::DateEnd},
+    {FormKind::Text, 17, FormControl::NoTab, "", "End Status ", B::EndStatus},
+    {FormKind::Text, 1, FormControl::NoTab, "", "Designation / Position ", B::PositionCode},
+    {FormKind::Text, 2, FormControl::NoTab, "", "Company Name ", B::CompanyCode},
+    {FormKind::Text, 18, FormControl::NoTab, "", "Department ", B::Department},
+    {FormKind::Text, 3, FormControl::NoTab, "", "Employment Type ", B::EmpTypeCode},
+    {FormKind::Text, 4, FormControl::NoTab, "", "Annual Rate ", B::Salary},
+    {FormKind::Text, 5, FormControl::NoTab, "", "Pay Cycle ", B::SalCycleCode},
+    {FormKind::Text, 6, FormControl::NoTab, "", "Total Allowance ", B::Allowance},
+    {FormKind::Text, 7, FormControl::NoTab, "", "Pay Cycle ", B::AllowCycleCode},
+    {FormKind::Text, 8, FormControl::NoTab, "", "Remarks ", B::RemarksCode},
+    {FormKind::Text, 9, FormControl::NoTab, DetailsLeft, "Monthly Rate ", B::MonthRate},
+    {FormKind::Text, 10, FormControl::NoTab, DetailsLeft, "Longevity Rate ", B::Longevity},
+    {FormKind::Text, 11, FormControl::NoTab, DetailsLeft, "Hazard Pay ", B::HazardPay},
+    {FormKind::Text, 16, FormControl::NoTab, DetailsLeft, "Masteral Rate ", B::Masteral},
+    {FormKind::Text, 12, FormControl::NoTab, DetailsRight, "PERAA", B::PERA},
+    {FormKind::Text, 13, FormControl::NoTab, DetailsRight, "Subsistence ", B::Subsistence},
+    {FormKind::Text, 14, FormControl::NoTab, DetailsRight, "Add. Comp. ", B::AddCom},
+    {FormKind::Text, 15, FormControl::NoTab, DetailsRight, "Laundry ", B::Laundry},
 };
 
-const BoxPlace Places[] = {
-    {B::Empnum, "txtFileValue(0)", "Employee # ", false},       {B::DateStart, "dtpFileValue(0)", "Start Date ", false},
-    {B::DateEnd, "dtpFileValue(1)", "End Date ", false},        {B::EndStatus, "txtFileValue(17)", "End Status ", false},
-    {B::PositionCode, "txtFileValue(1)", "Designation / Position ", false},
-    {B::CompanyCode, "txtFileValue(2)", "Company Name ", false}, {B::Department, "txtFileValue(18)", "Department ", false},
-    {B::EmpTypeCode, "txtFileValue(3)", "Employment Type ", false}, {B::Salary, "txtFileValue(4)", "Annual Rate ", false},
-    {B::SalCycleCode, "txtFileValue(5)", "Pay Cycle ", false},  {B::Allowance, "txtFileValue(6)", "Total Allowance ", false},
-    {B::AllowCycleCode, "txtFileValue(7)", "Pay Cycle ", false}, {B::RemarksCode, "txtFileValue(8)", "Remarks ", false},
-    {B::MonthRate, "txtFileValue(9)", "Monthly Rate ", true},   {B::Longevity, "txtFileValue(10)", "Longevity Rate ", true},
-    {B::HazardPay, "txtFileValue(11)", "Hazard Pay ", true},    {B::Masteral, "txtFileValue(16)", "Masteral Rate ", true},
-    {B::PERA, "txtFileValue(12)", "PERAA", true},               {B::Subsistence, "txtFileValue(13)", "Subsistence ", true},
-    {B::AddCom, "txtFileValue(14)", "Add. Comp. ", true},       {B::Laundry, "txtFileValue(15)", "Laundry ", true},
-};
+// The code boxes: box, list button and description (the department's button and description are 0).
+const FormCodeBox CodeBoxes[] = {{1, 1, 1}, {2, 2, 2}, {18, 0, 0}, {3, 3, 3}, {5, 5, 5}, {7, 7, 7}, {8, 8, 8}};
 
-// The list button's index of a code box (also the index of its description).
-QString buttonIndex(B::Box b)
-{
-    switch (b) {
-    case B::Department: return QStringLiteral("(0)");
-    case B::PositionCode: return QStringLiteral("(1)");
-    case B::CompanyCode: return QStringLiteral("(2)");
-    case B::EmpTypeCode: return QStringLiteral("(3)");
-    case B::SalCycleCode: return QStringLiteral("(5)");
-    case B::AllowCycleCode: return QStringLiteral("(7)");
-    case B::RemarksCode: return QStringLiteral("(8)");
-    default: return QString();
-    }
-}
+// The window's size in twips: a fixed width, and a height that shows or hides the details.
+constexpr int WidthTwips = 7110;
+constexpr int HeightWithDetails = 6650;
+constexpr int HeightWithoutDetails = 4800;
+// Each row's box height, so that the boxes above the details fit the lower height.
+constexpr int BoxHeightTwips = 285;
 
 QWidget* mainWindow()
 {
@@ -84,57 +93,50 @@ frmServiceRecordFile::frmServiceRecordFile()
     : QDialog(mainWindow()), record_(PayrollConnection(), HistoryTables::ProgramLists())
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowTitle(QStringLiteral(" Service Record File"));
     auto* layout = new QVBoxLayout(this);
-    auto* main = new QGridLayout;
-    details_ = new QFrame(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(2);
+    auto* main = new QFormLayout;
+    main->setVerticalSpacing(1);
+    layout->addLayout(main);
+    details_ = new QGroupBox(QStringLiteral(" Aditional Details "), this);
     details_->setObjectName(QStringLiteral("fraDetails"));
-    auto* detailsLayout = new QGridLayout(details_);
-    int mainRow = 0;
-    int detailRow = 0;
+    details_->setStyleSheet(WindowColours::frameStyle());
+    auto* detailColumns = new QHBoxLayout(details_);
+    detailColumns->setContentsMargins(4, 2, 4, 2);
+    auto* detailsLeft = new QFormLayout;
+    auto* detailsRight = new QFormLayout;
+    for (QFormLayout* column : {detailsLeft, detailsRight}) {
+        column->setVerticalSpacing(1);
+        detailColumns->addLayout(column);
+    }
+    layout->addWidget(details_);
+    layout->addStretch();
+
+    FormArrayNames names;
+    names.bracketed = true;
+    FormBuilder form(this, names);
+    form.setRows(FormControl::NoTab, QString(), main);
+    form.setRows(FormControl::NoTab, QString::fromLatin1(DetailsLeft), detailsLeft);
+    form.setRows(FormControl::NoTab, QString::fromLatin1(DetailsRight), detailsRight);
+    form.setTextGuards(TypedTextGuard::Both);
+    form.build(Controls, CodeBoxes);
     QWidget* previous = nullptr;
-    for (const BoxPlace& place : Places) {
-        QWidget* parent = place.details ? static_cast<QWidget*>(details_) : this;
-        QGridLayout* grid = place.details ? detailsLayout : main;
-        int& row = place.details ? detailRow : mainRow;
-        const bool isDate = place.box == B::DateStart || place.box == B::DateEnd;
-        QLineEdit* box = isDate ? new DateBox(parent) : new QLineEdit(parent);
-        box->setObjectName(QString::fromLatin1(place.name));
-        box->setReadOnly(place.box == B::Empnum);
-        if (!isDate)
-            TypedTextGuard::set(box, TypedTextGuard::Both);
-        FocusColours::attach(box);
-        boxes_.insert(place.box, box);
-        auto* label = new QLabel(QString::fromLatin1(place.label), parent);
-        label->setBuddy(box);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
-        if (B::listOf(place.box)) {
-            const QString index = buttonIndex(place.box);
-            auto* button = new QPushButton(QStringLiteral("..."), parent);
-            button->setObjectName(QStringLiteral("cmdShowList") + index);
-            button->setFocusPolicy(Qt::NoFocus);
-            auto* description = new QLabel(parent);
-            description->setObjectName(QStringLiteral("lblDescription") + index);
-            description->setMinimumWidth(180);
-            descriptions_.insert(place.box, description);
-            grid->addWidget(button, row, 2);
-            grid->addWidget(description, row, 3);
-            const B::Box b = place.box;
-            connect(button, &QPushButton::clicked, this, [this, b] { pick(b); });
+    for (const FormControl& c : Controls) {
+        const B::Box b = B::Box(c.field);
+        QLineEdit* box = c.kind == FormKind::Date ? form.date(c.index) : form.text(c.index);
+        box->setFixedHeight(Twips::toPixels(BoxHeightTwips));
+        boxes_.insert(b, box);
+        if (const FormCodeBox* code = form.codeBoxOfBox(c.index); code && B::listOf(b)) {
+            descriptions_.insert(b, form.description(code->label));
+            form.listButton(code->button)->setFixedHeight(Twips::toPixels(BoxHeightTwips));
+            form.description(code->label)->setFixedHeight(Twips::toPixels(BoxHeightTwips));
+            connect(form.listButton(code->button), &QPushButton::clicked, this, [this, b] { pick(b); });
             if (B::pickByF3(b))
-                ShapeKeys::onKey(box, Qt::Key_F3, [this, b] { pick(b); });
-            if (b == B::RemarksCode) {
-                // The free remarks lie over the remarks' description.
-                auto* remarks = new QLineEdit(parent);
-                remarks->setObjectName(QStringLiteral("txtFileValue(19)"));
-                TypedTextGuard::set(remarks, TypedTextGuard::Both);
-                FocusColours::attach(remarks);
-                boxes_.insert(B::Remarks, remarks);
-                grid->addWidget(remarks, row, 3);
-            }
+                EntryKeys::onKey(box, Qt::Key_F3, [this, b] { pick(b); });
         }
-        const B::Box b = place.box;
         connect(box, &QLineEdit::textChanged, this, [this, b, box] {
             if (filling_)
                 return;
@@ -150,15 +152,23 @@ frmServiceRecordFile::frmServiceRecordFile()
         if (previous)
             setTabOrder(previous, box);
         previous = box;
-        ++row;
     }
-    connect(boxes_.value(B::Remarks), &QLineEdit::textChanged, this, [this] {
+    boxes_.value(B::Empnum)->setReadOnly(true);
+
+    // The free remarks lie over the remarks' description, shown instead of it for "OTHERS".
+    auto* remarks = new QLineEdit(this);
+    remarks->setObjectName(QStringLiteral("txtFileValue(19)"));
+    remarks->setFixedHeight(Twips::toPixels(BoxHeightTwips));
+    TypedTextGuard::set(remarks, TypedTextGuard::Both);
+    FocusColours::attach(remarks);
+    QLabel* remarksDescription = descriptions_.value(B::RemarksCode);
+    static_cast<QBoxLayout*>(remarksDescription->parentWidget()->layout())->addWidget(remarks, 2);
+    boxes_.insert(B::Remarks, remarks);
+    connect(remarks, &QLineEdit::textChanged, this, [this, remarks] {
         if (!filling_)
-            record_.setBox(B::Remarks, boxes_.value(B::Remarks)->text());
+            record_.setBox(B::Remarks, remarks->text());
         showRecord();
     });
-    layout->addLayout(main);
-    layout->addWidget(details_);
 
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const char* caption) {
@@ -183,9 +193,9 @@ frmServiceRecordFile::frmServiceRecordFile()
     setTabOrder(previous, cmdSave);
 
     EntryKeys::install(this, [this] { CloseFileWindow(); });
-    ShapeKeys::onKey(boxes_.value(B::Empnum), Qt::Key_Up, {});
-    ShapeKeys::onKey(cmdSave, Qt::Key_Return, [this] { SaveEntry(); });
-    ShapeKeys::onKey(cmdSave, Qt::Key_Enter, [this] { SaveEntry(); });
+    EntryKeys::onKey(boxes_.value(B::Empnum), Qt::Key_Up, {});
+    EntryKeys::onKey(cmdSave, Qt::Key_Return, [this] { SaveEntry(); });
+    EntryKeys::onKey(cmdSave, Qt::Key_Enter, [this] { SaveEntry(); });
     ShapeKeys::install(this, {{Qt::Key_F2, Qt::NoModifier, [this] { SaveEntry(); }},
                               {Qt::Key_F6, Qt::NoModifier, [this] { ToggleDetails(); }},
                               {Qt::Key_F7, Qt::NoModifier, [this] { ClearFields(); }}});
@@ -271,7 +281,20 @@ void frmServiceRecordFile::ShowDetailsFrame(bool shown)
     record_.setDetailsShown(shown);
     details_->setVisible(shown);
     cmdShowDetails->setText(shown ? QStringLiteral("F6 - Hide Details") : QStringLiteral("F6 - Show Details"));
-    adjustSize();
+    cmdShowDetails->setIcon(QIcon(GetImageFromList(shown ? QStringLiteral("ico_Up") : QStringLiteral("ico_Down"))));
+    setFixedSize(Twips::size(WidthTwips, shown ? HeightWithDetails : HeightWithoutDetails));
+}
+
+// Every activation places the window on the screen: centred across, a quarter of the free
+// height down, at its present size.
+void frmServiceRecordFile::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !screen())
+        return;
+    const QRect area = screen()->geometry();
+    const QSize own = frameGeometry().size();
+    move(area.left() + (area.width() - own.width()) / 2, area.top() + (area.height() - own.height()) / 4);
 }
 
 void frmServiceRecordFile::CloseFileWindow() { close(); }

@@ -11,7 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QFrame;
+class QGroupBox;
 
 class frmServiceRecordFile : public QDialog {
     Q_OBJECT
@@ -35,6 +35,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void reject() override;
 
 private:
@@ -45,7 +46,7 @@ private:
     clsServiceRecordEntry record_;
     QHash<int, QLineEdit*> boxes_;
     QHash<int, QLabel*> descriptions_;
-    QFrame* details_ = nullptr;
+    QGroupBox* details_ = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdShowDetails = nullptr;
     bool filling_ = false;

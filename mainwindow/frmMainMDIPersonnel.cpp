@@ -8,6 +8,7 @@
 #include "employee/clsEmployeeProfile.h"
 #include "modMenuCatalogue.h"
 #include "modMenuDispatch.h"
+#include "platform/ui/ArrowIcon.h"
 #include "platform/ui/IconStore.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/MenuControl.h"
@@ -115,15 +116,21 @@ void frmMainMDIPersonnel::refreshClock()
     panelDate_->setText(now.date().toString(QStringLiteral("M/d/yyyy")));
 }
 
-// Every image of the store is the same single black pixel on a two-colour palette: the
-// store exists for its keys, which the menu and the windows ask for.
+// The store exists for its keys, which the menu and the windows ask for: its images are a
+// single black pixel on a two-colour palette, but for the arrows of the details buttons.
 void frmMainMDIPersonnel::fillIconStore()
 {
     QBitmap pixel(1, 1);
     pixel.fill(Qt::color1);
     for (const char* key : iconKeys) {
-        imageKeys_ << QString::fromLatin1(key);
-        IconStore::add(QString::fromLatin1(key), pixel);
+        const QString name = QString::fromLatin1(key);
+        imageKeys_ << name;
+        if (name == QLatin1String("ico_Up"))
+            IconStore::add(name, ArrowIcon(Qt::UpArrow));
+        else if (name == QLatin1String("ico_Down"))
+            IconStore::add(name, ArrowIcon(Qt::DownArrow));
+        else
+            IconStore::add(name, pixel);
     }
 }
 

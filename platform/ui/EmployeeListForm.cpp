@@ -233,17 +233,7 @@ void EmployeeListForm::build()
         for (int i = 0; i < 7; ++i) {
             if (!full && i != 0 && i != 3)
                 continue;
-            auto* box = new QLineEdit(fmeProfileInfo);
-            named(box, QStringLiteral("txtFileValue(%1)").arg(i));
-            box->setReadOnly(true);
-            box->setFocusPolicy(Qt::NoFocus);
-            box->setStyleSheet(WindowColours::profileBoxStyle());
-            txtFileValue[i] = box;
-            auto* label = new QLabel(QString::fromLatin1(HeaderLabels()[i]), fmeProfileInfo);
-            named(label, QStringLiteral("lblProfile(%1)").arg(i));
-            label->setStyleSheet(WindowColours::captionLabelStyle());
-            label->setBuddy(box);
-            lblProfile[i] = label;
+            std::tie(txtFileValue[i], lblProfile[i]) = makeHeaderBox(i, QString::fromLatin1(HeaderLabels()[i]));
         }
     }
     if (table().pointer != EmployeeListFormTable::Pointer::None) {
@@ -410,16 +400,59 @@ void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function
     window->activateWindow();
 }
 
-void EmployeeListForm::layOutProfileHeader(const std::array<int, 7>& order)
+std::pair<QLineEdit*, QLabel*> EmployeeListForm::makeHeaderBox(int index, const QString& label)
+{
+    auto* box = new QLineEdit(fmeProfileInfo);
+    box->setObjectName(QStringLiteral("txtFileValue(%1)").arg(index));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setStyleSheet(WindowColours::profileBoxStyle());
+    auto* caption = new QLabel(label, fmeProfileInfo);
+    caption->setObjectName(QStringLiteral("lblProfile(%1)").arg(index));
+    caption->setStyleSheet(WindowColours::captionLabelStyle());
+    caption->setBuddy(box);
+    return {box, caption};
+}
+
+QLineEdit* EmployeeListForm::addHeaderBox(int index, const QString& label)
+{
+    if (!fmeProfileInfo)
+        return nullptr;
+    const auto made = makeHeaderBox(index, label);
+    ownHeaderBoxes_.insert(index, made);
+    return made.first;
+}
+
+QLineEdit* EmployeeListForm::headerBox(int index) const
+{
+    if (index >= 0 && index < int(txtFileValue.size()))
+        return txtFileValue[size_t(index)];
+    return ownHeaderBoxes_.value(index).first;
+}
+
+void EmployeeListForm::layOutProfileHeader(const QList<int>& order)
 {
     if (!fmeProfileInfo)
         return;
+    auto labelOf = [this](int i) {
+        return i < int(lblProfile.size()) ? lblProfile[size_t(i)] : ownHeaderBoxes_.value(i).second;
+    };
     auto* header = new QGridLayout(fmeProfileInfo);
-    for (int n = 0; n < 7; ++n) {
-        const int i = order[size_t(n)];
-        if (!txtFileValue[size_t(i)])
+    int n = 0;
+    for (const int i : order) {
+        QLineEdit* box = headerBox(i);
+        if (!box)
             continue;
-        header->addWidget(lblProfile[size_t(i)], n % 4, (n / 4) * 2);
-        header->addWidget(txtFileValue[size_t(i)], n % 4, (n / 4) * 2 + 1);
+        header->addWidget(labelOf(i), n % 4, (n / 4) * 2);
+        header->addWidget(box, n % 4, (n / 4) * 2 + 1);
+        ++n;
     }
+    QList<int> all = ownHeaderBoxes_.keys();
+    for (int i = 0; i < int(txtFileValue.size()); ++i)
+        all << i;
+    for (const int i : all)
+        if (headerBox(i) && !order.contains(i)) {
+            headerBox(i)->hide();
+            labelOf(i)->hide();
+        }
 }

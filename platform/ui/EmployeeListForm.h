@@ -13,6 +13,8 @@
 // A member window keeps `EmployeeListProperties` as its registry-kept Properties, so
 // ModeKey and ViewMode outlive the window: openers unload it, set them, and show it again.
 
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -187,9 +189,13 @@ public:
     // The window became the active window (a window of its own reports it itself; a child
     // window of the main window through ShowListWindow).
     void Activated();
-    // Lays the header's boxes out in its frame, four rows down, in the window's own order of
-    // the seven fields (a field the window does not show is left out).
-    void layOutProfileHeader(const std::array<int, 7>& order);
+    // Lays the header's boxes out in its frame, four rows down, in the window's own order (a
+    // box the window does not have is left out; one it has but leaves out is filled, not shown).
+    void layOutProfileHeader(const QList<int>& order);
+    // A header box of the window's own after the seven, "txtFileValue(index)" with its label,
+    // looking like them; the window fills it. Before layOutProfileHeader.
+    QLineEdit* addHeaderBox(int index, const QString& label);
+    QLineEdit* headerBox(int index) const;
 
     // Header: txtFileValue(0..6) with their labels inside the " Profile Info " frame.
     QGroupBox* fmeProfileInfo = nullptr;
@@ -213,8 +219,11 @@ private:
     void HideWindow() override;
     void UnloadWindow() override;
     void build();
+    // One locked header box and its label in the " Profile Info " frame.
+    std::pair<QLineEdit*, QLabel*> makeHeaderBox(int index, const QString& label);
 
     QWidget* window_;
+    QMap<int, std::pair<QLineEdit*, QLabel*>> ownHeaderBoxes_;
     Hooks hooks_;
     EmployeeListFormLogic logic_;
 };

@@ -10,6 +10,17 @@ Recordset PopupListLogic::readRows(const QString& empnum)
     return rows_;
 }
 
+QStringList PopupListLogic::headerTexts(const QString& empnum)
+{
+    QStringList texts;
+    if (table_.headerBoxes.isEmpty())
+        return texts;
+    const Recordset first = db_.run(TextStatement(table_.headerProcedure, {empnum}));
+    for (const ListHeaderBox& box : table_.headerBoxes)
+        texts << (first.rowCount() > 0 ? first.text(0, box.column) : QString());
+    return texts;
+}
+
 std::optional<EntryOpening> PopupListLogic::opening(int mode, int row, const QString& empnum) const
 {
     if (mode == 1 && !hasRow(row))

@@ -30,6 +30,14 @@ struct ListKey {
     ListAction action;
 };
 
+// A header box of the list's own after the profile's seven: its index and label, and the
+// column of the first row of the list's header procedure that fills it.
+struct ListHeaderBox {
+    int index;
+    QString label;
+    int column;
+};
+
 struct PopupListTable {
     QString caption;                 // the window's ("" for none)
     QString listFrameCaption;        // the grid's frame, until an employee is shown
@@ -42,6 +50,9 @@ struct PopupListTable {
     QString visibleOnRefill;         // ...and after a delete or a save in the entry window
     QString formatColumns;
     QString countCaption;            // the list frame's caption ("%1" the rows); empty: none
+    QList<int> headerOrder = {0, 3, 6, 4, 5, 1, 2};   // the header's boxes as laid out, four rows down
+    QString headerProcedure;         // read for the employee to fill headerBoxes (empty: none)
+    QVector<ListHeaderBox> headerBoxes;
     QString messageTitle;
     QString empnumProperty;          // the entry window's employee number
     QVector<EntryProperty> properties;
@@ -75,6 +86,9 @@ public:
     // The row's own key values; empty when there is no such row.
     QStringList rowKey(int row) const;
     std::optional<Statement> deleteStatement(int row) const;
+    // The header boxes' texts for the employee, in table order: the header procedure's first
+    // row, or empty texts when it has none.
+    QStringList headerTexts(const QString& empnum);
     // Deletes the row; the number of rows that went.
     int deleteRow(int row);
 

@@ -31,9 +31,13 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
         shownEmpnum_ = empnum;
         FillGrid(*mshList, logic_.readRows(empnum), table_.visibleOnLoad, table_.formatColumns);
     };
-    hooks.finish = [this](const QString&) {
+    hooks.finish = [this](const QString& empnum) {
         if (!table_.countCaption.isEmpty())
             fmeList->setTitle(logic_.countCaption());
+        const QStringList texts = logic_.headerTexts(empnum);
+        for (int i = 0; i < texts.size(); ++i)
+            if (QLineEdit* box = form_->headerBox(table_.headerBoxes[i].index))
+                box->setText(texts[i]);
     };
     form_ = new EmployeeListForm(form, properties, this, std::move(hooks));
 
@@ -86,7 +90,9 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
     // Header on top with the pointer; the grid; the buttons at the bottom.
     auto* layout = new QVBoxLayout(this);
     if (form_->fmeProfileInfo) {
-        form_->layOutProfileHeader({0, 3, 6, 4, 5, 1, 2});
+        for (const ListHeaderBox& box : table.headerBoxes)
+            form_->addHeaderBox(box.index, box.label);
+        form_->layOutProfileHeader(table.headerOrder);
         layout->addWidget(form_->fmeProfileInfo);
     }
     auto* pointer = new QHBoxLayout;

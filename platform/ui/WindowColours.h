@@ -38,6 +38,8 @@ inline const QColor LightTitleStripBackground(125, 173, 225);
 inline const QColor NoticeText(160, 0, 0);
 // The please-wait panel.
 inline const QColor PleaseWaitBackground(125, 173, 225);
+// The drawn arrow icons (show and hide details).
+inline const QColor IconArrow(0, 0, 128);
 // The main window's area behind its windows.
 inline const QColor MainAreaBackground(27, 80, 143);
 

@@ -10,13 +10,17 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/IconStore.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QtTest>
 
@@ -117,6 +121,79 @@ private slots:
             .expect("File has been successfully deleted.", 64, "Employee Service Record");
         list->RunPopupItem(QStringLiteral("keyDelete"));
         QCOMPARE(rows().rowCount(), 0);
+    }
+
+    // The header's course and level come from the employee's first education row (in the
+    // list's order), and stay empty without one; civil status and gender are not shown.
+    void headerShowsTheFirstEducation()
+    {
+        frmServiceRecord* list = open();
+        QVERIFY(list);
+        auto header = [list](const char* name) { return list->findChild<QLineEdit*>(QLatin1String(name)); };
+        QVERIFY(header("txtFileValue(7)") && header("txtFileValue(8)"));
+        QCOMPARE(header("txtFileValue(7)")->text(), QString());
+        QCOMPARE(header("txtFileValue(8)")->text(), QString());
+        QVERIFY(header("txtFileValue(1)")->isHidden() && header("txtFileValue(6)")->isHidden());
+        QVERIFY(!header("txtFileValue(7)")->isHidden() && !header("txtFileValue(2)")->isHidden());
+
+        clsTabulon& l = *objTabulon;
+        l.objEducCode().addItem("C", "COLLEGE");
+        l.objEducCode().addItem("S", "SECONDARY");
+        l.objCourse().addItem("BSN", "BS NURSING");
+        l.objSchool().addItem("U1", "STATE UNIVERSITY");
+        PayrollConnection().run(TextStatement("sp_SaveEmployeeEducation", {"000101", "C", "U1", "BSN", "2008", "2012", ""}));
+        PayrollConnection().run(TextStatement("sp_SaveEmployeeEducation", {"000101", "S", "U1", "", "2004", "2008", ""}));
+        list->LoadEmployee(QStringLiteral("000101"));
+        QCOMPARE(header("txtFileValue(7)")->text(), QString());   // the secondary row comes first: no course
+        QCOMPARE(header("txtFileValue(8)")->text(), QStringLiteral("SECONDARY"));
+        PayrollConnection().run(TextStatement("sp_DeleteEmployeeEducation", {"000101", "S", "2004"}));
+        list->LoadEmployee(QStringLiteral("000101"));
+        QCOMPARE(header("txtFileValue(7)")->text(), QStringLiteral("BS NURSING"));
+        QCOMPARE(header("txtFileValue(8)")->text(), QStringLiteral("COLLEGE"));
+        QCOMPARE(list->findChild<QLabel*>("lblProfile(8)")->text(), QStringLiteral("Educ'l Level "));
+    }
+
+    // The details frame: hidden at load in a window 7110 by 4800 twips, F6 shows it at 6650
+    // with the up arrow, and hides it again with the down arrow. Each activation puts the
+    // window across the middle of the screen, a quarter of the free height down.
+    void detailsFrameAndPlacement()
+    {
+        QPixmap up(16, 16), down(16, 16);
+        up.fill(Qt::red);
+        down.fill(Qt::blue);
+        IconStore::add(QStringLiteral("ico_Up"), up);
+        IconStore::add(QStringLiteral("ico_Down"), down);
+        frmServiceRecord* list = open();
+        QVERIFY(list);
+        list->RunPopupItem(QStringLiteral("keyAdd"));
+        frmServiceRecordFile* entry = Windows::IfLoaded<frmServiceRecordFile>();
+        QVERIFY(entry);
+        auto* details = entry->findChild<QWidget*>("fraDetails");
+        auto* button = entry->findChild<QPushButton*>("cmdShowDetails");
+        auto shows = [button](const QPixmap& icon) {
+            return button->icon().pixmap(16, 16).toImage().pixelColor(8, 8) == icon.toImage().pixelColor(8, 8);
+        };
+        QCOMPARE(entry->size(), QSize(Twips::toPixels(7110), Twips::toPixels(4800)));
+        QVERIFY(details->isHidden() && shows(down));
+
+        QTest::keyClick(entry->box(clsServiceRecordEntry::Salary), Qt::Key_F6);
+        QCOMPARE(entry->size(), QSize(Twips::toPixels(7110), Twips::toPixels(6650)));
+        QVERIFY(!details->isHidden() && shows(up));
+        QCOMPARE(button->text(), QStringLiteral("F6 - Hide Details"));
+        QVERIFY(entry->box(clsServiceRecordEntry::Laundry)->isVisibleTo(entry));
+        button->click();
+        QCOMPARE(entry->height(), Twips::toPixels(4800));
+        QVERIFY(details->isHidden() && shows(down));
+
+        entry->move(3, 5);
+        QApplication::setActiveWindow(list);
+        QApplication::setActiveWindow(entry);
+        QTRY_VERIFY(entry->isActiveWindow());
+        const QRect screen = entry->screen()->geometry();
+        const QSize own = entry->frameGeometry().size();
+        QCOMPARE(entry->frameGeometry().topLeft(), QPoint(screen.left() + (screen.width() - own.width()) / 2,
+                                                          screen.top() + (screen.height() - own.height()) / 4));
+        IconStore::clear();
     }
 
     // A new row: empty boxes; a code the list lacks is refused before anything is written; the
