@@ -75,18 +75,32 @@ QStringList names(std::initializer_list<const char*> list)
     return out;
 }
 
+// What the inline lists share: the entry frame, and buttons and messages named after the
+// list's subject ("Education": cmdAddEducation, "Are you sure you want to remove this
+// Education?"); Save waits for the code in box 7.
+InlineListTable inlineList(const QString& subject)
+{
+    InlineListTable t;
+    t.entryFrameCaption = QStringLiteral(" Modification Details ");
+    t.addButton = {QStringLiteral("cmdAdd") + subject, QStringLiteral("Add")};
+    t.removeButton = {QStringLiteral("cmdRemove") + subject, QStringLiteral("Remove")};
+    t.saveButton = {QStringLiteral("cmdSave") + subject, QStringLiteral("&Save")};
+    t.savedMessage = subject + QStringLiteral(" entry has been successfully saved.");
+    t.removeQuestion = QStringLiteral("Are you sure you want to remove this ") + subject + QLatin1Char('?');
+    t.removedMessage = subject + QStringLiteral(" has been successfully removed.");
+    t.notRemovedMessage = QStringLiteral("The ") + subject + QStringLiteral(" was not found; nothing was removed.");
+    t.saveNeedsField = QStringLiteral("txtFileValue(7)");
+    return t;
+}
+
 } // namespace
 
 const InlineListTable& MedicalRecord()
 {
     static const InlineListTable table = [] {
-        InlineListTable t;
+        InlineListTable t = inlineList(QStringLiteral("MedicalRecord"));
         t.caption = QStringLiteral(" Medical Record");
         t.listFrameCaption = QStringLiteral(" Medical History ");
-        t.entryFrameCaption = QStringLiteral(" Modification Details ");
-        t.addButton = {QStringLiteral("cmdAddMedicalRecord"), QStringLiteral("Add")};
-        t.removeButton = {QStringLiteral("cmdRemoveMedicalRecord"), QStringLiteral("Remove")};
-        t.saveButton = {QStringLiteral("cmdSaveMedicalRecord"), QStringLiteral("&Save")};
         t.listProcedure = QStringLiteral("sp_GetEmployeeMedicalRecord");
         // The record code's column (5) is the row's key and stays out of sight.
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
@@ -100,11 +114,6 @@ const InlineListTable& MedicalRecord()
                   names({"Empnum", "txtFileValue(7)", "txtFileValue(8)", "dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(10)"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeMedicalRecord"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
         t.messageTitle = QStringLiteral("Medical Record Profile");
-        t.savedMessage = QStringLiteral("MedicalRecord entry has been successfully saved.");
-        t.removeQuestion = QStringLiteral("Are you sure you want to remove this MedicalRecord?");
-        t.removedMessage = QStringLiteral("MedicalRecord has been successfully removed.");
-        t.notRemovedMessage = QStringLiteral("The MedicalRecord was not found; nothing was removed.");
-        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
         return t;
     }();
     return table;
@@ -258,13 +267,9 @@ const EntryWindowTable& ExaminationEntry()
 const InlineListTable& Education()
 {
     static const InlineListTable table = [] {
-        InlineListTable t;
+        InlineListTable t = inlineList(QStringLiteral("Education"));
         t.caption = QStringLiteral(" Educational Background");
         t.listFrameCaption = QStringLiteral(" Educational Background ");
-        t.entryFrameCaption = QStringLiteral(" Modification Details ");
-        t.addButton = {QStringLiteral("cmdAddEducation"), QStringLiteral("Add")};
-        t.removeButton = {QStringLiteral("cmdRemoveEducation"), QStringLiteral("Remove")};
-        t.saveButton = {QStringLiteral("cmdSaveEducation"), QStringLiteral("&Save")};
         t.listProcedure = QStringLiteral("sp_GetEmployeeEducation");
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)");
         t.countCaption = QStringLiteral(" List of Educ (%1)");
@@ -282,11 +287,6 @@ const InlineListTable& Education()
                          "dtpFileValue(1)", "txtFileValue(10)"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeEducation"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
         t.messageTitle = QStringLiteral("Employee Profile");
-        t.savedMessage = QStringLiteral("Education entry has been successfully saved.");
-        t.removeQuestion = QStringLiteral("Are you sure you want to remove this Education?");
-        t.removedMessage = QStringLiteral("Education has been successfully removed.");
-        t.notRemovedMessage = QStringLiteral("The Education was not found; nothing was removed.");
-        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
         return t;
     }();
     return table;
@@ -295,13 +295,9 @@ const InlineListTable& Education()
 const InlineListTable& Membership()
 {
     static const InlineListTable table = [] {
-        InlineListTable t;
+        InlineListTable t = inlineList(QStringLiteral("Membership"));
         t.caption = QStringLiteral(" Memberships");
         t.listFrameCaption = QStringLiteral(" Membership List ");
-        t.entryFrameCaption = QStringLiteral(" Modification Details ");
-        t.addButton = {QStringLiteral("cmdAddMembership"), QStringLiteral("Add")};
-        t.removeButton = {QStringLiteral("cmdRemoveMembership"), QStringLiteral("Remove")};
-        t.saveButton = {QStringLiteral("cmdSaveMembership"), QStringLiteral("&Save")};
         t.listProcedure = QStringLiteral("sp_GetEmployeeMembership");
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
         t.countCaption = QStringLiteral(" List of Mem (%1)");
@@ -315,11 +311,6 @@ const InlineListTable& Membership()
                   names({"Empnum", "txtFileValue(7)", "txtFileValue(8)", "dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(10)"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeMembership"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
         t.messageTitle = QStringLiteral("Membership Profile");
-        t.savedMessage = QStringLiteral("Membership entry has been successfully saved.");
-        t.removeQuestion = QStringLiteral("Are you sure you want to remove this Membership?");
-        t.removedMessage = QStringLiteral("Membership has been successfully removed.");
-        t.notRemovedMessage = QStringLiteral("The Membership was not found; nothing was removed.");
-        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
         return t;
     }();
     return table;
@@ -329,10 +320,9 @@ const InlineListTable& Accomplishment()
 {
     static const InlineListTable table = [] {
         const QString refused = QStringLiteral("Please enter the NAME and valid DATE of the Accomplishment.");
-        InlineListTable t;
+        InlineListTable t = inlineList(QStringLiteral("Accomplishment"));
         t.caption = QStringLiteral(" Accomplishments");
         t.listFrameCaption = QStringLiteral(" List of Accomplishments");
-        t.entryFrameCaption = QStringLiteral(" Modification Details ");
         t.addButton = {QStringLiteral("cmdFileValue(0)"), QStringLiteral("New")};
         t.removeButton = {QStringLiteral("cmdFileValue(1)"), QStringLiteral("Delete")};
         t.saveButton = {QStringLiteral("cmdFileValue(3)"), QStringLiteral("   F2 - Save")};
@@ -350,10 +340,6 @@ const InlineListTable& Accomplishment()
         t.remove = {QStringLiteral("sp_DeleteEmployeeAccomp"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
         t.messageTitle = QStringLiteral("Employee Profile");
         t.savedMessage = QStringLiteral("Accomplishment has been successfully saved.");
-        t.removeQuestion = QStringLiteral("Are you sure you want to remove this Accomplishment?");
-        t.removedMessage = QStringLiteral("Accomplishment has been successfully removed.");
-        t.notRemovedMessage = QStringLiteral("The Accomplishment was not found; nothing was removed.");
-        t.saveNeedsField = QStringLiteral("txtFileValue(7)");
         return t;
     }();
     return table;
