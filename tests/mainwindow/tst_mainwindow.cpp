@@ -170,6 +170,12 @@ private slots:
         QCOMPARE(w.imageKeys().size(), 41);
         QCOMPARE(GetImageFromList(QStringLiteral("keyAddNew")).size(), QSize(1, 1));
         QVERIFY(GetImageFromList(QStringLiteral("keyNoSuchPicture")).isNull());
+        // The details buttons' arrows are drawn: an up arrow is wide at the bottom, a down arrow at the top.
+        const QImage up = GetImageFromList(QStringLiteral("ico_Up")).toImage();
+        const QImage down = GetImageFromList(QStringLiteral("ico_Down")).toImage();
+        QCOMPARE(up.size(), QSize(16, 16));
+        QVERIFY(up.pixelColor(5, 11).alpha() > 0 && up.pixelColor(5, 4).alpha() == 0);
+        QVERIFY(down.pixelColor(5, 4).alpha() > 0 && down.pixelColor(5, 11).alpha() == 0);
 
         RecordingMenuActions r;
         w.setMenuActions(&r);
