@@ -1,6 +1,7 @@
 #include "clsEmployeeFile.h"
 
 #include "EmployeeListData.h"
+#include "EmployeeTabEditors.h"
 #include "database/Currency.h"
 #include "database/Database.h"
 #include "database/DisplayFormat.h"
@@ -257,6 +258,7 @@ void clsEmployeeFile::DisplayEmployee(const QString& empnum)
 
     DisplayedEmpnum = Text[0];
     keepLoaded(onFile);
+    TabEditors().employeeShown(DisplayedEmpnum);
     WindowReady = true;
 }
 
@@ -343,6 +345,9 @@ void clsEmployeeFile::ClearControls()
     Skills = Recordset();
     Offenses = Recordset();
     ++GridsVersion;
+    // No employee on file: the tab editors close until one is.
+    if (tabEditors_)
+        tabEditors_->employeeShown(QString());
 }
 
 void clsEmployeeFile::ApplyPayrollSetupSwitches()
@@ -398,7 +403,7 @@ std::optional<int> clsEmployeeFile::TabClicked(int tab)
     if (tab >= 0 && tab < 5)
         return Targets[tab];
     if (tab == 5) {
-        SaveDependentEnabled = false;
+        TabEditors().editor(EmployeeTabEditor::Dependents).setSaveEnabled(false);
         return Dependents.rowCount() > 0 ? DependentsGrid : -1;
     }
     return -1;
@@ -560,14 +565,7 @@ void clsEmployeeFile::changed(int box)
     if (EntryMode == Add)
         return;
     ServiceRecordChanged = ServiceRecordBoxes.count(box) > 0;
-    if ((box == 36 || box == 37 || box == 62 || box == 64) && !Text[36].isEmpty())
-        SaveDependentEnabled = true;
-    if ((box == 65 || box == 67) && !Text[65].isEmpty())
-        SaveOffenseEnabled = true;
-    if (box == 66 && !Text[66].isEmpty())
-        SaveSkillEnabled = true;
-    if ((box == 87 || box == 88) && !Text[87].isEmpty())
-        SaveLeaveEnabled = true;
+    TabEditors().boxChanged(QStringLiteral("txtFileValue(%1)").arg(box));
     if (TabEditorBoxes.count(box) == 0) {
         SetEntryMode(Edit);
         // The change that started editing is itself unsaved work.
@@ -583,14 +581,10 @@ void clsEmployeeFile::DateEdited(int box, const QString& text)
         DataChanged = true;
     if (box == 0)
         showAge(0);
-    if (box == 4) {
-        SaveDependentEnabled = true;
+    if (box == 4)
         showAge(4);
-    }
-    if (box == 5 || box == 6)
-        SaveOffenseEnabled = true;
-    if (box == 12 || box == 13)
-        SaveLeaveEnabled = true;
+    if (EntryMode != Add)
+        TabEditors().boxChanged(QStringLiteral("dtpFileValue(%1)").arg(box));
 }
 
 void clsEmployeeFile::DateKeyReleased(int box)

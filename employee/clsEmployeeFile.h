@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -64,6 +65,8 @@ struct SalaryTablePick {
     QString Value, Grade, Step, SalStepDate;
 };
 
+class EmployeeTabEditors;
+
 class clsEmployeeFile {
 public:
     static constexpr int TextBoxes = 95;
@@ -89,6 +92,11 @@ public:
     static void SetRightsSource(std::function<QString(const QString& name)> source);
 
     explicit clsEmployeeFile(clsEmployeeProfile& record, Services services = {});
+    ~clsEmployeeFile();
+
+    // The four tab editors (dependents, leaves, skills, offenses) over the boxes below, made
+    // at first use on the program's connection (clsEmployeeFileTabEditors.cpp).
+    EmployeeTabEditors& TabEditors();
 
     // ---- what the window shows ----
     std::array<QString, TextBoxes> Text;          // txtFileValue(n)
@@ -136,8 +144,6 @@ public:
     bool ClientTypeEight = false;     // fewer dates and converts
     std::array<bool, Tabs> TabEnabled;
     bool TabStripEnabled = true;
-    bool SaveDependentEnabled = false, SaveSkillEnabled = false, SaveOffenseEnabled = false,
-         SaveLeaveEnabled = false;
 
     // ---- display and modes ----
     void DisplayEmployee(const QString& empnum);
@@ -245,6 +251,8 @@ public:
     bool IsMasked(int box) const;
 
 private:
+    friend class EmployeeTabEditors;   // keeps the boxes and the grids in step with its entries
+
     // The stored photograph of the employee into Photo (none: an empty picture).
     void loadPhoto(const QString& empnum);
     void setBox(int box, const QString& text);   // a write that counts as a change
@@ -263,4 +271,5 @@ private:
     Services services_;
     EmployeeFileSwitches switches_;
     PayrollSetupSource payrollSetupSource_;
+    std::unique_ptr<EmployeeTabEditors> tabEditors_;
 };

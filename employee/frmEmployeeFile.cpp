@@ -496,15 +496,18 @@ void frmEmployeeFile::build()
         buildPage(P::ContactNumbers, contacts);
         v->addWidget(contacts);
     }
-    // The tab editors: their grids and entries; adding, saving and removing rows come with
-    // the editors themselves.
-    const auto editorButtons = [this](QWidget* host, std::initializer_list<const char*> captions) {
+    // The tab editors: their grids and entries; the buttons named for their editor
+    // ("cmdAddDependent") are bound to it by bindTabEditors().
+    const auto editorButtons = [this](QWidget* host, std::initializer_list<const char*> captions,
+                                      const char* editor = nullptr) {
         auto* row = new QHBoxLayout;
         for (const char* caption : captions) {
             auto* b = new QPushButton(QString::fromLatin1(caption), host);
-            b->setObjectName(QStringLiteral("cmd") + QString::fromLatin1(caption).remove(QLatin1Char(' ')));
-            connect(b, &QPushButton::clicked, this,
-                    [] { ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title); });
+            b->setObjectName(QStringLiteral("cmd") + QString::fromLatin1(caption).remove(QLatin1Char(' '))
+                             + QString::fromLatin1(editor ? editor : ""));
+            if (!editor)
+                connect(b, &QPushButton::clicked, this,
+                        [] { ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title); });
             row->addWidget(b);
         }
         row->addStretch(1);
@@ -522,14 +525,14 @@ void frmEmployeeFile::build()
         auto* v = new QVBoxLayout;
         mshDependents = grid("mshList(5)", tab);
         v->addWidget(mshDependents);
-        v->addLayout(editorButtons(tab, {"Add", "Remove"}));
+        v->addLayout(editorButtons(tab, {"Add", "Remove"}, "Dependent"));
         h->addLayout(v, 3);
         auto* info = new QGroupBox(QStringLiteral(" Dependent's Information "), tab);
         auto* iv = new QVBoxLayout(info);
         auto* fields = new QWidget(info);
         buildPage(P::DependentInfo, fields);
         iv->addWidget(fields);
-        iv->addLayout(editorButtons(info, {"Save"}));
+        iv->addLayout(editorButtons(info, {"Save"}, "Dependent"));
         h->addWidget(info, 2);
     }
     {
@@ -540,7 +543,7 @@ void frmEmployeeFile::build()
         v->addWidget(ledger);
         mshLeaves = grid("mshLeaves", tab);
         v->addWidget(mshLeaves, 1);
-        v->addLayout(editorButtons(tab, {"Add", "Remove", "Save"}));
+        v->addLayout(editorButtons(tab, {"Add", "Remove", "Save"}, "Leave"));
     }
     {
         QWidget* tab = sstEmployeeFile->page(P::SpecialSkills);
@@ -548,14 +551,14 @@ void frmEmployeeFile::build()
         auto* v = new QVBoxLayout;
         mshSkills = grid("mshList(7)", tab);
         v->addWidget(mshSkills);
-        v->addLayout(editorButtons(tab, {"Add", "Remove"}));
+        v->addLayout(editorButtons(tab, {"Add", "Remove"}, "Skill"));
         h->addLayout(v, 3);
         auto* info = new QGroupBox(QStringLiteral(" Skill's Information "), tab);
         auto* iv = new QVBoxLayout(info);
         auto* fields = new QWidget(info);
         buildPage(P::SkillInfo, fields);
         iv->addWidget(fields);
-        iv->addLayout(editorButtons(info, {"Save"}));
+        iv->addLayout(editorButtons(info, {"Save"}, "Skill"));
         h->addWidget(info, 2);
     }
     {
@@ -566,9 +569,9 @@ void frmEmployeeFile::build()
         auto* fields = new QWidget(info);
         buildPage(P::OffenseInfo, fields);
         iv->addWidget(fields);
-        iv->addLayout(editorButtons(info, {"Save"}));
+        iv->addLayout(editorButtons(info, {"Save"}, "Offense"));
         v->addWidget(info);
-        v->addLayout(editorButtons(tab, {"Add", "Remove"}));
+        v->addLayout(editorButtons(tab, {"Add", "Remove"}, "Offense"));
         mshOffenses = grid("mshList(8)", tab);
         v->addWidget(mshOffenses, 1);
     }
@@ -739,6 +742,7 @@ void frmEmployeeFile::build()
     for (const auto& [key, action] : windowKeys)
         for (int modifier : {0, int(Qt::ControlModifier), int(Qt::ShiftModifier), int(Qt::AltModifier)})
             EntryKeys::onWindowKey(this, key | modifier, action);
+    bindTabEditors();
 }
 
 // ---------------------------------------------------------------- load, display, refresh
@@ -880,6 +884,7 @@ void frmEmployeeFile::refresh()
         imgPhoto->setPixmap(QPixmap::fromImage(l.Photo));
         imgPhoto->adjustSize();
     }
+    refreshTabEditors();
 }
 
 // ---------------------------------------------------------------- handlers

@@ -112,6 +112,10 @@ private:
     void stepTab(int step);
     void textLeft(int box);
     void dateLeft(int box);
+    // The tab editors' buttons, grids and keys, and their looks (frmEmployeeFileTabEditors.cpp).
+    void bindTabEditors();
+    void refreshTabEditors();
+    void runTabEditor(const std::function<void()>& action);
 
     std::unique_ptr<clsEmployeeFile> logic_;
     std::unique_ptr<FormBuilder> builder_;

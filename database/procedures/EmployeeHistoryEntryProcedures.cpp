@@ -1,6 +1,6 @@
-// The saves and deletes of the personal history rows the history windows edit: medical
-// records, trainings, examinations, education, memberships, accomplishments and the service
-// record. Each row is named by its employee and one or two more values (a code, a date that
+// The saves and deletes of the personal history rows the history windows and the employee
+// file's tab editors edit: medical records, trainings, examinations, education, memberships,
+// accomplishments, the service record, dependents, the leave ledger, skills and offenses. Each row is named by its employee and one or two more values (a code, a date that
 // may be empty, a salary); a save of a row already on file replaces it. The windows send
 // dates as "MM/dd/yyyy" or ''.
 
@@ -69,6 +69,23 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
     addRow(c, "sp_SaveEmployeeAccomp", "sp_DeleteEmployeeAccomp", "tbpEmployeeAccomp",
            {{S("Empnum")}, {S("AccompCode")}, {S("DateGranted"), true}},
            {{S("Empnum")}, {S("AccompCode")}, {S("DateGranted"), true}});
+
+    // The employee file's tabs. A dependent is named by employee and name (its birth date may
+    // be empty); a ledger leave by employee, code, start and end; a skill by employee and code;
+    // an offense by employee, code, start and end.
+    addRow(c, "sp_SaveEmployeeDependent", "sp_DeleteEmployeeDependent", "tbpEmployeeDependent",
+           {{S("Empnum")}, {S("DependentName")}, {S("BirthDate"), true}, {S("CivilStatusCode")},
+            {S("RelationshipCode")}, {S("DependentAge")}, {S("QualifiedDependent")}, {S("TaxDependent")}},
+           {{S("Empnum")}, {S("DependentName")}});
+    addRow(c, "sp_SaveEmployeeLeave", "sp_DeleteEmployeeLeave", "tbpEmployeeLeave",
+           {{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}, {S("LeaveValue")},
+            {S("Remarks")}, {S("HalfDay")}, {S("WithoutPay")}},
+           {{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}});
+    addRow(c, "sp_SaveEmployeeSkill", "sp_DeleteEmployeeSkill", "tbpEmployeeSkill", {{S("Empnum")}, {S("SkillCode")}},
+           {{S("Empnum")}, {S("SkillCode")}});
+    addRow(c, "sp_SaveEmployeeOffense", "sp_DeleteEmployeeOffense", "tbpEmployeeOffense",
+           {{S("Empnum")}, {S("OffenseCode")}, {S("Penalty")}, {S("DateStart"), true}, {S("DateEnd"), true}},
+           {{S("Empnum")}, {S("OffenseCode")}, {S("DateStart"), true}, {S("DateEnd"), true}});
 
     // The service record row: 24 values from the service record window, or the first 22 from
     // the employee file, whose row then keeps the remarks and end status a row of the same

@@ -1,9 +1,10 @@
-// The employee's lists (the record's list queries) and the rows of the employee file's own
-// tabs, the service record row and the store charges. Each list fixes its columns and their
+// The employee's lists (the record's list queries), the leave totals and the store charges
+// (the saves and deletes of the employee file's own tabs are with the other keyed history rows). Each list fixes its columns and their
 // order: the windows read them by position.
 
 #include "../DatabaseError.h"
 #include "../DateText.h"
+#include "../LeaveDays.h"
 #include "../ProcedureCatalogue.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
@@ -41,15 +42,6 @@ QVariant textDate(Database& db, const QString& procedure, const QString& text)
     return db.bindable(SqlValue::date(d));
 }
 
-// The days a leave row takes: both ends counted, half when it is a half day.
-Currency leaveDays(const QDate& start, const QDate& end, bool halfDay)
-{
-    if (!start.isValid() || !end.isValid() || end < start)
-        return {};
-    const Currency days = Currency::fromUnits(start.daysTo(end) + 1);
-    return halfDay ? days / 2 : days;
-}
-
 // Vacation ("801") and sick ("800") days used with pay, counted from the ledger.
 Recordset leaveUsage(Database& db, const Statement& s)
 {
@@ -61,7 +53,7 @@ Recordset leaveUsage(Database& db, const Statement& s)
     Currency vacation;
     Currency sick;
     for (int r = 0; r < rows.rowCount(); ++r) {
-        const Currency days = leaveDays(rows.date(r, 1), rows.date(r, 2), rows.text(r, 3) == QLatin1String("1"));
+        const Currency days = LeaveDays(rows.date(r, 1), rows.date(r, 2), rows.text(r, 3) == QLatin1String("1"));
         (rows.text(r, 0) == QLatin1String("801") ? vacation : sick) += days;
     }
     Recordset out(s.procedure(), {S("VLDays"), S("SLDays")}, {ColumnKind::Text, ColumnKind::Text});
@@ -141,14 +133,6 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                            + S(" AS \"CivilStatus\", ") + describe(CodeList::objRelationship, S("RelationshipCode"))
                            + S(" AS \"Relationship\", QualifiedDependent, TaxDependent"),
                        "tbpEmployeeDependent", S("ORDER BY DependentName")));
-    c.add({S("sp_SaveEmployeeDependent"),
-           {S("Empnum"), S("DependentName"), S("BirthDate"), S("CivilStatusCode"), S("RelationshipCode"), S("DependentAge"),
-            S("QualifiedDependent"), S("TaxDependent")},
-           {ProcedureSql::upsert(S("tbpEmployeeDependent"), {S("Empnum"), S("DependentName")},
-                                 {S("BirthDate"), S("CivilStatusCode"), S("RelationshipCode"), S("DependentAge"),
-                                  S("QualifiedDependent"), S("TaxDependent")})}});
-    c.add({S("sp_DeleteEmployeeDependent"), {S("Empnum"), S("DependentName")},
-           {S("DELETE FROM tbpEmployeeDependent WHERE Empnum = :Empnum AND DependentName = :DependentName")}});
 
     // Leave ledger: 0 leave code, 1 its description, 2 start, 3 end, 4 fifth value, 5 remarks,
     // 6 half day, 7 without pay.
@@ -156,34 +140,17 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                        S("LeaveCode, ") + describe(CodeList::objLeaveCode, S("LeaveCode"))
                            + S(" AS \"LeaveDescription\", DateStart, DateEnd, LeaveValue, Remarks, HalfDay, WithoutPay"),
                        "tbpEmployeeLeave", S("ORDER BY DateStart, LeaveCode")));
-    c.add({S("sp_SaveEmployeeLeave"),
-           {S("Empnum"), S("LeaveCode"), S("DateStart"), S("DateEnd"), S("LeaveValue"), S("Remarks"), S("HalfDay"), S("WithoutPay")},
-           {ProcedureSql::upsert(S("tbpEmployeeLeave"), {S("Empnum"), S("LeaveCode"), S("DateStart"), S("DateEnd")},
-                                 {S("LeaveValue"), S("Remarks"), S("HalfDay"), S("WithoutPay")})}});
-    c.add({S("sp_DeleteEmployeeLeave"), {S("Empnum"), S("LeaveCode"), S("DateStart"), S("DateEnd")},
-           {S("DELETE FROM tbpEmployeeLeave WHERE Empnum = :Empnum AND LeaveCode = :LeaveCode "
-              "AND DateStart = :DateStart AND DateEnd = :DateEnd")}});
     c.add(S("sp_GetEmployeeLeaveUsage"), leaveUsage);
 
     // Special skills: 0 description, 1 code.
     c.add(employeeList("sp_GetEmployeeSkill",
                        describe(CodeList::objSkill, S("SkillCode")) + S(" AS \"Skill\", SkillCode"), "tbpEmployeeSkill",
                        S("ORDER BY SkillCode")));
-    c.add({S("sp_SaveEmployeeSkill"), {S("Empnum"), S("SkillCode")},
-           {ProcedureSql::upsert(S("tbpEmployeeSkill"), {S("Empnum"), S("SkillCode")}, {})}});
-    c.add({S("sp_DeleteEmployeeSkill"), {S("Empnum"), S("SkillCode")},
-           {S("DELETE FROM tbpEmployeeSkill WHERE Empnum = :Empnum AND SkillCode = :SkillCode")}});
 
     // Offenses: 0 description, 1 penalty, 2 start, 3 end, 4 code.
     c.add(employeeList("sp_GetEmployeeOffense",
                        describe(CodeList::objOffense, S("OffenseCode")) + S(" AS \"Offense\", Penalty, DateStart, DateEnd, OffenseCode"),
                        "tbpEmployeeOffense", S("ORDER BY DateStart, OffenseCode")));
-    c.add({S("sp_SaveEmployeeOffense"), {S("Empnum"), S("OffenseCode"), S("Penalty"), S("DateStart"), S("DateEnd")},
-           {ProcedureSql::upsert(S("tbpEmployeeOffense"), {S("Empnum"), S("OffenseCode"), S("DateStart"), S("DateEnd")},
-                                 {S("Penalty")})}});
-    c.add({S("sp_DeleteEmployeeOffense"), {S("Empnum"), S("OffenseCode"), S("DateStart"), S("DateEnd")},
-           {S("DELETE FROM tbpEmployeeOffense WHERE Empnum = :Empnum AND OffenseCode = :OffenseCode "
-              "AND DateStart = :DateStart AND DateEnd = :DateEnd")}});
 
     // The employee's identification numbers and contacts, from the master.
     c.add(employeeList("sp_GetEmployeeIDCode",

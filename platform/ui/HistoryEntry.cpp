@@ -105,7 +105,9 @@ QStringList HistoryEntry::valuesOf(const QStringList& names, const QString& empn
 {
     QStringList out;
     for (const QString& name : names)
-        out << (name == EmpnumValue ? empnum : value(name));
+        out << (name == EmpnumValue                   ? empnum
+                : name.startsWith(QLatin1Char('=')) ? name.mid(1)
+                                                    : value(name));
     return out;
 }
 

@@ -56,7 +56,8 @@ struct HistoryField {
 };
 
 // The statement a save or delete sends: the procedure and the fields whose values it takes,
-// in order. "Empnum" names the employee number wherever the window keeps it.
+// in order. "Empnum" names the employee number wherever the window keeps it; a value made by
+// FixedValue is sent as it stands, whatever the entry holds.
 struct HistoryStatement {
     QString procedure;
     QStringList values;
@@ -69,6 +70,7 @@ struct WindowButton {
 };
 
 inline const QString EmpnumValue = QStringLiteral("Empnum");
+inline QString FixedValue(const QString& text) { return QLatin1Char('=') + text; }
 inline const QString InvalidDateMessage = QStringLiteral("Invalid Date. Please check.");
 
 // A check that refused the entry: the message and the field to put the focus on.

@@ -44,6 +44,8 @@ public:
     // The rows of the employee shown; reading them keeps the entry as it is.
     const Recordset& rows() const { return rows_; }
     Recordset readRows(const QString& empnum);
+    // Takes rows read elsewhere (with the employee's display) as the rows shown.
+    void setRows(const Recordset& rows) { rows_ = rows; }
     // The list frame's caption; a caption without "%1" is the same for every employee.
     QString countCaption() const
     {
@@ -59,6 +61,9 @@ public:
     void add(const QDate& today);
     // A field was changed by the user: Save follows the window's rule.
     void edited(int field);
+    // The Add is given up without a save (the entry stays as it is).
+    void stopAdding() { adding_ = false; }
+    void setSaveEnabled(bool enabled) { saveEnabled_ = enabled; }
 
     bool adding() const { return adding_; }
     bool saveEnabled() const { return saveEnabled_; }

@@ -9,6 +9,7 @@
 #include "mainwindow/modMenuDispatch.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/WindowCatalogue.h"
@@ -18,6 +19,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,6 +253,53 @@ private slots:
         QTest::keyClicks(w.dtpFileValue[0], QStringLiteral("01022000"));
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Add));
         QCOMPARE(w.txtAge[0]->text().isEmpty(), false);
+    }
+
+    // A tab editor by keyboard: Add puts the focus in the code box, Enter there goes to Save,
+    // Enter on Save saves and the grid shows the row; Enter on the grid loads it. While a
+    // new employee is entered the editor is closed.
+    void skillEditorKeys()
+    {
+        objTabulon->objSkill().addItem("05", "Carpentry");
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000001"));
+        w.sstEmployeeFile->setCurrentIndex(7);
+        auto* add = w.findChild<QPushButton*>(QStringLiteral("cmdAddSkill"));
+        auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSaveSkill"));
+        auto* remove = w.findChild<QPushButton*>(QStringLiteral("cmdRemoveSkill"));
+        QVERIFY(add && save && remove);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QLineEdit* code = w.txtFileValue[66];
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(code));
+        QVERIFY(!save->isEnabled());
+        QTest::keyClicks(code, QStringLiteral("05"));
+        QVERIFY(save->isEnabled());
+        QTest::keyClick(code, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(save));
+        {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("Skill has been successfully saved."), MessageFlags::OKOnly, Title);
+            QTest::keyClick(save, Qt::Key_Return);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(w.mshSkills->Rows(), 2);
+        QCOMPARE(w.mshSkills->TextMatrix(1, 0), QStringLiteral("Carpentry"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.mshSkills));
+        QVERIFY(!remove->isEnabled());   // the saved entry was a new one: no row loaded yet
+        QTest::keyClick(w.mshSkills, Qt::Key_Return);
+        QVERIFY(remove->isEnabled());
+        QCOMPARE(w.logic().Description[66], QStringLiteral("Carpentry"));
+
+        {
+            ScriptedMessages messages;   // the typed code counts as a change of the file
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            w.AddOrCancel();   // back to view mode
+            w.AddOrCancel();   // a new employee
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Add));
+        QVERIFY(!add->isEnabled());
+        QVERIFY(!code->isEnabled());
+        QVERIFY(!remove->isEnabled());
     }
 
     // In view mode a record button opens its window by name for the employee shown; a

@@ -1,0 +1,15 @@
+#pragma once
+// The days a leave takes, counted the one way the ledger's totals and the employee file's
+// balance check both count them: start and end day included, half of that for a half day.
+
+#include "Currency.h"
+
+#include <QDate>
+
+namespace LeaveCodes {
+inline constexpr const char* Vacation = "801";
+inline constexpr const char* Sick = "800";
+} // namespace LeaveCodes
+
+// Nothing (0) when a date is missing or the leave ends before it starts.
+Currency LeaveDays(const QDate& start, const QDate& end, bool halfDay);

@@ -1,0 +1,173 @@
+#include "EmployeeTabEditorTables.h"
+
+#include "LeaveChecks.h"
+#include "clsEmployeeFile.h"
+#include "database/DateText.h"
+#include "database/LeaveDays.h"
+
+namespace {
+
+using Kind = HistoryFieldKind;
+namespace T = EmployeeTabEditorText;
+
+QString S(const char* text) { return QString::fromLatin1(text); }
+
+HistoryField field(const char* name, Kind kind, int column, std::optional<CodeList> list = std::nullopt)
+{
+    HistoryField f;
+    f.name = S(name);
+    f.kind = kind;
+    f.column = column;
+    f.list = list;
+    return f;
+}
+
+HistoryField required(HistoryField f, const QString& message)
+{
+    f.requiredMessage = message;
+    return f;
+}
+
+// A date box that may be empty but must otherwise name a day.
+HistoryField checkedDate(HistoryField f, const QString& message)
+{
+    f.invalidMessage = message;
+    return f;
+}
+
+// The title and texts every editor shares, with its own noun and question.
+InlineListTable common(const char* noun, const char* question)
+{
+    InlineListTable t;
+    t.messageTitle = QStringLiteral("Employee Profile");
+    t.savedMessage = S(noun) + QStringLiteral(" has been successfully saved.");
+    t.removeQuestion = S(question);
+    t.removedMessage = S(noun) + QStringLiteral(" has been successfully removed.");
+    t.notRemovedMessage = QStringLiteral("The ") + S(noun).toLower()
+                          + QStringLiteral(" was no longer on file; nothing was removed.");
+    return t;
+}
+
+LeaveChecks::Leave leaveOf(const HistoryEntry& entry, const QStringList& values)
+{
+    const auto v = [&](const char* name) { return values.value(entry.indexOf(S(name))); };
+    return {v("txtFileValue(87)"), DateText::toDate(v("dtpFileValue(12)")), DateText::toDate(v("dtpFileValue(13)")),
+            v("chkFileValue(2)") == QLatin1String("1"), v("chkFileValue(3)") == QLatin1String("1")};
+}
+
+TabEditorTable dependents()
+{
+    TabEditorTable t;
+    t.list = common("Dependent", "Are you sure you want to remove this dependent?");
+    t.list.listProcedure = S("sp_GetEmployeeDependents");
+    HistoryField check0 = field("chkFileValue(0)", Kind::Flag, 5);
+    HistoryField check5 = field("chkFileValue(5)", Kind::Flag, 6);
+    // Emptying the entry leaves the two flags as they are.
+    check0.keptOnClear = check5.keptOnClear = true;
+    t.list.fields = {required(field("txtFileValue(36)", Kind::Text, 0), T::DependentEntry),
+                     checkedDate(field("dtpFileValue(4)", Kind::Date, 2), T::DependentEntry),
+                     field("txtFileValue(62)", Kind::Code, 3, CodeList::objCivilStatus),
+                     field("txtFileValue(37)", Kind::Code, 4, CodeList::objRelationship),
+                     field("txtFileValue(64)", Kind::Text, 1),
+                     check0,
+                     check5};
+    t.list.save = {S("sp_SaveEmployeeDependent"),
+                   {EmpnumValue, S("txtFileValue(36)"), S("dtpFileValue(4)"), S("txtFileValue(62)"),
+                    S("txtFileValue(37)"), S("txtFileValue(64)"), S("chkFileValue(0)"), S("chkFileValue(5)")}};
+    t.list.remove = {S("sp_DeleteEmployeeDependent"), {EmpnumValue, S("txtFileValue(36)")}};
+    t.list.saveNeedsField = S("txtFileValue(36)");
+    t.datesTodayOnAdd = false;
+    t.flagsNeedOneTicked = true;
+    return t;
+}
+
+TabEditorTable leaves(const clsEmployeeFile& file)
+{
+    TabEditorTable t;
+    t.list = common("Leave", "Are you sure you want to remove this leave?");
+    t.list.listProcedure = S("sp_GetEmployeeLeave");
+    HistoryField remarks = field("txtFileValue(88)", Kind::Text, 5);
+    remarks.multiLine = true;
+    t.list.fields = {required(field("txtFileValue(87)", Kind::Text, 0), T::LeaveEntry),
+                     checkedDate(required(field("dtpFileValue(12)", Kind::Date, 2), T::LeaveEntry), T::LeaveEntry),
+                     checkedDate(required(field("dtpFileValue(13)", Kind::Date, 3), T::LeaveEntry), T::LeaveEntry),
+                     remarks,
+                     field("chkFileValue(2)", Kind::Flag, 6),
+                     field("chkFileValue(3)", Kind::Flag, 7)};
+    // The fifth value is always "1" from the employee file.
+    t.list.save = {S("sp_SaveEmployeeLeave"),
+                   {EmpnumValue, S("txtFileValue(87)"), S("dtpFileValue(12)"), S("dtpFileValue(13)"), FixedValue(S("1")),
+                    S("txtFileValue(88)"), S("chkFileValue(2)"), S("chkFileValue(3)")}};
+    t.list.remove = {S("sp_DeleteEmployeeLeave"),
+                     {EmpnumValue, S("txtFileValue(87)"), S("dtpFileValue(12)"), S("dtpFileValue(13)")}};
+    t.list.saveNeedsField = S("txtFileValue(87)");
+    t.saveEnabledAfterPick = true;
+    t.furtherChecks = [&file](const TabEditorLogic& editor) -> std::optional<TabEditorRefusal> {
+        const HistoryEntry& entry = editor.entry();
+        const LeaveChecks::Leave leave = leaveOf(entry, entry.values());
+        // Only a new leave is held against the ledger; a loaded one is saved over its own row.
+        if (editor.adding())
+            if (auto clash = LeaveChecks::Clash(editor.rows(), leave))
+                return clash;
+        const bool vacation = leave.code == QLatin1String(LeaveCodes::Vacation);
+        const LeaveChecks::Leave replaced = leaveOf(entry, editor.loadedValues());
+        return LeaveChecks::Balance(leave, file.Text[vacation ? 85 : 86], file.Text[vacation ? 90 : 89],
+                                    editor.loadedValues().isEmpty() ? nullptr : &replaced);
+    };
+    return t;
+}
+
+TabEditorTable skills()
+{
+    TabEditorTable t;
+    t.list = common("Skill", "Are you sure you want to remove this Skill?");
+    t.list.listProcedure = S("sp_GetEmployeeSkill");
+    HistoryField code = required(field("txtFileValue(66)", Kind::Code, 0, CodeList::objSkill), T::SkillEntry);
+    code.codeColumn = 1;
+    t.list.fields = {code};
+    t.list.save = {S("sp_SaveEmployeeSkill"), {EmpnumValue, S("txtFileValue(66)")}};
+    t.list.remove = {S("sp_DeleteEmployeeSkill"), {EmpnumValue, S("txtFileValue(66)")}};
+    t.list.saveNeedsField = S("txtFileValue(66)");
+    return t;
+}
+
+TabEditorTable offenses()
+{
+    TabEditorTable t;
+    t.list = common("Offense", "Are you sure you want to remove this offense?");
+    t.list.listProcedure = S("sp_GetEmployeeOffense");
+    HistoryField code = required(field("txtFileValue(65)", Kind::Code, 0, CodeList::objOffense), T::OffenseEntry);
+    code.codeColumn = 4;
+    t.list.fields = {code, field("txtFileValue(67)", Kind::Text, 1),
+                     checkedDate(required(field("dtpFileValue(5)", Kind::Date, 2), T::OffenseEntry), T::OffenseEntry),
+                     checkedDate(required(field("dtpFileValue(6)", Kind::Date, 3), T::OffenseEntry), T::OffenseEntry)};
+    t.list.save = {S("sp_SaveEmployeeOffense"),
+                   {EmpnumValue, S("txtFileValue(65)"), S("txtFileValue(67)"), S("dtpFileValue(5)"), S("dtpFileValue(6)")}};
+    t.list.remove = {S("sp_DeleteEmployeeOffense"),
+                     {EmpnumValue, S("txtFileValue(65)"), S("dtpFileValue(5)"), S("dtpFileValue(6)")}};
+    t.list.saveNeedsField = S("txtFileValue(65)");
+    t.furtherChecks = [](const TabEditorLogic& editor) -> std::optional<TabEditorRefusal> {
+        for (const char* box : {"dtpFileValue(5)", "dtpFileValue(6)"})
+            if (DateText::toDate(editor.entry().value(S(box))).year() <= 1900)
+                return TabEditorRefusal{T::OffenseYears, editor.table().list.messageTitle, MessageFlags::OKOnly};
+        return std::nullopt;
+    };
+    return t;
+}
+
+} // namespace
+
+TabEditorTable EmployeeTabEditorTable(EmployeeTabEditor editor, const clsEmployeeFile& file)
+{
+    switch (editor) {
+    case EmployeeTabEditor::Dependents:
+        return dependents();
+    case EmployeeTabEditor::Leaves:
+        return leaves(file);
+    case EmployeeTabEditor::Skills:
+        return skills();
+    case EmployeeTabEditor::Offenses:
+        break;
+    }
+    return offenses();
+}

@@ -1,0 +1,106 @@
+#include "TabEditorLogic.h"
+
+#include "database/Database.h"
+
+TabEditorLogic::TabEditorLogic(const TabEditorTable& table, Database& db, ListOf lists)
+    : table_(table), db_(db), lists_(lists), list_(table.list, db, std::move(lists))
+{
+}
+
+void TabEditorLogic::showEmployee(const QString& empnum, const Recordset& rows)
+{
+    // The entry of the employee shown before must never be saved for this one.
+    if (empnum != empnum_) {
+        list_.employeeChanged();
+        loadedValues_.clear();
+    }
+    empnum_ = empnum;
+    list_.setRows(rows);
+    ++rowsVersion_;
+}
+
+void TabEditorLogic::add(const QDate& today)
+{
+    if (!isOpen())
+        return;
+    list_.add(table_.datesTodayOnAdd ? today : QDate());
+    loadedValues_.clear();
+    // Setting or emptying the date boxes is a change of them, which enables Save.
+    const QVector<HistoryField>& fields = entry().fields();
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].kind == HistoryFieldKind::Date)
+            list_.edited(i);
+}
+
+bool TabEditorLogic::pick(int row)
+{
+    if (!isOpen() || !list_.pickRow(row, empnum_))
+        return false;
+    loadedValues_ = entry().values();
+    list_.setSaveEnabled(table_.saveEnabledAfterPick);
+    return true;
+}
+
+void TabEditorLogic::edited(int field)
+{
+    const QVector<HistoryField>& fields = entry().fields();
+    if (field < 0 || field >= fields.size())
+        return;
+    if (fields[field].kind == HistoryFieldKind::Flag && table_.flagsNeedOneTicked) {
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].kind == HistoryFieldKind::Flag && entry().value(i) == QLatin1String("1"))
+                list_.setSaveEnabled(true);
+        return;
+    }
+    list_.edited(field);
+}
+
+TabEditorLogic::Outcome TabEditorLogic::save(int* refusedField)
+{
+    if (!isOpen())
+        return Outcome::Nothing;
+    const QString& title = table_.list.messageTitle;
+    if (const std::optional<EntryRefusal> refusal = list_.check()) {
+        ShowMessage(refusal->message, MessageFlags::OKOnly, title);
+        if (refusedField)
+            *refusedField = 0;
+        return Outcome::Refused;
+    }
+    if (table_.furtherChecks)
+        if (const std::optional<TabEditorRefusal> refusal = table_.furtherChecks(*this)) {
+            ShowMessage(refusal->message, refusal->flags, refusal->title);
+            if (refusedField)
+                *refusedField = 0;
+            return Outcome::Refused;
+        }
+    list_.save(empnum_);
+    // The loaded row is now the row as written.
+    if (list_.hasPicked())
+        loadedValues_ = entry().values();
+    ShowMessage(table_.list.savedMessage, MessageFlags::OKOnly, title);
+    list_.readRows(empnum_);
+    ++rowsVersion_;
+    return Outcome::Done;
+}
+
+TabEditorLogic::Outcome TabEditorLogic::remove(int selectedRow, const QDate& today)
+{
+    if (!removeEnabled() || selectedRow < 0 || selectedRow >= rows().rowCount())
+        return Outcome::Nothing;
+    const QString& title = table_.list.messageTitle;
+    if (ShowMessage(table_.list.removeQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
+        return Outcome::Nothing;
+    const HistoryStatement& remove = table_.list.remove;
+    const QStringList key = entry().rowKey(rows(), selectedRow, remove.values, empnum_, lists_);
+    const int removed = db_.run(TextStatement(remove.procedure, key)).affectedRows();
+    ShowMessage(removed > 0 ? table_.list.removedMessage : table_.list.notRemovedMessage, MessageFlags::OKOnly, title);
+    list_.readRows(empnum_);
+    ++rowsVersion_;
+    list_.employeeChanged();
+    loadedValues_.clear();
+    if (rows().rowCount() > 0)
+        pick(0);
+    else
+        entry().clear(table_.datesTodayOnAdd ? today : QDate());
+    return Outcome::Done;
+}
