@@ -190,6 +190,7 @@ void frmEmployeeList::RefreshList()
     const EmployeeSelection::CompanyScope scope = EmployeeSelection::CurrentCompanyScope();
     PagedRowsModel::Source source;
     source.rows = [scope](int offset, int count) { return EmployeeSelection::LoadListPage(scope, offset, count); };
+    source.rowsAfter = [scope](const QStringList& row, int count) { return EmployeeSelection::LoadListPageAfter(scope, row, count); };
     source.count = [scope] { return EmployeeSelection::CountList(scope); };
     lvwMain->loadRows(std::move(source), {});
     scope_ = scope;

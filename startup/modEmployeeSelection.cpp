@@ -56,6 +56,17 @@ Recordset LoadListPage(const CompanyScope& scope, int offset, int count)
     return PayrollConnection().run(scoped(Statement(QStringLiteral("EmployeeSelectionPage")).number(offset).number(count), scope));
 }
 
+Recordset LoadListPageAfter(const CompanyScope& scope, const QStringList& row, int count)
+{
+    return PayrollConnection().run(scoped(Statement(QStringLiteral("EmployeeSelectionPageAfter"))
+                                              .text(row.value(1))
+                                              .text(row.value(2))
+                                              .text(row.value(3))
+                                              .text(row.value(0))
+                                              .number(count),
+                                          scope));
+}
+
 int CountList(const CompanyScope& scope)
 {
     const Recordset rs = PayrollConnection().run(scoped(Statement(QStringLiteral("EmployeeSelectionCount")), scope));

@@ -6,6 +6,7 @@
 #include "database/Statement.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace EmployeeSelection {
@@ -30,6 +31,9 @@ Recordset LoadList();
 // list's order, the number of rows, and the place (0-based) of the first employee whose
 // last name begins with the text, letter case aside (-1 when nobody's does).
 Recordset LoadListPage(const CompanyScope& scope, int offset, int count);
+// `count` rows that follow `row` (employee number, last, first and middle name, as the list
+// holds them) in the list's order.
+Recordset LoadListPageAfter(const CompanyScope& scope, const QStringList& row, int count);
 int CountList(const CompanyScope& scope);
 int FindLastName(const CompanyScope& scope, const QString& text);
 

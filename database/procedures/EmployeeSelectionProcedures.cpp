@@ -82,6 +82,25 @@ Recordset selectionPage(Database& db, const Statement& s)
     return db.query(s.procedure(), sql, params, selectionShape());
 }
 
+// Last name, first name, middle name, employee number, limit [, company]: the block of the
+// list after that employee. It seeks in the name index where an offset would step past every
+// row before it, so reading on near the end of a long list costs what reading its start does.
+Recordset selectionPageAfter(Database& db, const Statement& s)
+{
+    QVariantMap params;
+    QString sql = scoped(kSelectionColumns, s, 5, params, db);
+    sql += (params.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
+        + QStringLiteral("(Lastname, Firstname, Middlename, Empnum) > (:L, :F, :M, :E)") + kSelectionOrder
+        + QStringLiteral(" LIMIT :Limit");
+    const auto& values = s.values();
+    params.insert(QStringLiteral("L"), db.bindable(values.at(0)));
+    params.insert(QStringLiteral("F"), db.bindable(values.at(1)));
+    params.insert(QStringLiteral("M"), db.bindable(values.at(2)));
+    params.insert(QStringLiteral("E"), db.bindable(values.at(3)));
+    params.insert(QStringLiteral("Limit"), db.bindable(values.at(4)));
+    return db.query(s.procedure(), sql, params, selectionShape());
+}
+
 // [company]: how many rows the list has.
 Recordset selectionCount(Database& db, const Statement& s)
 {
@@ -143,6 +162,7 @@ void registerEmployeeSelectionProcedures(ProcedureCatalogue& c)
 {
     c.add(QStringLiteral("sp_GetEmployeeSelectionList"), selectionList);
     c.add(QStringLiteral("EmployeeSelectionPage"), selectionPage);
+    c.add(QStringLiteral("EmployeeSelectionPageAfter"), selectionPageAfter);
     c.add(QStringLiteral("EmployeeSelectionCount"), selectionCount);
     c.add(QStringLiteral("EmployeeSelectionPosition"), selectionPosition);
     c.add(QStringLiteral("sp_DeleteEmployee"), deleteEmployee);

@@ -43,6 +43,15 @@ void addReads(ProcedureCatalogue& c, const CodeSource& s)
            {list, QStringLiteral("Pattern"), QStringLiteral("Offset"), QStringLiteral("Limit")},
            {select + where(s, ProcedureSql::matchesPattern({s.code, s.description})) + order + ProcedureSql::page()},
            {shape, {}}});
+    // The block after a row at hand (its description and code): it seeks in the list's order
+    // where an offset would step past every row before it again.
+    c.add({s.prefix + QStringLiteral("PageAfter"),
+           {list, QStringLiteral("Pattern"), QStringLiteral("AfterDescription"), QStringLiteral("AfterCode"), QStringLiteral("Limit")},
+           {select
+            + where(s, ProcedureSql::matchesPattern({s.code, s.description})
+                           + QStringLiteral(" AND (%1, %2) > (:AfterDescription, :AfterCode)").arg(s.description, s.code))
+            + order + QStringLiteral(" LIMIT :Limit")},
+           {shape, {}}});
     // Codes and descriptions match without regard to letter case, as they are typed either way.
     c.add({s.prefix + QStringLiteral("ByCode"), {list, QStringLiteral("Code")},
            {select + where(s, QStringLiteral("UPPER(%1) = UPPER(:Code)").arg(s.code))}, {shape, {}}});
@@ -96,23 +105,26 @@ void registerLookupProcedures(ProcedureCatalogue& c)
     // without access rows sees nobody; an administrator is given the "*"/"*" row when set
     // up. A row's status is not consulted: the user settings window shows and saves every
     // row alike, so a row it shows must grant what it shows.
-    c.add({QStringLiteral("LookupEmployeeList"),
-           {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany"), QStringLiteral("UserID")},
-           {employees + QStringLiteral(" WHERE (CompanyCode = :CompanyCode OR :AnyCompany = 1) "
-                                       "AND EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
-                                       "AND (r.DeptCode = '*' OR UPPER(r.DeptCode) = UPPER(tbpMaster.DepartmentCode)) "
-                                       "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode))) "
-                                       "ORDER BY Lastname, Firstname, Middlename, Empnum")},
-           {employeeShape, {}}});
+    const QString employeeScope = QStringLiteral(
+        " WHERE (CompanyCode = :CompanyCode OR :AnyCompany = 1) "
+        "AND EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
+        "AND (r.DeptCode = '*' OR UPPER(r.DeptCode) = UPPER(tbpMaster.DepartmentCode)) "
+        "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode)))");
+    const QString employeeOrder = QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum");
+    const QStringList employeeScopeValues = {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany"),
+                                             QStringLiteral("UserID")};
+    const QString employeeMatch = QStringLiteral(" AND ") + ProcedureSql::matchesPattern({QStringLiteral("Empnum"), employeeName});
+    c.add({QStringLiteral("LookupEmployeeList"), employeeScopeValues, {employees + employeeScope + employeeOrder}, {employeeShape, {}}});
     c.add({QStringLiteral("LookupEmployeePage"),
-           {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany"), QStringLiteral("UserID"),
-            QStringLiteral("Pattern"), QStringLiteral("Offset"), QStringLiteral("Limit")},
-           {employees + QStringLiteral(" WHERE (CompanyCode = :CompanyCode OR :AnyCompany = 1) "
-                                       "AND EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
-                                       "AND (r.DeptCode = '*' OR UPPER(r.DeptCode) = UPPER(tbpMaster.DepartmentCode)) "
-                                       "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode))) AND ")
-            + ProcedureSql::matchesPattern({QStringLiteral("Empnum"), employeeName})
-            + QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum") + ProcedureSql::page()},
+           employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("Offset"), QStringLiteral("Limit")},
+           {employees + employeeScope + employeeMatch + employeeOrder + ProcedureSql::page()},
+           {employeeShape, {}}});
+    c.add({QStringLiteral("LookupEmployeePageAfter"),
+           employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("AfterLastname"), QStringLiteral("AfterFirstname"),
+                                             QStringLiteral("AfterMiddlename"), QStringLiteral("AfterEmpnum"), QStringLiteral("Limit")},
+           {employees + employeeScope + employeeMatch
+            + QStringLiteral(" AND (Lastname, Firstname, Middlename, Empnum) > (:AfterLastname, :AfterFirstname, :AfterMiddlename, :AfterEmpnum)")
+            + employeeOrder + QStringLiteral(" LIMIT :Limit")},
            {employeeShape, {}}});
     c.add({QStringLiteral("LookupEmployeeByCode"), {QStringLiteral("ListName"), QStringLiteral("Code")},
            {employees + QStringLiteral(" WHERE Empnum = :Code")}, {employeeShape, {}}});

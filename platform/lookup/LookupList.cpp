@@ -108,6 +108,23 @@ Recordset LookupList::page(const QString& search, const QString& companyCode, co
     return connection_.run(page);
 }
 
+Recordset LookupList::pageAfter(const QString& search, const QString& companyCode, const QString& userCode,
+                                const QStringList& row, int count) const
+{
+    Statement page(procedurePrefix(source_) + QStringLiteral("PageAfter"));
+    page.text(listName_);
+    if (source_ == Source::Employees)
+        page.text(companyCode).number(companyCode.isEmpty() ? 1 : 0).text(userCode);
+    page.text(ProcedureSql::searchPattern(search, true));
+    // The list's order: employees by last, first and middle name and number (columns 2, 3, 4
+    // and the code), the other lists by description and code.
+    if (source_ == Source::Employees)
+        page.text(row.value(2)).text(row.value(3)).text(row.value(4)).text(row.value(0));
+    else
+        page.text(row.value(1)).text(row.value(0));
+    return connection_.run(page.number(count));
+}
+
 bool LookupList::pick(const QString& startText, bool allowUpkeep, const QString& companyCode, const QString& userCode)
 {
     LookupPickRequest request;

@@ -62,6 +62,9 @@ public:
     // description holds the search text (letter case aside), scoped as items() scopes them.
     // The search runs in the database, its text bound.
     Recordset page(const QString& search, const QString& companyCode, const QString& userCode, int offset, int count) const;
+    // The block that follows `row` (a row of page()'s, every column as text) in the same order.
+    Recordset pageAfter(const QString& search, const QString& companyCode, const QString& userCode, const QStringList& row,
+                        int count) const;
 
     // Upkeep. Each raises LookupError with a message for the user on empty input, a duplicate
     // code or description, an unknown code, or a list that cannot be edited here.

@@ -93,6 +93,9 @@ void frmLookupList::reload(const QString& selectCode)
     source.rows = [list, search, company, user](int offset, int count) {
         return list->page(search, company, user, offset, count);
     };
+    source.rowsAfter = [list, search, company, user](const QStringList& row, int count) {
+        return list->pageAfter(search, company, user, row, count);
+    };
     try {
         model_->setSource(std::move(source), {QStringLiteral("Code"), QStringLiteral("Description")});
     } catch (const DatabaseError& e) {

@@ -86,7 +86,7 @@ const QVector<QStringList>& PagedRowsModel::block(int index) const
             return blocks_.front().second;
         }
     }
-    const Recordset rs = source_.rows(index * BlockRows, BlockRows);
+    const Recordset rs = readBlock(index);
     if (headers_.isEmpty())
         headers_ = rs.columnNames();
     QVector<QStringList> texts;
@@ -102,6 +102,24 @@ const QVector<QStringList>& PagedRowsModel::block(int index) const
     if (int(blocks_.size()) > KeptBlocks)
         blocks_.pop_back();
     return blocks_.front().second;
+}
+
+const QVector<QStringList>* PagedRowsModel::blockAtHand(int index) const
+{
+    for (const auto& [at, rows] : blocks_)
+        if (at == index)
+            return &rows;
+    return nullptr;
+}
+
+Recordset PagedRowsModel::readBlock(int index) const
+{
+    if (index > 0 && source_.rowsAfter) {
+        const QVector<QStringList>* previous = blockAtHand(index - 1);
+        if (previous && previous->size() == BlockRows)
+            return source_.rowsAfter(previous->last(), BlockRows);
+    }
+    return source_.rows(index * BlockRows, BlockRows);
 }
 
 QString PagedRowsModel::text(int row, int column) const

@@ -25,6 +25,10 @@ public:
     struct Source {
         std::function<Recordset(int offset, int count)> rows;
         std::function<int()> count;   // optional
+        // Optional: `count` rows that follow the given row (its texts as a block holds them) in
+        // the list's order. A block after one at hand is read through it, so reading on far
+        // down a long list does not make the database step past every row before it again.
+        std::function<Recordset(const QStringList& after, int count)> rowsAfter;
     };
 
     explicit PagedRowsModel(QObject* parent = nullptr);
@@ -56,6 +60,8 @@ public:
 
 private:
     const QVector<QStringList>& block(int index) const;
+    const QVector<QStringList>* blockAtHand(int index) const;
+    Recordset readBlock(int index) const;
 
     Source source_;
     mutable QStringList headers_;   // as given, else the first block's column names

@@ -6,6 +6,8 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/lookup/frmLookupEntry.h"
 #include "platform/lookup/frmLookupList.h"
+#include "platform/ui/PagedRowsModel.h"
+#include "database/Transaction.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -343,6 +345,37 @@ private slots:
         QTest::keyClick(third.txtSearch, Qt::Key_Escape);
         QCOMPARE(third.result(), int(QDialog::Rejected));
         QCOMPARE(third.pickedCode(), QString());
+    }
+
+    // Far down the pick dialog's list each block is read after the one before it, by the
+    // list's order rather than an offset; employees whose names are alike are told apart by
+    // their numbers, so the rows come as the whole list gives them, none lost or twice.
+    void pickDialogReadsOnAfterTheBlockAtHand()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        {
+            Transaction tx(t.db());
+            for (int i = 0; i < 500; ++i)
+                addEmployee(t.db(), QStringLiteral("%1").arg((i * 37) % 500, 6, 10, QLatin1Char('0')),
+                            i < 350 ? QStringLiteral("SAME") : QStringLiteral("NAME%1").arg(i), "A", "", "C1");
+            tx.commit();
+        }
+        grantAccess(t.db(), "CLERK", "*", "*");
+        QStringList expected;
+        for (const LookupItem& item : tabulon.objEmployee().items(QString(), QString(), "CLERK"))
+            expected << item.code;
+
+        const QStringList& ran = t.recordStatements();
+        frmLookupList dialog(LookupPickRequest{&tabulon.objEmployee(), {}, false, {}, "CLERK"});
+        auto* model = qobject_cast<PagedRowsModel*>(dialog.mshList->model());
+        QVERIFY(model);
+        QStringList listed;
+        for (int r = 0; model->reach(r); ++r)
+            listed << model->text(r, 0);
+        QCOMPARE(listed, expected);
+        QCOMPARE(ran.filter(QStringLiteral("LookupEmployeePageAfter")).size(), 2);
+        QCOMPARE(ran.filter(QStringLiteral("LookupEmployeePage ")).size(), 1);
     }
 
     // A refused entry is told and the entry dialog keeps what was typed.

@@ -359,6 +359,53 @@ private slots:
         QCOMPARE(w.lvwMain->selectedRow(), 950);
     }
 
+    // Reading on from a block at hand seeks past its last row instead of stepping over an
+    // offset; employees whose names are alike are told apart by their numbers, so no row is
+    // lost or read twice at a block's edge, with or without the company scope.
+    void readingOnSeeksPastTheBlockAtHand_data()
+    {
+        QTest::addColumn<QString>("multipleCompany");
+        QTest::newRow("every company") << "0";
+        QTest::newRow("one company") << "1";
+    }
+
+    void readingOnSeeksPastTheBlockAtHand()
+    {
+        QFETCH(QString, multipleCompany);
+        TestDatabase t;
+        {
+            Transaction tx(t.db());
+            for (int i = 0; i < 700; ++i) {
+                const QString num = QStringLiteral("%1").arg((i * 37) % 700, 6, 10, QLatin1Char('0'));
+                t->run(Statement(QStringLiteral("EmployeeNameSave")).text(num)
+                           .text(i < 500 ? QStringLiteral("SAME") : QStringLiteral("NAME%1").arg(i)).text(QStringLiteral("A"))
+                           .text(QString()).text(QStringLiteral("ER")));
+                t->run(Statement(QStringLiteral("EmployeeCompanySave")).text(num).text(i % 5 == 0 ? QStringLiteral("C2") : QStringLiteral("C1")));
+            }
+            tx.commit();
+        }
+        EmployeeSelection::SetCompanyScopeSource([multipleCompany] {
+            return EmployeeSelection::CompanyScope{multipleCompany, QStringLiteral("C1")};
+        });
+        QStringList expected;
+        const Recordset all = EmployeeSelection::LoadList();
+        for (int r = 0; r < all.rowCount(); ++r)
+            expected << all.text(r, 0);
+
+        frmEmployeeList w;
+        const QStringList& ran = t.recordStatements();
+        w.RefreshList();
+        w.cmdFileValue[3]->click();   // Select All
+        QStringList listed;
+        for (const QStringList& row : w.lvwMain->checkedRows())
+            listed << row.value(0);
+        EmployeeSelection::SetCompanyScopeSource({});
+        QCOMPARE(listed.size(), multipleCompany == QLatin1String("1") ? 560 : 700);
+        QCOMPARE(listed, expected);
+        QCOMPARE(ran.filter(QStringLiteral("EmployeeSelectionPageAfter")).size(), 2 + (multipleCompany == QLatin1String("1") ? 0 : 1));
+        QCOMPARE(ran.filter(QRegularExpression(QStringLiteral("^EmployeeSelectionPage \\d"))).size(), 1);
+    }
+
     void permanentDeletion_data()
     {
         QTest::addColumn<QStringList>("ticked");
