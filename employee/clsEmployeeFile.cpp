@@ -337,7 +337,7 @@ void clsEmployeeFile::ClearControls()
     Date.fill(QString());
     Age.fill(QString());
     Checked.fill(false);
-    Photo = QImage();
+    setPhotoBytes({});
     PendingPhoto.clear();
     Dependents = Recordset();
     Leaves = Recordset();

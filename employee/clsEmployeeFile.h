@@ -87,7 +87,11 @@ public:
     bool MasteralCheckEnabled = false;
     Recordset Dependents, Leaves, Skills, Offenses;
     int GridsVersion = 0;   // changes whenever the four grids were read or cleared
-    QImage Photo;
+    // The picture of the Photo tab, as bytes: the stored photograph as read, or the pending
+    // pick. It is decoded only when somebody looks at it (Picture()), so showing an employee
+    // on another tab costs no decoding.
+    QByteArray PhotoBytes;
+    int PhotoVersion = 0;   // changes whenever PhotoBytes does
     // The picture picked with Add Picture and not stored yet: the file's bytes, empty when
     // none is pending. Save All stores it with the rest of the record, in the same transaction;
     // a display, Add, Cancel or the window's close drops it.
@@ -179,6 +183,9 @@ public:
     // told at once and leaves the earlier picture, pending or not, as it was. True when a
     // picture was taken.
     bool AddPicture();
+    // The picture PhotoBytes holds, decoded once for each version: an empty picture for none,
+    // and for stored bytes that are no picture (that is told, once).
+    const QImage& Picture();
     static constexpr qint64 PhotoMaxBytes = 5 * 1024 * 1024;
 
     // The window and right of record button i.
@@ -201,8 +208,9 @@ public:
 private:
     friend class EmployeeTabEditors;   // keeps the boxes and the grids in step with its entries
 
-    // The stored photograph of the employee into Photo (none: an empty picture).
+    // The stored photograph of the employee into PhotoBytes (none: empty).
     void loadPhoto(const QString& empnum);
+    void setPhotoBytes(const QByteArray& bytes);
     void setBox(int box, const QString& text);   // a write that counts as a change
     void changed(int box);
     void showAge(int dateBox);
@@ -212,6 +220,8 @@ private:
     QString fileRight(const QString& name) const;
 
     clsEmployeeProfile& record_;
+    QImage picture_;
+    int pictureVersion_ = -1;
     Services services_;
     EmployeeFileSwitches switches_;
     std::unique_ptr<EmployeeTabEditors> tabEditors_;

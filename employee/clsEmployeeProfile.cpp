@@ -357,14 +357,22 @@ void clsEmployeeProfile::SavePhoto(const QString& p_EmpNum, const QByteArray& by
     statementText_ = QStringLiteral(" Select * From tbcMaster Where Empnum = '") + empnum + QStringLiteral("' ");
 }
 
-void clsEmployeeProfile::GetPhoto(const QString& strEmpnum, const QString& strMode, QImage& imgPhoto)
+QByteArray clsEmployeeProfile::GetPhotoBytes(const QString& strEmpnum, const QString& strMode)
 {
     const Recordset rs = run(Statement(QStringLiteral("sp_GetEmployeePhoto")).text(strEmpnum).text(strMode)
                                  .framedBy(QStringLiteral(" "), QString()));
     if (rs.isEmpty() || rs.isNull(0, rs.requireColumn(QStringLiteral("Photo"))))
+        return {};
+    return rs.value(0, QStringLiteral("Photo")).toByteArray();
+}
+
+void clsEmployeeProfile::GetPhoto(const QString& strEmpnum, const QString& strMode, QImage& imgPhoto)
+{
+    const QByteArray bytes = GetPhotoBytes(strEmpnum, strMode);
+    if (bytes.isEmpty())
         return;
     // Read straight from the bytes: no temporary file to write, clash over or leave behind.
-    const QImage picture = QImage::fromData(rs.value(0, QStringLiteral("Photo")).toByteArray());
+    const QImage picture = QImage::fromData(bytes);
     if (picture.isNull()) {
         imgPhoto = QImage();
         throw DatabaseError(QStringLiteral("sp_GetEmployeePhoto"),

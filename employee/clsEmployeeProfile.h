@@ -225,6 +225,8 @@ public:
     // Puts the stored photograph into imgPhoto; without one the image stays as it was. Bytes
     // that are no picture empty the image and raise DatabaseError saying so.
     void GetPhoto(const QString& strEmpnum, const QString& strMode, QImage& imgPhoto);
+    // The stored photograph's bytes as they are, empty when there is none; nothing decoded.
+    QByteArray GetPhotoBytes(const QString& strEmpnum, const QString& strMode);
 
     // ---- attendance figures and the members no window calls ----
     void GetAttendanceData(const QString& strEmpnum);
