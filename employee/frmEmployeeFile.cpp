@@ -1027,7 +1027,23 @@ void frmEmployeeFile::AddPicture()
 
 void frmEmployeeFile::SaveAll()
 {
-    ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+    clsEmployeeFile::SaveAllResult result = clsEmployeeFile::SaveAllResult::NotSaved;
+    try {
+        result = logic_->SaveAll();
+    } catch (const DatabaseError& e) {
+        // Only the re-display after a save reaches here: the save itself tells its own failure.
+        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + e.message(), MessageFlags::Critical,
+                    EmployeeFileText::Title);
+    }
+    refresh();
+    // The service record opens on the saved employee whatever its record button's state
+    // (the buttons are off while adding or editing).
+    if (result == clsEmployeeFile::SaveAllResult::SavedWithServiceRecord) {
+        const QString window = QString::fromLatin1(clsEmployeeFile::RecordWindow(0));
+        if (!WindowCatalogue::OpenForEmployee(window, txtFileValue[0]->text()))
+            ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+    } else if (logic_->FocusBox >= 0 && txtFileValue[logic_->FocusBox])
+        txtFileValue[logic_->FocusBox]->setFocus();
 }
 
 bool frmEmployeeFile::ExitEmployeeFile()
