@@ -467,7 +467,10 @@ private slots:
         file.ShownEmpnum = QStringLiteral("000123");
         file.SetEntryMode(clsEmployeeFile::View);
         QCOMPARE(file.Text[85], QStringLiteral("8"));
-        file.FormatNumerics();   // leaving a box regroups the rates
+        file.FormatNumerics();   // leaving a box regroups the rates: no change, nothing to ask about
+        QCOMPARE(file.Text[72], QStringLiteral("10,000.57"));
+        QVERIFY(!file.DataChanged);
+        QCOMPARE(file.EntryMode, int(clsEmployeeFile::View));
         ScriptedMessages messages;
         for (int i = 0; i < 2; ++i)
             confirmSave(messages)
