@@ -113,7 +113,7 @@ void frmEmployeeFile::bindTabEditors()
     const std::pair<int, Editor> toSave[] = {
         {64, Editor::Dependents}, {66, Editor::Skills}, {67, Editor::Offenses}, {88, Editor::Leaves}};
     for (const auto& [box, which] : toSave) {
-        QLineEdit* from = txtFileValue[box];
+        QWidget* from = textControl(box);
         QPushButton* save = button(this, "Save", int(which));
         EntryKeys::onKey(from, Qt::Key_Return, [from, save] {
             if (save->isEnabled())

@@ -535,21 +535,22 @@ private slots:
         QCOMPARE(trace, (QStringList{"Empnum=000002", "Show"}));
     }
 
-    // The leave remarks take several lines: Enter breaks the line there instead of moving
-    // on, and the typed text (with the boxes' guards) is what the file holds.
-    void remarksTakeSeveralLines()
+    // The leave remarks are a box of several lines; Enter never breaks a line in it but goes
+    // on (to the tab's Save when it can save), and the typed text, with the boxes' guards, is
+    // what the file holds.
+    void remarksShowSeveralLines()
     {
         frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
         QPlainTextEdit* remarks = w.txtLines.value(88);
         QVERIFY(remarks);
+        QCOMPARE(w.textControl(88), static_cast<QWidget*>(remarks));
         w.sstEmployeeFile->setCurrentIndex(6);
         remarks->setFocus();
         QTRY_VERIFY(remarks->hasFocus());
-        QTest::keyClicks(remarks, QStringLiteral("first"));
+        QTest::keyClicks(remarks, QStringLiteral("o'k then"));
         QTest::keyClick(remarks, Qt::Key_Return);
-        QTest::keyClicks(remarks, QStringLiteral("o'k"));
-        QVERIFY(remarks->hasFocus());
-        QCOMPARE(w.logic().Text[88], QStringLiteral("FIRST\nO`K"));
+        QCOMPARE(w.logic().Text[88], QStringLiteral("O`K THEN"));
+        QTRY_VERIFY(!remarks->hasFocus());
     }
 
     // Key buttons 0 and 1 hide the window and run their menu keys; 2 and 3 (F11, F12)
