@@ -90,10 +90,11 @@ void createOwnerOnly(const QString& path, const QString& step)
 
 } // namespace
 
-// A prepared statement of the cache.
+// A prepared statement of the cache, with the column layout of its results once it has run.
 struct Database::Prepared {
     explicit Prepared(const QSqlDatabase& db) : query(db) {}
     QSqlQuery query;
+    std::shared_ptr<const ResultCursor::Layout> layout;
 };
 
 Database::Database(DatabaseUrl url, QString name) : url_(std::move(url)), name_(std::move(name)) {}
@@ -557,7 +558,7 @@ Recordset Database::readResult(Prepared& p, const QString& source, const ResultS
         rs.setAffectedRows(q.numRowsAffected());
         return rs;
     }
-    return ResultCursor(q, source, shape).readAll();
+    return ResultCursor(q, source, shape, p.layout).readAll();
 }
 
 Recordset Database::run(const Statement& statement)
@@ -577,17 +578,18 @@ Recordset Database::run(const Statement& statement)
                                             .arg(proc->parameters.size()).arg(values.size()));
     // Each mark takes its statement value by position, as worked out when the procedure was added.
     const auto valuesFor = [&](int k) {
-        const PositionalSql& ps = proc->positional.at(k);
         const QVector<int>& marks = proc->valueOfMark.at(k);
+        const QStringList& lists = proc->listOfMark.at(k);
         QVector<QVariant> bound;
         bound.reserve(marks.size());
         for (int i = 0; i < marks.size(); ++i) {
             if (marks.at(i) >= 0)
                 bound << bindable(values.at(marks.at(i)));
-            else if (const std::optional<CodeList> list = CodeLists::byPlaceholder(ps.names.at(i)))
-                bound << CodeLists::name(*list);
+            else if (!lists.at(i).isEmpty())
+                bound << lists.at(i);
             else
-                throw DatabaseError(proc->name, QStringLiteral("no value for the parameter :%1").arg(ps.names.at(i)));
+                throw DatabaseError(proc->name, QStringLiteral("no value for the parameter :%1")
+                                                    .arg(proc->positional.at(k).names.at(i)));
         }
         return bound;
     };

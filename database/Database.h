@@ -7,6 +7,7 @@
 #include "DatabaseUrl.h"
 #include "PositionalSql.h"
 #include "Recordset.h"
+#include "ResultShape.h"
 #include "Statement.h"
 
 #include <QHash>
@@ -17,12 +18,6 @@
 
 class QSqlQuery;
 class ResultCursor;
-
-// Declared column kinds and fixed column names of a result.
-struct ResultShape {
-    QStringList columns;                 // when set, the result's columns are renamed to these, in order
-    QHash<QString, ColumnKind> kinds;    // by upper-cased column name; overrides what the schema says
-};
 
 class Database {
 public:
@@ -51,6 +46,12 @@ public:
     // For database/ only: runs one SQL statement with named parameters (":name").
     Recordset query(const QString& source, const QString& sql, const QVariantMap& params = {},
                     const ResultShape& shape = {});
+    // For database/ only: runs one statement made positional once by its caller
+    // (PositionalSql::from), with one value per mark.
+    Recordset query(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values)
+    {
+        return execute(source, sql, values, {});
+    }
     // Runs one read statement that lives outside the catalogue (a report definition's query):
     // SELECT or WITH, nothing after its closing ";". Its ":Name" placeholders take the values
     // of the same name, matched without regard to letter case and bound as run() binds them.

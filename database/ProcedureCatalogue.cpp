@@ -1,5 +1,6 @@
 #include "ProcedureCatalogue.h"
 
+#include "CodeLists.h"
 #include "DatabaseError.h"
 #include "procedures/ProcedureAreas.h"
 
@@ -33,11 +34,17 @@ void ProcedureCatalogue::add(SqlProcedure procedure)
     for (const QString& sql : procedure.sql) {
         PositionalSql positional = PositionalSql::from(sql);
         QVector<int> values;
-        for (const QString& name : positional.names)
+        QStringList lists;
+        for (const QString& name : positional.names) {
             values << procedure.parameters.indexOf(name);
+            const std::optional<CodeList> list = values.last() < 0 ? CodeLists::byPlaceholder(name) : std::nullopt;
+            lists << (list ? CodeLists::name(*list) : QString());
+        }
         procedure.positional << std::move(positional);
         procedure.valueOfMark << std::move(values);
+        procedure.listOfMark << std::move(lists);
     }
+    keys_.insert(procedure.name, key);
     sql_.insert(key, std::move(procedure));
 }
 
@@ -46,18 +53,25 @@ void ProcedureCatalogue::add(const QString& name, NativeProcedure procedure)
     const QString key = name.toUpper();
     if (sql_.contains(key) || native_.contains(key))
         throw DatabaseError(name, QStringLiteral("the procedure is defined twice"));
+    keys_.insert(name, key);
     native_.insert(key, std::move(procedure));
+}
+
+QString ProcedureCatalogue::keyOf(const QString& name) const
+{
+    const auto it = keys_.constFind(name);
+    return it != keys_.constEnd() ? it.value() : name.toUpper();
 }
 
 const SqlProcedure* ProcedureCatalogue::sqlProcedure(const QString& name) const
 {
-    const auto it = sql_.constFind(name.toUpper());
+    const auto it = sql_.constFind(keyOf(name));
     return it == sql_.constEnd() ? nullptr : &it.value();
 }
 
 const NativeProcedure* ProcedureCatalogue::nativeProcedure(const QString& name) const
 {
-    const auto it = native_.constFind(name.toUpper());
+    const auto it = native_.constFind(keyOf(name));
     return it == native_.constEnd() ? nullptr : &it.value();
 }
 

@@ -25,9 +25,10 @@ struct SqlProcedure {
 
     // Worked out once when the procedure is added: each SQL text with positional marks, and
     // for each mark the index of the statement value it takes (-1: not a parameter, such as
-    // a code list's name).
+    // a code list's name), and the code list's stored name for a mark that names one.
     QVector<PositionalSql> positional = {};
     QVector<QVector<int>> valueOfMark = {};
+    QVector<QStringList> listOfMark = {};
 };
 
 using NativeProcedure = std::function<Recordset(Database&, const Statement&)>;
@@ -45,6 +46,11 @@ public:
     QStringList names() const;
 
 private:
+    // The key of a name: upper-cased, looked up without upper-casing it again when the caller
+    // spells the name as it was added.
+    QString keyOf(const QString& name) const;
+
     QHash<QString, SqlProcedure> sql_;          // by upper-cased name
     QHash<QString, NativeProcedure> native_;
+    QHash<QString, QString> keys_;              // the key by the name as added
 };

@@ -3,19 +3,29 @@
 #include "DatabaseError.h"
 #include "DateText.h"
 
-Recordset::Recordset(QString source, QStringList columns, QVector<ColumnKind> kinds)
-    : source_(std::move(source)), columns_(std::move(columns)), kinds_(std::move(kinds))
+QHash<QString, int> ColumnNames::index(const QStringList& columns)
 {
-    for (int i = 0; i < columns_.size(); ++i) {
-        const QString key = columns_[i].toUpper();
-        if (!byName_.contains(key))
-            byName_.insert(key, i);
+    QHash<QString, int> index;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString key = columns[i].toUpper();
+        int first = index.value(key, -1);
+        if (first < 0)
+            index.insert(key, first = i);
+        if (!index.contains(columns[i]))
+            index.insert(columns[i], first);
     }
+    return index;
+}
+
+Recordset::Recordset(QString source, QStringList columns, QVector<ColumnKind> kinds)
+    : source_(std::move(source)), columns_(std::move(columns)), kinds_(std::move(kinds)),
+      byName_(ColumnNames::index(columns_))
+{
 }
 
 int Recordset::columnIndex(const QString& name) const
 {
-    return byName_.value(name.toUpper(), -1);
+    return ColumnNames::find(byName_, name);
 }
 
 int Recordset::requireColumn(const QString& name) const

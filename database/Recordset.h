@@ -14,6 +14,19 @@
 
 enum class ColumnKind { Text, Number, Amount, Date, Flag, Blob };
 
+// Columns found by name without regard to letter case, the first of a name winning. The index
+// holds each name upper-cased and also as spelled, so a caller that spells a column as the
+// result does finds it without upper-casing the name first.
+struct ColumnNames {
+    static QHash<QString, int> index(const QStringList& columns);
+    // -1 when no column has the name.
+    static int find(const QHash<QString, int>& index, const QString& name)
+    {
+        const auto it = index.constFind(name);
+        return it != index.constEnd() ? it.value() : index.value(name.toUpper(), -1);
+    }
+};
+
 class Recordset;
 
 class RecordsetRow {
@@ -41,6 +54,9 @@ class Recordset {
 public:
     Recordset() = default;
     Recordset(QString source, QStringList columns, QVector<ColumnKind> kinds);
+    // The same with the name index (ColumnNames::index) already made: shared, not rebuilt.
+    Recordset(QString source, QStringList columns, QVector<ColumnKind> kinds, QHash<QString, int> byName)
+        : source_(std::move(source)), columns_(std::move(columns)), kinds_(std::move(kinds)), byName_(std::move(byName)) {}
 
     void appendRow(QVector<QVariant> row) { rows_.push_back(std::move(row)); }
 
@@ -85,7 +101,7 @@ private:
     QString source_;
     QStringList columns_;
     QVector<ColumnKind> kinds_;
-    QHash<QString, int> byName_;   // upper-cased name -> first column of that name
+    QHash<QString, int> byName_;   // ColumnNames::index of the columns
     QVector<QVector<QVariant>> rows_;
     int affected_ = 0;
 };

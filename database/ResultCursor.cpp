@@ -69,22 +69,34 @@ QString driverMessage(const QSqlError& e)
 } // namespace
 
 ResultCursor::ResultCursor(QSqlQuery& executed, QString source, const ResultShape& shape)
+    : q_(&executed), source_(std::move(source)), layout_(describe(executed, shape))
+{
+    start();
+}
+
+ResultCursor::ResultCursor(QSqlQuery& executed, QString source, const ResultShape& shape,
+                           std::shared_ptr<const Layout>& layout)
     : q_(&executed), source_(std::move(source))
 {
-    describe(shape);
+    if (!layout || !(layout->shape == shape))
+        layout = describe(executed, shape);
+    layout_ = layout;
+    start();
 }
 
 ResultCursor::ResultCursor(std::unique_ptr<QSqlQuery> executed, QString source, const ResultShape& shape)
-    : owned_(std::move(executed)), q_(owned_.get()), source_(std::move(source))
+    : owned_(std::move(executed)), q_(owned_.get()), source_(std::move(source)), layout_(describe(*q_, shape))
 {
-    describe(shape);
+    start();
 }
 
 ResultCursor::~ResultCursor() = default;
 
-void ResultCursor::describe(const ResultShape& shape)
+std::shared_ptr<const ResultCursor::Layout> ResultCursor::describe(const QSqlQuery& q, const ResultShape& shape)
 {
-    const QSqlRecord rec = q_->record();
+    auto layout = std::make_shared<Layout>();
+    layout->shape = shape;
+    const QSqlRecord rec = q.record();
     const SchemaColumns& schema = SchemaColumns::instance();
     const int n = rec.count();
     for (int i = 0; i < n; ++i) {
@@ -93,27 +105,33 @@ void ResultCursor::describe(const ResultShape& shape)
             name = shape.columns.at(i);
         else if (name == name.toLower())
             name = schema.canonicalName(name);   // PostgreSQL folds unquoted names to lower case
-        names_ << name;
-        if (!byName_.contains(name.toUpper()))
-            byName_.insert(name.toUpper(), i);
+        layout->names << name;
     }
+    layout->byName = ColumnNames::index(layout->names);
     // Kinds decided from what is declared; columns left open take the kind of their first non-null value.
-    kinds_.fill(ColumnKind::Text, n);
-    decided_.fill(false, n);
+    layout->kinds.fill(ColumnKind::Text, n);
+    layout->decided.fill(false, n);
     for (int i = 0; i < n; ++i) {
-        const QString key = names_[i].toUpper();
+        const QString key = layout->names[i].toUpper();
         if (shape.kinds.contains(key)) {
-            kinds_[i] = shape.kinds.value(key);
-            decided_[i] = true;
+            layout->kinds[i] = shape.kinds.value(key);
+            layout->decided[i] = true;
         } else {
-            const ColumnKind k = schema.kind(names_[i], ColumnKind::Text);
+            const ColumnKind k = schema.kind(layout->names[i], ColumnKind::Text);
             if (k != ColumnKind::Text) {
-                kinds_[i] = k;
-                decided_[i] = true;
+                layout->kinds[i] = k;
+                layout->decided[i] = true;
             }
         }
     }
-    row_.resize(n);
+    return layout;
+}
+
+void ResultCursor::start()
+{
+    kinds_ = layout_->kinds;
+    decided_ = layout_->decided;
+    row_.resize(layout_->names.size());
 }
 
 bool ResultCursor::next()
@@ -124,7 +142,7 @@ bool ResultCursor::next()
         row_.fill(QVariant());
         return false;
     }
-    const int n = int(names_.size());
+    const int n = int(row_.size());
     for (int i = 0; i < n; ++i) {
         const QVariant v = q_->value(i);
         if (!decided_[i] && v.isValid() && !v.isNull()) {
@@ -142,7 +160,7 @@ Recordset ResultCursor::readAll()
     QVector<QVector<QVariant>> rows;
     while (next())
         rows.push_back(row_);
-    Recordset rs(source_, names_, kinds_);
+    Recordset rs(source_, layout_->names, kinds_, layout_->byName);
     for (auto& r : rows)
         rs.appendRow(std::move(r));
     return rs;

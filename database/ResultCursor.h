@@ -6,6 +6,7 @@
 // it row by row, so a long result never sits in memory twice.
 
 #include "Recordset.h"
+#include "ResultShape.h"
 
 #include <QHash>
 #include <QStringList>
@@ -14,22 +15,34 @@
 #include <memory>
 
 class QSqlQuery;
-struct ResultShape;
 
 class ResultCursor {
 public:
+    // What a statement's results look like: column names, their index by upper-cased name and
+    // the kinds the shape or the schema fix. It depends only on the statement and the shape, so
+    // a prepared statement works it out on its first run and every later result shares it.
+    struct Layout {
+        ResultShape shape;                 // the shape it was made for
+        QStringList names;
+        QHash<QString, int> byName;        // ColumnNames::index of the names
+        QVector<ColumnKind> kinds;
+        QVector<bool> decided;             // fixed by the shape or the schema; the rest by the first value
+    };
+
     // Over a query that has been executed. The owning form keeps the query alive with the cursor.
     ResultCursor(QSqlQuery& executed, QString source, const ResultShape& shape);
+    // The same, reusing `layout` when it was made for this shape, else making it afresh there.
+    ResultCursor(QSqlQuery& executed, QString source, const ResultShape& shape, std::shared_ptr<const Layout>& layout);
     ResultCursor(std::unique_ptr<QSqlQuery> executed, QString source, const ResultShape& shape);
     ~ResultCursor();
     ResultCursor(const ResultCursor&) = delete;
     ResultCursor& operator=(const ResultCursor&) = delete;
 
     const QString& source() const { return source_; }
-    const QStringList& columnNames() const { return names_; }
-    int columnCount() const { return int(names_.size()); }
+    const QStringList& columnNames() const { return layout_->names; }
+    int columnCount() const { return int(layout_->names.size()); }
     // Matched without regard to letter case; -1 when the result has no such column.
-    int columnIndex(const QString& name) const { return byName_.value(name.toUpper(), -1); }
+    int columnIndex(const QString& name) const { return ColumnNames::find(layout_->byName, name); }
     // The kind as far as it is known: a column without a declared kind takes that of its first value.
     ColumnKind columnKind(int column) const { return kinds_.value(column, ColumnKind::Text); }
     const QVector<ColumnKind>& columnKinds() const { return kinds_; }
@@ -44,14 +57,14 @@ public:
     Recordset readAll();
 
 private:
-    void describe(const ResultShape& shape);
+    static std::shared_ptr<const Layout> describe(const QSqlQuery& q, const ResultShape& shape);
+    void start();
 
     std::unique_ptr<QSqlQuery> owned_;
     QSqlQuery* q_;
     QString source_;
-    QStringList names_;
-    QHash<QString, int> byName_;
-    QVector<ColumnKind> kinds_;
+    std::shared_ptr<const Layout> layout_;
+    QVector<ColumnKind> kinds_;        // the layout's, with the open columns decided as rows come
     QVector<bool> decided_;
     QVector<QVariant> row_;
     int rowsRead_ = 0;

@@ -71,6 +71,9 @@ void frmEmployeeFile::bindTabEditors()
             runTabEditor([&] { done = logic_->TabEditors().save(which); });
             if (done == EmployeeTabEditors::Outcome::Done) {
                 refill();
+                // The row just written is the one selected, so Remove means the row the entry shows.
+                if (const int row = logic_->TabEditors().editor(which).rowOfEntry(); row >= 0)
+                    grid->setRow(row + 1);
                 grid->setFocus();
             } else if (done == EmployeeTabEditors::Outcome::Refused) {
                 if (QWidget* box = firstBox())

@@ -18,14 +18,9 @@ QString S(const char* text) { return QString::fromLatin1(text); }
 void addRow(ProcedureCatalogue& c, const char* save, const char* remove, const char* table,
             const QVector<Column>& columns, const QVector<Column>& key)
 {
-    QStringList keyNames;
-    for (const Column& k : key)
-        keyNames << k.name;
-    const QString t = S(table);
-    c.add(S(save), [t, columns, keyNames](Database& db, const Statement& s) {
-        return KeyedRows::save(db, s, t, columns, keyNames);
-    });
-    c.add(S(remove), [t, key](Database& db, const Statement& s) { return KeyedRows::remove(db, s, t, key); });
+    const auto rows = std::make_shared<const KeyedRows::Table>(S(table), columns, key);
+    c.add(S(save), [rows](Database& db, const Statement& s) { return rows->save(db, s); });
+    c.add(S(remove), [rows](Database& db, const Statement& s) { return rows->remove(db, s); });
 }
 
 } // namespace
@@ -98,13 +93,14 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
         {S("Laundry"), false, true}, {S("Subsistence"), false, true}, {S("MasteralRate"), false, true},
         {S("Source")}, {S("UserCode")}, {S("Department")}, {S("Remarks")}, {S("EndStatus")}};
     const QVector<Column> serviceRecordKey = {{S("Empnum")}, {S("DateStart"), true}, {S("Salary"), false, true}};
-    c.add(S("sp_SaveEmployeeServiceRecord"), [serviceRecord](Database& db, const Statement& s) {
+    const auto serviceRecords = std::make_shared<const KeyedRows::Table>(S("tbpEmployeeServiceRecord"), serviceRecord,
+                                                                         serviceRecordKey, 22);
+    c.add(S("sp_SaveEmployeeServiceRecord"), [serviceRecords](Database& db, const Statement& s) {
         if (s.values().size() != 22 && s.values().size() != 24)
             throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));
-        return KeyedRows::save(db, s, S("tbpEmployeeServiceRecord"), serviceRecord,
-                               {S("Empnum"), S("DateStart"), S("Salary")}, 22);
+        return serviceRecords->save(db, s);
     });
-    c.add(S("sp_DeleteEmployeeServiceRecord"), [serviceRecordKey](Database& db, const Statement& s) {
-        return KeyedRows::remove(db, s, S("tbpEmployeeServiceRecord"), serviceRecordKey);
+    c.add(S("sp_DeleteEmployeeServiceRecord"), [serviceRecords](Database& db, const Statement& s) {
+        return serviceRecords->remove(db, s);
     });
 }

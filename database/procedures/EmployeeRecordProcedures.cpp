@@ -101,34 +101,49 @@ bool isStoredColumn(const QString& parameter)
            && parameter != QLatin1String("Mode");
 }
 
-Recordset addEmployeeFile(Database& db, const Statement& s, const QList<QStringList>& groups)
-{
-    qsizetype expected = 0;
-    for (const QStringList& g : groups)
-        expected += g.size();
-    const auto& values = s.values();
-    if (values.size() != expected)
-        throw DatabaseError(s.procedure(), QStringLiteral("expects %1 values, was given %2").arg(expected).arg(values.size()));
-    QVariantMap params;
-    QStringList columns;
-    int i = 0;
-    for (const QStringList& group : groups) {
-        for (const QString& parameter : group) {
-            const SqlValue& v = values.at(i++);
-            if (!isStoredColumn(parameter) || params.contains(parameter))
-                continue;
-            columns << parameter;
-            // The allotted days arrive as plain numbers and are kept exact, as their own save keeps them.
-            const bool days = parameter == QLatin1String("VacationLeave") || parameter == QLatin1String("SickLeave");
-            params.insert(parameter, days ? QVariant(qlonglong(ProcedureSql::amountOf(v).raw())) : db.bindable(v));
+// The new employee's whole row as one INSERT: the six group saves' values in order, each
+// stored column taken from its first group. The statement and the value each mark takes are
+// worked out once.
+struct EmployeeFileInsert {
+    explicit EmployeeFileInsert(const QList<QStringList>& groups)
+    {
+        QStringList columns;
+        int i = 0;
+        for (const QStringList& group : groups) {
+            for (const QString& parameter : group) {
+                const int value = i++;
+                if (!isStoredColumn(parameter) || columns.contains(parameter))
+                    continue;
+                columns << parameter;
+                valueOfMark << value;
+                // The allotted days arrive as plain numbers and are kept exact, as their own save keeps them.
+                exactDays << (parameter == QLatin1String("VacationLeave") || parameter == QLatin1String("SickLeave"));
+            }
         }
+        expected = i;
+        sql = PositionalSql::from(QStringLiteral("INSERT INTO tbpMaster (%1) VALUES (:%2)")
+                                      .arg(columns.join(QStringLiteral(", ")), columns.join(QStringLiteral(", :"))));
     }
-    static QString sql;
-    if (sql.isEmpty())
-        sql = QStringLiteral("INSERT INTO tbpMaster (%1) VALUES (:%2)")
-                  .arg(columns.join(QStringLiteral(", ")), columns.join(QStringLiteral(", :")));
-    return db.query(s.procedure(), sql, params);
-}
+
+    Recordset run(Database& db, const Statement& s) const
+    {
+        const auto& values = s.values();
+        if (values.size() != expected)
+            throw DatabaseError(s.procedure(), QStringLiteral("expects %1 values, was given %2").arg(expected).arg(values.size()));
+        QVector<QVariant> bound;
+        bound.reserve(valueOfMark.size());
+        for (int m = 0; m < valueOfMark.size(); ++m) {
+            const SqlValue& v = values.at(valueOfMark.at(m));
+            bound << (exactDays.at(m) ? QVariant(qlonglong(ProcedureSql::amountOf(v).raw())) : db.bindable(v));
+        }
+        return db.query(s.procedure(), sql, bound);
+    }
+
+    PositionalSql sql;
+    QVector<int> valueOfMark;     // the statement value each mark takes
+    QVector<bool> exactDays;
+    qsizetype expected = 0;
+};
 
 } // namespace
 
@@ -217,9 +232,8 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
                                            wageTaxParameters, contactsParameters,
                                            {QStringLiteral("Empnum"), QStringLiteral("VacationLeave"),
                                             QStringLiteral("SickLeave"), QStringLiteral("Mode")}};
-    c.add(QStringLiteral("EmployeeFileAdd"), [fileGroups](Database& db, const Statement& s) {
-        return addEmployeeFile(db, s, fileGroups);
-    });
+    const auto fileInsert = std::make_shared<const EmployeeFileInsert>(fileGroups);
+    c.add(QStringLiteral("EmployeeFileAdd"), [fileInsert](Database& db, const Statement& s) { return fileInsert->run(db, s); });
 
     // One row per save of an employee's file: who saved it, with the caller's text and flag.
     c.add({QStringLiteral("sp_SaveEmployeeHistory"),

@@ -28,88 +28,155 @@ QVariant bound(Database& db, const Statement& s, const Column& column, const Sql
     return db.bindable(SqlValue::date(d));
 }
 
-void expectCount(const Statement& s, int n)
+void expectCount(const Statement& s, qsizetype n)
 {
     if (s.values().size() != n)
         throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));
 }
 
-// "A = :A AND B IS NULL": an empty key date matches the rows without one.
-QString whereKey(const QStringList& key, const QVariantMap& params)
+int indexOf(const QVector<Column>& columns, const QString& name)
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].name == name)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+Table::Table(QString table, QVector<Column> columns, QVector<Column> key, int fewestValues)
+    : table_(std::move(table)), columns_(std::move(columns)), key_(std::move(key)), fewestValues_(fewestValues),
+      forms_(std::make_shared<QHash<quint64, std::shared_ptr<const Form>>>())
+{
+    for (const Column& k : key_)
+        keyColumn_ << indexOf(columns_, k.name);
+}
+
+// "A = :A AND B IS NULL": an empty key value matches the rows without one.
+QString Table::whereKey(quint32 emptyKeys) const
 {
     QStringList terms;
-    for (const QString& k : key)
-        terms << (!params.value(k).isValid() ? k + QStringLiteral(" IS NULL") : k + QStringLiteral(" = :") + k);
+    for (int k = 0; k < key_.size(); ++k)
+        terms << key_[k].name + ((emptyKeys >> k) & 1 ? QStringLiteral(" IS NULL") : QStringLiteral(" = :") + key_[k].name);
     return terms.join(QStringLiteral(" AND "));
 }
 
-// The key values to bind: a NULL key is written IS NULL and binds nothing.
-QVariantMap keyValues(const QVariantMap& params, const QStringList& key)
+QString Table::formText(Kind kind, int values, quint32 emptyKeys) const
 {
-    QVariantMap out;
-    for (const QString& k : key)
-        if (params.value(k).isValid())
-            out.insert(k, params.value(k));
+    QStringList names, marks, sets, excluded;
+    for (int i = 0; i < values; ++i) {
+        const QString& name = columns_[i].name;
+        names << name;
+        marks << QLatin1Char(':') + name;
+        if (!keyColumn_.contains(i)) {
+            sets << name + QStringLiteral(" = :") + name;
+            excluded << name + QStringLiteral(" = excluded.") + name;
+        }
+    }
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(table_, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    switch (kind) {
+    case Kind::Upsert: {
+        QStringList keyNames;
+        for (const Column& k : key_)
+            keyNames << k.name;
+        // A row of key columns only is replaced by itself: the upsert still counts it.
+        if (excluded.isEmpty())
+            excluded << keyNames.first() + QStringLiteral(" = excluded.") + keyNames.first();
+        return insert + QStringLiteral(" ON CONFLICT (%1) DO UPDATE SET %2")
+                            .arg(keyNames.join(QStringLiteral(", ")), excluded.join(QStringLiteral(", ")));
+    }
+    case Kind::Update:
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(QStringLiteral(", ")), whereKey(emptyKeys));
+    case Kind::Find:
+        return QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table_, whereKey(emptyKeys));
+    case Kind::Insert:
+        return insert;
+    case Kind::Delete:
+        return QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, whereKey(emptyKeys));
+    }
+    return {};
+}
+
+const Table::Form& Table::form(Kind kind, int values, quint32 emptyKeys) const
+{
+    const quint64 id = (quint64(kind) << 48) | (quint64(values) << 32) | emptyKeys;
+    auto it = forms_->constFind(id);
+    if (it == forms_->constEnd()) {
+        auto f = std::make_shared<Form>(Form{PositionalSql::from(formText(kind, values, emptyKeys)), {}});
+        // A delete's values are the key's; every other form's are the columns'.
+        const QVector<Column>& from = kind == Kind::Delete ? key_ : columns_;
+        for (const QString& name : f->sql.names)
+            f->valueOfMark << indexOf(from, name);
+        it = forms_->insert(id, std::move(f));
+    }
+    return *it.value();
+}
+
+namespace {
+
+QVector<QVariant> valuesFor(const QVector<int>& valueOfMark, const QVector<QVariant>& values)
+{
+    QVector<QVariant> out;
+    out.reserve(valueOfMark.size());
+    for (int i : valueOfMark)
+        out << values.at(i);
     return out;
 }
 
 } // namespace
 
-Recordset save(Database& db, const Statement& s, const QString& table, const QVector<Column>& given,
-               const QStringList& key, int fewestValues)
+Recordset Table::save(Database& db, const Statement& s) const
 {
     const int n = int(s.values().size());
-    if (fewestValues < 0 || n < fewestValues || n > given.size())
-        expectCount(s, int(given.size()));
-    const QVector<Column> columns = given.mid(0, n);
-    QVariantMap params;
-    QStringList names;
-    QStringList sets;
-    for (int i = 0; i < columns.size(); ++i) {
-        params.insert(columns[i].name, bound(db, s, columns[i], s.values()[i]));
-        names << columns[i].name;
-        if (!key.contains(columns[i].name))
-            sets << columns[i].name + QStringLiteral(" = :") + columns[i].name;
+    if (fewestValues_ < 0 || n < fewestValues_ || n > columns_.size())
+        expectCount(s, columns_.size());
+    QVector<QVariant> values;
+    values.reserve(n);
+    for (int i = 0; i < n; ++i)
+        values << bound(db, s, columns_[i], s.values()[i]);
+    quint32 emptyKeys = 0;
+    for (int k = 0; k < key_.size(); ++k)
+        if (keyColumn_[k] < 0 || keyColumn_[k] >= n || !values[keyColumn_[k]].isValid())
+            emptyKeys |= 1u << k;
+    // Every key value given: the unique index names the row, one upsert replaces or adds it.
+    if (emptyKeys == 0) {
+        const Form& upsert = form(Kind::Upsert, n, 0);
+        return db.query(s.procedure(), upsert.sql, valuesFor(upsert.valueOfMark, values));
     }
+    bool anySet = false;
+    for (int i = 0; i < n && !anySet; ++i)
+        anySet = !keyColumn_.contains(i);
     Transaction t(db);
     Recordset out;
-    if (!sets.isEmpty()) {
-        QVariantMap updateParams = keyValues(params, key);
-        for (int i = 0; i < columns.size(); ++i)
-            if (!key.contains(columns[i].name))
-                updateParams.insert(columns[i].name, params.value(columns[i].name));
-        out = db.query(s.procedure(),
-                       QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), whereKey(key, params)),
-                       updateParams);
+    if (anySet) {
+        const Form& update = form(Kind::Update, n, emptyKeys);
+        out = db.query(s.procedure(), update.sql, valuesFor(update.valueOfMark, values));
     } else {
-        out = db.query(s.procedure(), QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table, whereKey(key, params)),
-                       keyValues(params, key));
+        const Form& find = form(Kind::Find, n, emptyKeys);
+        out = db.query(s.procedure(), find.sql, valuesFor(find.valueOfMark, values));
         out.setAffectedRows(out.rowCount());
     }
     if (out.affectedRows() == 0) {
-        QStringList placeholders;
-        for (const QString& n : names)
-            placeholders << QLatin1Char(':') + n;
-        out = db.query(s.procedure(),
-                       QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(table, names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
-                       params);
+        const Form& insert = form(Kind::Insert, n, 0);
+        out = db.query(s.procedure(), insert.sql, valuesFor(insert.valueOfMark, values));
     }
     t.commit();
     return out;
 }
 
-Recordset remove(Database& db, const Statement& s, const QString& table, const QVector<Column>& key)
+Recordset Table::remove(Database& db, const Statement& s) const
 {
-    expectCount(s, int(key.size()));
-    QVariantMap params;
-    QStringList names;
-    for (int i = 0; i < key.size(); ++i) {
-        params.insert(key[i].name, bound(db, s, key[i], s.values()[i]));
-        names << key[i].name;
+    expectCount(s, key_.size());
+    QVector<QVariant> values;
+    quint32 emptyKeys = 0;
+    for (int k = 0; k < key_.size(); ++k) {
+        values << bound(db, s, key_[k], s.values()[k]);
+        if (!values.last().isValid())
+            emptyKeys |= 1u << k;
     }
-    return db.query(s.procedure(), QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, whereKey(names, params)),
-                    keyValues(params, names));
+    const Form& remove = form(Kind::Delete, int(key_.size()), emptyKeys);
+    return db.query(s.procedure(), remove.sql, valuesFor(remove.valueOfMark, values));
 }
 
 } // namespace KeyedRows

@@ -2,14 +2,17 @@
 // Saves and deletes of the history rows that a window names by their key values (employee,
 // a code, a date), where a key date may be empty. A unique index cannot tell two rows with
 // an empty date apart (NULL is never equal to NULL), so an upsert would add a second row;
-// these match an empty date with IS NULL instead. The SQL texts are made from the fixed
-// column names below; every value is bound.
+// a row with an empty key date is matched with IS NULL instead. The SQL texts are made from
+// the fixed column names below, once per table and form; every value is bound.
 
 #include "../Database.h"
+#include "../PositionalSql.h"
 #include "../Statement.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 namespace KeyedRows {
 
@@ -19,15 +22,41 @@ struct Column {
     bool amount = false;   // an exact amount, whatever form the value came in ("12,345.50", 0)
 };
 
-// The statement's values in the order of `columns`; the ones named in `key` name the row.
-// An existing row is updated, else one is inserted, in one transaction. A statement may stop
-// after `fewestValues` values (when given): the columns it does not reach keep what an
-// existing row holds, and a new row takes their defaults.
-Recordset save(Database& db, const Statement& s, const QString& table, const QVector<Column>& columns,
-               const QStringList& key, int fewestValues = -1);
+// One table's rows. `key` names the columns that name a row; a unique index on exactly those
+// columns must back them (a save whose key values are all given is one upsert on it).
+class Table {
+public:
+    // A statement may stop after `fewestValues` values (when given): the columns it does not
+    // reach keep what an existing row holds, and a new row takes their defaults.
+    Table(QString table, QVector<Column> columns, QVector<Column> key, int fewestValues = -1);
 
-// Deletes the row named by the statement's values, in the order of `key`. The result's
-// affected rows say whether one went.
-Recordset remove(Database& db, const Statement& s, const QString& table, const QVector<Column>& key);
+    // The statement's values in the order of the columns. The row its key values name is
+    // replaced, else one is added; one statement, or an update and an insert in one
+    // transaction when a key value is empty.
+    Recordset save(Database& db, const Statement& s) const;
+    // Deletes the row named by the statement's values, in the order of the key. The result's
+    // affected rows say whether one went.
+    Recordset remove(Database& db, const Statement& s) const;
+
+private:
+    enum class Kind { Upsert, Update, Find, Insert, Delete };
+    // A statement's SQL with the column (or key column, for a delete) each mark takes.
+    struct Form {
+        PositionalSql sql;
+        QVector<int> valueOfMark;
+    };
+    const Form& form(Kind kind, int values, quint32 emptyKeys) const;
+    QString formText(Kind kind, int values, quint32 emptyKeys) const;
+    QString whereKey(quint32 emptyKeys) const;
+
+    QString table_;
+    QVector<Column> columns_;
+    QVector<Column> key_;
+    QVector<int> keyColumn_;   // each key column's place among the columns
+    int fewestValues_;
+    // The SQL texts, made as each form is first needed: by kind, number of values and which
+    // key values are empty.
+    std::shared_ptr<QHash<quint64, std::shared_ptr<const Form>>> forms_;
+};
 
 } // namespace KeyedRows

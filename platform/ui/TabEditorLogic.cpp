@@ -83,6 +83,16 @@ TabEditorLogic::Outcome TabEditorLogic::save(int* refusedField)
     return Outcome::Done;
 }
 
+int TabEditorLogic::rowOfEntry() const
+{
+    const QStringList& names = table_.list.remove.values;
+    const QStringList key = entry().valuesOf(names, empnum_);
+    for (int r = 0; r < rows().rowCount(); ++r)
+        if (entry().rowKey(rows(), r, names, empnum_, lists_) == key)
+            return r;
+    return -1;
+}
+
 TabEditorLogic::Outcome TabEditorLogic::remove(int selectedRow, const QDate& today)
 {
     if (!removeEnabled() || selectedRow < 0 || selectedRow >= rows().rowCount())

@@ -76,6 +76,8 @@ public:
     // shows its message; `refusedField` gets the field to take the focus. A DatabaseError
     // passes on and leaves the entry and the rows as they were.
     Outcome save(int* refusedField = nullptr);
+    // The row (0-based) the entry names by its key, -1 when none: after a save, the row written.
+    int rowOfEntry() const;
     // The question, then the delete of row `selectedRow` (0-based, as the grid has it
     // selected) by the row's own key, the removed message (or that nothing was there), the
     // rows read again; the first row is loaded, or the entry emptied when none are left.

@@ -178,6 +178,31 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, rs.text(0, QStringLiteral("NoSuchColumn")));
     }
 
+    // One SQL text is prepared once; each run still names and reads its columns by its own shape.
+    void repeatedStatementReadsEachResultByItsOwnShape()
+    {
+        TestDatabase t;
+        const QString sql = QStringLiteral("SELECT CAST(:n AS BIGINT) AS \"Figure\", CAST(:t AS TEXT) AS \"Note\"");
+        const QVariantMap values = {{QStringLiteral("n"), 15000}, {QStringLiteral("t"), QStringLiteral("x")}};
+        ResultShape amount;
+        amount.kinds.insert(QStringLiteral("FIGURE"), ColumnKind::Amount);
+        ResultShape renamed;
+        renamed.columns = {QStringLiteral("A"), QStringLiteral("B")};
+        for (int round = 0; round < 2; ++round) {
+            const Recordset asAmount = t->query(QStringLiteral("amount"), sql, values, amount);
+            QCOMPARE(asAmount.columnKind(0), ColumnKind::Amount);
+            QCOMPARE(asAmount.text(0, QStringLiteral("figure")), QStringLiteral("1.5"));
+            const Recordset plain = t->query(QStringLiteral("plain"), sql, values);
+            QCOMPARE(plain.source(), QStringLiteral("plain"));
+            QCOMPARE(plain.columnKind(0), ColumnKind::Number);
+            QCOMPARE(plain.text(0, QStringLiteral("Figure")), QStringLiteral("15000"));
+            const Recordset named = t->query(QStringLiteral("renamed"), sql, values, renamed);
+            QCOMPARE(named.columnNames(), renamed.columns);
+            QCOMPARE(named.text(0, QStringLiteral("b")), QStringLiteral("x"));
+            QVERIFY(!named.hasColumn(QStringLiteral("Note")));
+        }
+    }
+
     void upsertUpdatesTheRowOnFile()
     {
         TestDatabase t;

@@ -1,4 +1,4 @@
-// The saves and deletes of the medical record, training and examination rows on both
+// The saves and deletes of the medical record, training, examination and accomplishment rows on both
 // backends: a row named again is replaced (also when its key date is empty), the list's
 // date text deletes the row it shows, a delete says how many rows went, a text that is no
 // date is refused before anything is written.
@@ -85,6 +85,25 @@ private slots:
         QCOMPARE(db->run(call(k.remove, k.key(rows.text(0, k.dateColumn)))).affectedRows(), 1);
         QCOMPARE(db->run(call(k.list, {QStringLiteral("000123")})).rowCount(), 0);
         QCOMPARE(db->run(call(k.remove, k.key(date))).affectedRows(), 0);
+    }
+
+    // An accomplishment is its key alone: saved again, dated or not, it stays one row and
+    // each save counts it.
+    void aRowOfKeyValuesOnlyIsSavedOnce_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("dated") << QStringLiteral("03/01/2024");
+        QTest::newRow("undated") << QString();
+    }
+    void aRowOfKeyValuesOnlyIsSavedOnce()
+    {
+        QFETCH(QString, date);
+        TestDatabase db;
+        const QStringList row{QStringLiteral("000123"), QStringLiteral("A1"), date};
+        QCOMPARE(db->run(call("sp_SaveEmployeeAccomp", row)).affectedRows(), 1);
+        QCOMPARE(db->run(call("sp_SaveEmployeeAccomp", row)).affectedRows(), 1);
+        QCOMPARE(db->run(call("sp_GetEmployeeAccomp", {QStringLiteral("000123")})).rowCount(), 1);
+        QCOMPARE(db->run(call("sp_DeleteEmployeeAccomp", row)).affectedRows(), 1);
     }
 
     void aDateKeepsRowsApartAndANonDateIsRefused()

@@ -261,6 +261,7 @@ private slots:
     void skillEditorKeys()
     {
         objTabulon->objSkill().addItem("05", "Carpentry");
+        objTabulon->objSkill().addItem("06", "Driving");
         frmEmployeeFile& w = openFile(0, QStringLiteral("000001"));
         w.sstEmployeeFile->setCurrentIndex(7);
         auto* add = w.findChild<QPushButton*>(QStringLiteral("cmdAddSkill"));
@@ -288,6 +289,17 @@ private slots:
         QTest::keyClick(w.mshSkills, Qt::Key_Return);
         QVERIFY(remove->isEnabled());
         QCOMPARE(w.logic().Description[66], QStringLiteral("Carpentry"));
+        // A second skill saved: the grid selects the row written, not the first.
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTest::keyClicks(code, QStringLiteral("06"));
+        {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("Skill has been successfully saved."), MessageFlags::OKOnly, Title);
+            QTest::mouseClick(save, Qt::LeftButton);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(w.mshSkills->Rows(), 3);
+        QCOMPARE(w.mshSkills->Row(), 2);
 
         {
             ScriptedMessages messages;   // the typed code counts as a change of the file

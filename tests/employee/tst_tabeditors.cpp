@@ -163,6 +163,7 @@ private slots:
         QVERIFY(sent_[0].startsWith(QLatin1String("sp_Delete")));
         QCOMPARE(logic.rows().rowCount(), 1);
         QCOMPARE(logic.rows().text(0, 0), keyShown);
+        QCOMPARE(logic.rowOfEntry(), 0);
 
         sent_.clear();
         QVERIFY(editors.pick(e, 0));
