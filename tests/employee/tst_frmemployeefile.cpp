@@ -522,6 +522,40 @@ private slots:
         QCOMPARE(ran, (QStringList{"keyEmployeesIndividual", "keyEmployeesDepartment"}));
     }
 
+    // Add, type the new employee, F2 and Yes to the service record: the row is written and
+    // the service record list opens on the new employee. (Last: it replaces the service
+    // record window that the record button test finds missing.)
+    void saveAllOfNewEmployeeOpensItsServiceRecord()
+    {
+        QStringList trace;
+        WindowCatalogue::Register(QStringLiteral("frmServiceRecord"), std::make_unique<RecordingWindow>(&trace));
+        LoggedEmployeeCode = QStringLiteral("HR0001");
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        QTest::keyClick(&w, Qt::Key_F5);   // the first activation's edit mode back to view mode
+        QTest::keyClick(&w, Qt::Key_F5);   // add
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Add));
+        const std::pair<int, const char*> typed[] = {{0, "000777"}, {1, "SANTOS"}, {2, "MARIA"}, {3, "DIAZ"},
+                                                     {24, "ER"},    {25, "RN"},     {27, "A"},     {35, "26,100.00"}};
+        for (const auto& [box, text] : typed) {
+            w.txtFileValue[box]->setFocus();
+            w.txtFileValue[box]->selectAll();
+            QTest::keyClicks(w.txtFileValue[box], QString::fromLatin1(text));
+        }
+        ScriptedMessages messages;
+        messages.expect(EmployeeFileText::SaveQuestion, MessageFlags::YesNo, EmployeeFileText::SaveQuestionTitle,
+                        MessageResult::Yes)
+            .expect(EmployeeFileText::Saved, MessageFlags::OKOnly, Title)
+            .expect(EmployeeFileText::ServiceRecordQuestion, MessageFlags::YesNo, EmployeeFileText::ServiceRecordTitle,
+                    MessageResult::Yes)
+            .expect(EmployeeFileText::ServiceRecordWritten, MessageFlags::Information, Title);
+        QTest::keyClick(&w, Qt::Key_F2);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(trace, (QStringList{"Unload", "ViewMode=0", "ModeKey=000777", "Show"}));
+        QCOMPARE(objEmployeeProfile().GetServiceRecord(QStringLiteral("000777")).rowCount(), 1);
+        QVERIFY(!w.cmdSaveAll->isEnabled());
+        QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("SANTOS"));
+    }
+
 private:
     std::unique_ptr<TestDatabase> db_;
     QHash<QString, QString> rights_;
