@@ -507,8 +507,14 @@ bool clsEmployeeFile::Convert(int box)
 
 void clsEmployeeFile::FormatNumerics()
 {
-    for (int box : {35, 34, 32, 33, 73, 72})
-        setBox(box, FormatAmountText(std::as_const(Text[box]), 2));
+    for (int box : {35, 34, 32, 33, 73, 72}) {
+        const QString formatted = FormatAmountText(std::as_const(Text[box]), 2);
+        // Regrouping an amount ("10000.00" to "10,000.00") is no change of the user's.
+        if (DisplayFormat::isNumeric(Text[box]) && Currency::parseOrZero(Text[box]) == Currency::parseOrZero(formatted))
+            Text[box] = formatted;
+        else
+            setBox(box, formatted);
+    }
 }
 
 void clsEmployeeFile::ComputeMasteral(int mode)

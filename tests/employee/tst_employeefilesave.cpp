@@ -408,6 +408,29 @@ private slots:
         QCOMPARE(objEmployeeProfile().GetServiceRecord("000500").rowCount(), 1);
     }
 
+    // A cancelled Add still counts as a new employee: the next Save All, of the employee shown
+    // again, offers the service record row though no service record box changed.
+    void cancelledAddStillOffersTheServiceRecord()
+    {
+        clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
+        file.ShownEmpnum = QStringLiteral("000123");
+        file.SetEntryMode(clsEmployeeFile::View);
+        file.AddOrCancel();   // Add
+        file.AddOrCancel();   // Cancel: nothing typed, no question
+        QCOMPARE(file.Text[1], QStringLiteral("CRUZ"));
+        file.TextEdited(13, QStringLiteral("SCAR"));
+        ScriptedMessages messages;
+        confirmSave(messages)
+            .expect(Saved, MessageFlags::OKOnly, Title)
+            .expect(ServiceRecordQuestion, MessageFlags::YesNo, ServiceRecordTitle, MessageResult::No);
+        QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QVERIFY(!file.IsNewEmployee);
+        QCOMPARE(file.EntryMode, int(clsEmployeeFile::View));
+        QCOMPARE(storedText("000123", "DMark"), QStringLiteral("SCAR"));
+    }
+
     // Two programs on one database show the same employee and both save: the later save is
     // refused and the earlier one's change stays.
     void laterOfTwoSavesIsRefused()
@@ -467,7 +490,10 @@ private slots:
         file.ShownEmpnum = QStringLiteral("000123");
         file.SetEntryMode(clsEmployeeFile::View);
         QCOMPARE(file.Text[85], QStringLiteral("8"));
-        file.FormatNumerics();   // leaving a box regroups the rates
+        file.FormatNumerics();   // leaving a box regroups the rates: no change, nothing to ask about
+        QCOMPARE(file.Text[72], QStringLiteral("10,000.57"));
+        QVERIFY(!file.DataChanged);
+        QCOMPARE(file.EntryMode, int(clsEmployeeFile::View));
         ScriptedMessages messages;
         for (int i = 0; i < 2; ++i)
             confirmSave(messages)
