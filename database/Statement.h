@@ -60,6 +60,8 @@ public:
     Statement& null() { values_.push_back(SqlValue::null()); return *this; }
     Statement& bytes(const QByteArray& v) { values_.push_back(SqlValue::bytes(v)); return *this; }
     Statement& value(const SqlValue& v) { values_.push_back(v); return *this; }
+    // Puts another value in the place of value `index` (0-based), which must exist.
+    Statement& replaceValue(qsizetype index, const SqlValue& v) { values_[index] = v; return *this; }
 
     // How text() joins the values: "," (the default) or ", ", as each caller has always written it.
     Statement& separatedBy(const QString& separator) { separator_ = separator; return *this; }

@@ -2,7 +2,6 @@
 
 #include "clsEmployeeFile.h"
 
-#include "database/DatabaseError.h"
 #include "platform/ui/OpenFileDialog.h"
 #include "platform/ui/ShowMessage.h"
 
@@ -51,21 +50,34 @@ bool clsEmployeeFile::AddPicture()
     }
     // The file's bytes are stored as they are; the picture is only what the window shows.
     PendingPhoto = bytes;
-    Photo = picture;
+    setPhotoBytes(bytes);
+    picture_ = picture;
+    pictureVersion_ = PhotoVersion;
     return true;
+}
+
+void clsEmployeeFile::setPhotoBytes(const QByteArray& bytes)
+{
+    PhotoBytes = bytes;
+    ++PhotoVersion;
 }
 
 void clsEmployeeFile::loadPhoto(const QString& empnum)
 {
-    // Every display starts without a picture: an employee without one never shows the
-    // previous employee's, and a picture picked for another employee is dropped.
-    Photo = QImage();
+    // Every display starts from what is stored: an employee without a photograph never
+    // shows the previous employee's, and a picture picked for another employee is dropped.
     PendingPhoto.clear();
-    try {
-        record_.GetPhoto(empnum, QStringLiteral("1"), Photo);
-    } catch (const DatabaseError& e) {
-        // Stored bytes that are no picture: the rest of the employee still shows.
-        Photo = QImage();
-        ShowMessage(e.message(), MessageFlags::Critical, EmployeeFileText::Title);
-    }
+    setPhotoBytes(record_.GetPhotoBytes(empnum, QStringLiteral("1")));
+}
+
+const QImage& clsEmployeeFile::Picture()
+{
+    if (pictureVersion_ == PhotoVersion)
+        return picture_;
+    pictureVersion_ = PhotoVersion;
+    picture_ = PhotoBytes.isEmpty() ? QImage() : QImage::fromData(PhotoBytes);
+    if (picture_.isNull() && !PhotoBytes.isEmpty())
+        ShowMessage(QStringLiteral("The stored photograph of %1 is not a picture.").arg(DisplayedEmpnum),
+                    MessageFlags::Critical, EmployeeFileText::Title);
+    return picture_;
 }

@@ -202,7 +202,7 @@ void clsEmployeeFile::DisplayEmployee(const QString& empnum)
     // Filling the boxes is no change of the user's: nothing here marks the file as
     // changed or switches the mode.
     ServiceRecordChanged = false;
-    record_.GetEmployeeProfile(empnum);
+    const bool onFile = record_.GetEmployeeProfile(empnum);
 
     for (const DateField& d : DateFields)
         Date[d.box] = dateText(record_.fieldValue(d.field).toString());
@@ -257,6 +257,7 @@ void clsEmployeeFile::DisplayEmployee(const QString& empnum)
         RatesMasked = true;
 
     DisplayedEmpnum = Text[0];
+    keepLoaded(onFile);
     TabEditors().employeeShown(DisplayedEmpnum);
     WindowReady = true;
 }
@@ -337,7 +338,7 @@ void clsEmployeeFile::ClearControls()
     Date.fill(QString());
     Age.fill(QString());
     Checked.fill(false);
-    Photo = QImage();
+    setPhotoBytes({});
     PendingPhoto.clear();
     Dependents = Recordset();
     Leaves = Recordset();
@@ -506,8 +507,14 @@ bool clsEmployeeFile::Convert(int box)
 
 void clsEmployeeFile::FormatNumerics()
 {
-    for (int box : {35, 34, 32, 33, 73, 72})
-        setBox(box, FormatAmountText(std::as_const(Text[box]), 2));
+    for (int box : {35, 34, 32, 33, 73, 72}) {
+        const QString formatted = FormatAmountText(std::as_const(Text[box]), 2);
+        // Regrouping an amount ("10000.00" to "10,000.00") is no change of the user's.
+        if (DisplayFormat::isNumeric(Text[box]) && Currency::parseOrZero(Text[box]) == Currency::parseOrZero(formatted))
+            Text[box] = formatted;
+        else
+            setBox(box, formatted);
+    }
 }
 
 void clsEmployeeFile::ComputeMasteral(int mode)
@@ -615,11 +622,7 @@ bool clsEmployeeFile::TextLostFocus(int box)
         // file, in edit mode a number other than the shown employee's own.
         const bool check = (EntryMode == Add || (EntryMode == Edit && number != DisplayedEmpnum)) && !number.isEmpty();
         if (check && EmployeeNumberExists(number)) {
-            clsEmployeeProfile holder;
-            holder.GetEmployeeProfile(number);
-            ShowMessage(EmployeeFileText::NumberInUse + holder.Lastname() + QStringLiteral(", ") + holder.Firstname()
-                            + QStringLiteral("."),
-                        MessageFlags::Exclamation, QStringLiteral("Message"));
+            ShowMessage(numberInUseWarning(number), MessageFlags::Exclamation, QStringLiteral("Message"));
             setBox(0, QString());
             return false;
         }
@@ -708,17 +711,17 @@ bool clsEmployeeFile::SalaryPickIntoNextRate(const SalaryTablePick& pick)
 
 void clsEmployeeFile::AddOrCancel()
 {
+    // Every click marks a new employee, also one that cancels: the next Save All then
+    // offers the service record row.
+    IsNewEmployee = true;
     if ((EntryMode == Add || EntryMode == Edit) && DataChanged
         && ShowMessage(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
                != MessageResult::Yes)
         return;
-    if (AddCancelCaption == EmployeeFileText::CancelCaption) {
-        IsNewEmployee = false;
+    if (AddCancelCaption == EmployeeFileText::CancelCaption)
         SetEntryMode(View);
-    } else {
-        IsNewEmployee = true;
-        SetEntryMode(Add);
-    }
+    else
+        StartNewEmployee();
     DataChanged = false;
 }
 

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -31,9 +32,29 @@ inline const QString NumberInUse = QStringLiteral("WARNING! The employee number 
 inline const QString HeldBy = QStringLiteral(" entered is already in used by (");
 inline const QString NoCalendar = QStringLiteral(
     "The rates cannot be converted: the days per year and the hours per day of this employee must both be more than 0.");
+inline const QString SaveQuestion = QStringLiteral("Are you sure you want to save the changes?");
+inline const QString SaveQuestionTitle = QStringLiteral("Velmor Program");
+inline const QString Saved = QStringLiteral("The entire Profile has been successfully saved.");
+inline const QString ServiceRecordQuestion = QStringLiteral(
+    "Update to Service Record has been detected. Do you wish to update the changes direct to the Employee's SERVICE RECORD?");
+inline const QString ServiceRecordTitle = QStringLiteral("ALERT: Service Record");
+inline const QString ServiceRecordWritten =
+    QStringLiteral("Service Record File has been updated. Please enter additional details on the Service Record.");
+inline const QString NoRenumbering = QStringLiteral(
+    "The employee number cannot be changed from %1 to %2: saving would file this employee's profile under "
+    "another number and leave the records kept under %1 behind.\n\nPut back %1 to save the changes, or use "
+    "Add Employee for a new employee.");
+inline const QString ChangedByOther = QStringLiteral(
+    "The profile was not saved: another user saved changes to employee %1 after it was loaded here, and saving "
+    "would overwrite them.\n\nReload the employee (Cancel) to see the record as it is now, then make your changes "
+    "again.");
+inline const QString NotANumber = QStringLiteral("%1 is not a number. Please check");
+inline const QString SaveFailed = QStringLiteral("The profile was not saved; nothing of it was written.\n\n");
 } // namespace EmployeeFileText
 
 // The payroll switches the window reads.
+class clsPayrollSetup;
+
 struct EmployeeFileSwitches {
     QString ViewMachineNumber, LockEmpnum, ViewDepartmentalRates, ViewLecRate, ViewLabRate,
         ViewEmployeeRatesPersonnel, ClientType;
@@ -87,7 +108,11 @@ public:
     bool MasteralCheckEnabled = false;
     Recordset Dependents, Leaves, Skills, Offenses;
     int GridsVersion = 0;   // changes whenever the four grids were read or cleared
-    QImage Photo;
+    // The picture of the Photo tab, as bytes: the stored photograph as read, or the pending
+    // pick. It is decoded only when somebody looks at it (Picture()), so showing an employee
+    // on another tab costs no decoding.
+    QByteArray PhotoBytes;
+    int PhotoVersion = 0;   // changes whenever PhotoBytes does
     // The picture picked with Add Picture and not stored yet: the file's bytes, empty when
     // none is pending. Save All stores it with the rest of the record, in the same transaction;
     // a display, Add, Cancel or the window's close drops it.
@@ -179,6 +204,9 @@ public:
     // told at once and leaves the earlier picture, pending or not, as it was. True when a
     // picture was taken.
     bool AddPicture();
+    // The picture PhotoBytes holds, decoded once for each version: an empty picture for none,
+    // and for stored bytes that are no picture (that is told, once).
+    const QImage& Picture();
     static constexpr qint64 PhotoMaxBytes = 5 * 1024 * 1024;
 
     // The window and right of record button i.
@@ -194,6 +222,37 @@ public:
     // The window of record button i when the button is enabled, else nullptr.
     const char* RecordWindowToOpen(int button) const;
 
+    // ---- new employee and Save All (clsEmployeeFileSaveAll.cpp) ----
+    // Where a new employee and Save All read the payroll setup switches (reload: read them
+    // from the database first, as Add does); unset, the program's shared switches.
+    using PayrollSetupSource = std::function<const clsPayrollSetup&(bool reload)>;
+    void SetPayrollSetupSource(PayrollSetupSource source) { payrollSetupSource_ = std::move(source); }
+    // The new employee's defaults, and the next number when automatic numbering is on.
+    void StartNewEmployee();
+    // The next casual employee number into the number box (nothing calls it).
+    void ShowCasualEmployeeNumber();
+    // The checks before a save, each with its message; false stops the save. FocusBox names
+    // the box that should take the focus (-1: leave the focus where it is).
+    bool ValidateEmployeeFile();
+    enum class SaveAllResult { NotSaved, Saved, SavedWithServiceRecord };
+    // The whole save, with its questions and messages. SavedWithServiceRecord: the service
+    // record row was written and the service record window should open on the employee.
+    SaveAllResult SaveAll();
+    int FocusBox = -1;
+
+    // What the last display read, kept for Save All: the employee and its row's version (a
+    // save is refused when another user saved the employee since), and the amounts as the
+    // boxes showed them and as they were stored, so an amount nobody changed is written back
+    // exactly as it was.
+    struct LoadedRecord {
+        QString Empnum;
+        bool OnFile = false;
+        qint64 RowVersion = 0;
+        std::map<int, QString> Shown;
+        std::map<int, Currency> Stored;
+    };
+    LoadedRecord Loaded;
+
     static bool IsRateBox(int box);
     // The boxes that show "*" while the rates are masked.
     bool IsMasked(int box) const;
@@ -201,8 +260,9 @@ public:
 private:
     friend class EmployeeTabEditors;   // keeps the boxes and the grids in step with its entries
 
-    // The stored photograph of the employee into Photo (none: an empty picture).
+    // The stored photograph of the employee into PhotoBytes (none: empty).
     void loadPhoto(const QString& empnum);
+    void setPhotoBytes(const QByteArray& bytes);
     void setBox(int box, const QString& text);   // a write that counts as a change
     void changed(int box);
     void showAge(int dateBox);
@@ -210,9 +270,16 @@ private:
     std::pair<int, int> calendar() const;
     bool calendarMissing() const;
     QString fileRight(const QString& name) const;
+    void keepLoaded(bool onFile);
+    // The warning that names the employee filed under a number.
+    static QString numberInUseWarning(const QString& empnum);
+    const clsPayrollSetup& payrollSetup(bool reload) const;
 
     clsEmployeeProfile& record_;
+    QImage picture_;
+    int pictureVersion_ = -1;
     Services services_;
     EmployeeFileSwitches switches_;
+    PayrollSetupSource payrollSetupSource_;
     std::unique_ptr<EmployeeTabEditors> tabEditors_;
 };

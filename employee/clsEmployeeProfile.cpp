@@ -49,6 +49,19 @@ qint64 roundHalfEven(Currency value)
     return whole;
 }
 
+// A numeric column of the profile row exactly as stored; raises DatabaseError naming the
+// column when it holds no number.
+Currency exactColumn(const Recordset& rs, int column, const ProfileField& field)
+{
+    if (rs.columnKind(column) == ColumnKind::Amount)
+        return rs.amount(0, column);
+    const std::optional<Currency> n = Currency::parse(rs.text(0, column));
+    if (!n)
+        throw DatabaseError(rs.source(), QStringLiteral("column %1 holds \"%2\", which is not a number")
+                                             .arg(QLatin1String(field.column), rs.text(0, column)));
+    return *n;
+}
+
 // One column of the profile row, converted for its field. NULL gives the field's blank
 // value; a value that does not fit raises DatabaseError naming the column.
 QVariant readColumn(const Recordset& rs, int column, const ProfileField& field)
@@ -59,14 +72,7 @@ QVariant readColumn(const Recordset& rs, int column, const ProfileField& field)
         return DatabaseError(rs.source(), QStringLiteral("column %1 holds \"%2\", %3")
                                               .arg(QLatin1String(field.column), rs.text(0, column), why));
     };
-    const auto exactNumber = [&]() -> Currency {
-        if (rs.columnKind(column) == ColumnKind::Amount)
-            return rs.amount(0, column);
-        const std::optional<Currency> n = Currency::parse(rs.text(0, column));
-        if (!n)
-            throw unfit(QStringLiteral("which is not a number"));
-        return *n;
-    };
+    const auto exactNumber = [&] { return exactColumn(rs, column, field); };
     switch (field.kind) {
     case ProfileFieldKind::Amount:
         return QVariant::fromValue(exactNumber());
@@ -181,12 +187,24 @@ bool clsEmployeeProfile::GetEmployeeProfile(const QString& strEmpnum)
     // Read into a copy and take it whole, so a column that does not fit never leaves half
     // of one employee and half of another.
     std::array<QVariant, ProfileFieldCount> loaded = values_;
+    std::array<Currency, ProfileFieldCount> exact{};
     const bool found = !rs.isEmpty();
     for (int id : fieldsInLoadOrder()) {
         const ProfileField& field = ProfileFields()[id];
-        loaded[id] = found ? readColumn(rs, rs.requireColumn(QLatin1String(field.column)), field) : blankValue(field.kind);
+        if (!found) {
+            loaded[id] = blankValue(field.kind);
+            continue;
+        }
+        const int column = rs.requireColumn(QLatin1String(field.column));
+        loaded[id] = readColumn(rs, column, field);
+        // The whole-day figures are rounded for their fields; the stored value is kept beside.
+        if (field.kind == ProfileFieldKind::Integer16 && !rs.isNull(0, column))
+            exact[id] = exactColumn(rs, column, field);
     }
+    const int version = found ? rs.columnIndex(QStringLiteral("RowVersion")) : -1;
     values_ = loaded;
+    exact_ = exact;
+    rowVersion_ = version >= 0 && !rs.isNull(0, version) ? rs.number(0, version) : 0;
     return found;
 }
 
@@ -357,14 +375,22 @@ void clsEmployeeProfile::SavePhoto(const QString& p_EmpNum, const QByteArray& by
     statementText_ = QStringLiteral(" Select * From tbcMaster Where Empnum = '") + empnum + QStringLiteral("' ");
 }
 
-void clsEmployeeProfile::GetPhoto(const QString& strEmpnum, const QString& strMode, QImage& imgPhoto)
+QByteArray clsEmployeeProfile::GetPhotoBytes(const QString& strEmpnum, const QString& strMode)
 {
     const Recordset rs = run(Statement(QStringLiteral("sp_GetEmployeePhoto")).text(strEmpnum).text(strMode)
                                  .framedBy(QStringLiteral(" "), QString()));
     if (rs.isEmpty() || rs.isNull(0, rs.requireColumn(QStringLiteral("Photo"))))
+        return {};
+    return rs.value(0, QStringLiteral("Photo")).toByteArray();
+}
+
+void clsEmployeeProfile::GetPhoto(const QString& strEmpnum, const QString& strMode, QImage& imgPhoto)
+{
+    const QByteArray bytes = GetPhotoBytes(strEmpnum, strMode);
+    if (bytes.isEmpty())
         return;
     // Read straight from the bytes: no temporary file to write, clash over or leave behind.
-    const QImage picture = QImage::fromData(rs.value(0, QStringLiteral("Photo")).toByteArray());
+    const QImage picture = QImage::fromData(bytes);
     if (picture.isNull()) {
         imgPhoto = QImage();
         throw DatabaseError(QStringLiteral("sp_GetEmployeePhoto"),

@@ -225,6 +225,8 @@ public:
     // Puts the stored photograph into imgPhoto; without one the image stays as it was. Bytes
     // that are no picture empty the image and raise DatabaseError saying so.
     void GetPhoto(const QString& strEmpnum, const QString& strMode, QImage& imgPhoto);
+    // The stored photograph's bytes as they are, empty when there is none; nothing decoded.
+    QByteArray GetPhotoBytes(const QString& strEmpnum, const QString& strMode);
 
     // ---- attendance figures and the members no window calls ----
     void GetAttendanceData(const QString& strEmpnum);
@@ -267,6 +269,13 @@ public:
 
     // The raw value of a field (QString, Currency, bool or qint16), for tests and grids.
     const QVariant& fieldValue(int id) const { return values_[id]; }
+    // A whole-day figure (days per year, hours per day, allotted leave) as stored, before the
+    // rounding its field applies (7.5 days of leave read as 8): a save that nobody changed
+    // writes it back unrounded.
+    Currency exactValue(int id) const { return exact_[id]; }
+    // The version of the employee's row the last load read (0 when none was found); a save
+    // of the whole file names it, so it is refused when another user saved meanwhile.
+    qint64 RowVersion() const { return rowVersion_; }
 
 private:
     QString text(int id) const;
@@ -279,6 +288,8 @@ private:
     void execute(const Statement& statement);
 
     std::array<QVariant, ProfileFieldCount> values_;
+    std::array<Currency, ProfileFieldCount> exact_{};
+    qint64 rowVersion_ = 0;
     std::optional<Statement> lastStatement_;
     QString statementText_;   // a text of its own, when the last statement has one
     SaveSink saveSink_;

@@ -874,23 +874,37 @@ void frmEmployeeFile::refresh()
             lblLabel[100 + n]->hide();
         }
 
-    if (shownGridsVersion_ != l.GridsVersion) {
-        shownGridsVersion_ = l.GridsVersion;
-        const QString all13 = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
-        FillGrid(*mshDependents, l.Dependents, all13, QString());
-        FillGrid(*mshLeaves, l.Leaves, QStringLiteral("(0)(1)(2)(3)(4)(5)"), QString());
-        FillGrid(*mshSkills, l.Skills, all13, QString());
-        FillGrid(*mshOffenses, l.Offenses, all13, QString());
-        imgPhoto->setPixmap(QPixmap::fromImage(l.Photo));
-        imgPhoto->adjustSize();
-    }
+    showCurrentTab();
     refreshTabEditors();
 }
 
 // ---------------------------------------------------------------- handlers
 
+void frmEmployeeFile::showCurrentTab()
+{
+    // Only the tab in view is filled: a display or a walk step costs no grid and no picture
+    // decoding for the tabs nobody looks at; a tab brought forward is filled then.
+    const clsEmployeeFile& l = *logic_;
+    const int tab = sstEmployeeFile->currentIndex();
+    if (tab == P::Photo && shownPhotoVersion_ != l.PhotoVersion) {
+        shownPhotoVersion_ = l.PhotoVersion;
+        imgPhoto->setPixmap(QPixmap::fromImage(logic_->Picture()));
+        imgPhoto->adjustSize();
+    }
+    const std::array<FlexGrid*, 4> grids = {mshDependents, mshLeaves, mshSkills, mshOffenses};
+    const std::array<const Recordset*, 4> rows = {&l.Dependents, &l.Leaves, &l.Skills, &l.Offenses};
+    const int grid = tab - P::Dependents;
+    if (grid < 0 || grid >= 4 || shownGridsVersion_[std::size_t(grid)] == l.GridsVersion)
+        return;
+    shownGridsVersion_[std::size_t(grid)] = l.GridsVersion;
+    const QString columns = grid == 1 ? QStringLiteral("(0)(1)(2)(3)(4)(5)")
+                                      : QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
+    FillGrid(*grids[std::size_t(grid)], *rows[std::size_t(grid)], columns, QString());
+}
+
 void frmEmployeeFile::tabShown(int tab)
 {
+    showCurrentTab();
     const std::optional<int> focus = logic_->TabClicked(tab);
     if (!focus)
         return;
@@ -1007,16 +1021,29 @@ void frmEmployeeFile::AddOrCancel()
 
 void frmEmployeeFile::AddPicture()
 {
-    if (logic_->AddPicture()) {
-        imgPhoto->setPixmap(QPixmap::fromImage(logic_->Photo));
-        imgPhoto->adjustSize();
-    }
+    logic_->AddPicture();
     refresh();
 }
 
 void frmEmployeeFile::SaveAll()
 {
-    ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+    clsEmployeeFile::SaveAllResult result = clsEmployeeFile::SaveAllResult::NotSaved;
+    try {
+        result = logic_->SaveAll();
+    } catch (const DatabaseError& e) {
+        // Only the re-display after a save reaches here: the save itself tells its own failure.
+        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + e.message(), MessageFlags::Critical,
+                    EmployeeFileText::Title);
+    }
+    refresh();
+    // The service record opens on the saved employee whatever its record button's state
+    // (the buttons are off while adding or editing).
+    if (result == clsEmployeeFile::SaveAllResult::SavedWithServiceRecord) {
+        const QString window = QString::fromLatin1(clsEmployeeFile::RecordWindow(0));
+        if (!WindowCatalogue::OpenForEmployee(window, txtFileValue[0]->text()))
+            ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+    } else if (logic_->FocusBox >= 0 && txtFileValue[logic_->FocusBox])
+        txtFileValue[logic_->FocusBox]->setFocus();
 }
 
 bool frmEmployeeFile::ExitEmployeeFile()

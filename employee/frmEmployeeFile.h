@@ -109,6 +109,7 @@ private:
     void display(const QString& empnum);
     void setFocusOrder();
     void tabShown(int tab);
+    void showCurrentTab();
     void stepTab(int step);
     void textLeft(int box);
     void dateLeft(int box);
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<FormBuilder> builder_;
     QMap<int, QFormLayout*> pageRows_;   // by page * 2 + column
     EmployeeListForm* form_ = nullptr;
-    int shownGridsVersion_ = -1;
+    std::array<int, 4> shownGridsVersion_{-1, -1, -1, -1};   // dependents, leaves, skills, offenses
+    int shownPhotoVersion_ = -1;
     bool closingAsked_ = false;
 };

@@ -12,8 +12,9 @@
 
 namespace {
 
-// The columns of "sp_GetEmployeeAllFields", in the order the record reads them. Two keep
-// the spelling the record has always asked for: EmpNum and Peraanumber.
+// The columns of "sp_GetEmployeeAllFields", in the order the record reads them, and last the
+// row's version (kept with the profile for the employee file's Save All). Two keep the
+// spelling the record has always asked for: EmpNum and Peraanumber.
 const char* const ProfileColumns =
     "Empnum AS \"EmpNum\", Lastname, Firstname, Middlename, Street, Barangay, ZIPCode, BirthDate, BirthPlace, "
     "GenderCode, CivilStatusCode, Height, Weight, NationalityCode, ReligionCode, PositionCode, TaxStatus, "
@@ -28,7 +29,7 @@ const char* const ProfileColumns =
     "HourRate2, DayRate2, MonthRate2, IsCash, MinuteRate3, HourRate3, DayRate3, MonthRate3, LinkNum, "
     "ComputeLongevity, MI, ContractStart, ContractEnd, Masteral, Remarks, YearDays, VacationLeave, SickLeave, "
     "MachineNum, PeraaNumber AS \"Peraanumber\", NameTitle, PositionTitle, PRCExpiryDate, CasualDate, "
-    "ProbationaryDate, RegularizationDate, DayHours";
+    "ProbationaryDate, RegularizationDate, DayHours, RowVersion";
 
 // The highest number among the employee numbers of a series: digits only for the regular
 // series "001", "C" and digits for the casual series "002". It seeds a series the first
@@ -224,6 +225,17 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
     c.add({QStringLiteral("sp_SaveEmployeeContacts"), contactsParameters, {upsertMaster(contacts)}});
 
     c.add(QStringLiteral("sp_SaveEmployeeAllotedLeave"), saveAllottedLeave);
+
+    // The employee file's Save All opens its transaction with one of these two; each tells by
+    // its affected rows whether the save may go on. An employee on file moves to the next
+    // version only from the version the saver loaded (0 rows: another user saved meanwhile).
+    // A new employee's number is taken by inserting its bare row (0 rows: the number is on
+    // file already); the group saves then fill the row.
+    c.add({QStringLiteral("EmployeeRowVersionBump"), {QStringLiteral("Empnum"), QStringLiteral("RowVersion")},
+           {QStringLiteral("UPDATE tbpMaster SET RowVersion = RowVersion + 1 "
+                           "WHERE Empnum = :Empnum AND RowVersion = :RowVersion")}});
+    c.add({QStringLiteral("EmployeeNumberClaim"), {QStringLiteral("Empnum")},
+           {QStringLiteral("INSERT INTO tbpMaster (Empnum) VALUES (:Empnum) ON CONFLICT (Empnum) DO NOTHING")}});
 
     // A new employee's whole file in one INSERT: the values of the five group saves and of the
     // allotted leave, one after the other, as the record's statements carry them (a bulk writer

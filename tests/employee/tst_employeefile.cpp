@@ -196,7 +196,7 @@ private slots:
         file.AddOrCancel();   // Add
         QCOMPARE(file.EntryMode, int(clsEmployeeFile::Add));
         QCOMPARE(file.Text[1], QString());
-        QCOMPARE(file.Age[0], QString());
+        QCOMPARE(file.Age[0], QStringLiteral("0"));   // a new employee is born today until told otherwise
         QVERIFY(file.SaveAllEnabled);
         QCOMPARE(file.RecordButtonEnabled, (std::array<bool, 10>{}));
         file.TextEdited(1, "NEW");

@@ -99,9 +99,9 @@ private slots:
         objEmployeeProfile().SavePhoto("000123", jpeg_);
         clsEmployeeFile file(objEmployeeProfile(), noRights());
         file.DisplayEmployee("000123");
-        QVERIFY(!file.Photo.isNull());
+        QVERIFY(!file.Picture().isNull());
         file.DisplayEmployee("000200");
-        QVERIFY(file.Photo.isNull());   // never the previous employee's
+        QVERIFY(file.Picture().isNull());   // never the previous employee's
 
         QImage second(20, 10, QImage::Format_RGB32);
         second.fill(Qt::red);
@@ -110,25 +110,25 @@ private slots:
         dialog.answer(dir_.filePath("photo.jpg")).answer(QString()).answer(dir_.filePath("second.png"));
         QVERIFY(file.AddPicture());
         QCOMPARE(file.PendingPhoto, jpeg_);
-        QCOMPARE(file.Photo.size(), QSize(230, 175));
+        QCOMPARE(file.Picture().size(), QSize(230, 175));
         QVERIFY(file.SaveAllEnabled);
         QCOMPARE(file.EntryMode, int(clsEmployeeFile::View));
         QVERIFY(!file.DataChanged);
         QVERIFY(!file.AddPicture());   // cancelled
         QCOMPARE(file.PendingPhoto, jpeg_);
         QVERIFY(file.AddPicture());
-        QCOMPARE(file.Photo.size(), QSize(20, 10));
+        QCOMPARE(file.Picture().size(), QSize(20, 10));
         QCOMPARE(dialog.asked.first(), QStringLiteral("Add Picture|JPEG Files (*.jpg *.jpeg)"));
 
         file.DisplayEmployee("000123");
         QVERIFY(file.PendingPhoto.isEmpty());
-        QCOMPARE(file.Photo.size(), QSize(230, 175));   // the stored one, not the pick
+        QCOMPARE(file.Picture().size(), QSize(230, 175));   // the stored one, not the pick
 
         dialog.answer(dir_.filePath("photo.jpg")).answer(dir_.filePath("photo.jpg"));
         QVERIFY(file.AddPicture());
         file.SetEntryMode(clsEmployeeFile::Add);
         QVERIFY(file.PendingPhoto.isEmpty());
-        QVERIFY(file.Photo.isNull());
+        QVERIFY(file.Picture().isNull());
         QVERIFY(file.AddPicture());
         file.ShownEmpnum = "000200";
         file.AddOrCancel();   // cancel back to view mode
@@ -164,24 +164,27 @@ private slots:
         QVERIFY(!file.AddPicture());
         QVERIFY(messages.done());
         QCOMPARE(file.PendingPhoto, jpeg_);
-        QCOMPARE(file.Photo.size(), QSize(230, 175));
+        QCOMPARE(file.Picture().size(), QSize(230, 175));
     }
 
-    // Stored bytes that are no picture: the message, no picture, and the rest still shows.
+    // Stored bytes that are no picture: the rest of the employee shows, and the picture,
+    // decoded only when looked at, is none, told once.
     void storedJunkShowsNoPicture()
     {
         objEmployeeProfile().SavePhoto("000123", jpeg_);
         objEmployeeProfile().SavePhoto("000200", QByteArray("junk"));
         clsEmployeeFile file(objEmployeeProfile(), noRights());
         file.DisplayEmployee("000123");
-        ScriptedMessages messages;
-        messages.expect("sp_GetEmployeePhoto: the stored photograph of 000200 is not a picture",
-                        MessageFlags::Critical, QStringLiteral("Employee Profile"));
+        QVERIFY(!file.Picture().isNull());
         file.DisplayEmployee("000200");
-        QVERIFY(messages.done());
-        QVERIFY(file.Photo.isNull());
         QCOMPARE(file.Text[1], QStringLiteral("REYES"));
         QCOMPARE(file.DisplayedEmpnum, QStringLiteral("000200"));
+        ScriptedMessages messages;
+        messages.expect("The stored photograph of 000200 is not a picture.", MessageFlags::Critical,
+                        QStringLiteral("Employee Profile"));
+        QVERIFY(file.Picture().isNull());
+        QVERIFY(file.Picture().isNull());
+        QVERIFY(messages.done());
     }
 
 private:

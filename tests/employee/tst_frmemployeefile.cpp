@@ -20,6 +20,7 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -314,6 +315,35 @@ private slots:
         QVERIFY(!remove->isEnabled());
     }
 
+    // Enter in the leave code box looks the typed code up; the code's description offers
+    // "Half day" and "Without  Pay", a cancelled list shows "UNKNOWN" and offers neither.
+    void leaveCodeEnterLooksTheCodeUp()
+    {
+        objTabulon->objLeaveCode().addItem("801", "Vacation Leave");
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000001"));
+        w.sstEmployeeFile->setCurrentIndex(6);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdAddLeave")), Qt::LeftButton);
+        QLineEdit* code = w.txtFileValue[87];
+        QVERIFY(!w.chkFileValue[2]->isEnabled());
+        QTest::keyClicks(code, QStringLiteral("801"));
+        {
+            ScriptedLookup lookup;
+            lookup.pick(QStringLiteral("objLeaveCode"), QStringLiteral("801"));
+            QTest::keyClick(code, Qt::Key_Return);
+            QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
+        }
+        QCOMPARE(w.logic().Description[87], QStringLiteral("Vacation Leave"));
+        QVERIFY(w.chkFileValue[2]->isEnabled() && w.chkFileValue[3]->isEnabled());
+        code->setFocus();
+        {
+            ScriptedLookup lookup;
+            lookup.cancel(QStringLiteral("objLeaveCode"));
+            QTest::keyClick(code, Qt::Key_Return);
+        }
+        QCOMPARE(w.logic().Description[87], QStringLiteral("UNKNOWN"));
+        QVERIFY(!w.chkFileValue[2]->isEnabled());
+    }
+
     // In view mode a record button opens its window by name for the employee shown; a
     // button without its right is disabled and opens nothing, however it is reached.
     void recordButtonsOpenWindowsByName()
@@ -520,6 +550,40 @@ private slots:
         w.cmdDepartment[1]->click();
         SetMenuKeyRunner({});
         QCOMPARE(ran, (QStringList{"keyEmployeesIndividual", "keyEmployeesDepartment"}));
+    }
+
+    // Add, type the new employee, F2 and Yes to the service record: the row is written and
+    // the service record list opens on the new employee. (Last: it replaces the service
+    // record window that the record button test finds missing.)
+    void saveAllOfNewEmployeeOpensItsServiceRecord()
+    {
+        QStringList trace;
+        WindowCatalogue::Register(QStringLiteral("frmServiceRecord"), std::make_unique<RecordingWindow>(&trace));
+        LoggedEmployeeCode = QStringLiteral("HR0001");
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        QTest::keyClick(&w, Qt::Key_F5);   // the first activation's edit mode back to view mode
+        QTest::keyClick(&w, Qt::Key_F5);   // add
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Add));
+        const std::pair<int, const char*> typed[] = {{0, "000777"}, {1, "SANTOS"}, {2, "MARIA"}, {3, "DIAZ"},
+                                                     {24, "ER"},    {25, "RN"},     {27, "A"},     {35, "26,100.00"}};
+        for (const auto& [box, text] : typed) {
+            w.txtFileValue[box]->setFocus();
+            w.txtFileValue[box]->selectAll();
+            QTest::keyClicks(w.txtFileValue[box], QString::fromLatin1(text));
+        }
+        ScriptedMessages messages;
+        messages.expect(EmployeeFileText::SaveQuestion, MessageFlags::YesNo, EmployeeFileText::SaveQuestionTitle,
+                        MessageResult::Yes)
+            .expect(EmployeeFileText::Saved, MessageFlags::OKOnly, Title)
+            .expect(EmployeeFileText::ServiceRecordQuestion, MessageFlags::YesNo, EmployeeFileText::ServiceRecordTitle,
+                    MessageResult::Yes)
+            .expect(EmployeeFileText::ServiceRecordWritten, MessageFlags::Information, Title);
+        QTest::keyClick(&w, Qt::Key_F2);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(trace, (QStringList{"Unload", "ViewMode=0", "ModeKey=000777", "Show"}));
+        QCOMPARE(objEmployeeProfile().GetServiceRecord(QStringLiteral("000777")).rowCount(), 1);
+        QVERIFY(!w.cmdSaveAll->isEnabled());
+        QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("SANTOS"));
     }
 
 private:

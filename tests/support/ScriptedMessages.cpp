@@ -8,7 +8,8 @@ int ScriptedMessages::show(const QString& prompt, int flags, const QString& titl
         return (flags & 0x7) == MessageFlags::OKOnly ? MessageResult::OK : MessageResult::Cancel;
     }
     const Expected e = script_.takeFirst();
-    if (e.prompt != prompt || e.flags != flags || e.title != title)
+    const bool promptMatches = e.prefix ? prompt.startsWith(e.prompt) : e.prompt == prompt;
+    if (!promptMatches || e.flags != flags || e.title != title)
         mismatches_ << QStringLiteral("expected %1|%2|%3, got %4").arg(e.title).arg(e.flags).arg(e.prompt, shown_.last());
     return e.answer;
 }

@@ -17,7 +17,15 @@ public:
 
     ScriptedMessages& expect(const QString& prompt, int flags, const QString& title, int answer = MessageResult::OK)
     {
-        script_.push_back({prompt, flags, title, answer});
+        script_.push_back({prompt, flags, title, answer, false});
+        return *this;
+    }
+
+    // The same for a box whose prompt begins with `start` (the rest is a database's own words).
+    ScriptedMessages& expectStartingWith(const QString& start, int flags, const QString& title,
+                                         int answer = MessageResult::OK)
+    {
+        script_.push_back({start, flags, title, answer, true});
         return *this;
     }
 
@@ -30,7 +38,7 @@ public:
     bool done() const { return problems().isEmpty(); }
 
 private:
-    struct Expected { QString prompt; int flags; QString title; int answer; };
+    struct Expected { QString prompt; int flags; QString title; int answer; bool prefix = false; };
     QList<Expected> script_;
     QStringList shown_;
     QStringList mismatches_;
