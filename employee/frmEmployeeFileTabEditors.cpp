@@ -6,11 +6,13 @@
 #include "frmEmployeeFile.h"
 
 #include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/modGridFunctions.h"
+#include "startup/modPersonnel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -106,8 +108,10 @@ void frmEmployeeFile::bindTabEditors()
             logic_->TabEditors().boxChanged(QStringLiteral("chkFileValue(%1)").arg(n));
             refresh();
         });
-    // Enter in the skill code box and in the penalty box goes to the tab's Save when it can save.
-    const std::pair<int, Editor> toSave[] = {{66, Editor::Skills}, {67, Editor::Offenses}};
+    // Enter in the dependent's years, the skill code, the penalty and the leave remarks goes
+    // to the tab's Save when it can save.
+    const std::pair<int, Editor> toSave[] = {
+        {64, Editor::Dependents}, {66, Editor::Skills}, {67, Editor::Offenses}, {88, Editor::Leaves}};
     for (const auto& [box, which] : toSave) {
         QLineEdit* from = txtFileValue[box];
         QPushButton* save = button(this, "Save", int(which));
@@ -118,6 +122,23 @@ void frmEmployeeFile::bindTabEditors()
                 EntryKeys::next(from);
         });
     }
+    // Enter in the leave code box looks the typed code up in the leave list (an empty box opens
+    // the list as its button does); a cancelled list leaves the code unknown.
+    QLineEdit* leaveCode = txtFileValue[87];
+    EntryKeys::onKey(leaveCode, Qt::Key_Return, [this, leaveCode] {
+        if (leaveCode->text().isEmpty() || !objTabulon) {
+            ShowList(87);
+        } else {
+            runTabEditor([&] {
+                LookupList& codes = objTabulon->objLeaveCode();
+                if (codes.ShowList(leaveCode->text(), true))
+                    logic_->CodePicked(87, codes.Code());
+                else
+                    logic_->Description[87] = QStringLiteral("UNKNOWN");
+            });
+        }
+        EntryKeys::next(leaveCode);
+    });
 }
 
 void frmEmployeeFile::refreshTabEditors()

@@ -20,6 +20,7 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -312,6 +313,35 @@ private slots:
         QVERIFY(!add->isEnabled());
         QVERIFY(!code->isEnabled());
         QVERIFY(!remove->isEnabled());
+    }
+
+    // Enter in the leave code box looks the typed code up; the code's description offers
+    // "Half day" and "Without  Pay", a cancelled list shows "UNKNOWN" and offers neither.
+    void leaveCodeEnterLooksTheCodeUp()
+    {
+        objTabulon->objLeaveCode().addItem("801", "Vacation Leave");
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000001"));
+        w.sstEmployeeFile->setCurrentIndex(6);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdAddLeave")), Qt::LeftButton);
+        QLineEdit* code = w.txtFileValue[87];
+        QVERIFY(!w.chkFileValue[2]->isEnabled());
+        QTest::keyClicks(code, QStringLiteral("801"));
+        {
+            ScriptedLookup lookup;
+            lookup.pick(QStringLiteral("objLeaveCode"), QStringLiteral("801"));
+            QTest::keyClick(code, Qt::Key_Return);
+            QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
+        }
+        QCOMPARE(w.logic().Description[87], QStringLiteral("Vacation Leave"));
+        QVERIFY(w.chkFileValue[2]->isEnabled() && w.chkFileValue[3]->isEnabled());
+        code->setFocus();
+        {
+            ScriptedLookup lookup;
+            lookup.cancel(QStringLiteral("objLeaveCode"));
+            QTest::keyClick(code, Qt::Key_Return);
+        }
+        QCOMPARE(w.logic().Description[87], QStringLiteral("UNKNOWN"));
+        QVERIFY(!w.chkFileValue[2]->isEnabled());
     }
 
     // In view mode a record button opens its window by name for the employee shown; a
