@@ -2,12 +2,15 @@
 // (QSqlQueryModel on the same query, in a bare view) in the same run: the time until the
 // first rows are there to show, and the peak memory of a process that did only that.
 //   - the employee selection list (frmEmployeeList's RefreshList, every company);
+//   - the same list read to its last row, as Pick Selection after Select All reads it, against
+//     the bare model fetching every row;
 //   - the lookup component's list of employees (the pick dialog's model over LookupList::page)
 //     for a user who may see everybody.
 //
 //   bench_pickers [employees] [database-url]   (default 2000 employees, SQLite in a temporary folder)
 
 #include "StepInChild.h"
+#include "PlannerStatistics.h"
 #include "database/Database.h"
 #include "database/Transaction.h"
 #include "platform/lookup/clsTabulon.h"
@@ -56,6 +59,10 @@ int runStep(const QString& step, const QString& url)
 {
     std::unique_ptr<Database> db = Database::open(url);
     SetPayrollConnection(db.get());
+    // By the time a picker opens, the program's start-up has run statements of its own, which
+    // build the procedure catalogue and the schema's column kinds once per run; one read of a
+    // code list (not the employees) does that here, outside the clock, on both sides alike.
+    db->run(Statement(QStringLiteral("LookupCodeList")).text(QStringLiteral("objGender")));
     // The windows and views are made before the clock starts: what is timed is the list's
     // load up to its first rows, against the bare model's.
     QElapsedTimer timer;
@@ -65,6 +72,13 @@ int runStep(const QString& step, const QString& url)
         timer.start();
         picker.RefreshList();
         chars = touchFirstRows(*picker.lvwMain->model());
+    } else if (step == QLatin1String("selection-all")) {
+        frmEmployeeList picker;
+        timer.start();
+        picker.RefreshList();
+        picker.lvwMain->checkAll();
+        for (const QStringList& row : picker.lvwMain->checkedRows())
+            chars += int(row.value(1).size());
     } else if (step == QLatin1String("lookup")) {
         clsTabulon lists(*db);
         const LookupList& employees = lists.objEmployee();
@@ -78,6 +92,16 @@ int runStep(const QString& step, const QString& url)
         };
         model.setSource(std::move(source), {QStringLiteral("Code"), QStringLiteral("Description")});
         chars = touchFirstRows(model);
+    } else if (step == QLatin1String("selection-all-bare")) {
+        QSqlQueryModel model;
+        QTreeView view;
+        view.setModel(&model);
+        timer.start();
+        model.setQuery(QString::fromLatin1(SelectionSql), QSqlDatabase::database(db->connectionName()));
+        while (model.canFetchMore())
+            model.fetchMore();
+        for (int r = 0; r < model.rowCount(); ++r)
+            chars += int(model.index(r, 1).data().toString().size());
     } else if (step == QLatin1String("selection-bare") || step == QLatin1String("lookup-bare")) {
         QSqlQueryModel model;
         QTreeView view;
@@ -126,12 +150,15 @@ int main(int argc, char** argv)
         db->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text(QStringLiteral("BENCH")).text(QStringLiteral("*"))
                     .text(QStringLiteral("*")).text(QStringLiteral("1")));
         tx.commit();
+        RefreshPlannerStatistics(*db);
     }
 
     const QString self = app.applicationFilePath();
-    std::printf("employees: %d, first %d rows, best of %d runs, each in a process of its own\n", employees, FirstRows, Rounds);
+    std::printf("employees: %d, first %d rows (every row where said), best of %d runs, each in a process of its own\n", employees, FirstRows, Rounds);
     std::printf("%-28s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
-    const char* steps[][2] = {{"selection", "employee selection list"}, {"lookup", "lookup list of employees"}};
+    const char* steps[][2] = {{"selection", "employee selection list"},
+                              {"selection-all", "selection list, every row"},
+                              {"lookup", "lookup list of employees"}};
     for (const auto& [step, label] : steps) {
         const StepInChild::Measure ours = StepInChild::measure(self, {QStringLiteral("--step"), QLatin1String(step), url}, Rounds);
         const StepInChild::Measure bare = StepInChild::measure(self, {QStringLiteral("--step"), QLatin1String(step) + QStringLiteral("-bare"), url},

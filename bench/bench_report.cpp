@@ -10,6 +10,7 @@
 //   bench_report 10000 ; bench_report 100000
 
 #include "StepInChild.h"
+#include "PlannerStatistics.h"
 #include "database/Database.h"
 #include "database/Transaction.h"
 #include "platform/report/ReportDocument.h"
@@ -187,6 +188,7 @@ int main(int argc, char** argv)
                         .text(QStringLiteral("D%1").arg(i % Departments, 2, 10, QLatin1Char('0'))));
         }
         tx.commit();
+        RefreshPlannerStatistics(*db);
     }
     const QString rpt = dir.filePath(QStringLiteral("BENCH.RPT"));
     {

@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -43,7 +44,15 @@ qint64 count(QSqlDatabase conn, const QString& table)
 QList<TableRows> writtenRows(QSqlDatabase filled, QSqlDatabase empty)
 {
     QList<TableRows> out;
-    for (const QString& table : filled.tables()) {
+    QSet<QString> seen;
+    for (const QString& listed : filled.tables()) {
+        // PostgreSQL lists a table outside the public schema with its schema's name before it
+        // (the other bench schema's tables too); each connection's search path finds its own
+        // table by the bare name.
+        const QString table = listed.section(QLatin1Char('.'), -1);
+        if (seen.contains(table.toLower()))
+            continue;
+        seen.insert(table.toLower());
         if (table.compare(QLatin1String("schema_migrations"), Qt::CaseInsensitive) == 0 || count(empty, table) > 0)
             continue;
         QSqlQuery q(filled);

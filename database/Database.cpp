@@ -15,8 +15,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
 #include <QThread>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -256,9 +259,27 @@ void Database::exec(const QString& sql, const QString& source)
         fail(source, q.lastError());
 }
 
+// The migrations this database has, read without a transaction; none when it has no record of
+// them yet (a new database).
+QSet<int> Database::appliedMigrations()
+{
+    QSet<int> applied;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (q.exec(QStringLiteral("SELECT version FROM schema_migrations")))
+        while (q.next())
+            applied.insert(q.value(0).toInt());
+    return applied;
+}
+
 void Database::migrate()
 {
     const QString step = QStringLiteral("apply migrations");
+    // The usual start: every migration is on file, and nothing needs the write lock.
+    const QSet<int> applied = appliedMigrations();
+    if (std::all_of(Migrations::all().cbegin(), Migrations::all().cend(),
+                    [&](const Migration& m) { return applied.contains(m.version); }))
+        return;
     {
         // Programs starting together on a new database take turns here as for each migration.
         Transaction tx(*this);

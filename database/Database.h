@@ -11,6 +11,7 @@
 #include "Statement.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QVariantMap>
 #include <functional>
@@ -94,6 +95,7 @@ private:
     bool connectionLost();
     [[noreturn]] void fail(const QString& source, const QSqlError& error);
     void migrate();
+    QSet<int> appliedMigrations();
     struct Prepared;
     Prepared& prepared(const QString& sql, const QString& source);
     const PositionalSql& positional(const QString& sql);

@@ -25,8 +25,7 @@ ReportFonts::ReportFonts(QPaintDevice* device)
         fonts_[s] = QFont(fontFor(ReportTextStyle(s)), device);
         metrics_[s].emplace(fonts_[s], device);
         widest_[s] = metrics_[s]->maxWidth();
-        for (char16_t c = 0x20; c < 0x7f; ++c)
-            widestAscii_[s] = qMax(widestAscii_[s], metrics_[s]->horizontalAdvance(QChar(c)));
+        widestAscii_[s] = -1;
     }
 }
 
@@ -40,6 +39,11 @@ bool ReportFonts::surelyFits(ReportTextStyle style, const QString& text, double 
     for (const QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
             return false;
+    if (widestAscii_[s] < 0) {
+        widestAscii_[s] = 0;
+        for (char16_t c = 0x20; c < 0x7f; ++c)
+            widestAscii_[s] = qMax(widestAscii_[s], metrics_[s]->horizontalAdvance(QChar(c)));
+    }
     return (text.size() + 1) * widestAscii_[s] <= width;
 }
 

@@ -28,7 +28,9 @@ private:
     QFont fonts_[Styles];
     std::optional<QFontMetricsF> metrics_[Styles];
     double widest_[Styles] = {};        // any character of the font
-    double widestAscii_[Styles] = {};   // a printable ASCII character, which most report texts are made of
+    // A printable ASCII character, which most report texts are made of; measured when a style
+    // first needs it (negative until then), since measuring every style would cost a first page more.
+    mutable double widestAscii_[Styles] = {};
 };
 
 // Paints one page on a painter whose device shows the whole page from its corner. `pageCount`
