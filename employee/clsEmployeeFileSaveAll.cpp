@@ -369,7 +369,7 @@ clsEmployeeFile::SaveAllResult clsEmployeeFile::SaveAll()
                        EmployeeFileText::ServiceRecordTitle)
                == MessageResult::Yes) {
         try {
-            SaveServiceRecordFromEmployeeFile(empnum, Text[25], Text[35], Text[26], QStringLiteral("2"), Text[50],
+            SaveServiceRecordFromEmployeeFile(empnum, Text[25], Text[35], Text[26], SelectedCompanyCode, Text[50],
                                               LoggedEmployeeCode, Text[24]);
         } catch (const DatabaseError& e) {
             // The profile is saved; only the service record row is missing, and the user is told.

@@ -366,6 +366,8 @@ private slots:
         file.Date[2] = QStringLiteral("--/--/----");
         file.Checked[1] = true;
         file.PendingPhoto = QByteArray("\x89PNG", 4);
+        // The service record row is filed under the employee's own company, the one it is saved in.
+        SelectedCompanyCode = QStringLiteral("3");
         QStringList& statements = db_->recordStatements();
         ScriptedMessages messages;
         confirmSave(messages)
@@ -380,7 +382,7 @@ private slots:
             "EmployeeNumberClaim '000500'",
             "sp_SaveEmployeeHistory '000500','HR0001','','1'",
             "sp_SaveEmployeeIdentification '000500','SANTOS','MARIA','DIAZ','','02/03/1995','1','1','S','M','','','',"
-            "'','','','','','HR0001','M-7', '1','','',''",
+            "'','','','','','HR0001','M-7', '1','','','3'",
             "sp_SaveEmployeeOtherDetails '000500','','','','','','','','','','','','1'",
             "sp_SaveEmployeeEmployment '000500','ER','','RN','V','A','P','R','06/15/2024','','','','OR','06/15/2024',"
             "'06/15/2024','01/01/2024','','','1','','','',''",
@@ -392,7 +394,7 @@ private slots:
         };
         if (communication == QLatin1String("0"))
             expected << "sp_SaveEmployeeHistory '000500','HR0001','X','0'";
-        expected << "sp_SaveEmployeeServiceRecord '000500','" + today + "','','RN',26100.00,'A',0,'M','V','2','OR',"
+        expected << "sp_SaveEmployeeServiceRecord '000500','" + today + "','','RN',26100.00,'A',0,'M','V','3','OR',"
                         "0,0,0,0,0,0,0,0,'S','HR0001','ER'";
         QStringList writes;
         for (const QString& s : statements)
