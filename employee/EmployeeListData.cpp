@@ -48,3 +48,10 @@ QString ListDescription(CodeList list, const QString& code)
         return QStringLiteral("UNKNOWN");
     return objTabulon->lists()[std::size_t(list)]->GetItem(code);
 }
+
+QStringList ListDescriptions(const QVector<std::pair<CodeList, QString>>& codes)
+{
+    if (!objTabulon)
+        return QStringList(codes.size(), QStringLiteral("UNKNOWN"));
+    return objTabulon->descriptions(codes);
+}

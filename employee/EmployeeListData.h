@@ -21,3 +21,5 @@ void UseEmployeeRecordForListForms();
 // The description of a code in one of the lookup component's lists ("UNKNOWN" for a code
 // the list lacks, and while the component is not there).
 QString ListDescription(CodeList list, const QString& code);
+// The same for several codes, each of its own list, read together.
+QStringList ListDescriptions(const QVector<std::pair<CodeList, QString>>& codes);

@@ -228,8 +228,13 @@ void clsEmployeeFile::DisplayEmployee(const QString& empnum)
         }
         Text[box] = value;
     }
+    QVector<std::pair<CodeList, QString>> codes;
+    codes.reserve(int(DisplayedDescriptions.size()));
     for (int box : DisplayedDescriptions)
-        Description[box] = ListDescription(*CodeListOfBox(box), Text[box]);
+        codes.push_back({*CodeListOfBox(box), Text[box]});
+    const QStringList descriptions = ListDescriptions(codes);
+    for (std::size_t i = 0; i < DisplayedDescriptions.size(); ++i)
+        Description[DisplayedDescriptions[i]] = descriptions.at(qsizetype(i));
 
     Checked[1] = record_.Masteral();
     if (!record_.MasteralDate().isEmpty())

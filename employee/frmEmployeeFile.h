@@ -125,6 +125,17 @@ private:
     void refreshTabEditors();
     void runTabEditor(const std::function<void()>& action);
 
+    // Each tab editor's buttons and the controls of its entry's boxes (with the list buttons
+    // beside them), found once: every refresh sets whether they are enabled.
+    struct TabEditorControls {
+        QPushButton* add = nullptr;
+        QPushButton* remove = nullptr;
+        QPushButton* save = nullptr;
+        QList<QWidget*> boxes;
+    };
+    const std::array<TabEditorControls, 4>& tabEditorControls();
+    std::array<TabEditorControls, 4> tabEditorControls_;
+
     std::unique_ptr<clsEmployeeFile> logic_;
     std::unique_ptr<FormBuilder> builder_;
     QMap<int, QFormLayout*> pageRows_;   // by page * 2 + column

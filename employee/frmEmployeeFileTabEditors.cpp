@@ -141,27 +141,45 @@ void frmEmployeeFile::bindTabEditors()
     });
 }
 
-void frmEmployeeFile::refreshTabEditors()
+const std::array<frmEmployeeFile::TabEditorControls, EmployeeTabEditorCount>& frmEmployeeFile::tabEditorControls()
 {
+    if (tabEditorControls_[0].add)
+        return tabEditorControls_;
     EmployeeTabEditors& editors = logic_->TabEditors();
     for (int e = 0; e < EmployeeTabEditorCount; ++e) {
-        const TabEditorLogic& editor = editors.editor(Editor(e));
-        // Closed until the employee is on file: rows written before would have nobody to belong to.
-        const bool open = editor.isOpen();
-        button(this, "Add", e)->setEnabled(open);
-        button(this, "Remove", e)->setEnabled(editor.removeEnabled());
-        button(this, "Save", e)->setEnabled(editor.saveEnabled());
-        for (const HistoryField& field : editor.entry().fields()) {
+        TabEditorControls& controls = tabEditorControls_[std::size_t(e)];
+        controls.add = button(this, "Add", e);
+        controls.remove = button(this, "Remove", e);
+        controls.save = button(this, "Save", e);
+        for (const HistoryField& field : editors.editor(Editor(e)).entry().fields()) {
             const auto box = EmployeeTabEditors::BoxOf(field.name);
             if (!box)
                 continue;
             QWidget* control = box->kind == EmployeeTabEditors::FileBox::Text   ? textControl(box->index)
                                : box->kind == EmployeeTabEditors::FileBox::Date ? static_cast<QWidget*>(dtpFileValue[box->index])
                                                                                 : static_cast<QWidget*>(chkFileValue[box->index]);
-            control->setEnabled(open);
+            controls.boxes << control;
             if (QPushButton* list = cmdShowList.value(box->index))
-                list->setEnabled(open);
+                controls.boxes << list;
         }
+    }
+    return tabEditorControls_;
+}
+
+void frmEmployeeFile::refreshTabEditors()
+{
+    EmployeeTabEditors& editors = logic_->TabEditors();
+    const auto& controls = tabEditorControls();
+    for (int e = 0; e < EmployeeTabEditorCount; ++e) {
+        const TabEditorLogic& editor = editors.editor(Editor(e));
+        const TabEditorControls& c = controls[std::size_t(e)];
+        // Closed until the employee is on file: rows written before would have nobody to belong to.
+        const bool open = editor.isOpen();
+        c.add->setEnabled(open);
+        c.remove->setEnabled(editor.removeEnabled());
+        c.save->setEnabled(editor.saveEnabled());
+        for (QWidget* control : c.boxes)
+            control->setEnabled(open);
     }
     const bool leaveFlags = editors.editor(Editor::Leaves).isOpen() && editors.leaveFlagsEnabled();
     chkFileValue[2]->setEnabled(leaveFlags);

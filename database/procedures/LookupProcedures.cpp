@@ -3,9 +3,17 @@
 // Every list procedure takes the list's name first, so the lookup component calls the
 // sources alike; the tables of one list ignore it.
 
+#include "../Database.h"
+#include "../DatabaseError.h"
+#include "../PositionalSql.h"
 #include "../ProcedureCatalogue.h"
+#include "../Statement.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
+
+#include <QHash>
+
+#include <memory>
 
 namespace {
 
@@ -71,6 +79,57 @@ void addUpkeep(ProcedureCatalogue& c, const CodeSource& s, const QString& insert
            {QStringLiteral("DELETE FROM %1").arg(s.table) + where(s, QStringLiteral("%1 = :Code").arg(s.code))}});
 }
 
+// The descriptions of several codes at once, each of its own list: the values come in pairs of
+// list name and code, and each code matches as ByCode matches it. A window showing a dozen and
+// more descriptions (the employee file) reads them in one statement instead of one each. A row
+// for each code found: the place of its pair (from 0) and its description.
+Recordset codeDescriptions(Database& db, const Statement& s)
+{
+    const QVector<SqlValue>& values = s.values();
+    if (values.size() % 2 != 0)
+        throw DatabaseError(s.procedure(), QStringLiteral("expects pairs of list name and code, was given %1 values")
+                                               .arg(values.size()));
+    // The statement's text depends only on which storage each pair reads: made once for each.
+    QString form;
+    QVector<const ProcedureSql::CodeListStorage*> storages;
+    for (int i = 0; i < values.size(); i += 2) {
+        const QString name = values.at(i).asText();
+        const std::optional<CodeList> list = CodeLists::byName(name);
+        if (!list)
+            throw DatabaseError(s.procedure(), QStringLiteral("no code list named \"%1\"").arg(name));
+        const ProcedureSql::CodeListStorage& storage = ProcedureSql::storageOf(CodeLists::info(*list).source);
+        storages << &storage;
+        form += storage.table + QLatin1Char(' ');
+    }
+    if (storages.isEmpty())
+        return Recordset(s.procedure(), {QStringLiteral("Pair"), QStringLiteral("Description")},
+                         {ColumnKind::Number, ColumnKind::Text});
+    static QHash<QString, std::shared_ptr<const PositionalSql>> forms;
+    auto it = forms.constFind(form);
+    if (it == forms.constEnd()) {
+        QStringList parts;
+        for (int k = 0; k < storages.size(); ++k) {
+            const ProcedureSql::CodeListStorage& st = *storages.at(k);
+            QString condition = QStringLiteral("UPPER(%1) = UPPER(:Code%2)").arg(st.code).arg(k);
+            if (st.sharedByLists)
+                condition = QStringLiteral("ListName = :ListName%1 AND ").arg(k) + condition;
+            parts << QStringLiteral("SELECT %1 AS \"Pair\", %2 AS \"Description\" FROM %3 WHERE %4")
+                         .arg(k)
+                         .arg(st.description, st.table, condition);
+        }
+        it = forms.insert(form, std::make_shared<const PositionalSql>(
+                                    PositionalSql::from(parts.join(QStringLiteral(" UNION ALL ")))));
+    }
+    QVector<QVariant> bound;
+    bound.reserve(values.size());
+    for (int k = 0; k < storages.size(); ++k) {
+        if (storages.at(k)->sharedByLists)
+            bound << db.bindable(values.at(2 * k));
+        bound << db.bindable(values.at(2 * k + 1));
+    }
+    return db.query(s.procedure(), *it.value(), bound);
+}
+
 // An employee as the lists show one: "LASTNAME, FIRSTNAME MIDDLENAME".
 const QString employeeName = QStringLiteral(
     "Lastname || ', ' || Firstname || CASE WHEN Middlename = '' THEN '' ELSE ' ' || Middlename END");
@@ -126,6 +185,7 @@ void registerLookupProcedures(ProcedureCatalogue& c)
             + QStringLiteral(" AND (Lastname, Firstname, Middlename, Empnum) > (:AfterLastname, :AfterFirstname, :AfterMiddlename, :AfterEmpnum)")
             + employeeOrder + QStringLiteral(" LIMIT :Limit")},
            {employeeShape, {}}});
+    c.add(QStringLiteral("LookupCodeDescriptions"), codeDescriptions);
     c.add({QStringLiteral("LookupEmployeeByCode"), {QStringLiteral("ListName"), QStringLiteral("Code")},
            {employees + QStringLiteral(" WHERE Empnum = :Code")}, {employeeShape, {}}});
     c.add({QStringLiteral("LookupEmployeeByDescription"), {QStringLiteral("ListName"), QStringLiteral("Description")},

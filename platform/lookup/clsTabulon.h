@@ -9,7 +9,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Database;
@@ -75,9 +77,14 @@ public:
     // The names of the lists kept in the shared code table.
     static QStringList codeListNames();
 
+    // The descriptions of several codes, each of its own list, as GetItem gives them ("UNKNOWN"
+    // for an empty or unknown code), read in one statement instead of one for each code.
+    QStringList descriptions(const QVector<std::pair<CodeList, QString>>& codes) const;
+
 private:
     LookupList& at(CodeList list) { return *lists_[std::size_t(list)]; }
 
+    Database& connection_;
     std::vector<std::unique_ptr<LookupList>> lists_;
     QString connectionText_;
     QList<qint16> options_;

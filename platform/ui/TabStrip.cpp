@@ -1,13 +1,38 @@
 #include "TabStrip.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+namespace {
+
+// The pages' tab control. A tab control lays itself out again and repaints itself whole on
+// every layout request, and a page asks for one whenever a label on it takes a new text. With
+// its bar hidden nothing of its own layout depends on its pages (the stack fills its frame),
+// so such a request only tells the strip's layout that the pages' size hints may have changed,
+// and the page repaints just the labels and boxes whose text changed.
+class PageStack final : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && tabBar()->isHidden()) {
+            updateGeometry();
+            return true;
+        }
+        return QTabWidget::event(event);
+    }
+};
+
+} // namespace
+
 TabStrip::TabStrip(int tabsPerRow, QWidget* parent)
-    : QWidget(parent), tabsPerRow_(tabsPerRow), pages_(new QTabWidget(this)), group_(new QButtonGroup(this))
+    : QWidget(parent), tabsPerRow_(tabsPerRow), pages_(new PageStack(this)), group_(new QButtonGroup(this))
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

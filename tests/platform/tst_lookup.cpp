@@ -116,6 +116,38 @@ private slots:
         QCOMPARE(column == 2 ? l->GetItem(text, 2) : l->GetItem(text), expected);
     }
 
+    // Several codes of several lists read together give what GetItem gives for each, in order.
+    void descriptionsTogether()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addCodes(tabulon);
+        addEmployee(t.db(), "000001", "CRUZ", "JUAN", "P", "C1");
+        const QVector<std::tuple<CodeList, QString, QString>> cases = {
+            {CodeList::objGender, "M", "MALE"},
+            {CodeList::objdepartment, "M", "MEDICINE"},
+            {CodeList::objGender, "f", "FEMALE"},
+            {CodeList::objZIPCode, "1000", "MANILA"},
+            {CodeList::objGender, " M ", "MALE"},
+            {CodeList::objGender, "X", "UNKNOWN"},
+            {CodeList::objGender, "", "UNKNOWN"},
+            {CodeList::objZIPCode, "9999", "UNKNOWN"},
+            {CodeList::objEmployee, "000001", "CRUZ, JUAN P"},
+            {CodeList::objCompany, "C1", "UNKNOWN"},
+            {CodeList::objGender, "M' OR '1'='1", "UNKNOWN"},
+            {CodeList::objdepartment, "ER", "EMERGENCY ROOM"},
+        };
+        QVector<std::pair<CodeList, QString>> codes;
+        QStringList expected;
+        for (const auto& [list, code, description] : cases) {
+            codes.push_back({list, code});
+            expected << description;
+        }
+        QCOMPARE(tabulon.descriptions(codes), expected);
+        QCOMPARE(tabulon.descriptions({}), QStringList());
+        QCOMPARE(tabulon.descriptions({{CodeList::objGender, " "}}), QStringList{"UNKNOWN"});
+    }
+
     // Without a dialog, a code or a description is matched and becomes the pick.
     void silentMatch()
     {
