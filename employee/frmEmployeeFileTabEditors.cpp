@@ -158,6 +158,10 @@ const std::array<frmEmployeeFile::TabEditorControls, EmployeeTabEditorCount>& fr
             QWidget* control = box->kind == EmployeeTabEditors::FileBox::Text   ? textControl(box->index)
                                : box->kind == EmployeeTabEditors::FileBox::Date ? static_cast<QWidget*>(dtpFileValue[box->index])
                                                                                 : static_cast<QWidget*>(chkFileValue[box->index]);
+            // The leave ledger's two flags follow their own rule (refreshTabEditors): setting
+            // them by the editor first would turn them on and off again on every refresh.
+            if (control == chkFileValue[2] || control == chkFileValue[3])
+                continue;
             controls.boxes << control;
             if (QPushButton* list = cmdShowList.value(box->index))
                 controls.boxes << list;
