@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+class Recordset;
+
 namespace LeaveCodes {
 inline constexpr const char* Vacation = "801";
 inline constexpr const char* Sick = "800";
@@ -13,3 +15,12 @@ inline constexpr const char* Sick = "800";
 
 // Nothing (0) when a date is missing or the leave ends before it starts.
 Currency LeaveDays(const QDate& start, const QDate& end, bool halfDay);
+
+// The vacation and sick days used with pay, counted from rows of the leave ledger (columns
+// LeaveCode, DateStart, DateEnd, HalfDay and WithoutPay; other codes and leaves without pay
+// count for nothing).
+struct LeaveDaysUsed {
+    Currency vacation;
+    Currency sick;
+};
+LeaveDaysUsed LeaveDaysUsedWithPay(const Recordset& ledger);

@@ -249,7 +249,8 @@ void clsEmployeeFile::DisplayEmployee(const QString& empnum)
     const QString shown = Text[0];
     Dependents = record_.GetDependents(shown);
     Leaves = record_.GetLeave(shown);
-    const clsEmployeeProfile::LeaveUsage usage = record_.LoadLeaveUsage(shown);
+    // The leave used is counted from the ledger just read, not read from it a second time.
+    const clsEmployeeProfile::LeaveUsage usage = clsEmployeeProfile::LeaveUsageOf(Leaves);
     Text[90] = usage.VLDays;
     Text[89] = usage.SLDays;
     Skills = record_.GetSkill(shown);

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "database/DateText.h"
+#include "database/LeaveDays.h"
 #include "database/Statement.h"
 #include "startup/modPersonnel.h"
 
@@ -482,6 +483,12 @@ void clsEmployeeProfile::SaveLeave(const QString& p_EmpNum, double p_VL, double 
     const qint64 mode = p_Mode.trimmed().toLongLong(&numeric);
     execute(Statement(QStringLiteral("sp_SaveEmployeeAllotedLeave"))
                 .text(p_EmpNum).number(p_VL).number(p_SL).number(numeric ? mode : 0));
+}
+
+clsEmployeeProfile::LeaveUsage clsEmployeeProfile::LeaveUsageOf(const Recordset& ledger)
+{
+    const LeaveDaysUsed used = LeaveDaysUsedWithPay(ledger);
+    return {used.vacation.toString(), used.sick.toString()};
 }
 
 namespace {

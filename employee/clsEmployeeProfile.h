@@ -252,6 +252,8 @@ public:
         QString SLDays;   // sick days used
     };
     LeaveUsage LoadLeaveUsage(const QString& strEmpnum);
+    // The same counted from the employee's ledger as GetLeave gave it, without reading it again.
+    static LeaveUsage LeaveUsageOf(const Recordset& ledger);
     // Written "sp_SaveEmployeeAllotedLeave '000123',15,7.5,1".
     void SaveLeave(const QString& p_EmpNum, double p_VL, double p_SL, const QString& p_Mode);
 

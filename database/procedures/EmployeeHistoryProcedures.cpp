@@ -47,17 +47,12 @@ Recordset leaveUsage(Database& db, const Statement& s)
 {
     expectValues(s, {1});
     const Recordset rows = db.query(s.procedure(),
-                                    S("SELECT LeaveCode, DateStart, DateEnd, HalfDay FROM tbpEmployeeLeave "
+                                    S("SELECT LeaveCode, DateStart, DateEnd, HalfDay, WithoutPay FROM tbpEmployeeLeave "
                                       "WHERE Empnum = :Empnum AND WithoutPay <> '1' AND LeaveCode IN ('800', '801')"),
                                     {{S("Empnum"), db.bindable(s.values().first())}});
-    Currency vacation;
-    Currency sick;
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        const Currency days = LeaveDays(rows.date(r, 1), rows.date(r, 2), rows.text(r, 3) == QLatin1String("1"));
-        (rows.text(r, 0) == QLatin1String("801") ? vacation : sick) += days;
-    }
+    const LeaveDaysUsed used = LeaveDaysUsedWithPay(rows);
     Recordset out(s.procedure(), {S("VLDays"), S("SLDays")}, {ColumnKind::Text, ColumnKind::Text});
-    out.appendRow({vacation.toString(), sick.toString()});
+    out.appendRow({used.vacation.toString(), used.sick.toString()});
     return out;
 }
 

@@ -165,6 +165,13 @@ private slots:
         clsEmployeeProfile::LeaveUsage used = p.LoadLeaveUsage(QStringLiteral("000123"));
         QCOMPARE(used.VLDays, QStringLiteral("3.5"));
         QCOMPARE(used.SLDays, QStringLiteral("2"));
+        // Counted from the ledger as read, the days are the same.
+        used = clsEmployeeProfile::LeaveUsageOf(rs);
+        QCOMPARE(used.VLDays, QStringLiteral("3.5"));
+        QCOMPARE(used.SLDays, QStringLiteral("2"));
+        used = clsEmployeeProfile::LeaveUsageOf(p.GetLeave(QStringLiteral("000999")));
+        QCOMPARE(used.VLDays, QStringLiteral("0"));
+        QCOMPARE(used.SLDays, QStringLiteral("0"));
 
         run(st("sp_DeleteEmployeeLeave").text("000123").text("801").date(QDate(2024, 3, 4)).date(QDate(2024, 3, 6)));
         QCOMPARE(p.LoadLeaveUsage(QStringLiteral("000123")).VLDays, QStringLiteral("0.5"));
