@@ -56,6 +56,9 @@ const char* const RecordCaptions[] = {"Service Record", "Medical Record", "Train
 const std::set<int> F3Boxes = {6, 7, 8, 9, 10, 11, 24, 25, 26, 27, 28, 29, 35, 37, 38, 39, 42, 50, 62, 65, 66, 74};
 const std::set<int> RightAligned = {5,  32, 33, 34, 35, 45, 46, 47, 48, 49, 51, 52, 63, 68, 75, 76,
                                     77, 78, 79, 80, 81, 82, 85, 86, 87, 89, 90, 92};
+// The remarks box is several lines; the stored remarks hold at most 500 characters.
+constexpr int RemarksBox = 88;
+constexpr int RemarksMaxLength = 500;
 const std::set<int> AlwaysLocked = {64, 70, 69, 89, 90};
 
 QLabel* captionLabel(const QString& caption, QWidget* parent)
@@ -247,6 +250,8 @@ void frmEmployeeFile::collectControls()
         case K::Text:
             if (QPlainTextEdit* lines = builder_->multiLine(c.index)) {
                 txtLines[c.index] = lines;
+                if (c.index == RemarksBox)
+                    TypedTextGuard::limitLength(lines, RemarksMaxLength);
                 lblLabel[c.index] = captionOf(lines);
                 break;
             }
