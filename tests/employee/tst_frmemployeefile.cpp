@@ -162,6 +162,9 @@ private slots:
         QCOMPARE(form.txtPointer->text(), QStringLiteral("2 of 3"));
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::View));
         QVERIFY(w.cmdFile[2]->isEnabled());
+        // The add caption's key and words stand on two lines, so the button shows it whole.
+        QVERIFY(w.cmdAddCancel->text().endsWith(QStringLiteral("\nAdd Employee")));
+        QVERIFY(w.cmdAddCancel->sizeHint().width() <= w.cmdAddCancel->width());
         form.cmdPosition[0]->click();
         {
             ScriptedMessages messages;
