@@ -11,27 +11,56 @@
 
 namespace Migrations {
 
+std::optional<std::pair<int, QString>> versionAndName(const QString& fileName)
+{
+    // "NNNN_name.sql", taken apart by hand: every start reads the folder.
+    if (!fileName.endsWith(QLatin1String(".sql")))
+        return std::nullopt;
+    const qsizetype underscore = fileName.indexOf(QLatin1Char('_'));
+    const qsizetype nameEnd = fileName.size() - 4;
+    if (underscore <= 0 || nameEnd <= underscore + 1
+        || !std::all_of(fileName.cbegin(), fileName.cbegin() + underscore,
+                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return std::nullopt;
+    bool isNumber = false;
+    const int version = QStringView(fileName).first(underscore).toInt(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    return std::pair{version, fileName.mid(underscore + 1, nameEnd - underscore - 1)};
+}
+
+namespace {
+
+const QString folder = QStringLiteral(":/migrations");
+
+} // namespace
+
+const QVector<int>& versions()
+{
+    static const QVector<int> list = [] {
+        QVector<int> out;
+        for (const QString& file : QDir(folder).entryList(QDir::Files))
+            if (const auto parsed = versionAndName(file))
+                out << parsed->first;
+        std::sort(out.begin(), out.end());
+        return out;
+    }();
+    return list;
+}
+
 const QVector<Migration>& all()
 {
     static const QVector<Migration> migrations = [] {
         QVector<Migration> list;
-        const QDir dir(QStringLiteral(":/migrations"));
-        // "NNNN_name.sql"; read at every start, so the names are taken apart by hand.
+        const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files)) {
-            if (!file.endsWith(QLatin1String(".sql")))
-                continue;
-            const qsizetype underscore = file.indexOf(QLatin1Char('_'));
-            const qsizetype nameEnd = file.size() - 4;
-            bool isNumber = underscore > 0;
-            const int version = isNumber ? QStringView(file).first(underscore).toInt(&isNumber) : 0;
-            if (!isNumber || nameEnd <= underscore + 1 || !std::all_of(file.cbegin(), file.cbegin() + underscore, [](QChar c) {
-                    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-                }))
+            const auto parsed = versionAndName(file);
+            if (!parsed)
                 continue;
             QFile f(dir.filePath(file));
             if (!f.open(QIODevice::ReadOnly))
                 continue;
-            list.push_back({version, file.mid(underscore + 1, nameEnd - underscore - 1), QString::fromUtf8(f.readAll())});
+            list.push_back({parsed->first, parsed->second, QString::fromUtf8(f.readAll())});
         }
         std::sort(list.begin(), list.end(), [](const Migration& a, const Migration& b) { return a.version < b.version; });
         return list;
@@ -129,7 +158,7 @@ struct ColumnDefinition {
 };
 
 // A column definition: a name and a type at the start of a line inside CREATE TABLE, or
-// after ADD COLUMN. Scanned by hand: it runs over every migration line at each start.
+// after ADD COLUMN. Scanned by hand, which is several times quicker than a regular expression per line.
 std::optional<ColumnDefinition> columnDefinition(QStringView line)
 {
     QStringView s = skipSpaces(line);
@@ -251,8 +280,73 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
     return s;
 }
 
-const SchemaColumns& SchemaColumns::instance()
+SchemaColumns SchemaColumns::fromRows(const Row* rows, std::size_t rowCount, const char* const* indexed,
+                                      std::size_t indexedCount)
 {
-    static const SchemaColumns columns = fromMigrations(Migrations::all());
-    return columns;
+    SchemaColumns s;
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        const QString key = QString::fromUtf8(rows[i].key);
+        s.names_.insert(key, QString::fromUtf8(rows[i].name));
+        if (rows[i].plain)
+            s.plain_.insert(key);
+        else
+            s.kinds_.insert(key, rows[i].kind);
+    }
+    for (std::size_t i = 0; i < indexedCount; ++i)
+        s.indexed_.insert(QString::fromUtf8(indexed[i]));
+    return s;
+}
+
+namespace {
+
+// A C++ string literal of the text: letters, digits and underscores as they are, every other
+// byte of its UTF-8 as an octal escape.
+QByteArray literal(const QString& text)
+{
+    QByteArray out = "\"";
+    for (const char c : text.toUtf8()) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '_')
+            out += c;
+        else
+            out += '\\' + QByteArray::number(b, 8).rightJustified(3, '0');
+    }
+    return out + '"';
+}
+
+const char* kindName(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Text: return "Text";
+    case ColumnKind::Number: return "Number";
+    case ColumnKind::Amount: return "Amount";
+    case ColumnKind::Date: return "Date";
+    case ColumnKind::Flag: return "Flag";
+    case ColumnKind::Blob: return "Blob";
+    }
+    return "Text";
+}
+
+} // namespace
+
+QByteArray SchemaColumns::tableSource() const
+{
+    QStringList keys = names_.keys();
+    keys.sort();
+    QStringList indexed = indexed_.values();
+    indexed.sort();
+    QByteArray out = "// Written from the migrations when the program is built (tools/schema_columns_table).\n"
+                     "#include \"database/Migrations.h\"\n\n"
+                     "namespace SchemaColumnsTable {\n\n"
+                     "extern const SchemaColumns::Row rows[] = {\n";
+    for (const QString& key : keys)
+        out += "    {" + literal(key) + ", " + literal(names_.value(key)) + ", ColumnKind::"
+            + kindName(kinds_.value(key, ColumnKind::Text)) + ", " + (plain_.contains(key) ? "true" : "false") + "},\n";
+    out += "};\nextern const std::size_t rowCount = " + QByteArray::number(keys.size()) + ";\n\n";
+    out += "extern const char* const indexed[] = {\n";
+    for (const QString& key : indexed)
+        out += "    " + literal(key) + ",\n";
+    out += "    nullptr,\n};\nextern const std::size_t indexedCount = " + QByteArray::number(indexed.size()) + ";\n\n";
+    out += "} // namespace SchemaColumnsTable\n";
+    return out;
 }
