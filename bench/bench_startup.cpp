@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
@@ -58,20 +59,25 @@ public:
     int show(const QString&, int, const QString&) override { return MessageResult::OK; }
 };
 
-// Picks the first company as soon as the chooser is up (start-up shows it modal).
-bool starting = false;
-void pickFirstCompanyWhenAsked()
-{
-    QTimer::singleShot(1, Qt::PreciseTimer, [] {
-        if (auto* chooser = qobject_cast<frmSelectCompany*>(QApplication::activeModalWidget())) {
-            chooser->mshList()->setCurrentCell(0, 1);
-            chooser->cmdSave()->click();
-            return;
+// Picks the first company the moment the chooser is on the screen (start-up shows it
+// modal), as a person answering at once would: on its first paint, not at the next tick of a
+// polling timer, whose wait would be the bench's own time.
+class CompanyAnswer final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (auto* chooser = qobject_cast<frmSelectCompany*>(watched)) {
+                QCoreApplication::instance()->removeEventFilter(this);
+                QTimer::singleShot(0, chooser, [chooser] {
+                    chooser->mshList()->setCurrentCell(0, 1);
+                    chooser->cmdSave()->click();
+                });
+            }
         }
-        if (starting)
-            pickFirstCompanyWhenAsked();
-    });
-}
+        return false;
+    }
+};
 
 void forgetProgramState()
 {
@@ -106,10 +112,10 @@ int programChild(const QString& url, const QElapsedTimer& sinceMain)
     frmSplash::setDisplayMilliseconds(1);
     std::unique_ptr<Database> db = Database::open(url, QStringLiteral("PAYROLL"));
     SetPayrollConnection(db.get());
-    starting = true;
-    pickFirstCompanyWhenAsked();
+    CompanyAnswer answer;
+    QCoreApplication::instance()->installEventFilter(&answer);
     const StartUpResult result = StartUp();
-    starting = false;
+    QCoreApplication::instance()->removeEventFilter(&answer);
     QCoreApplication::processEvents();
     const qint64 ns = sinceMain.nsecsElapsed();
     QElapsedTimer check;

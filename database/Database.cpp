@@ -275,10 +275,11 @@ QSet<int> Database::appliedMigrations()
 void Database::migrate()
 {
     const QString step = QStringLiteral("apply migrations");
-    // The usual start: every migration is on file, and nothing needs the write lock.
+    // The usual start: every migration is on file, and nothing needs the write lock (nor the
+    // migrations' texts).
     const QSet<int> applied = appliedMigrations();
-    if (std::all_of(Migrations::all().cbegin(), Migrations::all().cend(),
-                    [&](const Migration& m) { return applied.contains(m.version); }))
+    if (std::all_of(Migrations::versions().cbegin(), Migrations::versions().cend(),
+                    [&](int version) { return applied.contains(version); }))
         return;
     {
         // Programs starting together on a new database take turns here as for each migration.

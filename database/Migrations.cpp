@@ -7,23 +7,60 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace Migrations {
+
+std::optional<std::pair<int, QString>> versionAndName(const QString& fileName)
+{
+    // "NNNN_name.sql", taken apart by hand: every start reads the folder.
+    if (!fileName.endsWith(QLatin1String(".sql")))
+        return std::nullopt;
+    const qsizetype underscore = fileName.indexOf(QLatin1Char('_'));
+    const qsizetype nameEnd = fileName.size() - 4;
+    if (underscore <= 0 || nameEnd <= underscore + 1
+        || !std::all_of(fileName.cbegin(), fileName.cbegin() + underscore,
+                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return std::nullopt;
+    bool isNumber = false;
+    const int version = QStringView(fileName).first(underscore).toInt(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    return std::pair{version, fileName.mid(underscore + 1, nameEnd - underscore - 1)};
+}
+
+namespace {
+
+const QString folder = QStringLiteral(":/migrations");
+
+} // namespace
+
+const QVector<int>& versions()
+{
+    static const QVector<int> list = [] {
+        QVector<int> out;
+        for (const QString& file : QDir(folder).entryList(QDir::Files))
+            if (const auto parsed = versionAndName(file))
+                out << parsed->first;
+        std::sort(out.begin(), out.end());
+        return out;
+    }();
+    return list;
+}
 
 const QVector<Migration>& all()
 {
     static const QVector<Migration> migrations = [] {
         QVector<Migration> list;
-        static const QRegularExpression nameRe(QStringLiteral("^(\\d+)_(.+)\\.sql$"));
-        const QDir dir(QStringLiteral(":/migrations"));
-        for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
-            const auto m = nameRe.match(file);
-            if (!m.hasMatch())
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            const auto parsed = versionAndName(file);
+            if (!parsed)
                 continue;
             QFile f(dir.filePath(file));
             if (!f.open(QIODevice::ReadOnly))
                 continue;
-            list.push_back({m.captured(1).toInt(), m.captured(2), QString::fromUtf8(f.readAll())});
+            list.push_back({parsed->first, parsed->second, QString::fromUtf8(f.readAll())});
         }
         std::sort(list.begin(), list.end(), [](const Migration& a, const Migration& b) { return a.version < b.version; });
         return list;
@@ -68,14 +105,119 @@ QStringList statements(const Migration& m, Backend backend)
 
 } // namespace Migrations
 
+namespace {
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+QStringView skipSpaces(QStringView s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i).isSpace())
+        ++i;
+    return s.mid(i);
+}
+
+// The word at the start of s (letters, digits, underscores); empty when s starts otherwise.
+QStringView leadingWord(QStringView s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && isWordChar(s.at(i)))
+        ++i;
+    return s.first(i);
+}
+
+// Takes the keyword and the blanks after it (at least one) off the start of s.
+bool takeKeyword(QStringView& s, QLatin1StringView keyword)
+{
+    const QStringView word = leadingWord(s);
+    if (word.compare(keyword, Qt::CaseInsensitive) != 0)
+        return false;
+    const QStringView rest = s.mid(word.size());
+    if (rest.isEmpty() || !rest.front().isSpace())
+        return false;
+    s = skipSpaces(rest);
+    return true;
+}
+
+bool takeWordAndSpaces(QStringView& s)
+{
+    const QStringView word = leadingWord(s);
+    const QStringView rest = s.mid(word.size());
+    if (word.isEmpty() || rest.isEmpty() || !rest.front().isSpace())
+        return false;
+    s = skipSpaces(rest);
+    return true;
+}
+
+struct ColumnDefinition {
+    QString name;
+    QString type;   // upper-cased: a placeholder "{{MONEY}}" or a plain type "VARCHAR"
+};
+
+// A column definition: a name and a type at the start of a line inside CREATE TABLE, or
+// after ADD COLUMN. Scanned by hand, which is several times quicker than a regular expression per line.
+std::optional<ColumnDefinition> columnDefinition(QStringView line)
+{
+    QStringView s = skipSpaces(line);
+    QStringView afterAlter = s;
+    if (takeKeyword(afterAlter, QLatin1StringView("ALTER")) && takeKeyword(afterAlter, QLatin1StringView("TABLE"))
+        && takeWordAndSpaces(afterAlter) && takeKeyword(afterAlter, QLatin1StringView("ADD"))
+        && takeKeyword(afterAlter, QLatin1StringView("COLUMN")))
+        s = afterAlter;
+    const QStringView name = leadingWord(s);
+    if (name.isEmpty() || name.front().isDigit() || name.front().unicode() > 0x7f)
+        return std::nullopt;
+    QStringView rest = s.mid(name.size());
+    if (rest.isEmpty() || !rest.front().isSpace())
+        return std::nullopt;
+    rest = skipSpaces(rest);
+    if (rest.startsWith(QLatin1StringView("{{"))) {
+        qsizetype i = 2;
+        while (i < rest.size() && rest.at(i).unicode() < 0x80 && rest.at(i).isLetter())
+            ++i;
+        if (i == 2 || !rest.mid(i).startsWith(QLatin1StringView("}}")))
+            return std::nullopt;
+        return ColumnDefinition{name.toString(), rest.first(i + 2).toString().toUpper()};
+    }
+    static const QLatin1StringView types[] = {
+        QLatin1StringView("TEXT"),   QLatin1StringView("VARCHAR"), QLatin1StringView("CHAR"),
+        QLatin1StringView("INTEGER"), QLatin1StringView("BIGINT"), QLatin1StringView("SMALLINT"),
+        QLatin1StringView("INT"),
+    };
+    const QStringView type = leadingWord(rest);
+    for (QLatin1StringView t : types)
+        if (type.compare(t, Qt::CaseInsensitive) == 0)
+            return ColumnDefinition{name.toString(), QString(t)};
+    return std::nullopt;
+}
+
+// Only a line naming a key or an index can declare one; most lines name none. (A search
+// that ignores letter case costs more than the rest of the scan: only the few places where
+// one of the words could begin are compared.)
+bool mayNameKey(QStringView line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QLatin1StringView word = [c = line.at(i).unicode() | 0x20] {
+            switch (c) {
+            case 'p': return QLatin1StringView("PRIMARY");
+            case 'u': return QLatin1StringView("UNIQUE");
+            case 'i': return QLatin1StringView("INDEX");
+            default: return QLatin1StringView();
+            }
+        }();
+        if (!word.isEmpty() && line.mid(i).startsWith(word, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations)
 {
-    // A column definition: a name and a type at the start of a line inside CREATE TABLE,
-    // or after ADD COLUMN.
-    static const QRegularExpression columnRe(
-        QStringLiteral("^\\s*(?:ALTER\\s+TABLE\\s+\\w+\\s+ADD\\s+COLUMN\\s+)?([A-Za-z_]\\w*)\\s+"
-                       "(\\{\\{[A-Z]+\\}\\}|(?:TEXT|VARCHAR|CHAR|INTEGER|BIGINT|SMALLINT|INT)\\b)"),
-        QRegularExpression::CaseInsensitiveOption);
     static const QStringList keywords = {QStringLiteral("CREATE"), QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"),
                                          QStringLiteral("CONSTRAINT"), QStringLiteral("FOREIGN"), QStringLiteral("CHECK")};
     // The columns a key or an index covers: "PRIMARY KEY (a, b)", "UNIQUE (a)",
@@ -88,22 +230,26 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
     static const QRegularExpression identifierRe(QStringLiteral("([A-Za-z_]\\w*)\\s*(\\()?"));
     SchemaColumns s;
     for (const Migration& m : migrations) {
-        for (const QString& line : m.text.split(QLatin1Char('\n'))) {
-            const auto keyMatch = keyRe.match(line);
-            if (keyMatch.hasMatch()) {
-                for (auto it = identifierRe.globalMatch(keyMatch.captured(1)); it.hasNext();) {
-                    const auto id = it.next();
-                    if (id.captured(2).isEmpty())
-                        s.indexed_.insert(id.captured(1).toUpper());
+        for (const QStringView line : QStringView(m.text).split(QLatin1Char('\n'))) {
+            const bool namesKey = mayNameKey(line);
+            if (namesKey) {
+                const auto keyMatch = keyRe.match(line.toString());
+                if (keyMatch.hasMatch()) {
+                    for (auto it = identifierRe.globalMatch(keyMatch.captured(1)); it.hasNext();) {
+                        const auto id = it.next();
+                        if (id.captured(2).isEmpty())
+                            s.indexed_.insert(id.captured(1).toUpper());
+                    }
                 }
             }
-            const auto match = columnRe.match(line);
-            if (!match.hasMatch())
+            const std::optional<ColumnDefinition> column = columnDefinition(line);
+            if (!column)
                 continue;
-            const QString name = match.captured(1);
-            if (keywords.contains(name.toUpper()))
+            const QString& name = column->name;
+            const QString key = name.toUpper();
+            if (keywords.contains(key))
                 continue;
-            const QString type = match.captured(2).toUpper();
+            const QString& type = column->type;
             ColumnKind kind = ColumnKind::Text;
             if (type == QLatin1String("{{MONEY}}"))
                 kind = ColumnKind::Amount;
@@ -115,7 +261,6 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
                 kind = ColumnKind::Number;
             // Only amounts, dates and bytes need converting on the way out; a name that is one of
             // those in one table and something else in another would read wrongly, so it is refused.
-            const QString key = name.toUpper();
             const bool special = kind == ColumnKind::Amount || kind == ColumnKind::Date || kind == ColumnKind::Blob;
             const bool clash = special ? (s.plain_.contains(key) || (s.kinds_.contains(key) && s.kinds_.value(key) != kind))
                                        : s.kinds_.contains(key);
@@ -128,15 +273,80 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
                 s.plain_.insert(key);
             if (!s.names_.contains(key))
                 s.names_.insert(key, name);
-            if (inlineKeyRe.match(line).hasMatch())
+            if (namesKey && inlineKeyRe.match(line.toString()).hasMatch())
                 s.indexed_.insert(key);
         }
     }
     return s;
 }
 
-const SchemaColumns& SchemaColumns::instance()
+SchemaColumns SchemaColumns::fromRows(const Row* rows, std::size_t rowCount, const char* const* indexed,
+                                      std::size_t indexedCount)
 {
-    static const SchemaColumns columns = fromMigrations(Migrations::all());
-    return columns;
+    SchemaColumns s;
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        const QString key = QString::fromUtf8(rows[i].key);
+        s.names_.insert(key, QString::fromUtf8(rows[i].name));
+        if (rows[i].plain)
+            s.plain_.insert(key);
+        else
+            s.kinds_.insert(key, rows[i].kind);
+    }
+    for (std::size_t i = 0; i < indexedCount; ++i)
+        s.indexed_.insert(QString::fromUtf8(indexed[i]));
+    return s;
+}
+
+namespace {
+
+// A C++ string literal of the text: letters, digits and underscores as they are, every other
+// byte of its UTF-8 as an octal escape.
+QByteArray literal(const QString& text)
+{
+    QByteArray out = "\"";
+    for (const char c : text.toUtf8()) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '_')
+            out += c;
+        else
+            out += '\\' + QByteArray::number(b, 8).rightJustified(3, '0');
+    }
+    return out + '"';
+}
+
+const char* kindName(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Text: return "Text";
+    case ColumnKind::Number: return "Number";
+    case ColumnKind::Amount: return "Amount";
+    case ColumnKind::Date: return "Date";
+    case ColumnKind::Flag: return "Flag";
+    case ColumnKind::Blob: return "Blob";
+    }
+    return "Text";
+}
+
+} // namespace
+
+QByteArray SchemaColumns::tableSource() const
+{
+    QStringList keys = names_.keys();
+    keys.sort();
+    QStringList indexed = indexed_.values();
+    indexed.sort();
+    QByteArray out = "// Written from the migrations when the program is built (tools/schema_columns_table).\n"
+                     "#include \"database/Migrations.h\"\n\n"
+                     "namespace SchemaColumnsTable {\n\n"
+                     "extern const SchemaColumns::Row rows[] = {\n";
+    for (const QString& key : keys)
+        out += "    {" + literal(key) + ", " + literal(names_.value(key)) + ", ColumnKind::"
+            + kindName(kinds_.value(key, ColumnKind::Text)) + ", " + (plain_.contains(key) ? "true" : "false") + "},\n";
+    out += "};\nextern const std::size_t rowCount = " + QByteArray::number(keys.size()) + ";\n\n";
+    out += "extern const char* const indexed[] = {\n";
+    for (const QString& key : indexed)
+        out += "    " + literal(key) + ",\n";
+    out += "    nullptr,\n};\nextern const std::size_t indexedCount = " + QByteArray::number(indexed.size()) + ";\n\n";
+    out += "} // namespace SchemaColumnsTable\n";
+    return out;
 }

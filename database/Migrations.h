@@ -20,6 +20,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cstddef>
+#include <optional>
+#include <utility>
+
 struct Migration {
     int version = 0;
     QString name;
@@ -30,6 +34,11 @@ namespace Migrations {
 
 // Every migration built into the program, in version order.
 const QVector<Migration>& all();
+// Their versions alone, in order, from the files' names: what an open checks at every start.
+const QVector<int>& versions();
+// The version and the name in a migration file's name ("0100_employee_master.sql"); nothing
+// for a name of another form.
+std::optional<std::pair<int, QString>> versionAndName(const QString& fileName);
 // The migration's statements for a backend, placeholders replaced.
 QStringList statements(const Migration& m, Backend backend);
 // Statement splitter used for migrations (exposed for tests).
@@ -42,10 +51,26 @@ QStringList splitStatements(const QString& text);
 // unquoted names to lower case and has real dates; SQLite keeps dates as text).
 class SchemaColumns {
 public:
+    // The program's own: read from its migrations when it is built (tools/schema_columns_table
+    // writes them as a table that the core library compiles), not at every start.
     static const SchemaColumns& instance();
     // Builds the registry from migration texts; raises DatabaseError when one column name
     // is declared with two different kinds.
     static SchemaColumns fromMigrations(const QVector<Migration>& migrations);
+
+    // One column of the written table: its upper-cased key, its spelling, and its kind when
+    // it is an amount, a date or bytes (plain: a text or a number).
+    struct Row {
+        const char* key;
+        const char* name;
+        ColumnKind kind;
+        bool plain;
+    };
+    static SchemaColumns fromRows(const Row* rows, std::size_t rowCount, const char* const* indexed,
+                                  std::size_t indexedCount);
+    // The registry as C++ source of such a table, for the build.
+    QByteArray tableSource() const;
+    bool operator==(const SchemaColumns& other) const = default;
 
     QString canonicalName(const QString& name) const { return names_.value(name.toUpper(), name); }
     bool knows(const QString& name) const { return names_.contains(name.toUpper()); }

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QStyle>
@@ -56,6 +57,19 @@ const char* const RecordCaptions[] = {"Service Record", "Medical Record", "Train
 const std::set<int> F3Boxes = {6, 7, 8, 9, 10, 11, 24, 25, 26, 27, 28, 29, 35, 37, 38, 39, 42, 50, 62, 65, 66, 74};
 const std::set<int> RightAligned = {5,  32, 33, 34, 35, 45, 46, 47, 48, 49, 51, 52, 63, 68, 75, 76,
                                     77, 78, 79, 80, 81, 82, 85, 86, 87, 89, 90, 92};
+// The remarks box is several lines; the stored remarks hold at most 500 characters.
+constexpr int RemarksBox = 88;
+constexpr int RemarksMaxLength = 500;
+// The add button's caption puts a run of blanks between its key and its words so that, on a
+// button that wraps its caption, the words go under the key; a push button does not wrap,
+// so the run becomes the line break.
+QString buttonCaption(const QString& caption)
+{
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    QString text = caption;
+    return text.replace(blanks, QStringLiteral("\n"));
+}
+
 const std::set<int> AlwaysLocked = {64, 70, 69, 89, 90};
 
 QLabel* captionLabel(const QString& caption, QWidget* parent)
@@ -247,6 +261,8 @@ void frmEmployeeFile::collectControls()
         case K::Text:
             if (QPlainTextEdit* lines = builder_->multiLine(c.index)) {
                 txtLines[c.index] = lines;
+                if (c.index == RemarksBox)
+                    TypedTextGuard::limitLength(lines, RemarksMaxLength);
                 lblLabel[c.index] = captionOf(lines);
                 break;
             }
@@ -344,7 +360,7 @@ void frmEmployeeFile::build()
     auto* left = new QFrame(this);
     left->setFrameShape(QFrame::StyledPanel);
     Twips::place(left, 60, 15, 2295, 6600);
-    cmdAddCancel = bought(new QPushButton(EmployeeFileText::AddCaption, left));
+    cmdAddCancel = bought(new QPushButton(buttonCaption(EmployeeFileText::AddCaption), left));
     cmdAddCancel->setProperty("controlName", QStringLiteral("cmdAddCancel"));
     cmdAddCancel->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     Twips::place(cmdAddCancel, 105, 225, 2085, 555);
@@ -858,8 +874,8 @@ void frmEmployeeFile::refresh()
             box->setChecked(l.Checked[n]);
     chkFileValue[1]->setEnabled(l.MasteralCheckEnabled);
 
-    if (cmdAddCancel->text() != l.AddCancelCaption) {
-        cmdAddCancel->setText(l.AddCancelCaption);
+    if (const QString caption = buttonCaption(l.AddCancelCaption); cmdAddCancel->text() != caption) {
+        cmdAddCancel->setText(caption);
         cmdAddCancel->setIcon(style()->standardIcon(l.EntryMode == clsEmployeeFile::View ? QStyle::SP_FileIcon
                                                                                           : QStyle::SP_DialogCancelButton));
     }

@@ -159,13 +159,14 @@ void frmMainMDIPersonnel::BuildPersonnelMenu()
     rights.Refresh_UserSettings();
 
     menu_->clear();
+    // The font comes first, so that each menu is made with it and its text is measured once.
+    menu_->setFontName(QStringLiteral("Ms Sans Serif"));
+    menu_->setFontSize(9);
     for (const MenuItemValues& v : PersonnelMenuItems(rights, switches))
         menu_->add(v.parent, v.key, v.style, v.caption, v.picture.isEmpty() ? QPixmap() : image(v.picture), v.shift,
                    v.keyCode, v.further, v.enabled, v.visible);
     for (const QString& key : MenuKeysWithoutEntry())
         menu_->reserveKey(key);
-    menu_->setFontName(QStringLiteral("Ms Sans Serif"));
-    menu_->setFontSize(9);
 }
 
 void frmMainMDIPersonnel::xpPersonnelMenu_Click(int itemId)

@@ -34,17 +34,24 @@ bool ReportFonts::surelyFits(ReportTextStyle style, const QString& text, double 
     const int s = int(style);
     if (text.size() * widest_[s] <= width)
         return true;
-    // The font's widest glyph is far wider than any letter or digit; a plain ASCII text is
-    // bounded by the widest of those, with one character to spare for kerning.
+    // The font's widest glyph is far wider than any letter or digit. A plain ASCII text is as
+    // wide as the advances of its characters (shaping uses the same advances) but for kerning,
+    // which one more of the widest character covers. Narrow columns of codes and numbers fit by
+    // this count where a bound by the widest character would have them measured in vain.
     for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+        if (c.unicode() < FirstAscii || c.unicode() >= FirstAscii + AsciiCount)
             return false;
     if (widestAscii_[s] < 0) {
         widestAscii_[s] = 0;
-        for (char16_t c = 0x20; c < 0x7f; ++c)
-            widestAscii_[s] = qMax(widestAscii_[s], metrics_[s]->horizontalAdvance(QChar(c)));
+        for (int i = 0; i < AsciiCount; ++i) {
+            asciiAdvance_[s][i] = metrics_[s]->horizontalAdvance(QChar(char16_t(FirstAscii + i)));
+            widestAscii_[s] = qMax(widestAscii_[s], asciiAdvance_[s][i]);
+        }
     }
-    return (text.size() + 1) * widestAscii_[s] <= width;
+    double needs = widestAscii_[s];
+    for (const QChar c : text)
+        needs += asciiAdvance_[s][c.unicode() - FirstAscii];
+    return needs <= width;
 }
 
 void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPage& page, int pageCount)

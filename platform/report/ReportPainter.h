@@ -20,16 +20,21 @@ public:
     const QFont& font(ReportTextStyle style) const { return fonts_[int(style)]; }
     const QFontMetricsF& metrics(ReportTextStyle style) const { return *metrics_[int(style)]; }
     // True when the text drawn in the style surely takes no more than `width` device dots, told
-    // without shaping it: by its length times the widest character it could hold.
+    // without shaping it: by its length times the widest character it could hold, or for a plain
+    // ASCII text by the advances of its characters.
     bool surelyFits(ReportTextStyle style, const QString& text, double width) const;
 
 private:
     static constexpr int Styles = int(ReportTextStyle::Total) + 1;
+    static constexpr char16_t FirstAscii = 0x20;
+    static constexpr int AsciiCount = 0x7f - FirstAscii;   // the printable ASCII characters
     QFont fonts_[Styles];
     std::optional<QFontMetricsF> metrics_[Styles];
     double widest_[Styles] = {};        // any character of the font
-    // A printable ASCII character, which most report texts are made of; measured when a style
-    // first needs it (negative until then), since measuring every style would cost a first page more.
+    // The advance of each printable ASCII character, which most report texts are made of, and the
+    // widest of them; measured when a style first needs them (widestAscii_ negative until then),
+    // since measuring every style would cost a first page more.
+    mutable double asciiAdvance_[Styles][AsciiCount] = {};
     mutable double widestAscii_[Styles] = {};
 };
 

@@ -43,7 +43,10 @@ QMenu* MenuControl::menuOf(Item& item)
     if (!item.menu) {
         item.menu = new QMenu(item.action->text(), bar_);
         item.action->setMenu(item.menu.data());
-        applyFont();
+        // The other menus have the font already: only the new one takes it.
+        const QFont f = menuFont();
+        bar_->setFont(f);
+        item.menu->setFont(f);
     }
     return item.menu;
 }
@@ -154,13 +157,19 @@ QFont MenuControl::font() const
     return bar_->font();
 }
 
-void MenuControl::applyFont()
+QFont MenuControl::menuFont() const
 {
     QFont f = bar_->font();
     if (!fontName_.isEmpty())
         f.setFamily(fontName_);
     if (fontSize_ > 0)
         f.setPointSizeF(fontSize_);
+    return f;
+}
+
+void MenuControl::applyFont()
+{
+    const QFont f = menuFont();
     bar_->setFont(f);
     for (const Item& i : items_)
         if (i.menu)

@@ -72,6 +72,7 @@ private:
     Item* find(int itemId);
     const Item* find(int itemId) const;
     QMenu* menuOf(Item& item);
+    QFont menuFont() const;
     void applyFont();
 
     QMenuBar* bar_;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QWidget>
 
 namespace TypedTextGuard {
@@ -60,6 +62,21 @@ QString apply(const QString& typed, int guards)
             ch = ch.toUpper();   // one character for one, so the cursor position holds
     }
     return out;
+}
+
+void limitLength(QPlainTextEdit* box, int maximum)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maximum] {
+        if (!box->hasFocus())
+            return;
+        const int excess = box->document()->characterCount() - 1 - maximum;
+        if (excess <= 0)
+            return;
+        QTextCursor cursor = box->textCursor();
+        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
+        cursor.removeSelectedText();   // emits textChanged again, now within the limit
+        box->setTextCursor(cursor);
+    });
 }
 
 } // namespace TypedTextGuard

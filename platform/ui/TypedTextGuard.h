@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace TypedTextGuard {
@@ -16,5 +17,9 @@ void set(QWidget* box, int guards);
 int of(const QWidget* box);
 // What the guards make of typed text.
 QString apply(const QString& typed, int guards);
+// A multi-line box has no maximum length of its own: what the user types or pastes past
+// `maximum` characters is dropped (the excess just before the cursor, where it went in).
+// Text the window puts into the box itself is left whole, as for the guards above.
+void limitLength(QPlainTextEdit* box, int maximum);
 
 } // namespace TypedTextGuard

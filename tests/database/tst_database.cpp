@@ -327,8 +327,40 @@ private slots:
             {2, QStringLiteral("b"), QStringLiteral("CREATE TABLE b (\n  Amount VARCHAR(10)\n);")},
         };
         QVERIFY_THROWS_EXCEPTION(DatabaseError, SchemaColumns::fromMigrations(clash));
-        // The program's own migrations are consistent.
-        SchemaColumns::fromMigrations(Migrations::all());
+        // The program's own migrations are consistent, and the registry written from them when
+        // the program was built says what they say.
+        QVERIFY(SchemaColumns::fromMigrations(Migrations::all()) == SchemaColumns::instance());
+    }
+
+    void migrationFileNames()
+    {
+        const struct {
+            const char* file;
+            int version;   // 0: not a migration
+            const char* name;
+        } cases[] = {
+            {"0100_employee_master.sql", 100, "employee_master"},
+            {"7_a.sql", 7, "a"},
+            {"0100_two_parts.sql", 100, "two_parts"},
+            {"0100_.sql", 0, ""},
+            {"0100.sql", 0, ""},
+            {"_a.sql", 0, ""},
+            {"01x0_a.sql", 0, ""},
+            {"0100_a.sql.bak", 0, ""},
+        };
+        for (const auto& c : cases) {
+            const auto parsed = Migrations::versionAndName(QString::fromLatin1(c.file));
+            QCOMPARE(parsed.has_value(), c.version != 0);
+            if (parsed) {
+                QCOMPARE(parsed->first, c.version);
+                QCOMPARE(parsed->second, QString::fromLatin1(c.name));
+            }
+        }
+        // An open checks the versions alone: they are those of the migrations themselves.
+        QVector<int> versions;
+        for (const Migration& m : Migrations::all())
+            versions << m.version;
+        QCOMPARE(Migrations::versions(), versions);
     }
 
     void statementSplitting()

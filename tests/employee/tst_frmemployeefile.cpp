@@ -162,6 +162,9 @@ private slots:
         QCOMPARE(form.txtPointer->text(), QStringLiteral("2 of 3"));
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::View));
         QVERIFY(w.cmdFile[2]->isEnabled());
+        // The add caption's key and words stand on two lines, so the button shows it whole.
+        QVERIFY(w.cmdAddCancel->text().endsWith(QStringLiteral("\nAdd Employee")));
+        QVERIFY(w.cmdAddCancel->sizeHint().width() <= w.cmdAddCancel->width());
         form.cmdPosition[0]->click();
         {
             ScriptedMessages messages;
@@ -551,6 +554,15 @@ private slots:
         QTest::keyClick(remarks, Qt::Key_Return);
         QCOMPARE(w.logic().Text[88], QStringLiteral("O`K THEN"));
         QTRY_VERIFY(!remarks->hasFocus());
+        // A paste past the box's 500 characters keeps the first 500.
+        remarks->setFocus();
+        QTRY_VERIFY(remarks->hasFocus());
+        remarks->moveCursor(QTextCursor::End);
+        remarks->insertPlainText(QString(600, QLatin1Char('X')));
+        QCOMPARE(remarks->toPlainText().size(), 500);
+        QTest::keyClick(remarks, Qt::Key_Return);
+        QCOMPARE(w.logic().Text[88].size(), 500);
+        QVERIFY(w.logic().Text[88].startsWith(QStringLiteral("O`K THENX")));
     }
 
     // Key buttons 0 and 1 hide the window and run their menu keys; 2 and 3 (F11, F12)

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -71,6 +72,18 @@ private slots:
         QCOMPARE(w.menuBar()->actions().size(), 4);
         QCOMPARE(menu.font().family(), QStringLiteral("Ms Sans Serif"));
         QCOMPARE(menu.font().pointSizeF(), 9.0);
+        // Every menu has the menu bar's font, each made once the font was set included.
+        const auto everyMenuHasTheMenuFont = [&w] {
+            QList<QWidget*> menus{w.menuBar()};
+            for (QMenu* m : w.menuBar()->findChildren<QMenu*>())
+                menus << m;
+            QVERIFY(menus.size() > 1);
+            for (const QWidget* m : menus) {
+                QCOMPARE(m->font().family(), QStringLiteral("Ms Sans Serif"));
+                QCOMPARE(m->font().pointSizeF(), 9.0);
+            }
+        };
+        everyMenuHasTheMenuFont();
         QVERIFY(menu.isEnabled(menu.itemId("keyFile")));
         QVERIFY(menu.isEnabled(menu.itemId("keyEmployeesMedicalRecordIndividual")));
         QVERIFY(!menu.isEnabled(menu.itemId("keyEmployeesTrainingIndividual")));
@@ -95,6 +108,7 @@ private slots:
         w.BuildPersonnelMenu();
         QCOMPARE(menu.count(), 216);
         QCOMPARE(w.menuBar()->actions().size(), 4);
+        everyMenuHasTheMenuFont();
 
         // When the rights cannot be read, the menu stays as it was.
         SetPayrollConnection(nullptr);

@@ -276,7 +276,8 @@ private slots:
         const ReportFonts fonts(&device);
         const QStringList texts = {QStringLiteral("WWWWWWWWWWWW"), QStringLiteral("MMMMMMMM"), QStringLiteral("0123456789"),
                                    QStringLiteral("LASTNAME12345"), QStringLiteral("DELA CRUZ, MA. ÑIÑA"),
-                                   QStringLiteral("AVAVAVAVAV"), QStringLiteral("Te To Ty Wa")};
+                                   QStringLiteral("AVAVAVAVAV"), QStringLiteral("Te To Ty Wa"), QStringLiteral("iiiiiiiiiiii"),
+                                   QStringLiteral("office offline f.f.f.")};
         for (ReportTextStyle style : {ReportTextStyle::Detail, ReportTextStyle::Title, ReportTextStyle::Total}) {
             const QFontMetricsF& metrics = fonts.metrics(style);
             for (const QString& text : texts) {
@@ -285,8 +286,15 @@ private slots:
                     QVERIFY2(!fonts.surelyFits(style, text, width) || needs <= width, qPrintable(text));
             }
         }
-        const double column = 45 * device.logicalDpiX() / 25.4;   // a 45 mm column
-        QVERIFY(fonts.surelyFits(ReportTextStyle::Detail, QStringLiteral("LASTNAME12345"), column));
+        // Ordinary cells, down to an employee number in a narrow column, are told to fit.
+        const struct {
+            const char* text;
+            double columnMm;
+        } cells[] = {{"LASTNAME12345", 45}, {"B000123", 25}, {"C0012345", 25}, {"15,000.25", 25}};
+        for (const auto& cell : cells) {
+            const double column = (cell.columnMm * 72 / 25.4 - 4) * device.logicalDpiX() / 72;   // less the cell's padding
+            QVERIFY2(fonts.surelyFits(ReportTextStyle::Detail, QString::fromLatin1(cell.text), column), cell.text);
+        }
     }
 
     void spreadsheetHoldsTheRows()
