@@ -42,7 +42,15 @@ const char* const BareQueries[] = {
     "SELECT LeaveCode, COUNT(*) FROM tbpEmployeeLeave WHERE Empnum = :e GROUP BY LeaveCode",
     "SELECT Photo FROM tbpMaster WHERE Empnum = :e",
 };
-const char* const BareDescription = "SELECT Description FROM tbcLookupCodes WHERE ListName = :l AND Code = :c";
+// The seventeen descriptions in one statement, as the display asks for them.
+constexpr int DescribedCodes = 17;
+const QString BareDescriptions = [] {
+    QStringList marks;
+    for (int i = 0; i < DescribedCodes; ++i)
+        marks << QStringLiteral(":c%1").arg(i);
+    return QStringLiteral("SELECT Code, Description FROM tbcLookupCodes WHERE ListName = :l AND Code IN (%1)")
+        .arg(marks.join(QStringLiteral(", ")));
+}();
 
 struct Bare {
     std::vector<std::unique_ptr<QSqlQuery>> queries;
@@ -61,7 +69,7 @@ Bare prepareBare(Database& db)
     }
     bare.description = std::make_unique<QSqlQuery>(conn);
     bare.description->setForwardOnly(true);
-    bare.description->prepare(QLatin1String(BareDescription));
+    bare.description->prepare(BareDescriptions);
     return bare;
 }
 
@@ -90,14 +98,13 @@ qint64 readBare(Bare& bare, const QStringList& numbers)
             }
             q->finish();
         }
-        for (const QString& code : codes) {
-            bare.description->bindValue(QStringLiteral(":l"), QStringLiteral("objGender"));
-            bare.description->bindValue(QStringLiteral(":c"), code);
-            bare.description->exec();
-            while (bare.description->next())
-                ++cells;
-            bare.description->finish();
-        }
+        bare.description->bindValue(QStringLiteral(":l"), QStringLiteral("objGender"));
+        for (int i = 0; i < DescribedCodes; ++i)
+            bare.description->bindValue(QStringLiteral(":c%1").arg(i), codes.value(i));
+        bare.description->exec();
+        while (bare.description->next())
+            ++cells;
+        bare.description->finish();
     }
     const qint64 ns = timer.nsecsElapsed();
     if (cells == 0)
