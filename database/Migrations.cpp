@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -48,22 +49,30 @@ const QVector<int>& versions()
     return list;
 }
 
+QVector<Migration> fromFiles(const QStringList& paths)
+{
+    QVector<Migration> list;
+    for (const QString& path : paths) {
+        const auto parsed = versionAndName(QFileInfo(path).fileName());
+        if (!parsed)
+            continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw DatabaseError(QStringLiteral("migrations"), QStringLiteral("cannot read %1").arg(path));
+        list.push_back({parsed->first, parsed->second, QString::fromUtf8(f.readAll())});
+    }
+    std::sort(list.begin(), list.end(), [](const Migration& a, const Migration& b) { return a.version < b.version; });
+    return list;
+}
+
 const QVector<Migration>& all()
 {
     static const QVector<Migration> migrations = [] {
-        QVector<Migration> list;
         const QDir dir(folder);
-        for (const QString& file : dir.entryList(QDir::Files)) {
-            const auto parsed = versionAndName(file);
-            if (!parsed)
-                continue;
-            QFile f(dir.filePath(file));
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            list.push_back({parsed->first, parsed->second, QString::fromUtf8(f.readAll())});
-        }
-        std::sort(list.begin(), list.end(), [](const Migration& a, const Migration& b) { return a.version < b.version; });
-        return list;
+        QStringList paths;
+        for (const QString& file : dir.entryList(QDir::Files))
+            paths << dir.filePath(file);
+        return fromFiles(paths);
     }();
     return migrations;
 }
@@ -105,119 +114,14 @@ QStringList statements(const Migration& m, Backend backend)
 
 } // namespace Migrations
 
-namespace {
-
-bool isWordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_');
-}
-
-QStringView skipSpaces(QStringView s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && s.at(i).isSpace())
-        ++i;
-    return s.mid(i);
-}
-
-// The word at the start of s (letters, digits, underscores); empty when s starts otherwise.
-QStringView leadingWord(QStringView s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && isWordChar(s.at(i)))
-        ++i;
-    return s.first(i);
-}
-
-// Takes the keyword and the blanks after it (at least one) off the start of s.
-bool takeKeyword(QStringView& s, QLatin1StringView keyword)
-{
-    const QStringView word = leadingWord(s);
-    if (word.compare(keyword, Qt::CaseInsensitive) != 0)
-        return false;
-    const QStringView rest = s.mid(word.size());
-    if (rest.isEmpty() || !rest.front().isSpace())
-        return false;
-    s = skipSpaces(rest);
-    return true;
-}
-
-bool takeWordAndSpaces(QStringView& s)
-{
-    const QStringView word = leadingWord(s);
-    const QStringView rest = s.mid(word.size());
-    if (word.isEmpty() || rest.isEmpty() || !rest.front().isSpace())
-        return false;
-    s = skipSpaces(rest);
-    return true;
-}
-
-struct ColumnDefinition {
-    QString name;
-    QString type;   // upper-cased: a placeholder "{{MONEY}}" or a plain type "VARCHAR"
-};
-
-// A column definition: a name and a type at the start of a line inside CREATE TABLE, or
-// after ADD COLUMN. Scanned by hand, which is several times quicker than a regular expression per line.
-std::optional<ColumnDefinition> columnDefinition(QStringView line)
-{
-    QStringView s = skipSpaces(line);
-    QStringView afterAlter = s;
-    if (takeKeyword(afterAlter, QLatin1StringView("ALTER")) && takeKeyword(afterAlter, QLatin1StringView("TABLE"))
-        && takeWordAndSpaces(afterAlter) && takeKeyword(afterAlter, QLatin1StringView("ADD"))
-        && takeKeyword(afterAlter, QLatin1StringView("COLUMN")))
-        s = afterAlter;
-    const QStringView name = leadingWord(s);
-    if (name.isEmpty() || name.front().isDigit() || name.front().unicode() > 0x7f)
-        return std::nullopt;
-    QStringView rest = s.mid(name.size());
-    if (rest.isEmpty() || !rest.front().isSpace())
-        return std::nullopt;
-    rest = skipSpaces(rest);
-    if (rest.startsWith(QLatin1StringView("{{"))) {
-        qsizetype i = 2;
-        while (i < rest.size() && rest.at(i).unicode() < 0x80 && rest.at(i).isLetter())
-            ++i;
-        if (i == 2 || !rest.mid(i).startsWith(QLatin1StringView("}}")))
-            return std::nullopt;
-        return ColumnDefinition{name.toString(), rest.first(i + 2).toString().toUpper()};
-    }
-    static const QLatin1StringView types[] = {
-        QLatin1StringView("TEXT"),   QLatin1StringView("VARCHAR"), QLatin1StringView("CHAR"),
-        QLatin1StringView("INTEGER"), QLatin1StringView("BIGINT"), QLatin1StringView("SMALLINT"),
-        QLatin1StringView("INT"),
-    };
-    const QStringView type = leadingWord(rest);
-    for (QLatin1StringView t : types)
-        if (type.compare(t, Qt::CaseInsensitive) == 0)
-            return ColumnDefinition{name.toString(), QString(t)};
-    return std::nullopt;
-}
-
-// Only a line naming a key or an index can declare one; most lines name none. (A search
-// that ignores letter case costs more than the rest of the scan: only the few places where
-// one of the words could begin are compared.)
-bool mayNameKey(QStringView line)
-{
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QLatin1StringView word = [c = line.at(i).unicode() | 0x20] {
-            switch (c) {
-            case 'p': return QLatin1StringView("PRIMARY");
-            case 'u': return QLatin1StringView("UNIQUE");
-            case 'i': return QLatin1StringView("INDEX");
-            default: return QLatin1StringView();
-            }
-        }();
-        if (!word.isEmpty() && line.mid(i).startsWith(word, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations)
 {
+    // A column definition: a name and a type at the start of a line inside CREATE TABLE,
+    // or after ADD COLUMN.
+    static const QRegularExpression columnRe(
+        QStringLiteral("^\\s*(?:ALTER\\s+TABLE\\s+\\w+\\s+ADD\\s+COLUMN\\s+)?([A-Za-z_]\\w*)\\s+"
+                       "(\\{\\{[A-Z]+\\}\\}|(?:TEXT|VARCHAR|CHAR|INTEGER|BIGINT|SMALLINT|INT)\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QStringList keywords = {QStringLiteral("CREATE"), QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"),
                                          QStringLiteral("CONSTRAINT"), QStringLiteral("FOREIGN"), QStringLiteral("CHECK")};
     // The columns a key or an index covers: "PRIMARY KEY (a, b)", "UNIQUE (a)",
@@ -230,26 +134,22 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
     static const QRegularExpression identifierRe(QStringLiteral("([A-Za-z_]\\w*)\\s*(\\()?"));
     SchemaColumns s;
     for (const Migration& m : migrations) {
-        for (const QStringView line : QStringView(m.text).split(QLatin1Char('\n'))) {
-            const bool namesKey = mayNameKey(line);
-            if (namesKey) {
-                const auto keyMatch = keyRe.match(line.toString());
-                if (keyMatch.hasMatch()) {
-                    for (auto it = identifierRe.globalMatch(keyMatch.captured(1)); it.hasNext();) {
-                        const auto id = it.next();
-                        if (id.captured(2).isEmpty())
-                            s.indexed_.insert(id.captured(1).toUpper());
-                    }
+        for (const QString& line : m.text.split(QLatin1Char('\n'))) {
+            const auto keyMatch = keyRe.match(line);
+            if (keyMatch.hasMatch()) {
+                for (auto it = identifierRe.globalMatch(keyMatch.captured(1)); it.hasNext();) {
+                    const auto id = it.next();
+                    if (id.captured(2).isEmpty())
+                        s.indexed_.insert(id.captured(1).toUpper());
                 }
             }
-            const std::optional<ColumnDefinition> column = columnDefinition(line);
-            if (!column)
+            const auto match = columnRe.match(line);
+            if (!match.hasMatch())
                 continue;
-            const QString& name = column->name;
-            const QString key = name.toUpper();
-            if (keywords.contains(key))
+            const QString name = match.captured(1);
+            if (keywords.contains(name.toUpper()))
                 continue;
-            const QString& type = column->type;
+            const QString type = match.captured(2).toUpper();
             ColumnKind kind = ColumnKind::Text;
             if (type == QLatin1String("{{MONEY}}"))
                 kind = ColumnKind::Amount;
@@ -261,6 +161,7 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
                 kind = ColumnKind::Number;
             // Only amounts, dates and bytes need converting on the way out; a name that is one of
             // those in one table and something else in another would read wrongly, so it is refused.
+            const QString key = name.toUpper();
             const bool special = kind == ColumnKind::Amount || kind == ColumnKind::Date || kind == ColumnKind::Blob;
             const bool clash = special ? (s.plain_.contains(key) || (s.kinds_.contains(key) && s.kinds_.value(key) != kind))
                                        : s.kinds_.contains(key);
@@ -273,7 +174,7 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
                 s.plain_.insert(key);
             if (!s.names_.contains(key))
                 s.names_.insert(key, name);
-            if (namesKey && inlineKeyRe.match(line.toString()).hasMatch())
+            if (inlineKeyRe.match(line).hasMatch())
                 s.indexed_.insert(key);
         }
     }

@@ -34,6 +34,9 @@ namespace Migrations {
 
 // Every migration built into the program, in version order.
 const QVector<Migration>& all();
+// The migrations in the files named, in version order; a name of another form is passed over
+// and a file that cannot be read raises DatabaseError.
+QVector<Migration> fromFiles(const QStringList& paths);
 // Their versions alone, in order, from the files' names: what an open checks at every start.
 const QVector<int>& versions();
 // The version and the name in a migration file's name ("0100_employee_master.sql"); nothing

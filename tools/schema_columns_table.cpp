@@ -7,9 +7,7 @@
 #include "database/Migrations.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -18,23 +16,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: schema_columns_table OUTPUT.cpp MIGRATION.sql...\n");
         return 2;
     }
-    QVector<Migration> migrations;
-    for (int i = 2; i < argc; ++i) {
-        const QString path = QString::fromLocal8Bit(argv[i]);
-        const auto parsed = Migrations::versionAndName(QFileInfo(path).fileName());
-        if (!parsed)
-            continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "cannot read %s\n", argv[i]);
-            return 1;
-        }
-        migrations.push_back({parsed->first, parsed->second, QString::fromUtf8(file.readAll())});
-    }
-    std::sort(migrations.begin(), migrations.end(), [](const Migration& a, const Migration& b) { return a.version < b.version; });
+    QStringList paths;
+    for (int i = 2; i < argc; ++i)
+        paths << QString::fromLocal8Bit(argv[i]);
     QByteArray source;
     try {
-        source = SchemaColumns::fromMigrations(migrations).tableSource();
+        source = SchemaColumns::fromMigrations(Migrations::fromFiles(paths)).tableSource();
     } catch (const DatabaseError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
