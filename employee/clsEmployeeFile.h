@@ -271,6 +271,7 @@ private:
     bool calendarMissing() const;
     QString fileRight(const QString& name) const;
     void keepLoaded(bool onFile);
+    bool savesNewEmployee() const;
     // The warning that names the employee filed under a number.
     static QString numberInUseWarning(const QString& empnum);
     const clsPayrollSetup& payrollSetup(bool reload) const;

@@ -209,6 +209,12 @@ void clsEmployeeFile::ShowCasualEmployeeNumber()
 
 // ---------------------------------------------------------------- the checks
 
+// A save files a new employee unless the number shown is the one the display read from file.
+bool clsEmployeeFile::savesNewEmployee() const
+{
+    return !Loaded.OnFile || Text[0] != Loaded.Empnum;
+}
+
 bool clsEmployeeFile::ValidateEmployeeFile()
 {
     FocusBox = -1;
@@ -230,7 +236,7 @@ bool clsEmployeeFile::ValidateEmployeeFile()
         return refuse(QStringLiteral("Employee # is empty. Please check"), 0);
     // An employee on file keeps the number it is filed under; a new employee needs a free one.
     const bool renumbered = EntryMode != Add && Loaded.OnFile && Text[0] != Loaded.Empnum;
-    const bool newEmployee = !Loaded.OnFile || Text[0] != Loaded.Empnum;
+    const bool newEmployee = savesNewEmployee();
     if (renumbered && numberInUse())
         return false;
 
@@ -268,7 +274,7 @@ clsEmployeeFile::SaveAllResult clsEmployeeFile::SaveAll()
     SaveAllEnabled = false;
 
     const QString empnum = Text[0];
-    const bool newEmployee = !Loaded.OnFile || empnum != Loaded.Empnum;
+    const bool newEmployee = savesNewEmployee();
     const bool secondHistoryRow = payrollSetup(false).WritesCommunicationHistory();
     // An amount nobody changed is written back as it was stored, not as the box rounds it.
     const auto untouched = [this](const AmountBox& a) -> std::optional<Currency> {
@@ -364,31 +370,26 @@ clsEmployeeFile::SaveAllResult clsEmployeeFile::SaveAll()
     }
     ShowMessage(EmployeeFileText::Saved, MessageFlags::OKOnly, EmployeeFileText::Title);
 
-    if ((ServiceRecordChanged || IsNewEmployee)
+    const bool askServiceRecord = ServiceRecordChanged || IsNewEmployee;
+    ShownEmpnum = empnum;
+    IsNewEmployee = false;
+    if (askServiceRecord
         && ShowMessage(EmployeeFileText::ServiceRecordQuestion, MessageFlags::YesNo,
                        EmployeeFileText::ServiceRecordTitle)
                == MessageResult::Yes) {
         try {
             SaveServiceRecordFromEmployeeFile(empnum, Text[25], Text[35], Text[26], SelectedCompanyCode, Text[50],
                                               LoggedEmployeeCode, Text[24]);
+            ServiceRecordChanged = false;
+            ShowMessage(EmployeeFileText::ServiceRecordWritten, MessageFlags::Information, EmployeeFileText::Title);
+            return SaveAllResult::SavedWithServiceRecord;
         } catch (const DatabaseError& e) {
             // The profile is saved; only the service record row is missing, and the user is told.
             ShowMessage(QStringLiteral("The profile was saved, but the service record row was not written.\n\n")
                             + e.message(),
                         MessageFlags::Critical, EmployeeFileText::Title);
-            ShownEmpnum = empnum;
-            IsNewEmployee = false;
-            SetEntryMode(View);
-            return SaveAllResult::Saved;
         }
-        ServiceRecordChanged = false;
-        ShowMessage(EmployeeFileText::ServiceRecordWritten, MessageFlags::Information, EmployeeFileText::Title);
-        ShownEmpnum = empnum;
-        IsNewEmployee = false;
-        return SaveAllResult::SavedWithServiceRecord;
     }
-    ShownEmpnum = empnum;
-    IsNewEmployee = false;
     SetEntryMode(View);
     return SaveAllResult::Saved;
 }
