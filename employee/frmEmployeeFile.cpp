@@ -512,16 +512,12 @@ void frmEmployeeFile::build()
     }
     // The tab editors: their grids and entries; the buttons named for their editor
     // ("cmdAddDependent") are bound to it by bindTabEditors().
-    const auto editorButtons = [this](QWidget* host, std::initializer_list<const char*> captions,
-                                      const char* editor = nullptr) {
+    const auto editorButtons = [](QWidget* host, std::initializer_list<const char*> captions, const char* editor) {
         auto* row = new QHBoxLayout;
         for (const char* caption : captions) {
             auto* b = new QPushButton(QString::fromLatin1(caption), host);
             b->setObjectName(QStringLiteral("cmd") + QString::fromLatin1(caption).remove(QLatin1Char(' '))
-                             + QString::fromLatin1(editor ? editor : ""));
-            if (!editor)
-                connect(b, &QPushButton::clicked, this,
-                        [] { ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title); });
+                             + QString::fromLatin1(editor));
             row->addWidget(b);
         }
         row->addStretch(1);
@@ -688,31 +684,27 @@ void frmEmployeeFile::build()
 
     // Boxes: typed text upper-cased, apostrophes as backquotes; focus colours; keys.
     for (int n = 0; n < clsEmployeeFile::TextBoxes; ++n) {
-        QLineEdit* box = txtFileValue[n];
-        if (!box)
+        QWidget* control = textControl(n);
+        if (!control)
             continue;
-        TypedTextGuard::set(box, TypedTextGuard::Both);
-        EntryKeys::onFocusLeft(box, [this, n] {
+        EntryKeys::onFocusLeft(control, [this, n] {
             if (isVisible())
                 textLeft(n);
         });
-        connect(box, &QLineEdit::textEdited, this, [this, n](const QString& text) {
-            logic_->TextEdited(n, text);
-            refresh();
-        });
-    }
-    for (auto it = txtLines.cbegin(); it != txtLines.cend(); ++it) {
-        const int n = it.key();
-        QPlainTextEdit* box = it.value();
-        EntryKeys::onFocusLeft(box, [this, n] {
-            if (isVisible())
-                textLeft(n);
-        });
+        if (QLineEdit* box = txtFileValue[n]) {
+            TypedTextGuard::set(box, TypedTextGuard::Both);
+            connect(box, &QLineEdit::textEdited, this, [this, n](const QString& text) {
+                logic_->TextEdited(n, text);
+                refresh();
+            });
+            continue;
+        }
         // Only what the user typed counts: the window's own refresh writes the same text.
-        connect(box, &QPlainTextEdit::textChanged, this, [this, n, box] {
-            if (box->toPlainText() == logic_->Text[n])
+        QPlainTextEdit* lines = txtLines.value(n);
+        connect(lines, &QPlainTextEdit::textChanged, this, [this, n, lines] {
+            if (lines->toPlainText() == logic_->Text[n])
                 return;
-            logic_->TextEdited(n, box->toPlainText());
+            logic_->TextEdited(n, lines->toPlainText());
             refresh();
         });
     }
@@ -1088,8 +1080,8 @@ void frmEmployeeFile::SaveAll()
         const QString window = QString::fromLatin1(clsEmployeeFile::RecordWindow(0));
         if (!WindowCatalogue::OpenForEmployee(window, txtFileValue[0]->text()))
             ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
-    } else if (logic_->FocusBox >= 0 && txtFileValue[logic_->FocusBox])
-        txtFileValue[logic_->FocusBox]->setFocus();
+    } else if (QWidget* box = textControl(logic_->FocusBox))
+        box->setFocus();
 }
 
 bool frmEmployeeFile::ExitEmployeeFile()
