@@ -918,15 +918,21 @@ void frmEmployeeFile::showCurrentTab()
         imgPhoto->setPixmap(QPixmap::fromImage(logic_->Picture()));
         imgPhoto->adjustSize();
     }
-    const std::array<FlexGrid*, 4> grids = {mshDependents, mshLeaves, mshSkills, mshOffenses};
     const std::array<const Recordset*, 4> rows = {&l.Dependents, &l.Leaves, &l.Skills, &l.Offenses};
     const int grid = tab - P::Dependents;
     if (grid < 0 || grid >= 4 || shownGridsVersion_[std::size_t(grid)] == l.GridsVersion)
         return;
     shownGridsVersion_[std::size_t(grid)] = l.GridsVersion;
+    fillTabGrid(grid, *rows[std::size_t(grid)]);
+}
+
+void frmEmployeeFile::fillTabGrid(int grid, const Recordset& rows)
+{
+    // The leave ledger shows its first six columns, the other lists all of theirs.
+    const std::array<FlexGrid*, 4> grids = {mshDependents, mshLeaves, mshSkills, mshOffenses};
     const QString columns = grid == 1 ? QStringLiteral("(0)(1)(2)(3)(4)(5)")
                                       : QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
-    FillGrid(*grids[std::size_t(grid)], *rows[std::size_t(grid)], columns, QString());
+    FillGrid(*grids[std::size_t(grid)], rows, columns, QString());
 }
 
 void frmEmployeeFile::tabShown(int tab)

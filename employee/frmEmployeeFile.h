@@ -117,6 +117,8 @@ private:
     void setFocusOrder();
     void tabShown(int tab);
     void showCurrentTab();
+    // Fills a tab's grid (0 dependents, 1 leaves, 2 skills, 3 offenses) with its visible columns.
+    void fillTabGrid(int grid, const Recordset& rows);
     void stepTab(int step);
     void textLeft(int box);
     void dateLeft(int box);

@@ -11,7 +11,6 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ShowMessage.h"
-#include "platform/ui/modGridFunctions.h"
 #include "startup/modPersonnel.h"
 
 #include <QCheckBox>
@@ -23,7 +22,6 @@ namespace {
 using Editor = EmployeeTabEditor;
 
 const char* const EditorNames[EmployeeTabEditorCount] = {"Dependent", "Leave", "Skill", "Offense"};
-const QString AllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
 
 QPushButton* button(QWidget* window, const char* caption, int editor)
 {
@@ -55,9 +53,7 @@ void frmEmployeeFile::bindTabEditors()
             const auto box = EmployeeTabEditors::BoxOf(logic_->TabEditors().editor(which).entry().fields().first().name);
             return box ? textControl(box->index) : nullptr;
         };
-        const auto refill = [this, grid, which] {
-            FillGrid(*grid, logic_->TabEditors().editor(which).rows(), AllColumns, QString());
-        };
+        const auto refill = [this, e, which] { fillTabGrid(e, logic_->TabEditors().editor(which).rows()); };
         const auto pickCurrent = [this, grid, which] {
             if (!grid->isEnabled() || grid->Row() < 1)
                 return;

@@ -7,6 +7,7 @@
 #include "mainwindow/MenuActions.h"
 #include "mainwindow/clsUserSettings.h"
 #include "mainwindow/modMenuDispatch.h"
+#include "database/Statement.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -317,6 +318,32 @@ private slots:
         QVERIFY(!add->isEnabled());
         QVERIFY(!code->isEnabled());
         QVERIFY(!remove->isEnabled());
+    }
+
+    // The leave ledger shows its first six columns, after an edit of the ledger as after the display.
+    void leaveLedgerKeepsItsColumnsAfterARemoval()
+    {
+        objTabulon->objLeaveCode().addItem("801", "Vacation Leave");
+        for (const char* start : {"03/04/2024", "04/08/2024"})
+            db_->db().run(Statement("sp_SaveEmployeeLeave").text("000001").text("801").text(start).text(start)
+                              .text("1").text("").text("0").text("0"));
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000001"));
+        w.sstEmployeeFile->setCurrentIndex(6);
+        const auto flagColumnsHidden = [&w] { return w.mshLeaves->ColWidth(6) == 0 && w.mshLeaves->ColWidth(7) == 0; };
+        QCOMPARE(w.mshLeaves->Rows(), 3);
+        QVERIFY(flagColumnsHidden());
+        w.mshLeaves->setRow(1);
+        QTest::keyClick(w.mshLeaves, Qt::Key_Return);
+        {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("Are you sure you want to remove this leave?"), MessageFlags::YesNo, Title,
+                            MessageResult::Yes)
+                .expect(QStringLiteral("Leave has been successfully removed."), MessageFlags::OKOnly, Title);
+            w.findChild<QPushButton*>(QStringLiteral("cmdRemoveLeave"))->click();
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(w.mshLeaves->Rows(), 2);
+        QVERIFY(flagColumnsHidden());
     }
 
     // Enter in the leave code box looks the typed code up; the code's description offers
