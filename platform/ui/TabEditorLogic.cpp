@@ -16,7 +16,6 @@ void TabEditorLogic::showEmployee(const QString& empnum, const Recordset& rows)
     }
     empnum_ = empnum;
     list_.setRows(rows);
-    ++rowsVersion_;
 }
 
 void TabEditorLogic::add(const QDate& today)
@@ -55,22 +54,18 @@ void TabEditorLogic::edited(int field)
     list_.edited(field);
 }
 
-TabEditorLogic::Outcome TabEditorLogic::save(int* refusedField)
+TabEditorLogic::Outcome TabEditorLogic::save()
 {
     if (!isOpen())
         return Outcome::Nothing;
     const QString& title = table_.list.messageTitle;
     if (const std::optional<EntryRefusal> refusal = list_.check()) {
         ShowMessage(refusal->message, MessageFlags::OKOnly, title);
-        if (refusedField)
-            *refusedField = 0;
         return Outcome::Refused;
     }
     if (table_.furtherChecks)
         if (const std::optional<TabEditorRefusal> refusal = table_.furtherChecks(*this)) {
             ShowMessage(refusal->message, refusal->flags, refusal->title);
-            if (refusedField)
-                *refusedField = 0;
             return Outcome::Refused;
         }
     list_.save(empnum_);
@@ -79,7 +74,6 @@ TabEditorLogic::Outcome TabEditorLogic::save(int* refusedField)
         loadedValues_ = entry().values();
     ShowMessage(table_.list.savedMessage, MessageFlags::OKOnly, title);
     list_.readRows(empnum_);
-    ++rowsVersion_;
     return Outcome::Done;
 }
 
@@ -105,7 +99,6 @@ TabEditorLogic::Outcome TabEditorLogic::remove(int selectedRow, const QDate& tod
     const int removed = db_.run(TextStatement(remove.procedure, key)).affectedRows();
     ShowMessage(removed > 0 ? table_.list.removedMessage : table_.list.notRemovedMessage, MessageFlags::OKOnly, title);
     list_.readRows(empnum_);
-    ++rowsVersion_;
     list_.employeeChanged();
     loadedValues_.clear();
     if (rows().rowCount() > 0)

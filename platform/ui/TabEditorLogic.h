@@ -47,8 +47,6 @@ public:
     HistoryEntry& entry() { return list_.entry(); }
     const HistoryEntry& entry() const { return list_.entry(); }
     const Recordset& rows() const { return list_.rows(); }
-    // Changes whenever the rows were read again.
-    int rowsVersion() const { return rowsVersion_; }
 
     // The employee on file and the rows the display read for it; an empty number (a new
     // employee not saved yet) closes the editor. Another employee empties the entry.
@@ -73,9 +71,8 @@ public:
 
     // The entry's checks, the further checks, the write in one transaction (the loaded row
     // replaced when its key changed), the saved message, the rows read again. A refusal
-    // shows its message; `refusedField` gets the field to take the focus. A DatabaseError
-    // passes on and leaves the entry and the rows as they were.
-    Outcome save(int* refusedField = nullptr);
+    // shows its message. A DatabaseError passes on and leaves the entry and the rows as they were.
+    Outcome save();
     // The row (0-based) the entry names by its key, -1 when none: after a save, the row written.
     int rowOfEntry() const;
     // The question, then the delete of row `selectedRow` (0-based, as the grid has it
@@ -91,5 +88,4 @@ private:
     InlineListLogic list_;
     QString empnum_;
     QStringList loadedValues_;
-    int rowsVersion_ = 0;
 };
