@@ -28,9 +28,10 @@ bool clsEmployeeFile::AddPicture()
     if (path.isEmpty())
         return false;
     const QString name = QFileInfo(path).fileName();
+    const QString tooLarge = QStringLiteral("%1 is larger than 5 MB. Please choose a smaller picture.").arg(name);
     // The size is checked before anything is read: a huge file is never loaded.
     if (QFileInfo(path).size() > PhotoMaxBytes) {
-        refuse(QStringLiteral("%1 is larger than 5 MB. Please choose a smaller picture.").arg(name));
+        refuse(tooLarge);
         return false;
     }
     QFile file(path);
@@ -40,7 +41,7 @@ bool clsEmployeeFile::AddPicture()
     }
     const QByteArray bytes = file.read(PhotoMaxBytes + 1);
     if (bytes.size() > PhotoMaxBytes) {   // it grew since it was measured
-        refuse(QStringLiteral("%1 is larger than 5 MB. Please choose a smaller picture.").arg(name));
+        refuse(tooLarge);
         return false;
     }
     const QImage picture = QImage::fromData(bytes);
