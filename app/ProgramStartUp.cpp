@@ -18,15 +18,20 @@ namespace {
 
 const QString ProgramTitle = QStringLiteral("Kestrin");
 
-// The main window comes into being (hidden) at the company profile's first status-bar
-// write; its load builds the menu, which reloads the switches, and shows the splash.
-void writeMainStatusBar(const QString& text)
+// The main window comes into being hidden; its load builds the menu, which reloads the
+// switches, and shows the splash.
+frmMainMDIPersonnel& loadedMainWindow()
 {
     const bool firstTouch = !Windows::IsLoaded<frmMainMDIPersonnel>();
     frmMainMDIPersonnel& main = Windows::Default<frmMainMDIPersonnel>();
     if (firstTouch)
         main.Form_Load();
-    main.setStatusText(text);
+    return main;
+}
+
+void writeMainStatusBar(const QString& text)
+{
+    loadedMainWindow().setStatusText(text);
 }
 
 // The main window unloads unseen, without a question, releasing the components and the
@@ -70,15 +75,20 @@ StartUpResult run()
     objTabulon->InitConnection(connectionText);
     objTabulon->SetOptions(0, 0, 1);
 
-    // 9. The first profile load: the switches are not read yet, so it takes the one-company
-    // form; its status-bar write loads the main window (menu, splash).
+    // 9-10. The main window loads first, unseen (menu, splash): its menu reads the switches,
+    // which say whether there is one company's profile to read or a company to choose.
+    // The switches are read here only if the menu took its switches from elsewhere.
     frmMainMDIPersonnel::SetSplashScreen(&frmSplash::ShowModal);
     SetStatusBarWriter(writeMainStatusBar);
-    objCompanySetup().RefreshCompany();
-    // 10.
-    objPayrollSetup().PayrollSetup();
-    // 11. Several companies: one must be chosen.
-    if (objPayrollSetup().MultipleCompanies()) {
+    const quint64 switchReads = clsPayrollSetup::ReadCount();
+    loadedMainWindow();
+    if (clsPayrollSetup::ReadCount() == switchReads)
+        objPayrollSetup().PayrollSetup();
+    // 11. One company: its profile now. Several: one must be chosen, and the choice reads
+    // the chosen company's profile.
+    if (!objPayrollSetup().MultipleCompanies()) {
+        objCompanySetup().RefreshCompany();
+    } else {
         {
             frmSelectCompany chooser;
             chooser.exec();

@@ -7,6 +7,8 @@
 
 namespace {
 
+quint64 reads = 0;
+
 // Let a waiting window event run before and after a load, never in between, so a reader
 // sees either the whole previous set of switches or the whole new one.
 void letEventsRun()
@@ -16,6 +18,11 @@ void letEventsRun()
 }
 
 } // namespace
+
+quint64 clsPayrollSetup::ReadCount()
+{
+    return reads;
+}
 
 bool clsPayrollSetup::AutoNumberOn() const
 {
@@ -28,6 +35,7 @@ bool clsPayrollSetup::PayrollSetup()
 {
     letEventsRun();
     const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("PayrollSetupSwitches")));
+    ++reads;
     if (rs.isEmpty()) {
         *this = clsPayrollSetup();
         letEventsRun();

@@ -12,6 +12,9 @@ public:
     // blanks; the value is trimmed (LockEmpnum's is kept as stored). A switch without a row
     // keeps what it had; a table without rows clears them all. Raises DatabaseError.
     bool PayrollSetup();
+    // How many reads of the switches this process has made, for a caller that wants to
+    // know whether somebody read them since it last looked.
+    static quint64 ReadCount();
 
     QString AutoNumber() const { return autoNumber_; }
     void setAutoNumber(const QString& v) { autoNumber_ = v; }

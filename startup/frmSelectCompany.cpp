@@ -39,7 +39,9 @@ frmSelectCompany::frmSelectCompany(QWidget* parent)
     auto* lblCompanyList = new QLabel(QStringLiteral("COMPANY LIST"), this);
     lblCompanyList->setStyleSheet(QStringLiteral("background-color: %1; color: white; padding: 4px;")
                                       .arg(WindowColours::rgb(WindowColours::TitleStripBackground)));
-    QFont bold(QStringLiteral("MS Sans Serif"), 12);
+    // Spelt as the main window's menu spells it: the face is not installed on most machines,
+    // and the font database looks up a stand-in once per spelling.
+    QFont bold(QStringLiteral("Ms Sans Serif"), 12);
     bold.setBold(true);
     lblCompanyList->setFont(bold);
 

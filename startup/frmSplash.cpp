@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 
+#include <QEventLoop>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
@@ -19,10 +20,18 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::F
     });
 }
 
+// Not QDialog::exec: showing a splash window lets waiting events run, the display timer's
+// among them when the showing takes longer than the display time, and a dialog closed
+// before exec's own wait has begun would leave that wait running for ever.
 void frmSplash::ShowModal()
 {
     frmSplash splash;
-    splash.exec();
+    splash.setWindowModality(Qt::ApplicationModal);
+    QEventLoop wait;
+    connect(&splash, &QDialog::finished, &wait, &QEventLoop::quit);
+    splash.show();
+    if (splash.isVisible())
+        wait.exec(QEventLoop::DialogExec);
 }
 
 void frmSplash::setDisplayMilliseconds(int ms)

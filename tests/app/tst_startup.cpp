@@ -201,6 +201,28 @@ private slots:
             QCOMPARE(SelectedCompanyCode, QString());
     }
 
+    // Showing a splash window lets waiting events run, so its own timer can end its display
+    // before its modal wait has begun; the wait must not outlast the window.
+    void theSplashReturnsWhenItsTimeEndsWhileItIsShown()
+    {
+        frmSplash::setDisplayMilliseconds(0);
+        bool hung = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&hung] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* splash = qobject_cast<frmSplash*>(w)) {
+                    hung = true;
+                    splash->show();   // a hidden dialog's close would not end its wait
+                    splash->reject();
+                }
+        });
+        watchdog.start(3000);
+        frmSplash::ShowModal();
+        frmSplash::setDisplayMilliseconds(20);
+        QVERIFY(!hung);
+    }
+
     void aFailingDatabaseEndsStartUpWithAMessage()
     {
         TestDatabase t;
