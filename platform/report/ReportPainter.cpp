@@ -17,6 +17,14 @@ QFont fontFor(ReportTextStyle style)
     return f;
 }
 
+bool isPrintableAscii(const QString& text, char16_t first, int count)
+{
+    for (const QChar c : text)
+        if (c.unicode() < first || c.unicode() >= first + count)
+            return false;
+    return true;
+}
+
 } // namespace
 
 ReportFonts::ReportFonts(QPaintDevice* device)
@@ -25,6 +33,8 @@ ReportFonts::ReportFonts(QPaintDevice* device)
         fonts_[s] = QFont(fontFor(ReportTextStyle(s)), device);
         metrics_[s].emplace(fonts_[s], device);
         widest_[s] = metrics_[s]->maxWidth();
+        ascent64_[s] = qRound(metrics_[s]->ascent() * 64);
+        lineHeight_[s] = metrics_[s]->height();
         widestAscii_[s] = -1;
     }
 }
@@ -38,9 +48,8 @@ bool ReportFonts::surelyFits(ReportTextStyle style, const QString& text, double 
     // wide as the advances of its characters (shaping uses the same advances) but for kerning,
     // which one more of the widest character covers. Narrow columns of codes and numbers fit by
     // this count where a bound by the widest character would have them measured in vain.
-    for (const QChar c : text)
-        if (c.unicode() < FirstAscii || c.unicode() >= FirstAscii + AsciiCount)
-            return false;
+    if (!isPrintableAscii(text, FirstAscii, AsciiCount))
+        return false;
     if (widestAscii_[s] < 0) {
         widestAscii_[s] = 0;
         for (int i = 0; i < AsciiCount; ++i) {
@@ -54,6 +63,18 @@ bool ReportFonts::surelyFits(ReportTextStyle style, const QString& text, double 
     return needs <= width;
 }
 
+std::optional<QPointF> ReportFonts::plainLineStart(ReportTextStyle style, const QString& text, const QRectF& rect) const
+{
+    // Printable ASCII is one run in the style's own font, so the line is as tall as that font and
+    // its baseline lies one ascent below the line's top. The rectangle form centres that top and
+    // cuts it down to a 64th of a dot (text layout counts in 64ths, dropping the rest).
+    const int s = int(style);
+    if (lineHeight_[s] > rect.height() || !isPrintableAscii(text, FirstAscii, AsciiCount))
+        return std::nullopt;
+    const double top = rect.y() + (rect.height() - lineHeight_[s]) / 2;
+    return QPointF(rect.x(), (int(top * 64) + ascent64_[s]) / 64.0);
+}
+
 void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPage& page, int pageCount)
 {
     QPaintDevice* device = painter.device();
@@ -65,6 +86,9 @@ void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPa
     painter.setPen(QPen(Qt::black, qMax(1.0, 0.6 * sx)));
     for (const QLineF& rule : page.rules)
         painter.drawLine(QLineF(rule.x1() * sx, rule.y1() * sy, rule.x2() * sx, rule.y2() * sy));
+    // Left stays left unless the painter lays out right to left (printable ASCII has no
+    // direction of its own to turn it).
+    const bool leftToRight = painter.layoutDirection() != Qt::RightToLeft;
     int current = -1;
     for (const ReportItem& item : page.items) {
         if (item.text.isEmpty())
@@ -76,12 +100,21 @@ void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPa
         }
         const QRectF r(item.rect.x() * sx, item.rect.y() * sy, item.rect.width() * sx, item.rect.height() * sy);
         const QString text = PageCountText(item, pageCount);
+        const int flags = int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine);
         // A text that surely fits is drawn as it is; only one that may not is measured (and
-        // cut with "..."), so most cells are shaped once, by the drawing itself.
-        painter.drawText(r, int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine),
-                         fonts.surelyFits(item.style, text, r.width())
-                             ? text
-                             : fonts.metrics(item.style).elidedText(text, Qt::ElideRight, r.width()));
+        // cut with "..."), so most cells are shaped once, by the drawing itself. A plain
+        // left-aligned one is drawn from its baseline, which spares laying it out as a paragraph.
+        if (!fonts.surelyFits(item.style, text, r.width())) {
+            painter.drawText(r, flags, fonts.metrics(item.style).elidedText(text, Qt::ElideRight, r.width()));
+            continue;
+        }
+        const std::optional<QPointF> start = leftToRight && (item.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft
+            ? fonts.plainLineStart(item.style, text, r)
+            : std::nullopt;
+        if (start)
+            painter.drawText(*start, text);
+        else
+            painter.drawText(r, flags, text);
     }
     painter.restore();
 }

@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPointF>
+#include <QRectF>
 #include <memory>
 #include <optional>
 
@@ -23,6 +25,12 @@ public:
     // without shaping it: by its length times the widest character it could hold, or for a plain
     // ASCII text by the advances of its characters.
     bool surelyFits(ReportTextStyle style, const QString& text, double width) const;
+    // Where the baseline of `text` starts when it is drawn left-aligned, vertically centred and on
+    // one line in `rect`, for a text that surelyFits the width: drawn at that point it comes out
+    // the same as drawn in the rectangle, without being laid out for line breaks first. Nothing
+    // for a text the point form could place otherwise (other than printable ASCII, taller than
+    // the rectangle).
+    std::optional<QPointF> plainLineStart(ReportTextStyle style, const QString& text, const QRectF& rect) const;
 
 private:
     static constexpr int Styles = int(ReportTextStyle::Total) + 1;
@@ -31,6 +39,8 @@ private:
     QFont fonts_[Styles];
     std::optional<QFontMetricsF> metrics_[Styles];
     double widest_[Styles] = {};        // any character of the font
+    int ascent64_[Styles] = {};         // the font's ascent in 64ths of a dot, as text layout counts
+    double lineHeight_[Styles] = {};    // ascent and descent: the height of one line of the font
     // The advance of each printable ASCII character, which most report texts are made of, and the
     // widest of them; measured when a style first needs them (widestAscii_ negative until then),
     // since measuring every style would cost a first page more.
