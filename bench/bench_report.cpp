@@ -37,7 +37,9 @@
 namespace {
 
 constexpr int Departments = 25;
-constexpr int Rounds = 3;
+// Five rounds, not three: on a machine shared with other work a run now and then takes a third
+// longer, and three rounds of one side all falling on such spells turned the ratio over.
+constexpr int Rounds = 5;
 
 const char* const Definition = R"([report]
 title: EMPLOYEES BY DEPARTMENT
