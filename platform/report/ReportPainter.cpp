@@ -5,6 +5,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
+#include <QTextLayout>
 
 namespace {
 
@@ -63,16 +65,75 @@ bool ReportFonts::surelyFits(ReportTextStyle style, const QString& text, double 
     return needs <= width;
 }
 
-std::optional<QPointF> ReportFonts::plainLineStart(ReportTextStyle style, const QString& text, const QRectF& rect) const
+// The shaped lines of texts that came more than once, for one device. Bounded: when either
+// set is full it starts again, so a long run of texts that never repeat costs no memory.
+struct ReportFonts::RepeatedTexts {
+    static constexpr int Kept = 1024;
+    QHash<QString, std::shared_ptr<QTextLayout>> lines[Styles];
+    QSet<QString> seen[Styles];   // texts drawn once so far
+    int lineCount = 0;
+    int seenCount = 0;
+};
+
+ReportFonts::~ReportFonts() = default;
+
+std::optional<QPointF> ReportFonts::plainLineTopLeft(ReportTextStyle style, const QString& text, const QRectF& rect) const
 {
-    // Printable ASCII is one run in the style's own font, so the line is as tall as that font and
-    // its baseline lies one ascent below the line's top. The rectangle form centres that top and
-    // cuts it down to a 64th of a dot (text layout counts in 64ths, dropping the rest).
+    // Printable ASCII is one run in the style's own font, so the line is as tall as that font;
+    // the rectangle form centres it.
     const int s = int(style);
     if (lineHeight_[s] > rect.height() || !isPrintableAscii(text, FirstAscii, AsciiCount))
         return std::nullopt;
-    const double top = rect.y() + (rect.height() - lineHeight_[s]) / 2;
-    return QPointF(rect.x(), (int(top * 64) + ascent64_[s]) / 64.0);
+    return QPointF(rect.x(), rect.y() + (rect.height() - lineHeight_[s]) / 2);
+}
+
+QPointF ReportFonts::baselineStart(ReportTextStyle style, const QPointF& lineTopLeft) const
+{
+    // One ascent below the line's top, which text layout cuts down to a 64th of a dot (it counts
+    // in 64ths, dropping the rest).
+    return QPointF(lineTopLeft.x(), (int(lineTopLeft.y() * 64) + ascent64_[int(style)]) / 64.0);
+}
+
+const QTextLayout* ReportFonts::repeatedLine(ReportTextStyle style, const QString& text, const QPainter& painter) const
+{
+    if (!repeated_)
+        repeated_ = std::make_unique<RepeatedTexts>();
+    RepeatedTexts& r = *repeated_;
+    const int s = int(style);
+    if (const auto known = r.lines[s].constFind(text); known != r.lines[s].cend())
+        return known->get();
+    if (r.seenCount >= RepeatedTexts::Kept) {
+        for (QSet<QString>& seen : r.seen)
+            seen.clear();
+        r.seenCount = 0;
+    }
+    if (!r.seen[s].contains(text)) {
+        r.seen[s].insert(text);
+        ++r.seenCount;
+        return nullptr;
+    }
+    if (r.lineCount >= RepeatedTexts::Kept) {
+        for (auto& lines : r.lines)
+            lines.clear();
+        r.lineCount = 0;
+    }
+    // Laid out as the rectangle form lays out one line: left-aligned, in the painter's direction,
+    // on a line wide enough never to break, at the layout's origin.
+    auto layout = std::make_shared<QTextLayout>(text, painter.font());
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    if (r.seen[s].remove(text))
+        --r.seenCount;
+    ++r.lineCount;
+    return r.lines[s].insert(text, std::move(layout))->get();
 }
 
 void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPage& page, int pageCount)
@@ -108,13 +169,15 @@ void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPa
             painter.drawText(r, flags, fonts.metrics(item.style).elidedText(text, Qt::ElideRight, r.width()));
             continue;
         }
-        const std::optional<QPointF> start = leftToRight && (item.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft
-            ? fonts.plainLineStart(item.style, text, r)
+        const std::optional<QPointF> line = leftToRight && (item.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft
+            ? fonts.plainLineTopLeft(item.style, text, r)
             : std::nullopt;
-        if (start)
-            painter.drawText(*start, text);
-        else
+        if (!line)
             painter.drawText(r, flags, text);
+        else if (const QTextLayout* shaped = fonts.repeatedLine(item.style, text, painter))
+            shaped->lineAt(0).draw(&painter, *line);   // as the rectangle form draws its line
+        else
+            painter.drawText(fonts.baselineStart(item.style, *line), text);
     }
     painter.restore();
 }

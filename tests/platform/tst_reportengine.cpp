@@ -343,9 +343,10 @@ private slots:
         }
     }
 
-    // A plain left-aligned cell is drawn from its baseline instead of in its rectangle; it must
-    // reach the PDF exactly where the rectangle form puts it, in every style and at places whose
-    // centred line falls between two 64ths of a dot, or the PDF's pages would shift.
+    // A plain left-aligned cell is drawn from its baseline the first time its text comes, and from
+    // the line kept for it after that, instead of in its rectangle; both must reach the PDF exactly
+    // where the rectangle form puts it, in every style and at places whose centred line falls
+    // between two 64ths of a dot, or the PDF's pages would shift.
     void plainCellsLandWhereTheirRectangleWouldPutThem()
     {
         TextPlacements device;
