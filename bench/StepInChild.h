@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace StepInChild {
 
@@ -28,20 +29,37 @@ struct Measure {
     long kb = 0;         // the most of the rounds
 };
 
+// Runs the step once more and keeps its best time and most memory in `m`.
+inline void runOnce(const QString& program, const QStringList& args, Measure& m)
+{
+    QProcess child;
+    child.start(program, args);
+    child.waitForFinished(-1);
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+    if (child.exitCode() != 0 || parts.size() != 2) {
+        std::fprintf(stderr, "step %s failed: %s\n", qPrintable(args.value(1)), child.readAllStandardError().constData());
+        std::exit(1);
+    }
+    m.ms = qMin(m.ms, parts[0].toDouble());
+    m.kb = qMax(m.kb, parts[1].toLong());
+}
+
 inline Measure measure(const QString& program, const QStringList& args, int rounds)
 {
     Measure m;
+    for (int i = 0; i < rounds; ++i)
+        runOnce(program, args, m);
+    return m;
+}
+
+// Two steps measured in turns (a, b, a, b, ...), so a spell of load from elsewhere on the
+// machine falls on both alike instead of on whichever ran its rounds then.
+inline std::pair<Measure, Measure> measureInTurns(const QString& program, const QStringList& a, const QStringList& b, int rounds)
+{
+    std::pair<Measure, Measure> m;
     for (int i = 0; i < rounds; ++i) {
-        QProcess child;
-        child.start(program, args);
-        child.waitForFinished(-1);
-        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
-        if (child.exitCode() != 0 || parts.size() != 2) {
-            std::fprintf(stderr, "step %s failed: %s\n", qPrintable(args.value(1)), child.readAllStandardError().constData());
-            std::exit(1);
-        }
-        m.ms = qMin(m.ms, parts[0].toDouble());
-        m.kb = qMax(m.kb, parts[1].toLong());
+        runOnce(program, a, m.first);
+        runOnce(program, b, m.second);
     }
     return m;
 }

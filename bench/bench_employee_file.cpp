@@ -42,19 +42,35 @@ const char* const BareQueries[] = {
     "SELECT LeaveCode, COUNT(*) FROM tbpEmployeeLeave WHERE Empnum = :e GROUP BY LeaveCode",
     "SELECT Photo FROM tbpMaster WHERE Empnum = :e",
 };
-// The seventeen descriptions in one statement, as the display asks for them.
-constexpr int DescribedCodes = 17;
+// The seventeen descriptions of the codes, each from its own list, as a plain program reads
+// them: sixteen lists share one code table (one statement), ZIP codes have their own.
+struct DescribedCode { const char* column; const char* list; };
+constexpr DescribedCode DescribedCodes[] = {
+    {"ZIPCode", nullptr},          {"GenderCode", "objGender"},
+    {"CivilStatusCode", "objCivilStatus"}, {"NationalityCode", "objNationality"},
+    {"ReligionCode", "objReligion"},      {"PositionCode", "objPosition"},
+    {"TaxStatus", "objTaxCode"},          {"DepartmentCode", "objdepartment"},
+    {"EmploymentTypeCode", "objEmployType"}, {"EmploymentMode", "objEmployMode"},
+    {"BloodTypeCode", "objBloodType"},    {"IQRatingCode", "objIQRating"},
+    {"EmployeeStatusCode", "objEmployeeStatus"}, {"ReportGroupCode", "objRepGroup"},
+    {"SalarySchemeCode", "objPayCycle"},  {"NatureCode", "objSerRemarks"},
+    {"SectionCode", "objSectionCode"}};
+constexpr int SharedListCodes = 16;
 const QString BareDescriptions = [] {
-    QStringList marks;
-    for (int i = 0; i < DescribedCodes; ++i)
-        marks << QStringLiteral(":c%1").arg(i);
-    return QStringLiteral("SELECT Code, Description FROM tbcLookupCodes WHERE ListName = :l AND Code IN (%1)")
-        .arg(marks.join(QStringLiteral(", ")));
+    QStringList pairs;
+    for (int i = 0; i < SharedListCodes; ++i)
+        pairs << QStringLiteral("(:l%1, :c%1)").arg(i);
+    return QStringLiteral("SELECT ListName, Code, Description FROM tbcLookupCodes WHERE (ListName, Code) IN (VALUES %1)")
+        .arg(pairs.join(QStringLiteral(", ")));
 }();
+const QString BareZipDescription = QStringLiteral("SELECT Code, Description FROM tbcZIPCodes WHERE Code = :z");
+
+qint64 lastDescribed = 0;   // descriptions the bare read found for one employee
 
 struct Bare {
     std::vector<std::unique_ptr<QSqlQuery>> queries;
     std::unique_ptr<QSqlQuery> description;
+    std::unique_ptr<QSqlQuery> zipDescription;
 };
 
 Bare prepareBare(Database& db)
@@ -70,19 +86,18 @@ Bare prepareBare(Database& db)
     bare.description = std::make_unique<QSqlQuery>(conn);
     bare.description->setForwardOnly(true);
     bare.description->prepare(BareDescriptions);
+    bare.zipDescription = std::make_unique<QSqlQuery>(conn);
+    bare.zipDescription->setForwardOnly(true);
+    bare.zipDescription->prepare(BareZipDescription);
     return bare;
 }
 
 qint64 readBare(Bare& bare, const QStringList& numbers)
 {
-    static const char* const codeColumns[] = {"ZIPCode", "GenderCode", "CivilStatusCode", "NationalityCode",
-                                              "ReligionCode", "PositionCode", "TaxStatus", "DepartmentCode",
-                                              "EmploymentTypeCode", "EmploymentMode", "BloodTypeCode", "IQRatingCode",
-                                              "EmployeeStatusCode", "ReportGroupCode", "SalarySchemeCode",
-                                              "NatureCode", "SectionCode"};
     QElapsedTimer timer;
     timer.start();
     qint64 cells = 0;
+    qint64 described = 0;
     for (const QString& e : numbers) {
         QStringList codes;
         for (auto& q : bare.queries) {
@@ -93,22 +108,29 @@ qint64 readBare(Bare& bare, const QStringList& numbers)
                 for (int c = 0; c < record.count(); ++c)
                     cells += q->value(c).isValid() ? 1 : 0;
                 if (codes.isEmpty() && record.indexOf(QStringLiteral("GenderCode")) >= 0)
-                    for (const char* column : codeColumns)
-                        codes << q->value(QLatin1String(column)).toString();
+                    for (const DescribedCode& d : DescribedCodes)
+                        codes << q->value(QLatin1String(d.column)).toString();
             }
             q->finish();
         }
-        bare.description->bindValue(QStringLiteral(":l"), QStringLiteral("objGender"));
-        for (int i = 0; i < DescribedCodes; ++i)
-            bare.description->bindValue(QStringLiteral(":c%1").arg(i), codes.value(i));
+        for (int i = 0; i < SharedListCodes; ++i) {
+            bare.description->bindValue(QStringLiteral(":l%1").arg(i), QLatin1String(DescribedCodes[i + 1].list));
+            bare.description->bindValue(QStringLiteral(":c%1").arg(i), codes.value(i + 1));
+        }
         bare.description->exec();
         while (bare.description->next())
-            ++cells;
+            described += bare.description->value(2).isValid() ? 1 : 0;
         bare.description->finish();
+        bare.zipDescription->bindValue(QStringLiteral(":z"), codes.value(0));
+        bare.zipDescription->exec();
+        while (bare.zipDescription->next())
+            described += bare.zipDescription->value(1).isValid() ? 1 : 0;
+        bare.zipDescription->finish();
     }
     const qint64 ns = timer.nsecsElapsed();
-    if (cells == 0)
-        std::printf("(no cells read)\n");
+    if (cells == 0 || described == 0)
+        std::printf("(no cells or descriptions read)\n");
+    lastDescribed = numbers.isEmpty() ? 0 : described / numbers.size();
     return ns;
 }
 
@@ -177,9 +199,15 @@ void benchOne(Database& db, const QString& backend, int size, const QString& pho
     readBare(bare, QStringList(20, one));
     const qint64 shown = displayRepeatedly(one);
     const qint64 read = readBare(bare, QStringList(Repeats, one));
-    std::printf("%-10s %7d employees: display %.3f ms, bare SQL %.3f ms per employee; ratio %.2f\n",
+    // Both sides must find the same descriptions, or they did not do the same work.
+    frmEmployeeFile& shownWindow = *Windows::IfLoaded<frmEmployeeFile>();
+    int describedShown = 0;
+    for (const QString& d : shownWindow.logic().Description)
+        describedShown += !d.isEmpty() && d != QLatin1String("UNKNOWN") ? 1 : 0;
+    std::printf("%-10s %7d employees: display %.3f ms, bare SQL %.3f ms per employee; ratio %.2f "
+                "(descriptions found: display %d, bare %lld)\n",
                 qPrintable(backend), size, shown / 1e6 / Repeats, read / 1e6 / Repeats,
-                double(shown) / double(read));
+                double(shown) / double(read), describedShown, lastDescribed);
 
     const int steps = int(walkNumbers.size());
     const qint64 walked = walk(department, steps);

@@ -4,7 +4,10 @@
 //     page's rows with a bare query and painting them with bare QPainter calls;
 //   - the whole PDF against a bare QPdfWriter loop over the query;
 //   - the whole .xlsx against a bare libxlsxwriter loop over the query.
-// Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own too.
+// Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own too; ours
+// and the bare one take turns, round by round. A step writing a file starts without one: writing
+// over the file an earlier round left makes the file system write the new one out at close
+// (ext4 does so for a file emptied and written again), which would time the disk, not the writer.
 //
 //   bench_report [employees] [database-url]   (default 2000 employees, SQLite in a temporary folder)
 //   bench_report 10000 ; bench_report 100000
@@ -34,7 +37,9 @@
 namespace {
 
 constexpr int Departments = 25;
-constexpr int Rounds = 3;
+// Five rounds, not three: on a machine shared with other work a run now and then takes a third
+// longer, and three rounds of one side all falling on such spells turned the ratio over.
+constexpr int Rounds = 5;
 
 const char* const Definition = R"([report]
 title: EMPLOYEES BY DEPARTMENT
@@ -88,6 +93,8 @@ void paintBareRow(QPainter& p, const QSqlQuery& q, double y, double scale)
 int runStep(const QString& step, const QString& url, const QString& rpt, const QString& out, int pageRows)
 {
     std::unique_ptr<Database> db = Database::open(url);
+    for (const char* file : {"/ours.pdf", "/bare.pdf", "/ours.xlsx", "/bare.xlsx"})
+        QFile::remove(out + QLatin1String(file));
     QElapsedTimer timer;
     timer.start();
     if (step == QLatin1String("first")) {
@@ -210,17 +217,16 @@ int main(int argc, char** argv)
     }
 
     const QString self = app.applicationFilePath();
-    auto run = [&](const char* step) {
-        return StepInChild::measure(self, {QStringLiteral("--step"), QLatin1String(step), url, rpt, dir.path(), QString::number(pageRows)},
-                                    Rounds);
+    auto stepArgs = [&](const QString& step) {
+        return QStringList{QStringLiteral("--step"), step, url, rpt, dir.path(), QString::number(pageRows)};
     };
-    std::printf("employees: %d, rows on the first page: %d, best of %d runs, each in a process of its own\n", employees,
+    std::printf("employees: %d, rows on the first page: %d, best of %d runs, each in a process of its own, ours and bare in turns\n", employees,
                 pageRows, Rounds);
     std::printf("%-28s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
     const char* steps[][2] = {{"first", "first page shown"}, {"pdf", "whole PDF"}, {"xlsx", "whole .xlsx"}};
     for (const auto& [step, label] : steps) {
-        const StepInChild::Measure ours = run(step);
-        const StepInChild::Measure bare = run(qPrintable(QLatin1String(step) + QStringLiteral("-bare")));
+        const auto [ours, bare] = StepInChild::measureInTurns(self, stepArgs(QLatin1String(step)),
+                                                             stepArgs(QLatin1String(step) + QStringLiteral("-bare")), Rounds);
         std::printf("%-28s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx\n", label, ours.ms, bare.ms, ours.ms / bare.ms, ours.kb,
                     bare.kb, double(ours.kb) / double(bare.kb));
     }

@@ -1,5 +1,7 @@
 #include "CodeLists.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace {
@@ -85,6 +87,16 @@ QString name(CodeList list)
 
 std::optional<CodeList> byName(const QString& name)
 {
+    // Names mostly come spelled as the table spells them: found by hash, the rest by a
+    // case-blind pass.
+    static const QHash<QString, CodeList> exact = [] {
+        QHash<QString, CodeList> byExactName;
+        for (const CodeListInfo& l : lists)
+            byExactName.insert(QString::fromLatin1(l.name), l.list);
+        return byExactName;
+    }();
+    if (const auto it = exact.constFind(name); it != exact.constEnd())
+        return it.value();
     for (const CodeListInfo& l : lists)
         if (name.compare(QLatin1String(l.name), Qt::CaseInsensitive) == 0)
             return l.list;

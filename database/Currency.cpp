@@ -19,16 +19,26 @@ std::int64_t divRound(__int128 num, __int128 den)
     return std::int64_t(negative ? -q : q);
 }
 
-QString withThousands(const QString& digits)
+// "[-]whole.fraction" with the fraction's digits given, the whole part grouped by threes when
+// asked. Amounts are formatted for every box and report cell: written by hand, not by arg().
+QString fixedText(bool negative, std::uint64_t whole, std::uint64_t fraction, int fractionDigits, bool grouped)
 {
-    QString out;
-    const int n = digits.size();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += QLatin1Char(',');
-        out += digits.at(i);
-    }
-    return out;
+    char text[48];
+    char* p = text + sizeof text;
+    for (int i = 0; i < fractionDigits; ++i, fraction /= 10)
+        *--p = char('0' + fraction % 10);
+    *--p = '.';
+    int written = 0;
+    do {
+        if (grouped && written > 0 && written % 3 == 0)
+            *--p = ',';
+        *--p = char('0' + whole % 10);
+        whole /= 10;
+        ++written;
+    } while (whole != 0);
+    if (negative)
+        *--p = '-';
+    return QString::fromLatin1(p, text + sizeof text - p);
 }
 
 } // namespace
@@ -132,23 +142,20 @@ QString Currency::toFixed2() const
 {
     const std::int64_t cents = divRound(raw_, 100);
     const std::uint64_t mag = cents < 0 ? std::uint64_t(-(cents + 1)) + 1 : std::uint64_t(cents);
-    return QStringLiteral("%1%2.%3").arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(mag / 100).arg(int(mag % 100), 2, 10, QLatin1Char('0'));
+    return fixedText(cents < 0, mag / 100, mag % 100, 2, false);
 }
 
 QString Currency::toGrouped2() const
 {
     const std::int64_t cents = divRound(raw_, 100);
     const std::uint64_t mag = cents < 0 ? std::uint64_t(-(cents + 1)) + 1 : std::uint64_t(cents);
-    return QStringLiteral("%1%2.%3").arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(withThousands(QString::number(mag / 100))).arg(int(mag % 100), 2, 10, QLatin1Char('0'));
+    return fixedText(cents < 0, mag / 100, mag % 100, 2, true);
 }
 
 QString Currency::toFixed4() const
 {
     const std::uint64_t mag = raw_ < 0 ? std::uint64_t(-(raw_ + 1)) + 1 : std::uint64_t(raw_);
-    return QStringLiteral("%1%2.%3").arg(raw_ < 0 ? QStringLiteral("-") : QString())
-        .arg(mag / Scale).arg(int(mag % Scale), 4, 10, QLatin1Char('0'));
+    return fixedText(raw_ < 0, mag / Scale, mag % Scale, 4, false);
 }
 
 QString Currency::toString() const

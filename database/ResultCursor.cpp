@@ -28,7 +28,8 @@ ColumnKind kindOfValue(const QVariant& v)
     }
 }
 
-QVariant normalise(const QVariant& v, ColumnKind kind)
+// Takes the value by value: a text or number, the most common, passes through without a copy.
+QVariant normalise(QVariant v, ColumnKind kind)
 {
     if (!v.isValid() || v.isNull())
         return QVariant();
@@ -144,12 +145,12 @@ bool ResultCursor::next()
     }
     const int n = int(row_.size());
     for (int i = 0; i < n; ++i) {
-        const QVariant v = q_->value(i);
+        QVariant v = q_->value(i);
         if (!decided_[i] && v.isValid() && !v.isNull()) {
             kinds_[i] = kindOfValue(v);
             decided_[i] = true;
         }
-        row_[i] = normalise(v, kinds_[i]);
+        row_[i] = normalise(std::move(v), kinds_[i]);
     }
     ++rowsRead_;
     return true;

@@ -4,6 +4,7 @@
 #include "EmployeeTabEditors.h"
 #include "database/Currency.h"
 #include "database/Database.h"
+#include "database/DateText.h"
 #include "database/DisplayFormat.h"
 #include "database/Statement.h"
 #include "platform/ui/ShowMessage.h"
@@ -112,10 +113,24 @@ std::function<QString(const QString&)>& rightsSource()
     return source;
 }
 
+// "MM/dd/yyyy" with two-digit month and day naming a real day: the shape the record keeps.
+bool isShownDate(const QString& value)
+{
+    if (value.size() != 10 || value.at(2) != QLatin1Char('/') || value.at(5) != QLatin1Char('/'))
+        return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (value.at(i).unicode() < '0' || value.at(i).unicode() > '9')
+            return false;
+    return DateText::isDate(value);
+}
+
 QString dateText(const QString& value)
 {
+    // The record keeps its dates in the shown shape already: no second parse and format.
+    if (isShownDate(value))
+        return value;
     const QDate d = DisplayFormat::looseDate(value);
-    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    return DateText::fromDate(d);
 }
 
 // What a date box shows is a date: a full "MM/dd/yyyy" naming a real day.

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -91,6 +92,21 @@ QVariant readColumn(const Recordset& rs, int column, const ProfileField& field)
         break;
     }
     return rs.text(0, column);
+}
+
+// A column name as the server gives it back (PostgreSQL folds unquoted names to lower case)
+// against the record's ASCII spelling.
+bool sameColumnName(QStringView given, QLatin1String name)
+{
+    if (given.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const char16_t g = given[i].unicode();
+        const char16_t n = char16_t(uchar(name[i].toLatin1()));
+        if (g != n && !(g < 128 && n < 128 && std::tolower(g) == std::tolower(n)))
+            return false;
+    }
+    return true;
 }
 
 // The load reads the columns in this order.
@@ -190,20 +206,27 @@ bool clsEmployeeProfile::GetEmployeeProfile(const QString& strEmpnum)
     std::array<QVariant, ProfileFieldCount> loaded = values_;
     std::array<Currency, ProfileFieldCount> exact{};
     const bool found = !rs.isEmpty();
+    int place = 0;
     for (int id : fieldsInLoadOrder()) {
         const ProfileField& field = ProfileFields()[id];
         if (!found) {
             loaded[id] = blankValue(field.kind);
             continue;
         }
-        const int column = rs.requireColumn(QLatin1String(field.column));
+        // The statement lists the columns in load order: the column at the field's place is
+        // taken when its name says it is the field's, else the column is found by name.
+        const QLatin1String name(field.column);
+        const int column = place < rs.columnCount() && sameColumnName(rs.columnNames().at(place), name)
+                               ? place
+                               : rs.requireColumn(name);
+        ++place;
         loaded[id] = readColumn(rs, column, field);
         // The whole-day figures are rounded for their fields; the stored value is kept beside.
         if (field.kind == ProfileFieldKind::Integer16 && !rs.isNull(0, column))
             exact[id] = exactColumn(rs, column, field);
     }
     const int version = found ? rs.columnIndex(QStringLiteral("RowVersion")) : -1;
-    values_ = loaded;
+    values_ = std::move(loaded);
     exact_ = exact;
     rowVersion_ = version >= 0 && !rs.isNull(0, version) ? rs.number(0, version) : 0;
     return found;

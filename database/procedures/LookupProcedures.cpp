@@ -12,6 +12,7 @@
 #include "ProcedureSql.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -89,9 +90,12 @@ Recordset codeDescriptions(Database& db, const Statement& s)
     if (values.size() % 2 != 0)
         throw DatabaseError(s.procedure(), QStringLiteral("expects pairs of list name and code, was given %1 values")
                                                .arg(values.size()));
-    // The statement's text depends only on which storage each pair reads: made once for each.
+    // The statement's text depends only on which list each pair reads: made once for each
+    // sequence of lists. A shared table's list is named in the text by the program's own
+    // spelling of it (letters only), so only the codes are bound.
     QString form;
     QVector<const ProcedureSql::CodeListStorage*> storages;
+    QStringList listNames;
     for (int i = 0; i < values.size(); i += 2) {
         const QString name = values.at(i).asText();
         const std::optional<CodeList> list = CodeLists::byName(name);
@@ -99,7 +103,8 @@ Recordset codeDescriptions(Database& db, const Statement& s)
             throw DatabaseError(s.procedure(), QStringLiteral("no code list named \"%1\"").arg(name));
         const ProcedureSql::CodeListStorage& storage = ProcedureSql::storageOf(CodeLists::info(*list).source);
         storages << &storage;
-        form += storage.table + QLatin1Char(' ');
+        listNames << CodeLists::name(*list);
+        form += listNames.last() + QLatin1Char(' ');
     }
     if (storages.isEmpty())
         return Recordset(s.procedure(), {QStringLiteral("Pair"), QStringLiteral("Description")},
@@ -107,12 +112,16 @@ Recordset codeDescriptions(Database& db, const Statement& s)
     static QHash<QString, std::shared_ptr<const PositionalSql>> forms;
     auto it = forms.constFind(form);
     if (it == forms.constEnd()) {
+        static const QRegularExpression letters(QStringLiteral("^[A-Za-z]+$"));
         QStringList parts;
         for (int k = 0; k < storages.size(); ++k) {
             const ProcedureSql::CodeListStorage& st = *storages.at(k);
             QString condition = QStringLiteral("UPPER(%1) = UPPER(:Code%2)").arg(st.code).arg(k);
-            if (st.sharedByLists)
-                condition = QStringLiteral("ListName = :ListName%1 AND ").arg(k) + condition;
+            if (st.sharedByLists) {
+                if (!letters.match(listNames.at(k)).hasMatch())
+                    throw DatabaseError(s.procedure(), QStringLiteral("a list name of letters only was expected"));
+                condition = QStringLiteral("ListName = '%1' AND ").arg(listNames.at(k)) + condition;
+            }
             parts << QStringLiteral("SELECT %1 AS \"Pair\", %2 AS \"Description\" FROM %3 WHERE %4")
                          .arg(k)
                          .arg(st.description, st.table, condition);
@@ -121,12 +130,9 @@ Recordset codeDescriptions(Database& db, const Statement& s)
                                     PositionalSql::from(parts.join(QStringLiteral(" UNION ALL ")))));
     }
     QVector<QVariant> bound;
-    bound.reserve(values.size());
-    for (int k = 0; k < storages.size(); ++k) {
-        if (storages.at(k)->sharedByLists)
-            bound << db.bindable(values.at(2 * k));
+    bound.reserve(storages.size());
+    for (int k = 0; k < storages.size(); ++k)
         bound << db.bindable(values.at(2 * k + 1));
-    }
     return db.query(s.procedure(), *it.value(), bound);
 }
 

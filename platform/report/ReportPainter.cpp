@@ -5,6 +5,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
+#include <QTextLayout>
 
 namespace {
 
@@ -17,6 +19,14 @@ QFont fontFor(ReportTextStyle style)
     return f;
 }
 
+bool isPrintableAscii(const QString& text, char16_t first, int count)
+{
+    for (const QChar c : text)
+        if (c.unicode() < first || c.unicode() >= first + count)
+            return false;
+    return true;
+}
+
 } // namespace
 
 ReportFonts::ReportFonts(QPaintDevice* device)
@@ -25,6 +35,8 @@ ReportFonts::ReportFonts(QPaintDevice* device)
         fonts_[s] = QFont(fontFor(ReportTextStyle(s)), device);
         metrics_[s].emplace(fonts_[s], device);
         widest_[s] = metrics_[s]->maxWidth();
+        ascent64_[s] = qRound(metrics_[s]->ascent() * 64);
+        lineHeight_[s] = metrics_[s]->height();
         widestAscii_[s] = -1;
     }
 }
@@ -38,9 +50,8 @@ bool ReportFonts::surelyFits(ReportTextStyle style, const QString& text, double 
     // wide as the advances of its characters (shaping uses the same advances) but for kerning,
     // which one more of the widest character covers. Narrow columns of codes and numbers fit by
     // this count where a bound by the widest character would have them measured in vain.
-    for (const QChar c : text)
-        if (c.unicode() < FirstAscii || c.unicode() >= FirstAscii + AsciiCount)
-            return false;
+    if (!isPrintableAscii(text, FirstAscii, AsciiCount))
+        return false;
     if (widestAscii_[s] < 0) {
         widestAscii_[s] = 0;
         for (int i = 0; i < AsciiCount; ++i) {
@@ -54,6 +65,77 @@ bool ReportFonts::surelyFits(ReportTextStyle style, const QString& text, double 
     return needs <= width;
 }
 
+// The shaped lines of texts that came more than once, for one device. Bounded: when either
+// set is full it starts again, so a long run of texts that never repeat costs no memory.
+struct ReportFonts::RepeatedTexts {
+    static constexpr int Kept = 1024;
+    QHash<QString, std::shared_ptr<QTextLayout>> lines[Styles];
+    QSet<QString> seen[Styles];   // texts drawn once so far
+    int lineCount = 0;
+    int seenCount = 0;
+};
+
+ReportFonts::~ReportFonts() = default;
+
+std::optional<QPointF> ReportFonts::plainLineTopLeft(ReportTextStyle style, const QString& text, const QRectF& rect) const
+{
+    // Printable ASCII is one run in the style's own font, so the line is as tall as that font;
+    // the rectangle form centres it.
+    const int s = int(style);
+    if (lineHeight_[s] > rect.height() || !isPrintableAscii(text, FirstAscii, AsciiCount))
+        return std::nullopt;
+    return QPointF(rect.x(), rect.y() + (rect.height() - lineHeight_[s]) / 2);
+}
+
+QPointF ReportFonts::baselineStart(ReportTextStyle style, const QPointF& lineTopLeft) const
+{
+    // One ascent below the line's top, which text layout cuts down to a 64th of a dot (it counts
+    // in 64ths, dropping the rest).
+    return QPointF(lineTopLeft.x(), (int(lineTopLeft.y() * 64) + ascent64_[int(style)]) / 64.0);
+}
+
+const QTextLayout* ReportFonts::repeatedLine(ReportTextStyle style, const QString& text, const QPainter& painter) const
+{
+    if (!repeated_)
+        repeated_ = std::make_unique<RepeatedTexts>();
+    RepeatedTexts& r = *repeated_;
+    const int s = int(style);
+    if (const auto known = r.lines[s].constFind(text); known != r.lines[s].cend())
+        return known->get();
+    if (r.seenCount >= RepeatedTexts::Kept) {
+        for (QSet<QString>& seen : r.seen)
+            seen.clear();
+        r.seenCount = 0;
+    }
+    if (!r.seen[s].contains(text)) {
+        r.seen[s].insert(text);
+        ++r.seenCount;
+        return nullptr;
+    }
+    if (r.lineCount >= RepeatedTexts::Kept) {
+        for (auto& lines : r.lines)
+            lines.clear();
+        r.lineCount = 0;
+    }
+    // Laid out as the rectangle form lays out one line: left-aligned, in the painter's direction,
+    // on a line wide enough never to break, at the layout's origin.
+    auto layout = std::make_shared<QTextLayout>(text, painter.font());
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    if (r.seen[s].remove(text))
+        --r.seenCount;
+    ++r.lineCount;
+    return r.lines[s].insert(text, std::move(layout))->get();
+}
+
 void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPage& page, int pageCount)
 {
     QPaintDevice* device = painter.device();
@@ -65,6 +147,9 @@ void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPa
     painter.setPen(QPen(Qt::black, qMax(1.0, 0.6 * sx)));
     for (const QLineF& rule : page.rules)
         painter.drawLine(QLineF(rule.x1() * sx, rule.y1() * sy, rule.x2() * sx, rule.y2() * sy));
+    // Left stays left unless the painter lays out right to left (printable ASCII has no
+    // direction of its own to turn it).
+    const bool leftToRight = painter.layoutDirection() != Qt::RightToLeft;
     int current = -1;
     for (const ReportItem& item : page.items) {
         if (item.text.isEmpty())
@@ -76,12 +161,23 @@ void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPa
         }
         const QRectF r(item.rect.x() * sx, item.rect.y() * sy, item.rect.width() * sx, item.rect.height() * sy);
         const QString text = PageCountText(item, pageCount);
+        const int flags = int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine);
         // A text that surely fits is drawn as it is; only one that may not is measured (and
-        // cut with "..."), so most cells are shaped once, by the drawing itself.
-        painter.drawText(r, int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine),
-                         fonts.surelyFits(item.style, text, r.width())
-                             ? text
-                             : fonts.metrics(item.style).elidedText(text, Qt::ElideRight, r.width()));
+        // cut with "..."), so most cells are shaped once, by the drawing itself. A plain
+        // left-aligned one is drawn from its baseline, which spares laying it out as a paragraph.
+        if (!fonts.surelyFits(item.style, text, r.width())) {
+            painter.drawText(r, flags, fonts.metrics(item.style).elidedText(text, Qt::ElideRight, r.width()));
+            continue;
+        }
+        const std::optional<QPointF> line = leftToRight && (item.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft
+            ? fonts.plainLineTopLeft(item.style, text, r)
+            : std::nullopt;
+        if (!line)
+            painter.drawText(r, flags, text);
+        else if (const QTextLayout* shaped = fonts.repeatedLine(item.style, text, painter))
+            shaped->lineAt(0).draw(&painter, *line);   // as the rectangle form draws its line
+        else
+            painter.drawText(fonts.baselineStart(item.style, *line), text);
     }
     painter.restore();
 }

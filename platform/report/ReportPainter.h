@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPointF>
+#include <QRectF>
 #include <memory>
 #include <optional>
 
@@ -12,6 +14,7 @@ class QPainter;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPdfWriter;
+class QTextLayout;
 
 // The fonts of every text style, made once for one device.
 class ReportFonts {
@@ -23,6 +26,20 @@ public:
     // without shaping it: by its length times the widest character it could hold, or for a plain
     // ASCII text by the advances of its characters.
     bool surelyFits(ReportTextStyle style, const QString& text, double width) const;
+    ReportFonts(const ReportFonts&) = delete;
+    ReportFonts& operator=(const ReportFonts&) = delete;
+    ~ReportFonts();
+    // Where the line of `text` goes when it is drawn left-aligned, vertically centred and on one
+    // line in `rect`, for a text that surelyFits the width: its top left corner as the rectangle
+    // form places it. Nothing for a text whose line could be placed otherwise (other than
+    // printable ASCII, taller than the rectangle).
+    std::optional<QPointF> plainLineTopLeft(ReportTextStyle style, const QString& text, const QRectF& rect) const;
+    // Where the baseline of that line starts: drawn at that point the text comes out the same as
+    // drawn in the rectangle, without being laid out for line breaks first.
+    QPointF baselineStart(ReportTextStyle style, const QPointF& lineTopLeft) const;
+    // The line of a plain text in the painter's font, shaped once and kept when the same text is
+    // drawn again (codes, first names, captions repeat down a report); nullptr the first time.
+    const QTextLayout* repeatedLine(ReportTextStyle style, const QString& text, const QPainter& painter) const;
 
 private:
     static constexpr int Styles = int(ReportTextStyle::Total) + 1;
@@ -31,11 +48,15 @@ private:
     QFont fonts_[Styles];
     std::optional<QFontMetricsF> metrics_[Styles];
     double widest_[Styles] = {};        // any character of the font
+    int ascent64_[Styles] = {};         // the font's ascent in 64ths of a dot, as text layout counts
+    double lineHeight_[Styles] = {};    // ascent and descent: the height of one line of the font
     // The advance of each printable ASCII character, which most report texts are made of, and the
     // widest of them; measured when a style first needs them (widestAscii_ negative until then),
     // since measuring every style would cost a first page more.
     mutable double asciiAdvance_[Styles][AsciiCount] = {};
     mutable double widestAscii_[Styles] = {};
+    struct RepeatedTexts;
+    mutable std::unique_ptr<RepeatedTexts> repeated_;
 };
 
 // Paints one page on a painter whose device shows the whole page from its corner. `pageCount`

@@ -2,6 +2,8 @@
 
 #include "database/Currency.h"
 
+#include <algorithm>
+
 // Running totals of one group (or of the whole report).
 struct ReportRowBuilder::Totals {
     QVector<Currency> sums;
@@ -119,15 +121,19 @@ void ReportRowBuilder::add(const QVector<QVariant>& row)
             open_ << Totals(int(def_.columns.size()));
         }
     }
-    ReportRow detail;
-    detail.cells.reserve(columnOf_.size());
-    for (int c : columnOf_)
-        detail.cells << row[c];
-    sink_(detail);
+    // One detail row refilled for every result row: no row is allocated per result row
+    // unless a sink keeps it.
+    detail_.cells.resize(columnOf_.size());
+    for (int c = 0; c < columnOf_.size(); ++c)
+        detail_.cells[c] = row[columnOf_[c]];
+    sink_(detail_);
     for (Totals& t : open_)
         t.add(def_, row, columnOf_);
     grand_->add(def_, row, columnOf_);
-    previous_ = row;
+    // Copied value by value: keeping the row itself would share the cursor's row, which then
+    // copies itself whole when it reads the next one.
+    previous_.resize(row.size());
+    std::copy(row.cbegin(), row.cend(), previous_.begin());
     ++detailCount_;
 }
 

@@ -58,6 +58,7 @@ private:
     QVector<Totals> open_;               // totals of the groups open now, outermost first
     std::unique_ptr<Totals> grand_;
     QVector<QVariant> previous_;
+    ReportRow detail_;                   // the detail row handed on, refilled for each result row
     int detailCount_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "database/DateText.h"
 
 #include <QtTest>
+#include <limits>
 
 class tst_currency : public QObject {
     Q_OBJECT
@@ -53,6 +54,11 @@ private slots:
         QTest::newRow("negative half cent") << qint64(-50) << "-0.01" << "-0.01" << "-0.005";
         QTest::newRow("negative grouped") << qint64(-10000000000LL) << "-1000000.00" << "-1,000,000.00" << "-1000000";
         QTest::newRow("hundred") << qint64(1000000) << "100.00" << "100.00" << "100";
+        QTest::newRow("negative below half cent") << qint64(-49) << "0.00" << "0.00" << "-0.0049";
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << "922337203685477.58"
+                                 << "922,337,203,685,477.58" << "922337203685477.5807";
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << "-922337203685477.58"
+                                  << "-922,337,203,685,477.58" << "-922337203685477.5808";
     }
     void format()
     {
@@ -121,14 +127,24 @@ private slots:
         QTest::newRow("empty mask") << "--/--/----" << QDate();
         QTest::newRow("empty") << "" << QDate();
         QTest::newRow("iso is not this format") << "2024-01-31" << QDate();
+        QTest::newRow("blanks around") << " 12/01/1999 " << QDate(1999, 12, 1);
+        QTest::newRow("signed month as toInt reads it") << "+3/05/2024" << QDate(2024, 3, 5);
+        QTest::newRow("three-digit day") << "01/031/2024" << QDate();
+        QTest::newRow("short year") << "01/31/24" << QDate();
+        QTest::newRow("year zero") << "01/31/0000" << QDate();
+        QTest::newRow("early year") << "07/04/0045" << QDate(45, 7, 4);
+        QTest::newRow("a fourth part") << "01/31/2024/1" << QDate();
+        QTest::newRow("no day") << "01//2024" << QDate();
     }
     void dateTexts()
     {
         QFETCH(QString, text);
         QFETCH(QDate, date);
         QCOMPARE(DateText::toDate(text), date);
-        if (date.isValid())
+        if (date.isValid()) {
+            QCOMPARE(DateText::fromDate(date), date.toString(QStringLiteral("MM/dd/yyyy")));
             QCOMPARE(DateText::toDate(DateText::fromDate(date)), date);
+        }
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -96,6 +98,50 @@ QStringList texts(const ReportPage& page, ReportTextStyle style)
     }
     return out;
 }
+
+// A device that keeps where each text reaches its paint engine, at the PDF's 300 dots per inch:
+// what a PDF writer is given to place.
+class TextPlacements : public QPaintDevice {
+public:
+    struct Placed {
+        QPointF at;
+        QString text;
+    };
+    QVector<Placed> placed;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 2550;
+        case PdmHeight: return 3300;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 300;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextPlacements* device) : QPaintEngine(AllFeatures), device_(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override { device_->placed.append({p, item.text()}); }
+        Type type() const override { return User; }
+
+    private:
+        TextPlacements* device_;
+    };
+    mutable Engine engine_{this};
+};
 
 } // namespace
 
@@ -294,6 +340,53 @@ private slots:
         for (const auto& cell : cells) {
             const double column = (cell.columnMm * 72 / 25.4 - 4) * device.logicalDpiX() / 72;   // less the cell's padding
             QVERIFY2(fonts.surelyFits(ReportTextStyle::Detail, QString::fromLatin1(cell.text), column), cell.text);
+        }
+    }
+
+    // A plain left-aligned cell is drawn from its baseline the first time its text comes, and from
+    // the line kept for it after that, instead of in its rectangle; both must reach the PDF exactly
+    // where the rectangle form puts it, in every style and at places whose centred line falls
+    // between two 64ths of a dot, or the PDF's pages would shift.
+    void plainCellsLandWhereTheirRectangleWouldPutThem()
+    {
+        TextPlacements device;
+        const ReportFonts fonts(&device);
+        ReportPage page;
+        const QStringList cells = {QStringLiteral("B000123"), QStringLiteral("  DELA CRUZ, Jr. & Sons  "), QStringLiteral("ÑIÑA"),
+                                   QStringLiteral("Page 3 of 12")};
+        const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight};
+        for (ReportTextStyle style : {ReportTextStyle::Detail, ReportTextStyle::Caption, ReportTextStyle::Plain,
+                                      ReportTextStyle::Title, ReportTextStyle::GroupHeader, ReportTextStyle::Small}) {
+            // Row tops as the layout gives them (header bands of 19.5 and 13.5 points, rows of 12.75)
+            // and a sweep of odd ones.
+            QVector<double> tops = {75, 101.25, 55.5, 87.75, 36};
+            for (int k = 0; k < 40; ++k)
+                tops << 40 + k * 17.3 + k * 0.0137;
+            for (double top : tops)
+                for (int c = 0; c < cells.size(); ++c)
+                    page.items << ReportItem{QRectF(36 + 3.7 * c, top, 400, ReportStyle::rowHeight(style)), cells[c], aligns[c], style};
+        }
+        {
+            QPainter painter(&device);
+            PaintReportPage(painter, fonts, page, 1);
+        }
+        const QVector<TextPlacements::Placed> painted = device.placed;
+        device.placed.clear();
+        {
+            QPainter painter(&device);
+            const double scale = 300 / 72.0;
+            for (const ReportItem& item : page.items) {
+                painter.setFont(fonts.font(item.style));
+                const QRectF r(item.rect.x() * scale, item.rect.y() * scale, item.rect.width() * scale, item.rect.height() * scale);
+                painter.drawText(r, int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine), item.text);
+            }
+        }
+        QCOMPARE(painted.size(), device.placed.size());
+        QVERIFY(painted.size() >= page.items.size());
+        for (int i = 0; i < painted.size(); ++i) {
+            QCOMPARE(painted[i].text, device.placed[i].text);
+            QCOMPARE(painted[i].at.x(), device.placed[i].at.x());
+            QCOMPARE(painted[i].at.y(), device.placed[i].at.y());
         }
     }
 
