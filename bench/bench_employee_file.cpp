@@ -1,7 +1,8 @@
 // The employee file window displaying employees (offscreen: the boxes, the seventeen
 // descriptions, the four grids, the leave usage and the photograph), against reading the
 // same rows with bare prepared SQL on the same connection, in the same run:
-//   - one employee shown again and again, at each size;
+//   - one employee shown again and again, at each size (in rounds, the display and the bare
+//     read taking turns; the ratio is the median of the rounds');
 //   - a walk through a department with the next button (up to 1,000 employees).
 //   bench_employee_file [sizes...]      (default 1000 100000; SQLite in a temporary folder)
 // With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
@@ -24,11 +25,14 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int Repeats = 200;
+constexpr int Rounds = 10;   // the repeats in rounds, the display and the bare read in turns
 constexpr int WalkLength = 1000;
 
 // What one display reads, by bare SQL: the 201 file, the four tab lists, the leave used,
@@ -147,29 +151,31 @@ frmEmployeeFile& openOn(long viewMode, const QString& key)
 }
 
 // Shows the same employee again and again: each Cancel redisplays the employee in view mode.
-qint64 displayRepeatedly(const QString& empnum)
+qint64 logicAlone(frmEmployeeFile& w)
 {
-    frmEmployeeFile& w = openOn(0, empnum);
-    w.logic().ShownEmpnum = empnum;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < Repeats; ++i)
         w.logic().SetEntryMode(clsEmployeeFile::View);   // the display of the window's logic...
-    const qint64 logicNs = timer.nsecsElapsed();
-    timer.restart();
-    for (int i = 0; i < Repeats; ++i) {
+    return timer.nsecsElapsed();
+}
+
+qint64 display(frmEmployeeFile& w, int times)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < times; ++i) {
         w.logic().SetEntryMode(clsEmployeeFile::View);
         w.refresh();                                       // ...and what the window shows of it
         QCoreApplication::processEvents();
     }
-    const qint64 ns = timer.nsecsElapsed();
-    std::printf("    (of which the logic alone: %.3f ms)\n", logicNs / 1e6 / Repeats);
-    return ns;
+    return timer.nsecsElapsed();
 }
 
 qint64 walk(const QString& department, int steps)
 {
     frmEmployeeFile& w = openOn(1, department);
+    QCoreApplication::processEvents();   // painted once before the walk, as opened
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < steps - 1; ++i) {
@@ -197,16 +203,30 @@ void benchOne(Database& db, const QString& backend, int size, const QString& pho
     const QString one = walkNumbers.first();
     Bare bare = prepareBare(db);
     readBare(bare, QStringList(20, one));
-    const qint64 shown = displayRepeatedly(one);
-    const qint64 read = readBare(bare, QStringList(Repeats, one));
+    frmEmployeeFile& shownWindow = openOn(0, one);
+    shownWindow.logic().ShownEmpnum = one;
+    QCoreApplication::processEvents();   // the window's first paint belongs to its opening, not to a display
+    std::printf("    (of which the logic alone: %.3f ms)\n", logicAlone(shownWindow) / 1e6 / Repeats);
+    // The display and the bare read take turns, round by round, so a busy spell of the machine
+    // falls on both; the ratio is the median of the rounds'.
+    qint64 shown = 0, read = 0;
+    std::vector<double> roundRatios;
+    for (int r = 0; r < Rounds; ++r) {
+        const qint64 s = display(shownWindow, Repeats / Rounds);
+        const qint64 b = readBare(bare, QStringList(Repeats / Rounds, one));
+        shown += s;
+        read += b;
+        roundRatios.push_back(double(s) / double(b));
+    }
+    std::sort(roundRatios.begin(), roundRatios.end());
+    const double ratio = (roundRatios[Rounds / 2 - 1] + roundRatios[Rounds / 2]) / 2;
     // Both sides must find the same descriptions, or they did not do the same work.
-    frmEmployeeFile& shownWindow = *Windows::IfLoaded<frmEmployeeFile>();
     int describedShown = 0;
     for (const QString& d : shownWindow.logic().Description)
         describedShown += !d.isEmpty() && d != QLatin1String("UNKNOWN") ? 1 : 0;
     std::printf("%-10s %7d employees: display %.3f ms, bare SQL %.3f ms per employee; ratio %.2f "
-                "(descriptions found: display %d, bare %lld)\n",
-                qPrintable(backend), size, shown / 1e6 / Repeats, read / 1e6 / Repeats,
+                "(median of %d rounds in turns; of the totals %.2f; descriptions found: display %d, bare %lld)\n",
+                qPrintable(backend), size, shown / 1e6 / Repeats, read / 1e6 / Repeats, ratio, Rounds,
                 double(shown) / double(read), describedShown, lastDescribed);
 
     const int steps = int(walkNumbers.size());
