@@ -113,31 +113,25 @@ std::function<QString(const QString&)>& rightsSource()
     return source;
 }
 
-// "MM/dd/yyyy" with two-digit month and day naming a real day: the shape the record keeps.
-bool isShownDate(const QString& value)
+// What a date box shows is a date: a full "MM/dd/yyyy" (two-digit month and day) naming a
+// real day, the shape the record keeps its dates in.
+bool isDate(const QString& shown)
 {
-    if (value.size() != 10 || value.at(2) != QLatin1Char('/') || value.at(5) != QLatin1Char('/'))
+    if (shown.size() != 10 || shown.at(2) != QLatin1Char('/') || shown.at(5) != QLatin1Char('/'))
         return false;
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (value.at(i).unicode() < '0' || value.at(i).unicode() > '9')
+        if (shown.at(i).unicode() < '0' || shown.at(i).unicode() > '9')
             return false;
-    return DateText::isDate(value);
+    return DateText::isDate(shown);
 }
 
 QString dateText(const QString& value)
 {
     // The record keeps its dates in the shown shape already: no second parse and format.
-    if (isShownDate(value))
+    if (isDate(value))
         return value;
     const QDate d = DisplayFormat::looseDate(value);
     return DateText::fromDate(d);
-}
-
-// What a date box shows is a date: a full "MM/dd/yyyy" naming a real day.
-bool isDate(const QString& shown)
-{
-    static const QRegularExpression full(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d\\d\\d$"));
-    return full.match(shown).hasMatch() && DisplayFormat::looseDate(shown).isValid();
 }
 
 bool isEmptyDate(const QString& shown)
