@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -59,7 +60,7 @@ constexpr DescribedCode DescribedCodes[] = {
     {"EmployeeStatusCode", "objEmployeeStatus"}, {"ReportGroupCode", "objRepGroup"},
     {"SalarySchemeCode", "objPayCycle"},  {"NatureCode", "objSerRemarks"},
     {"SectionCode", "objSectionCode"}};
-constexpr int SharedListCodes = 16;
+constexpr int SharedListCodes = int(std::size(DescribedCodes)) - 1;   // all but the ZIP code
 const QString BareDescriptions = [] {
     QStringList pairs;
     for (int i = 0; i < SharedListCodes; ++i)
@@ -69,30 +70,27 @@ const QString BareDescriptions = [] {
 }();
 const QString BareZipDescription = QStringLiteral("SELECT Code, Description FROM tbcZIPCodes WHERE Code = :z");
 
-qint64 lastDescribed = 0;   // descriptions the bare read found for one employee
-
 struct Bare {
     std::vector<std::unique_ptr<QSqlQuery>> queries;
     std::unique_ptr<QSqlQuery> description;
     std::unique_ptr<QSqlQuery> zipDescription;
+    qint64 described = 0;   // the descriptions the last read found for one employee
 };
 
 Bare prepareBare(Database& db)
 {
     QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
-    Bare bare;
-    for (const char* sql : BareQueries) {
+    const auto prepared = [&conn](const QString& sql) {
         auto q = std::make_unique<QSqlQuery>(conn);
         q->setForwardOnly(true);
-        q->prepare(QLatin1String(sql));
-        bare.queries.push_back(std::move(q));
-    }
-    bare.description = std::make_unique<QSqlQuery>(conn);
-    bare.description->setForwardOnly(true);
-    bare.description->prepare(BareDescriptions);
-    bare.zipDescription = std::make_unique<QSqlQuery>(conn);
-    bare.zipDescription->setForwardOnly(true);
-    bare.zipDescription->prepare(BareZipDescription);
+        q->prepare(sql);
+        return q;
+    };
+    Bare bare;
+    for (const char* sql : BareQueries)
+        bare.queries.push_back(prepared(QLatin1String(sql)));
+    bare.description = prepared(BareDescriptions);
+    bare.zipDescription = prepared(BareZipDescription);
     return bare;
 }
 
@@ -134,7 +132,7 @@ qint64 readBare(Bare& bare, const QStringList& numbers)
     const qint64 ns = timer.nsecsElapsed();
     if (cells == 0 || described == 0)
         std::printf("(no cells or descriptions read)\n");
-    lastDescribed = numbers.isEmpty() ? 0 : described / numbers.size();
+    bare.described = numbers.isEmpty() ? 0 : described / numbers.size();
     return ns;
 }
 
@@ -227,7 +225,7 @@ void benchOne(Database& db, const QString& backend, int size, const QString& pho
     std::printf("%-10s %7d employees: display %.3f ms, bare SQL %.3f ms per employee; ratio %.2f "
                 "(median of %d rounds in turns; of the totals %.2f; descriptions found: display %d, bare %lld)\n",
                 qPrintable(backend), size, shown / 1e6 / Repeats, read / 1e6 / Repeats, ratio, Rounds,
-                double(shown) / double(read), describedShown, lastDescribed);
+                double(shown) / double(read), describedShown, bare.described);
 
     const int steps = int(walkNumbers.size());
     const qint64 walked = walk(department, steps);
