@@ -18,11 +18,17 @@
 
 namespace {
 
+// The chooser's colours are set on palettes, not style sheets: it is on the way to the main
+// window at every start, and a style sheet costs its parse and a styled repaint of each widget.
+// Both roles, as a style sheet's background sets them: the button's face and its rim.
 QPushButton* chooserButton(const QString& caption, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
     b->setFixedSize(86, 42);   // 1290 x 630 twips
-    b->setStyleSheet(WindowColours::buttonStyle());
+    QPalette face = b->palette();
+    face.setColor(QPalette::Button, WindowColours::ButtonFace);
+    face.setColor(QPalette::Window, WindowColours::ButtonFace);
+    b->setPalette(face);
     return b;
 }
 
@@ -37,13 +43,20 @@ frmSelectCompany::frmSelectCompany(QWidget* parent)
     setFixedSize(378, 307);   // 5670 x 4605 twips
 
     auto* lblCompanyList = new QLabel(QStringLiteral("COMPANY LIST"), this);
-    lblCompanyList->setStyleSheet(QStringLiteral("background-color: %1; color: white; padding: 4px;")
-                                      .arg(WindowColours::rgb(WindowColours::TitleStripBackground)));
     // Spelt as the main window's menu spells it: the face is not installed on most machines,
     // and the font database looks up a stand-in once per spelling.
     QFont bold(QStringLiteral("Ms Sans Serif"), 12);
     bold.setBold(true);
     lblCompanyList->setFont(bold);
+    // White on the title strip's blue, 4 pixels inside it, the text indented half an "x" as a
+    // framed label indents it.
+    QPalette strip = lblCompanyList->palette();
+    strip.setColor(QPalette::Window, WindowColours::TitleStripBackground);
+    strip.setColor(QPalette::WindowText, Qt::white);
+    lblCompanyList->setPalette(strip);
+    lblCompanyList->setAutoFillBackground(true);
+    lblCompanyList->setMargin(4);
+    lblCompanyList->setIndent(QFontMetrics(bold).horizontalAdvance(QLatin1Char('x')) / 2);
 
     mshList_->setColumnCount(2);
     mshList_->setHorizontalHeaderLabels({QStringLiteral("CODE"), QStringLiteral("COMPANY NAME")});

@@ -82,6 +82,5 @@ inline QString hoverButtonStyle(const QString& name)
         .arg(name, rgb(ButtonFace), rgb(ButtonBorder), rgb(DescriptionBackground), rgb(FrameCaption),
              rgb(DisabledButtonText));
 }
-inline QString buttonStyle() { return QStringLiteral("background-color: %1;").arg(rgb(ButtonFace)); }
 
 } // namespace WindowColours

@@ -5,6 +5,7 @@
 #include "database/DatabaseError.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/clsPayrollSetup.h"
@@ -480,6 +481,33 @@ private slots:
         QCOMPARE(beta.CompanyName(), QStringLiteral("BETA HOSPITAL"));
         QCOMPARE(beta.Street(), QString());
         SelectedCompanyCode.clear();
+    }
+
+    // The chooser's colours come from palettes: it paints pixel for pixel as it did with the
+    // style sheets it had (the title strip's blue with its padding, the buttons' face and rim).
+    void chooserLooksAsWithStyleSheets()
+    {
+        frmSelectCompany chooser;
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        const QImage painted = chooser.grab().toImage();
+
+        QLabel* strip = nullptr;
+        for (QLabel* l : chooser.findChildren<QLabel*>())
+            if (l->text() == QLatin1String("COMPANY LIST"))
+                strip = l;
+        QVERIFY(strip);
+        strip->setPalette(QPalette());
+        strip->setAutoFillBackground(false);
+        strip->setMargin(0);
+        strip->setIndent(-1);
+        strip->setStyleSheet(QStringLiteral("background-color: %1; color: white; padding: 4px;")
+                                 .arg(WindowColours::rgb(WindowColours::TitleStripBackground)));
+        for (QPushButton* b : {chooser.cmdSave(), chooser.cmdExit()}) {
+            b->setPalette(QPalette());
+            b->setStyleSheet(QStringLiteral("background-color: %1;").arg(WindowColours::rgb(WindowColours::ButtonFace)));
+        }
+        QCOMPARE(chooser.grab().toImage(), painted);
     }
 
     void restoreAndCustomCalendarStatus()
