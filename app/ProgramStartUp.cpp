@@ -6,6 +6,7 @@
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/lookup/clsTabulon.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
@@ -49,6 +50,7 @@ void unloadMainWindow()
 StartUpResult run()
 {
     WireProgramParts();
+    ProgramStyle::install();
     // 1-2. Sign-on.
     objCurrentUser = std::make_unique<clsCurrentUser>(PayrollConnection());
     objCurrentUser->setPasswordDeptCode(QStringLiteral("HR"));

@@ -1,0 +1,18 @@
+#pragma once
+// The program's style: the platform's own, but the menu bar's overflow button takes its icon
+// when the button is first drawn, not when a menu bar is made. Reading that icon's file starts
+// every image format plugin there is (over a millisecond at each start of the program), and
+// the button shows only when the menu does not fit across the window.
+
+#include <QProxyStyle>
+
+class ProgramStyle final : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    // Makes it the application's style, once for each application object.
+    static void install();
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};

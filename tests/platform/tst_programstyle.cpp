@@ -1,0 +1,45 @@
+// The program's style draws what the platform's style draws; the menu bar's overflow button
+// still shows its icon, read only when the button is drawn.
+
+#include "platform/ui/ProgramStyle.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QtTest>
+
+class tst_programstyle : public QObject {
+    Q_OBJECT
+
+    // A window too narrow for its menus, as it is painted; its overflow button must show.
+    static QImage overflowingMenuWindow(bool* overflowShown)
+    {
+        QMainWindow window;
+        for (int i = 0; i < 12; ++i)
+            window.menuBar()->addMenu(QStringLiteral("&Menu %1").arg(i))->addAction(QStringLiteral("Entry"));
+        window.resize(180, 120);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return {};
+        auto* overflow = window.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        *overflowShown = overflow && overflow->isVisible();
+        return window.grab().toImage();
+    }
+
+private slots:
+    void overflowButtonLooksAsThePlatformStyleDrawsIt()
+    {
+        bool shown = false;
+        const QImage platform = overflowingMenuWindow(&shown);
+        QVERIFY(shown);
+        ProgramStyle::install();
+        QVERIFY(qobject_cast<ProgramStyle*>(QApplication::style()));
+        const QImage program = overflowingMenuWindow(&shown);
+        QVERIFY(shown);
+        QCOMPARE(program, platform);
+    }
+};
+
+QTEST_MAIN(tst_programstyle)
+#include "tst_programstyle.moc"
