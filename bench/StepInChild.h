@@ -44,14 +44,6 @@ inline void runOnce(const QString& program, const QStringList& args, Measure& m)
     m.kb = qMax(m.kb, parts[1].toLong());
 }
 
-inline Measure measure(const QString& program, const QStringList& args, int rounds)
-{
-    Measure m;
-    for (int i = 0; i < rounds; ++i)
-        runOnce(program, args, m);
-    return m;
-}
-
 // Two steps measured in turns (a, b, a, b, ...), so a spell of load from elsewhere on the
 // machine falls on both alike instead of on whichever ran its rounds then.
 inline std::pair<Measure, Measure> measureInTurns(const QString& program, const QStringList& a, const QStringList& b, int rounds)

@@ -154,15 +154,15 @@ int main(int argc, char** argv)
     }
 
     const QString self = app.applicationFilePath();
-    std::printf("employees: %d, first %d rows (every row where said), best of %d runs, each in a process of its own\n", employees, FirstRows, Rounds);
+    std::printf("employees: %d, first %d rows (every row where said), best of %d runs, each in a process of its own, ours and bare in turns\n", employees, FirstRows, Rounds);
     std::printf("%-28s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
     const char* steps[][2] = {{"selection", "employee selection list"},
                               {"selection-all", "selection list, every row"},
                               {"lookup", "lookup list of employees"}};
     for (const auto& [step, label] : steps) {
-        const StepInChild::Measure ours = StepInChild::measure(self, {QStringLiteral("--step"), QLatin1String(step), url}, Rounds);
-        const StepInChild::Measure bare = StepInChild::measure(self, {QStringLiteral("--step"), QLatin1String(step) + QStringLiteral("-bare"), url},
-                                                                Rounds);
+        const auto [ours, bare] = StepInChild::measureInTurns(self, {QStringLiteral("--step"), QLatin1String(step), url},
+                                                              {QStringLiteral("--step"), QLatin1String(step) + QStringLiteral("-bare"), url},
+                                                              Rounds);
         std::printf("%-28s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx\n", label, ours.ms, bare.ms, ours.ms / bare.ms, ours.kb,
                     bare.kb, double(ours.kb) / double(bare.kb));
     }
