@@ -17,9 +17,13 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
+
+constexpr int Rounds = 3;
 
 struct TableRows {
     QString table;
@@ -98,30 +102,64 @@ qint64 insertBare(QSqlDatabase conn, const QList<TableRows>& tables)
     return timer.nsecsElapsed();
 }
 
-void benchOne(const QString& generatorUrl, const QString& bareUrl, const QString& backend, int size)
+struct Round {
+    qint64 generator = 0;
+    qint64 bare = 0;
+    qint64 rows = 0;
+    qint64 tables = 0;
+};
+
+// One round: the generator writes a fresh database, then the same rows go bare into another.
+Round runRound(const QString& generatorUrl, const QString& bareUrl, int size)
 {
     std::unique_ptr<Database> generated = Database::open(generatorUrl);
     std::unique_ptr<Database> bare = Database::open(bareUrl);
     SampleDataOptions options;
     options.employees = size;
     options.seed = 7;
+    Round r;
     QElapsedTimer timer;
     timer.start();
     GenerateSampleData(*generated, options);
-    const qint64 generator = timer.nsecsElapsed();
+    r.generator = timer.nsecsElapsed();
 
     const QList<TableRows> tables = writtenRows(QSqlDatabase::database(generated->connectionName()),
                                                 QSqlDatabase::database(bare->connectionName()));
-    qint64 rows = 0;
     for (const TableRows& t : tables)
-        rows += t.rows.size();
-    const qint64 bareNs = insertBare(QSqlDatabase::database(bare->connectionName()), tables);
-    std::printf("%-10s %7d employees, %8lld rows in %2lld tables: generator %8.1f ms, bare inserts %8.1f ms; ratio %.2f\n",
-                qPrintable(backend), size, rows, qint64(tables.size()), generator / 1e6, bareNs / 1e6,
-                double(generator) / double(bareNs));
-    std::fflush(stdout);
+        r.rows += t.rows.size();
+    r.tables = tables.size();
+    r.bare = insertBare(QSqlDatabase::database(bare->connectionName()), tables);
     generated->dropOwnSchema();
     bare->dropOwnSchema();
+    return r;
+}
+
+template <typename T>
+T median(QList<T> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+// Three rounds, the generator and the bare inserts of a round one after the other, so that the
+// machine's drift from one moment to the next falls on both alike; the medians are printed.
+// `urlOf(kind, round)` names a fresh database for each.
+void benchOne(const std::function<QString(const QString&, int)>& urlOf, const QString& backend, int size)
+{
+    QList<qint64> generator, bare;
+    QList<double> ratios;
+    Round last;
+    for (int i = 0; i < Rounds; ++i) {
+        last = runRound(urlOf(QStringLiteral("generated"), i), urlOf(QStringLiteral("bare"), i), size);
+        generator << last.generator;
+        bare << last.bare;
+        ratios << double(last.generator) / double(last.bare);
+    }
+    const qint64 g = median(generator), b = median(bare);
+    std::printf("%-10s %7d employees, %8lld rows in %2lld tables: generator %8.1f ms, bare inserts %8.1f ms; ratio %.2f "
+                "(of the rounds: median %.2f)\n",
+                qPrintable(backend), size, last.rows, last.tables, g / 1e6, b / 1e6, double(g) / double(b), median(ratios));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -134,15 +172,18 @@ int main(int argc, char** argv)
         sizes << a.toInt();
     if (sizes.isEmpty())
         sizes = {1000};
-    std::printf("Writing the sample database (employees with their histories, code lists, companies, pay tables)\n");
+    std::printf("Writing the sample database (employees with their histories, code lists, companies, pay tables), "
+                "medians of %d rounds\n", Rounds);
     for (int size : sizes) {
         QTemporaryDir dir;
-        benchOne(QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("generated.sqlite")),
-                 QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("bare.sqlite")), QStringLiteral("SQLite"), size);
+        benchOne([&dir](const QString& kind, int round) {
+            return QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("%1-%2.sqlite").arg(kind).arg(round));
+        }, QStringLiteral("SQLite"), size);
         const QString pg = qEnvironmentVariable("PERSONNEL_BENCH_PG");
         if (!pg.isEmpty())
-            benchOne(withSchema(pg, QStringLiteral("bench_sample_%1").arg(size)),
-                     withSchema(pg, QStringLiteral("bench_bare_%1").arg(size)), QStringLiteral("PostgreSQL"), size);
+            benchOne([&pg, size](const QString& kind, int round) {
+                return withSchema(pg, QStringLiteral("bench_%1_%2_%3").arg(kind).arg(size).arg(round));
+            }, QStringLiteral("PostgreSQL"), size);
     }
     return 0;
 }

@@ -396,12 +396,14 @@ void WriteSampleCompanySetup(Database& db)
     try { previous = &PayrollConnection(); } catch (...) {}
     SetPayrollConnection(&db);
     try {
-        WriteSampleCodeLists(db);
+        // One transaction for the whole set-up: each code, company and profile written on its
+        // own would be a commit of its own, and a commit waits for the disk.
         Transaction tx(db);
+        WriteSampleCodeLists(db);
         writeSampleSalaryTables(db);
         writeSampleTaxTable(db);
-        tx.commit();
         writeSampleProfiles();
+        tx.commit();
     } catch (...) {
         SetPayrollConnection(previous);
         throw;
@@ -449,7 +451,7 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
     Dice dice(options.seed);
     WriteSampleCompanySetup(db);
     clsEmployeeProfile profile;
-    constexpr int Batch = 500;
+    constexpr int Batch = 5000;
     try {
         for (int done = 0; done < options.employees;) {
             Transaction tx(db);

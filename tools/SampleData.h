@@ -28,6 +28,6 @@ void WriteSampleCodeLists(Database& db);
 void WriteSampleCompanySetup(Database& db);
 
 // Writes the company set-up (WriteSampleCompanySetup), then the sample employees, into db (which becomes the
-// program's connection while it runs), in transactions of a few hundred employees. progress, when given, hears the count written.
+// program's connection while it runs), in transactions of a few thousand employees. progress, when given, hears the count written.
 void GenerateSampleData(Database& db, const SampleDataOptions& options,
                         const std::function<void(int)>& progress = {});
