@@ -7,11 +7,13 @@
 // the wait for that timer and the splash's own painting are its display all the same).
 // The answers a person gives (password, company, reminder) come at once. Each start is a fresh
 // process timed from main() to the first paint of its main window, as a person starting it sees.
-//   bench_startup [employees...]      (default 1000; e.g. 10000 100000; SQLite)
+//   bench_startup [employees...]      (default 1000; e.g. 10000 100000)
+// With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
 
 #include "SampleData.h"
 #include "app/ProgramStartUp.h"
 #include "database/Database.h"
+#include "database/DatabaseUrl.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/login/SignOnPrompt.h"
 #include "platform/login/UserStore.h"
@@ -157,16 +159,31 @@ int programChild(const QString& url, const QElapsedTimer& sinceMain)
     return result == StartUpResult::Running && verified ? 0 : 1;
 }
 
-// A bare window over the same file: open it, one query, show a window, first paint.
-int bareChild(const QString& file, const QElapsedTimer& sinceMain)
+// A bare window over the same database: open it, one query, show a window, first paint.
+int bareChild(const QString& url, const QElapsedTimer& sinceMain)
 {
+    const DatabaseUrl address = DatabaseUrl::parse(url);
     qint64 employees = 0;
     {
-        QSqlDatabase conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
-        conn.setDatabaseName(file);
+        QSqlDatabase conn;
+        QString table = QStringLiteral("tbpMaster");
+        if (address.backend == Backend::SQLite) {
+            conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
+            conn.setDatabaseName(address.path);
+        } else {
+            conn = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bare"));
+            conn.setDatabaseName(address.database);
+            conn.setUserName(address.user);
+            conn.setHostName(address.host);
+            if (address.port > 0)
+                conn.setPort(address.port);
+            // The address's schema was checked to be a plain name when it was read.
+            if (!address.schema.isEmpty())
+                table = address.schema + QLatin1Char('.') + table;
+        }
         conn.open();
         QSqlQuery q(conn);
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM tbpMaster"));
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table);
         if (q.next())
             employees = q.value(0).toLongLong();
         QMainWindow window;
@@ -201,34 +218,35 @@ qint64 splashDisplay()
     return timer.nsecsElapsed();
 }
 
-void benchOne(int size)
+// A sample of `size` employees (no histories) with the two bench users at `url`.
+void makeSample(const QString& url, int size)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("startup.sqlite"));
-    const QString url = QStringLiteral("sqlite:") + file;
-    {
-        std::unique_ptr<Database> db = Database::open(url);
-        SampleDataOptions options;
-        options.employees = size;
-        options.histories = false;
-        GenerateSampleData(*db, options);
-        SetUpUser(*db, UserCode, QStringLiteral("BENCH, USER"), QStringLiteral("HR"), QStringLiteral("AA"), Password);
-        SetUpUser(*db, CheckedUserCode, QStringLiteral("BENCH, CHECKED"), QStringLiteral("HR"), QStringLiteral("AA"), Password);
-        // The timed user's hash is made with the cheapest Argon2id settings, so the sign-on in
-        // the timed start-up costs a query; the deliberate check is timed apart on a user
-        // whose hash has the program's own settings.
-        char hash[crypto_pwhash_STRBYTES];
-        const QByteArray pw = Password.toUtf8();
-        if (crypto_pwhash_str(hash, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_MIN,
-                              crypto_pwhash_MEMLIMIT_MIN) != 0)
-            std::printf("(no cheap hash)\n");
-        QSqlQuery q(QSqlDatabase::database(db->connectionName()));
-        q.prepare(QStringLiteral("UPDATE tbpPersonnelUsers SET PasswordHash = ? WHERE UserID = ?"));
-        q.addBindValue(QString::fromLatin1(hash));
-        q.addBindValue(UserCode);
-        q.exec();
-    }
-    // Warm the file cache once, then cold starts of each in turns, a round being one of each:
+    std::unique_ptr<Database> db = Database::open(url);
+    SampleDataOptions options;
+    options.employees = size;
+    options.histories = false;
+    GenerateSampleData(*db, options);
+    SetUpUser(*db, UserCode, QStringLiteral("BENCH, USER"), QStringLiteral("HR"), QStringLiteral("AA"), Password);
+    SetUpUser(*db, CheckedUserCode, QStringLiteral("BENCH, CHECKED"), QStringLiteral("HR"), QStringLiteral("AA"), Password);
+    // The timed user's hash is made with the cheapest Argon2id settings, so the sign-on in
+    // the timed start-up costs a query; the deliberate check is timed apart on a user
+    // whose hash has the program's own settings.
+    char hash[crypto_pwhash_STRBYTES];
+    const QByteArray pw = Password.toUtf8();
+    if (crypto_pwhash_str(hash, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_MIN,
+                          crypto_pwhash_MEMLIMIT_MIN) != 0)
+        std::printf("(no cheap hash)\n");
+    QSqlQuery q(QSqlDatabase::database(db->connectionName()));
+    q.prepare(QStringLiteral("UPDATE tbpPersonnelUsers SET PasswordHash = ? WHERE UserID = ?"));
+    q.addBindValue(QString::fromLatin1(hash));
+    q.addBindValue(UserCode);
+    q.exec();
+}
+
+void benchOne(const QString& url, const QString& backend, int size)
+{
+    makeSample(url, size);
+    // Warm the caches once, then cold starts of each in turns, a round being one of each:
     // the machine's speed drifts from one moment to the next, and the two starts of a round
     // meet the same drift.
     coldStart(QStringLiteral("program"), url);
@@ -236,7 +254,7 @@ void benchOne(int size)
     QList<double> roundRatios;
     for (int i = 0; i < Rounds; ++i) {
         const auto [p, pw] = coldStart(QStringLiteral("program"), url);
-        const qint64 b = coldStart(QStringLiteral("bare"), file).first;
+        const qint64 b = coldStart(QStringLiteral("bare"), url).first;
         program << p;
         password << pw;
         bare << b;
@@ -245,9 +263,9 @@ void benchOne(int size)
     }
     const qint64 p = median(program), b = median(bare), pw = median(password);
     std::sort(roundRatios.begin(), roundRatios.end());
-    std::printf("SQLite     %7d employees: start-up %7.1f ms (password check apart: %6.1f ms); "
+    std::printf("%-10s %7d employees: start-up %7.1f ms (password check apart: %6.1f ms); "
                 "bare window %6.1f ms; ratio %.2f (of the rounds: median %.2f)\n",
-                size, p / 1e6, pw / 1e6, b / 1e6, double(p) / double(b),
+                qPrintable(backend), size, p / 1e6, pw / 1e6, b / 1e6, double(p) / double(b),
                 roundRatios.isEmpty() ? 0.0 : roundRatios.at(roundRatios.size() / 2));
     std::fflush(stdout);
 }
@@ -272,7 +290,18 @@ int main(int argc, char** argv)
     std::printf("Start-up to the main window, against a bare window on the same database (medians of %d rounds)\n", Rounds);
     std::printf("The splash's own display time, apart: %.0f ms\n", splashDisplay() / 1e6);
     std::fflush(stdout);
-    for (int size : sizes)
-        benchOne(size);
+    for (int size : sizes) {
+        {
+            QTemporaryDir dir;
+            benchOne(QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("startup.sqlite")), QStringLiteral("SQLite"), size);
+        }
+        const QString pg = qEnvironmentVariable("PERSONNEL_BENCH_PG");
+        if (!pg.isEmpty()) {
+            const QString url = pg + (pg.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?"))
+                                + QStringLiteral("schema=bench_startup_%1").arg(size);
+            benchOne(url, QStringLiteral("PostgreSQL"), size);
+            Database::open(url)->dropOwnSchema();
+        }
+    }
     return 0;
 }
