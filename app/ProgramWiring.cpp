@@ -1,5 +1,6 @@
 #include "ProgramWiring.h"
 
+#include "appraisal/AppraisalWindows.h"
 #include "employee/EmployeeWindows.h"
 #include "employee/clsEmployeeProfile.h"
 #include "history/HistoryWindows.h"
@@ -49,5 +50,6 @@ void RegisterProgramWindows()
     RegisterStartupWindows();
     RegisterEmployeeWindows();
     RegisterHistoryWindows();
+    RegisterAppraisalWindows();
     RegisterMainWindowWindows();
 }

@@ -36,15 +36,51 @@ void FlexGridModel::setHeaderText(int column, const QString& text)
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+void FlexGridModel::setColumnCount(int count)
+{
+    count = qMax(0, count);
+    if (count == header_.size())
+        return;
+    beginResetModel();
+    header_.resize(count);
+    for (QStringList& row : rows_)
+        row.resize(count);
+    endResetModel();
+}
+
+void FlexGridModel::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0)
+        return;
+    if (column >= alignments_.size())
+        alignments_.resize(column + 1);
+    alignments_[column] = alignment;
+    if (column < header_.size()) {
+        emit headerDataChanged(Qt::Horizontal, column, column);
+        if (!rows_.isEmpty())
+            emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column), {Qt::TextAlignmentRole});
+    }
+}
+
 QVariant FlexGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole) {
+        const Qt::Alignment a = alignments_.value(index.column());
+        return a ? QVariant(int(a)) : QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return cell(index.row(), index.column());
 }
 
 QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal) {
+        const Qt::Alignment a = alignments_.value(section);
+        return a ? QVariant(int(a)) : QVariant();
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)

@@ -21,6 +21,11 @@ public:
     QString cell(int row, int column) const { return rows_.value(row).value(column); }
     void setCell(int row, int column, const QString& text);
     void setHeaderText(int column, const QString& text);
+    // Keeps the first `count` columns, or adds blank ones up to it; the rows stay.
+    void setColumnCount(int count);
+    // How a column's header and cells sit in their cells; it stays with the column's number
+    // when the table is replaced.
+    void setColumnAlignment(int column, Qt::Alignment alignment);
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(header_.size()); }
@@ -30,6 +35,7 @@ public:
 private:
     QStringList header_;
     QVector<QStringList> rows_;
+    QVector<Qt::Alignment> alignments_;   // by column; none set: the view's own
 };
 
 class FlexGrid : public QTableView {
@@ -53,6 +59,10 @@ public:
     // Column widths in twips, as layouts give them; 0 hides the column.
     long long ColWidth(int column) const;
     void setColWidth(int column, long long twips);
+    // The number of columns: fewer drops the last ones, more adds blank ones.
+    void setCols(int count) { model_->setColumnCount(count); }
+    // The alignment of a column's header and cells alike.
+    void setColAlignment(int column, Qt::Alignment alignment) { model_->setColumnAlignment(column, alignment); }
 
     // The width the columns can fill, in pixels: inside the frame, less a vertical scroll
     // bar when the rows need one.

@@ -1,0 +1,62 @@
+#include "frmEvaluationList.h"
+
+#include "modEvaluationList.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/ui/modGridFunctions.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+frmEvaluationList::frmEvaluationList(QWidget* parent) : QWidget(parent), mshList_(new FlexGrid(this))
+{
+    setObjectName(QStringLiteral("frmEvaluationList"));
+    mshList_->setObjectName(QStringLiteral("mshList"));
+    setFixedSize(Twips::size(11610, 5925));
+    Twips::place(mshList_, 60, 60, 11475, 5805);
+
+    const QString category = Windows::PropertiesOf<frmEvaluationList>().strCategory;
+    SetupListGrid(category);
+    if (const EvaluationList::DueList* list = EvaluationList::ListFor(category))
+        FillGrid(*mshList_, EvaluationList::ReadList(category), list->visibleColumns, QString());
+    // Again: the fixed widths and alignments over the sizes the fill chose.
+    SetupListGrid(category);
+}
+
+void frmEvaluationList::SetupListGrid(const QString& category)
+{
+    mshList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const QVector<EvaluationList::GridColumn> columns = EvaluationList::GridColumns(category);
+    mshList_->setCols(int(columns.size()));
+    for (int c = 0; c < columns.size(); ++c) {
+        mshList_->setColWidth(c, columns[c].twips);
+        mshList_->setColAlignment(c, columns[c].centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void frmEvaluationList::Open(QMdiArea* area)
+{
+    if (frmEvaluationList* open = Windows::IfLoaded<frmEvaluationList>(); open && open->isVisible()) {
+        Windows::bringForward(open);
+        return;
+    }
+    frmEvaluationList& window = Windows::Default<frmEvaluationList>();
+    QWidget* frame = &window;
+    if (area) {
+        // A fixed dialog border: a close box, no minimise or maximise button.
+        QMdiSubWindow* sub = area->addSubWindow(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                             | Qt::WindowCloseButtonHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->adjustSize();
+        frame = sub;
+    } else {
+        window.setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // Across the main window's middle, a quarter of the way down, by its own designed size.
+    if (const QWidget* main = MainWindowArea::Window())
+        frame->move(main->width() / 2 - window.width() / 2, main->height() / 4 - window.height() / 4);
+    frame->show();
+    Windows::bringForward(&window);
+}

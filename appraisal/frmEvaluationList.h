@@ -1,0 +1,33 @@
+#pragma once
+// The due list window: the employees due for regularization, contract renewal or PRC renewal,
+// read-only, inside the main window. Its opener sets the category (strCategory) and the
+// caption, then shows it; the list is read once, when the window loads.
+
+#include <QWidget>
+
+class FlexGrid;
+class QMdiArea;
+
+class frmEvaluationList : public QWidget {
+    Q_OBJECT
+public:
+    struct Properties {
+        QString strCategory;
+    };
+
+    // Loads the window: reads the list of the category set beforehand.
+    explicit frmEvaluationList(QWidget* parent = nullptr);
+
+    // Shows the default window in the main window's area (or on its own without one), or
+    // brings the open one forward; it unloads when closed.
+    static void Open(QMdiArea* area);
+
+    FlexGrid* mshList() const { return mshList_; }
+
+private:
+    // Lays the grid out for the category: a header row, whole-row selection, the category's
+    // columns with their fixed widths and alignments.
+    void SetupListGrid(const QString& category);
+
+    FlexGrid* mshList_;
+};

@@ -1,0 +1,60 @@
+#include "modEvaluationList.h"
+
+#include "database/Database.h"
+#include "startup/modPersonnel.h"
+
+#include <array>
+
+namespace EvaluationList {
+
+namespace {
+
+const std::array<DueList, 3> Lists = {{
+    {QStringLiteral("EVALUATION"), QStringLiteral("LIST OF EMPLOYEES FOR REGULARIZATION"), QStringLiteral("(0)(1)(2)(3)(4)(5)")},
+    {QStringLiteral("CONTRACT"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT"), QStringLiteral("(0)(1)(2)(3)(4)(5)")},
+    {QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"), QStringLiteral("(0)(1)(2)(3)(4)")},
+}};
+
+// Column widths in twips; the sixth only where the grid has six columns.
+constexpr std::array<int, 6> ColumnTwips = {1000, 2500, 2500, 2000, 1650, 1800};
+
+Recordset run(const QString& procedure)
+{
+    return PayrollConnection().run(Statement(procedure));
+}
+
+} // namespace
+
+const DueList* ListFor(const QString& category)
+{
+    for (const DueList& list : Lists)
+        if (list.category == category)
+            return &list;
+    return nullptr;
+}
+
+Recordset GetEvaluationList() { return run(QStringLiteral("sp_GetEmployeeForEvaluatonList")); }
+Recordset GetExpiringContractList() { return run(QStringLiteral("sp_GetEmployeeExpiringContractList")); }
+Recordset GetExpiringPRCList() { return run(QStringLiteral("sp_GetEmployeeExpiringPRCList")); }
+
+Recordset ReadList(const QString& category)
+{
+    if (category == QLatin1String("EVALUATION"))
+        return GetEvaluationList();
+    if (category == QLatin1String("CONTRACT"))
+        return GetExpiringContractList();
+    if (category == QLatin1String("PRC"))
+        return GetExpiringPRCList();
+    return {};
+}
+
+QVector<GridColumn> GridColumns(const QString& category)
+{
+    const int count = category == QLatin1String("PRC") ? 5 : 6;
+    QVector<GridColumn> columns;
+    for (int c = 0; c < count; ++c)
+        columns << GridColumn{ColumnTwips[size_t(c)], c >= 4};
+    return columns;
+}
+
+} // namespace EvaluationList

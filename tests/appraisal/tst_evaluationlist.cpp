@@ -1,0 +1,164 @@
+// The due list window: each category's list in its grid (columns, widths, alignments), an empty
+// list, an unknown category, and a second opening while it is open.
+#include "app/ProgramWiring.h"
+#include "appraisal/frmEvaluationList.h"
+#include "appraisal/modEvaluationList.h"
+#include "database/Database.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/modGridFunctions.h"
+#include "startup/clsPayrollSetup.h"
+#include "startup/modPersonnel.h"
+#include "support/TestDatabase.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+namespace {
+
+const QDate today = QDate::currentDate();
+
+void addEmployee(Database& db, const QString& empnum, const QDate& prcExpiry, const QDate& contractEnd,
+                 const QDate& probation)
+{
+    db.run(Statement("EmployeeNameSave").text(empnum).text("LAST" + empnum).text("FIRST").text("").text("ER"));
+    db.run(Statement("EmployeeDueDatesSave").text(empnum).date(prcExpiry).date(contractEnd).date(probation)
+               .date({}).date({}).text("A"));
+}
+
+// Opens the window as the main window's openers do: category, caption, show.
+frmEvaluationList& open(const QString& category, const QString& caption)
+{
+    MenuWindow* w = WindowCatalogue::Find(QStringLiteral("frmEvaluationList"));
+    if (!w)
+        qFatal("frmEvaluationList is not registered");
+    w->SetProperty(QStringLiteral("strCategory"), category);
+    w->SetCaption(caption);
+    w->Show(false);
+    return Windows::Default<frmEvaluationList>();
+}
+
+Qt::Alignment alignment(const FlexGrid& grid, int column, bool header)
+{
+    const QVariant v = header ? grid.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)
+                              : grid.model()->data(grid.model()->index(0, column), Qt::TextAlignmentRole);
+    return Qt::Alignment(v.toInt());
+}
+
+} // namespace
+
+class tst_evaluationlist : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterProgramWindows(); }
+    void cleanup() { Windows::Unload<frmEvaluationList>(); }
+
+    void eachCategoryInItsGrid_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("regularization") << "EVALUATION" << 1 << 6;
+        QTest::newRow("contract") << "CONTRACT" << 2 << 6;
+        QTest::newRow("PRC") << "PRC" << 2 << 5;
+        QTest::newRow("unknown category: empty, six columns") << "prc" << 0 << 6;
+    }
+    void eachCategoryInItsGrid()
+    {
+        QFETCH(QString, category);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        TestDatabase t;
+        addEmployee(t.db(), "000001", today.addYears(-1), {}, {});
+        addEmployee(t.db(), "000002", today.addDays(30), today.addDays(7), today.addMonths(-7));
+        addEmployee(t.db(), "000003", {}, today, {});
+        // Several companies: the window still asks for every company's employees.
+        objPayrollSetup().setIsMultipleCompany(QStringLiteral("1"));
+        SelectedCompanyCode = QStringLiteral("B");
+        const QStringList& ran = t.recordStatements();
+
+        frmEvaluationList& w = open(category, QStringLiteral("A CAPTION"));
+        objPayrollSetup().setIsMultipleCompany(QString());
+        SelectedCompanyCode.clear();
+        QCOMPARE(w.windowTitle(), QStringLiteral("A CAPTION"));
+        const FlexGrid& grid = *w.mshList();
+        QCOMPARE(grid.Cols(), columns);
+        QCOMPARE(grid.Rows() - 1, rows);
+        QCOMPARE(grid.isEnabled(), rows > 0 || !EvaluationList::ListFor(category));
+        const int twips[] = {1000, 2500, 2500, 2000, 1650, 1800};
+        for (int c = 0; c < columns; ++c) {
+            QCOMPARE(grid.columnWidth(c), Twips::toPixels(twips[c]));
+            const Qt::Alignment expected = c < 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+            QCOMPARE(alignment(grid, c, true), expected);
+            if (rows > 0)
+                QCOMPARE(alignment(grid, c, false), expected);
+        }
+        if (rows > 0)
+            QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("Empnum"));
+        if (const EvaluationList::DueList* list = EvaluationList::ListFor(category)) {
+            // The list's own statement, without the company.
+            QCOMPARE(ran.size(), 1);
+            QVERIFY2(!ran.first().contains(QLatin1Char('\'')), qPrintable(ran.first()));
+            QVERIFY(!list->caption.isEmpty());
+        } else {
+            QVERIFY(ran.isEmpty());
+        }
+    }
+
+    // Nobody due: the fill's notice in a disabled grid that keeps the list's columns and widths.
+    void emptyList()
+    {
+        TestDatabase t;
+        frmEvaluationList& w = open(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
+        const FlexGrid& grid = *w.mshList();
+        QCOMPARE(grid.TextMatrix(0, 0), NoItemsText);
+        QVERIFY(!grid.isEnabled());
+        QCOMPARE(grid.Cols(), 5);
+        QCOMPARE(grid.columnWidth(4), Twips::toPixels(1650));
+    }
+
+    // Inside the main window: a fixed dialog frame with a close box only, across the main
+    // window's middle and a quarter of the way down, by its own size.
+    void opensInsideTheMainWindow()
+    {
+        TestDatabase t;
+        QWidget main;
+        main.resize(1000, 700);
+        auto* area = new QMdiArea(&main);
+        area->resize(main.size());
+        MainWindowArea::Set(&main, area);
+        main.show();
+        frmEvaluationList& w = open(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
+        auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+        MainWindowArea::Set(nullptr, nullptr);
+        QVERIFY(frame);
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(frame->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(frame->pos(), QPoint(500 - w.width() / 2, 175 - w.height() / 4));
+        QCOMPARE(w.size(), Twips::size(11610, 5925));
+    }
+
+    // Opening another list while one is open changes the caption and category, not the rows.
+    void secondOpeningChangesTheCaptionOnly()
+    {
+        TestDatabase t;
+        addEmployee(t.db(), "000002", {}, today.addDays(7), {});
+        frmEvaluationList& w = open(QStringLiteral("CONTRACT"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT"));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        frmEvaluationList& again = open(QStringLiteral("EVALUATION"), QStringLiteral("LIST OF EMPLOYEES FOR REGULARIZATION"));
+        QCOMPARE(&again, &w);
+        QCOMPARE(w.windowTitle(), QStringLiteral("LIST OF EMPLOYEES FOR REGULARIZATION"));
+        QCOMPARE(w.mshList()->Rows() - 1, 1);
+        QCOMPARE(w.mshList()->TextMatrix(1, 0), QStringLiteral("000002"));
+        QCOMPARE(WindowCatalogue::Find(QStringLiteral("frmEvaluationList"))->Property(QStringLiteral("strCategory")).toString(),
+                 QStringLiteral("EVALUATION"));
+    }
+};
+
+QTEST_MAIN(tst_evaluationlist)
+#include "tst_evaluationlist.moc"
