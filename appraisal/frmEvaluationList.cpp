@@ -20,7 +20,7 @@ frmEvaluationList::frmEvaluationList(QWidget* parent) : QWidget(parent), mshList
     const QString category = Windows::PropertiesOf<frmEvaluationList>().strCategory;
     SetupListGrid(category);
     if (const EvaluationList::DueList* list = EvaluationList::ListFor(category))
-        FillGrid(*mshList_, EvaluationList::ReadList(category), list->visibleColumns, QString());
+        FillGrid(*mshList_, list->read(), list->visibleColumns, QString());
     // Again: the fixed widths and alignments over the sizes the fill chose.
     SetupListGrid(category);
 }
@@ -38,25 +38,24 @@ void frmEvaluationList::SetupListGrid(const QString& category)
 
 void frmEvaluationList::Open(QMdiArea* area)
 {
-    if (frmEvaluationList* open = Windows::IfLoaded<frmEvaluationList>(); open && open->isVisible()) {
-        Windows::bringForward(open);
-        return;
-    }
     frmEvaluationList& window = Windows::Default<frmEvaluationList>();
-    QWidget* frame = &window;
-    if (area) {
-        // A fixed dialog border: a close box, no minimise or maximise button.
-        QMdiSubWindow* sub = area->addSubWindow(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                             | Qt::WindowCloseButtonHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->adjustSize();
-        frame = sub;
-    } else {
-        window.setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* frame = Windows::frameOf(&window);
+    if (frame == &window) {
+        // Its first showing since it loaded: framed in the main window when there is one, with a
+        // fixed dialog border (a close box, no minimise or maximise button), and placed across
+        // the main window's middle, a quarter of the way down, by its own designed size.
+        if (area) {
+            QMdiSubWindow* sub = area->addSubWindow(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                                 | Qt::WindowCloseButtonHint);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->adjustSize();
+            frame = sub;
+        } else {
+            window.setAttribute(Qt::WA_DeleteOnClose);
+        }
+        if (const QWidget* main = MainWindowArea::Window())
+            frame->move(main->width() / 2 - window.width() / 2, main->height() / 4 - window.height() / 4);
     }
-    // Across the main window's middle, a quarter of the way down, by its own designed size.
-    if (const QWidget* main = MainWindowArea::Window())
-        frame->move(main->width() / 2 - window.width() / 2, main->height() / 4 - window.height() / 4);
     frame->show();
     Windows::bringForward(&window);
 }

@@ -9,12 +9,6 @@ namespace EvaluationList {
 
 namespace {
 
-const std::array<DueList, 3> Lists = {{
-    {QStringLiteral("EVALUATION"), QStringLiteral("LIST OF EMPLOYEES FOR REGULARIZATION"), QStringLiteral("(0)(1)(2)(3)(4)(5)")},
-    {QStringLiteral("CONTRACT"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT"), QStringLiteral("(0)(1)(2)(3)(4)(5)")},
-    {QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"), QStringLiteral("(0)(1)(2)(3)(4)")},
-}};
-
 // Column widths in twips; the sixth only where the grid has six columns.
 constexpr std::array<int, 6> ColumnTwips = {1000, 2500, 2500, 2000, 1650, 1800};
 
@@ -25,27 +19,26 @@ Recordset run(const QString& procedure)
 
 } // namespace
 
+Recordset GetEvaluationList() { return run(QStringLiteral("sp_GetEmployeeForEvaluatonList")); }
+Recordset GetExpiringContractList() { return run(QStringLiteral("sp_GetEmployeeExpiringContractList")); }
+Recordset GetExpiringPRCList() { return run(QStringLiteral("sp_GetEmployeeExpiringPRCList")); }
+
+namespace {
+
+const std::array<DueList, 3> Lists = {{
+    {QStringLiteral("EVALUATION"), QStringLiteral("(0)(1)(2)(3)(4)(5)"), &GetEvaluationList},
+    {QStringLiteral("CONTRACT"), QStringLiteral("(0)(1)(2)(3)(4)(5)"), &GetExpiringContractList},
+    {QStringLiteral("PRC"), QStringLiteral("(0)(1)(2)(3)(4)"), &GetExpiringPRCList},
+}};
+
+} // namespace
+
 const DueList* ListFor(const QString& category)
 {
     for (const DueList& list : Lists)
         if (list.category == category)
             return &list;
     return nullptr;
-}
-
-Recordset GetEvaluationList() { return run(QStringLiteral("sp_GetEmployeeForEvaluatonList")); }
-Recordset GetExpiringContractList() { return run(QStringLiteral("sp_GetEmployeeExpiringContractList")); }
-Recordset GetExpiringPRCList() { return run(QStringLiteral("sp_GetEmployeeExpiringPRCList")); }
-
-Recordset ReadList(const QString& category)
-{
-    if (category == QLatin1String("EVALUATION"))
-        return GetEvaluationList();
-    if (category == QLatin1String("CONTRACT"))
-        return GetExpiringContractList();
-    if (category == QLatin1String("PRC"))
-        return GetExpiringPRCList();
-    return {};
 }
 
 QVector<GridColumn> GridColumns(const QString& category)

@@ -10,12 +10,12 @@
 
 namespace EvaluationList {
 
-// One list: its category ("EVALUATION", "CONTRACT" or "PRC", compared exactly), the caption its
-// opener gives the window, and the columns shown ("(0)(1)...").
+// One list: its category ("EVALUATION", "CONTRACT" or "PRC", compared exactly), the columns
+// shown ("(0)(1)...") and its reader. The caption is its opener's.
 struct DueList {
     QString category;
-    QString caption;
     QString visibleColumns;
+    Recordset (*read)();
 };
 
 // The list of the category, or nullptr for any other category.
@@ -24,8 +24,6 @@ const DueList* ListFor(const QString& category);
 Recordset GetEvaluationList();
 Recordset GetExpiringContractList();
 Recordset GetExpiringPRCList();
-// The rows of the category's list; an empty result for any other category.
-Recordset ReadList(const QString& category);
 
 // A column of the list's grid: its width in twips and whether it is centred (else left-aligned),
 // header and cells alike; both vertically centred.

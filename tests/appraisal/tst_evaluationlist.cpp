@@ -99,11 +99,10 @@ private slots:
         }
         if (rows > 0)
             QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("Empnum"));
-        if (const EvaluationList::DueList* list = EvaluationList::ListFor(category)) {
+        if (EvaluationList::ListFor(category)) {
             // The list's own statement, without the company.
             QCOMPARE(ran.size(), 1);
             QVERIFY2(!ran.first().contains(QLatin1Char('\'')), qPrintable(ran.first()));
-            QVERIFY(!list->caption.isEmpty());
         } else {
             QVERIFY(ran.isEmpty());
         }
@@ -134,8 +133,14 @@ private slots:
         main.show();
         frmEvaluationList& w = open(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
         auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
-        MainWindowArea::Set(nullptr, nullptr);
         QVERIFY(frame);
+        // Hidden and shown again: the same frame, not a second one.
+        WindowCatalogue::Find(QStringLiteral("frmEvaluationList"))->Hide();
+        QVERIFY(!frame->isVisible());
+        open(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
+        MainWindowArea::Set(nullptr, nullptr);
+        QCOMPARE(area->subWindowList().size(), 1);
+        QCOMPARE(w.parentWidget(), frame);
         QVERIFY(frame->isVisible());
         QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(frame->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
