@@ -12,7 +12,6 @@
 #include "ProcedureSql.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -90,9 +89,8 @@ Recordset codeDescriptions(Database& db, const Statement& s)
     if (values.size() % 2 != 0)
         throw DatabaseError(s.procedure(), QStringLiteral("expects pairs of list name and code, was given %1 values")
                                                .arg(values.size()));
-    // The statement's text depends only on which list each pair reads: made once for each
-    // sequence of lists. A shared table's list is named in the text by the program's own
-    // spelling of it (letters only), so only the codes are bound.
+    // The statement's text depends only on which storage each pair reads: made once for each
+    // sequence of storages. A shared table's list is bound by the program's own spelling of it.
     QString form;
     QVector<const ProcedureSql::CodeListStorage*> storages;
     QStringList listNames;
@@ -104,7 +102,7 @@ Recordset codeDescriptions(Database& db, const Statement& s)
         const ProcedureSql::CodeListStorage& storage = ProcedureSql::storageOf(CodeLists::info(*list).source);
         storages << &storage;
         listNames << CodeLists::name(*list);
-        form += listNames.last() + QLatin1Char(' ');
+        form += storage.table + QLatin1Char(' ');
     }
     if (storages.isEmpty())
         return Recordset(s.procedure(), {QStringLiteral("Pair"), QStringLiteral("Description")},
@@ -112,16 +110,12 @@ Recordset codeDescriptions(Database& db, const Statement& s)
     static QHash<QString, std::shared_ptr<const PositionalSql>> forms;
     auto it = forms.constFind(form);
     if (it == forms.constEnd()) {
-        static const QRegularExpression letters(QStringLiteral("^[A-Za-z]+$"));
         QStringList parts;
         for (int k = 0; k < storages.size(); ++k) {
             const ProcedureSql::CodeListStorage& st = *storages.at(k);
             QString condition = QStringLiteral("UPPER(%1) = UPPER(:Code%2)").arg(st.code).arg(k);
-            if (st.sharedByLists) {
-                if (!letters.match(listNames.at(k)).hasMatch())
-                    throw DatabaseError(s.procedure(), QStringLiteral("a list name of letters only was expected"));
-                condition = QStringLiteral("ListName = '%1' AND ").arg(listNames.at(k)) + condition;
-            }
+            if (st.sharedByLists)
+                condition = QStringLiteral("ListName = :ListName%1 AND ").arg(k) + condition;
             parts << QStringLiteral("SELECT %1 AS \"Pair\", %2 AS \"Description\" FROM %3 WHERE %4")
                          .arg(k)
                          .arg(st.description, st.table, condition);
@@ -130,9 +124,12 @@ Recordset codeDescriptions(Database& db, const Statement& s)
                                     PositionalSql::from(parts.join(QStringLiteral(" UNION ALL ")))));
     }
     QVector<QVariant> bound;
-    bound.reserve(storages.size());
-    for (int k = 0; k < storages.size(); ++k)
+    bound.reserve(values.size());
+    for (int k = 0; k < storages.size(); ++k) {
+        if (storages.at(k)->sharedByLists)
+            bound << QVariant(listNames.at(k));
         bound << db.bindable(values.at(2 * k + 1));
+    }
     return db.query(s.procedure(), *it.value(), bound);
 }
 
