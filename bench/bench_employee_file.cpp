@@ -7,6 +7,7 @@
 //   bench_employee_file [sizes...]      (default 1000 100000; SQLite in a temporary folder)
 // With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
 
+#include "Median.h"
 #include "BenchSample.h"
 #include "database/Database.h"
 #include "employee/EmployeeListData.h"
@@ -208,16 +209,15 @@ void benchOne(Database& db, const QString& backend, int size, const QString& pho
     // The display and the bare read take turns, round by round, so a busy spell of the machine
     // falls on both; the ratio is the median of the rounds'.
     qint64 shown = 0, read = 0;
-    std::vector<double> roundRatios;
+    QList<double> roundRatios;
     for (int r = 0; r < Rounds; ++r) {
         const qint64 s = display(shownWindow, Repeats / Rounds);
         const qint64 b = readBare(bare, QStringList(Repeats / Rounds, one));
         shown += s;
         read += b;
-        roundRatios.push_back(double(s) / double(b));
+        roundRatios << double(s) / double(b);
     }
-    std::sort(roundRatios.begin(), roundRatios.end());
-    const double ratio = (roundRatios[Rounds / 2 - 1] + roundRatios[Rounds / 2]) / 2;
+    const double ratio = Median(roundRatios);
     // Both sides must find the same descriptions, or they did not do the same work.
     int describedShown = 0;
     for (const QString& d : shownWindow.logic().Description)

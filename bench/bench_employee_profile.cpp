@@ -3,6 +3,7 @@
 //   bench_employee_profile [sizes...]      (default 1000; the goal is checked at 1000 10000 100000)
 // With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
 
+#include "Median.h"
 #include "BenchSample.h"
 #include "PlannerStatistics.h"
 #include "employee/clsEmployeeProfile.h"
@@ -96,9 +97,8 @@ void benchOne(Database& db, const QString& backend, int size)
         bare = loadBare(db, numbers);
         ratios << double(record) / double(bare);
     }
-    std::sort(ratios.begin(), ratios.end());
     std::printf("%-10s %7d employees: profile load %.3f ms, bare SQL %.3f ms per employee; ratio %.2f (median of 3)\n",
-                qPrintable(backend), size, record / 1e6 / Lookups, bare / 1e6 / Lookups, ratios.at(1));
+                qPrintable(backend), size, record / 1e6 / Lookups, bare / 1e6 / Lookups, Median(ratios));
 }
 
 } // namespace

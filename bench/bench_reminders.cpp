@@ -4,6 +4,7 @@
 //   bench_reminders [sizes...]      (default 1000; the goal is checked at 1000 10000 100000)
 // With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
 
+#include "Median.h"
 #include "BenchSample.h"
 
 #include <QDate>
@@ -74,13 +75,11 @@ void benchOne(Database& db, const QString& backend)
         allRatios << double(tAll) / double(tBare);
         oneRatios << double(tOne) / double(tBare);
     }
-    std::sort(allRatios.begin(), allRatios.end());
-    std::sort(oneRatios.begin(), oneRatios.end());
     const double per = 3.0 * Rounds * 1e3;   // ns -> microseconds per count
     std::printf("%-10s counts: all companies %.1f us (%lld due), company %s %.1f us (%lld due), bare indexed count %.1f us; "
                 "ratios %.2f and %.2f (median of 3)\n",
                 qPrintable(backend), tAll / per, all / Rounds, qPrintable(company), tOne / per, one / Rounds, tBare / per,
-                allRatios.at(1), oneRatios.at(1));
+                Median(allRatios), Median(oneRatios));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 //   bench_sample_data [employees...]      (default 1000; e.g. 10000 100000)
 // With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in schemas of its own) too.
 
+#include "Median.h"
 #include "SampleData.h"
 #include "database/Database.h"
 #include "startup/modPersonnel.h"
@@ -134,13 +135,6 @@ Round runRound(const QString& generatorUrl, const QString& bareUrl, int size)
     return r;
 }
 
-template <typename T>
-T median(QList<T> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 // Three rounds, the generator and the bare inserts of a round one after the other, so that the
 // machine's drift from one moment to the next falls on both alike; the medians are printed.
 // `urlOf(kind, round)` names a fresh database for each.
@@ -155,10 +149,10 @@ void benchOne(const std::function<QString(const QString&, int)>& urlOf, const QS
         bare << last.bare;
         ratios << double(last.generator) / double(last.bare);
     }
-    const qint64 g = median(generator), b = median(bare);
+    const double g = Median(generator), b = Median(bare);
     std::printf("%-10s %7d employees, %8lld rows in %2lld tables: generator %8.1f ms, bare inserts %8.1f ms; ratio %.2f "
                 "(of the rounds: median %.2f)\n",
-                qPrintable(backend), size, last.rows, last.tables, g / 1e6, b / 1e6, double(g) / double(b), median(ratios));
+                qPrintable(backend), size, last.rows, last.tables, g / 1e6, b / 1e6, g / b, Median(ratios));
     std::fflush(stdout);
 }
 

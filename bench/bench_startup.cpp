@@ -10,6 +10,7 @@
 //   bench_startup [employees...]      (default 1000; e.g. 10000 100000)
 // With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
 
+#include "Median.h"
 #include "SampleData.h"
 #include "app/ProgramStartUp.h"
 #include "database/Database.h"
@@ -123,11 +124,6 @@ void forgetProgramState()
 
 constexpr int Rounds = 15;
 
-qint64 median(QList<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
 
 // Open, start up, first paint of the main window; then, apart, the password check alone.
 int programChild(const QString& url, const QElapsedTimer& sinceMain)
@@ -261,12 +257,10 @@ void benchOne(const QString& url, const QString& backend, int size)
         if (p > 0 && b > 0)
             roundRatios << double(p) / double(b);
     }
-    const qint64 p = median(program), b = median(bare), pw = median(password);
-    std::sort(roundRatios.begin(), roundRatios.end());
+    const double p = Median(program), b = Median(bare), pw = Median(password);
     std::printf("%-10s %7d employees: start-up %7.1f ms (password check apart: %6.1f ms); "
                 "bare window %6.1f ms; ratio %.2f (of the rounds: median %.2f)\n",
-                qPrintable(backend), size, p / 1e6, pw / 1e6, b / 1e6, double(p) / double(b),
-                roundRatios.isEmpty() ? 0.0 : roundRatios.at(roundRatios.size() / 2));
+                qPrintable(backend), size, p / 1e6, pw / 1e6, b / 1e6, p / b, Median(roundRatios));
     std::fflush(stdout);
 }
 
