@@ -81,7 +81,7 @@ private slots:
     void fieldsNameTheirSlots()
     {
         const ReportDefinition def = ReportDefinition::parse(
-            QStringLiteral("[parameters]\n# slot | name | type\n14 | From | date\n  2 | Title\n49|Company\n"
+            QStringLiteral("[parameters]\n# slot | name | type\n14 | From | date\n  2 | ReportTitle\n49|Company\n"
                            "[query]\nSELECT 1 AS a\n[columns]\na | A\n"),
             QStringLiteral("X.RPT"));
         QVERIFY(def.readsBySlot());

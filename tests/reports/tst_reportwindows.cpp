@@ -38,7 +38,7 @@ namespace {
 
 // A definition that reads a few of the window's slots.
 const char* const Trainings = R"([parameters]
-2  | Title
+2  | ReportTitle
 3  | Period
 10 | Employee
 40 | TrainingTitle
@@ -67,7 +67,7 @@ public:
         QDialog d;
         d.setWindowTitle(QStringLiteral("pick"));
         QTimer::singleShot(0, &d, [&d] {
-            QTest::qWaitForWindowActive(&d);
+            (void)QTest::qWaitForWindowActive(&d);
             d.accept();
         });
         d.exec();
@@ -206,7 +206,7 @@ private slots:
         writeReport(QStringLiteral("DEPENDENTS.RPT"), QString::fromUtf8(Trainings));
         w.printButton()->click();
         QCOMPARE(viewers().size(), 1);
-        QTest::qWaitForWindowActive(viewers().first());
+        (void)QTest::qWaitForWindowActive(viewers().first());
         viewers().first()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         activate(&w);
@@ -231,6 +231,7 @@ private slots:
     // title and presets the export.
     void printViewRunsTheCataloguesFile()
     {
+        ScriptedMessages messages;   // an unexpected box fails instead of waiting
         SelectedCompanyCode = QStringLiteral("B");
         frmReportOption& w = open(1);
         const FormBuilder& f = w.form();
@@ -255,6 +256,7 @@ private slots:
         QCOMPARE(report->ExportOptions().DiskFileName, program_.path() + QStringLiteral("/Reports/TRAININGS.xls"));
         QVERIFY(report->ExportOptions().isPreset());
         QCOMPARE(report->ExportOptions().FormatType, ReportExportOptions::FormatExcel);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
     }
 
     void codesWithoutAReportAreRefused()
@@ -274,6 +276,7 @@ private slots:
     // the box keeps what changed. A typed number reads nothing.
     void authorizationRemarksOfThePickedEmployee()
     {
+        ScriptedMessages messages;
         t_->db().run(Statement(QStringLiteral("sp_SaveEmployeeAuthorization")).text(QStringLiteral("000102")).text(QStringLiteral("On leave")));
         frmReportOption& w = open(101);
         const FormBuilder& f = w.form();
@@ -297,12 +300,14 @@ private slots:
         QCoreApplication::processEvents();
         const Recordset rs = t_->db().run(Statement(QStringLiteral("EmployeeAuthorizationRemarks")).text(QStringLiteral("000102")));
         QCOMPARE(rs.text(0, QStringLiteral("Remarks")), QStringLiteral("Back at work"));
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
     }
 
     // A list with one field can be ticked; Print/View hands 145 or 146 and the ticked value
     // to the report parameters window, which opens on that code.
     void masterReportHandsOnItsChoice()
     {
+        ScriptedMessages messages;
         {
             frmMasterReport picker;
             picker.record().SetFields(2, {{QStringLiteral("Gender"), QStringLiteral("GenderCode"), false}});

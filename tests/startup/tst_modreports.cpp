@@ -152,7 +152,7 @@ private slots:
     {
         writeReport(QStringLiteral("BYSLOT.RPT"), QStringLiteral(R"([parameters]
 12 | Department | text | ALL
- 2 | Title      | text | t
+ 2 | ReportTitle | text | t
 14 | From       | date | 01/31/2024
 [query]
 SELECT Empnum FROM tbpMaster WHERE DepartmentCode = :Department OR :Department = 'ALL'
