@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -73,18 +72,17 @@ void frmReportOption::Open(QMdiArea* area)
     if (frame == &window && !shown) {
         // Its first showing since it loaded: framed in the main window with a fixed dialog
         // border, across the main window's middle, a third of the way down.
-        if (area) {
-            QMdiSubWindow* sub = area->addSubWindow(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                                 | Qt::WindowCloseButtonHint);
-            sub->setAttribute(Qt::WA_DeleteOnClose);
-            sub->adjustSize();
-            sub->setFixedSize(sub->size());
-            frame = sub;
-        } else {
+        const auto place = [](QWidget* frame) {
+            if (const QWidget* main = MainWindowArea::Window())
+                frame->move((main->width() - frame->width()) / 2, (main->height() - frame->height()) / 3);
+        };
+        frame = MainWindowArea::Frame(
+            &window, {MainWindowArea::FrameKind::Dialog, [&place](QWidget* sub, const QMdiArea&) { place(sub); }}, area);
+        if (frame == &window) {
             window.setAttribute(Qt::WA_DeleteOnClose);
+            window.adjustSize();
+            place(frame);
         }
-        if (const QWidget* main = MainWindowArea::Window())
-            frame->move((main->width() - frame->width()) / 2, (main->height() - frame->height()) / 3);
     }
     frame->show();
     Windows::bringForward(&window);

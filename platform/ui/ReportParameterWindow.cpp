@@ -13,7 +13,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -76,7 +75,10 @@ ReportParameterWindow::ReportParameterWindow(const ReportParameterTable& table, 
                 QLineEdit* box = form_.text(f.box + end);
                 TypedTextGuard::set(box, TypedTextGuard::None);
                 if (f.noLetters)
-                    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^A-Za-z]*")), box));
+                    EntryKeys::filterTyping(box, [](const QString& typed) {
+                        return !(typed.size() == 1 && typed.at(0).toUpper() >= QLatin1Char('A')
+                                 && typed.at(0).toUpper() <= QLatin1Char('Z'));
+                    });
                 if (f.paired)
                     EntryKeys::onFocusLeft(box, [this, &f] { pairEnds(f); });
             }
