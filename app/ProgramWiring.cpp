@@ -16,6 +16,7 @@
 #include "startup/modEmployeeSelection.h"
 #include "startup/modPayTables.h"
 #include "startup/modPersonnel.h"
+#include "timepay/TimePayWindows.h"
 
 void WireProgramParts()
 {
@@ -51,6 +52,7 @@ void RegisterProgramWindows()
     RegisterStartupWindows();
     RegisterEmployeeWindows();
     RegisterHistoryWindows();
+    RegisterTimePayWindows();
     RegisterAppraisalWindows();
     RegisterReportWindows();
     RegisterMainWindowWindows();

@@ -12,6 +12,7 @@
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowRegistry.h"
+#include "startup/ProgramLists.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
@@ -37,7 +38,7 @@ frmReportOption::Properties& properties()
 
 LookupList& listOf(CodeList list)
 {
-    return *objTabulon->lists()[std::size_t(list)];
+    return ProgramLists()(list);
 }
 
 QGroupBox* remarksFrame(QWidget* remarks)
