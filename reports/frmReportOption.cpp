@@ -77,8 +77,12 @@ void frmReportOption::Open(QMdiArea* area)
             if (const QWidget* main = MainWindowArea::Window())
                 frame->move((main->width() - frame->width()) / 2, (main->height() - frame->height()) / 3);
         };
-        frame = MainWindowArea::Frame(
-            &window, {MainWindowArea::FrameKind::Dialog, [&place](QWidget* sub, const QMdiArea&) { place(sub); }}, area);
+        frmReportOption* w = &window;
+        frame = MainWindowArea::Frame(&window,
+                                      {MainWindowArea::FrameKind::Dialog,
+                                       [&place](QWidget* sub, const QMdiArea&) { place(sub); },
+                                       [w](bool active) { w->frameActivation(active); }},
+                                      area);
         if (frame == &window) {
             window.setAttribute(Qt::WA_DeleteOnClose);
             window.adjustSize();

@@ -248,10 +248,21 @@ void ReportParameterWindow::arrive()
     activated();
 }
 
+void ReportParameterWindow::frameActivation(bool active)
+{
+    if (active) {
+        windowActivated();
+        return;
+    }
+    // Another window of the same main window took over: coming back from it is an arrival.
+    if (ownDepth_ == 0 && QGuiApplication::focusWindow() == window()->windowHandle())
+        backFromOwn_ = false;
+}
+
 void ReportParameterWindow::windowActivated()
 {
-    const bool back = backFromOwn_ || ownDepth_ > 0;
-    backFromOwn_ = false;
-    if (!back)
+    // The mark stays until the focus goes elsewhere: the window system may tell of the return
+    // more than once (the window and its frame).
+    if (!backFromOwn_ && ownDepth_ == 0)
         activated();
 }

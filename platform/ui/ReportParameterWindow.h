@@ -15,10 +15,10 @@
 // Below the tabs, "Print/View" and "Close". Esc closes the window; F3 in a code box whose
 // filter says so opens its list.
 //
-// Activation: the window hears each time it becomes the active window, but tells its owner
-// (activated()) only when the user came to it from another window, never when it becomes
-// active again because a dialog, list or viewer it opened itself (runOwn, ownWindow) gave
-// the focus back.
+// Activation: the window hears each time it (or its frame in the main window, through
+// frameActivation) becomes the active window, but tells its owner (activated()) only when the
+// user came to it from another window, never when it becomes active again because a dialog,
+// list or viewer it opened itself (runOwn, ownWindow) gave the focus back.
 
 #include "FormBuilder.h"
 #include "database/CodeLists.h"
@@ -84,6 +84,9 @@ public:
     // The list button of a code box: choose, then the list.
     void lookUp(int box);
 
+    // The window's frame in the main window became the active one of the area (true) or
+    // stopped being it (false): the frame's activation, for a window kept in a frame.
+    void frameActivation(bool active);
     // The user came to the window: what an activation from another window does. For a window
     // shown again while it is the active one, which hears of no activation.
     void arrive();

@@ -8,6 +8,7 @@
 #include "platform/report/frmReportViewer.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "reports/frmMasterReport.h"
 #include "reports/frmReportOption.h"
@@ -25,6 +26,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -225,6 +229,36 @@ private slots:
         QCOMPARE(f.text(1)->text(), QStringLiteral("1"));
         QVERIFY(f.option(T::optionOf(1) + 1)->isChecked());
         QCOMPARE(f.text(6)->text(), QStringLiteral("F"));   // the other tabs keep theirs
+    }
+
+    // Inside the main window the frame tells of the activation: the first showing applies the
+    // entry, a list the window opened keeps the filters, another window of the area resets them.
+    void framedInTheMainWindow()
+    {
+        QMainWindow main;
+        auto* area = new QMdiArea;
+        main.setCentralWidget(area);
+        main.resize(1000, 700);
+        main.show();
+        if (!QTest::qWaitForWindowActive(&main))
+            QSKIP("this platform activates no window");
+        MainWindowArea::Set(&main, area);
+        QMdiSubWindow* other = area->addSubWindow(new QLabel(QStringLiteral("another window")));
+        other->show();
+        frmReportOption& w = open(2);
+        QCOMPARE(w.windowTitle(), QStringLiteral("REPORT OF EMPLOYEE ACCOMPLISHMENTS"));
+        QVERIFY(qobject_cast<QMdiSubWindow*>(w.parentWidget()));
+        const FormBuilder& f = w.form();
+        QCOMPARE(f.text(1)->text(), QStringLiteral("1"));
+        WindowedPicker picker;
+        picker.code = QStringLiteral("ER");
+        f.listButton(2)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.text(2)->text(), QStringLiteral("ER"));
+        area->setActiveSubWindow(other);
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w.parentWidget()));
+        QCOMPARE(f.text(2)->text(), QString());
+        MainWindowArea::Set(nullptr, nullptr);
     }
 
     // Print/View hands the report the slots it names, opens the viewer under the catalogue's
