@@ -202,6 +202,34 @@ private slots:
         QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("CRUZ"));
     }
 
+    // Add empties every box, the pointer too, and Cancel shows it again. The dependent's age
+    // boxes take typing (a birth date may be unknown); the grids and the key buttons are
+    // skipped by Tab.
+    void addEmptiesThePointerAgeBoxesTakeTypingTabSkipsGrids()
+    {
+        frmEmployeeFile& w = openFile(1, QStringLiteral("ER"));
+        EmployeeListForm& form = w.listForm();
+        QCOMPARE(form.txtPointer->text(), QStringLiteral("1 of 3"));
+        w.AddOrCancel();   // back to view mode
+        w.AddOrCancel();   // add
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Add));
+        QCOMPARE(form.txtPointer->text(), QString());
+        w.AddOrCancel();   // cancel
+        QCOMPARE(form.txtPointer->text(), QStringLiteral("1 of 3"));
+
+        for (int box : {64, 70, 69}) {
+            QVERIFY(!w.txtFileValue[box]->isReadOnly());
+            QVERIFY(w.txtFileValue[box]->focusPolicy() & Qt::TabFocus);
+        }
+        for (int box : {89, 90})
+            QVERIFY(w.txtFileValue[box]->isReadOnly());
+        for (QWidget* skipped : w.findChildren<QWidget*>()) {
+            const QString name = skipped->property("controlName").toString() + skipped->objectName();
+            if (name.startsWith(QLatin1String("mshList")) || name.startsWith(QLatin1String("cmdDepartment(")))
+                QVERIFY2(!(skipped->focusPolicy() & Qt::TabFocus), qPrintable(name));
+        }
+    }
+
     void departmentOfOneHasNoPointer()
     {
         frmEmployeeFile& w = openFile(1, QStringLiteral("OR"));
