@@ -768,8 +768,11 @@ void frmEmployeeFile::build()
         {Qt::Key_F9, [this] { PickByMenu(0); }},    {Qt::Key_F10, [this] { PickByMenu(1); }},
         {Qt::Key_Escape, exit}};
     for (const auto& [key, action] : windowKeys)
-        for (int modifier : {0, int(Qt::ControlModifier), int(Qt::ShiftModifier), int(Qt::AltModifier)})
-            EntryKeys::onWindowKey(this, key | modifier, action);
+        for (int modifier = 0; modifier < 8; ++modifier)   // every mix of Shift, Ctrl and Alt
+            EntryKeys::onWindowKey(this, key | (modifier & 1 ? int(Qt::ShiftModifier) : 0)
+                                             | (modifier & 2 ? int(Qt::ControlModifier) : 0)
+                                             | (modifier & 4 ? int(Qt::AltModifier) : 0),
+                                   action);
     bindTabEditors();
 }
 

@@ -428,7 +428,7 @@ private slots:
         QVERIFY(messages.done());
     }
 
-    // Every key of the window, alone and with Shift, Ctrl or Alt, from a box on tab 0.
+    // Every key of the window, alone and with Shift, Ctrl, Alt or Ctrl and Shift, from a box on tab 0.
     void windowKeys_data()
     {
         QTest::addColumn<int>("key");
@@ -436,7 +436,8 @@ private slots:
         QTest::addColumn<QString>("does");
         for (const auto& [name, modifier] : {std::pair{"", 0}, std::pair{"Shift+", int(Qt::ShiftModifier)},
                                              std::pair{"Ctrl+", int(Qt::ControlModifier)},
-                                             std::pair{"Alt+", int(Qt::AltModifier)}}) {
+                                             std::pair{"Alt+", int(Qt::AltModifier)},
+                                             std::pair{"Ctrl+Shift+", int(Qt::ControlModifier | Qt::ShiftModifier)}}) {
             const QString m = QString::fromLatin1(name);
             QTest::newRow(qPrintable(m + "PageDown")) << int(Qt::Key_PageDown) << modifier << "next tab";
             QTest::newRow(qPrintable(m + "F5")) << int(Qt::Key_F5) << modifier << "add or cancel";
