@@ -31,6 +31,8 @@ struct InlineListTable {
     QString notRemovedMessage;       // the picked row was no longer on file
     // A change of these enables Save only while the field is not empty (the others always).
     QString saveNeedsField;
+    // Esc closes with any mix of Shift, Ctrl and Alt held but Ctrl alone (else with none only).
+    bool escapeWithModifiers = false;
 };
 
 class InlineListLogic {
