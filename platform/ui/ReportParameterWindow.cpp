@@ -231,15 +231,19 @@ void ReportParameterWindow::ownWindow(QWidget* window)
     ownWindows_ << window;
 }
 
+bool ReportParameterWindow::isOwn(QWindow* window) const
+{
+    for (const QPointer<QWidget>& w : ownWindows_)
+        if (w && window && w->window()->windowHandle() == window)
+            return true;
+    return false;
+}
+
 void ReportParameterWindow::focusWindowChanged(QWindow* window)
 {
     if (!window || window == this->window()->windowHandle())
         return;
-    bool own = ownDepth_ > 0;
-    for (const QPointer<QWidget>& w : ownWindows_)
-        if (w && w->window()->windowHandle() == window)
-            own = true;
-    backFromOwn_ = own;
+    backFromOwn_ = ownDepth_ > 0 || isOwn(window);
 }
 
 void ReportParameterWindow::arrive()
@@ -254,8 +258,9 @@ void ReportParameterWindow::frameActivation(bool active)
         windowActivated();
         return;
     }
-    // Another window of the same main window took over: coming back from it is an arrival.
-    if (ownDepth_ == 0 && QGuiApplication::focusWindow() == window()->windowHandle())
+    // Another window of the same main window took over (not a dialog or viewer of the
+    // window's own): coming back from it is an arrival.
+    if (ownDepth_ == 0 && !isOwn(QGuiApplication::focusWindow()))
         backFromOwn_ = false;
 }
 

@@ -115,6 +115,7 @@ private:
     void optionClicked(const ReportFilter& filter, int which);
     void pairEnds(const ReportFilter& filter);
     void focusWindowChanged(QWindow* window);
+    bool isOwn(QWindow* window) const;
     void windowActivated();
 
     ReportParameterTable table_;
