@@ -64,7 +64,9 @@ TabEditorTable dependents()
     HistoryField check5 = field("chkFileValue(5)", Kind::Flag, 6);
     // Emptying the entry leaves the two flags as they are.
     check0.keptOnClear = check5.keptOnClear = true;
-    t.list.fields = {required(field("txtFileValue(36)", Kind::Text, 0), T::DependentEntry),
+    HistoryField name = required(field("txtFileValue(36)", Kind::Text, 0), T::DependentEntry);
+    name.onlyEmptyIsMissing = true;
+    t.list.fields = {name,
                      checkedDate(field("dtpFileValue(4)", Kind::Date, 2), T::DependentEntry),
                      field("txtFileValue(62)", Kind::Code, 3, CodeList::objCivilStatus),
                      field("txtFileValue(37)", Kind::Code, 4, CodeList::objRelationship),
@@ -123,6 +125,7 @@ TabEditorTable skills()
     t.list = common("Skill", "Are you sure you want to remove this Skill?");
     t.list.listProcedure = S("sp_GetEmployeeSkill");
     HistoryField code = required(field("txtFileValue(66)", Kind::Code, 0, CodeList::objSkill), T::SkillEntry);
+    code.onlyEmptyIsMissing = true;
     code.codeColumn = 1;
     t.list.fields = {code};
     t.list.save = {S("sp_SaveEmployeeSkill"), {EmpnumValue, S("txtFileValue(66)")}};

@@ -1,7 +1,7 @@
 #pragma once
 // How a history list window hands a row (or a new entry) to its entry window, and how it shows
-// a modeless entry window. The entry window's Properties hold `values`, `OriginalKey` and
-// `ActionMade`.
+// a modeless entry window. The entry window's Properties hold `values`, `OriginalKey`,
+// `Loaded` (the row as the list gave it) and `ActionMade`.
 
 #include "platform/ui/PopupListLogic.h"
 #include "platform/ui/WindowRegistry.h"
@@ -17,6 +17,7 @@ void SetEntryProperties(const EntryOpening& opening, std::optional<long> actionM
         p.ActionMade = *actionMade;
     p.values = opening.properties;
     p.OriginalKey = opening.originalKey;
+    p.Loaded = opening.loaded;
 }
 
 // Hides the list and shows the entry window loaded afresh from its properties. An entry window

@@ -10,6 +10,7 @@ public:
     struct Properties {
         QHash<QString, QString> values;
         QStringList OriginalKey;
+        LoadedRow Loaded;
         long ActionMade = 0;
     };
     explicit frmExaminationFile(QWidget* parent = nullptr);

@@ -13,6 +13,7 @@ public:
     struct Properties {
         QHash<QString, QString> values;
         QStringList OriginalKey;
+        LoadedRow Loaded;
         long ActionMade = 0;
     };
     frmTrainingFile();

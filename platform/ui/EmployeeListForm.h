@@ -13,6 +13,8 @@
 // A member window keeps `EmployeeListProperties` as its registry-kept Properties, so
 // ModeKey and ViewMode outlive the window: openers unload it, set them, and show it again.
 
+#include "CompanySwitch.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -130,6 +132,8 @@ public:
 
     QString PointerText() const;
     QString CurrentEmpnum() const { return WalkIndex < WalkEmpnums.size() ? WalkEmpnums.value(WalkIndex) : QString(); }
+    // The employee on screen: the walk's current one, else the one the window opened on.
+    QString ShownEmpnum() const;
     bool PointerVisible() const { return pointerVisible_; }
     bool Ready() const { return ready_; }
     void setReady(bool ready) { ready_ = ready; }
@@ -153,7 +157,7 @@ private:
 // The controls of the shape on a window, and LoadEmployee. The window places the
 // controls (they are created as its children, each with its object name, e.g.
 // "txtPointer", "cmdPosition(0)"), then calls Load() at the end of its construction.
-class EmployeeListForm : public QObject, private EmployeeListView {
+class EmployeeListForm : public QObject, private EmployeeListView, public CompanyFollower {
     Q_OBJECT
 public:
     struct Hooks {
@@ -167,6 +171,11 @@ public:
         std::function<void()> activated;
         // Runs after the pointer was shown or hidden (controls of the window's own that go with it).
         std::function<void(bool visible)> pointerShown;
+        // A company switch: whether the window may let its company go (asking when it holds
+        // edits; none: it may), and the window's own following of it (none: the employee is
+        // shown again, and the window closes when the new company does not have him).
+        std::function<bool()> leaveCompany;
+        std::function<void()> followCompany;
     };
 
     EmployeeListForm(const EmployeeListFormTable& table, EmployeeListProperties& properties, QWidget* window,
@@ -184,6 +193,8 @@ public:
     void LoadEmployee(const QString& empnum);
     void Move(int direction) { logic_.Move(direction); }
     void ClickByKey(int index);
+    bool LeaveCompany() override;
+    void FollowCompany() override;
     // Places the window's frame on its parent as the table says.
     void Place();
     // The window became the active window (a window of its own reports it itself; a child
@@ -226,6 +237,7 @@ private:
     QMap<int, std::pair<QLineEdit*, QLabel*>> ownHeaderBoxes_;
     Hooks hooks_;
     EmployeeListFormLogic logic_;
+    bool lastShownFound_ = false;
 };
 
 // Shows a member window modeless in the main window's area (MainWindowArea; a window of
