@@ -13,8 +13,8 @@ public:
     struct Properties {
         QHash<QString, QString> values;
         QStringList OriginalKey;
-        LoadedRow Loaded;
         long ActionMade = 0;
+        LoadedRow Loaded = {};   // the row as the list gave it
     };
     frmTrainingFile();
     ~frmTrainingFile() override;
