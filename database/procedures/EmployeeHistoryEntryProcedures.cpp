@@ -40,7 +40,7 @@ Recordset historyRowUnchanged(Database& db, const Statement& s)
         throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list of an employee's rows").arg(list));
     const QString empnum = v[1].asText();
     if (db.backend() == Backend::PostgreSQL)
-        db.query(s.procedure(), QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum FOR UPDATE"),
+        db.query(s.procedure(), QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum FOR NO KEY UPDATE"),
                  {{S("Empnum"), empnum}});
     QStringList loaded;
     for (int i = 2; i < v.size(); ++i)

@@ -10,6 +10,8 @@ public:
     virtual bool HoldsUnsavedEdits() const = 0;
     // Closes the window (its frame in the main window included) as the user's own Close
     // would: asking first while it holds edits. False when the user kept them; the window
-    // then stays as it was.
-    virtual bool CloseAsking() = 0;
+    // then stays as it was. By default the window is closed (Windows::closeWindow), which
+    // suits a window whose closeEvent asks whoever closes it; a window that asks only on the
+    // user's own close overrides it.
+    virtual bool CloseAsking();
 };
