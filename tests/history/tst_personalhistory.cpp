@@ -172,7 +172,7 @@ private slots:
     void pickedYearsShowFourDigits()
     {
         PayrollConnection().run(TextStatement("sp_SaveEmployeeEducation", {"000123", "02", "S1", "", "99", "2003.0", ""}));
-        InlineListLogic logic(HistoryTables::Education(), t_->db(), HistoryTables::ProgramLists());
+        InlineListLogic logic(HistoryTables::Education(), t_->db(), ProgramLists());
         logic.readRows("000123");
         QVERIFY(logic.pickRow(0, "000123"));
         QCOMPARE(logic.entry().value(3), QStringLiteral("0099"));

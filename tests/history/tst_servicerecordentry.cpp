@@ -195,7 +195,7 @@ private slots:
         const EntryOpening open = *list.opening(1, 0, "000123");
         std::array<std::unique_ptr<clsServiceRecordEntry>, 2> entries;
         for (auto& e : entries) {
-            e = std::make_unique<clsServiceRecordEntry>(t_->db(), HistoryTables::ProgramLists());
+            e = std::make_unique<clsServiceRecordEntry>(t_->db(), ProgramLists());
             for (auto it = open.properties.begin(); it != open.properties.end(); ++it)
                 e->SetProperty(it.key(), it.value());
             e->SetOriginalKey(open.originalKey, open.loaded);
