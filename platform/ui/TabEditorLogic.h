@@ -61,6 +61,7 @@ public:
     bool removeEnabled() const { return isOpen() && list_.removeEnabled(); }
     // The user changed the entry since it was added, loaded or saved.
     bool holdsEdits() const { return isOpen() && edited_; }
+    void setRemoveEnabled(bool enabled) { list_.setRemoveEnabled(enabled); }
     // The entry's values when its row was loaded, or as last saved over it; empty for a new
     // entry (the row a change of the entry replaces).
     const QStringList& loadedValues() const { return loadedValues_; }
