@@ -43,6 +43,7 @@ const InlineListTable& MedicalRecord()
         HistoryField recordCode = code("txtFileValue(7)", "Record Code ", CodeList::objMedType, "", 0);
         recordCode.codeColumn = 5;
         recordCode.requiredMessage = QStringLiteral("Please enter the LEVEL of the Medical Record entry.");
+        recordCode.onlyEmptyIsMissing = true;
         t.fields = {recordCode, multiLine("txtFileValue(8)", "Description ", 1), date("dtpFileValue(0)", "From", 2),
                     date("dtpFileValue(1)", "To", 3), multiLine("txtFileValue(10)", "Status ", 4)};
         t.save = {QStringLiteral("sp_SaveEmployeeMedicalRecord"),
@@ -267,6 +268,7 @@ const InlineListTable& Accomplishment()
         HistoryField accomplishment = code("txtFileValue(7)", "Accomplishment Code ", CodeList::objAccomp, "", 0);
         accomplishment.invalidMessage = refused;
         accomplishment.requiredMessage = refused;
+        accomplishment.onlyEmptyIsMissing = true;
         accomplishment.codeColumn = 2;
         HistoryField granted = date("dtpFileValue(0)", "Date Granted ", 1);
         granted.invalidMessage = refused;

@@ -181,7 +181,7 @@ void InlineListWindow::SaveEntry()
     try {
         logic_.save(shownEmpnum_);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, title());
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
         return;
     }
     updateButtons();
@@ -189,7 +189,7 @@ void InlineListWindow::SaveEntry()
     try {
         FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, title());
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
     }
     mshList->setFocus();
 }
@@ -206,7 +206,7 @@ void InlineListWindow::RemoveEntry()
         ShowMessage(removed > 0 ? table_.removedMessage : table_.notRemovedMessage, MessageFlags::OKOnly, title());
         FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, title());
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
     }
     if (logic_.rows().rowCount() > 0) {
         PickCurrentRow();

@@ -205,7 +205,7 @@ void PopupListWindow::RunPopupItem(const QString& key)
             ShowMessage(removed > 0 ? table_.deletedMessage : table_.notDeletedMessage, MessageFlags::Information, title);
             Refill();
         } catch (const DatabaseError& e) {
-            ShowMessage(e.message(), MessageFlags::Critical, title);
+            ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title);
         }
     } else if (key == QLatin1String("keyHelp")) {
         ShowMessage(table_.helpMessage, MessageFlags::OKOnly, title);
@@ -217,6 +217,6 @@ void PopupListWindow::Refill()
     try {
         FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleOnRefill, table_.formatColumns);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, table_.messageTitle);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, table_.messageTitle);
     }
 }
