@@ -32,7 +32,7 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTest>
+#include <QKeyEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -157,7 +157,8 @@ double typeSlowest(QLineEdit* box, const QString& text, const std::function<void
     for (const QChar c : text) {
         QElapsedTimer key;
         key.start();
-        QTest::keyClick(box, c.toLatin1());
+        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
         pause->runPending();
         afterSearch();
         slowest = qMax(slowest, key.nsecsElapsed() / 1e6);

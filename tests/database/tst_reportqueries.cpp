@@ -58,11 +58,11 @@ private slots:
         QTest::newRow("not a select") << QStringLiteral("DELETE FROM tbpMaster") << QStringLiteral("not one SELECT");
         QTest::newRow("writing with") << QStringLiteral("WITH gone AS (DELETE FROM tbpMaster RETURNING Empnum) SELECT COUNT(*) AS n FROM gone")
                                      << QString();
-        QTest::newRow("session lock") << QStringLiteral("SELECT pg_advisory_lock(727274) AS n") << QStringLiteral("calls pg_advisory_lock");
-        QTest::newRow("lock, spaced") << QStringLiteral("SELECT PG_ADVISORY_LOCK /* x */ (727274) AS n") << QStringLiteral("calls PG_ADVISORY_LOCK");
-        QTest::newRow("lock, qualified") << QStringLiteral("SELECT pg_catalog.pg_advisory_lock(727274) AS n") << QStringLiteral("qualified name");
-        QTest::newRow("lock, quoted") << QStringLiteral("SELECT \"pg_advisory_lock\"(727274) AS n") << QStringLiteral("quoted name");
-        QTest::newRow("lock in a from") << QStringLiteral("SELECT 1 AS n FROM pg_try_advisory_lock(727274)") << QStringLiteral("calls pg_try_advisory_lock");
+        QTest::newRow("session lock") << QStringLiteral("SELECT pg_advisory_lock(727275) AS n") << QStringLiteral("calls pg_advisory_lock");
+        QTest::newRow("lock, spaced") << QStringLiteral("SELECT PG_ADVISORY_LOCK /* x */ (727275) AS n") << QStringLiteral("calls PG_ADVISORY_LOCK");
+        QTest::newRow("lock, qualified") << QStringLiteral("SELECT pg_catalog.pg_advisory_lock(727275) AS n") << QStringLiteral("qualified name");
+        QTest::newRow("lock, quoted") << QStringLiteral("SELECT \"pg_advisory_lock\"(727275) AS n") << QStringLiteral("quoted name");
+        QTest::newRow("lock in a from") << QStringLiteral("SELECT 1 AS n FROM pg_try_advisory_lock(727275)") << QStringLiteral("calls pg_try_advisory_lock");
         QTest::newRow("guard turned off") << QStringLiteral("SELECT set_config('default_transaction_read_only', 'off', false) AS n")
                                          << QStringLiteral("calls set_config");
         QTest::newRow("sequence") << QStringLiteral("SELECT nextval('s') AS n") << QStringLiteral("calls nextval");
@@ -89,9 +89,10 @@ private slots:
         }
         QCOMPARE(employeeCount(t.db()), 2);
         if (TestDatabase::onPostgres()) {
-            // The lock the program's own transactions take is free.
-            QVERIFY(t->query(QStringLiteral("test"), QStringLiteral("SELECT pg_try_advisory_lock(727274) AS ok")).value(0, 0).toBool());
-            t->query(QStringLiteral("test"), QStringLiteral("SELECT pg_advisory_unlock(727274) AS ok"));
+            // No lock outlives the report (a key of its own here: other test programs take the
+            // program's own at the same time).
+            QVERIFY(t->query(QStringLiteral("test"), QStringLiteral("SELECT pg_try_advisory_lock(727275) AS ok")).value(0, 0).toBool());
+            t->query(QStringLiteral("test"), QStringLiteral("SELECT pg_advisory_unlock(727275) AS ok"));
         }
     }
 
