@@ -19,10 +19,12 @@ QString words(const QString& row)
 bool prepareSqlite(Database& db)
 {
     const Recordset made = db.query(kStep, QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE name IN "
-                                                          "('tbpMasterNameSearch', 'ix_tbpMaster_upper_lastname')"));
+                                                          "('tbpMasterNameSearch', 'ix_tbpMaster_upper_name')"));
     if (made.number(0, 0) == 2)
         return true;
-    db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_upper_lastname ON tbpMaster (UPPER(Lastname))"));
+    // With the list's order after it, so the first name of a range is found in the index alone.
+    db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_upper_name ON tbpMaster "
+                                     "(UPPER(Lastname), Lastname, Firstname, Middlename, Empnum)"));
     try {
         Transaction tx(db);
         if (db.query(kStep, QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE name = 'tbpMasterNameSearch'"))
@@ -63,14 +65,15 @@ bool preparePostgres(Database& db)
 {
     const QString present = QStringLiteral(
         "SELECT COUNT(*) AS n FROM pg_indexes WHERE schemaname = current_schema() "
-        "AND indexname IN ('ix_tbpmaster_upper_lastname', 'ix_tbpmaster_name_trgm', 'ix_tbpmaster_empnum_trgm')");
+        "AND indexname IN ('ix_tbpmaster_upper_name', 'ix_tbpmaster_name_trgm', 'ix_tbpmaster_empnum_trgm')");
     if (db.query(kStep, present).number(0, 0) == 3)
         return true;
     {
         Transaction tx(db);
         // Programs starting together take turns, as they do for the migrations.
         db.query(kStep, QStringLiteral("SELECT pg_advisory_xact_lock(727274)"));
-        db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_upper_lastname ON tbpMaster (UPPER(Lastname) text_pattern_ops)"));
+        db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_upper_name ON tbpMaster "
+                                         "(UPPER(Lastname) text_pattern_ops, Lastname, Firstname, Middlename, Empnum)"));
         tx.commit();
     }
     try {

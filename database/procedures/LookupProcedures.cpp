@@ -189,12 +189,15 @@ void registerLookupProcedures(ProcedureCatalogue& c)
     // department (or "*") and a report group (or "*") and both must fit the employee. A user
     // without access rows sees nobody; an administrator is given the "*"/"*" row when set
     // up. A row's status is not consulted: the user settings window shows and saves every
-    // row alike, so a row it shows must grant what it shows.
+    // row alike, so a row it shows must grant what it shows. A user with the "*"/"*" row is
+    // answered once for the whole list (a test of the user alone, which the database runs
+    // once), not employee by employee.
     const QString employeeScope = QStringLiteral(
         " WHERE (CompanyCode = :CompanyCode OR :AnyCompany = 1) "
-        "AND EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
+        "AND (EXISTS (SELECT 1 FROM tbpPersonnelUserRights a WHERE a.UserID = :UserID AND a.DeptCode = '*' AND a.RepGroup = '*') "
+        "OR EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
         "AND (r.DeptCode = '*' OR UPPER(r.DeptCode) = UPPER(tbpMaster.DepartmentCode)) "
-        "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode)))");
+        "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode))))");
     const QString employeeOrder = QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum");
     const QStringList employeeScopeValues = {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany"),
                                              QStringLiteral("UserID")};
