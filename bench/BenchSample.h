@@ -1,7 +1,9 @@
 #pragma once
 // What the database benchmarks share: the sizes from the command line (a quick default), and a
 // sample database of each size on SQLite in a temporary folder and, when PERSONNEL_BENCH_PG
-// names a server, on PostgreSQL in a schema of its own, removed afterwards.
+// names a server, on PostgreSQL in a schema of its own, removed afterwards. Making 100,000
+// employees takes minutes: with PERSONNEL_BENCH_KEEP naming a folder, each size's SQLite file
+// is kept there and its PostgreSQL schema is kept, and a later bench reuses them.
 
 #include "SampleData.h"
 #include "database/Database.h"
@@ -27,26 +29,43 @@ inline QList<int> sizes(const QCoreApplication& app, QList<int> quick = {1000})
     return out.isEmpty() ? quick : out;
 }
 
+// The address of the sample the running body works on (for benches that time child processes).
+inline QString& currentUrl()
+{
+    static QString url;
+    return url;
+}
+
 // Runs body once per backend for a fresh sample of `size` employees, the program's connection set to it.
 inline void forEachBackend(int size, const std::function<void(Database&, const QString& backend)>& body)
 {
+    const QString keep = qEnvironmentVariable("PERSONNEL_BENCH_KEEP");
     const auto one = [&](const QString& url, const QString& backend) {
         std::unique_ptr<Database> db = Database::open(url);
         SetPayrollConnection(db.get());
+        currentUrl() = url;
         QElapsedTimer made;
         made.start();
-        SampleDataOptions options;
-        options.employees = size;
-        options.seed = 7;
-        GenerateSampleData(*db, options);
-        std::printf("%-10s %7d employees (made in %.1f s)\n", qPrintable(backend), size, made.elapsed() / 1000.0);
+        const bool reused = !keep.isEmpty()
+            && db->query(QStringLiteral("bench"), QStringLiteral("SELECT COUNT(*) AS n FROM tbpMaster")).number(0, 0) == size;
+        if (!reused) {
+            SampleDataOptions options;
+            options.employees = size;
+            options.seed = 7;
+            GenerateSampleData(*db, options);
+        }
+        std::printf("%-10s %7d employees (%s in %.1f s)\n", qPrintable(backend), size, reused ? "reused" : "made",
+                    made.elapsed() / 1000.0);
         body(*db, backend);
         std::fflush(stdout);
         SetPayrollConnection(nullptr);
-        db->dropOwnSchema();
+        if (keep.isEmpty())
+            db->dropOwnSchema();
     };
     QTemporaryDir dir;
-    one(QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("bench.sqlite")), QStringLiteral("SQLite"));
+    one(QStringLiteral("sqlite:") + (keep.isEmpty() ? dir.filePath(QStringLiteral("bench.sqlite"))
+                                                    : keep + QStringLiteral("/sample-%1.sqlite").arg(size)),
+        QStringLiteral("SQLite"));
     const QString pg = qEnvironmentVariable("PERSONNEL_BENCH_PG");
     if (!pg.isEmpty())
         one(pg + (pg.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?")) + QStringLiteral("schema=bench_%1").arg(size),

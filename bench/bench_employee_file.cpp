@@ -37,8 +37,8 @@ constexpr int Repeats = 200;
 constexpr int Rounds = 10;   // the repeats in rounds, the display and the bare read in turns
 constexpr int WalkLength = 1000;
 
-// What one display reads, by bare SQL: the 201 file, the four tab lists, the leave used,
-// the photograph, and the seventeen descriptions of its codes.
+// What one display reads, by bare SQL: the 201 file (the photograph with it, read once), the
+// four tab lists, the leave used, and the seventeen descriptions of its codes.
 const char* const BareQueries[] = {
     "SELECT * FROM tbpMaster WHERE Empnum = :e",
     "SELECT * FROM tbpEmployeeDependent WHERE Empnum = :e",
@@ -46,7 +46,6 @@ const char* const BareQueries[] = {
     "SELECT * FROM tbpEmployeeSkill WHERE Empnum = :e",
     "SELECT * FROM tbpEmployeeOffense WHERE Empnum = :e",
     "SELECT LeaveCode, COUNT(*) FROM tbpEmployeeLeave WHERE Empnum = :e GROUP BY LeaveCode",
-    "SELECT Photo FROM tbpMaster WHERE Empnum = :e",
 };
 // The seventeen descriptions of the codes, each from its own list, as a plain program reads
 // them: sixteen lists share one code table (one statement), ZIP codes have their own.

@@ -1,51 +1,111 @@
-// The two employee pickers' lists loading N employees, against a bare lazily fetched model
-// (QSqlQueryModel on the same query, in a bare view) in the same run: the time until the
-// first rows are there to show, and the peak memory of a process that did only that.
-//   - the employee selection list (frmEmployeeList's RefreshList, every company);
-//   - the same list read to its last row, as Pick Selection after Select All reads it, against
-//     the bare model fetching every row;
-//   - the lookup component's list of employees (the pick dialog's model over LookupList::page)
-//     for a user who may see everybody.
+// The two employee pickers on the sample data of each size, as the user meets them, against a
+// bare Qt program doing the same work in the same run:
+//   - opening each picker's dialog up to its first rows painted, against a bare dialog with a
+//     plain view over the same query read lazily (BareCursor);
+//   - the selection list read to its last row, as Pick Selection after Select All reads it,
+//     against a bare lazy read of every row;
+//   - typing five keys into the lookup list, a common name and a text nobody has: the search
+//     each key runs once the typing pauses, up to the first rows painted (the slowest of the
+//     five keys), against the same search text run as a bare indexed query;
+//   - the selection list's first letter and five keys of a last name: the row found and
+//     selected (the slowest key), against a bare indexed query finding that name's place.
+// Each measurement runs in a process of its own; ours and bare take turns, medians of rounds.
 //
-//   bench_pickers [employees] [database-url]   (default 2000 employees, SQLite in a temporary folder)
+//   bench_pickers [sizes...]   (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL,
+//                               PERSONNEL_BENCH_KEEP keeps and reuses the samples)
 
-#include "StepInChild.h"
+#include "BareCursor.h"
+#include "BenchSample.h"
+#include "Median.h"
 #include "PlannerStatistics.h"
+#include "StepInChild.h"
 #include "database/Database.h"
-#include "database/Transaction.h"
 #include "platform/lookup/clsTabulon.h"
-#include "platform/ui/PagedRowsModel.h"
+#include "platform/lookup/frmLookupList.h"
 #include "platform/ui/CheckListView.h"
+#include "platform/ui/TypingPause.h"
 #include "startup/frmEmployeeList.h"
 #include "startup/modPersonnel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QSqlQueryModel>
+#include <QLineEdit>
+#include <QStandardItemModel>
 #include <QTableView>
-#include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
 namespace {
 
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 constexpr int FirstRows = 30;   // the rows a picker shows at once
+const QString User = QStringLiteral("BENCH");
+
+// Five keys of a common last name of the sample, and of a text nobody has.
+const char* const CommonName = "TORRE";
+const char* const Nobody = "QZXWV";
 
 const char* const SelectionSql = "SELECT Empnum, Lastname, Firstname, Middlename, DepartmentCode FROM tbpMaster "
-                                 "ORDER BY Lastname, Firstname, Middlename, Empnum";
-const char* const LookupSql =
+                                 "ORDER BY Lastname, Firstname, Middlename, Empnum LIMIT 200";
+const char* const LookupColumns =
     "SELECT Empnum AS Code, Lastname || ', ' || Firstname || CASE WHEN Middlename = '' THEN '' ELSE ' ' || Middlename END "
-    "AS Description FROM tbpMaster WHERE EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = 'BENCH' "
+    "AS Description FROM ";
+const char* const LookupRights =
+    " EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = 'BENCH' "
     "AND (r.DeptCode = '*' OR UPPER(r.DeptCode) = UPPER(tbpMaster.DepartmentCode)) "
-    "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode))) "
-    "ORDER BY Lastname, Firstname, Middlename, Empnum";
+    "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode)))";
+const char* const LookupOrder = " ORDER BY Lastname, Firstname, Middlename, Empnum LIMIT 200";
 
+bool onPostgres(Database& db) { return db.backend() == Backend::PostgreSQL; }
 
-// Reads the first rows as a view painting them would.
+// The bare lookup list for a typed text: the name index where nearly every row matches; for a
+// text of three characters or more, SQLite's trigram index, PostgreSQL's planner with its own.
+QString bareLookupSql(Database& db, const QString& typed)
+{
+    QString sql = QLatin1String(LookupColumns);
+    if (typed.isEmpty())
+        return sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + QLatin1String(LookupOrder);
+    const QString like = QStringLiteral(" AND (UPPER(Empnum) LIKE :Pattern OR UPPER(Lastname || ', ' || Firstname || CASE WHEN "
+                                        "Middlename = '' THEN '' ELSE ' ' || Middlename END) LIKE :Pattern)");
+    if (!onPostgres(db) && typed.size() >= 3)
+        return sql + QStringLiteral("tbpMasterNameSearch CROSS JOIN tbpMaster ON tbpMaster.rowid = tbpMasterNameSearch.rowid "
+                                    "WHERE tbpMasterNameSearch MATCH :Words AND")
+            + QLatin1String(LookupRights) + like + QLatin1String(LookupOrder);
+    return sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + like + QLatin1String(LookupOrder);
+}
+
+QHash<QString, QVariant> lookupValues(const QString& typed)
+{
+    return {{QStringLiteral("PATTERN"), QStringLiteral("%") + typed + QStringLiteral("%")},
+            {QStringLiteral("WORDS"), QStringLiteral("\"") + typed + QStringLiteral("\"")}};
+}
+
+// The bare selection list's search: the first last name that begins with the text, through the
+// index on the upper-cased last name, and the rows before it.
+int bareFindLastName(Database& db, const QString& typed)
+{
+    const QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
+    QString below = typed;
+    below[below.size() - 1] = QChar(below.back().unicode() + 1);
+    const QString range = onPostgres(db) ? QStringLiteral("UPPER(Lastname) LIKE :Pattern")
+                                         : QStringLiteral("UPPER(Lastname) >= :From AND UPPER(Lastname) < :Below");
+    BareCursor first(conn,
+                     QStringLiteral("SELECT Lastname, Firstname, Middlename, Empnum FROM tbpMaster WHERE ") + range
+                         + QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum LIMIT 1"),
+                     {{QStringLiteral("PATTERN"), typed + QStringLiteral("%")}, {QStringLiteral("FROM"), typed},
+                      {QStringLiteral("BELOW"), below}});
+    if (!first.next())
+        return -1;
+    BareCursor before(conn,
+                      QStringLiteral("SELECT COUNT(*) FROM tbpMaster WHERE (Lastname, Firstname, Middlename, Empnum) < (:L, :F, :M, :E)"),
+                      {{QStringLiteral("L"), first.value(0)}, {QStringLiteral("F"), first.value(1)},
+                       {QStringLiteral("M"), first.value(2)}, {QStringLiteral("E"), first.value(3)}});
+    return before.next() ? before.value(0).toInt() : -1;
+}
+
 int touchFirstRows(const QAbstractItemModel& model)
 {
     int chars = 0;
@@ -55,72 +115,161 @@ int touchFirstRows(const QAbstractItemModel& model)
     return chars;
 }
 
+// A plain dialog over the first rows of a bare lazy read: what a bare Qt program shows.
+struct BareDialog {
+    QDialog dialog;
+    QLineEdit* search = new QLineEdit(&dialog);
+    QTableView* view = new QTableView(&dialog);
+    QStandardItemModel model;
+
+    BareDialog()
+    {
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(search);
+        layout->addWidget(view);
+        view->setModel(&model);
+    }
+    void fill(Database& db, const QString& sql, const QHash<QString, QVariant>& values)
+    {
+        model.clear();
+        BareCursor q(QSqlDatabase::database(db.connectionName()), sql, values);
+        for (int r = 0; r < FirstRows && q.next(); ++r) {
+            QList<QStandardItem*> row;
+            for (int c = 0; c < 2; ++c)
+                row << new QStandardItem(q.value(c).toString());
+            model.appendRow(row);
+        }
+    }
+};
+
+void paint(QWidget& w)
+{
+    w.repaint();
+    QApplication::processEvents();
+}
+
+// Types the text's keys one by one into `box` and runs each search as the pause would; the
+// slowest key's milliseconds.
+double typeSlowest(QLineEdit* box, const QString& text, const std::function<void()>& afterSearch)
+{
+    TypingPause* pause = box->findChild<TypingPause*>();
+    double slowest = 0;
+    for (const QChar c : text) {
+        QElapsedTimer key;
+        key.start();
+        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        pause->runPending();
+        afterSearch();
+        slowest = qMax(slowest, key.nsecsElapsed() / 1e6);
+    }
+    return slowest;
+}
+
 int runStep(const QString& step, const QString& url)
 {
     std::unique_ptr<Database> db = Database::open(url);
     SetPayrollConnection(db.get());
-    // By the time a picker opens, the program's start-up has run statements of its own, which
-    // build the procedure catalogue and the schema's column kinds once per run; one read of a
-    // code list (not the employees) does that here, outside the clock, on both sides alike.
+    // Start-up has built the procedure catalogue and the schema's column kinds by the time a
+    // picker opens: one read of a code list does that here, outside the clock.
     db->run(Statement(QStringLiteral("LookupCodeList")).text(QStringLiteral("objGender")));
-    // The windows and views are made before the clock starts: what is timed is the list's
-    // load up to its first rows, against the bare model's.
+    clsTabulon lists(*db);
+    double ms = 0;
     QElapsedTimer timer;
-    int chars = 0;
-    if (step == QLatin1String("selection")) {
-        frmEmployeeList picker;
+    if (step == QLatin1String("selection-open")) {
         timer.start();
+        frmEmployeeList picker;
         picker.RefreshList();
-        chars = touchFirstRows(*picker.lvwMain->model());
+        picker.show();
+        paint(picker);
+        ms = timer.nsecsElapsed() / 1e6;
+    } else if (step == QLatin1String("selection-open-bare")) {
+        timer.start();
+        BareDialog bare;
+        bare.fill(*db, QLatin1String(SelectionSql), {});
+        bare.dialog.show();
+        paint(bare.dialog);
+        ms = timer.nsecsElapsed() / 1e6;
     } else if (step == QLatin1String("selection-all")) {
         frmEmployeeList picker;
         timer.start();
         picker.RefreshList();
         picker.lvwMain->checkAll();
+        int chars = 0;
         for (const QStringList& row : picker.lvwMain->checkedRows())
             chars += int(row.value(1).size());
-    } else if (step == QLatin1String("lookup")) {
-        clsTabulon lists(*db);
-        const LookupList& employees = lists.objEmployee();
-        QTableView view;
-        PagedRowsModel model;
-        view.setModel(&model);
-        timer.start();
-        PagedRowsModel::Source source;
-        source.rows = [&employees](int offset, int count) {
-            return employees.page(QString(), QString(), QStringLiteral("BENCH"), offset, count);
-        };
-        model.setSource(std::move(source), {QStringLiteral("Code"), QStringLiteral("Description")});
-        chars = touchFirstRows(model);
+        ms = chars > 0 ? timer.nsecsElapsed() / 1e6 : -1;
     } else if (step == QLatin1String("selection-all-bare")) {
-        QSqlQueryModel model;
-        QTreeView view;
-        view.setModel(&model);
         timer.start();
-        model.setQuery(QString::fromLatin1(SelectionSql), QSqlDatabase::database(db->connectionName()));
-        while (model.canFetchMore())
-            model.fetchMore();
-        for (int r = 0; r < model.rowCount(); ++r)
-            chars += int(model.index(r, 1).data().toString().size());
-    } else if (step == QLatin1String("selection-bare") || step == QLatin1String("lookup-bare")) {
-        QSqlQueryModel model;
-        QTreeView view;
-        view.setModel(&model);
+        QString sql = QLatin1String(SelectionSql);
+        sql.chop(int(QStringLiteral(" LIMIT 200").size()));
+        BareCursor q(QSqlDatabase::database(db->connectionName()), sql, {});
+        QVector<QStringList> rows;
+        while (q.next())
+            rows << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                q.value(4).toString()};
+        ms = timer.nsecsElapsed() / 1e6;
+    } else if (step == QLatin1String("lookup-open")) {
         timer.start();
-        model.setQuery(QString::fromLatin1(step == QLatin1String("lookup-bare") ? LookupSql : SelectionSql),
-                       QSqlDatabase::database(db->connectionName()));
-        chars = touchFirstRows(model);
+        frmLookupList dialog(LookupPickRequest{&lists.objEmployee(), QString(), false, QString(), User});
+        dialog.show();
+        paint(dialog);
+        ms = timer.nsecsElapsed() / 1e6;
+    } else if (step == QLatin1String("lookup-open-bare")) {
+        timer.start();
+        BareDialog bare;
+        bare.fill(*db, bareLookupSql(*db, QString()), {});
+        bare.dialog.show();
+        paint(bare.dialog);
+        ms = timer.nsecsElapsed() / 1e6;
+    } else if (step == QLatin1String("lookup-common") || step == QLatin1String("lookup-nobody")) {
+        frmLookupList dialog(LookupPickRequest{&lists.objEmployee(), QString(), false, QString(), User});
+        dialog.show();
+        paint(dialog);
+        ms = typeSlowest(dialog.txtSearch, QLatin1String(step.endsWith(QLatin1String("common")) ? CommonName : Nobody),
+                         [&] { touchFirstRows(*dialog.mshList->model()); paint(dialog); });
+    } else if (step == QLatin1String("lookup-common-bare") || step == QLatin1String("lookup-nobody-bare")) {
+        BareDialog bare;
+        bare.fill(*db, bareLookupSql(*db, QString()), {});
+        bare.dialog.show();
+        paint(bare.dialog);
+        const QString text = QLatin1String(step.contains(QLatin1String("common")) ? CommonName : Nobody);
+        for (int k = 1; k <= text.size(); ++k) {
+            QElapsedTimer key;
+            key.start();
+            bare.fill(*db, bareLookupSql(*db, text.left(k)), lookupValues(text.left(k)));
+            paint(bare.dialog);
+            ms = qMax(ms, key.nsecsElapsed() / 1e6);
+        }
+    } else if (step == QLatin1String("selection-letter") || step == QLatin1String("selection-keys")) {
+        frmEmployeeList picker;
+        picker.RefreshList();
+        picker.show();
+        paint(picker);
+        QApplication::processEvents();   // the list's count, read once its first rows are shown
+        const QString text = step.endsWith(QLatin1String("letter")) ? QStringLiteral("T") : QLatin1String(CommonName);
+        picker.txtSearch->setFocus();
+        ms = typeSlowest(picker.txtSearch, text, [&] { paint(picker); });
+    } else if (step == QLatin1String("selection-letter-bare") || step == QLatin1String("selection-keys-bare")) {
+        BareDialog bare;
+        bare.fill(*db, QLatin1String(SelectionSql), {});
+        bare.dialog.show();
+        paint(bare.dialog);
+        const QString text = step.contains(QLatin1String("letter")) ? QStringLiteral("T") : QLatin1String(CommonName);
+        for (int k = 1; k <= text.size(); ++k) {
+            QElapsedTimer key;
+            key.start();
+            bareFindLastName(*db, text.left(k));
+            paint(bare.dialog);
+            ms = qMax(ms, key.nsecsElapsed() / 1e6);
+        }
     } else {
         return 1;
     }
-    const double ms = timer.nsecsElapsed() / 1e6;
-    if (chars == 0)
-        std::fprintf(stderr, "no rows shown\n");
     std::printf("%.3f %ld\n", ms, StepInChild::peakKb());
     SetPayrollConnection(nullptr);
     return 0;
 }
-
 
 } // namespace
 
@@ -133,38 +282,36 @@ int main(int argc, char** argv)
     if (args.value(1) == QLatin1String("--step"))
         return runStep(args.value(2), args.value(3));
 
-    const int employees = args.size() > 1 ? qMax(1, args.value(1).toInt()) : 2000;
-    QTemporaryDir dir;
-    const QString url = args.size() > 2 ? args.value(2) : QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("bench.sqlite"));
-    {
-        std::unique_ptr<Database> db = Database::open(url);
-        Transaction tx(*db);
-        for (int i = 0; i < employees; ++i) {
-            db->run(Statement(QStringLiteral("EmployeeNameSave"))
-                        .text(QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')))
-                        .text(QStringLiteral("LASTNAME%1").arg((i * 7919) % employees))
-                        .text(QStringLiteral("FIRST%1").arg(i % 97))
-                        .text(QStringLiteral("MIDDLE%1").arg(i % 13))
-                        .text(QStringLiteral("D%1").arg(i % 25, 2, 10, QLatin1Char('0'))));
-        }
-        db->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text(QStringLiteral("BENCH")).text(QStringLiteral("*"))
-                    .text(QStringLiteral("*")).text(QStringLiteral("1")));
-        tx.commit();
-        RefreshPlannerStatistics(*db);
-    }
-
     const QString self = app.applicationFilePath();
-    std::printf("employees: %d, first %d rows (every row where said), best of %d runs, each in a process of its own, ours and bare in turns\n", employees, FirstRows, Rounds);
-    std::printf("%-28s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
-    const char* steps[][2] = {{"selection", "employee selection list"},
-                              {"selection-all", "selection list, every row"},
-                              {"lookup", "lookup list of employees"}};
-    for (const auto& [step, label] : steps) {
-        const auto [ours, bare] = StepInChild::measureInTurns(self, {QStringLiteral("--step"), QLatin1String(step), url},
-                                                              {QStringLiteral("--step"), QLatin1String(step) + QStringLiteral("-bare"), url},
-                                                              Rounds);
-        std::printf("%-28s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx\n", label, ours.ms, bare.ms, ours.ms / bare.ms, ours.kb,
-                    bare.kb, double(ours.kb) / double(bare.kb));
+    for (int size : BenchSample::sizes(app)) {
+        BenchSample::forEachBackend(size, [&](Database& db, const QString&) {
+            db.run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text(User).text(QStringLiteral("*")).text(QStringLiteral("*"))
+                       .text(QStringLiteral("1")));
+            RefreshPlannerStatistics(db);
+            const QString url = BenchSample::currentUrl();
+            std::printf("  medians of %d rounds, each in a process of its own, ours and bare in turns; a key: the slowest of its keys\n",
+                        Rounds);
+            std::printf("  %-34s %10s %10s %8s\n", "", "ours ms", "bare ms", "ratio");
+            const char* steps[][2] = {{"selection-open", "selection list opens"},
+                                      {"selection-letter", "selection list, first letter"},
+                                      {"selection-keys", "selection list, five keys"},
+                                      {"selection-all", "selection list, every row"},
+                                      {"lookup-open", "lookup list opens"},
+                                      {"lookup-common", "lookup list, a common name"},
+                                      {"lookup-nobody", "lookup list, a text nobody has"}};
+            for (const auto& [step, label] : steps) {
+                QList<double> ours, bare;
+                for (int i = 0; i < Rounds; ++i) {
+                    StepInChild::Measure a, b;
+                    StepInChild::runOnce(self, {QStringLiteral("--step"), QLatin1String(step), url}, a);
+                    StepInChild::runOnce(self, {QStringLiteral("--step"), QLatin1String(step) + QStringLiteral("-bare"), url}, b);
+                    ours << a.ms;
+                    bare << b.ms;
+                }
+                std::printf("  %-34s %10.1f %10.1f %7.2fx\n", label, Median(ours), Median(bare), Median(ours) / Median(bare));
+                std::fflush(stdout);
+            }
+        });
     }
     return 0;
 }

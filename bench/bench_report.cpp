@@ -4,7 +4,7 @@
 //     page's rows with a bare query and painting them with bare QPainter calls;
 //   - the whole PDF against a bare QPdfWriter loop over the query;
 //   - the whole .xlsx against a bare libxlsxwriter loop over the query.
-// Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own too; ours
+// The bare reads are lazy on both backends (BareCursor). Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own too; ours
 // and the bare one take turns, round by round. A step writing a file starts without one: writing
 // over the file an earlier round left makes the file system write the new one out at close
 // (ext4 does so for a file emptied and written again), which would time the disk, not the writer.
@@ -12,6 +12,7 @@
 //   bench_report [employees] [database-url]   (default 2000 employees, SQLite in a temporary folder)
 //   bench_report 10000 ; bench_report 100000
 
+#include "BareCursor.h"
 #include "StepInChild.h"
 #include "PlannerStatistics.h"
 #include "database/Database.h"
@@ -78,7 +79,7 @@ QFont benchFont(QPaintDevice* device)
 // The columns as the report places them, in points, for the bare painters.
 const double ColumnWidths[] = {25, 45, 45, 35, 25};
 
-void paintBareRow(QPainter& p, const QSqlQuery& q, double y, double scale)
+void paintBareRow(QPainter& p, const BareCursor& q, double y, double scale)
 {
     double x = 36;
     for (int c = 0; c < 5; ++c) {
@@ -106,9 +107,7 @@ int runStep(const QString& step, const QString& url, const QString& rpt, const Q
         QPainter painter(&image);
         PaintReportPage(painter, report->pagesSoFar(), 0);
     } else if (step == QLatin1String("first-bare")) {
-        QSqlQuery q(QSqlDatabase::database(db->connectionName()));
-        q.setForwardOnly(true);
-        q.exec(QString::fromLatin1(BareSql));
+        BareCursor q(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), {});
         QImage image(850, 1100, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -121,9 +120,7 @@ int runStep(const QString& step, const QString& url, const QString& rpt, const Q
         report->run(*db);
         report->saveAsPdf(out + QStringLiteral("/ours.pdf"));
     } else if (step == QLatin1String("pdf-bare")) {
-        QSqlQuery q(QSqlDatabase::database(db->connectionName()));
-        q.setForwardOnly(true);
-        q.exec(QString::fromLatin1(BareSql));
+        BareCursor q(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), {});
         QPdfWriter pdf(out + QStringLiteral("/bare.pdf"));
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
@@ -144,9 +141,7 @@ int runStep(const QString& step, const QString& url, const QString& rpt, const Q
         report->run(*db);
         report->exportToXlsx(out + QStringLiteral("/ours.xlsx"));
     } else if (step == QLatin1String("xlsx-bare")) {
-        QSqlQuery q(QSqlDatabase::database(db->connectionName()));
-        q.setForwardOnly(true);
-        q.exec(QString::fromLatin1(BareSql));
+        BareCursor q(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), {});
         lxw_workbook_options options = {};
         options.constant_memory = LXW_TRUE;
         const QByteArray name = QFile::encodeName(out + QStringLiteral("/bare.xlsx"));

@@ -179,11 +179,16 @@ int bareChild(const QString& url, const QElapsedTimer& sinceMain)
         }
         conn.open();
         QSqlQuery q(conn);
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table);
-        if (q.next())
-            employees = q.value(0).toLongLong();
+        // One indexed read, as the program's start-up reads its first rows: the first employee by
+        // name (a count of every employee would time a scan the program never makes).
+        q.exec(QStringLiteral("SELECT Lastname FROM %1 ORDER BY Lastname, Firstname, Middlename LIMIT 1").arg(table));
+        QString first;
+        if (q.next()) {
+            first = q.value(0).toString();
+            employees = 1;
+        }
         QMainWindow window;
-        window.setCentralWidget(new QLabel(QString::number(employees)));
+        window.setCentralWidget(new QLabel(first));
         window.showMaximized();
         QCoreApplication::processEvents();
         std::printf("%lld 0\n", sinceMain.nsecsElapsed());

@@ -5,8 +5,11 @@
 #include "DateText.h"
 #include "Migrations.h"
 #include "ProcedureCatalogue.h"
+#include "ReadOnlyCursor.h"
+#include "ReadOnlySql.h"
 #include "ResultCursor.h"
 #include "Transaction.h"
+#include "procedures/EmployeeSearch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -151,6 +154,7 @@ std::unique_ptr<Database> Database::open(const QString& urlText, const QString& 
     std::unique_ptr<Database> db(new Database(url, name));
     db->connect();
     db->migrate();
+    db->employeeTextIndex_ = EmployeeSearch::prepare(*db);
     return db;
 }
 
@@ -528,109 +532,36 @@ Recordset Database::execute(const QString& source, const PositionalSql& sql, con
     return rs;
 }
 
-namespace {
-
-// True when the text is one SELECT (or WITH ... SELECT) statement: it starts with that word and
-// holds no ";" outside quotes other than a closing one.
-bool isSingleReadStatement(const QString& sql)
+std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const QString& sql,
+                                                   const QHash<QString, SqlValue>& valuesByName)
 {
-    static const QRegularExpression start(QStringLiteral("^\\s*(SELECT|WITH)\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    if (!start.match(sql).hasMatch())
-        return false;
-    QChar quote;
-    for (int i = 0; i < sql.size(); ++i) {
-        const QChar c = sql.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            quote = c;
-        else if (c == QLatin1Char(';'))
-            return sql.mid(i + 1).trimmed().isEmpty();
-    }
-    return true;
-}
-
-} // namespace
-
-QString Database::readStatement(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName,
-                               QVariantMap& params)
-{
-    if (!isSingleReadStatement(sql))
-        throw DatabaseError(source, QStringLiteral("only one SELECT statement may run here"));
+    // The text comes from a file, not from the program: it is read as the backend reads it
+    // and refused unless it is one plain read, and it then runs on a connection of its own
+    // that can only read (ReadOnlyCursor), never on this one.
+    const ReadOnlySql checked = ReadOnlySql::check(sql, url_.backend);
+    if (!checked.refusal.isEmpty())
+        throw DatabaseError(source, ReadOnlyCursor::refusedMessage(checked.refusal));
     QHash<QString, SqlValue> byUpper;
     for (auto it = valuesByName.cbegin(); it != valuesByName.cend(); ++it)
         byUpper.insert(it.key().toUpper(), it.value());
-    for (const QString& name : positional(sql).names) {
+    QVector<QVariant> values;
+    values.reserve(checked.names.size());
+    for (const QString& name : checked.names) {
         const auto it = byUpper.constFind(name.toUpper());
         if (it != byUpper.constEnd())
-            params.insert(name, bindable(it.value()));
+            values << bindable(it.value());
         else if (const std::optional<CodeList> list = CodeLists::byPlaceholder(name))
-            params.insert(name, CodeLists::name(*list));
+            values << QVariant(CodeLists::name(*list));
         else
             throw DatabaseError(source, QStringLiteral("no value for the parameter :%1").arg(name));
+        refuseUnstorableText(source, name, values.constLast(), false);
     }
-    QString statement = sql.trimmed();
-    if (statement.endsWith(QLatin1Char(';')))
-        statement.chop(1);
-    return statement;
-}
-
-void Database::readOnly(const QString& source, const std::function<void()>& read)
-{
-    // The text comes from a file, not from the program: whatever it holds (a data-changing
-    // WITH, a function with side effects) runs where the database refuses every change.
-    if (url_.backend == Backend::SQLite) {
-        exec(QStringLiteral("PRAGMA query_only = 1"), source);
-        try {
-            read();
-            exec(QStringLiteral("PRAGMA query_only = 0"), source);
-            return;
-        } catch (...) {
-            try { exec(QStringLiteral("PRAGMA query_only = 0"), source); } catch (...) {}
-            throw;
-        }
-    }
-    Transaction readOnly(*this);
-    exec(QStringLiteral("SET TRANSACTION READ ONLY"), source);
-    read();   // leaving the scope rolls back: nothing to keep
+    return ReadOnlyCursor::open(url_, source, checked, values);
 }
 
 Recordset Database::select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName)
 {
-    QVariantMap params;
-    const QString statement = readStatement(source, sql, valuesByName, params);
-    Recordset rs;
-    readOnly(source, [&] { rs = query(source, statement, params); });
-    return rs;
-}
-
-std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const QString& sql,
-                                                   const QHash<QString, SqlValue>& valuesByName)
-{
-    QVariantMap params;
-    const QString statement = readStatement(source, sql, valuesByName, params);
-    // A query of its own, not the shared prepared one: the cursor stays open while other
-    // statements run on the connection. SQLite steps through the result as it is read. A
-    // forward-only PostgreSQL query would hold the connection until its last row (no other
-    // statement could run meanwhile), so there the client library takes the result whole
-    // and the cursor reads it from that buffer.
-    auto q = std::make_unique<QSqlQuery>(db_);
-    q->setForwardOnly(url_.backend == Backend::SQLite);
-    if (!q->prepare(statement))
-        throw DatabaseError(source, driverMessage(q->lastError()));
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q->bindValue(QLatin1Char(':') + it.key(), it.value());
-    // Run where nothing can change: on SQLite a read statement stays one as it steps on; on
-    // PostgreSQL the whole result is taken inside the read-only transaction.
-    readOnly(source, [&] {
-        if (!q->exec())
-            throw DatabaseError(source, driverMessage(q->lastError()));
-    });
-    return std::make_unique<ResultCursor>(std::move(q), source, ResultShape{});
+    return openSelect(source, sql, valuesByName)->readAll();
 }
 
 Recordset Database::readResult(Prepared& p, const QString& source, const ResultShape& shape)

@@ -59,14 +59,19 @@ public:
         return execute(source, sql, values, {});
     }
     // Runs one read statement that lives outside the catalogue (a report definition's query):
-    // SELECT or WITH, nothing after its closing ";". Its ":Name" placeholders take the values
-    // of the same name, matched without regard to letter case and bound as run() binds them.
+    // SELECT or WITH, nothing after its closing ";", calling only the functions ReadOnlySql
+    // allows. Its ":Name" placeholders take the values of the same name, matched without
+    // regard to letter case and bound as run() binds them. It runs on a read-only connection
+    // of its own (ReadOnlyCursor), so no text can change a row or hold this connection.
     // Anything else, or a placeholder without a value, raises DatabaseError naming the source.
     Recordset select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName);
-    // The same read, left open to be read row by row (a long report). The cursor has a query
-    // of its own and must be dropped before the Database.
+    // The same read, left open to be read row by row (a long report). The cursor has a
+    // connection of its own and may outlive nothing but this Database's address.
     std::unique_ptr<ResultCursor> openSelect(const QString& source, const QString& sql,
                                              const QHash<QString, SqlValue>& valuesByName);
+    // For database/ only: one statement of the schema's own set-up, without values or result
+    // (a CREATE that the backend will not prepare).
+    void command(const QString& source, const QString& sql) { exec(sql, source); }
     // The value a typed statement value binds as on this backend.
     QVariant bindable(const SqlValue& value) const;
 
@@ -84,6 +89,9 @@ public:
     void commit();
     void rollback();
     int transactionDepth() const { return depth_; }
+
+    // Whether the employee pickers' text search has its index here (EmployeeSearch).
+    bool hasEmployeeTextIndex() const { return employeeTextIndex_; }
 
     // The applied schema version (highest migration number).
     int schemaVersion();
@@ -109,11 +117,6 @@ private:
     Recordset execute(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values,
                       const ResultShape& shape);
     Recordset readResult(Prepared& p, const QString& source, const ResultShape& shape);
-    // Runs `read` where the database refuses every change (a report's own query).
-    void readOnly(const QString& source, const std::function<void()>& read);
-    // Checks a read statement and gathers its values; gives the text to prepare.
-    QString readStatement(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName,
-                          QVariantMap& params);
     void exec(const QString& sql, const QString& source);
 
     DatabaseUrl url_;
@@ -122,6 +125,7 @@ private:
     QHash<QString, std::shared_ptr<Prepared>> cache_;     // by SQL text with positional marks
     QHash<QString, std::shared_ptr<const PositionalSql>> positional_;   // by SQL text with named placeholders
     int depth_ = 0;
-    bool lost_ = false;                                   // the server connection broke; reopen before the next action
+    bool lost_ = false;
+    bool employeeTextIndex_ = false;                                   // the server connection broke; reopen before the next action
     StatementObserver observer_;
 };

@@ -91,6 +91,14 @@ ResultCursor::ResultCursor(std::unique_ptr<QSqlQuery> executed, QString source, 
     start();
 }
 
+ResultCursor::ResultCursor(std::shared_ptr<void> connection, std::unique_ptr<QSqlQuery> executed, QString source,
+                           NextBatch nextBatch)
+    : connection_(std::move(connection)), owned_(std::move(executed)), q_(owned_.get()), nextBatch_(std::move(nextBatch)),
+      source_(std::move(source)), layout_(describe(*q_, ResultShape{}))
+{
+    start();
+}
+
 ResultCursor::~ResultCursor() = default;
 
 std::shared_ptr<const ResultCursor::Layout> ResultCursor::describe(const QSqlQuery& q, const ResultShape& shape)
@@ -137,12 +145,19 @@ void ResultCursor::start()
 
 bool ResultCursor::next()
 {
-    if (!q_->next()) {
+    bool more = q_->next();
+    if (!more && !q_->lastError().isValid() && nextBatch_ && nextBatch_(*q_, rowsInBatch_)) {
+        rowsInBatch_ = 0;
+        more = q_->next();
+    }
+    if (!more) {
         if (q_->lastError().isValid())
             throw DatabaseError(source_, driverMessage(q_->lastError()));
+        nextBatch_ = nullptr;
         row_.fill(QVariant());
         return false;
     }
+    ++rowsInBatch_;
     const int n = int(row_.size());
     for (int i = 0; i < n; ++i) {
         QVariant v = q_->value(i);

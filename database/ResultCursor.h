@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -34,6 +35,11 @@ public:
     // The same, reusing `layout` when it was made for this shape, else making it afresh there.
     ResultCursor(QSqlQuery& executed, QString source, const ResultShape& shape, std::shared_ptr<const Layout>& layout);
     ResultCursor(std::unique_ptr<QSqlQuery> executed, QString source, const ResultShape& shape);
+    // Over a query read in batches on a connection of its own: when a batch has been read,
+    // `nextBatch` runs the next one on the same query (given how many rows the last one had)
+    // and says whether it did. `connection` is let go after the query.
+    using NextBatch = std::function<bool(QSqlQuery&, int rowsInBatch)>;
+    ResultCursor(std::shared_ptr<void> connection, std::unique_ptr<QSqlQuery> executed, QString source, NextBatch nextBatch);
     ~ResultCursor();
     ResultCursor(const ResultCursor&) = delete;
     ResultCursor& operator=(const ResultCursor&) = delete;
@@ -60,8 +66,11 @@ private:
     static std::shared_ptr<const Layout> describe(const QSqlQuery& q, const ResultShape& shape);
     void start();
 
+    std::shared_ptr<void> connection_;   // outlives the query
     std::unique_ptr<QSqlQuery> owned_;
     QSqlQuery* q_;
+    NextBatch nextBatch_;
+    int rowsInBatch_ = 0;
     QString source_;
     std::shared_ptr<const Layout> layout_;
     QVector<ColumnKind> kinds_;        // the layout's, with the open columns decided as rows come

@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
     cmake g++ make pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
-    libsodium-dev libxlsxwriter-dev
+    libsodium-dev libxlsxwriter-dev libpq-dev
 )
 TEST_PACKAGES=(postgresql unzip)
 

@@ -3,11 +3,13 @@
 #include "database/DatabaseError.h"
 #include "modEmployeeSelection.h"
 #include "platform/ui/CheckListView.h"
+#include "platform/ui/EntryKeys.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/ProgressWait.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/TypingPause.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -132,10 +134,12 @@ void frmEmployeeList::buildControls()
     connect(cmdOK, &QPushButton::clicked, this, &frmEmployeeList::pickSelection);
     // Only the user's click acts; a change made by code runs nothing.
     connect(chkFileValue0, &QCheckBox::clicked, this, &frmEmployeeList::onShowSelectedOnly);
-    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!text.isEmpty())
+    // The search runs once the typing pauses, and before the focus leaves the box for the list.
+    typing_ = new TypingPause(txtSearch, [this] {
+        if (!txtSearch->text().isEmpty())
             SearchList();
     });
+    EntryKeys::onFocusLeft(txtSearch, [this] { typing_->runPending(); });
 }
 
 qint32 frmEmployeeList::Mode() { return properties().Mode; }

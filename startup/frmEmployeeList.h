@@ -22,6 +22,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class TypingPause;
 
 class frmEmployeeList : public QDialog {
     Q_OBJECT
@@ -91,4 +92,5 @@ private:
     QPoint dragOffset_;
     EmployeeSelection::CompanyScope scope_;   // the scope of the last load
     bool showingTickedOnly_ = false;
+    TypingPause* typing_ = nullptr;
 };

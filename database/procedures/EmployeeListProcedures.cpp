@@ -1,7 +1,59 @@
 // The employee walk lists and the employee-number test.
 
+#include "../DatabaseError.h"
 #include "../ProcedureCatalogue.h"
+#include "EmployeeNumberSql.h"
 #include "ProcedureAreas.h"
+
+#include <QHash>
+
+// The numbers the employee file checks on leaving a box, and the column each is kept in.
+const QStringList& EmployeeNumberFields()
+{
+    static const QStringList fields = {QStringLiteral("TIN"),        QStringLiteral("GSNumber"),  QStringLiteral("PHICNumber"),
+                                       QStringLiteral("PagNumber"),  QStringLiteral("PRCNumber"), QStringLiteral("BankAccount"),
+                                       QStringLiteral("PeraaNumber")};
+    return fields;
+}
+
+// The number as compared: blanks and hyphens aside. Written once here so the statement and
+// the index on each column (migration 0852) are the same expression, which the database needs
+// to read the index.
+QString EmployeeNumberDigits(const QString& operand)
+{
+    return QStringLiteral("REPLACE(REPLACE(%1, '-', ''), ' ', '')").arg(operand);
+}
+
+QString EmployeeNumberHeldSql(const QString& field)
+{
+    if (!EmployeeNumberFields().contains(field))
+        return QString();
+    return QStringLiteral("SELECT COALESCE(Empnum, '') AS Empnum, "
+                          "COALESCE(Lastname, '') || ' ' || COALESCE(Firstname, '') AS EmployeeName "
+                          "FROM tbpMaster WHERE %1 = %2 AND Empnum <> :Empnum ORDER BY Empnum")
+        .arg(EmployeeNumberDigits(field), EmployeeNumberDigits(QStringLiteral(":Number")));
+}
+
+namespace {
+
+// 'Empnum', 'NumberField', 'Number': another employee holding the same government or bank
+// number, blanks and hyphens aside on both sides. The field names one of the columns above
+// (each its own statement, read through that column's index); any other name finds nobody.
+Recordset numberHeldByOther(Database& db, const Statement& s)
+{
+    const auto& values = s.values();
+    if (values.size() != 3)
+        throw DatabaseError(s.procedure(), QStringLiteral("expects 3 values, was given %1").arg(values.size()));
+    static const ResultShape shape{{QStringLiteral("Empnum"), QStringLiteral("EmployeeName")}, {}};
+    const QString sql = EmployeeNumberHeldSql(values.at(1).asText());
+    if (sql.isEmpty())
+        return Recordset(s.procedure(), shape.columns, {ColumnKind::Text, ColumnKind::Text});
+    return db.query(s.procedure(), sql,
+                    {{QStringLiteral("Empnum"), db.bindable(values.at(0))}, {QStringLiteral("Number"), db.bindable(values.at(2))}},
+                    shape);
+}
+
+} // namespace
 
 void registerEmployeeListProcedures(ProcedureCatalogue& c)
 {
@@ -31,19 +83,5 @@ void registerEmployeeListProcedures(ProcedureCatalogue& c)
            {QStringLiteral("SELECT COUNT(*) AS ctr FROM tbpMaster WHERE Empnum = :Empnum")},
            {{QStringLiteral("ctr")}, {}}});
 
-    // Another employee holding the same government or bank number, blanks and hyphens aside
-    // on both sides. The field is named by the caller and chosen by CASE, so the statement
-    // stays one text with every value bound.
-    c.add({QStringLiteral("EmployeeNumberHeldByOther"),
-           {QStringLiteral("Empnum"), QStringLiteral("NumberField"), QStringLiteral("Number")},
-           {QStringLiteral("SELECT COALESCE(Empnum, '') AS Empnum, "
-                           "COALESCE(Lastname, '') || ' ' || COALESCE(Firstname, '') AS EmployeeName "
-                           "FROM tbpMaster WHERE Empnum <> :Empnum "
-                           "AND REPLACE(REPLACE(CASE :NumberField WHEN 'TIN' THEN TIN WHEN 'GSNumber' THEN GSNumber "
-                           "WHEN 'PHICNumber' THEN PHICNumber WHEN 'PagNumber' THEN PagNumber "
-                           "WHEN 'PRCNumber' THEN PRCNumber WHEN 'BankAccount' THEN BankAccount "
-                           "WHEN 'PeraaNumber' THEN PeraaNumber END, '-', ''), ' ', '') "
-                           "= REPLACE(REPLACE(:Number, '-', ''), ' ', '') "
-                           "ORDER BY Empnum")},
-           {{QStringLiteral("Empnum"), QStringLiteral("EmployeeName")}, {}}});
+    c.add(QStringLiteral("EmployeeNumberHeldByOther"), numberHeldByOther);
 }

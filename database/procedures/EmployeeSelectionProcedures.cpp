@@ -110,6 +110,28 @@ Recordset selectionCount(Database& db, const Statement& s)
     return db.query(s.procedure(), sql, params, {{QStringLiteral("ctr")}, {{QStringLiteral("CTR"), ColumnKind::Number}}});
 }
 
+// The text a "begins with" LIKE pattern ("TEXT%", "!" escaping) asks for; empty when the
+// pattern is anything else.
+QString likePrefix(const QString& pattern)
+{
+    if (!pattern.endsWith(QLatin1Char('%')))
+        return QString();
+    QString text;
+    for (qsizetype i = 0; i + 1 < pattern.size(); ++i) {
+        QChar c = pattern.at(i);
+        if (c == QLatin1Char('!')) {
+            if (i + 2 >= pattern.size())
+                return QString();
+            c = pattern.at(++i);
+        } else if (c == QLatin1Char('%') || c == QLatin1Char('_')) {
+            return QString();
+        }
+        text += c;
+    }
+    // A last character the index cannot step past is left to the LIKE alone.
+    return text.isEmpty() || text.back().unicode() == 0xffff ? QString() : text;
+}
+
 // Pattern [, company]: the place in the list (0-based) of the first employee whose last name
 // matches the pattern (ProcedureSql::searchPattern); no row when nobody's does.
 Recordset selectionPosition(Database& db, const Statement& s)
@@ -119,7 +141,18 @@ Recordset selectionPosition(Database& db, const Statement& s)
     QString sql = scoped(key, s, 1, params, db);
     params.insert(QStringLiteral("Pattern"), db.bindable(s.values().at(0)));
     sql += (params.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
-        + QStringLiteral("UPPER(Lastname) LIKE :Pattern ESCAPE '!'") + kSelectionOrder + QStringLiteral(" LIMIT 1");
+        + QStringLiteral("UPPER(Lastname) LIKE :Pattern ESCAPE '!'");
+    // The names that begin with the text are one range of the index on the upper-cased last
+    // name. PostgreSQL reads a LIKE prefix through it by itself; SQLite is given the range.
+    const QString prefix = likePrefix(s.values().at(0).asText());
+    if (db.backend() == Backend::SQLite && !prefix.isEmpty()) {
+        QString below = prefix;
+        below[below.size() - 1] = QChar(below.at(below.size() - 1).unicode() + 1);
+        params.insert(QStringLiteral("From"), prefix);
+        params.insert(QStringLiteral("Below"), below);
+        sql += QStringLiteral(" AND UPPER(Lastname) >= :From AND UPPER(Lastname) < :Below");
+    }
+    sql += kSelectionOrder + QStringLiteral(" LIMIT 1");
     const Recordset first = db.query(s.procedure(), sql, params);
     Recordset result(s.procedure(), {QStringLiteral("Position")}, {ColumnKind::Number});
     if (first.isEmpty())

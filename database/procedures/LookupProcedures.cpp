@@ -8,6 +8,7 @@
 #include "../PositionalSql.h"
 #include "../ProcedureCatalogue.h"
 #include "../Statement.h"
+#include "EmployeeSearch.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
 
@@ -134,8 +135,30 @@ Recordset codeDescriptions(Database& db, const Statement& s)
 }
 
 // An employee as the lists show one: "LASTNAME, FIRSTNAME MIDDLENAME".
-const QString employeeName = QStringLiteral(
-    "Lastname || ', ' || Firstname || CASE WHEN Middlename = '' THEN '' ELSE ' ' || Middlename END");
+const QString employeeName = EmployeeSearch::listName();
+
+// The lookup list's block reads of employees: through SQLite's text index for a text of three
+// characters or more when the database has it, else the statement as written (on PostgreSQL
+// the planner finds the trigram indexes itself). `names` are the values' names in order.
+NativeProcedure employeeBlockRead(QStringList names, QString plain, QString throughIndex, ResultShape shape)
+{
+    return [names = std::move(names), plain = std::move(plain), throughIndex = std::move(throughIndex),
+            shape = std::move(shape)](Database& db, const Statement& s) {
+        const auto& values = s.values();
+        if (values.size() != names.size())
+            throw DatabaseError(s.procedure(), QStringLiteral("expects %1 values, was given %2").arg(names.size()).arg(values.size()));
+        QVariantMap params;
+        for (int i = 0; i < names.size(); ++i)
+            params.insert(names.at(i), db.bindable(values.at(i)));
+        const QString words = db.backend() == Backend::SQLite && db.hasEmployeeTextIndex()
+            ? EmployeeSearch::textPhrase(values.at(names.indexOf(QStringLiteral("Pattern"))).asText())
+            : QString();
+        if (words.isEmpty())
+            return db.query(s.procedure(), plain, params, shape);
+        params.insert(QStringLiteral("Words"), words);
+        return db.query(s.procedure(), throughIndex, params, shape);
+    };
+}
 
 } // namespace
 
@@ -166,28 +189,37 @@ void registerLookupProcedures(ProcedureCatalogue& c)
     // department (or "*") and a report group (or "*") and both must fit the employee. A user
     // without access rows sees nobody; an administrator is given the "*"/"*" row when set
     // up. A row's status is not consulted: the user settings window shows and saves every
-    // row alike, so a row it shows must grant what it shows.
+    // row alike, so a row it shows must grant what it shows. A user with the "*"/"*" row is
+    // answered once for the whole list (a test of the user alone, which the database runs
+    // once), not employee by employee.
     const QString employeeScope = QStringLiteral(
         " WHERE (CompanyCode = :CompanyCode OR :AnyCompany = 1) "
-        "AND EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
+        "AND (EXISTS (SELECT 1 FROM tbpPersonnelUserRights a WHERE a.UserID = :UserID AND a.DeptCode = '*' AND a.RepGroup = '*') "
+        "OR EXISTS (SELECT 1 FROM tbpPersonnelUserRights r WHERE r.UserID = :UserID "
         "AND (r.DeptCode = '*' OR UPPER(r.DeptCode) = UPPER(tbpMaster.DepartmentCode)) "
-        "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode)))");
+        "AND (r.RepGroup = '*' OR UPPER(r.RepGroup) = UPPER(tbpMaster.ReportGroupCode))))");
     const QString employeeOrder = QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum");
     const QStringList employeeScopeValues = {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany"),
                                              QStringLiteral("UserID")};
     const QString employeeMatch = QStringLiteral(" AND ") + ProcedureSql::matchesPattern({QStringLiteral("Empnum"), employeeName});
     c.add({QStringLiteral("LookupEmployeeList"), employeeScopeValues, {employees + employeeScope + employeeOrder}, {employeeShape, {}}});
-    c.add({QStringLiteral("LookupEmployeePage"),
-           employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("Offset"), QStringLiteral("Limit")},
-           {employees + employeeScope + employeeMatch + employeeOrder + ProcedureSql::page()},
-           {employeeShape, {}}});
-    c.add({QStringLiteral("LookupEmployeePageAfter"),
-           employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("AfterLastname"), QStringLiteral("AfterFirstname"),
-                                             QStringLiteral("AfterMiddlename"), QStringLiteral("AfterEmpnum"), QStringLiteral("Limit")},
-           {employees + employeeScope + employeeMatch
-            + QStringLiteral(" AND (Lastname, Firstname, Middlename, Empnum) > (:AfterLastname, :AfterFirstname, :AfterMiddlename, :AfterEmpnum)")
-            + employeeOrder + QStringLiteral(" LIMIT :Limit")},
-           {employeeShape, {}}});
+    const QString after = QStringLiteral(
+        " AND (Lastname, Firstname, Middlename, Empnum) > (:AfterLastname, :AfterFirstname, :AfterMiddlename, :AfterEmpnum)");
+    const QString throughIndex = QStringLiteral("SELECT Empnum AS \"Code\", %1 AS \"Description\", Lastname, Firstname, "
+                                                "Middlename, CompanyCode FROM %2")
+                                     .arg(employeeName, EmployeeSearch::textIndexJoin())
+        + employeeScope + QStringLiteral(" AND ") + EmployeeSearch::textIndexMatch() + employeeMatch;
+    const ResultShape shape{employeeShape, {}};
+    c.add(QStringLiteral("LookupEmployeePage"),
+          employeeBlockRead(employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("Offset"), QStringLiteral("Limit")},
+                            employees + employeeScope + employeeMatch + employeeOrder + ProcedureSql::page(),
+                            throughIndex + employeeOrder + ProcedureSql::page(), shape));
+    c.add(QStringLiteral("LookupEmployeePageAfter"),
+          employeeBlockRead(employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("AfterLastname"),
+                                                              QStringLiteral("AfterFirstname"), QStringLiteral("AfterMiddlename"),
+                                                              QStringLiteral("AfterEmpnum"), QStringLiteral("Limit")},
+                            employees + employeeScope + employeeMatch + after + employeeOrder + QStringLiteral(" LIMIT :Limit"),
+                            throughIndex + after + employeeOrder + QStringLiteral(" LIMIT :Limit"), shape));
     c.add(QStringLiteral("LookupCodeDescriptions"), codeDescriptions);
     c.add({QStringLiteral("LookupEmployeeByCode"), {QStringLiteral("ListName"), QStringLiteral("Code")},
            {employees + QStringLiteral(" WHERE Empnum = :Code")}, {employeeShape, {}}});

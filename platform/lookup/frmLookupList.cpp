@@ -8,6 +8,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/PagedRowsModel.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/TypingPause.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,17 +60,22 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
     row->addWidget(cmdCancel);
     layout->addLayout(row);
 
-    // The typed text narrows the list in the database: the code or the description holds it.
-    connect(txtSearch, &QLineEdit::textChanged, this, [this] { reload(); });
+    // The typed text narrows the list in the database (the code or the description holds it)
+    // once the typing pauses; the keys that use the list act on the text as typed.
+    typing_ = new TypingPause(txtSearch, [this] { reload(); });
     connect(mshList, &QTableView::doubleClicked, this, &frmLookupList::pickCurrent);
     connect(cmdSelect, &QPushButton::clicked, this, &frmLookupList::pickCurrent);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdAdd, &QPushButton::clicked, this, &frmLookupList::addCode);
     connect(cmdEdit, &QPushButton::clicked, this, &frmLookupList::editCode);
     connect(cmdDelete, &QPushButton::clicked, this, &frmLookupList::deleteCode);
-    EntryKeys::onKey(txtSearch, Qt::Key_Return, [this] { pickCurrent(); });
+    EntryKeys::onKey(txtSearch, Qt::Key_Return, [this] {
+        typing_->runPending();
+        pickCurrent();
+    });
     EntryKeys::onKey(mshList, Qt::Key_Return, [this] { pickCurrent(); });
     EntryKeys::onKey(txtSearch, Qt::Key_Down, [this] {
+        typing_->runPending();
         if (model_->rowCount() == 0)
             return;
         mshList->setFocus();
@@ -78,8 +84,7 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
     });
 
     txtSearch->setText(request.startText.trimmed());
-    if (txtSearch->text().isEmpty())
-        reload();
+    reload();
     txtSearch->setFocus();
 }
 
@@ -137,6 +142,7 @@ QString frmLookupList::currentDescription() const
 
 void frmLookupList::pickCurrent()
 {
+    typing_->runPending();
     const QString code = currentCode();
     if (code.isEmpty())
         return;

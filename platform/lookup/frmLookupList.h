@@ -13,6 +13,7 @@ class QPushButton;
 class PagedRowsModel;
 class QTableView;
 class QTimer;
+class TypingPause;
 
 class frmLookupList : public QDialog {
     Q_OBJECT
@@ -44,5 +45,6 @@ private:
     LookupPickRequest request_;
     // The rows the search lets through, read from the database as the list scrolls.
     PagedRowsModel* model_ = nullptr;
+    TypingPause* typing_ = nullptr;
     QString picked_;
 };

@@ -1,8 +1,11 @@
-// The reminder counts, their lists and the department list read the employee table through an
-// index, never by scanning it: SQLite's query plan for each must search tbpMaster, not scan it.
+// The reminder counts, their lists, the department list, the expiring-dates report and the
+// employee file's number checks read the employee table through an index, never by scanning
+// it: SQLite's query plan for each must search tbpMaster, not scan it.
 #include "database/DatabaseError.h"
 #include "database/ProcedureCatalogue.h"
 #include "database/procedures/EmployeeDueSql.h"
+#include "database/procedures/EmployeeNumberSql.h"
+#include "platform/report/ReportDefinition.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -21,6 +24,9 @@ private slots:
             QTest::addRow("%s, one company", name) << QString::fromLatin1(name) << true;
         }
         QTest::addRow("sp_GetEmployeeByDepartment") << QStringLiteral("sp_GetEmployeeByDepartment") << false;
+        QTest::addRow("expiring-dates report") << QStringLiteral("REPORTS/ListOfEmpWithExpiringDate.rpt") << false;
+        for (const QString& field : EmployeeNumberFields())
+            QTest::addRow("number check %s", qPrintable(field)) << field << false;
     }
     void employeeTableIsSearchedNotScanned()
     {
@@ -29,14 +35,22 @@ private slots:
         QFETCH(QString, procedure);
         QFETCH(bool, oneCompany);
         QString sql = EmployeeDueSql(procedure, oneCompany);
-        if (sql.isEmpty())
+        if (procedure.endsWith(QLatin1String(".rpt")))
+            sql = ReportDefinition::load(procedure).query;   // beside the program, the tests' folder
+        else if (EmployeeNumberFields().contains(procedure))
+            sql = EmployeeNumberHeldSql(procedure);
+        else if (sql.isEmpty())
             sql = ProcedureCatalogue::instance().sqlProcedure(procedure)->sql.first();
         TestDatabase t;
         const QVariantMap params{{QStringLiteral("Today"), QStringLiteral("2024-06-01")},
                                  {QStringLiteral("DueBy"), QStringLiteral("2024-07-01")},
                                  {QStringLiteral("ProbationStartedBy"), QStringLiteral("2024-01-01")},
                                  {QStringLiteral("CompanyCode"), QStringLiteral("C01")},
-                                 {QStringLiteral("DepartmentCode"), QStringLiteral("ER")}};
+                                 {QStringLiteral("DepartmentCode"), QStringLiteral("ER")},
+                                 {QStringLiteral("Empnum"), QStringLiteral("000001")},
+                                 {QStringLiteral("Number"), QStringLiteral("123-456")},
+                                 {QStringLiteral("ListKind"), QStringLiteral("4")},
+                                 {QStringLiteral("EvaluatedFrom"), QStringLiteral("2024-05-01")}};
         Recordset plan;
         try {
             plan = t->query(QStringLiteral("plan"), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
@@ -47,8 +61,12 @@ private slots:
         for (int r = 0; r < plan.rowCount(); ++r)
             steps << plan.text(r, plan.columnCount() - 1);
         const QString shown = steps.join(QStringLiteral(" | "));
-        QVERIFY2(shown.contains(QStringLiteral("SEARCH tbpMaster USING")), qPrintable(shown));
-        QVERIFY2(!shown.contains(QStringLiteral("SCAN tbpMaster")), qPrintable(shown));
+        static const QRegularExpression searched(QStringLiteral("SEARCH (tbpMaster|m) USING"));
+        static const QRegularExpression scanned(QStringLiteral("SCAN (tbpMaster|m)( |$)"));
+        QVERIFY2(shown.contains(searched), qPrintable(shown));
+        QVERIFY2(!shown.contains(scanned), qPrintable(shown));
+        // The report sorts its three lists together once.
+        QVERIFY2(shown.count(QStringLiteral("TEMP B-TREE")) <= 1, qPrintable(shown));
     }
 };
 

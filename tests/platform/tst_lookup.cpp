@@ -311,6 +311,51 @@ private slots:
         QCOMPARE(employees.ShowList("ABAD, ROSA", false, "", "1", user, true, company), offered.contains("000002"));
     }
 
+    // A text inside an employee's number or name ("LAST, FIRST MIDDLE"), in any letter case,
+    // finds the same employees whether it is long enough for the text index or not; the index
+    // follows every added, renamed and removed employee, and the scope still holds.
+    void employeeSearchFindsTextInsideNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("inside a last name") << "ruz" << QStringList{"000001"};
+        QTest::newRow("two letters") << "ru" << QStringList{"000001"};
+        QTest::newRow("across the comma") << "AD, ro" << QStringList{"000002"};
+        QTest::newRow("middle name") << "lea m" << QStringList{"000003"};
+        QTest::newRow("number") << "0003" << QStringList{"000003"};
+        QTest::newRow("in several") << "AU" << QStringList{"000003", "000004"};
+        QTest::newRow("renamed away") << "DIAZ" << QStringList{};
+        QTest::newRow("renamed to") << "PAULO" << QStringList{"000004"};
+        QTest::newRow("removed") << "SANTOS" << QStringList{};
+        QTest::newRow("other company") << "LOPEZ" << QStringList{};
+        QTest::newRow("nobody") << "QQQ" << QStringList{};
+        QTest::newRow("wildcards are letters") << "%_!" << QStringList{};
+        QTest::newRow("a quote") << "\"" << QStringList{};
+    }
+
+    void employeeSearchFindsTextInsideNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addEmployee(t.db(), "000001", "CRUZ", "JUAN", "P", "C1");
+        addEmployee(t.db(), "000002", "ABAD", "ROSA", "", "C1");
+        addEmployee(t.db(), "000003", "BAUTISTA", "LEA", "M", "C1");
+        addEmployee(t.db(), "000004", "DIAZ", "ANA", "", "C1");
+        addEmployee(t.db(), "000005", "SANTOS", "BEA", "", "C1");
+        addEmployee(t.db(), "000006", "LOPEZ", "IAN", "", "C2");
+        addEmployee(t.db(), "000004", "PAULO", "ANA", "", "C1");   // renamed
+        t->run(Statement("sp_DeleteEmployee").text("000005").text("1"));
+        grantAccess(t.db(), "ADMIN", "*", "*");
+        QVERIFY(t->hasEmployeeTextIndex());
+        const Recordset rs = tabulon.objEmployee().page(typed, "C1", "ADMIN", 0, 50);
+        QStringList codes;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            codes << rs.text(r, 0);
+        QCOMPARE(codes, found);
+    }
+
     // An administrator set up on a new database sees every employee; a plain user nobody
     // until granted access rows.
     void administratorSeesEveryEmployee()
@@ -355,7 +400,7 @@ private slots:
         QCOMPARE(dialog.mshList->model()->rowCount(), 2);   // FEMALE and MALE contain "MA"
         dialog.txtSearch->selectAll();
         QTest::keyClicks(dialog.txtSearch, "fe");
-        QCOMPARE(dialog.mshList->model()->rowCount(), 1);
+        QTRY_COMPARE(dialog.mshList->model()->rowCount(), 1);
         QTest::keyClick(dialog.txtSearch, Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.pickedCode(), QStringLiteral("F"));

@@ -8,6 +8,7 @@
 #include "platform/ui/CheckListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/frmProgressWait.h"
+#include "platform/ui/TypingPause.h"
 #include "startup/frmEmployeeList.h"
 #include "startup/modEmployeeSelection.h"
 #include "support/ScriptedMessages.h"
@@ -264,7 +265,27 @@ private slots:
         w.txtSearch->setFocus();
         QTest::keyClicks(w.txtSearch, typed);
         QCOMPARE(w.txtSearch->text(), shown);
-        QCOMPARE(w.lvwMain->selectedRow(), selected);
+        QTRY_COMPARE(w.lvwMain->selectedRow(), selected);
+    }
+
+    // The search runs once the typing pauses: the text typed before the last key is never
+    // searched, so a quick typist waits on one search, not on one per key.
+    void typingSearchesOnceItPauses()
+    {
+        TestDatabase t;
+        seed(t.db());
+        frmEmployeeList::setMode(0);
+        frmEmployeeList w;
+        w.RefreshList();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList& ran = t.recordStatements();
+        w.txtSearch->setFocus();
+        QTest::keyClicks(w.txtSearch, "cru");
+        QCOMPARE(w.lvwMain->selectedRow(), 0);
+        QTRY_COMPARE(w.lvwMain->selectedRow(), 2);
+        QTest::qWait(TypingPause::PauseMs * 2);
+        QCOMPARE(ran.filter(QStringLiteral("EmployeeSelectionPosition")).size(), 1);
     }
 
     // Nothing is cut off: "Show selected items only" has room for its whole text, and the list
@@ -339,7 +360,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.txtSearch->setFocus();
         QTest::keyClicks(w.txtSearch, "name0876");
-        QCOMPARE(w.lvwMain->selectedRow(), 876);
+        QTRY_COMPARE(w.lvwMain->selectedRow(), 876);
         QCOMPARE(w.lvwMain->cellText(876, 0), QStringLiteral("000876"));
 
         const QVector<QStringList> ticked = w.lvwMain->checkedRows();

@@ -1,0 +1,90 @@
+#pragma once
+// The bare side's lazy read of a query, as a plain Qt program would read it: on SQLite a
+// forward-only query stepping through the result; on PostgreSQL a server-side cursor declared
+// in a transaction and fetched in batches (a forward-only query there takes the whole result
+// before its first row). The query's ":Name" placeholders take the values of those names.
+
+#include "database/ReadOnlySql.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <vector>
+
+class BareCursor {
+public:
+    static constexpr int BatchRows = 500;
+
+    BareCursor(const QSqlDatabase& db, const QString& sql, const QHash<QString, QVariant>& valuesByName)
+        : query_(db)
+    {
+        query_.setForwardOnly(true);
+        const bool pg = db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+        const ReadOnlySql positional = ReadOnlySql::check(sql, pg ? Backend::PostgreSQL : Backend::SQLite);
+        QVector<QVariant> values;
+        for (const QString& name : positional.names)
+            values << valuesByName.value(name.toUpper());
+        if (!pg) {
+            query_.prepare(positional.text);
+            for (int i = 0; i < values.size(); ++i)
+                query_.bindValue(QStringLiteral(":p%1").arg(i + 1), values.at(i));
+            query_.exec();
+            return;
+        }
+        const QVariant handle = db.driver()->handle();
+        pg_ = *static_cast<PGconn* const*>(handle.constData());
+        PQclear(PQexec(pg_, "BEGIN READ ONLY"));
+        std::vector<QByteArray> texts(values.size());
+        std::vector<const char*> bound(values.size(), nullptr);
+        for (int i = 0; i < values.size(); ++i) {
+            if (values.at(i).isNull())
+                continue;
+            texts[i] = values.at(i).typeId() == QMetaType::QDate ? values.at(i).toDate().toString(Qt::ISODate).toUtf8()
+                                                                 : values.at(i).toString().toUtf8();
+            bound[i] = texts[i].constData();
+        }
+        const QByteArray declare = "DECLARE bare_rows NO SCROLL CURSOR FOR " + positional.text.toUtf8();
+        PQclear(PQexecParams(pg_, declare.constData(), int(bound.size()), nullptr, bound.data(), nullptr, nullptr, 0));
+        fetch();
+    }
+
+    ~BareCursor()
+    {
+        if (pg_) {
+            query_.finish();
+            PQclear(PQexec(pg_, "ROLLBACK"));
+        }
+    }
+
+    bool next()
+    {
+        if (query_.next()) {
+            ++inBatch_;
+            return true;
+        }
+        if (!pg_ || inBatch_ < BatchRows)
+            return false;
+        fetch();
+        return next();
+    }
+
+    QVariant value(int column) const { return query_.value(column); }
+
+private:
+    void fetch()
+    {
+        inBatch_ = 0;
+        query_.exec(QStringLiteral("FETCH FORWARD %1 FROM bare_rows").arg(BatchRows));
+    }
+
+    QSqlQuery query_;
+    PGconn* pg_ = nullptr;
+    int inBatch_ = 0;
+};

@@ -1,0 +1,238 @@
+// The program's real report, the list of employees with expiring dates (all three lists, every
+// company), on the sample data of each size, against the bare libraries doing the same work on
+// the same rows in the same run:
+//   - the first page on screen (open, run, lay out and paint page 1) against reading that
+//     page's rows with a bare lazy query of the same text and values and painting them;
+//   - the whole PDF against a bare QPdfWriter loop over the query;
+//   - the whole .xlsx against a bare libxlsxwriter loop over the query.
+// Bare reads are lazy on both backends (BareCursor: a server-side cursor on PostgreSQL). Each
+// measurement runs in a process of its own, so its peak memory (VmHWM) is its own; ours and the
+// bare one take turns, round by round; the figures are medians of the rounds.
+//
+//   bench_expiring_report [sizes...]   (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL,
+//                                       PERSONNEL_BENCH_KEEP keeps and reuses the samples)
+
+#include "BareCursor.h"
+#include "BenchSample.h"
+#include "Median.h"
+#include "PlannerStatistics.h"
+#include "StepInChild.h"
+#include "database/CodeLists.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportPainter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Rounds = 5;
+constexpr int Columns = 6;
+const double ColumnWidths[Columns] = {25, 75, 45, 45, 25, 25};   // the definition's, in millimetres
+
+QString reportPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../REPORTS/ListOfEmpWithExpiringDate.rpt"));
+}
+
+std::shared_ptr<ReportDocument> openReport()
+{
+    auto report = ReportDocument::open(reportPath());
+    report->setParameterValue(0, QStringLiteral("4"));
+    report->setParameterValue(1, QStringLiteral("BENCH HOSPITAL"));
+    report->setParameterValue(2, QStringLiteral("1 BENCH STREET"));
+    report->setParameterValue(3, QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES"));
+    return report;
+}
+
+// The bare read: the definition's own query with the values the report binds.
+std::unique_ptr<BareCursor> bareQuery(Database& db)
+{
+    const QDate today = QDate::currentDate();
+    QHash<QString, QVariant> values{{QStringLiteral("LISTKIND"), QStringLiteral("4")},
+                                    {QStringLiteral("COMPANYCODE"), QStringLiteral("")},
+                                    {QStringLiteral("DUEBY"), today.addDays(30).toString(Qt::ISODate)},
+                                    {QStringLiteral("EVALUATEDFROM"), today.addDays(-30).toString(Qt::ISODate)},
+                                    {QStringLiteral("TODAY"), today.toString(Qt::ISODate)}};
+    for (const QString& placeholder : {QStringLiteral("CodeList_objdepartment"), QStringLiteral("CodeList_objPosition")})
+        values.insert(placeholder.toUpper(), CodeLists::name(*CodeLists::byPlaceholder(placeholder)));
+    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), ReportDefinition::load(reportPath()).query,
+                                        values);
+}
+
+QFont benchFont(QPaintDevice* device)
+{
+    QFont f(QFont(QStringLiteral("Sans Serif"), 8), device);
+    f.setPointSizeF(8.5);
+    return f;
+}
+
+void paintBareRow(QPainter& p, const BareCursor& q, double y, double scale)
+{
+    double x = 36;
+    for (int c = 0; c < Columns; ++c) {
+        const double w = ColumnWidths[c] * 72 / 25.4;
+        // The query's columns from the employee number on (after the list's order and name).
+        p.drawText(QRectF(x * scale, y * scale, w * scale, 12.75 * scale), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
+                   q.value(c + 2).toString());
+        x += w;
+    }
+}
+
+// One step, run in a child process; prints "milliseconds peak-kilobytes".
+int runStep(const QString& step, const QString& url, const QString& out, int pageRows)
+{
+    std::unique_ptr<Database> db = Database::open(url);
+    for (const char* file : {"/ours.pdf", "/bare.pdf", "/ours.xlsx", "/bare.xlsx"})
+        QFile::remove(out + QLatin1String(file));
+    QElapsedTimer timer;
+    timer.start();
+    if (step == QLatin1String("first")) {
+        auto report = openReport();
+        report->run(*db);
+        report->layOutUntil(0);
+        QImage image(1100, 850, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintReportPage(painter, report->pagesSoFar(), 0);
+    } else if (step == QLatin1String("first-bare")) {
+        auto q = bareQuery(*db);
+        QImage image(1100, 850, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(benchFont(&image));
+        const double scale = image.logicalDpiX() / 72.0;
+        for (int r = 0; r < pageRows && q->next(); ++r)
+            paintBareRow(painter, *q, 80 + r * 12.75, scale);
+    } else if (step == QLatin1String("pdf")) {
+        auto report = openReport();
+        report->run(*db);
+        report->saveAsPdf(out + QStringLiteral("/ours.pdf"));
+    } else if (step == QLatin1String("pdf-bare")) {
+        auto q = bareQuery(*db);
+        QPdfWriter pdf(out + QStringLiteral("/bare.pdf"));
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point));
+        QPainter painter(&pdf);
+        painter.setFont(benchFont(&pdf));
+        const double scale = pdf.logicalDpiX() / 72.0;
+        int r = 0;
+        while (q->next()) {
+            if (r == pageRows) {
+                pdf.newPage();
+                r = 0;
+            }
+            paintBareRow(painter, *q, 80 + r * 12.75, scale);
+            ++r;
+        }
+    } else if (step == QLatin1String("xlsx")) {
+        auto report = openReport();
+        report->run(*db);
+        report->exportToXlsx(out + QStringLiteral("/ours.xlsx"));
+    } else if (step == QLatin1String("xlsx-bare")) {
+        auto q = bareQuery(*db);
+        lxw_workbook_options options = {};
+        options.constant_memory = LXW_TRUE;
+        const QByteArray name = QFile::encodeName(out + QStringLiteral("/bare.xlsx"));
+        lxw_workbook* book = workbook_new_opt(name.constData(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Report");
+        lxw_row_t row = 0;
+        while (q->next()) {
+            for (int c = 0; c < Columns; ++c)
+                worksheet_write_string(sheet, row, lxw_col_t(c), q->value(c + 2).toString().toUtf8().constData(), nullptr);
+            ++row;
+        }
+        workbook_close(book);
+    } else {
+        std::fprintf(stderr, "unknown step\n");
+        return 1;
+    }
+    std::printf("%.3f %ld\n", timer.nsecsElapsed() / 1e6, StepInChild::peakKb());
+    return 0;
+}
+
+// Ours and bare in turns, `Rounds` rounds; the median time and the most memory of each side.
+struct Medians {
+    double ours = 0, bare = 0;
+    long oursKb = 0, bareKb = 0;
+};
+
+Medians measure(const QString& self, const QStringList& ours, const QStringList& bare)
+{
+    QList<double> o, b;
+    Medians m;
+    for (int i = 0; i < Rounds; ++i) {
+        StepInChild::Measure a, c;
+        StepInChild::runOnce(self, ours, a);
+        StepInChild::runOnce(self, bare, c);
+        o << a.ms;
+        b << c.ms;
+        m.oursKb = qMax(m.oursKb, a.kb);
+        m.bareKb = qMax(m.bareKb, c.kb);
+    }
+    m.ours = Median(o);
+    m.bare = Median(b);
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--step"))
+        return runStep(args.value(2), args.value(3), args.value(4), args.value(5).toInt());
+
+    const QString self = app.applicationFilePath();
+    QTemporaryDir out;
+    for (int size : BenchSample::sizes(app)) {
+        BenchSample::forEachBackend(size, [&](Database& db, const QString&) {
+            RefreshPlannerStatistics(db);
+            const QString url = BenchSample::currentUrl();
+            int pageRows = 0;
+            int rows = 0;
+            {
+                auto report = openReport();
+                report->run(db);
+                report->layOutUntil(0);
+                int cells = 0;
+                for (const ReportItem& item : report->pagesSoFar().pages[0].items)
+                    cells += item.style == ReportTextStyle::Detail ? 1 : 0;
+                pageRows = cells / Columns;
+                rows = report->rows().detailCount;
+            }
+            int bareRows = 0;
+            for (auto q = bareQuery(db); q->next();)
+                ++bareRows;
+            if (bareRows != rows)
+                std::printf("  the bare query read %d rows, not %d\n", bareRows, rows);
+            std::printf("  rows listed: %d, on the first page: %d; medians of %d rounds, ours and bare in turns\n", rows, pageRows, Rounds);
+            std::printf("  %-22s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
+            const char* steps[][2] = {{"first", "first page shown"}, {"pdf", "whole PDF"}, {"xlsx", "whole .xlsx"}};
+            for (const auto& [step, label] : steps) {
+                const auto stepArgs = [&](const QString& s) {
+                    return QStringList{QStringLiteral("--step"), s, url, out.path(), QString::number(pageRows)};
+                };
+                const Medians m = measure(self, stepArgs(QLatin1String(step)), stepArgs(QLatin1String(step) + QStringLiteral("-bare")));
+                std::printf("  %-22s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx\n", label, m.ours, m.bare, m.ours / m.bare, m.oursKb,
+                            m.bareKb, double(m.oursKb) / double(m.bareKb));
+                std::fflush(stdout);
+            }
+        });
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A report's query, run on a connection of its own that can only read, and read lazily:
+//   - SQLite: the file opened read-only; the statement steps on as rows are read.
+//   - PostgreSQL: a session whose every transaction is read-only by setting
+//     (default_transaction_read_only), inside BEGIN READ ONLY; the query is declared as a
+//     server-side cursor through the extended protocol, which takes exactly one statement, and
+//     read in batches of BatchRows, so neither the first page nor the memory held depends on
+//     the length of the result.
+// The shared connection is never held or touched: the program goes on reading and saving
+// while a report is open. Closing the cursor closes its connection, so nothing a report did in
+// its session (a lock, a setting) outlives it.
+
+#include "DatabaseUrl.h"
+#include "ReadOnlySql.h"
+
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+class ResultCursor;
+
+namespace ReadOnlyCursor {
+
+constexpr int BatchRows = 500;
+
+// `values` holds one value per name of `sql`, as Database::bindable makes them. Raises
+// DatabaseError naming `source`: a refused text or a write says so ("the report's query was
+// refused: ..."), anything else with the driver's words.
+std::unique_ptr<ResultCursor> open(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
+                                   const QVector<QVariant>& values);
+
+// The message of a refusal, for every reader of a report's query alike.
+QString refusedMessage(const QString& why);
+
+} // namespace ReadOnlyCursor

@@ -1,0 +1,34 @@
+#pragma once
+// What keeps the employee pickers' search as you type flat however many employees there are:
+//   - a text inside a number or name: SQLite's FTS5 with trigrams (a table of every employee's
+//     number and name as the lookup list shows it, kept by triggers), PostgreSQL's pg_trgm
+//     (trigram indexes on the number and on that name);
+//   - a last name that begins with a text: an index on the upper-cased last name (on
+//     PostgreSQL with the pattern operators LIKE needs).
+// They are made when missing, at open; every later open only looks. Where the database cannot
+// make them (an SQLite without FTS5, a PostgreSQL user who may not create the extension) the
+// search reads without them, slower, and the log says why.
+
+#include <QString>
+
+class Database;
+
+namespace EmployeeSearch {
+
+// True when the text index is there to search through.
+bool prepare(Database& db);
+
+// An employee as the lists show one: "LASTNAME, FIRSTNAME MIDDLENAME" (the columns of the
+// table named `row`, or unqualified).
+QString listName(const QString& row = QString());
+
+// SQLite's text index as the first table of a lookup list's block read, each employee
+// joined by row from it ("FROM " + textIndexJoin()), and the condition that keeps the
+// employees whose words hold :Words (textPhrase). A text nobody has then reads nothing.
+QString textIndexJoin();
+QString textIndexMatch();
+// The FTS query for a LIKE pattern of the lookup lists ("%TEXT%", "!" escaping): the text as
+// one phrase, or empty when the text is shorter than a trigram (the index cannot help).
+QString textPhrase(const QString& pattern);
+
+} // namespace EmployeeSearch

@@ -1,0 +1,144 @@
+// A report definition's query on the backend under test: whatever its text, it reads and
+// nothing else (no row changed, no lock kept, no second statement), a refusal names the report
+// and says why, and the honest queries run as written, read in batches.
+#include "database/DatabaseError.h"
+#include "database/ReadOnlyCursor.h"
+#include "database/ReadOnlySql.h"
+#include "database/ResultCursor.h"
+#include "database/Transaction.h"
+#include "support/TestDatabase.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kReport = QStringLiteral("REPORTS/Hostile.rpt");
+
+int employeeCount(Database& db)
+{
+    return db.query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) AS n FROM tbpMaster")).number(0, 0);
+}
+
+void addEmployees(Database& db, int count)
+{
+    Transaction tx(db);
+    for (int i = 0; i < count; ++i)
+        db.run(Statement(QStringLiteral("EmployeeNameSave"))
+                   .text(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')))
+                   .text(QStringLiteral("NAME%1").arg(i, 5, 10, QLatin1Char('0')))
+                   .text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("ER")));
+    tx.commit();
+}
+
+} // namespace
+
+class tst_reportqueries : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    // Each text would change rows, end the read-only guard or take a lock if it ran as a
+    // naive reader of quotes and comments sees it. `refused` is what the message must say;
+    // empty where the backend itself stops it (a syntax the other backend does not share).
+    void hostileQueriesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refused");
+        const QString second = QStringLiteral("more than one statement");
+        QTest::newRow("second statement") << QStringLiteral("SELECT 1 AS n; DELETE FROM tbpMaster") << second;
+        QTest::newRow("behind a line comment") << QStringLiteral("SELECT 1 AS n -- '\n; DELETE FROM tbpMaster; SELECT 'x' AS n") << second;
+        QTest::newRow("behind a block comment") << QStringLiteral("SELECT 1 AS n /* ' */; DELETE FROM tbpMaster; SELECT ' ' AS n") << second;
+        QTest::newRow("after a dollar quote") << QStringLiteral("SELECT $$'$$ AS n; DELETE FROM tbpMaster; SELECT '$$' AS n")
+                                             << (TestDatabase::onPostgres() ? second : QStringLiteral("parameter mark"));
+        QTest::newRow("after an escaped quote") << QStringLiteral("SELECT E'\\'' AS n; DELETE FROM tbpMaster; SELECT '' AS n")
+                                               << (TestDatabase::onPostgres() ? second : QString());
+        QTest::newRow("behind a nested comment") << QStringLiteral("SELECT 1 AS n /* /* */ ' */; DELETE FROM tbpMaster --'")
+                                                << (TestDatabase::onPostgres() ? second : QString());
+        QTest::newRow("unclosed comment") << QStringLiteral("SELECT 1 AS n /* ; DELETE FROM tbpMaster") << QStringLiteral("not closed");
+        QTest::newRow("not a select") << QStringLiteral("DELETE FROM tbpMaster") << QStringLiteral("not one SELECT");
+        QTest::newRow("writing with") << QStringLiteral("WITH gone AS (DELETE FROM tbpMaster RETURNING Empnum) SELECT COUNT(*) AS n FROM gone")
+                                     << QString();
+        QTest::newRow("session lock") << QStringLiteral("SELECT pg_advisory_lock(727275) AS n") << QStringLiteral("calls pg_advisory_lock");
+        QTest::newRow("lock, spaced") << QStringLiteral("SELECT PG_ADVISORY_LOCK /* x */ (727275) AS n") << QStringLiteral("calls PG_ADVISORY_LOCK");
+        QTest::newRow("lock, qualified") << QStringLiteral("SELECT pg_catalog.pg_advisory_lock(727275) AS n") << QStringLiteral("qualified name");
+        QTest::newRow("lock, quoted") << QStringLiteral("SELECT \"pg_advisory_lock\"(727275) AS n") << QStringLiteral("quoted name");
+        QTest::newRow("lock in a from") << QStringLiteral("SELECT 1 AS n FROM pg_try_advisory_lock(727275)") << QStringLiteral("calls pg_try_advisory_lock");
+        QTest::newRow("guard turned off") << QStringLiteral("SELECT set_config('default_transaction_read_only', 'off', false) AS n")
+                                         << QStringLiteral("calls set_config");
+        QTest::newRow("sequence") << QStringLiteral("SELECT nextval('s') AS n") << QStringLiteral("calls nextval");
+        QTest::newRow("numbered parameter") << QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = $1 OR ?1 = ''")
+                                           << QStringLiteral("parameter mark");
+    }
+
+    void hostileQueriesChangeNothing()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refused);
+        TestDatabase t;
+        addEmployees(t.db(), 2);
+        try {
+            const Recordset rs = t->select(kReport, sql, {});
+            QFAIL(qPrintable(QStringLiteral("ran, %1 rows").arg(rs.rowCount())));
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.procedure(), kReport);
+            QVERIFY2(!e.driverMessage().contains(QLatin1String("not an error")), qPrintable(e.message()));
+            if (!refused.isEmpty()) {
+                QVERIFY2(e.driverMessage().startsWith(QLatin1String("the report's query was refused: ")), qPrintable(e.message()));
+                QVERIFY2(e.driverMessage().contains(refused), qPrintable(e.message()));
+            }
+        }
+        QCOMPARE(employeeCount(t.db()), 2);
+        if (TestDatabase::onPostgres()) {
+            // No lock outlives the report (a key of its own here: other test programs take the
+            // program's own at the same time).
+            QVERIFY(t->query(QStringLiteral("test"), QStringLiteral("SELECT pg_try_advisory_lock(727275) AS ok")).value(0, 0).toBool());
+            t->query(QStringLiteral("test"), QStringLiteral("SELECT pg_advisory_unlock(727275) AS ok"));
+        }
+    }
+
+    // Quotes and comments holding what would be refused outside them are only texts; names
+    // match in any letter case and keep their number when used twice.
+    void honestQueriesRunAsWritten()
+    {
+        TestDatabase t;
+        addEmployees(t.db(), 3);
+        const QString sql = QStringLiteral(
+            "-- a comment; DELETE FROM tbpMaster\n"
+            "SELECT Empnum, ';-- pg_advisory_lock(1) /*' AS \"Text\", 'it''s' AS \"Quote\" /* ; ( */\n"
+            "  FROM tbpMaster WHERE Empnum <> :skip AND (:Skip = '' OR UPPER(Lastname) LIKE 'NAME%')\n"
+            " ORDER BY Empnum;\n");
+        const Recordset rs = t->select(kReport, sql, {{QStringLiteral("SKIP"), SqlValue::text(QStringLiteral("000001"))}});
+        QCOMPARE(rs.rowCount(), 2);
+        QCOMPARE(rs.text(1, QStringLiteral("Empnum")), QStringLiteral("000002"));
+        QCOMPARE(rs.text(0, QStringLiteral("Text")), QStringLiteral(";-- pg_advisory_lock(1) /*"));
+        QCOMPARE(rs.text(0, QStringLiteral("Quote")), QStringLiteral("it's"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t->select(kReport, QStringLiteral("SELECT :Missing AS n"), {}));
+    }
+
+    // A long result comes in batches, every row once and in order, on a connection of its own:
+    // the shared one saves while the report is open, and the report still sees what it began with.
+    void longResultReadsInBatchesBesideTheSharedConnection()
+    {
+        TestDatabase t;
+        const int rows = ReadOnlyCursor::BatchRows * 2 + 7;
+        addEmployees(t.db(), rows);
+        std::unique_ptr<ResultCursor> cursor =
+            t->openSelect(kReport, QStringLiteral("SELECT Empnum, Lastname FROM tbpMaster ORDER BY Empnum"), {});
+        QVERIFY(cursor->next());
+        t->run(Statement(QStringLiteral("EmployeeNameSave")).text(QStringLiteral("999999")).text(QStringLiteral("LATE"))
+                   .text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("ER")));
+        int read = 1;
+        QString last = cursor->value(0).toString();
+        while (cursor->next()) {
+            QVERIFY(cursor->value(0).toString() > last);
+            last = cursor->value(0).toString();
+            ++read;
+        }
+        QCOMPARE(read, rows);
+        cursor.reset();
+        QCOMPARE(employeeCount(t.db()), rows + 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_reportqueries)
+#include "tst_reportqueries.moc"
