@@ -4,6 +4,7 @@
 // then loads and shows it; closing it drops it, and the list reloads and shows again.
 
 #include "clsServiceRecordEntry.h"
+#include "platform/ui/UnsavedEdits.h"
 
 #include <QDialog>
 #include <QHash>
@@ -13,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 
-class frmServiceRecordFile : public QDialog {
+class frmServiceRecordFile : public QDialog, public UnsavedEditsHolder {
     Q_OBJECT
 public:
     // The 23 public properties by name, and the listed row's own key when opened on a row.
@@ -32,6 +33,8 @@ public:
     void ClearFields();
     void ToggleDetails();
     void CloseFileWindow();
+
+    bool HoldsUnsavedEdits() const override { return record_.unsaved(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

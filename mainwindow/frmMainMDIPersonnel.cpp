@@ -231,7 +231,17 @@ void frmMainMDIPersonnel::setMenuActions(MenuActions* actions)
 
 bool frmMainMDIPersonnel::closeChildWindows()
 {
-    // Those that may refuse are asked first, so a refusal finds every other window as it was.
+    // Those that may refuse are asked first, so a refusal finds every other window as it was:
+    // the entry windows of their own over this one (a training, a service record row) with
+    // unsaved edits, then the children in the area.
+    QList<QPointer<QWidget>> ownWindows;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (const auto* holder = dynamic_cast<const UnsavedEditsHolder*>(w);
+            holder && w->isWindow() && w->isVisible() && holder->HoldsUnsavedEdits())
+            ownWindows << w;
+    for (const QPointer<QWidget>& w : ownWindows)
+        if (w && !w->close())
+            return false;
     QList<QMdiSubWindow*> children = mdi_->subWindowList();
     std::stable_partition(children.begin(), children.end(), [](QMdiSubWindow* child) {
         const auto* holder = dynamic_cast<const UnsavedEditsHolder*>(child->widget());

@@ -19,6 +19,7 @@ void InlineListLogic::employeeChanged()
     pickedKey_.clear();
     adding_ = false;
     saveEnabled_ = false;
+    unsaved_ = false;
 }
 
 bool InlineListLogic::pickRow(int row, const QString& empnum)
@@ -28,6 +29,7 @@ bool InlineListLogic::pickRow(int row, const QString& empnum)
     entry_.copyRow(rows_, row, lists_);
     pickedKey_ = entry_.rowKey(rows_, row, table_.remove.values, empnum, lists_);
     saveEnabled_ = false;
+    unsaved_ = false;
     return true;
 }
 
@@ -36,10 +38,12 @@ void InlineListLogic::add(const QDate& today)
     adding_ = true;
     pickedKey_.clear();
     entry_.clear(today);
+    unsaved_ = false;
 }
 
 void InlineListLogic::edited(int field)
 {
+    unsaved_ = true;
     const HistoryField* f = field >= 0 && field < entry_.fields().size() ? &entry_.fields()[field] : nullptr;
     if (f && (f->kind == HistoryFieldKind::Date || f->kind == HistoryFieldKind::Year)) {
         saveEnabled_ = true;
@@ -62,6 +66,7 @@ void InlineListLogic::save(const QString& empnum)
         pickedKey_ = entry_.valuesOf(table_.remove.values, empnum);
     adding_ = false;
     saveEnabled_ = false;
+    unsaved_ = false;
 }
 
 std::optional<Statement> InlineListLogic::removeStatement() const
@@ -78,5 +83,6 @@ int InlineListLogic::remove()
         return 0;
     const int removed = db_.run(*s).affectedRows();
     pickedKey_.clear();
+    unsaved_ = false;
     return removed;
 }

@@ -8,6 +8,7 @@
 #include "modGridFunctions.h"
 #include "database/DatabaseError.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QFormLayout>
 #include <QLabel>
@@ -25,7 +26,6 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     setObjectName(QString::fromLatin1(form.window));
     EmployeeListForm::Hooks hooks;
     hooks.fillGrid = [this](const QString& empnum) { fillGrid(empnum); };
-    hooks.finish = [this](const QString&) { fmeList->setTitle(logic_.countCaption()); };
     form_ = new EmployeeListForm(form, properties, this, std::move(hooks));
 
     fmeList = new QGroupBox(table.listFrameCaption, this);
@@ -90,7 +90,14 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     connect(cmdRemove, &QPushButton::clicked, this, &InlineListWindow::RemoveEntry);
     connect(cmdSave, &QPushButton::clicked, this, &InlineListWindow::SaveEntry);
     connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+    // A row is picked by a click, by Return or Space, and by moving to it with the keys.
     connect(mshList, &QAbstractItemView::clicked, this, &InlineListWindow::PickCurrentRow);
+    connect(mshList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!filling_)
+            PickCurrentRow();
+    });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        EntryKeys::onKey(mshList, key, [this] { PickCurrentRow(); });
     connect(controls_, &HistoryEntryBoxes::edited, this, [this](int field) {
         controls_->read(logic_.entry());
         logic_.edited(field);
@@ -107,6 +114,11 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
                               {Qt::Key_D, Qt::ControlModifier, [this] { RemoveEntry(); }},
                               {Qt::Key_PageUp, Qt::ControlModifier, [this, pointerShown] { if (pointerShown()) form_->Move(1); }},
                               {Qt::Key_PageDown, Qt::ControlModifier, [this, pointerShown] { if (pointerShown()) form_->Move(0); }}});
+    if (table.saveKey)
+        ShapeKeys::install(this, {{table.saveKey, Qt::NoModifier, [this] {
+                                       if (cmdSave->isEnabled())
+                                           SaveEntry();
+                                   }}});
     updateButtons();
 }
 
@@ -123,8 +135,30 @@ void InlineListWindow::fillGrid(const QString& empnum)
         showEntry(true);
     }
     shownEmpnum_ = empnum;
-    FillGrid(*mshList, logic_.readRows(empnum), table_.visibleColumns, table_.formatColumns);
+    refill();
     updateButtons();
+}
+
+void InlineListWindow::refill()
+{
+    filling_ = true;
+    try {
+        FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
+    } catch (...) {
+        filling_ = false;
+        throw;
+    }
+    filling_ = false;
+    fmeList->setTitle(logic_.countCaption());
+}
+
+void InlineListWindow::closeEvent(QCloseEvent* event)
+{
+    if (logic_.unsaved() && ShowMessage(table_.closeQuestion, MessageFlags::YesNo, title()) != MessageResult::Yes) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void InlineListWindow::showEntry(bool clearDescriptions)
@@ -182,7 +216,7 @@ void InlineListWindow::SaveEntry()
     updateButtons();
     ShowMessage(table_.savedMessage, MessageFlags::OKOnly, title());
     try {
-        FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
+        refill();
     } catch (const DatabaseError& e) {
         ShowMessage(e.message(), MessageFlags::Critical, title());
     }
@@ -199,7 +233,7 @@ void InlineListWindow::RemoveEntry()
     try {
         const int removed = logic_.remove();
         ShowMessage(removed > 0 ? table_.removedMessage : table_.notRemovedMessage, MessageFlags::OKOnly, title());
-        FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
+        refill();
     } catch (const DatabaseError& e) {
         ShowMessage(e.message(), MessageFlags::Critical, title());
     }

@@ -209,6 +209,9 @@ private slots:
         w.findChild<QPushButton*>("cmdSaveMedicalRecord")->click();
         QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget*>("dtpFileValue(1)"));
         QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).rowCount(), 0);
+        // The refused entry is still unsaved: closing asks, and Yes lets it go.
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Medical Record Profile", MessageResult::Yes);
+        QVERIFY(Windows::Unload<frmMedicalRecord>());
     }
 
     // The empty list: Edit and Delete do nothing; Add opens the entry window with the
