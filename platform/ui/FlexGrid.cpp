@@ -28,6 +28,17 @@ void FlexGridModel::setCell(int row, int column, const QString& text)
     emit dataChanged(index(row, column), index(row, column));
 }
 
+void FlexGridModel::appendRow()
+{
+    const int row = int(rows_.size());
+    beginInsertRows({}, row, row);
+    QStringList blank;
+    for (qsizetype i = 0; i < header_.size(); ++i)
+        blank << QString();
+    rows_.append(blank);
+    endInsertRows();
+}
+
 void FlexGridModel::setHeaderText(int column, const QString& text)
 {
     if (column < 0 || column >= header_.size())
@@ -142,7 +153,23 @@ int FlexGrid::firstVisibleColumn() const
 void FlexGrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    // A grid of whole rows has no cell to show: its first columns stay in view. A grid whose
+    // cells are edited one by one keeps its current cell in view instead.
+    if (selectionBehavior() == QAbstractItemView::SelectRows)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
+int FlexGrid::Col() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : -1;
+}
+
+void FlexGrid::setCurrentCell(int row, int column)
+{
+    if (row < 1 || row >= Rows() || column < 0 || column >= Cols())
+        return;
+    setCurrentIndex(model_->index(row - 1, column));
 }
 
 long long FlexGrid::ColWidth(int column) const

@@ -26,6 +26,8 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     setObjectName(QString::fromLatin1(form.window));
     EmployeeListForm::Hooks hooks;
     hooks.fillGrid = [this](const QString& empnum) { fillGrid(empnum); };
+    // A walk to another employee would drop the entry: it asks first, as closing does.
+    hooks.mayLeave = [this] { return mayDropEntry(); };
     form_ = new EmployeeListForm(form, properties, this, std::move(hooks));
 
     fmeList = new QGroupBox(table.listFrameCaption, this);
@@ -152,9 +154,14 @@ void InlineListWindow::refill()
     fmeList->setTitle(logic_.countCaption());
 }
 
+bool InlineListWindow::mayDropEntry() const
+{
+    return !logic_.unsaved() || ShowMessage(table_.closeQuestion, MessageFlags::YesNo, title()) == MessageResult::Yes;
+}
+
 void InlineListWindow::closeEvent(QCloseEvent* event)
 {
-    if (logic_.unsaved() && ShowMessage(table_.closeQuestion, MessageFlags::YesNo, title()) != MessageResult::Yes) {
+    if (!mayDropEntry()) {
         event->ignore();
         return;
     }

@@ -41,13 +41,16 @@ public:
 protected:
     // Ends the construction of a concrete window: loads it as its properties say.
     void Load() { form_->Load(); }
-    // Closing (Esc, Close, the main window's Exit) asks while the entry holds unsaved input.
+    // Closing (Esc, Close, the main window's Exit) and a walk to another employee ask while
+    // the entry holds unsaved input.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void fillGrid(const QString& empnum);
     // The employee's rows again, and the list frame's count with them.
     void refill();
+    // True when the entry holds no unsaved input, or the user agrees to drop it.
+    bool mayDropEntry() const;
     void showEntry(bool clearDescriptions);
     void updateButtons();
     QString title() const;

@@ -6,7 +6,7 @@
 #include "app/ProgramWiring.h"
 #include "employee/EmployeeListData.h"
 #include "employee/clsEmployeeProfile.h"
-#include "history/HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "history/frmExamination.h"
 #include "history/frmExaminationFile.h"
 #include "history/frmTraining.h"
@@ -187,7 +187,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, editBox);
         QFETCH(QString, editValue);
-        LookupList& codes = HistoryTables::ProgramLists()(CodeList(list));
+        LookupList& codes = ProgramLists()(CodeList(list));
         codes.addItem("C1", "FIRST");
         codes.addItem("C2", "SECOND");
         auto* w = qobject_cast<InlineListWindow*>(openFor(window, "000101"));

@@ -4,6 +4,7 @@
 #include "employee/EmployeeListData.h"
 #include "employee/clsEmployeeProfile.h"
 #include "history/HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "history/frmExamination.h"
 #include "history/frmExaminationFile.h"
 #include "history/frmMedicalRecord.h"
@@ -191,7 +192,13 @@ private slots:
         QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).rowCount(), 0);
         QVERIFY(!w.findChild<QPushButton*>("cmdRemoveMedicalRecord")->isEnabled());
 
+        // A walk would drop the typed code: it asks first, and No stays on the employee.
         type(&w, "txtFileValue(7)", "M1");
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Medical Record Profile", MessageResult::No);
+        QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(text(&w, "txtFileValue(0)"), QStringLiteral("000101"));
+        QCOMPARE(text(&w, "txtFileValue(7)"), QStringLiteral("M1"));
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Medical Record Profile", MessageResult::Yes);
         QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(text(&w, "txtFileValue(0)"), QStringLiteral("000102"));
         QCOMPARE(text(&w, "txtFileValue(7)"), QString());
@@ -246,6 +253,33 @@ private slots:
         QVERIFY(!entry->close());
         messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::Yes);
         QVERIFY(entry->close());
+    }
+
+    // A list whose Add first picks a code (nothing picked: nothing opens) and whose Delete
+    // hands the row to a window of its own instead of asking and deleting here.
+    void popupHooksPickBeforeAddAndDeleteThroughAWindow()
+    {
+        run("sp_SaveEmployeeTraining",
+            {"000101", "01/05/2024", "01/06/2024", "T1", "0", "0", "0", "V1", "C1", "8", "", "", "", "1"});
+        frmTraining& list = openFor<frmTraining>("0", "000101");
+        QCOMPARE(list.logic().rows().rowCount(), 1);
+        std::optional<QHash<QString, QString>> pick;
+        QList<QStringList> deleted;
+        list.setHooks({[&] { return pick; }, [&](const EntryOpening& row) { deleted << row.originalKey; }});
+        list.RunPopupItem("keyAdd");
+        QVERIFY(!Windows::IsLoaded<frmTrainingFile>());
+        pick = QHash<QString, QString>{{"TrainingTitle", "FIRST AID"}};   // the property holds the description
+        list.RunPopupItem("keyAdd");
+        frmTrainingFile* entry = Windows::IfLoaded<frmTrainingFile>();
+        QVERIFY(entry);
+        QCOMPARE(text(entry, "txtFileValue(1)"), QStringLiteral("T1"));
+        Windows::Unload<frmTrainingFile>();
+
+        list.grid()->setRow(1);
+        list.RunPopupItem("keyDelete");   // no question: the hook's window asks its own
+        QCOMPARE(deleted.size(), 1);
+        QVERIFY(!deleted[0].isEmpty());
+        QCOMPARE(list.logic().rows().rowCount(), 1);
     }
 
     // A failed check leaves both save buttons enabled and the focus on the refused box, so
@@ -377,7 +411,7 @@ private slots:
         struct Entry : EntryWindow {
             using EntryWindow::EntryWindow;
             using EntryWindow::Load;
-        } entry(HistoryTables::TrainingEntry(), t_->db(), HistoryTables::ProgramLists(), hooks);
+        } entry(HistoryTables::TrainingEntry(), t_->db(), ProgramLists(), hooks);
         entry.Load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "FIRST AID"}, {"TrainingVenue", "MAIN HALL"},
                     {"TrainingConductedBy", "RED CROSS"}},
                    {});
