@@ -30,6 +30,7 @@ bool InlineListLogic::pickRow(int row, const QString& empnum)
     pickedKey_ = entry_.rowKey(rows_, row, table_.remove.values, empnum, lists_);
     saveEnabled_ = false;
     unsaved_ = false;
+    removeEnabled_ = true;
     return true;
 }
 

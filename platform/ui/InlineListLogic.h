@@ -35,6 +35,8 @@ struct InlineListTable {
     // A key that saves from anywhere in the window, where the Save button names one (0: none).
     int saveKey = 0;
     QString closeQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
+    // Esc closes with any mix of Shift, Ctrl and Alt held but Ctrl alone (else with none only).
+    bool escapeWithModifiers = false;
 };
 
 class InlineListLogic {
@@ -74,7 +76,9 @@ public:
 
     bool adding() const { return adding_; }
     bool saveEnabled() const { return saveEnabled_; }
-    bool removeEnabled() const { return hasPicked(); }
+    // Remove goes with a picked row; choosing the list's tab may switch it off until the next pick.
+    bool removeEnabled() const { return hasPicked() && removeEnabled_; }
+    void setRemoveEnabled(bool enabled) { removeEnabled_ = enabled; }
     bool hasPicked() const { return !pickedKey_.isEmpty(); }
     const QStringList& pickedKey() const { return pickedKey_; }
 
@@ -101,4 +105,5 @@ private:
     bool adding_ = false;
     bool saveEnabled_ = false;
     bool unsaved_ = false;
+    bool removeEnabled_ = true;
 };
