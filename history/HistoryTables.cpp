@@ -40,7 +40,8 @@ const InlineListTable& MedicalRecord()
         // The record code's column (5) is the row's key and stays out of sight.
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
         t.countCaption = QStringLiteral(" List of MedRec (%1)");
-        HistoryField recordCode = code("txtFileValue(7)", "Record Code ", CodeList::objMedType, "", 0);
+        HistoryField recordCode = code("txtFileValue(7)", "Record Code ", CodeList::objMedType,
+                                          "Invalid Record Code. Please check.", 0);
         recordCode.codeColumn = 5;
         recordCode.requiredMessage = QStringLiteral("Please enter the LEVEL of the Medical Record entry.");
         recordCode.onlyEmptyIsMissing = true;
@@ -262,6 +263,7 @@ const InlineListTable& Accomplishment()
         t.addButton = {QStringLiteral("cmdFileValue(0)"), QStringLiteral("New")};
         t.removeButton = {QStringLiteral("cmdFileValue(1)"), QStringLiteral("Delete")};
         t.saveButton = {QStringLiteral("cmdFileValue(3)"), QStringLiteral("   F2 - Save")};
+        t.saveKey = Qt::Key_F2;
         t.listProcedure = QStringLiteral("sp_GetEmployeeAccomp");
         t.visibleColumns = QStringLiteral("(0)(1)");
         t.countCaption = QStringLiteral(" List of Accomplishments ");

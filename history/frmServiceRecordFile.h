@@ -5,6 +5,7 @@
 
 #include "clsServiceRecordEntry.h"
 #include "platform/ui/EntryOpening.h"
+#include "platform/ui/UnsavedEdits.h"
 
 #include <QDialog>
 #include <QHash>
@@ -14,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 
-class frmServiceRecordFile : public QDialog {
+class frmServiceRecordFile : public QDialog, public UnsavedEditsHolder {
     Q_OBJECT
 public:
     // The 23 public properties by name, and the listed row's own key when opened on a row.
@@ -29,6 +30,8 @@ public:
     void ClearFields();
     void ToggleDetails();
     void CloseFileWindow();
+
+    bool HoldsUnsavedEdits() const override { return record_.unsaved(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

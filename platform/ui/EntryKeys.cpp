@@ -285,6 +285,35 @@ bool isEntryBox(QWidget* w)
     return qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w);
 }
 
+// The window's own mnemonics (Alt+S for "&Save") are keys of every control in it, so they win
+// over the main window's menu of the same letter while the focus is in the window. A button
+// hidden or disabled at the time does nothing; the key still goes no further.
+void ownMnemonics(QWidget* window)
+{
+    QList<QWidget*> controls = window->findChildren<QWidget*>();
+    controls << window;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        if (mnemonic.isEmpty())
+            continue;
+        const int key = combined(mnemonic[0].key(), mnemonic[0].keyboardModifiers());
+        QPointer<QAbstractButton> guarded(button);
+        const std::function<void()> click = [guarded] {
+            if (guarded && guarded->isVisible() && guarded->isEnabled()) {
+                guarded->setFocus(Qt::ShortcutFocusReason);
+                guarded->click();
+            }
+        };
+        for (QWidget* control : controls) {
+            ControlHooks& h = hooksOf(control);
+            if (!h.keys.contains(key)) {
+                h.keys.insert(key, click);
+                watch(control);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void attach(QWidget* box)
@@ -298,6 +327,7 @@ void install(QWidget* window, std::function<void()> onEscape)
     for (QWidget* child : window->findChildren<QWidget*>())
         if (isEntryBox(child))
             attach(child);
+    ownMnemonics(window);
     onWindowKey(window, Qt::Key_Escape, [window, onEscape = std::move(onEscape)] {
         if (onEscape)
             onEscape();

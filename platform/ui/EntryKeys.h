@@ -25,7 +25,8 @@ void attach(QWidget* box);
 // Enter, Down and Up for every entry box of the window as it stands (line edits, date
 // boxes, spin boxes, combo boxes, check boxes, option buttons), and Esc anywhere in it:
 // onEscape runs when given, else the window closes (its frame, when it is a child window
-// of the main window, Windows::closeWindow).
+// of the main window, Windows::closeWindow). The mnemonics of the window's buttons as they
+// stand ("&Save": Alt+S) click them from anywhere in it, ahead of the main window's menu.
 void install(QWidget* window, std::function<void()> onEscape = {});
 
 // The window's own focus order, which Enter, Down and Up follow (and Tab too: the tab

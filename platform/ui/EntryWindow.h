@@ -7,12 +7,13 @@
 
 #include "EntryWindowLogic.h"
 #include "HistoryEntryBoxes.h"
+#include "UnsavedEdits.h"
 
 #include <QDialog>
 
 class QPushButton;
 
-class EntryWindow : public QDialog {
+class EntryWindow : public QDialog, public UnsavedEditsHolder {
     Q_OBJECT
 public:
     struct Hooks {
@@ -36,6 +37,8 @@ public:
     void MultipleSave();
     void ClearFields();
     void CloseFileWindow() { close(); }
+
+    bool HoldsUnsavedEdits() const override { return logic_.unsaved(); }
 
 protected:
     // Fills the boxes from the properties the list set (the load's part); not unsaved after.

@@ -136,9 +136,27 @@ void FlexGrid::setRow(int row)
 {
     if (row < 1 || row >= Rows())
         return;
-    const int column = qMax(0, currentIndex().column());
+    const int current = currentIndex().column();
+    const int column = current >= 0 && !isColumnHidden(current) ? current : firstVisibleColumn();
     setCurrentIndex(model_->index(row - 1, column));
     selectRow(row - 1);
+}
+
+int FlexGrid::firstVisibleColumn() const
+{
+    for (int column = 0; column < Cols(); ++column)
+        if (!isColumnHidden(column))
+            return column;
+    return 0;
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // A grid of whole rows has no cell to show: its first columns stay in view. A grid whose
+    // cells are edited one by one keeps its current cell in view instead.
+    if (selectionBehavior() == QAbstractItemView::SelectRows)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 int FlexGrid::Col() const

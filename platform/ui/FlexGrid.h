@@ -75,6 +75,13 @@ public:
     // The width the columns can fill, in pixels: inside the frame, less a vertical scroll
     // bar when the rows need one.
     int fillWidth() const;
+    // The first column that shows (0 when none does): a current row stands in it, so the
+    // grid never scrolls away from its first columns to reach a hidden one.
+    int firstVisibleColumn() const;
+
+protected:
+    // Taking the focus keeps the first columns of a grid of whole rows in view.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     FlexGridModel* model_;

@@ -67,8 +67,11 @@ void HistoryEntry::copyRow(const Recordset& rows, int row, const ListOf& lists)
         if (f.column < 0 || f.column >= rows.columnCount())
             continue;
         const QString text = rows.text(row, f.column);
-        // An empty description (no code, or one its list has lost) gives an empty box, not "UNKNOWN".
-        if (f.kind == HistoryFieldKind::Code && f.list)
+        // A row that carries its own code shows that code, even one its list has lost; else the
+        // code comes from the description, and an empty one gives an empty box, not "UNKNOWN".
+        if (f.kind == HistoryFieldKind::Code && f.codeColumn >= 0 && f.codeColumn < rows.columnCount())
+            values_[i] = rows.text(row, f.codeColumn);
+        else if (f.kind == HistoryFieldKind::Code && f.list)
             values_[i] = text.isEmpty() ? QString() : lists(*f.list).GetItem(text, 2);
         else if (f.kind == HistoryFieldKind::Flag || f.kind == HistoryFieldKind::Category)
             values_[i] = text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");

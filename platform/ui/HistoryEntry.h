@@ -98,7 +98,8 @@ public:
     void clear(const QDate& today = QDate());
 
     // Copies a row of the window's list: each field with a column takes its text, a Code
-    // field the code its list gives for the description shown.
+    // field the row's own code (its code column) or else the code its list gives for the
+    // description shown.
     void copyRow(const Recordset& rows, int row, const ListOf& lists);
     // The row's own key values for the fields `names` lists ("Empnum" gives `empnum`): a Code
     // field's code from its code column, a date as the list shows it.

@@ -113,6 +113,9 @@ HistoryEntryBoxes::HistoryEntryBoxes(const QVector<HistoryField>& fields, QWidge
             if (QPushButton* button = form_.listButton(index); button && f.kind == HistoryFieldKind::Code) {
                 connect(button, &QPushButton::clicked, this, [this, i] { pick(i); });
                 EntryKeys::onKey(box, Qt::Key_F3, [this, i] { pick(i); });
+                // A typed code shows its description once the box is left, as a picked one does.
+                connect(box, &QLineEdit::textEdited, this, [this, i] { typedCodes_.insert(i); });
+                EntryKeys::onFocusLeft(box, [this, i] { describeTypedCode(i); });
             }
             break;
         }
@@ -176,9 +179,21 @@ QList<QWidget*> HistoryEntryBoxes::focusOrder() const
     return order;
 }
 
+void HistoryEntryBoxes::describeTypedCode(int field)
+{
+    if (!typedCodes_.remove(field))
+        return;
+    const auto* box = qobject_cast<QLineEdit*>(boxes_.value(field));
+    const HistoryField& f = fields_.at(field);
+    if (!box || !f.list)
+        return;
+    setDescription(field, box->text().isEmpty() ? QString() : lists_(*f.list).GetItem(box->text()));
+}
+
 void HistoryEntryBoxes::show(const HistoryEntry& entry)
 {
     filling_ = true;
+    typedCodes_.clear();
     for (int i = 0; i < fields_.size(); ++i) {
         const QString v = entry.value(i);
         QWidget* box = boxes_.value(i);
@@ -238,6 +253,7 @@ bool HistoryEntryBoxes::pick(int field)
         return false;
     if (auto* line = qobject_cast<QLineEdit*>(boxes_.value(field)))
         line->setText(list.Code());
+    typedCodes_.remove(field);
     setDescription(field, list.GetItem(list.Code()));
     emit edited(field);
     return true;

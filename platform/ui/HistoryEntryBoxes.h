@@ -3,13 +3,15 @@
 // table (a code box with its list button and description, date and year boxes, multi-line
 // boxes, check boxes, a pair of options); this copies them into an HistoryEntry and back,
 // opens a code box's pick list (its button, F3 in the box) and reports a change the user
-// made. The inline list and the entry window both use it.
+// made; a typed code shows its description when the box is left. The inline list and the
+// entry window both use it.
 
 #include "FormBuilder.h"
 #include "HistoryEntry.h"
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QVector>
 
 class QFormLayout;
@@ -38,6 +40,10 @@ public:
     // box gets the code and the label its description. True when the user picked.
     bool pick(int field);
 
+private:
+    // A code the user typed: its description, read from its list, goes beside it.
+    void describeTypedCode(int field);
+
 signals:
     // The user changed a field (a pick included).
     void edited(int field);
@@ -50,4 +56,5 @@ private:
     QHash<int, QWidget*> secondOption_;
     QHash<int, int> indexes_;   // field -> index in its control array
     bool filling_ = false;
+    QSet<int> typedCodes_;   // code boxes typed into since their description was set
 };

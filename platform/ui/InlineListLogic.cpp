@@ -20,6 +20,7 @@ void InlineListLogic::employeeChanged()
     loaded_ = {};
     adding_ = false;
     saveEnabled_ = false;
+    unsaved_ = false;
 }
 
 bool InlineListLogic::pickRow(int row, const QString& empnum)
@@ -30,6 +31,7 @@ bool InlineListLogic::pickRow(int row, const QString& empnum)
     pickedKey_ = entry_.rowKey(rows_, row, table_.remove.values, empnum, lists_);
     loaded_ = LoadedRow::of(table_.listProcedure, empnum, rows_, row);
     saveEnabled_ = false;
+    unsaved_ = false;
     removeEnabled_ = true;
     return true;
 }
@@ -40,10 +42,12 @@ void InlineListLogic::add(const QDate& today)
     pickedKey_.clear();
     loaded_ = {};
     entry_.clear(today);
+    unsaved_ = false;
 }
 
 void InlineListLogic::edited(int field)
 {
+    unsaved_ = true;
     const HistoryField* f = field >= 0 && field < entry_.fields().size() ? &entry_.fields()[field] : nullptr;
     if (f && (f->kind == HistoryFieldKind::Date || f->kind == HistoryFieldKind::Year)) {
         saveEnabled_ = true;
@@ -74,6 +78,7 @@ void InlineListLogic::save(const QString& empnum)
     }
     adding_ = false;
     saveEnabled_ = false;
+    unsaved_ = false;
 }
 
 std::optional<Statement> InlineListLogic::removeStatement() const
@@ -91,5 +96,6 @@ int InlineListLogic::remove()
     const int removed = db_.run(*s).affectedRows();
     pickedKey_.clear();
     loaded_ = {};
+    unsaved_ = false;
     return removed;
 }

@@ -3,7 +3,8 @@
 // employee's rows in a grid and one entry beside it. A row pick copies the row into the
 // entry and makes it the row a Remove deletes; Add starts a new entry; Save writes the
 // entry (replacing the picked row when its key fields were changed); moving to another
-// employee clears the entry, so nothing is saved for the wrong employee. The window's
+// employee clears the entry, so nothing is saved for the wrong employee; what the user typed
+// and did not save is known, so that closing can ask first. The window's
 // table says which fields, statements and messages; no widget here.
 
 #include "HistoryEntry.h"
@@ -31,6 +32,9 @@ struct InlineListTable {
     QString notRemovedMessage;       // the picked row was no longer on file
     // A change of these enables Save only while the field is not empty (the others always).
     QString saveNeedsField;
+    // A key that saves from anywhere in the window, where the Save button names one (0: none).
+    int saveKey = 0;
+    QString closeQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
     // Esc closes with any mix of Shift, Ctrl and Alt held but Ctrl alone (else with none only).
     bool escapeWithModifiers = false;
 };
@@ -61,8 +65,11 @@ public:
     bool pickRow(int row, const QString& empnum);
     // A new entry: emptied, its dates today's.
     void add(const QDate& today);
-    // A field was changed by the user: Save follows the window's rule.
+    // A field was changed by the user: Save follows the window's rule, and the entry holds
+    // input not yet saved (whatever Save's rule says) until a save, a pick, an Add or
+    // another employee.
     void edited(int field);
+    bool unsaved() const { return unsaved_; }
     // The Add is given up without a save (the entry stays as it is).
     void stopAdding() { adding_ = false; }
     void setSaveEnabled(bool enabled) { saveEnabled_ = enabled; }
@@ -100,5 +107,6 @@ private:
     LoadedRow loaded_;   // the picked row as the list gave it
     bool adding_ = false;
     bool saveEnabled_ = false;
+    bool unsaved_ = false;
     bool removeEnabled_ = true;
 };

@@ -8,6 +8,7 @@
 #include "modGridFunctions.h"
 #include "database/DatabaseError.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QFormLayout>
 #include <QLabel>
@@ -25,7 +26,8 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     setObjectName(QString::fromLatin1(form.window));
     EmployeeListForm::Hooks hooks;
     hooks.fillGrid = [this](const QString& empnum) { fillGrid(empnum); };
-    hooks.finish = [this](const QString&) { fmeList->setTitle(logic_.countCaption()); };
+    // A walk to another employee would drop the entry: it asks first, as closing does.
+    hooks.mayLeave = [this] { return mayDropEntry(); };
     form_ = new EmployeeListForm(form, properties, this, std::move(hooks));
 
     fmeList = new QGroupBox(table.listFrameCaption, this);
@@ -90,7 +92,14 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     connect(cmdRemove, &QPushButton::clicked, this, &InlineListWindow::RemoveEntry);
     connect(cmdSave, &QPushButton::clicked, this, &InlineListWindow::SaveEntry);
     connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+    // A row is picked by a click, by Return or Space, and by moving to it with the keys.
     connect(mshList, &QAbstractItemView::clicked, this, &InlineListWindow::PickCurrentRow);
+    connect(mshList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!filling_)
+            PickCurrentRow();
+    });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        EntryKeys::onKey(mshList, key, [this] { PickCurrentRow(); });
     connect(controls_, &HistoryEntryBoxes::edited, this, [this](int field) {
         controls_->read(logic_.entry());
         logic_.edited(field);
@@ -111,6 +120,11 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
         for (Qt::KeyboardModifiers mix : ShapeKeys::EveryModifierMix())
             if (mix != Qt::NoModifier && mix != Qt::ControlModifier)
                 keys.append({Qt::Key_Escape, mix, [this] { Windows::closeWindow(this); }});
+    if (table.saveKey)
+        keys.append({table.saveKey, Qt::NoModifier, [this] {
+                         if (cmdSave->isEnabled())
+                             SaveEntry();
+                     }});
     ShapeKeys::install(this, keys);
     updateButtons();
 }
@@ -128,8 +142,35 @@ void InlineListWindow::fillGrid(const QString& empnum)
         showEntry(true);
     }
     shownEmpnum_ = empnum;
-    FillGrid(*mshList, logic_.readRows(empnum), table_.visibleColumns, table_.formatColumns);
+    refill();
     updateButtons();
+}
+
+void InlineListWindow::refill()
+{
+    filling_ = true;
+    try {
+        FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
+    } catch (...) {
+        filling_ = false;
+        throw;
+    }
+    filling_ = false;
+    fmeList->setTitle(logic_.countCaption());
+}
+
+bool InlineListWindow::mayDropEntry() const
+{
+    return !logic_.unsaved() || ShowMessage(table_.closeQuestion, MessageFlags::YesNo, title()) == MessageResult::Yes;
+}
+
+void InlineListWindow::closeEvent(QCloseEvent* event)
+{
+    if (!mayDropEntry()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void InlineListWindow::showEntry(bool clearDescriptions)
@@ -187,7 +228,7 @@ void InlineListWindow::SaveEntry()
     updateButtons();
     ShowMessage(table_.savedMessage, MessageFlags::OKOnly, title());
     try {
-        FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
+        refill();
     } catch (const DatabaseError& e) {
         ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
     }
@@ -204,7 +245,7 @@ void InlineListWindow::RemoveEntry()
     try {
         const int removed = logic_.remove();
         ShowMessage(removed > 0 ? table_.removedMessage : table_.notRemovedMessage, MessageFlags::OKOnly, title());
-        FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
+        refill();
     } catch (const DatabaseError& e) {
         ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
     }

@@ -7,6 +7,7 @@
 #include "EmployeeListForm.h"
 #include "HistoryEntryBoxes.h"
 #include "InlineListLogic.h"
+#include "UnsavedEdits.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ class FlexGrid;
 class QGroupBox;
 class QPushButton;
 
-class InlineListWindow : public QWidget {
+class InlineListWindow : public QWidget, public UnsavedEditsHolder {
     Q_OBJECT
 public:
     InlineListWindow(const EmployeeListFormTable& form, EmployeeListProperties& properties,
@@ -35,12 +36,21 @@ public:
     void RemoveEntry();
     void PickCurrentRow();
 
+    bool HoldsUnsavedEdits() const override { return logic_.unsaved(); }
+
 protected:
     // Ends the construction of a concrete window: loads it as its properties say.
     void Load() { form_->Load(); }
+    // Closing (Esc, Close, the main window's Exit) and a walk to another employee ask while
+    // the entry holds unsaved input.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fillGrid(const QString& empnum);
+    // The employee's rows again, and the list frame's count with them.
+    void refill();
+    // True when the entry holds no unsaved input, or the user agrees to drop it.
+    bool mayDropEntry() const;
     void showEntry(bool clearDescriptions);
     void updateButtons();
     QString title() const;
@@ -56,4 +66,5 @@ private:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdExit = nullptr;
     QString shownEmpnum_;
+    bool filling_ = false;   // the grid's own row changes while it is filled pick nothing
 };

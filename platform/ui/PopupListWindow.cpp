@@ -216,6 +216,9 @@ void PopupListWindow::Refill()
 {
     try {
         FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleOnRefill, table_.formatColumns);
+        // The count follows the rows, after a save or a delete as after a load.
+        if (!table_.countCaption.isEmpty())
+            fmeList->setTitle(logic_.countCaption());
     } catch (const DatabaseError& e) {
         ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, table_.messageTitle);
     }

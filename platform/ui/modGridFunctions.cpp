@@ -120,7 +120,7 @@ int FillGrid(FlexGrid& grid, const Recordset& result, const QString& visibleColu
 
     AutoSizeColumns(grid, visibleColumns);
     grid.setEnabled(true);
-    grid.setCurrentIndex(grid.gridModel()->index(0, 0));
+    grid.setCurrentIndex(grid.gridModel()->index(0, grid.firstVisibleColumn()));
     grid.selectRow(0);
     return 0;
 }

@@ -114,6 +114,26 @@ private slots:
         QVERIFY(!logic.saveEnabled());
     }
 
+    // A row keeps its own code: picked, it shows that code even when the list has lost it (its
+    // description is then empty), and an unsaved edit is known until the save.
+    void pickedRowShowsItsOwnCode()
+    {
+        run("sp_SaveEmployeeMedicalRecord", {"000123", "FLU", "", "03/01/2024", "", ""});
+        InlineListLogic logic(HistoryTables::MedicalRecord(), t_->db(), lists_);
+        logic.readRows("000123");
+        QCOMPARE(logic.rows().text(0, 0), QString());
+        QVERIFY(logic.pickRow(0, "000123"));
+        QCOMPARE(logic.entry().value("txtFileValue(7)"), QStringLiteral("FLU"));
+        QCOMPARE(logic.removeStatement()->text(), QStringLiteral("sp_DeleteEmployeeMedicalRecord '000123','FLU','03/01/2024'"));
+        QVERIFY(!logic.unsaved());
+        logic.entry().setValue("txtFileValue(8)", "typed");
+        logic.edited(1);
+        QVERIFY(logic.unsaved());
+        logic.entry().setValue("txtFileValue(7)", "M1");
+        logic.save("000123");
+        QVERIFY(!logic.unsaved());
+    }
+
     // Each check in its order; the first refusal names its message and field.
     void checksInOrder_data()
     {
@@ -129,7 +149,9 @@ private slots:
         QTest::newRow("medical: a code of blanks")
             << "medical" << QStringList{"  ", "", "13/45/2020", "", ""} << "Invalid Date. Please check." << 2;
         QTest::newRow("medical: a date that is no date")
-            << "medical" << QStringList{"M9", "", "02/30/2024", "", ""} << "Invalid Date. Please check." << 2;
+            << "medical" << QStringList{"M1", "", "02/30/2024", "", ""} << "Invalid Date. Please check." << 2;
+        QTest::newRow("medical: a code its list lacks")
+            << "medical" << QStringList{"FLU", "", "", "", ""} << "Invalid Record Code. Please check." << 0;
         QTest::newRow("training: bad end date before a bad title")
             << "training" << with(with(train, 2, "99/99/9999"), 3, "XX") << "Invalid Date. Please check." << 2;
         QTest::newRow("training: title") << "training" << with(train, 3, "XX") << "Invalid Training Code. Please check." << 3;

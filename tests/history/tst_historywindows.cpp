@@ -215,7 +215,13 @@ private slots:
         QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).rowCount(), 0);
         QVERIFY(!w.findChild<QPushButton*>("cmdRemoveMedicalRecord")->isEnabled());
 
+        // A walk would drop the typed code: it asks first, and No stays on the employee.
         type(&w, "txtFileValue(7)", "M1");
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Medical Record Profile", MessageResult::No);
+        QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(text(&w, "txtFileValue(0)"), QStringLiteral("000101"));
+        QCOMPARE(text(&w, "txtFileValue(7)"), QStringLiteral("M1"));
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Medical Record Profile", MessageResult::Yes);
         QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(text(&w, "txtFileValue(0)"), QStringLiteral("000102"));
         QCOMPARE(text(&w, "txtFileValue(7)"), QString());
@@ -233,6 +239,9 @@ private slots:
         w.findChild<QPushButton*>("cmdSaveMedicalRecord")->click();
         QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget*>("dtpFileValue(1)"));
         QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).rowCount(), 0);
+        // The refused entry is still unsaved: closing asks, and Yes lets it go.
+        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Medical Record Profile", MessageResult::Yes);
+        QVERIFY(Windows::Unload<frmMedicalRecord>());
     }
 
     // The empty list: Edit and Delete do nothing; Add opens the entry window with the

@@ -142,8 +142,8 @@ private slots:
         messages_->expect("Education entry has been successfully saved.", 0, "Employee Profile");
         save->click();
         QCOMPARE(run("sp_GetEmployeeEducation", {"000101"}).rowCount(), 1);
-        // Only loading an employee counts the rows for the caption.
-        QCOMPARE(w->findChild<QGroupBox*>("fmeList")->title(), QStringLiteral(" List of Educ (0)"));
+        // The count follows the rows.
+        QCOMPARE(w->findChild<QGroupBox*>("fmeList")->title(), QStringLiteral(" List of Educ (1)"));
 
         w->grid()->setRow(1);
         w->PickCurrentRow();

@@ -40,6 +40,10 @@ private slots:
         QTest::newRow("code list") << "keyEmployeeClassFile" << QStringList{"objRepGroup.ShowList"};
         QTest::newRow("same code list") << "keyTabulonGroupFile" << QStringList{"objRepGroup.ShowList"};
         QTest::newRow("ZIP codes") << "keyAddressFile" << QStringList{"objZIPCode.ShowList"};
+        // Every list a history window checks its codes against can be kept from the menu.
+        QTest::newRow("medical record types") << "keyMedicalRecordTypeFile" << QStringList{"objMedType.ShowList"};
+        QTest::newRow("training venues") << "keyTrainingVenueFile" << QStringList{"objTrainingVenue.ShowList"};
+        QTest::newRow("examination venues") << "keyExaminationVenueFile" << QStringList{"objExamVenue.ShowList"};
         QTest::newRow("tax table") << "keyTaxTable" << QStringList{"frmTaxTable.Mode=2", "frmTaxTable.Show"};
         QTest::newRow("salary table") << "keySalaryTable" << QStringList{"frmSalaryTable.Mode=2", "frmSalaryTable.Show"};
         QTest::newRow("master report is modal") << "keyMainReport" << QStringList{"frmMasterReport.Show modal"};
@@ -181,7 +185,9 @@ private slots:
         rights.setFileEmployeesMedicalRecordIndividual(QStringLiteral("0"));
         rights.setMaintenance(QString());
         rights.setSetupCompanyProfile(QStringLiteral("0"));
+        rights.setSetupPersonnelBuildFile(QStringLiteral("0"));
         RecordingMenuActions r;
+        RunMenuKey(QStringLiteral("keyExaminationVenueFile"), r, rights);
         RunMenuKey(QStringLiteral("keyEmployeesMedicalRecordDepartment"), r, rights);
         RunMenuKey(QStringLiteral("keyEmployeesMedicalRecordIndividual"), r, rights);
         QCOMPARE(r.trace, QStringList());

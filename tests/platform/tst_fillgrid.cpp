@@ -4,6 +4,7 @@
 #include "platform/ui/modGridFunctions.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QtTest>
 
 class tst_fillgrid : public QObject {
@@ -171,6 +172,26 @@ private slots:
         QCOMPARE(grid.columnWidth(1), grid.fillWidth());
         QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(MaxTextLength(grid, 0), 5000);
+    }
+
+    // A grid wider than its view whose first columns are hidden: the current row stands in the
+    // first column that shows, and taking the focus (or moving a row) keeps that column in view.
+    void focusKeepsTheFirstColumnInView()
+    {
+        QWidget window;
+        auto* grid = new FlexGrid(&window);
+        grid->resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FillGrid(*grid, sample(), QStringLiteral("(1)(4)"), QString());
+        grid->setColWidth(1, 9000);
+        grid->setColWidth(4, 9000);
+        QCOMPARE(grid->currentIndex().column(), 1);
+        grid->setFocus();
+        QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->Row(), 2);
+        QCOMPARE(grid->horizontalScrollBar()->value(), 0);
     }
 };
 
