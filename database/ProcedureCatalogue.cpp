@@ -22,6 +22,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerEmployeeSelectionProcedures(c);
         registerUserSettingsProcedures(c);
         registerReportProcedures(c);
+        registerAttendanceProcedures(c);
         return c;
     }();
     return catalogue;

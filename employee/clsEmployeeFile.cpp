@@ -96,7 +96,7 @@ constexpr std::array<RecordButton, clsEmployeeFile::RecordButtons> RecordButtonT
     {"frmAllowance", nullptr},
     {"frmMembership", "FileEmployeesMembershipIndividual"},
     {"frmAccomp", "FileEmployeesAccomplishmentIndividual"},
-    {"frmAttendance", nullptr},
+    {"frmAttendance", "FileEmployeesAttendanceIndividual"},
     {"frmOvertime", nullptr},
 }};
 

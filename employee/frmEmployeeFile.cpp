@@ -376,8 +376,7 @@ void frmEmployeeFile::build()
         Twips::place(cmdFile[i], 105, tops[i], 2085, 555);
         connect(cmdFile[i], &QPushButton::clicked, this, [this, i] { OpenRecordWindow(i); });
     }
-    // Attendance and overtime are reached from their own menus.
-    cmdFile[8]->hide();
+    // Overtime is reached from its own menu.
     cmdFile[9]->hide();
 
     // Header row: number, machine and link numbers, the pointer, the names.

@@ -25,6 +25,7 @@
     RIGHT(FileEmployeesExaminationIndividual, "1", "KEYEMPLOYEESEXAMINATIONINDIVIDUAL") \
     RIGHT(FileBatchUpdateSalary, "1", "KEYFILEBATCHUPDATESALARY") \
     RIGHT(FileEmployeesAllowanceIndividual, "1", "KEYEMPLOYEESALLOWANCEINDIVIDUAL") \
+    RIGHT(FileEmployeesAttendanceIndividual, "1", "KEYEMPLOYEESATTENDANCEINDIVIDUAL") \
     RIGHT(Setup, "2", "KEYSETUP") \
     RIGHT(SetupCompanyProfile, "2", "KEYCOMPANYPROFILE") \
     RIGHT(SetupSwitchCompany, "2", "KEYSWITCHCOMPANY") \

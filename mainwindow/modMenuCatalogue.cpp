@@ -33,6 +33,8 @@ const MenuCatalogueEntry rows[] = {
     {"keyFile", "keyEmployeesExaminationDepartment", MenuStyle::Marked, "Examination", "", 0, 0, std::nullopt, false, true, S::None, false},
     {"keyFile", "keyEmployeesAllowanceIndividual", MenuStyle::Marked, "Allowance", "", 0, 0, R::FileEmployeesAllowanceIndividual, false, false, S::None, false},
     {"keyFile", "keyEmployeesAllowanceDepartment", MenuStyle::Marked, "Allowance", "", 0, 0, std::nullopt, false, true, S::None, false},
+    {"keyFile", "keyEmployeesAttendanceIndividual", MenuStyle::Marked, "Attendance", "", 0, 0, R::FileEmployeesAttendanceIndividual, false, false, S::None, false},
+    {"keyFile", "keyEmployeesAttendanceDepartment", MenuStyle::Marked, "Attendance", "", 0, 0, std::nullopt, false, true, S::None, false},
     {"keyFile", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyFile", "keyFileBatchUpdateSalary", MenuStyle::Marked, "Batch Update Salary", "", 0, 0, R::FileBatchUpdateSalary, false, false, S::ViewBatchUpdateSalary, false},
     {"keyFile", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::ViewBatchUpdateSalary, false},
@@ -296,7 +298,6 @@ QVector<MenuItemValues> PersonnelMenuItems(const clsUserSettings& rights, const 
 const QStringList& MenuKeysWithoutEntry()
 {
     static const QStringList keys = {
-        QStringLiteral("keyEmployeesAttendanceIndividual"), QStringLiteral("keyEmployeesAttendanceDepartment"),
         QStringLiteral("keyEmployeesAttendanceA2Z"), QStringLiteral("keyEmployeesOvertimeIndividual"),
         QStringLiteral("keyEmployeesOvertimeDepartment"),
     };

@@ -1,6 +1,10 @@
 #include "TimePayWindows.h"
 
+#include "frmAttendance.h"
+#include "frmSalaryList.h"
 #include "platform/ui/EmployeeListForm.h"
+#include "platform/ui/ListWindowRegistration.h"
+#include "platform/ui/WindowCatalogue.h"
 
 namespace {
 
@@ -8,13 +12,12 @@ using P = EmployeeListFormTable::Pointer;
 using H = EmployeeListFormTable::Header;
 using EmployeeListMessages::NoEmployeesText;
 
+// The rows of the windows not built yet.
 const EmployeeListFormTable Rows[] = {
     {"frmAllowance", "keyEmployeesAllowanceIndividual", "keyEmployeesAllowanceDepartment", "Employee Allowance",
      nullptr, 1, 4, P::None, H::NumberAndName, false, false},
     {"frmOvertime", "keyEmployeesOvertimeIndividual", "keyEmployeesOvertimeDepartment", "Employee Overtime",
      NoEmployeesText, 1, 2, P::Frames, H::Full, false, false},
-    {"frmAttendance", "keyEmployeesAttendanceIndividual", "keyEmployeesAttendanceDepartment", "Employee Absences",
-     NoEmployeesText, 1, 2, P::Labels, H::Full, true, false},
 };
 
 } // namespace
@@ -23,4 +26,20 @@ void RegisterTimePayWindows()
 {
     for (const EmployeeListFormTable& row : Rows)
         RegisterEmployeeListForm(row);
+    // Centred on the main window both ways; walks a department, or every employee from A to Z.
+    RegisterListWindow<frmAttendance>({"frmAttendance", "keyEmployeesAttendanceIndividual",
+                                       "keyEmployeesAttendanceDepartment", "Employee Absences", NoEmployeesText, 1, 2,
+                                       P::Labels, H::Full, true, false});
+    // Modal; its caller sets Empnum and reads the pick after it closes.
+    using S = frmSalaryList::Properties;
+    WindowCatalogue::RegisterRegistryWindow<frmSalaryList>(QStringLiteral("frmSalaryList"),
+                                                           [](bool) { frmSalaryList::ShowModal(); })
+        .property(QStringLiteral("Empnum"), &S::Empnum)
+        .property(QStringLiteral("MonthRate"), &S::MonthRate)
+        .property(QStringLiteral("Longevity"), &S::Longevity)
+        .property(QStringLiteral("HazardPay"), &S::HazardPay)
+        .property(QStringLiteral("AddCom"), &S::AddCom)
+        .property(QStringLiteral("PERA"), &S::PERA)
+        .property(QStringLiteral("Subsistence"), &S::Subsistence)
+        .property(QStringLiteral("Laundry"), &S::Laundry);
 }

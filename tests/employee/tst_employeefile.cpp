@@ -260,15 +260,18 @@ private slots:
         QCOMPARE(file.ServiceRecordChanged, serviceRecord);
     }
 
-    // In view mode the seven buttons with a right need "1"; allowance, attendance and
-    // overtime have none; add and edit mode disable all.
+    // In view mode the eight buttons with a right need "1"; allowance and overtime have
+    // none; add and edit mode disable all.
     void recordButtonsFollowRights()
     {
         fixture_.rights = {{"FileEmployeesTrainingIndividual", "1"}, {"FileEmployeesMedicalRecordIndividual", "0"}};
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
         file.EnableRecordButtons(true);
-        const std::array<bool, 10> view = {false, false, true, false, false, true, false, false, true, true};
+        const std::array<bool, 10> view = {false, false, true, false, false, true, false, false, false, true};
         QCOMPARE(file.RecordButtonEnabled, view);
+        fixture_.rights["FileEmployeesAttendanceIndividual"] = "1";
+        file.EnableRecordButtons(true);
+        QVERIFY(file.RecordButtonEnabled[8]);
         file.EnableRecordButtons(false);
         QCOMPARE(file.RecordButtonEnabled, (std::array<bool, 10>{}));
     }

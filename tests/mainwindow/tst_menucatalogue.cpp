@@ -72,7 +72,7 @@ private slots:
     void catalogueShape()
     {
         const auto& catalogue = PersonnelMenuCatalogue();
-        QCOMPARE(catalogue.size(), 219);
+        QCOMPARE(catalogue.size(), 221);
         QSet<QString> keys;
         int separators = 0, tops = 0;
         for (const MenuCatalogueEntry& e : catalogue) {
@@ -140,30 +140,34 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 219
+        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 221
             << QStringList{"keyFile:dv", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv", "keyExit:ev",
                            "keyUserSettings:ev", "keySwitchCompany:dh", "keyFileBatchUpdateSalary:dh",
                            "keyPositionFileItem:eh", "keyTaxTable:dv"};
         QTest::newRow("only exactly 1 grants") << QStringList{"File=1", "Setup= 1", "Reports=0", "Maintenance=Y"}
-            << QStringList{} << 219 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
-        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 219
+            << QStringList{} << 221 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
+        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 221
             << QStringList{"keyEmployeesServiceRecordIndividual:ev", "keyEmployeesServiceRecordDepartment:eh",
                            "keyEmployeesMedicalRecordDepartment:eh", "keyEmployeesDepartment:dh", "keyEmployeesA2Z:dh"};
-        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 217
+        QTest::newRow("attendance with its right") << QStringList{"FileEmployeesAttendanceIndividual=1"} << QStringList{} << 221
+            << QStringList{"keyEmployeesAttendanceIndividual:ev", "keyEmployeesAttendanceDepartment:eh"};
+        QTest::newRow("attendance without it") << QStringList{"FileEmployeesAttendanceIndividual=0"} << QStringList{} << 221
+            << QStringList{"keyEmployeesAttendanceIndividual:dv"};
+        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 219
             << QStringList{"keyTaxTable:-", "keySalaryTable:-"};
         QTest::newRow("tax tables with any other text") << QStringList{"SetupTaxTable=1"}
-            << QStringList{"VWTaxTableOnPersonnel=N"} << 219 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
+            << QStringList{"VWTaxTableOnPersonnel=N"} << 221 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
         QTest::newRow("several companies, right withheld") << QStringList{"SetupSwitchCompany=0"}
-            << QStringList{"IsMultipleCompany=1"} << 219 << QStringList{"keySwitchCompany:dv"};
+            << QStringList{"IsMultipleCompany=1"} << 221 << QStringList{"keySwitchCompany:dv"};
         QTest::newRow("one company hides switching whatever the right") << QStringList{"SetupSwitchCompany=1"}
-            << QStringList{"IsMultipleCompany=Y"} << 219 << QStringList{"keySwitchCompany:eh"};
-        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 219
+            << QStringList{"IsMultipleCompany=Y"} << 221 << QStringList{"keySwitchCompany:eh"};
+        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 221
             << QStringList{"keyFileBatchUpdateSalary:dv"};
-        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 219
+        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 221
             << QStringList{"keyPositionFileItem:ev", "keyPositionFile:ev", "keyPositionFileLevel:ev"};
         QTest::newRow("information sheet follows service records") << QStringList{"ReportsServiceRecordsReport=1"}
-            << QStringList{} << 219 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
-        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 219
+            << QStringList{} << 221 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
+        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 221
             << QStringList{"keyDepartmentFile:ev", "keyLeavesPL:ev", "keyMainReport:ev"};
     }
     void build()
@@ -218,8 +222,15 @@ private slots:
                                                      << "keyEmployeesDepartment" << true;
         QTest::newRow("employee file A to Z stays shut") << QStringList{"File=1", "FileEmployeesIndividual=1"}
                                                          << "keyEmployeesA2Z" << false;
-        QTest::newRow("attendance by the File menu") << file << "keyEmployeesAttendanceDepartment" << true;
-        QTest::newRow("attendance without it") << QStringList{} << "keyEmployeesOvertimeIndividual" << false;
+        QTest::newRow("overtime by the File menu") << file << "keyEmployeesOvertimeDepartment" << true;
+        QTest::newRow("overtime without it") << QStringList{} << "keyEmployeesOvertimeIndividual" << false;
+        QTest::newRow("attendance needs its right") << file << "keyEmployeesAttendanceIndividual" << false;
+        QTest::newRow("attendance with its right") << QStringList{"File=1", "FileEmployeesAttendanceIndividual=1"}
+                                                   << "keyEmployeesAttendanceIndividual" << true;
+        QTest::newRow("attendance department by its right")
+            << QStringList{"File=1", "FileEmployeesAttendanceIndividual=1"} << "keyEmployeesAttendanceDepartment" << true;
+        QTest::newRow("attendance department without it") << file << "keyEmployeesAttendanceDepartment" << false;
+        QTest::newRow("attendance A to Z by the File menu") << file << "keyEmployeesAttendanceA2Z" << true;
         QTest::newRow("exit needs the File menu") << QStringList{} << "keyExit" << false;
         QTest::newRow("child of a sub-menu") << QStringList{"Setup=1", "SetupMainBuildFile=1"} << "keyDepartmentFile" << true;
         QTest::newRow("child of a shut sub-menu") << QStringList{"Setup=1"} << "keyDepartmentFile" << false;

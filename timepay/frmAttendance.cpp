@@ -1,0 +1,523 @@
+#include "frmAttendance.h"
+
+#include "frmSalaryList.h"
+#include "database/DatabaseError.h"
+#include "database/DateText.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/MenuKeyRunner.h"
+#include "platform/ui/ProgressWait.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowColours.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/clsCompanySetup.h"
+#include "startup/modPersonnel.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace B = AttendanceBox;
+
+const QString Title = QStringLiteral("Employee Absences");
+const QString LeaveQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
+
+// The entry's boxes: the "Details" frames, then the "Computation Data" rates.
+const char* const DateRendered = " Date Rendered ";
+const char* const WithPay = " With Pay ";
+const char* const WithoutPay = " Without Pay ";
+const char* const ComputedAmounts = " Computed Amounts  ";
+const char* const Additional = " Additional Information ";
+const char* const Rates = "";
+constexpr int NoTab = FormControl::NoTab;
+
+const FormControl Controls[] = {
+    {FormKind::Text, B::Month, NoTab, DateRendered, "Month", B::Month},
+    {FormKind::Text, B::Day, NoTab, DateRendered, "Day", B::Day},
+    {FormKind::Computed, B::CalendarDays, NoTab, DateRendered, "Calendar Days", B::CalendarDays},
+    {FormKind::Amount, B::PaidDays, NoTab, WithPay, "Day(s)", B::PaidDays},
+    {FormKind::Amount, B::PaidHours, NoTab, WithPay, "Hour(s)", B::PaidHours},
+    {FormKind::Amount, B::PaidMinutes, NoTab, WithPay, "Minute(s)", B::PaidMinutes},
+    {FormKind::Amount, B::UnpaidDays, NoTab, WithoutPay, "Day(s)", B::UnpaidDays},
+    {FormKind::Amount, B::UnpaidHours, NoTab, WithoutPay, "Hour(s)", B::UnpaidHours},
+    {FormKind::Amount, B::UnpaidMinutes, NoTab, WithoutPay, "Minute(s)", B::UnpaidMinutes},
+    {FormKind::Computed, B::BasicAmount, NoTab, ComputedAmounts, "Basic LP+HP", B::BasicAmount},
+    {FormKind::Computed, B::AllowanceAmount, NoTab, ComputedAmounts, "Allowance (PASL)", B::AllowanceAmount},
+    {FormKind::Computed, B::TotalAmount, NoTab, ComputedAmounts, "Total Amount", B::TotalAmount},
+    {FormKind::Date, 1, NoTab, ComputedAmounts, "Pay Date", B::PayDate},
+    {FormKind::Amount, B::LeavesAvailable, NoTab, Additional, "Leaves Available", B::LeavesAvailable},
+    {FormKind::Amount, B::MonthRate, NoTab, Rates, "Monthly Rate", B::MonthRate},
+    {FormKind::Amount, B::DailyRate, NoTab, Rates, "Daily Rate", B::DailyRate},
+    {FormKind::Amount, B::HourlyRate, NoTab, Rates, "Hourly Rate", B::HourlyRate},
+    {FormKind::Amount, B::Laundry, NoTab, Rates, "Laundry Allowance", B::Laundry},
+    {FormKind::Amount, B::Subsistence, NoTab, Rates, "Subsistence Allowance", B::Subsistence},
+    {FormKind::Amount, B::PERA, NoTab, Rates, "P.E.R.A.", B::PERA},
+    {FormKind::Amount, B::AdCom, NoTab, Rates, "Additional Compensation", B::AdCom},
+    {FormKind::Amount, B::HazardPay, NoTab, Rates, "Hazard Pay", B::HazardPay},
+    {FormKind::Amount, B::Longevity, NoTab, Rates, "Longevity Pay", B::Longevity},
+};
+
+// The focus order after the header: the rates, the absence, the pay date, Save (the computed
+// boxes take no focus: Enter in the Day box goes on past the calendar days).
+constexpr int FocusOrder[] = {B::MonthRate,  B::DailyRate,   B::HourlyRate,  B::Laundry,     B::Subsistence,
+                              B::PERA,       B::AdCom,       B::HazardPay,   B::Longevity,   B::Month,
+                              B::Day,        B::PaidDays,    B::PaidHours,   B::PaidMinutes, B::UnpaidDays,
+                              B::UnpaidHours, B::UnpaidMinutes, B::LeavesAvailable};
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setProperty("controlName", name);
+    return b;
+}
+
+} // namespace
+
+frmAttendance::frmAttendance()
+{
+    setObjectName(QStringLiteral("frmAttendance"));
+    setWindowTitle(QStringLiteral(" Attendance"));
+    table_.read = [this](Database&, const QString& empnum, const QDate& payDate) {
+        // An employee is first listed with every date's records; Refresh lists the picker's date.
+        return objEmployeeProfile().GetAttendance(empnum, readEveryDate_ ? QString() : DateText::fromDate(payDate));
+    };
+    table_.visibleColumns = QStringLiteral("(0)(1)(8)(20)");
+    table_.formatColumns = QStringLiteral("(8)(20)");
+    table_.messageTitle = Title;
+    table_.leaveQuestion = LeaveQuestion;
+    table_.listCaption = QStringLiteral("List of Absences");
+    table_.panelCaption = QStringLiteral("Details");
+
+    EmployeeListForm::Hooks hooks;
+    hooks.finish = [this](const QString& empnum) { loadEmployee(empnum); };
+    hooks.mayLeave = [this] { return mayLeave(); };
+    hooks.activated = [this] {
+        // At the first activation the grid takes the focus and shows its row (later ones, after
+        // the please-wait window for instance, leave the entry as it is).
+        if (!firstActivation_)
+            return;
+        firstActivation_ = false;
+        if (list_ && list_->grid()->isEnabled() && !entry_.Edited()) {
+            list_->grid()->setFocus();
+            showRow(list_->grid()->Row() - 1);
+        }
+    };
+    hooks.pointerShown = [this](bool visible) {
+        if (cmdPickInWalk)
+            cmdPickInWalk->setVisible(visible);
+    };
+    form_ = new EmployeeListForm(*EmployeeListFormOf(QStringLiteral("frmAttendance")),
+                                 Windows::PropertiesOf<frmAttendance>(), this, std::move(hooks));
+    list_ = new PayDateList(table_, PayrollConnection(), this);
+    build();
+    buildKeys();
+
+    entry_.setAttendanceDate(objCompanySetup().AttendanceDate());
+    entry_.ClearDataEntry();
+    showEntry();
+    form_->Load();
+    // The picker starts at the attendance date, after the first list was read with every date.
+    const QDate attendance = DateText::toDate(objCompanySetup().AttendanceDate());
+    if (attendance.isValid())
+        list_->payDateBox()->setDate(attendance);
+    entry_.setUnsaved(false);
+    showEntry();
+    list_->tabs()->setCurrentIndex(0);
+}
+
+frmAttendance::~frmAttendance() = default;
+
+void frmAttendance::build()
+{
+    builder_ = new FormBuilder(this, FormArrayNames{.bracketed = true});
+    // The Details tab: the frames in two columns; Computation Data: the rates in one.
+    QWidget* details = list_->panel();
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    static_cast<QVBoxLayout*>(details->layout())->addLayout(columns);
+    const auto frame = [this](const char* caption, QVBoxLayout* column, QWidget* parent) {
+        auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
+        box->setStyleSheet(WindowColours::frameStyle());
+        auto* rows = new QFormLayout(box);
+        builder_->setRows(NoTab, QString::fromLatin1(caption), rows);
+        column->addWidget(box);
+    };
+    frame(DateRendered, left, details);
+    frame(WithPay, left, details);
+    frame(WithoutPay, left, details);
+    frame(ComputedAmounts, right, details);
+    frame(Additional, right, details);
+    cmdSave = button(QStringLiteral("F2 - Save"), QStringLiteral("cmdSave"), details);
+    right->addWidget(cmdSave);
+    right->addStretch();
+    left->addStretch();
+
+    auto* computation = new QWidget;
+    computation->setObjectName(QStringLiteral("sstFileValue_page2"));
+    auto* computationLayout = new QVBoxLayout(computation);
+    auto* rateRows = new QFormLayout;
+    builder_->setRows(NoTab, QString::fromLatin1(Rates), rateRows);
+    computationLayout->addLayout(rateRows);
+    cmdLoadHistory = button(QStringLiteral("Get Previous Rate"), QStringLiteral("cmdLoadHistory"), computation);
+    computationLayout->addWidget(cmdLoadHistory, 0, Qt::AlignRight);
+    computationLayout->addStretch();
+    list_->tabs()->addTab(computation, QStringLiteral("Computation Data"));
+    builder_->build(Controls);
+    for (const FormControl& c : Controls)
+        if (c.kind != FormKind::Date)
+            boxes_[c.index] = builder_->text(c.index);
+
+    // The list tab's own buttons below the grid.
+    QWidget* listPage = list_->tabs()->widget(0);
+    auto* listButtons = new QHBoxLayout;
+    cmdAdd = button(QStringLiteral("&New"), QStringLiteral("cmdAdd"), listPage);
+    cmdRemove = button(QStringLiteral("Delete"), QStringLiteral("cmdRemove"), listPage);
+    listButtons->addWidget(cmdAdd);
+    listButtons->addWidget(cmdRemove);
+    listButtons->addStretch();
+    static_cast<QVBoxLayout*>(listPage->layout())->addLayout(listButtons);
+    for (int tab = 0; tab < list_->tabs()->count(); ++tab)
+        if (auto* page = qobject_cast<QVBoxLayout*>(list_->tabs()->widget(tab)->layout()))
+            page->addWidget(new QLabel(QStringLiteral("( F6 - Switch Tabs )"), list_->tabs()->widget(tab)), 0,
+                            Qt::AlignRight);
+
+    // The header shows the number and the name; the pointer and key buttons along the bottom.
+    form_->layOutProfileHeader({0, 3});
+    cmdAllEmployees = button(QString(), QStringLiteral("cmdDepartment(2)"), this);
+    cmdPickInWalk = button(QString(), QStringLiteral("cmdDepartment(3)"), this);
+    cmdExit = button(QStringLiteral("Esc - Close"), QStringLiteral("cmdExit"), this);
+    form_->cmdDepartment[0]->setToolTip(QStringLiteral("Employee List"));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(form_->fmeProfileInfo, 1);
+    auto* pointer = new QHBoxLayout;
+    pointer->addWidget(form_->lblF3);
+    pointer->addWidget(form_->cmdPosition[1]);
+    pointer->addWidget(form_->txtPointer);
+    pointer->addWidget(form_->cmdPosition[0]);
+    pointer->addWidget(form_->lblF4);
+    top->addLayout(pointer);
+    layout->addLayout(top);
+    layout->addWidget(list_, 1);
+    auto* bottom = new QHBoxLayout;
+    const std::pair<QPushButton*, const char*> keyButtons[] = {
+        {form_->cmdDepartment[0], "F9"}, {form_->cmdDepartment[1], "F10"}, {cmdAllEmployees, "F11"}, {cmdPickInWalk, "F12"}};
+    for (const auto& [b, key] : keyButtons) {
+        b->setText(QString::fromLatin1(key));
+        b->setFocusPolicy(Qt::NoFocus);
+        bottom->addWidget(b);
+    }
+    bottom->addStretch();
+    bottom->addWidget(cmdExit);
+    layout->addLayout(bottom);
+    setMinimumSize(Twips::size(5925, 6840));
+    cmdPickInWalk->setVisible(form_->logic().PointerVisible());
+
+    for (const auto& [index, box] : boxes_) {
+        connect(box, &QLineEdit::textEdited, this, [this, index = index](const QString& text) { edited(index, text); });
+        // Leaving a box writes every number box as "#,##0.00".
+        EntryKeys::onFocusLeft(box, [this] {
+            entry_.FormatNumerics();
+            showEntry();
+        });
+    }
+    connect(payDateBox(), &QLineEdit::textEdited, this, [this] { payDateEdited(); });
+    connect(list_, &PayDateList::panelShown, this, [this] {
+        if (showing_)
+            return;
+        if (list_->logic().pickedRow() >= 0) {
+            // A row picked over a typed entry asks first.
+            if (!entry_.Edited() || mayLeave())
+                showRow(list_->logic().pickedRow());
+        } else if (!list_->grid()->isEnabled()) {
+            // An empty list: nothing to save or delete, and the entry emptied.
+            entry_.ClearDataEntry();
+            entry_.setUnsaved(false);
+            showEntry();
+        }
+    });
+    connect(list_->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!showing_ && list_->grid()->hasFocus())
+            showRow(list_->grid()->Row() - 1);
+    });
+    connect(list_->grid(), &QAbstractItemView::doubleClicked, this, [this] {
+        list_->tabs()->setCurrentIndex(1);
+        box(B::Month)->setFocus();
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, &frmAttendance::NewEntry);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmAttendance::DeleteEntry);
+    connect(cmdSave, &QPushButton::clicked, this, &frmAttendance::SaveEntry);
+    connect(cmdLoadHistory, &QPushButton::clicked, this, &frmAttendance::GetPreviousRate);
+    connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+    connect(cmdAllEmployees, &QPushButton::clicked, this,
+            [] { RunMenuKeyByKey(QStringLiteral("keyEmployeesAttendanceA2Z")); });
+    connect(cmdPickInWalk, &QPushButton::clicked, this, &frmAttendance::PickEmployeeInWalk);
+}
+
+void frmAttendance::buildKeys()
+{
+    EntryKeys::install(this, [this] { Windows::closeWindow(this); });
+    QList<QWidget*> order{form_->txtFileValue[0], form_->txtFileValue[3]};
+    for (int index : FocusOrder)
+        order << box(index);
+    order << payDateBox() << cmdSave;
+    EntryKeys::setOrder(this, order, form_->txtFileValue[0], cmdSave);
+    // Enter in the last count goes on to Save.
+    EntryKeys::onKey(box(B::UnpaidMinutes), Qt::Key_Return, [this] { cmdSave->setFocus(); });
+    EntryKeys::onKey(list_->grid(), Qt::Key_Return, [this] {
+        showRow(list_->grid()->Row() - 1);
+        list_->tabs()->setCurrentIndex(1);
+        box(B::Month)->setFocus();
+    });
+    const auto walking = [this] { return form_->logic().PointerVisible(); };
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                                   Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        const auto key = [modifiers](Qt::Key k) { return QKeyCombination(modifiers, k); };
+        EntryKeys::onWindowKey(this, key(Qt::Key_F2), [this] { SaveEntry(); });
+        EntryKeys::onWindowKey(this, key(Qt::Key_F3), [this, walking] { if (walking()) form_->Move(1); });
+        EntryKeys::onWindowKey(this, key(Qt::Key_F4), [this, walking] { if (walking()) form_->Move(0); });
+        EntryKeys::onWindowKey(this, key(Qt::Key_F6), [this] {
+            QTabWidget* tabs = list_->tabs();
+            tabs->setCurrentIndex((tabs->currentIndex() + 1) % tabs->count());
+        });
+        EntryKeys::onWindowKey(this, key(Qt::Key_F9), [this] { form_->ClickByKey(0); });
+        EntryKeys::onWindowKey(this, key(Qt::Key_F10), [this] { form_->ClickByKey(1); });
+        EntryKeys::onWindowKey(this, key(Qt::Key_F11), [this] { cmdAllEmployees->click(); });
+        EntryKeys::onWindowKey(this, key(Qt::Key_F12), [this] { PickEmployeeInWalk(); });
+    }
+    // New by Ctrl+N and its button; the letter N typed into a box is text.
+    EntryKeys::onWindowKey(this, QKeyCombination(Qt::ControlModifier, Qt::Key_N), [this] { NewEntry(); });
+}
+
+QLineEdit* frmAttendance::box(int index) const
+{
+    if (index >= 0 && index <= 6)
+        return form_->txtFileValue[std::size_t(index)];
+    const auto found = boxes_.find(index);
+    return found == boxes_.end() ? nullptr : found->second;
+}
+
+DateBox* frmAttendance::payDateBox() const
+{
+    return builder_->date(1);
+}
+
+QString frmAttendance::empnum() const
+{
+    return form_->txtFileValue[0] ? form_->txtFileValue[0]->text() : QString();
+}
+
+void frmAttendance::loadEmployee(const QString&)
+{
+    // Every date's records first; the picker's date only once Refresh is pressed.
+    readEveryDate_ = true;
+    list_->ShowEmployee(empnum());
+    readEveryDate_ = false;
+    allowanceData();
+}
+
+void frmAttendance::allowanceData()
+{
+    // The please-wait window stands in for the window only while it is on screen.
+    const bool shown = isVisible();
+    ShowProgress(this, QStringLiteral("Please wait while getting current rates..."), shown);
+    try {
+        entry_.AllowanceData(objEmployeeProfile(), empnum());
+    } catch (const DatabaseError& e) {
+        HideProgress(this, shown);
+        ShowMessage(e.message(), MessageFlags::Critical, Title);
+        showEntry();
+        return;
+    }
+    HideProgress(this, shown);
+    showEntry();
+}
+
+void frmAttendance::showRow(int row)
+{
+    FlexGrid* grid = list_->grid();
+    if (!grid->isEnabled() || row < 0 || row + 1 >= grid->Rows())
+        return;
+    QStringList cells;
+    for (int c = 0; c < 21; ++c)
+        cells << grid->TextMatrix(row + 1, c);
+    entry_.ShowRow(cells);
+    showEntry();
+    cmdRemove->setEnabled(true);
+}
+
+void frmAttendance::showEntry()
+{
+    showing_ = true;
+    for (const auto& [index, box] : boxes_)
+        if (box->text() != entry_.text(index))
+            box->setText(entry_.text(index));
+    if (payDateBox()->Text() != entry_.PayDate() && !(entry_.PayDate().isEmpty() && payDateBox()->isEmpty()))
+        payDateBox()->setDateText(entry_.PayDate());
+    cmdSave->setEnabled(entry_.Unsaved());
+    cmdRemove->setEnabled(entry_.RecordId() != 0 && list_->grid()->isEnabled());
+    showing_ = false;
+}
+
+void frmAttendance::edited(int index, const QString& text)
+{
+    entry_.setText(index, text);
+    entry_.setEdited(true);
+    showEntry();
+}
+
+void frmAttendance::payDateEdited()
+{
+    entry_.setPayDate(payDateBox()->isEmpty() ? QString() : payDateBox()->Text());
+    entry_.setEdited(true);
+    cmdSave->setEnabled(entry_.Unsaved());
+}
+
+bool frmAttendance::mayLeave()
+{
+    return !entry_.Edited()
+        || ShowMessage(LeaveQuestion, MessageFlags::YesNo | MessageFlags::Question, Title) == MessageResult::Yes;
+}
+
+void frmAttendance::NewEntry()
+{
+    entry_.ClearDataEntry();
+    showEntry();
+    cmdRemove->setEnabled(false);
+    allowanceData();
+    list_->tabs()->setCurrentIndex(1);
+    box(B::Month)->setFocus();
+}
+
+void frmAttendance::SaveEntry()
+{
+    if (const std::optional<EntryRefusal> refusal = entry_.ValidateAttendance()) {
+        ShowMessage(refusal->message, MessageFlags::Information, Title);
+        QWidget* target = refusal->field == B::PayDate ? static_cast<QWidget*>(payDateBox()) : box(refusal->field);
+        EntryKeys::showTabOf(target);
+        target->setFocus();
+        return;
+    }
+    if (ShowMessage(QStringLiteral("Are you sure you want to save the changes?"), MessageFlags::YesNo, Title)
+        != MessageResult::Yes)
+        return;
+    const bool shown = isVisible();
+    ShowProgress(this, QStringLiteral("Please wait while updating attendance records..."), shown);
+    int written = 0;
+    try {
+        written = entry_.Save(PayrollConnection(), empnum());
+    } catch (const DatabaseError& e) {
+        HideProgress(this, shown);
+        ShowMessage(e.message(), MessageFlags::Critical, Title);
+        return;
+    }
+    HideProgress(this, shown);
+    if (written == 0) {
+        ShowMessage(QStringLiteral("The attendance record is no longer on file; nothing was saved."),
+                    MessageFlags::Exclamation, Title);
+        return;
+    }
+    // The list of the saved record's pay date, the entry emptied for the next.
+    list_->payDateBox()->setDate(DateText::toDate(entry_.PayDate()));
+    RefreshList();
+    entry_.ClearDataEntry();
+    showEntry();
+    list_->tabs()->setCurrentIndex(1);
+    box(B::Month)->setFocus();
+}
+
+void frmAttendance::DeleteEntry()
+{
+    // The record shown in the entry is the one deleted (none for a new entry).
+    if (entry_.RecordId() == 0)
+        return;
+    if (ShowMessage(QStringLiteral("Are you sure you want to delete this record??"), MessageFlags::YesNo, Title)
+        != MessageResult::Yes)
+        return;
+    int removed = 0;
+    try {
+        removed = entry_.Delete(PayrollConnection(), empnum());
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, Title);
+        return;
+    }
+    ShowMessage(removed > 0 ? QStringLiteral("Attendance record has been successfully deleted.")
+                            : QStringLiteral("The attendance record was not found; nothing was deleted."),
+                MessageFlags::OKOnly, Title);
+    // The deleted record is shown no longer.
+    entry_.ClearDataEntry();
+    RefreshList();
+    showEntry();
+}
+
+void frmAttendance::RefreshList()
+{
+    // The list of the picker's date; the entry keeps what it shows unless the list is empty.
+    list_->Refresh();
+    showEntry();
+}
+
+void frmAttendance::GetPreviousRate()
+{
+    frmSalaryList::Properties& picker = Windows::PropertiesOf<frmSalaryList>();
+    picker.Empnum = empnum();
+    frmSalaryList::ShowModal();
+    entry_.TakePreviousRates({picker.MonthRate, picker.Longevity, picker.HazardPay, picker.PERA, picker.AddCom,
+                              picker.Subsistence, picker.Laundry});
+    showEntry();
+}
+
+void frmAttendance::PickEmployeeInWalk()
+{
+    if (!form_->logic().PointerVisible() || !objTabulon)
+        return;
+    LookupList& employees = objTabulon->objEmployee();
+    if (!employees.ShowList(QString(), true, QString(), QStringLiteral("1"), LoggedEmployeeCode)) {
+        ShowMessage(QStringLiteral("You did not choose an employee."), MessageFlags::OKOnly, Title);
+        return;
+    }
+    EmployeeListFormLogic& walk = form_->logic();
+    const QString picked = employees.Code().trimmed();
+    int at = -1;
+    for (int i = 0; i < walk.WalkEmpnums.size() && at < 0; ++i)
+        if (walk.WalkEmpnums.at(i).trimmed() == picked)
+            at = i;
+    if (at < 0 || !form_->MayLeave())
+        return;
+    walk.WalkIndex = at;
+    form_->LoadEmployee(walk.WalkEmpnums.at(at));
+}
+
+void frmAttendance::closeEvent(QCloseEvent* event)
+{
+    if (!mayLeave()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void frmAttendance::Open()
+{
+    frmAttendance& w = Windows::Default<frmAttendance>();
+    ShowListWindow(&w, w.listForm(), [] { Windows::Unload<frmAttendance>(); });
+}

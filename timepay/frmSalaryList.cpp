@@ -1,0 +1,161 @@
+#include "frmSalaryList.h"
+
+#include "database/DatabaseError.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/ui/DragTitleLabel.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/modGridFunctions.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Title = QStringLiteral("Salary History");
+
+} // namespace
+
+frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSalaryList"));
+    setWindowTitle(QString());
+    setModal(true);
+    setFixedSize(Twips::size(5490, 5115));
+
+    auto* border = new QFrame(this);
+    border->setFrameShape(QFrame::Box);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(border);
+    auto* layout = new QVBoxLayout(border);
+
+    // The title strip: the title over its grey shadow drags the window, which has no title bar.
+    auto* strip = new QWidget(border);
+    auto* stripLayout = new QGridLayout(strip);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    QFont titleFont(QStringLiteral("Arial Black"), 12);
+    auto* shadow = new QLabel(Title, strip);
+    shadow->setObjectName(QStringLiteral("lblTitle(1)"));
+    shadow->setFont(titleFont);
+    shadow->setAlignment(Qt::AlignCenter);
+    shadow->setStyleSheet(QStringLiteral("color: lightgrey; padding-left: 2px; padding-top: 2px;"));
+    auto* title = new DragTitleLabel(Title, this, strip);
+    title->setObjectName(QStringLiteral("lblTitle(0)"));
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    title->setAttribute(Qt::WA_TranslucentBackground);
+    sbtHelp = new QToolButton(strip);
+    sbtHelp->setObjectName(QStringLiteral("sbtHelp"));
+    sbtHelp->setText(QStringLiteral("?"));
+    sbtHelp->setToolTip(QStringLiteral("Help"));
+    sbtClose = new QToolButton(strip);
+    sbtClose->setObjectName(QStringLiteral("sbtClose"));
+    sbtClose->setText(QStringLiteral("X"));
+    sbtClose->setToolTip(QStringLiteral("Exit (Esc)"));
+    stripLayout->addWidget(shadow, 0, 0);
+    stripLayout->addWidget(title, 0, 0);
+    auto* stripButtons = new QHBoxLayout;
+    stripButtons->addStretch();
+    stripButtons->addWidget(sbtHelp);
+    stripButtons->addWidget(sbtClose);
+    stripLayout->addLayout(stripButtons, 0, 0);
+    layout->addWidget(strip);
+
+    auto* listFrame = new QGroupBox(border);
+    auto* listLayout = new QVBoxLayout(listFrame);
+    mshList = new FlexGrid(listFrame);
+    mshList->setObjectName(QStringLiteral("mshList"));
+    listLayout->addWidget(mshList);
+    layout->addWidget(listFrame, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* dateFrame = new QGroupBox(QStringLiteral(" Date Covered "), border);
+    auto* dateLayout = new QVBoxLayout(dateFrame);
+    txtDateCovered = new QLineEdit(dateFrame);
+    txtDateCovered->setObjectName(QStringLiteral("txtFileValue(0)"));
+    txtDateCovered->setReadOnly(true);
+    txtDateCovered->setFocusPolicy(Qt::NoFocus);
+    txtDateCovered->setAlignment(Qt::AlignCenter);
+    txtDateCovered->setFont(QFont(QStringLiteral("Tahoma"), 11));
+    dateLayout->addWidget(txtDateCovered);
+    bottom->addWidget(dateFrame, 1);
+    cmdOK = new QPushButton(QStringLiteral("OK"), border);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdExit = new QPushButton(QStringLiteral("Close"), border);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    for (QPushButton* b : {cmdOK, cmdExit}) {
+        b->setToolTip(QStringLiteral("Exit this window (Esc)"));
+        b->setAutoDefault(false);
+        bottom->addWidget(b);
+    }
+    layout->addLayout(bottom);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmSalaryList::TakeCurrentRow);
+    connect(cmdExit, &QPushButton::clicked, this, &frmSalaryList::CloseWithoutPick);
+    connect(sbtClose, &QToolButton::clicked, this, &frmSalaryList::CloseWithoutPick);
+    connect(mshList, &QAbstractItemView::doubleClicked, this, &frmSalaryList::TakeCurrentRow);
+    connect(mshList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        txtDateCovered->setText(mshList->isEnabled() && mshList->Row() > 0 ? mshList->TextMatrix(mshList->Row(), 0)
+                                                                           : QString());
+    });
+
+    // The history is read once per display.
+    try {
+        FillGrid(*mshList, clsEmployeeProfile().GetRateHistory(Windows::PropertiesOf<frmSalaryList>().Empnum),
+                 QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)"), QString());
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, Title);
+    }
+    if (mshList->isEnabled() && mshList->Row() > 0)
+        txtDateCovered->setText(mshList->TextMatrix(mshList->Row(), 0));
+}
+
+void frmSalaryList::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen; the grid takes the focus when it has rows.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    if (mshList->isEnabled())
+        mshList->setFocus();
+}
+
+void frmSalaryList::TakeCurrentRow()
+{
+    // An empty history has no row to take: the pick stays empty and the window open.
+    if (!mshList->isEnabled() || mshList->Row() < 1)
+        return;
+    const int row = mshList->Row();
+    Properties& p = Windows::PropertiesOf<frmSalaryList>();
+    p.MonthRate = mshList->TextMatrix(row, 1);
+    p.Longevity = mshList->TextMatrix(row, 2);
+    p.HazardPay = mshList->TextMatrix(row, 3);
+    p.PERA = mshList->TextMatrix(row, 4);
+    p.AddCom = mshList->TextMatrix(row, 5);
+    p.Laundry = mshList->TextMatrix(row, 6);
+    p.Subsistence = mshList->TextMatrix(row, 7);
+    accept();
+}
+
+void frmSalaryList::CloseWithoutPick()
+{
+    Windows::PropertiesOf<frmSalaryList>() = Properties{};
+    QDialog::reject();
+}
+
+void frmSalaryList::ShowModal()
+{
+    frmSalaryList& w = Windows::Default<frmSalaryList>();
+    w.exec();
+    Windows::Unload<frmSalaryList>();
+}
