@@ -524,8 +524,10 @@ void clsEmployeeFile::FormatNumerics()
 {
     for (int box : {35, 34, 32, 33, 73, 72}) {
         const QString formatted = FormatAmountText(std::as_const(Text[box]), 2);
-        // Regrouping an amount ("10000.00" to "10,000.00") is no change of the user's.
-        if (DisplayFormat::isNumeric(Text[box]) && Currency::parseOrZero(Text[box]) == Currency::parseOrZero(formatted))
+        // Regrouping an amount ("10000.00" to "10,000.00"), or an empty box shown as "0.00", is
+        // no change of the user's.
+        const bool sameAmount = DisplayFormat::isNumeric(Text[box]) || Text[box].trimmed().isEmpty();
+        if (sameAmount && Currency::parseOrZero(Text[box]) == Currency::parseOrZero(formatted))
             Text[box] = formatted;
         else
             setBox(box, formatted);
@@ -742,7 +744,9 @@ void clsEmployeeFile::AddOrCancel()
 
 bool clsEmployeeFile::ExitEmployeeFile()
 {
-    if (EntryMode != View
+    // Only what was typed or picked is asked about: a file that was only looked at (the
+    // first activation's edit mode, tabs changed) closes at once, as Cancel leaves it at once.
+    if (HoldsUnsavedWork()
         && ShowMessage(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
                != MessageResult::Yes)
         return false;

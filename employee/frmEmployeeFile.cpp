@@ -412,10 +412,7 @@ void frmEmployeeFile::build()
         bought(b)->setProperty("controlName", b->objectName());
         // A step asks first when it would drop what was typed or picked.
         disconnect(b, &QPushButton::clicked, nullptr, nullptr);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (logic_->MayLeaveEmployee())
-                form_->Move(i);
-        });
+        connect(b, &QPushButton::clicked, this, [this, i] { walk(i); });
     }
     headerLabel(1, "Lastname", 5100, 120, 1260, 315);
     headerBox(1, 6390, 120, 2460, 315);
@@ -763,6 +760,7 @@ void frmEmployeeFile::build()
         {Qt::Key_PageDown, [this] { stepTab(1); }}, {Qt::Key_PageUp, [this] { stepTab(-1); }},
         {Qt::Key_F2, [this] { SaveAll(); }},        {Qt::Key_F5, [this] { AddOrCancel(); }},
         {Qt::Key_F9, [this] { PickByMenu(0); }},    {Qt::Key_F10, [this] { PickByMenu(1); }},
+        {Qt::Key_F3, [this] { walk(1); }},          {Qt::Key_F4, [this] { walk(0); }},
         {Qt::Key_Escape, exit}};
     for (const auto& [key, action] : windowKeys)
         for (int modifier : {0, int(Qt::ControlModifier), int(Qt::ShiftModifier), int(Qt::AltModifier)})
@@ -1042,6 +1040,16 @@ void frmEmployeeFile::OpenForShownEmployee(const char* name)
     window->Show(true);
 }
 
+void frmEmployeeFile::walk(int direction)
+{
+    // F3 and F4 walk as their labels beside the buttons say (a code box keeps its F3 for its
+    // list); a step asks first when it would drop what was typed or picked.
+    if (!form_->logic().PointerVisible())
+        return;
+    if (logic_->MayLeaveEmployee())
+        form_->Move(direction);
+}
+
 void frmEmployeeFile::PickByMenu(int button)
 {
     if (button != 0 && button != 1)
@@ -1086,8 +1094,21 @@ void frmEmployeeFile::SaveAll()
         const QString window = QString::fromLatin1(clsEmployeeFile::RecordWindow(0));
         if (!WindowCatalogue::OpenForEmployee(window, txtFileValue[0]->text()))
             ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
-    } else if (QWidget* box = textControl(logic_->FocusBox))
-        box->setFocus();
+    } else {
+        focusNamedBox();
+    }
+}
+
+void frmEmployeeFile::focusNamedBox()
+{
+    // The box a refused check names takes the focus, on whatever tab it stands.
+    QWidget* box = textControl(logic_->FocusBox);
+    if (!box && logic_->FocusDate >= 0 && logic_->FocusDate < clsEmployeeFile::DateBoxes)
+        box = dtpFileValue[std::size_t(logic_->FocusDate)];
+    if (!box)
+        return;
+    EntryKeys::showTabOf(box);
+    box->setFocus();
 }
 
 bool frmEmployeeFile::ExitEmployeeFile()

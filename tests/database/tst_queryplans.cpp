@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/ProcedureCatalogue.h"
 #include "database/procedures/EmployeeDueSql.h"
+#include "database/procedures/EmployeeWalkSql.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -20,7 +21,9 @@ private slots:
             QTest::addRow("%s, all companies", name) << QString::fromLatin1(name) << false;
             QTest::addRow("%s, one company", name) << QString::fromLatin1(name) << true;
         }
-        QTest::addRow("sp_GetEmployeeByDepartment") << QStringLiteral("sp_GetEmployeeByDepartment") << false;
+        QTest::addRow("sp_GetEmployeeByDepartment, all companies") << QStringLiteral("sp_GetEmployeeByDepartment") << false;
+        QTest::addRow("sp_GetEmployeeByDepartment, one company") << QStringLiteral("sp_GetEmployeeByDepartment") << true;
+        QTest::addRow("sp_GetEmployeeByA2Z, one company") << QStringLiteral("sp_GetEmployeeByA2Z") << true;
     }
     void employeeTableIsSearchedNotScanned()
     {
@@ -30,7 +33,7 @@ private slots:
         QFETCH(bool, oneCompany);
         QString sql = EmployeeDueSql(procedure, oneCompany);
         if (sql.isEmpty())
-            sql = ProcedureCatalogue::instance().sqlProcedure(procedure)->sql.first();
+            sql = EmployeeWalkSql(procedure, oneCompany);
         TestDatabase t;
         const QVariantMap params{{QStringLiteral("Today"), QStringLiteral("2024-06-01")},
                                  {QStringLiteral("DueBy"), QStringLiteral("2024-07-01")},
