@@ -10,6 +10,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowCatalogue.h"
@@ -333,6 +334,32 @@ void frmEmployeeFile::collectControls()
     joinRow(69, 64);
 }
 
+void frmEmployeeFile::fitCodeLists()
+{
+    // Every code box and description is wide enough for each code and description of its list
+    // in the font in use, so the window is made as wide as they need (a list that cannot be
+    // read leaves its boxes as they are).
+    if (!objTabulon)
+        return;
+    for (auto it = lblDescription.cbegin(); it != lblDescription.cend(); ++it) {
+        const std::optional<CodeList> list = clsEmployeeFile::CodeListOfBox(it.key());
+        if (!list)
+            continue;
+        QStringList codes, descriptions;
+        try {
+            for (const LookupItem& item : objTabulon->lists()[std::size_t(*list)]->items()) {
+                codes << item.code;
+                descriptions << item.description;
+            }
+        } catch (const DatabaseError&) {
+            continue;
+        }
+        TextFit::reserveFor(txtFileValue[std::size_t(it.key())], codes);
+        if (auto* label = qobject_cast<QLabel*>(it.value()); !label || !label->wordWrap())
+            TextFit::reserveFor(it.value(), descriptions);
+    }
+}
+
 QLabel* frmEmployeeFile::captionOf(QWidget* box) const
 {
     for (QFormLayout* rows : std::as_const(pageRows_))
@@ -615,6 +642,7 @@ void frmEmployeeFile::build()
     }
     builder_->build(controls, codeBoxes);
     collectControls();
+    fitCodeLists();
 
     // The tab strip takes the height its pages need, at least the layout's.
     const QSize need = sstEmployeeFile->minimumSizeHint();

@@ -113,6 +113,8 @@ private:
     void placeBeside(int box, const QList<QWidget*>& extras);
     void joinRow(int box, int intoBox);
     void collectControls();
+    // Code boxes and descriptions as wide as their lists need.
+    void fitCodeLists();
     QLabel* captionOf(QWidget* box) const;
     void Form_Load();
     void display(const QString& empnum);

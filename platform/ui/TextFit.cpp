@@ -73,6 +73,26 @@ Watcher& watcher()
 
 } // namespace
 
+void reserveFor(QWidget* widget, const QStringList& texts)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    if (widest == 0)
+        return;
+    // The frame, margins and indent around the text.
+    int around = 4;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        around += 2 * label->margin() + 2 * label->frameWidth() + qMax(0, label->indent());
+    else if (qobject_cast<QLineEdit*>(widget))
+        around += 10;
+    const int need = widest + around;
+    if (widget->maximumWidth() < need)
+        widget->setMaximumWidth(need);
+    widget->setMinimumWidth(qMax(widget->minimumWidth(), need));
+}
+
 bool fits(const QLineEdit* box)
 {
     const QString text = shownText(box);

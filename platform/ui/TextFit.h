@@ -5,6 +5,8 @@
 // tooltip. The program's style attaches it to every line edit and label as they are first
 // shown (ProgramStyle::polish), so every window has it without a line of its own.
 
+#include <QStringList>
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -13,6 +15,10 @@ namespace TextFit {
 
 // Attaches to a line edit or a label; anything else, or a second attach, does nothing.
 void attach(QWidget* widget);
+
+// Makes a label or box at least as wide as the widest of the texts needs in its font: a locked
+// description box shows every description of its list whole.
+void reserveFor(QWidget* widget, const QStringList& texts);
 
 // Whether the widget's whole text fits its room, in its font.
 bool fits(const QLineEdit* box);

@@ -12,7 +12,10 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MenuKeyRunner.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "startup/modPersonnel.h"
 #include "support/ScriptedFileDialog.h"
@@ -23,10 +26,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -682,6 +688,53 @@ private slots:
     // The leave remarks are a box of several lines; Enter never breaks a line in it but goes
     // on (to the tab's Save when it can save), and the typed text, with the boxes' guards, is
     // what the file holds.
+    // At 1024x768 the whole window is on the screen and every description shows whole, the
+    // longest of its list too, in the font in use; a code box shows its code from its start.
+    void descriptionsFitTheWindowAt1024()
+    {
+        objTabulon->objdepartment().addItem("OB", "OBSTETRICS AND GYNECOLOGY");
+        objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
+        objTabulon->objPosition().addItem("RN", "RADIOLOGIC TECHNOLOGIST");
+        objTabulon->objRepGroup().addItem("R", "REGULAR EMPLOYEES");
+        objTabulon->objEmployType().addItem("V", "REGULAR");
+        objTabulon->objTaxCode().addItem("ME4", "MARRIED WITH 4 DEPENDENTS");
+        addEmployee("000010", "DIAZ", "OB");
+        ProgramStyle::install();
+        QWidget main;
+        main.resize(1024, 768);
+        auto* area = new QMdiArea(&main);
+        area->resize(main.size());
+        MainWindowArea::Set(&main, area);
+        main.show();
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000010"));
+        QWidget* frame = Windows::frameOf(&w);
+        QVERIFY(frame->width() <= 1024 && frame->height() <= 768);
+        QStringList cut;
+        for (int tab : {0, 2, 3}) {
+            w.sstEmployeeFile->setCurrentIndex(tab);
+            (void)frame->grab();
+            for (auto it = w.lblDescription.cbegin(); it != w.lblDescription.cend(); ++it) {
+                auto* label = qobject_cast<QLabel*>(it.value());
+                if (label && label->isVisible() && !TextFit::fits(label))
+                    cut << label->text();
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        QCOMPARE(w.lblDescription.value(24)->property("text").toString(), QStringLiteral("OBSTETRICS AND GYNECOLOGY"));
+        // A code longer than its box shows from its start, and whole in the box's tooltip.
+        QLineEdit* position = w.txtFileValue[25];
+        position->setText(QStringLiteral("RADIOLOGIC-TECHNOLOGIST-III"));
+        QCOMPARE(position->cursorPosition(), 0);
+        QVERIFY(!TextFit::fits(position));
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), position->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(position, &help);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("RADIOLOGIC-TECHNOLOGIST-III"));
+        QToolTip::hideText();
+        Windows::Unload<frmEmployeeFile>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowArea::Set(nullptr, nullptr);
+    }
+
     void remarksShowSeveralLines()
     {
         frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
