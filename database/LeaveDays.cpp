@@ -12,11 +12,12 @@ Currency LeaveDays(const QDate& start, const QDate& end, bool halfDay)
 
 LeaveDaysUsed LeaveDaysUsedWithPay(const Recordset& ledger)
 {
-    const int code = ledger.requireColumn(QStringLiteral("LeaveCode"));
-    const int start = ledger.requireColumn(QStringLiteral("DateStart"));
-    const int end = ledger.requireColumn(QStringLiteral("DateEnd"));
-    const int halfDay = ledger.requireColumn(QStringLiteral("HalfDay"));
-    const int withoutPay = ledger.requireColumn(QStringLiteral("WithoutPay"));
+    // The ledger's columns as its list heads them.
+    const int code = ledger.requireColumn(QStringLiteral("Leave"));
+    const int start = ledger.requireColumn(QStringLiteral("Start"));
+    const int end = ledger.requireColumn(QStringLiteral("End"));
+    const int halfDay = ledger.requireColumn(QStringLiteral("Half Day"));
+    const int withoutPay = ledger.requireColumn(QStringLiteral("Without Pay"));
     LeaveDaysUsed used;
     for (int r = 0; r < ledger.rowCount(); ++r) {
         if (ledger.text(r, withoutPay) == QLatin1String("1"))

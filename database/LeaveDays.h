@@ -16,9 +16,9 @@ inline constexpr const char* Sick = "800";
 // Nothing (0) when a date is missing or the leave ends before it starts.
 Currency LeaveDays(const QDate& start, const QDate& end, bool halfDay);
 
-// The vacation and sick days used with pay, counted from rows of the leave ledger (columns
-// LeaveCode, DateStart, DateEnd, HalfDay and WithoutPay; other codes and leaves without pay
-// count for nothing).
+// The vacation and sick days used with pay, counted from rows of the leave ledger as its list
+// heads them (columns "Leave", "Start", "End", "Half Day" and "Without Pay"; other codes and
+// leaves without pay count for nothing).
 struct LeaveDaysUsed {
     Currency vacation;
     Currency sick;

@@ -108,13 +108,13 @@ std::shared_ptr<const ResultCursor::Layout> ResultCursor::describe(const QSqlQue
     const QSqlRecord rec = q.record();
     const SchemaColumns& schema = SchemaColumns::instance();
     const int n = rec.count();
+    QStringList sourceNames;   // the columns as the statement names them
     for (int i = 0; i < n; ++i) {
         QString name = rec.fieldName(i);
-        if (i < shape.columns.size())
-            name = shape.columns.at(i);
-        else if (name == name.toLower())
+        if (name == name.toLower())
             name = schema.canonicalName(name);   // PostgreSQL folds unquoted names to lower case
-        layout->names << name;
+        sourceNames << name;
+        layout->names << (i < shape.columns.size() ? shape.columns.at(i) : name);
     }
     layout->byName = ColumnNames::index(layout->names);
     // Kinds decided from what is declared; columns left open take the kind of their first non-null value.
@@ -126,7 +126,9 @@ std::shared_ptr<const ResultCursor::Layout> ResultCursor::describe(const QSqlQue
             layout->kinds[i] = shape.kinds.value(key);
             layout->decided[i] = true;
         } else {
-            const ColumnKind k = schema.kind(layout->names[i], ColumnKind::Text);
+            // A column the shape renamed to a heading ("Start") has the kind of the column it
+            // reads ("DateStart"), whatever another table's column of the heading's name holds.
+            const ColumnKind k = schema.kind(sourceNames[i], ColumnKind::Text);
             if (k != ColumnKind::Text) {
                 layout->kinds[i] = k;
                 layout->decided[i] = true;

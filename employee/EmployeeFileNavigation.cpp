@@ -15,10 +15,14 @@ void clsEmployeeFile::WalkShown(const QString& empnum)
     DataChanged = false;
 }
 
+bool clsEmployeeFile::HoldsUnsavedWork() const
+{
+    return (EntryMode != View && DataChanged) || !PendingPhoto.isEmpty();
+}
+
 bool clsEmployeeFile::MayLeaveEmployee()
 {
-    const bool unsaved = (EntryMode != View && DataChanged) || !PendingPhoto.isEmpty();
-    return !unsaved
+    return !HoldsUnsavedWork()
         || ShowMessage(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
                == MessageResult::Yes;
 }

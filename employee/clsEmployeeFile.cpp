@@ -555,8 +555,10 @@ void clsEmployeeFile::FormatNumerics()
 {
     for (int box : {35, 34, 32, 33, 73, 72}) {
         const QString formatted = FormatAmountText(std::as_const(Text[box]), 2);
-        // Regrouping an amount ("10000.00" to "10,000.00") is no change of the user's.
-        if (DisplayFormat::isNumeric(Text[box]) && Currency::parseOrZero(Text[box]) == Currency::parseOrZero(formatted))
+        // Regrouping an amount ("10000.00" to "10,000.00"), or an empty box shown as "0.00", is
+        // no change of the user's.
+        const bool sameAmount = DisplayFormat::isNumeric(Text[box]) || Text[box].trimmed().isEmpty();
+        if (sameAmount && Currency::parseOrZero(Text[box]) == Currency::parseOrZero(formatted))
             Text[box] = formatted;
         else
             setBox(box, formatted);
@@ -773,7 +775,7 @@ void clsEmployeeFile::AddOrCancel()
 
 bool clsEmployeeFile::HoldsUnsavedEdits() const
 {
-    return EntryMode != View || (tabEditors_ && tabEditors_->holdEdits());
+    return HoldsUnsavedWork() || (tabEditors_ && tabEditors_->holdEdits());
 }
 
 bool clsEmployeeFile::MayLeaveCompany()
@@ -785,6 +787,8 @@ bool clsEmployeeFile::MayLeaveCompany()
 
 bool clsEmployeeFile::ExitEmployeeFile()
 {
+    // Only what was typed or picked is asked about: a file that was only looked at (the
+    // first activation's edit mode, tabs changed) closes at once, as Cancel leaves it at once.
     if (HoldsUnsavedEdits()
         && ShowMessage(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
                != MessageResult::Yes)

@@ -200,8 +200,8 @@ public:
     bool SalaryPickIntoNextRate(const SalaryTablePick& pick);
     // Add, or cancel back to view mode, after the question when something was typed.
     void AddOrCancel();
-    // True when the window may close (asks in add and edit mode, and while a tab editor's
-    // entry holds changes not saved).
+    // True when the window may close (asks when something typed or picked is unsaved, in
+    // the file or in a tab editor's entry).
     bool ExitEmployeeFile();
     // Closing the window now would drop something the user typed.
     bool HoldsUnsavedEdits() const;
@@ -226,6 +226,8 @@ public:
     // A walk step showed empnum: view mode shows it again from now on (Cancel too), and the
     // window is back in view mode with the record buttons its rights allow.
     void WalkShown(const QString& empnum);
+    // Something typed or picked (a picture) that a save has not written yet.
+    bool HoldsUnsavedWork() const;
     // Before a walk step leaves the employee: true when nothing typed or picked would be
     // lost, or the user agreed to drop it.
     bool MayLeaveEmployee();
@@ -242,13 +244,14 @@ public:
     // The next casual employee number into the number box (nothing calls it).
     void ShowCasualEmployeeNumber();
     // The checks before a save, each with its message; false stops the save. FocusBox names
-    // the box that should take the focus (-1: leave the focus where it is).
+    // the text box, FocusDate the date box, that should take the focus (-1: none).
     bool ValidateEmployeeFile();
     enum class SaveAllResult { NotSaved, Saved, SavedWithServiceRecord };
     // The whole save, with its questions and messages. SavedWithServiceRecord: the service
     // record row was written and the service record window should open on the employee.
     SaveAllResult SaveAll();
     int FocusBox = -1;
+    int FocusDate = -1;
 
     // What the last display read, kept for Save All: the employee and its row's version (a
     // save is refused when another user saved the employee since), and the amounts as the

@@ -35,30 +35,29 @@ constexpr TextDefault NewEmployeeTexts[] = {
     {76, "0"}, {75, "0"}, {82, "0"}, {81, "0"}, {80, "0"}, {79, "0"}};
 
 // The boxes a save needs filled, in the order they are checked. A date check reads date box
-// `box`; focus: whether the box takes the focus after its message.
+// `box`. After its message the box named takes the focus, its tab brought forward.
 struct FieldCheck {
     int box;
     bool date;
-    bool focus;
     const char* message;
 };
 constexpr FieldCheck FieldChecks[] = {
-    {1, false, true, "Lastname is empty. Please check"},
-    {2, false, true, "Firstname is empty. Please check"},
-    {3, false, true, "Middlename is empty. Please check"},
-    {0, true, false, "Birthdate is empty. Please check"},
-    {8, false, true, "Civil Status is empty. Please check"},
-    {9, false, true, "Gender is empty. Please check"},
-    {24, false, false, "Department is empty. Please check"},
-    {25, false, false, "Position is empty. Please check"},
-    {26, false, false, "Employement Type is empty. Please check"},
-    {27, false, false, "Employee Status is empty. Please check"},
-    {28, false, false, "Employement Mode is empty. Please check"},
-    {29, false, false, "Report Group is empty. Please check"},
-    {50, false, false, "Nature is empty. Please check"},
-    {38, false, false, "Salary Scheme is empty. Please check"},
-    {35, false, false, "Monthrate is empty. Please check"},
-    {39, false, false, "Tax Code is empty. Please check"},
+    {1, false, "Lastname is empty. Please check"},
+    {2, false, "Firstname is empty. Please check"},
+    {3, false, "Middlename is empty. Please check"},
+    {0, true, "Birthdate is empty. Please check"},
+    {8, false, "Civil Status is empty. Please check"},
+    {9, false, "Gender is empty. Please check"},
+    {24, false, "Department is empty. Please check"},
+    {25, false, "Position is empty. Please check"},
+    {26, false, "Employement Type is empty. Please check"},
+    {27, false, "Employee Status is empty. Please check"},
+    {28, false, "Employement Mode is empty. Please check"},
+    {29, false, "Report Group is empty. Please check"},
+    {50, false, "Nature is empty. Please check"},
+    {38, false, "Salary Scheme is empty. Please check"},
+    {35, false, "Monthrate is empty. Please check"},
+    {39, false, "Tax Code is empty. Please check"},
 };
 
 // The boxes whose text is an amount: the label their check names, the record field they
@@ -234,6 +233,7 @@ bool clsEmployeeFile::savesNewEmployee() const
 bool clsEmployeeFile::ValidateEmployeeFile()
 {
     FocusBox = -1;
+    FocusDate = -1;
     const auto refuse = [this](const QString& message, int focus) {
         ShowMessage(message, MessageFlags::OKOnly, EmployeeFileText::Title);
         FocusBox = focus;
@@ -262,8 +262,13 @@ bool clsEmployeeFile::ValidateEmployeeFile()
             continue;
         const bool blank = c.date ? (Date[c.box].isEmpty() || Date[c.box] == QLatin1String("--/--/----"))
                                   : Text[c.box].trimmed().isEmpty();
+        if (blank && c.date) {
+            refuse(QString::fromLatin1(c.message), -1);
+            FocusDate = c.box;
+            return false;
+        }
         if (blank)
-            return refuse(QString::fromLatin1(c.message), c.focus ? c.box : -1);
+            return refuse(QString::fromLatin1(c.message), c.box);
     }
     // Amounts go into the database as numbers: a text that is none is sent back to be fixed
     // before anything is written.
@@ -412,6 +417,9 @@ clsEmployeeFile::SaveAllResult clsEmployeeFile::SaveAll()
                                               LoggedEmployeeCode, Text[24]);
             ServiceRecordChanged = false;
             ShowMessage(EmployeeFileText::ServiceRecordWritten, MessageFlags::Information, EmployeeFileText::Title);
+            // Back in view mode on the saved employee, as after any other save: the clerk
+            // returns from the service record to a file that can add the next employee.
+            SetEntryMode(View);
             return SaveAllResult::SavedWithServiceRecord;
         } catch (const DatabaseError& e) {
             // The profile is saved; only the service record row is missing, and the user is told.

@@ -11,6 +11,7 @@
 #include "platform/ui/GridPanel.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowCatalogue.h"
@@ -336,6 +337,32 @@ void frmEmployeeFile::collectControls()
     joinRow(69, 64);
 }
 
+void frmEmployeeFile::fitCodeLists()
+{
+    // Every code box and description is wide enough for each code and description of its list
+    // in the font in use, so the window is made as wide as they need (a list that cannot be
+    // read leaves its boxes as they are).
+    if (!objTabulon)
+        return;
+    for (auto it = lblDescription.cbegin(); it != lblDescription.cend(); ++it) {
+        const std::optional<CodeList> list = clsEmployeeFile::CodeListOfBox(it.key());
+        if (!list)
+            continue;
+        QStringList codes, descriptions;
+        try {
+            for (const LookupItem& item : objTabulon->lists()[std::size_t(*list)]->items()) {
+                codes << item.code;
+                descriptions << item.description;
+            }
+        } catch (const DatabaseError&) {
+            continue;
+        }
+        TextFit::reserveFor(txtFileValue[std::size_t(it.key())], codes);
+        if (auto* label = qobject_cast<QLabel*>(it.value()); !label || !label->wordWrap())
+            TextFit::reserveFor(it.value(), descriptions);
+    }
+}
+
 QLabel* frmEmployeeFile::captionOf(QWidget* box) const
 {
     for (QFormLayout* rows : std::as_const(pageRows_))
@@ -415,10 +442,7 @@ void frmEmployeeFile::build()
         bought(b)->setProperty("controlName", b->objectName());
         // A step asks first when it would drop what was typed or picked.
         disconnect(b, &QPushButton::clicked, nullptr, nullptr);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (logic_->MayLeaveEmployee())
-                form_->Move(i);
-        });
+        connect(b, &QPushButton::clicked, this, [this, i] { walk(i); });
     }
     headerLabel(1, "Lastname", 5100, 120, 1260, 315);
     headerBox(1, 6390, 120, 2460, 315);
@@ -566,6 +590,7 @@ void frmEmployeeFile::build()
     }
     builder_->build(controls, codeBoxes);
     collectControls();
+    fitCodeLists();
 
     // The tab strip takes the height its pages need, at least the layout's.
     const QSize need = sstEmployeeFile->minimumSizeHint();
@@ -714,6 +739,7 @@ void frmEmployeeFile::build()
         {Qt::Key_PageDown, [this] { stepTab(1); }}, {Qt::Key_PageUp, [this] { stepTab(-1); }},
         {Qt::Key_F2, [this] { saveAllIfEnabled(); }}, {Qt::Key_F5, [this] { AddOrCancel(); }},
         {Qt::Key_F9, [this] { PickByMenu(0); }},    {Qt::Key_F10, [this] { PickByMenu(1); }},
+        {Qt::Key_F3, [this] { walk(1); }},          {Qt::Key_F4, [this] { walk(0); }},
         {Qt::Key_Escape, exit}};
     for (const auto& [key, action] : windowKeys)
         for (int modifier = 0; modifier < 8; ++modifier)   // every mix of Shift, Ctrl and Alt
@@ -1015,6 +1041,16 @@ void frmEmployeeFile::OpenForShownEmployee(const char* name)
     window->Show(true);
 }
 
+void frmEmployeeFile::walk(int direction)
+{
+    // F3 and F4 walk as their labels beside the buttons say (a code box keeps its F3 for its
+    // list); a step asks first when it would drop what was typed or picked.
+    if (!form_->logic().PointerVisible())
+        return;
+    if (logic_->MayLeaveEmployee())
+        form_->Move(direction);
+}
+
 void frmEmployeeFile::PickByMenu(int button)
 {
     if (button != 0 && button != 1)
@@ -1070,8 +1106,21 @@ void frmEmployeeFile::SaveAll()
         const QString window = QString::fromLatin1(clsEmployeeFile::RecordWindow(0));
         if (!WindowCatalogue::OpenForEmployee(window, txtFileValue[0]->text()))
             ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
-    } else if (QWidget* box = textControl(logic_->FocusBox))
-        box->setFocus();
+    } else {
+        focusNamedBox();
+    }
+}
+
+void frmEmployeeFile::focusNamedBox()
+{
+    // The box a refused check names takes the focus, on whatever tab it stands.
+    QWidget* box = textControl(logic_->FocusBox);
+    if (!box && logic_->FocusDate >= 0 && logic_->FocusDate < clsEmployeeFile::DateBoxes)
+        box = dtpFileValue[std::size_t(logic_->FocusDate)];
+    if (!box)
+        return;
+    EntryKeys::showTabOf(box);
+    box->setFocus();
 }
 
 bool frmEmployeeFile::ExitEmployeeFile()

@@ -94,6 +94,8 @@ public:
     // ModeKey the employee number box, shown; "Not yet available." while it is not there.
     void OpenRecordWindow(int button);
     void PickByMenu(int button);
+    // A walk step: 0 next, 1 previous (the buttons, F4 and F3).
+    void walk(int direction);
     // An auxiliary window (provincial address, other rates), modal, on the employee number
     // box's text (its Empnum); "Not yet available." while nobody registered it.
     void OpenForShownEmployee(const char* name);
@@ -117,6 +119,8 @@ private:
     void placeBeside(int box, const QList<QWidget*>& extras);
     void joinRow(int box, int intoBox);
     void collectControls();
+    // Code boxes and descriptions as wide as their lists need.
+    void fitCodeLists();
     QLabel* captionOf(QWidget* box) const;
     void Form_Load();
     void display(const QString& empnum);
@@ -126,6 +130,8 @@ private:
     // Fills a tab's grid (0 dependents, 1 leaves, 2 skills, 3 offenses) with its visible columns.
     void fillTabGrid(int grid, const Recordset& rows);
     void stepTab(int step);
+    // Gives the focus to the box a refused check named (FocusBox, FocusDate).
+    void focusNamedBox();
     void textLeft(int box);
     void dateLeft(int box);
     // The tab editors' buttons, grids and keys, and their looks (frmEmployeeFileTabEditors.cpp).

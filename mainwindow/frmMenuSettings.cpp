@@ -206,6 +206,13 @@ void frmMenuSettings::buildLayout()
     TypedTextGuard::set(search_, TypedTextGuard::ApostropheToBackquote);
     EntryKeys::onTyping(search_, [this](const QString& typed) { searchKey(typed); });
     EntryKeys::onKey(search_, Qt::Key_Down, [this] { userList_->setFocus(); });
+    // Enter picks the first user the search finds.
+    EntryKeys::onKey(search_, Qt::Key_Return, [this] {
+        if (const int row = firstMatch(search_->text()); row >= 0) {
+            userList_->setCurrentCell(row, 0);
+            chooseUser();
+        }
+    });
 
     auto* personal = new QGroupBox(QStringLiteral(" Personal Information "), this);
     personal->setStyleSheet(frameLook);
@@ -479,18 +486,26 @@ void frmMenuSettings::searchKey(const QString& typed)
         userList_->hide();
         return;
     }
-    const QRegularExpression pattern = likePattern((search_->text() + typed).toUpper() + QLatin1Char('*'));
     userList_->show();
     userList_->raise();
+    if (const int row = firstMatch(search_->text() + typed); row >= 0) {
+        userList_->setCurrentCell(row, 0);
+        userList_->selectRow(row);
+        userList_->scrollToItem(userList_->item(row, 0), QAbstractItemView::PositionAtTop);
+    }
+}
+
+int frmMenuSettings::firstMatch(const QString& search) const
+{
+    if (search.trimmed().isEmpty())
+        return -1;
+    const QRegularExpression pattern = likePattern(search.toUpper() + QLatin1Char('*'));
     for (int row = 0; row < userList_->rowCount(); ++row) {
         const QTableWidgetItem* name = userList_->item(row, 1);
-        if (name && pattern.match(name->text().toUpper()).hasMatch()) {
-            userList_->setCurrentCell(row, 0);
-            userList_->selectRow(row);
-            userList_->scrollToItem(userList_->item(row, 0), QAbstractItemView::PositionAtTop);
-            return;
-        }
+        if (name && pattern.match(name->text().toUpper()).hasMatch())
+            return row;
     }
+    return -1;
 }
 
 void frmMenuSettings::chooseUser()
@@ -503,7 +518,13 @@ void frmMenuSettings::chooseUser()
         return item ? item->text() : QString();
     };
     userId_->setText(text(0));
-    userName_->setText(text(1) + QStringLiteral(", ") + text(2) + QLatin1Char(' ') + text(3));
+    // "LAST, FIRST MIDDLE" for an employee; a user who is no employee has a name only.
+    QString name = text(1);
+    if (!text(2).isEmpty())
+        name += QStringLiteral(", ") + text(2);
+    if (!text(3).isEmpty())
+        name += QLatin1Char(' ') + text(3);
+    userName_->setText(name);
     search_->clear();
     userList_->hide();
 

@@ -59,6 +59,8 @@ private:
     void FormatGrids();
     void LoadUserList();
     void FormatSettingsGrid(int index);
+    // The first row of the user list whose name matches the search text, or -1.
+    int firstMatch(const QString& search) const;
     void searchKey(const QString& typed);
     void chooseUser();
     void toggleRow(int list, int row, int column);

@@ -26,17 +26,27 @@ int fillWalkList(const Recordset& rs, QStringList& employeeNumbers, QString& cou
     return n;
 }
 
+// A walk holds the employees of the selected company, the ones the display shows; with no
+// company chosen (one company only) it holds everybody.
+Statement ofSelectedCompany(Statement walk)
+{
+    if (!SelectedCompanyCode.isEmpty())
+        walk.text(SelectedCompanyCode);
+    return walk;
+}
+
 } // namespace
 
 int LoadEmployeeNumbersByDepartment(const QString& departmentCode, QStringList& employeeNumbers, QString& counterText)
 {
-    const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("sp_GetEmployeeByDepartment")).text(departmentCode));
+    const Recordset rs = PayrollConnection().run(
+        ofSelectedCompany(Statement(QStringLiteral("sp_GetEmployeeByDepartment")).text(departmentCode)));
     return fillWalkList(rs, employeeNumbers, counterText);
 }
 
 int LoadAllEmployeeNumbers(QStringList& employeeNumbers, QString& counterText)
 {
-    const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("sp_GetEmployeeByA2Z")));
+    const Recordset rs = PayrollConnection().run(ofSelectedCompany(Statement(QStringLiteral("sp_GetEmployeeByA2Z"))));
     return fillWalkList(rs, employeeNumbers, counterText);
 }
 

@@ -88,6 +88,49 @@ const QList<QPair<CodeList, QList<SampleCode>>> SampleCodeLists = {
       {"05", "IV THERAPY"}, {"06", "SIGN LANGUAGE"}, {"07", "DRIVING"}, {"08", "FOREIGN LANGUAGE"}}},
     // In the order of Penalties: the heavier the offense, the heavier the penalty.
     {CodeList::objOffense, {{"01", "TARDINESS"}, {"02", "ABSENCE WITHOUT OFFICIAL LEAVE"}, {"03", "INSUBORDINATION"}}},
+    {CodeList::objSectionCode,
+     {{"TRI", "TRIAGE"}, {"NICU", "NEONATAL INTENSIVE CARE"}, {"HEM", "HEMATOLOGY"}, {"XR", "X-RAY AND ULTRASOUND"},
+      {"REC", "RECORDS"}}},
+    {CodeList::objIQRating, {{"AA", "ABOVE AVERAGE"}, {"AV", "AVERAGE"}, {"BA", "BELOW AVERAGE"}}},
+    // The personal history windows' lists.
+    {CodeList::objMedType,
+     {{"PRE", "PRE-EMPLOYMENT MEDICAL EXAMINATION"}, {"APE", "ANNUAL PHYSICAL EXAMINATION"},
+      {"HEPB", "HEPATITIS B VACCINATION"}, {"CXR", "CHEST X-RAY"}, {"DT", "DRUG TEST"}}},
+    {CodeList::objTrainingTitle,
+     {{"BLS", "BASIC LIFE SUPPORT"}, {"ACLS", "ADVANCED CARDIAC LIFE SUPPORT"},
+      {"IPC", "INFECTION PREVENTION AND CONTROL"}, {"FIRE", "FIRE SAFETY AND EVACUATION"},
+      {"PSAF", "PATIENT SAFETY"}, {"CSE", "CUSTOMER SERVICE EXCELLENCE"}, {"RECS", "RECORDS MANAGEMENT"}}},
+    {CodeList::objTrainingVenue,
+     {{"AUD", "HOSPITAL AUDITORIUM"}, {"CR1", "CONFERENCE ROOM 1"}, {"PHC", "PHILIPPINE HEART CENTER"},
+      {"ONL", "ONLINE"}}},
+    {CodeList::objTrainingCon,
+     {{"HRD", "HUMAN RESOURCE DEVELOPMENT OFFICE"}, {"PRC", "PHILIPPINE RED CROSS"}, {"DOH", "DEPARTMENT OF HEALTH"},
+      {"PNA", "PHILIPPINE NURSES ASSOCIATION"}}},
+    {CodeList::objExamTitle,
+     {{"NLE", "NURSE LICENSURE EXAMINATION"}, {"MTLE", "MEDICAL TECHNOLOGIST LICENSURE EXAMINATION"},
+      {"PLE", "PHYSICIAN LICENSURE EXAMINATION"}, {"PHLE", "PHARMACIST LICENSURE EXAMINATION"},
+      {"RTLE", "RADIOLOGIC TECHNOLOGY LICENSURE EXAMINATION"}, {"CSP", "CIVIL SERVICE PROFESSIONAL"},
+      {"CSSP", "CIVIL SERVICE SUBPROFESSIONAL"}}},
+    {CodeList::objExamVenue, {{"MNL", "MANILA"}, {"CEB", "CEBU CITY"}, {"DVO", "DAVAO CITY"}, {"BAG", "BAGUIO"}}},
+    {CodeList::objEducCode,
+     {{"EL", "ELEMENTARY"}, {"HS", "SECONDARY"}, {"VOC", "VOCATIONAL"}, {"COL", "COLLEGE"}, {"MS", "MASTERAL"}}},
+    {CodeList::objSchool,
+     {{"MES", "MABINI ELEMENTARY SCHOOL"}, {"RES", "RIZAL ELEMENTARY SCHOOL"}, {"QCHS", "QUEZON CITY HIGH SCHOOL"},
+      {"MSHS", "MANILA SCIENCE HIGH SCHOOL"}, {"UST", "UNIVERSITY OF SANTO TOMAS"},
+      {"UP", "UNIVERSITY OF THE PHILIPPINES"}, {"FEU", "FAR EASTERN UNIVERSITY"}, {"CEU", "CENTRO ESCOLAR UNIVERSITY"},
+      {"SLU", "SAINT LOUIS UNIVERSITY"}, {"TESDA", "TESDA TRAINING CENTER"}}},
+    {CodeList::objCourse,
+     {{"BSN", "BACHELOR OF SCIENCE IN NURSING"}, {"BSMT", "BACHELOR OF SCIENCE IN MEDICAL TECHNOLOGY"},
+      {"MD", "DOCTOR OF MEDICINE"}, {"BSPH", "BACHELOR OF SCIENCE IN PHARMACY"},
+      {"BSRT", "BACHELOR OF SCIENCE IN RADIOLOGIC TECHNOLOGY"}, {"BSBA", "BACHELOR OF SCIENCE IN BUSINESS ADMINISTRATION"},
+      {"MAN", "MASTER OF ARTS IN NURSING"}, {"CG", "CAREGIVING"}}},
+    {CodeList::objClubs,
+     {{"PNA", "PHILIPPINE NURSES ASSOCIATION"}, {"PAMET", "PHILIPPINE ASSOCIATION OF MEDICAL TECHNOLOGISTS"},
+      {"PMA", "PHILIPPINE MEDICAL ASSOCIATION"}, {"PPHA", "PHILIPPINE PHARMACISTS ASSOCIATION"},
+      {"PART", "PHILIPPINE ASSOCIATION OF RADIOLOGIC TECHNOLOGISTS"}, {"PRCV", "PHILIPPINE RED CROSS VOLUNTEERS"}}},
+    {CodeList::objAccomp,
+     {{"EOM", "EMPLOYEE OF THE MONTH"}, {"LSA", "LOYALTY SERVICE AWARD"}, {"PATT", "PERFECT ATTENDANCE"},
+      {"BRP", "BEST RESEARCH PAPER"}, {"OUT", "OUTSTANDING EMPLOYEE OF THE YEAR"}}},
     {CodeList::objZIPCode,
      {{"1100", "QUEZON CITY"}, {"1000", "MANILA"}, {"6000", "CEBU CITY"}, {"8000", "DAVAO CITY"}, {"5000", "ILOILO CITY"},
       {"2600", "BAGUIO"}, {"6100", "BACOLOD"}, {"9000", "CAGAYAN DE ORO"}, {"6500", "TACLOBAN"}, {"4400", "NAGA"}}},
@@ -111,6 +154,33 @@ const QStringList SkillCodes = codesOf(CodeList::objSkill);
 const QStringList OffenseCodes = codesOf(CodeList::objOffense);
 const QStringList ZipCodes = codesOf(CodeList::objZIPCode);
 const QStringList Penalties = {"WRITTEN REPRIMAND", "SUSPENSION 3 DAYS", "SUSPENSION 15 DAYS"};
+const QStringList TrainingTitles = codesOf(CodeList::objTrainingTitle);
+const QStringList TrainingVenues = codesOf(CodeList::objTrainingVenue);
+const QStringList TrainingConductors = codesOf(CodeList::objTrainingCon);
+const QStringList ExamVenues = codesOf(CodeList::objExamVenue);
+const QStringList Accomplishments = codesOf(CodeList::objAccomp);
+
+// What each position studied, passed and belongs to: the college course (none: high school
+// only), the licence examination and the professional association.
+struct PositionSchooling {
+    const char* position;
+    const char* course;
+    const char* exam;
+    const char* association;
+};
+const QList<PositionSchooling> Schooling = {
+    {"NURSE1", "BSN", "NLE", "PNA"},  {"NURSE2", "BSN", "NLE", "PNA"},   {"MEDTECH", "BSMT", "MTLE", "PAMET"},
+    {"PHYS", "MD", "PLE", "PMA"},     {"CLERK", "BSBA", "CSSP", ""},    {"ADMIN", "BSBA", "CSP", ""},
+    {"PHARM", "BSPH", "PHLE", "PPHA"}, {"RADTECH", "BSRT", "RTLE", "PART"}, {"AIDE", "CG", "", ""},
+    {"UTIL", "", "", ""}};
+
+const PositionSchooling& schoolingOf(const QString& position)
+{
+    for (const PositionSchooling& s : Schooling)
+        if (position == QLatin1String(s.position))
+            return s;
+    return Schooling.last();
+}
 
 class Dice {
 public:
@@ -135,6 +205,82 @@ private:
 };
 
 QString d(const QDate& date) { return DateText::fromDate(date); }
+
+// The personal history a hospital keeps of an employee: schooling, licence examination,
+// association, trainings since hired, awards and medical examinations.
+void writePersonalHistory(Database& db, Dice& dice, const QString& empnum, const QDate& birth, const QDate& hired,
+                          const QString& positionCode)
+{
+    const auto statement = [](const char* name) { return Statement(QLatin1String(name)); };
+    const auto year = [](const QDate& date) { return QString::number(date.year()); };
+    const PositionSchooling& schooling = schoolingOf(positionCode);
+    const QString course = QLatin1String(schooling.course);
+    const QDate lastDay(2024, 6, 30);
+
+    // Education: elementary, high school, then the course (college, or vocational for a caregiver).
+    const auto education = [&](const QString& level, const QString& school, const QString& courseCode, int fromAge,
+                               int toAge, const QString& remarks) {
+        db.run(statement("sp_SaveEmployeeEducation").text(empnum).text(level).text(school).text(courseCode)
+                   .text(year(birth.addYears(fromAge))).text(year(birth.addYears(toAge))).text(remarks));
+    };
+    education("EL", dice.chance(50) ? "MES" : "RES", {}, 6, 12, {});
+    education("HS", dice.chance(70) ? "QCHS" : "MSHS", {}, 12, 16, dice.chance(20) ? "WITH HONORS" : "");
+    if (course == QLatin1String("CG"))
+        education("VOC", "TESDA", course, 17, 18, "NC II");
+    else if (!course.isEmpty())
+        education("COL", dice.pick(QStringList{"UST", "UP", "FEU", "CEU", "SLU"}), course, 16,
+                  course == QLatin1String("MD") ? 24 : 20, dice.chance(15) ? "CUM LAUDE" : "");
+    if (course == QLatin1String("BSN") && dice.chance(20))
+        education("MS", "UST", QStringLiteral("MAN"), 28, 30, {});
+
+    // The licence or civil service examination, passed before the employee was hired.
+    if (*schooling.exam) {
+        const QDate taken = dice.dateBetween(birth.addYears(21), hired.addDays(-30));
+        db.run(statement("sp_SaveEmployeeExamination").text(empnum).text(QLatin1String(schooling.exam)).date(taken)
+                   .text(QString::number(dice.between(7600, 9400) / 100.0, 'f', 2)).text(dice.pick(ExamVenues))
+                   .text(QStringLiteral("PASSED")));
+    }
+
+    // The professional association, joined after the licence; a few volunteer with the Red Cross.
+    if (*schooling.association && dice.chance(70)) {
+        const QDate joined = dice.dateBetween(hired.addYears(-1), lastDay);
+        db.run(statement("sp_SaveEmployeeMembership").text(empnum).text(QLatin1String(schooling.association))
+                   .text(dice.chance(15) ? QStringLiteral("CHAPTER OFFICER") : QStringLiteral("MEMBER")).date(joined)
+                   .dateOrEmpty(QDate()).text(QString()));
+    }
+    if (dice.chance(15))
+        db.run(statement("sp_SaveEmployeeMembership").text(empnum).text("PRCV").text("VOLUNTEER")
+                   .date(dice.dateBetween(hired, lastDay)).dateOrEmpty(QDate()).text("BLOOD DONATION DRIVES"));
+
+    // Trainings since hired: one to three, the basic life support course for the nursing staff first.
+    for (int i = 0, n = dice.between(1, 3); i < n; ++i) {
+        const QDate start = dice.dateBetween(hired, QDate(2024, 6, 1));
+        const bool clinical = !course.isEmpty() && course != QLatin1String("BSBA");
+        const QString title = i == 0 && clinical ? QStringLiteral("BLS") : dice.pick(TrainingTitles);
+        const int days = dice.between(1, 3);
+        db.run(statement("sp_SaveEmployeeTraining").text(empnum).date(start).date(start.addDays(days - 1)).text(title)
+                   .text("1").text(i == 0 ? "1" : "0").text(dice.chance(80) ? "1" : "0").text(dice.pick(TrainingVenues))
+                   .text(dice.pick(TrainingConductors)).text(QString::number(days * 8))
+                   .text(QString::number(dice.between(10, 250))).text(year(start)).text(QString())
+                   .text(dice.chance(70) ? "0" : "1"));
+    }
+
+    // Awards: most have none, some one or two.
+    for (int i = 0, n = dice.chance(60) ? 0 : dice.between(1, 2); i < n; ++i)
+        db.run(statement("sp_SaveEmployeeAccomp").text(empnum).text(dice.pick(Accomplishments))
+                   .date(dice.dateBetween(hired, lastDay)));
+
+    // Medical: the pre-employment examination, then the annual ones of the last two years.
+    db.run(statement("sp_SaveEmployeeMedicalRecord").text(empnum).text("PRE").text("FIT TO WORK")
+               .date(hired.addDays(-14)).date(hired.addDays(-14)).text("FIT"));
+    for (int y : {2022, 2023}) {
+        const QDate exam = dice.dateBetween(QDate(y, 2, 1), QDate(y, 4, 30));
+        if (exam <= hired)
+            continue;
+        db.run(statement("sp_SaveEmployeeMedicalRecord").text(empnum).text("APE").text("ANNUAL PHYSICAL EXAMINATION")
+                   .date(exam).date(exam).text(dice.chance(90) ? "NORMAL" : "FOR FOLLOW-UP"));
+    }
+}
 
 void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, bool casual, bool histories)
 {
@@ -224,6 +370,7 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
     if (dice.chance(60))
         db.run(statement("sp_SaveEmployeeProvAddress").text(empnum).text(dice.pick(Streets)).text(dice.pick(Barangays))
                    .text(dice.pick(ZipCodes)));
+    writePersonalHistory(db, dice, empnum, birth, hired, positionCode);
     // The periods of service, the last one open.
     QDate start = hired;
     Currency salary = month;

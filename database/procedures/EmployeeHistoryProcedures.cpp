@@ -8,6 +8,7 @@
 #include "../ProcedureCatalogue.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
+#include "../ResultShape.h"
 
 namespace {
 
@@ -25,10 +26,32 @@ void expectValues(const Statement& s, std::initializer_list<int> counts)
 }
 
 // A list of one employee's rows: "SELECT <columns> FROM <table> WHERE Empnum = :Empnum <rest>".
-SqlProcedure employeeList(const char* name, const QString& columns, const char* table, const QString& rest)
+// A list a grid shows names its columns as the grid's headings read ("Start", not "DateStart"),
+// since the grid takes its headings from the result; each column keeps the kind of the column
+// it reads.
+SqlProcedure employeeList(const char* name, const QString& columns, const char* table, const QString& rest,
+                          std::initializer_list<const char*> headings = {})
 {
+    ResultShape shape;
+    for (const char* heading : headings)
+        shape.columns << S(heading);
     return {S(name), {S("Empnum")},
-            {QStringLiteral("SELECT %1 FROM %2 WHERE Empnum = :Empnum %3").arg(columns, S(table), rest)}};
+            {QStringLiteral("SELECT %1 FROM %2 WHERE Empnum = :Empnum %3").arg(columns, S(table), rest)}, shape};
+}
+
+// The leave ledger as its grid heads it; the leave totals read the ledger by these names.
+const ResultShape& ledgerShape()
+{
+    static const ResultShape shape{{S("Leave"), S("Description"), S("Start"), S("End"), S("Days"), S("Remarks"),
+                                    S("Half Day"), S("Without Pay")},
+                                   {}};
+    return shape;
+}
+// The ledger's columns; the totals need no description.
+QString ledgerColumns(bool described)
+{
+    return S("LeaveCode, ") + (described ? describe(CodeList::objLeaveCode, S("LeaveCode")) : S("''"))
+        + S(" AS \"LeaveDescription\", DateStart, DateEnd, LeaveValue, Remarks, HalfDay, WithoutPay");
 }
 
 // A date given as its traditional text: empty binds NULL, "MM/dd/yyyy" a date, anything else is refused.
@@ -47,9 +70,9 @@ Recordset leaveUsage(Database& db, const Statement& s)
 {
     expectValues(s, {1});
     const Recordset rows = db.query(s.procedure(),
-                                    S("SELECT LeaveCode, DateStart, DateEnd, HalfDay, WithoutPay FROM tbpEmployeeLeave "
+                                    S("SELECT ") + ledgerColumns(false) + S(" FROM tbpEmployeeLeave "
                                       "WHERE Empnum = :Empnum AND WithoutPay <> '1' AND LeaveCode IN ('800', '801')"),
-                                    {{S("Empnum"), db.bindable(s.values().first())}});
+                                    {{S("Empnum"), db.bindable(s.values().first())}}, ledgerShape());
     const LeaveDaysUsed used = LeaveDaysUsedWithPay(rows);
     Recordset out(s.procedure(), {S("VLDays"), S("SLDays")}, {ColumnKind::Text, ColumnKind::Text});
     out.appendRow({used.vacation.toString(), used.sick.toString()});
@@ -99,14 +122,17 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                            + S(" AS \"Title\", ") + describe(CodeList::objTrainingCon, S("ConductorCode"))
                            + S(" AS \"ConductedBy\", TrainingHours, TrainingCompleted, TrainingMandatory, CompanyPaid, ")
                            + describe(CodeList::objTrainingVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory, TrainingTitleCode"),
-                       "tbpEmployeeTraining", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", TrainingTitleCode")));
+                       "tbpEmployeeTraining", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", TrainingTitleCode"),
+                       {"Employee #", "SO Number", "SO Year", "Start", "End", "Title", "Conducted By", "Hours", "Completed",
+                        "Mandatory", "Company Paid", "Venue", "Remarks", "Category", "Title Code"}));
 
     // Examinations: 0 employee number, 1 title, 2 exam date, 3 rating, 4 venue, 5 remarks,
     // 6 the title code (the row's own key).
     c.add(employeeList("sp_GetEmployeeExamination",
                        S("Empnum, ") + describe(CodeList::objExamTitle, S("ExamTitleCode")) + S(" AS \"Title\", ExamDate, Rating, ")
                            + describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, ExamTitleCode"),
-                       "tbpEmployeeExamination", S("ORDER BY ") + nullsFirst(S("ExamDate")) + S(", ExamTitleCode")));
+                       "tbpEmployeeExamination", S("ORDER BY ") + nullsFirst(S("ExamDate")) + S(", ExamTitleCode"),
+                       {"Employee #", "Title", "Exam Date", "Rating", "Venue", "Remarks", "Title Code"}));
 
     // Service record (saved and deleted with the other personal history rows): 0 employee number, 1 start, 2 end, 3 position, 4 salary, 5 its pay cycle,
     // 6 allowance, 7 its pay cycle, 8 employment type, 9 company, 10 service remarks, 11-18 the
@@ -120,32 +146,38 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                            + describe(CodeList::objSerRemarks, S("RemarksCode"))
                            + S(" AS \"ServiceRemarks\", MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence, "
                                "MasteralRate, EndStatus, Department, Source, UserCode, Remarks"),
-                       "tbpEmployeeServiceRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", Salary")));
+                       "tbpEmployeeServiceRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", Salary"),
+                       {"Employee #", "Start", "End", "Position", "Salary", "Salary Cycle", "Allowance", "Allowance Cycle",
+                        "Employment Type", "Company", "Service Remarks", "Monthly Rate", "Longevity", "Hazard Pay", "PERA",
+                        "AdCom", "Laundry", "Subsistence", "Masteral Rate", "End Status", "Department", "Source", "User",
+                        "Remarks"}));
 
     // Dependents: 0 name, 1 age, 2 birth date, 3 civil status, 4 relationship, 5 qualified, 6 tax dependent.
     c.add(employeeList("sp_GetEmployeeDependents",
                        S("DependentName, DependentAge, BirthDate, ") + describe(CodeList::objCivilStatus, S("CivilStatusCode"))
                            + S(" AS \"CivilStatus\", ") + describe(CodeList::objRelationship, S("RelationshipCode"))
                            + S(" AS \"Relationship\", QualifiedDependent, TaxDependent"),
-                       "tbpEmployeeDependent", S("ORDER BY DependentName")));
+                       "tbpEmployeeDependent", S("ORDER BY DependentName"),
+                       {"Name", "Age", "Birth Date", "Civil Status", "Relationship", "Qualified", "Tax Dependent"}));
 
     // Leave ledger: 0 leave code, 1 its description, 2 start, 3 end, 4 fifth value, 5 remarks,
     // 6 half day, 7 without pay.
-    c.add(employeeList("sp_GetEmployeeLeave",
-                       S("LeaveCode, ") + describe(CodeList::objLeaveCode, S("LeaveCode"))
-                           + S(" AS \"LeaveDescription\", DateStart, DateEnd, LeaveValue, Remarks, HalfDay, WithoutPay"),
-                       "tbpEmployeeLeave", S("ORDER BY DateStart, LeaveCode")));
+    SqlProcedure ledger = employeeList("sp_GetEmployeeLeave", ledgerColumns(true), "tbpEmployeeLeave",
+                                       S("ORDER BY DateStart, LeaveCode"));
+    ledger.shape = ledgerShape();
+    c.add(ledger);
     c.add(S("sp_GetEmployeeLeaveUsage"), leaveUsage);
 
     // Special skills: 0 description, 1 code.
     c.add(employeeList("sp_GetEmployeeSkill",
                        describe(CodeList::objSkill, S("SkillCode")) + S(" AS \"Skill\", SkillCode"), "tbpEmployeeSkill",
-                       S("ORDER BY SkillCode")));
+                       S("ORDER BY SkillCode"), {"Skill", "Code"}));
 
     // Offenses: 0 description, 1 penalty, 2 start, 3 end, 4 code.
     c.add(employeeList("sp_GetEmployeeOffense",
                        describe(CodeList::objOffense, S("OffenseCode")) + S(" AS \"Offense\", Penalty, DateStart, DateEnd, OffenseCode"),
-                       "tbpEmployeeOffense", S("ORDER BY DateStart, OffenseCode")));
+                       "tbpEmployeeOffense", S("ORDER BY DateStart, OffenseCode"),
+                       {"Offense", "Penalty", "Start", "End", "Code"}));
 
     // The employee's identification numbers and contacts, from the master.
     c.add(employeeList("sp_GetEmployeeIDCode",
@@ -162,24 +194,28 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                        describe(CodeList::objEducCode, S("LevelCode")) + S(" AS \"Level\", ") + describe(CodeList::objSchool, S("SchoolCode"))
                            + S(" AS \"School\", ") + describe(CodeList::objCourse, S("CourseCode"))
                            + S(" AS \"Course\", YearFrom, YearTo, Remarks, LevelCode"),
-                       "tbpEmployeeEducation", S("ORDER BY YearFrom, LevelCode")));
+                       "tbpEmployeeEducation", S("ORDER BY YearFrom, LevelCode"),
+                       {"Level", "School", "Course", "From", "To", "Remarks", "Level Code"}));
 
     // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status, 5 the record code
     // (the row's own key).
     c.add(employeeList("sp_GetEmployeeMedicalRecord",
                        describe(CodeList::objMedType, S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status, MedicalCode"),
-                       "tbpEmployeeMedicalRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode")));
+                       "tbpEmployeeMedicalRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode"),
+                       {"Record Type", "Description", "From", "To", "Status", "Record Code"}));
 
     // Memberships: 0 association, 1 position, 2 from, 3 to, 4 remarks, 5 the association code
     // (the row's own key).
     c.add(employeeList("sp_GetEmployeeMembership",
                        describe(CodeList::objClubs, S("AssociationCode")) + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks, AssociationCode"),
-                       "tbpEmployeeMembership", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", AssociationCode")));
+                       "tbpEmployeeMembership", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", AssociationCode"),
+                       {"Association", "Position", "From", "To", "Remarks", "Association Code"}));
 
     // Accomplishments: 0 accomplishment, 1 date granted, 2 the accomplishment code (the row's own key).
     c.add(employeeList("sp_GetEmployeeAccomp",
                        describe(CodeList::objAccomp, S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted, AccompCode"),
-                       "tbpEmployeeAccomp", S("ORDER BY ") + nullsFirst(S("DateGranted")) + S(", AccompCode")));
+                       "tbpEmployeeAccomp", S("ORDER BY ") + nullsFirst(S("DateGranted")) + S(", AccompCode"),
+                       {"Accomplishment", "Date Granted", "Code"}));
 
     // Allowances granted up to a pay date (every grant for an empty one): 0 code, 1 description,
     // 2 amount or percentage, 3 date granted, 4 status text, 5 percentage flag.

@@ -3,6 +3,7 @@
 #include "../DatabaseError.h"
 #include "../ProcedureCatalogue.h"
 #include "EmployeeNumberSql.h"
+#include "EmployeeWalkSql.h"
 #include "ProcedureAreas.h"
 
 #include <QHash>
@@ -55,18 +56,45 @@ Recordset numberHeldByOther(Database& db, const Statement& s)
 
 } // namespace
 
+QString EmployeeWalkSql(const QString& procedure, bool oneCompany)
+{
+    // A company's walk holds the employees the display shows for it: its own, and those filed
+    // under no company. The two forms are two statements, so the company's index serves the one.
+    const QString ofCompany = QStringLiteral("CompanyCode IN (:CompanyCode, '')");
+    QStringList conditions;
+    if (procedure.compare(QLatin1String("sp_GetEmployeeByDepartment"), Qt::CaseInsensitive) == 0)
+        conditions << QStringLiteral("DepartmentCode = :DepartmentCode");
+    else if (procedure.compare(QLatin1String("sp_GetEmployeeByA2Z"), Qt::CaseInsensitive) != 0)
+        return {};
+    if (oneCompany)
+        conditions << ofCompany;
+    return QStringLiteral("SELECT Empnum, Lastname, Firstname, Middlename FROM tbpMaster")
+        + (conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")))
+        + QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum");
+}
+
 void registerEmployeeListProcedures(ProcedureCatalogue& c)
 {
-    // A department's employees, in name order: the walk of a department's records.
-    c.add({QStringLiteral("sp_GetEmployeeByDepartment"), {QStringLiteral("DepartmentCode")},
-           {QStringLiteral("SELECT Empnum, Lastname, Firstname, Middlename FROM tbpMaster "
-                           "WHERE DepartmentCode = :DepartmentCode "
-                           "ORDER BY Lastname, Firstname, Middlename, Empnum")}});
-
-    // Every employee from A to Z.
-    c.add({QStringLiteral("sp_GetEmployeeByA2Z"), {},
-           {QStringLiteral("SELECT Empnum, Lastname, Firstname, Middlename FROM tbpMaster "
-                           "ORDER BY Lastname, Firstname, Middlename, Empnum")}});
+    // The walks: a department's employees, or every employee, in name order. A last value,
+    // the selected company's code, keeps a walk to that company's employees.
+    const auto addWalk = [&c](const QString& name, const QStringList& parameters) {
+        const QStringList sql = {EmployeeWalkSql(name, false), EmployeeWalkSql(name, true)};
+        c.add(name, [name, parameters, sql](Database& db, const Statement& s) {
+            const auto& values = s.values();
+            if (values.size() != parameters.size() && values.size() != parameters.size() + 1)
+                throw DatabaseError(name, QStringLiteral("expects %1 or %2 values, was given %3")
+                                              .arg(parameters.size()).arg(parameters.size() + 1).arg(values.size()));
+            QVariantMap params;
+            for (int i = 0; i < parameters.size(); ++i)
+                params.insert(parameters.at(i), db.bindable(values.at(i)));
+            const bool oneCompany = values.size() > parameters.size();
+            if (oneCompany)
+                params.insert(QStringLiteral("CompanyCode"), db.bindable(values.last()));
+            return db.query(name, sql.at(oneCompany ? 1 : 0), params);
+        });
+    };
+    addWalk(QStringLiteral("sp_GetEmployeeByDepartment"), {QStringLiteral("DepartmentCode")});
+    addWalk(QStringLiteral("sp_GetEmployeeByA2Z"), {});
 
     // Writes an employee's number, names and department (adds the employee, or updates one on file).
     c.add({QStringLiteral("EmployeeNameSave"),

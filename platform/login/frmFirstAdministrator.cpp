@@ -7,8 +7,9 @@
 frmFirstAdministrator::frmFirstAdministrator(const QString& notice, QWidget* parent)
     : SmallFormDialog(QStringLiteral("First Administrator"), parent)
 {
-    auto* intro = new QLabel(QStringLiteral("No user has been set up yet. Enter the administrator who will "
-                                            "sign on first; that user can set up the others."),
+    auto* intro = new QLabel(QStringLiteral("No user has been set up yet. Enter the administrator who will sign on "
+                                            "first. Further users are added by the system administrator with "
+                                            "personnel --create-user; see README."),
                              this);
     intro->setWordWrap(true);
     form->insertRow(0, intro);

@@ -105,6 +105,16 @@ void ReportPageView::setZoom(double zoom)
     viewport()->update();
 }
 
+void ReportPageView::fitToPage()
+{
+    if (!pages_)
+        return;
+    // The page's height at the page width, against the view's height less the gaps above and below.
+    const double heightAtWidth = pageHeight() / zoom_;
+    const double room = viewport()->height() - 2 * Gap;
+    setZoom(heightAtWidth > 0 && room > 0 ? qMin(1.0, room / heightAtWidth) : 1.0);
+}
+
 void ReportPageView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -138,6 +148,15 @@ void ReportPageView::askForMissingPages()
     });
 }
 
+QRectF ReportPageView::pageRect(int page) const
+{
+    if (!pages_)
+        return {};
+    const double width = pages_->pageLayout.fullRectPoints().width() * pixelsPerPoint();
+    const double left = Gap + qMax(0.0, (viewport()->width() - 2 * Gap - width) / 2) - horizontalScrollBar()->value();
+    return {left, Gap + page * pageStep() - verticalScrollBar()->value(), width, pageHeight()};
+}
+
 void ReportPageView::paintEvent(QPaintEvent* event)
 {
     if (!pages_)
@@ -147,8 +166,6 @@ void ReportPageView::paintEvent(QPaintEvent* event)
         fonts_ = std::make_unique<ReportFonts>(viewport());
     const double ppp = pixelsPerPoint();
     const double step = pageStep();
-    const double width = pages_->pageLayout.fullRectPoints().width() * ppp;
-    const double left = Gap + qMax(0.0, (viewport()->width() - 2 * Gap - width) / 2) - horizontalScrollBar()->value();
     const int top = verticalScrollBar()->value();
     const QRect area = event->rect();
     const int first = qMax(0, int((top + area.top()) / step));
@@ -156,7 +173,7 @@ void ReportPageView::paintEvent(QPaintEvent* event)
     const double toPoints = viewport()->logicalDpiX() / 72.0;
     const int count = pages_->complete ? pageCount() : -1;
     for (int p = first; p <= last && p < pageCount(); ++p) {
-        const QRectF sheet(left, Gap + p * step - top, width, pageHeight());
+        const QRectF sheet = pageRect(p);
         painter.fillRect(sheet, Qt::white);
         painter.save();
         painter.setRenderHint(QPainter::TextAntialiasing);

@@ -26,11 +26,15 @@ public:
     int currentPage() const;
     // Puts the top of the page at the top of the view.
     void scrollToPage(int page);
+    // Where page `page` stands in the view's viewport, in pixels.
+    QRectF pageRect(int page) const;
 
     // 1 is the page's width filling the view.
     double zoom() const { return zoom_; }
     void setZoom(double zoom);
     void fitToWidth() { setZoom(1.0); }
+    // The whole page in the view, its foot included (never wider than the page width).
+    void fitToPage();
     void zoomIn() { setZoom(zoom_ * 1.25); }
     void zoomOut() { setZoom(zoom_ / 1.25); }
 

@@ -106,6 +106,7 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
     });
     toolbar->addSeparator();
     addAction(QStringLiteral("Page Width"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { preview_->fitToWidth(); });
+    addAction(QStringLiteral("Whole Page"), QKeySequence(Qt::CTRL | Qt::Key_1), [this] { preview_->fitToPage(); });
     addAction(QStringLiteral("Zoom In"), QKeySequence::ZoomIn, [this] { preview_->zoomIn(); });
     addAction(QStringLiteral("Zoom Out"), QKeySequence::ZoomOut, [this] { preview_->zoomOut(); });
     toolbar->addSeparator();

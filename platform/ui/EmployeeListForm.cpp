@@ -8,6 +8,7 @@
 #include "WindowColours.h"
 #include "WindowRegistry.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,7 +17,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <deque>
 
@@ -201,6 +204,9 @@ EmployeeListForm::EmployeeListForm(const EmployeeListFormTable& table, EmployeeL
     : QObject(window), window_(window), hooks_(std::move(hooks)), logic_(table, properties, *this)
 {
     build();
+    // The window itself may hold the focus, so its keys work when none of its controls can
+    // (holdFocus).
+    window_->setFocusPolicy(Qt::ClickFocus);
     // A window of its own reports its activation here; one in a frame of the main window
     // through its frame (ShowListWindow).
     EntryKeys::onActivated(window_, [this] { Activated(); });
@@ -318,6 +324,7 @@ void EmployeeListForm::LoadEmployee(const QString& empnum)
         txtPointer->setText(logic_.PointerText());
     if (hooks_.finish)
         hooks_.finish(empnum);
+    holdFocus();
 }
 
 bool EmployeeListForm::LeaveCompany()
@@ -384,6 +391,27 @@ void EmployeeListForm::Activated()
     if (hooks_.activated)
         hooks_.activated();
     logic_.Activate();
+    holdFocus();
+}
+
+void EmployeeListForm::holdFocus()
+{
+    // The window's keys (Ctrl+N, Esc, F3, ...) act while the focus is in the window. An empty
+    // list's grid is disabled, so after an activation or a step to an employee without rows
+    // nothing of the window may hold the focus: then the window itself takes it. Looked at once
+    // the events of the activation have run, and never taken from another window.
+    QTimer::singleShot(0, window_, [window = QPointer<QWidget>(window_)] {
+        if (!window || !window->isVisible() || !window->isActiveWindow())
+            return;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == window || window->isAncestorOf(focus)))
+            return;
+        // In the main window's area: only while this window's frame is the active one.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(Windows::frameOf(window)))
+            if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame)
+                return;
+        window->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function<void()>& unload)

@@ -215,6 +215,8 @@ public:
     // The window became the active window (a window of its own reports it itself; a child
     // window of the main window through ShowListWindow).
     void Activated();
+    // Gives the window itself the focus when nothing of it holds the focus, so its keys act.
+    void holdFocus();
     // Lays the header's boxes out in its frame, four rows down, in the window's own order (a
     // box the window does not have is left out; one it has but leaves out is filled, not shown).
     void layOutProfileHeader(const QList<int>& order);

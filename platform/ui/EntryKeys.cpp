@@ -200,6 +200,14 @@ public:
         if (found == hooks().constEnd())
             return false;
         if (!press && type != QEvent::ShortcutOverride) {
+            // A key the window or the control took for an action (F2, F4, F3 in a code box)
+            // is no key of the box's when it is released.
+            if (type == QEvent::KeyRelease) {
+                const auto* released = static_cast<QKeyEvent*>(event);
+                const int code = combined(released->key(), released->modifiers());
+                if (found->claimed.contains(code) || found->keys.contains(code))
+                    return false;
+            }
             notify(*found, watched, event);
             return false;
         }

@@ -67,7 +67,8 @@ void filterTyping(QWidget* box, std::function<bool(const QString& typed)> accept
 // click, Tab, Enter, a move of the program's). Not when only its window stopped being the
 // active one, nor when a popup (a menu, a list) took the focus for a moment.
 void onFocusLeft(QWidget* box, std::function<void()> action);
-// Runs `action` after a key was released in `box` (the box has taken the key by then).
+// Runs `action` after a key was released in `box` (the box has taken the key by then); a
+// window key or a key of the box's own (onKey) is an action of its own, not typing, and runs none.
 void onKeyReleased(QWidget* box, std::function<void()> action);
 // Runs `action` every time `window` becomes the active window of the program. A window
 // kept in a frame of the main window is activated through its frame instead.

@@ -1,5 +1,8 @@
 #include "ProgramStyle.h"
 
+#include "ProgramIcon.h"
+#include "TextFit.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -60,6 +63,8 @@ void ProgramStyle::install()
         installed = new ProgramStyle;
         QApplication::setStyle(installed);
     }
+    // Every window without an icon of its own takes the application's.
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
@@ -68,5 +73,14 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     // option's direction.
     if (icon == SP_ToolBarHorizontalExtensionButton && !option)
         return QIcon(new StyleIconOnFirstUse(baseStyle(), icon));
+    // A window frame's menu button (inside the main window too) shows the program, not the toolkit.
+    if (icon == SP_TitleBarMenuButton)
+        return ProgramIcon();
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void ProgramStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    TextFit::attach(widget);
 }

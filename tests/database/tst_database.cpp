@@ -257,7 +257,7 @@ private slots:
             t->run(Statement(QStringLiteral("sp_GetEmployeeByDepartment")));
             QFAIL("a procedure ran without its value");
         } catch (const DatabaseError& e) {
-            QVERIFY(e.message().contains(QStringLiteral("expects 1 values")));
+            QVERIFY(e.message().contains(QStringLiteral("expects 1 or 2 values")));   // a department [, a company]
         }
         // Names are matched without regard to case, as the server always did.
         QCOMPARE(t->run(Statement(QStringLiteral("SP_GETEMPLOYEEBYA2Z"))).rowCount(), 0);

@@ -6,6 +6,7 @@
 #include "database/procedures/EmployeeDueSql.h"
 #include "database/procedures/EmployeeNumberSql.h"
 #include "platform/report/ReportDefinition.h"
+#include "database/procedures/EmployeeWalkSql.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -23,7 +24,9 @@ private slots:
             QTest::addRow("%s, all companies", name) << QString::fromLatin1(name) << false;
             QTest::addRow("%s, one company", name) << QString::fromLatin1(name) << true;
         }
-        QTest::addRow("sp_GetEmployeeByDepartment") << QStringLiteral("sp_GetEmployeeByDepartment") << false;
+        QTest::addRow("sp_GetEmployeeByDepartment, all companies") << QStringLiteral("sp_GetEmployeeByDepartment") << false;
+        QTest::addRow("sp_GetEmployeeByDepartment, one company") << QStringLiteral("sp_GetEmployeeByDepartment") << true;
+        QTest::addRow("sp_GetEmployeeByA2Z, one company") << QStringLiteral("sp_GetEmployeeByA2Z") << true;
         QTest::addRow("expiring-dates report") << QStringLiteral("REPORTS/ListOfEmpWithExpiringDate.rpt") << false;
         for (const QString& field : EmployeeNumberFields())
             QTest::addRow("number check %s", qPrintable(field)) << field << false;
@@ -39,7 +42,9 @@ private slots:
             sql = ReportDefinition::load(procedure).query;   // beside the program, the tests' folder
         else if (EmployeeNumberFields().contains(procedure))
             sql = EmployeeNumberHeldSql(procedure);
-        else if (sql.isEmpty())
+        if (sql.isEmpty())
+            sql = EmployeeWalkSql(procedure, oneCompany);
+        if (sql.isEmpty())
             sql = ProcedureCatalogue::instance().sqlProcedure(procedure)->sql.first();
         TestDatabase t;
         const QVariantMap params{{QStringLiteral("Today"), QStringLiteral("2024-06-01")},

@@ -161,7 +161,7 @@ private slots:
     }
 
     // A new employee with every required box empty: each check in turn gives its message,
-    // in order, and nothing is written while any fails.
+    // in order, names the box to take the focus, and nothing is written while any fails.
     void checksComeInOrder()
     {
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
@@ -180,23 +180,24 @@ private slots:
             {0, true, "Birthdate is empty. Please check", -1},
             {8, false, "Civil Status is empty. Please check", 8},
             {9, false, "Gender is empty. Please check", 9},
-            {24, false, "Department is empty. Please check", -1},
-            {25, false, "Position is empty. Please check", -1},
-            {26, false, "Employement Type is empty. Please check", -1},
-            {27, false, "Employee Status is empty. Please check", -1},
-            {28, false, "Employement Mode is empty. Please check", -1},
-            {29, false, "Report Group is empty. Please check", -1},
-            {50, false, "Nature is empty. Please check", -1},
-            {38, false, "Salary Scheme is empty. Please check", -1},
-            {35, false, "Monthrate is empty. Please check", -1},
-            {39, false, "Tax Code is empty. Please check", -1},
+            {24, false, "Department is empty. Please check", 24},
+            {25, false, "Position is empty. Please check", 25},
+            {26, false, "Employement Type is empty. Please check", 26},
+            {27, false, "Employee Status is empty. Please check", 27},
+            {28, false, "Employement Mode is empty. Please check", 28},
+            {29, false, "Report Group is empty. Please check", 29},
+            {50, false, "Nature is empty. Please check", 50},
+            {38, false, "Salary Scheme is empty. Please check", 38},
+            {35, false, "Monthrate is empty. Please check", 35},
+            {39, false, "Tax Code is empty. Please check", 39},
         };
         for (const auto& step : steps) {
             ScriptedMessages messages;
             messages.expect(QString::fromLatin1(step.message), MessageFlags::OKOnly, Title);
             QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::NotSaved);
             QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
-            QCOMPARE(file.FocusBox, step.focus);
+            QCOMPARE(file.FocusBox, step.date ? -1 : step.focus);
+            QCOMPARE(file.FocusDate, step.date ? step.box : -1);
             if (step.date)
                 file.Date[0] = QStringLiteral("02/03/1995");
             else
@@ -416,13 +417,16 @@ private slots:
             expected << "sp_SaveEmployeeHistory '000500','HR0001','X','0'";
         expected << "sp_SaveEmployeeServiceRecord '000500','" + today + "','','RN',26100.00,'A',0,'M','V','3','OR',"
                         "0,0,0,0,0,0,0,0,'S','HR0001','ER'";
-        QStringList writes;
+        QStringList writes;   // the reads of the checks and of the saved employee shown again aside
         for (const QString& s : statements)
-            if (!s.startsWith(QLatin1String("sp_Get")) && !s.startsWith(QLatin1String("EmployeeNumberCount")))
+            if (!s.trimmed().startsWith(QLatin1String("sp_Get")) && !s.startsWith(QLatin1String("EmployeeNumberCount"))
+                && !s.startsWith(QLatin1String("Lookup")))
                 writes << s;
         QCOMPARE(writes, expected);
-        // The window stays in add mode with Save disabled, showing the saved employee.
-        QCOMPARE(file.EntryMode, int(clsEmployeeFile::Add));
+        // The window is back in view mode on the saved employee, ready to add the next one.
+        QCOMPARE(file.EntryMode, int(clsEmployeeFile::View));
+        QCOMPARE(file.AddCancelCaption, EmployeeFileText::AddCaption);
+        QCOMPARE(file.DisplayedEmpnum, QStringLiteral("000500"));
         QVERIFY(!file.SaveAllEnabled && !file.IsNewEmployee);
         QCOMPARE(file.ShownEmpnum, QStringLiteral("000500"));
         QVERIFY(file.PendingPhoto.isEmpty());

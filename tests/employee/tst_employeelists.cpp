@@ -49,25 +49,26 @@ class tst_employeelists : public QObject {
 private slots:
     void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
 
-    // Every list: no rows for an unknown employee, and its fixed columns in their order.
+    // Every list: no rows for an unknown employee, and its fixed columns in their order; a list
+    // a grid shows names them as its headings read.
     void listColumns_data()
     {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QStringList>("leadingColumns");
         QTest::addColumn<int>("columnCount");
-        QTest::newRow("training") << "GetTraining" << QStringList{"Empnum", "SONumber", "SOYear", "DateStart", "DateEnd"} << 15;
-        QTest::newRow("examination") << "GetExamination" << QStringList{"Empnum", "Title", "ExamDate", "Rating"} << 7;
-        QTest::newRow("service record") << "GetServiceRecord" << QStringList{"Empnum", "DateStart", "DateEnd", "Position", "Salary"} << 24;
-        QTest::newRow("dependents") << "GetDependents" << QStringList{"DependentName", "DependentAge", "BirthDate"} << 7;
-        QTest::newRow("leave") << "GetLeave" << QStringList{"LeaveCode", "LeaveDescription", "DateStart", "DateEnd"} << 8;
+        QTest::newRow("training") << "GetTraining" << QStringList{"Employee #", "SO Number", "SO Year", "Start", "End"} << 15;
+        QTest::newRow("examination") << "GetExamination" << QStringList{"Employee #", "Title", "Exam Date", "Rating"} << 7;
+        QTest::newRow("service record") << "GetServiceRecord" << QStringList{"Employee #", "Start", "End", "Position", "Salary"} << 24;
+        QTest::newRow("dependents") << "GetDependents" << QStringList{"Name", "Age", "Birth Date"} << 7;
+        QTest::newRow("leave") << "GetLeave" << QStringList{"Leave", "Description", "Start", "End"} << 8;
         QTest::newRow("skill") << "GetSkill" << QStringList{"Skill"} << 2;
-        QTest::newRow("offense") << "GetOffense" << QStringList{"Offense", "Penalty", "DateStart", "DateEnd"} << 5;
+        QTest::newRow("offense") << "GetOffense" << QStringList{"Offense", "Penalty", "Start", "End"} << 5;
         QTest::newRow("id codes") << "GetIDCode" << QStringList{"Empnum", "GSNumber", "TIN"} << 9;
         QTest::newRow("contact") << "GetContact" << QStringList{"Empnum", "Street", "Barangay", "ZIPCode"} << 13;
-        QTest::newRow("education") << "GetEducation" << QStringList{"Level", "School", "Course", "YearFrom", "YearTo", "Remarks", "LevelCode"} << 7;
-        QTest::newRow("medical") << "GetMedicalRecord" << QStringList{"RecordType", "Description", "DateStart", "DateEnd", "Status"} << 6;
-        QTest::newRow("membership") << "GetMembership" << QStringList{"Association", "MemberPosition", "DateStart", "DateEnd", "Remarks", "AssociationCode"} << 6;
-        QTest::newRow("accomplishment") << "GetAccomp" << QStringList{"Accomplishment", "DateGranted", "AccompCode"} << 3;
+        QTest::newRow("education") << "GetEducation" << QStringList{"Level", "School", "Course", "From", "To", "Remarks", "Level Code"} << 7;
+        QTest::newRow("medical") << "GetMedicalRecord" << QStringList{"Record Type", "Description", "From", "To", "Status"} << 6;
+        QTest::newRow("membership") << "GetMembership" << QStringList{"Association", "Position", "From", "To", "Remarks", "Association Code"} << 6;
+        QTest::newRow("accomplishment") << "GetAccomp" << QStringList{"Accomplishment", "Date Granted", "Code"} << 3;
         QTest::newRow("allowance") << "GetAllowance" << QStringList{"AllowanceCode", "Allowance", "AllowanceAmount", "DateGranted", "Status"} << 6;
         QTest::newRow("attendance") << "GetAttendance" << QStringList{"AttendMonth", "AttendDay", "PaidDays"} << 21;
         QTest::newRow("overtime") << "GetOvertime" << QStringList{"Empnum", "OvertimeCode", "DateRendered", "Hours"} << 9;

@@ -13,7 +13,10 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MenuKeyRunner.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "startup/modPersonnel.h"
 #include "support/ScriptedFileDialog.h"
@@ -24,10 +27,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -176,9 +182,20 @@ private slots:
         }
         QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("000003"));
         QCOMPARE(form.txtPointer->text(), QStringLiteral("3 of 3"));
-        // F3 opens lookups; it never walks.
+        // F3 and F4 walk as the labels beside the pointer say, from any box but a code box,
+        // whose F3 opens its list.
         w.txtFileValue[1]->setFocus();
         QTest::keyClick(w.txtFileValue[1], Qt::Key_F3);
+        QCOMPARE(form.txtPointer->text(), QStringLiteral("2 of 3"));
+        QTest::keyClick(w.txtFileValue[1], Qt::Key_F4);
+        QCOMPARE(form.txtPointer->text(), QStringLiteral("3 of 3"));
+        {
+            ScriptedLookup lookup;
+            lookup.cancel(QStringLiteral("objGender"));
+            w.txtFileValue[9]->setFocus();
+            QTest::keyClick(w.txtFileValue[9], Qt::Key_F3);
+            QCOMPARE(lookup.shown().size(), 1);
+        }
         QCOMPARE(form.txtPointer->text(), QStringLiteral("3 of 3"));
 
         w.txtFileValue[1]->end(false);
@@ -201,6 +218,65 @@ private slots:
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::View));
         QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("000003"));
         QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("CRUZ"));
+    }
+
+    // Looking is no edit: a walk step asks nothing when nothing was typed, however the focus
+    // went round the boxes (rate boxes reformat their amounts when left) and from whatever box
+    // F4 and F3 were pressed in, a date box too; the file stays in view mode.
+    void walkingAfterLookingAsksNothing()
+    {
+        frmEmployeeFile& w = openFile(1, QStringLiteral("ER"));
+        EmployeeListForm& form = w.listForm();
+        ScriptedMessages none;
+        const auto leaveBoxes = [&w] {
+            w.sstEmployeeFile->setCurrentIndex(3);
+            for (int box : {72, 73, 35, 34}) {
+                w.txtFileValue[box]->setFocus();
+                QTest::keyClick(w.txtFileValue[box], Qt::Key_Tab);
+            }
+        };
+        leaveBoxes();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QCOMPARE(form.txtPointer->text(), QStringLiteral("2 of 3"));
+        leaveBoxes();
+        w.sstEmployeeFile->setCurrentIndex(2);
+        w.dtpFileValue[1]->setFocus();
+        QTest::keyClick(w.dtpFileValue[1], Qt::Key_F4);
+        QCOMPARE(form.txtPointer->text(), QStringLiteral("3 of 3"));
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::View));
+        QTest::keyClick(w.dtpFileValue[1], Qt::Key_F3);
+        QCOMPARE(form.txtPointer->text(), QStringLiteral("2 of 3"));
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::View));
+        QVERIFY2(none.shown().isEmpty(), qPrintable(none.shown().join('\n')));
+        QVERIFY(w.cmdFile[5]->isEnabled());
+    }
+
+    // A refused check shows the tab of the box it names and puts the focus in it, a date box too.
+    void refusedCheckShowsItsBox()
+    {
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));   // no employment type on file
+        w.sstEmployeeFile->setCurrentIndex(4);
+        w.txtFileValue[40]->setFocus();
+        {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("Employement Type is empty. Please check"), MessageFlags::OKOnly, Title);
+            QTest::keyClick(w.txtFileValue[40], Qt::Key_F2);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 2);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtFileValue[26]));
+
+        w.sstEmployeeFile->setCurrentIndex(2);
+        w.dtpFileValue[0]->setDateText(QString());
+        w.logic().Date[0].clear();
+        {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("Birthdate is empty. Please check"), MessageFlags::OKOnly, Title);
+            QTest::keyClick(w.txtFileValue[26], Qt::Key_F2);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.dtpFileValue[0]));
     }
 
     // Add empties every box, the pointer too, and Cancel shows it again. The dependent's age
@@ -464,6 +540,8 @@ private slots:
         w.sstEmployeeFile->setCurrentIndex(tab);
         QLineEdit* box = tab == 0 ? w.txtFileValue[4] : w.txtFileValue[24];
         box->setFocus();
+        if (does == QLatin1String("exit question"))
+            QTest::keyClicks(box, QStringLiteral("X"));   // Esc asks about what was typed
         const int modeBefore = w.logic().EntryMode;
         ScriptedMessages messages;
         if (does == QLatin1String("exit question"))
@@ -565,11 +643,25 @@ private slots:
         QVERIFY(!other.txtFileValue[4]->isEnabled());
     }
 
-    // Esc and Close ask in add and edit mode, close at once in view mode, and the closed
-    // window forgets its employee. In view mode F2 does nothing, as Save All is off.
+    // Esc and Close ask only when something typed is unsaved: a file only looked at (opened,
+    // tabs changed) closes at once; the closed window forgets its employee. In view mode F2
+    // does nothing, as Save All is off.
     void closeQuestion()
     {
+        frmEmployeeFile& looked = openFile(0, QStringLiteral("000002"));
+        QTest::keyClick(looked.txtFileValue[1], Qt::Key_PageDown);
+        QCOMPARE(looked.sstEmployeeFile->currentIndex(), 1);
+        {
+            ScriptedMessages none;
+            QTest::keyClick(looked.txtFileValue[1], Qt::Key_Escape);
+            QVERIFY(none.shown().isEmpty());
+        }
+        QVERIFY(!looked.isVisible());
+        QCOMPARE(frmEmployeeFile::ModeKey(), QString());
+
         frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        w.txtFileValue[4]->setFocus();
+        QTest::keyClicks(w.txtFileValue[4], QStringLiteral("NAGA"));
         {
             ScriptedMessages messages;
             messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::No);
@@ -682,6 +774,53 @@ private slots:
     // The leave remarks are a box of several lines; Enter never breaks a line in it but goes
     // on (to the tab's Save when it can save), and the typed text, with the boxes' guards, is
     // what the file holds.
+    // At 1024x768 the whole window is on the screen and every description shows whole, the
+    // longest of its list too, in the font in use; a code box shows its code from its start.
+    void descriptionsFitTheWindowAt1024()
+    {
+        objTabulon->objdepartment().addItem("OB", "OBSTETRICS AND GYNECOLOGY");
+        objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
+        objTabulon->objPosition().addItem("RN", "RADIOLOGIC TECHNOLOGIST");
+        objTabulon->objRepGroup().addItem("R", "REGULAR EMPLOYEES");
+        objTabulon->objEmployType().addItem("V", "REGULAR");
+        objTabulon->objTaxCode().addItem("ME4", "MARRIED WITH 4 DEPENDENTS");
+        addEmployee("000010", "DIAZ", "OB");
+        ProgramStyle::install();
+        QWidget main;
+        main.resize(1024, 768);
+        auto* area = new QMdiArea(&main);
+        area->resize(main.size());
+        MainWindowArea::Set(&main, area);
+        main.show();
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000010"));
+        QWidget* frame = Windows::frameOf(&w);
+        QVERIFY(frame->width() <= 1024 && frame->height() <= 768);
+        QStringList cut;
+        for (int tab : {0, 2, 3}) {
+            w.sstEmployeeFile->setCurrentIndex(tab);
+            (void)frame->grab();
+            for (auto it = w.lblDescription.cbegin(); it != w.lblDescription.cend(); ++it) {
+                auto* label = qobject_cast<QLabel*>(it.value());
+                if (label && label->isVisible() && !TextFit::fits(label))
+                    cut << label->text();
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        QCOMPARE(w.lblDescription.value(24)->property("text").toString(), QStringLiteral("OBSTETRICS AND GYNECOLOGY"));
+        // A code longer than its box shows from its start, and whole in the box's tooltip.
+        QLineEdit* position = w.txtFileValue[25];
+        position->setText(QStringLiteral("RADIOLOGIC-TECHNOLOGIST-III"));
+        QCOMPARE(position->cursorPosition(), 0);
+        QVERIFY(!TextFit::fits(position));
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), position->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(position, &help);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("RADIOLOGIC-TECHNOLOGIST-III"));
+        QToolTip::hideText();
+        Windows::Unload<frmEmployeeFile>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowArea::Set(nullptr, nullptr);
+    }
+
     void remarksShowSeveralLines()
     {
         frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
@@ -754,8 +893,17 @@ private slots:
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         QCOMPARE(trace, (QStringList{"Unload", "ViewMode=0", "ModeKey=000777", "Show"}));
         QCOMPARE(objEmployeeProfile().GetServiceRecord(QStringLiteral("000777")).rowCount(), 1);
+        // Back in view mode on the saved employee, ready for the next one.
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::View));
         QVERIFY(!w.cmdSaveAll->isEnabled());
+        QVERIFY(w.cmdAddCancel->text().endsWith(QStringLiteral("Add Employee")));
+        QVERIFY(w.cmdFile[5]->isEnabled());
+        QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("000777"));
         QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("SANTOS"));
+        ScriptedMessages none;
+        QTest::keyClick(&w, Qt::Key_F5);
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Add));
+        QVERIFY(none.shown().isEmpty());
     }
 
 private:

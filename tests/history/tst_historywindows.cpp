@@ -14,6 +14,7 @@
 #include "platform/ui/CompanySwitch.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
@@ -28,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -242,6 +244,59 @@ private slots:
         // The refused entry is still unsaved: closing asks, and Yes lets it go.
         messages_->expect("File has not been saved. Do you wish to exit?", 4, "Medical Record Profile", MessageResult::Yes);
         QVERIFY(Windows::Unload<frmMedicalRecord>());
+    }
+
+    // An empty list in the main window's area takes its keys at once, though its disabled grid
+    // cannot hold the focus: the window itself holds it.
+    void emptyListTakesItsKeys_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("trainings, Ctrl+N adds") << "frmTraining" << int(Qt::Key_N) << int(Qt::ControlModifier);
+        QTest::newRow("trainings, Esc closes") << "frmTraining" << int(Qt::Key_Escape) << 0;
+        QTest::newRow("medical records, Esc closes") << "frmMedicalRecord" << int(Qt::Key_Escape) << 0;
+    }
+    void emptyListTakesItsKeys()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QWidget main;
+        main.resize(1024, 768);
+        auto* area = new QMdiArea(&main);
+        area->resize(main.size());
+        MainWindowArea::Set(&main, area);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const bool training = window == QLatin1String("frmTraining");
+        QWidget* list = nullptr;
+        if (training) {
+            Windows::PropertiesOf<frmTraining>() = {QStringLiteral("000101"), QStringLiteral("0")};
+            frmTraining::Open();
+            list = Windows::IfLoaded<frmTraining>();
+        } else {
+            Windows::PropertiesOf<frmMedicalRecord>() = {QStringLiteral("000101"), QStringLiteral("0")};
+            frmMedicalRecord::Open();
+            list = Windows::IfLoaded<frmMedicalRecord>();
+        }
+        QVERIFY(list);
+        QVERIFY(!list->findChild<FlexGrid*>()->isEnabled());
+        const auto focusInList = [list] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && (focus == list || list->isAncestorOf(focus));
+        };
+        QTRY_VERIFY(focusInList());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (key == Qt::Key_N)
+            QVERIFY(Windows::IsLoaded<frmTrainingFile>());
+        else
+            QVERIFY(!list->isVisible());
+        Windows::Unload<frmTrainingFile>();
+        Windows::Unload<frmTraining>();
+        Windows::Unload<frmMedicalRecord>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowArea::Set(nullptr, nullptr);
     }
 
     // The empty list: Edit and Delete do nothing; Add opens the entry window with the

@@ -189,6 +189,12 @@ private slots:
         QTest::keyClicks(search, "'");
         QCOMPARE(search->text(), QStringLiteral("cr`"));
         QCOMPARE(w.mshFileValue()->currentRow(), 1);
+        // Enter in the box picks the first match; a user who is no employee has a name alone.
+        search->clear();
+        QTest::keyClicks(search, "cr");
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(w.txtFileValue(1)->text(), QStringLiteral("000002"));
+        QCOMPARE(w.txtFileValue(2)->text(), QStringLiteral("CRUZ"));
         search->clear();
         QTest::keyClicks(search, "ab");
         QCOMPARE(w.mshFileValue()->currentRow(), 0);

@@ -1,10 +1,14 @@
 // The program's style draws what the platform's style draws; the menu bar's overflow button
-// still shows its icon, read only when the button is drawn.
+// still shows its icon, read only when the button is drawn. Every window, in the main window's
+// area too, carries the program's icon, never the toolkit's logo.
 
+#include "platform/ui/ProgramIcon.h"
 #include "platform/ui/ProgramStyle.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QtTest>
@@ -38,6 +42,21 @@ private slots:
         const QImage program = overflowingMenuWindow(&shown);
         QVERIFY(shown);
         QCOMPARE(program, platform);
+    }
+
+    void windowsShowTheProgramsIcon()
+    {
+        ProgramStyle::install();
+        const QImage own = ProgramIcon().pixmap(16, 16).toImage();
+        QVERIFY(!own.isNull());
+        QCOMPARE(QApplication::windowIcon().pixmap(16, 16).toImage(), own);
+        QMdiArea area;
+        QMdiSubWindow* inner = area.addSubWindow(new QWidget);
+        area.resize(300, 200);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(inner->windowIcon().pixmap(16, 16).toImage(), own);
+        QCOMPARE(QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(16, 16).toImage(), own);
     }
 };
 

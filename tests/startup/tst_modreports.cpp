@@ -314,6 +314,20 @@ Empnum | No.
         QCOMPARE(viewer->preview()->currentPage(), 1);
         QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(bar->value(), 0);
+
+        // It opens at the page's width; one key shows the whole page, its foot too, and one
+        // key brings the width back.
+        viewer->resize(1000, 700);
+        QCOMPARE(viewer->preview()->zoom(), 1.0);
+        QTest::keyClick(viewer, Qt::Key_1, Qt::ControlModifier);
+        const double whole = viewer->preview()->zoom();
+        QVERIFY(whole < 1.0);
+        QCOMPARE(viewer->preview()->currentPage(), 0);
+        QVERIFY(viewer->preview()->pageRect(0).bottom() <= viewer->preview()->viewport()->height());
+        QVERIFY(viewer->preview()->pageRect(0).top() >= 0);
+        QTest::keyClick(viewer, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(viewer->preview()->zoom(), 1.0);
+        QVERIFY(viewer->preview()->pageRect(0).bottom() > viewer->preview()->viewport()->height());
     }
 
     // The first page needs only its own rows: the rest is laid out as it is reached.

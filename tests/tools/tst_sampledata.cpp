@@ -2,7 +2,9 @@
 // program started on it shows descriptions, not blanks or "UNKNOWN"), the employees are spread
 // over both companies, and the same seed gives the same data.
 #include "SampleData.h"
+#include "employee/clsEmployeeFile.h"
 #include "employee/clsEmployeeProfile.h"
+#include "history/HistoryTables.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/clsPayrollSetup.h"
@@ -12,6 +14,8 @@
 #include "support/TestDatabase.h"
 
 #include <QtTest>
+
+#include <set>
 
 namespace {
 
@@ -61,7 +65,7 @@ private slots:
     {
         TestDatabase t;
         SampleDataOptions options;
-        options.employees = 60;
+        options.employees = 120;
         GenerateSampleData(t.db(), options);
         WriteSampleCodeLists(t.db());   // again: nothing changes, nothing is refused
 
@@ -89,10 +93,13 @@ private slots:
         const QList<QPair<Recordset (clsEmployeeProfile::*)(const QString&), QList<int>>> listColumns = {
             {&clsEmployeeProfile::GetDependents, {3, 4}}, {&clsEmployeeProfile::GetLeave, {1}},
             {&clsEmployeeProfile::GetSkill, {0}},         {&clsEmployeeProfile::GetOffense, {0}},
-            {&clsEmployeeProfile::GetServiceRecord, {3, 5, 7, 8, 9, 10}}};
+            {&clsEmployeeProfile::GetServiceRecord, {3, 5, 7, 8, 9, 10}},
+            {&clsEmployeeProfile::GetEducation, {0, 1}},  {&clsEmployeeProfile::GetMembership, {0}},
+            {&clsEmployeeProfile::GetAccomp, {0}},        {&clsEmployeeProfile::GetMedicalRecord, {0}},
+            {&clsEmployeeProfile::GetTraining, {5, 6, 11}}, {&clsEmployeeProfile::GetExamination, {1, 4}}};
 
         const QStringList all = employees(t.db());
-        QCOMPARE(all.size(), 60);
+        QCOMPARE(all.size(), 120);
         QStringList missing;
         QSet<int> listsWithRows;
         clsEmployeeProfile p;
@@ -117,7 +124,30 @@ private slots:
                 missing << e + QStringLiteral(" provincial ZIP code");
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
-        QCOMPARE(listsWithRows.size(), listColumns.size());   // every list was seen with rows
+        QStringList withoutRows;   // every list was seen with rows
+        for (int k = 0; k < listColumns.size(); ++k)
+            if (!listsWithRows.contains(k))
+                withoutRows << QString::number(k);
+        QVERIFY2(withoutRows.isEmpty(), qPrintable(withoutRows.join(QLatin1Char(' '))));
+
+        // Every code list a window offers (the employee file's code boxes, the history windows'
+        // code fields) has entries to pick from.
+        std::set<CodeList> offered;
+        for (int box = 0; box < clsEmployeeFile::TextBoxes; ++box)
+            if (const std::optional<CodeList> list = clsEmployeeFile::CodeListOfBox(box))
+                offered.insert(*list);
+        for (const QVector<HistoryField>* fields :
+             {&HistoryTables::MedicalRecord().fields, &HistoryTables::TrainingEntry().fields,
+              &HistoryTables::ExaminationEntry().fields, &HistoryTables::Education().fields,
+              &HistoryTables::Membership().fields, &HistoryTables::Accomplishment().fields})
+            for (const HistoryField& f : *fields)
+                if (f.kind == HistoryFieldKind::Code && f.list)
+                    offered.insert(*f.list);
+        QStringList empty;
+        for (CodeList list : offered)
+            if (lists.lists()[std::size_t(list)]->items().isEmpty())
+                empty << CodeLists::name(list);
+        QVERIFY2(empty.isEmpty(), qPrintable(empty.join(QStringLiteral(", "))));
 
         // Seen by a user with access to every department and report group.
         t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
