@@ -106,14 +106,14 @@ private slots:
         switches.values.VWTaxTableOnPersonnel.clear();
         w.BuildPersonnelMenu();
         w.BuildPersonnelMenu();
-        QCOMPARE(menu.count(), 216);
+        QCOMPARE(menu.count(), 217);
         QCOMPARE(w.menuBar()->actions().size(), 4);
         everyMenuHasTheMenuFont();
 
         // When the rights cannot be read, the menu stays as it was.
         SetPayrollConnection(nullptr);
         QVERIFY_THROWS_EXCEPTION(DatabaseError, w.BuildPersonnelMenu());
-        QCOMPARE(menu.count(), 216);
+        QCOMPARE(menu.count(), 217);
         SetPayrollConnection(&t.db());
     }
 

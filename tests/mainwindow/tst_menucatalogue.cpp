@@ -72,7 +72,7 @@ private slots:
     void catalogueShape()
     {
         const auto& catalogue = PersonnelMenuCatalogue();
-        QCOMPARE(catalogue.size(), 216);
+        QCOMPARE(catalogue.size(), 217);
         QSet<QString> keys;
         int separators = 0, tops = 0;
         for (const MenuCatalogueEntry& e : catalogue) {
@@ -140,30 +140,36 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 216
+        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 217
             << QStringList{"keyFile:dv", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv", "keyExit:ev",
                            "keyUserSettings:ev", "keySwitchCompany:dh", "keyFileBatchUpdateSalary:dh",
                            "keyPositionFileItem:eh", "keyTaxTable:dv"};
         QTest::newRow("only exactly 1 grants") << QStringList{"File=1", "Setup= 1", "Reports=0", "Maintenance=Y"}
-            << QStringList{} << 216 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
-        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 216
+            << QStringList{} << 217 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
+        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 217
             << QStringList{"keyEmployeesServiceRecordIndividual:ev", "keyEmployeesServiceRecordDepartment:eh",
                            "keyEmployeesMedicalRecordDepartment:eh", "keyEmployeesDepartment:dh", "keyEmployeesA2Z:dh"};
         QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 214
             << QStringList{"keyTaxTable:-", "keySalaryTable:-"};
         QTest::newRow("tax tables with any other text") << QStringList{"SetupTaxTable=1"}
-            << QStringList{"VWTaxTableOnPersonnel=N"} << 216 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
+            << QStringList{"VWTaxTableOnPersonnel=N"} << 217 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
         QTest::newRow("several companies, right withheld") << QStringList{"SetupSwitchCompany=0"}
-            << QStringList{"IsMultipleCompany=1"} << 216 << QStringList{"keySwitchCompany:dv"};
+            << QStringList{"IsMultipleCompany=1"} << 217 << QStringList{"keySwitchCompany:dv"};
         QTest::newRow("one company hides switching whatever the right") << QStringList{"SetupSwitchCompany=1"}
-            << QStringList{"IsMultipleCompany=Y"} << 216 << QStringList{"keySwitchCompany:eh"};
-        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 216
+            << QStringList{"IsMultipleCompany=Y"} << 217 << QStringList{"keySwitchCompany:eh"};
+        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 217
             << QStringList{"keyFileBatchUpdateSalary:dv"};
-        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 216
+        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 217
             << QStringList{"keyPositionFileItem:ev", "keyPositionFile:ev", "keyPositionFileLevel:ev"};
+        QTest::newRow("plantilla item manager by its right") << QStringList{"SetupPlantillaItemManager=1"}
+            << QStringList{"ViewPositionItemManager=1"} << 217 << QStringList{"keyPlantillaItemManager:ev"};
+        QTest::newRow("plantilla item manager without its right") << QStringList{} << QStringList{"ViewPositionItemManager=1"}
+            << 217 << QStringList{"keyPlantillaItemManager:dv"};
+        QTest::newRow("plantilla item manager hidden without the switch") << QStringList{"SetupPlantillaItemManager=1"}
+            << QStringList{} << 217 << QStringList{"keyPlantillaItemManager:eh"};
         QTest::newRow("information sheet follows service records") << QStringList{"ReportsServiceRecordsReport=1"}
-            << QStringList{} << 216 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
-        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 216
+            << QStringList{} << 217 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
+        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 217
             << QStringList{"keyDepartmentFile:ev", "keyLeavesPL:ev", "keyMainReport:ev"};
     }
     void build()
