@@ -33,8 +33,9 @@ DELETE FROM tbcLookupCodes WHERE ListName = 'objPosition';
 
 -- The plantilla items: an item is named by its number, page, item type (a code of the
 -- employment types) and PT # (its duplicate count). It belongs to one position, carries its
--- pay data and previous item, and at most one occupant with the date and nature of the
--- occupant's appointment to it.
+-- pay data and previous item, and at most one occupant (an employee number; the item stays,
+-- vacant, when the employee leaves the database) with the date and nature of the occupant's
+-- appointment to it.
 CREATE TABLE tbpPlantillaItem (
     Item TEXT NOT NULL,
     Page TEXT NOT NULL,
@@ -49,7 +50,7 @@ CREATE TABLE tbpPlantillaItem (
     SalaryGradePrev TEXT NOT NULL DEFAULT '',
     SalaryStepPrev TEXT NOT NULL DEFAULT '',
     PrintPage {{MONEY}} NOT NULL DEFAULT 0,
-    Empnum TEXT NOT NULL DEFAULT '',
+    Occupant TEXT NOT NULL DEFAULT '',
     EffectivityDate {{DATE}},
     NatureCode TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (Item, Page, ItemType, DupCount)

@@ -27,6 +27,8 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbpEmployeeRateHistory"),
         QStringLiteral("tbpEmployeeStore"),
         QStringLiteral("tbhEmployeeHistory"),
+        QStringLiteral("tbpStepIncrement"),
+        QStringLiteral("tbpAppointment"),
     };
     return tables;
 }
@@ -148,6 +150,8 @@ Recordset deleteEmployee(Database& db, const Statement& s)
     if (withRows) {
         for (const QString& table : employeeRowTables())
             db.query(s.procedure(), QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum"), key);
+        // A plantilla item the employee held stays, vacant.
+        db.query(s.procedure(), QStringLiteral("UPDATE tbpPlantillaItem SET Occupant = '' WHERE Occupant = :Empnum"), key);
     }
     const Recordset master = db.query(s.procedure(), QStringLiteral("DELETE FROM tbpMaster WHERE Empnum = :Empnum"), key);
     tx.commit();

@@ -243,13 +243,13 @@ void registerPositionProcedures(ProcedureCatalogue& c)
               "i.PagePrev AS \"PagePrev\", i.SalaryGradePrev AS \"SalaryGradePrev\", i.SalaryStepPrev AS \"SalaryStepPrev\", "
               "COALESCE(%1, '') AS \"Employee\" "
               "FROM tbpPlantillaItem i LEFT JOIN tbcPosition p ON p.Code = i.PositionCode "
-              "LEFT JOIN tbpMaster m ON m.Empnum = i.Empnum AND i.Empnum <> '' "
+              "LEFT JOIN tbpMaster m ON m.Empnum = i.Occupant AND i.Occupant <> '' "
               "ORDER BY LENGTH(i.Item), i.Item, LENGTH(i.Page), i.Page, i.ItemType, i.DupCount")
                 .arg(employeeName)}});
     c.add({S("sp_Position_Get_EmployeeByItemPage"), itemKeyNames,
            {S("SELECT m.Empnum AS \"Empnum\", %1 AS \"EmpName\", %2 AS \"Position\", %3 AS \"Department\", "
               "m.SalaryGrade AS \"SalaryGrade\", m.SalGradeStep AS \"SalaryStep\", i.EffectivityDate AS \"EffectivityDate\", "
-              "i.NatureCode AS \"Nature\" FROM tbpPlantillaItem i JOIN tbpMaster m ON m.Empnum = i.Empnum WHERE ")
+              "i.NatureCode AS \"Nature\" FROM tbpPlantillaItem i JOIN tbpMaster m ON m.Empnum = i.Occupant WHERE ")
                     .arg(employeeName, describe(CodeList::objPosition, S("m.PositionCode")),
                          describe(CodeList::objdepartment, S("m.DepartmentCode")))
                 + itemKey}});
@@ -264,9 +264,9 @@ void registerPositionProcedures(ProcedureCatalogue& c)
            {S("Empnum"), S("Item"), S("Page"), S("SalaryGrade"), S("SalaryStep"), S("EmpSalaryGrade"), S("EmpSalaryStep"),
             S("ItemTypeOld"), S("DupCountOld"), S("ItemType"), S("DupCount"), S("PrintPage"), S("DepartmentCode"),
             S("EffectivityDate"), S("NatureCode")},
-           {S("UPDATE tbpPlantillaItem SET Empnum = '' WHERE Empnum = :Empnum AND :Empnum <> '' AND NOT (Item = :Item AND "
+           {S("UPDATE tbpPlantillaItem SET Occupant = '' WHERE Occupant = :Empnum AND :Empnum <> '' AND NOT (Item = :Item AND "
               "Page = :Page AND ItemType = :ItemTypeOld AND DupCount = :DupCountOld)"),
-            S("UPDATE tbpPlantillaItem SET Empnum = :Empnum, SalaryGrade = :SalaryGrade, SalaryStep = :SalaryStep, "
+            S("UPDATE tbpPlantillaItem SET Occupant = :Empnum, SalaryGrade = :SalaryGrade, SalaryStep = :SalaryStep, "
               "ItemType = :ItemType, DupCount = :DupCount, PrintPage = :PrintPage, DepartmentCode = :DepartmentCode, "
               "EffectivityDate = :EffectivityDate, NatureCode = :NatureCode WHERE Item = :Item AND Page = :Page AND "
               "ItemType = :ItemTypeOld AND DupCount = :DupCountOld"),

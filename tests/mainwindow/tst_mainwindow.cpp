@@ -68,7 +68,7 @@ private slots:
         frmMainMDIPersonnel w;
         MenuControl& menu = w.xpPersonnelMenu();
         w.Form_Load();
-        QCOMPARE(menu.count(), 214);
+        QCOMPARE(menu.count(), 215);
         QCOMPARE(w.menuBar()->actions().size(), 4);
         QCOMPARE(menu.font().family(), QStringLiteral("Ms Sans Serif"));
         QCOMPARE(menu.font().pointSizeF(), 9.0);

@@ -90,9 +90,9 @@ private slots:
         QCOMPARE(separators, 18);
         QCOMPARE(tops, 4);
 
-        // The dispatch answers every key it knows, 182 in all; the catalogue's entries with
+        // The dispatch answers every key it knows, 183 in all; the catalogue's entries with
         // no function are the menus' own keys and the employee file by A to Z.
-        QCOMPARE(DispatchedMenuKeys().size(), 182);
+        QCOMPARE(DispatchedMenuKeys().size(), 183);
         for (const QString& key : DispatchedMenuKeys())
             QVERIFY2(!key.trimmed().isEmpty(), qPrintable(key));
     }
@@ -149,7 +149,7 @@ private slots:
         QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 217
             << QStringList{"keyEmployeesServiceRecordIndividual:ev", "keyEmployeesServiceRecordDepartment:eh",
                            "keyEmployeesMedicalRecordDepartment:eh", "keyEmployeesDepartment:dh", "keyEmployeesA2Z:dh"};
-        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 214
+        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 215
             << QStringList{"keyTaxTable:-", "keySalaryTable:-"};
         QTest::newRow("tax tables with any other text") << QStringList{"SetupTaxTable=1"}
             << QStringList{"VWTaxTableOnPersonnel=N"} << 217 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};

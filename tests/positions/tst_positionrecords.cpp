@@ -239,6 +239,10 @@ private slots:
         QCOMPARE(held->Empnum, QStringLiteral("000123"));
         QCOMPARE(held->EffectivityDate, QStringLiteral("02/29/2024"));
         QCOMPARE(clsPlantillaItems::PayData(now)->PrintPage, QStringLiteral("7"));
+        // The employee leaving the database leaves the item vacant, not gone.
+        QCOMPARE(t->run(Statement(QStringLiteral("sp_DeleteEmployee")).text("000123").text("1")).affectedRows(), 1);
+        QVERIFY(!clsPlantillaItems::Occupant(now));
+        QCOMPARE(clsPlantillaItems::List().rowCount(), 1);
 
         QCOMPARE(clsPlantillaItems::Delete(edit.after), 0);
         QCOMPARE(clsPlantillaItems::Delete(now), 1);
