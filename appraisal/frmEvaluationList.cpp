@@ -8,7 +8,6 @@
 #include "platform/ui/modGridFunctions.h"
 
 #include <QMdiArea>
-#include <QMdiSubWindow>
 
 frmEvaluationList::frmEvaluationList(QWidget* parent) : QWidget(parent), mshList_(new FlexGrid(this))
 {
@@ -44,17 +43,16 @@ void frmEvaluationList::Open(QMdiArea* area)
         // Its first showing since it loaded: framed in the main window when there is one, with a
         // fixed dialog border (a close box, no minimise or maximise button), and placed across
         // the main window's middle, a quarter of the way down, by its own designed size.
-        if (area) {
-            QMdiSubWindow* sub = area->addSubWindow(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                                 | Qt::WindowCloseButtonHint);
-            sub->setAttribute(Qt::WA_DeleteOnClose);
-            sub->adjustSize();
-            frame = sub;
-        } else {
+        const auto place = [&window](QWidget* frame) {
+            if (const QWidget* main = MainWindowArea::Window())
+                frame->move(main->width() / 2 - window.width() / 2, main->height() / 4 - window.height() / 4);
+        };
+        frame = MainWindowArea::Frame(
+            &window, {MainWindowArea::FrameKind::Dialog, [&place](QWidget* sub, const QMdiArea&) { place(sub); }}, area);
+        if (frame == &window) {
             window.setAttribute(Qt::WA_DeleteOnClose);
+            place(frame);
         }
-        if (const QWidget* main = MainWindowArea::Window())
-            frame->move(main->width() / 2 - window.width() / 2, main->height() / 4 - window.height() / 4);
     }
     frame->show();
     Windows::bringForward(&window);

@@ -12,9 +12,14 @@ namespace {
 // Column widths in twips; the sixth only where the grid has six columns.
 constexpr std::array<int, 6> ColumnTwips = {1000, 2500, 2500, 2000, 1650, 1800};
 
+// The employees the start-up reminder counted: the selected company's when the database
+// keeps several companies, everybody's otherwise.
 Recordset run(const QString& procedure)
 {
-    return PayrollConnection().run(Statement(procedure));
+    Statement statement(procedure);
+    if (const QString scope = DueCompanyScope(); !scope.isNull())
+        statement.text(scope);
+    return PayrollConnection().run(statement);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The due lists: the employees due for regularization, for the renewal of their contract or
 // for the renewal of their PRC licence, each read by its own procedure (the same ones the
-// start-up reminder counts with, here without a company), and the columns of the list's grid.
+// start-up reminder counts with, for the same company scope), and the columns of the list's grid.
 
 #include "database/Recordset.h"
 

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 #include "modPayTables.h"
+#include "platform/ui/DragTitleLabel.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -35,30 +35,6 @@ QPushButton* makeButton(const QString& caption, const QString& toolTip, const QS
     b->setDefault(false);
     return b;
 }
-
-// The title, which drags the window: it has no caption of its own.
-class DragTitle final : public QLabel {
-public:
-    DragTitle(const QString& text, QWidget* window, QWidget* parent) : QLabel(text, parent), window_(window) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* mouse) override
-    {
-        if (mouse->button() == Qt::LeftButton)
-            offset_ = mouse->globalPosition().toPoint() - window_->frameGeometry().topLeft();
-        QLabel::mousePressEvent(mouse);
-    }
-    void mouseMoveEvent(QMouseEvent* mouse) override
-    {
-        if (mouse->buttons() & Qt::LeftButton)
-            window_->move(mouse->globalPosition().toPoint() - offset_);
-        QLabel::mouseMoveEvent(mouse);
-    }
-
-private:
-    QWidget* window_;
-    QPoint offset_;
-};
 
 } // namespace
 
@@ -93,7 +69,8 @@ void PayTableWindow::buildControls()
     lblTitle1->setFont(titleFont);
     lblTitle1->setAlignment(Qt::AlignCenter);
     lblTitle1->setStyleSheet(QStringLiteral("color: grey; padding-left: 2px; padding-top: 2px;"));
-    lblTitle0 = new DragTitle(kind_.title, this, strip);
+    // The title drags the window: it has no title bar of its own.
+    lblTitle0 = new DragTitleLabel(kind_.title, this, strip);
     lblTitle0->setObjectName(QStringLiteral("lblTitle0"));
     lblTitle0->setFont(titleFont);
     lblTitle0->setAlignment(Qt::AlignCenter);

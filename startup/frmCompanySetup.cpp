@@ -9,6 +9,7 @@
 #include "modPersonnel.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowColours.h"
@@ -185,13 +186,9 @@ frmCompanySetup* frmCompanySetup::Open(QMdiArea* area)
         ShowMessage(QStringLiteral("The company profile could not be read.\n\n") + e.message(), MessageFlags::Critical, Title);
         return nullptr;
     }
-    QMdiSubWindow* sub = area->addSubWindow(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                        | Qt::WindowCloseButtonHint);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sub, &QMdiSubWindow::windowStateChanged, window, [window](Qt::WindowStates before, Qt::WindowStates now) {
-        if ((before ^ now) & Qt::WindowActive)
-            window->activationChanged(now & Qt::WindowActive);
-    });
+    QWidget* sub = MainWindowArea::Frame(
+        window, {MainWindowArea::FrameKind::Dialog, {}, [window](bool active) { window->activationChanged(active); }},
+        area);
     sub->show();
     // Its whole size, but never more than the main window's area: there the tabs scroll.
     const QSize frame = sub->size() - window->size();
@@ -326,9 +323,8 @@ void frmCompanySetup::fill()
         case Kind::Options:
             (clsCompanySetup::IsYes(value) ? optFileValue(item.index) : optFileValue(item.secondIndex))->setChecked(true);
             break;
-        case Kind::MultiLine:
-        case Kind::Year:
-            break;   // the profile has no such boxes
+        default:
+            break;   // the profile has no other boxes
         }
     }
     for (const FormCodeBox& code : codeBoxes) {
@@ -357,8 +353,7 @@ void frmCompanySetup::copyToRecord(clsCompanySetup& record) const
         case Kind::Options:
             record.setField(CompanyField(item.field), optFileValue(item.index)->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
             break;
-        case Kind::MultiLine:
-        case Kind::Year:
+        default:
             break;
         }
     }

@@ -1,9 +1,9 @@
 #include "frmTaxTable.h"
 
 #include "modPayTables.h"
+#include "platform/ui/MainWindowArea.h"
 
 #include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace {
 
@@ -23,10 +23,8 @@ frmTaxTable* frmTaxTable::ShowModeless(QMdiArea* area)
 {
     bool fresh = false;
     frmTaxTable& window = Windows::ShownOrFresh<frmTaxTable>(&fresh);
-    if (fresh && area) {
-        QMdiSubWindow* sub = area->addSubWindow(&window, Qt::SubWindow | Qt::FramelessWindowHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    if (fresh)
+        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Borderless}, area);
     Windows::bringForward(&window);
     return &window;
 }

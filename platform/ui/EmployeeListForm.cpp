@@ -332,8 +332,18 @@ void EmployeeListForm::LoadEmployee(const QString& empnum)
         hooks_.finish(empnum);
 }
 
+void EmployeeListForm::Move(int direction)
+{
+    if (MayLeave())
+        logic_.Move(direction);
+}
+
 void EmployeeListForm::ClickByKey(int index)
 {
+    if (!MayLeave())
+        return;
+    if (hooks_.beforePick)
+        hooks_.beforePick(index);
     logic_.ClickByKey(index);
 }
 
@@ -375,27 +385,16 @@ void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function
         return;
     }
     QMdiArea* area = MainWindowArea::Area();
-    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (area && !frame) {
-        frame = area->addSubWindow(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                               | Qt::WindowCloseButtonHint);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(frame, &QMdiSubWindow::windowStateChanged, &form,
-                         [&form](Qt::WindowStates before, Qt::WindowStates now) {
-                             if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
-                                 form.Activated();
-                         });
-        frame->adjustSize();
-        form.Place();
-    }
-    if (frame) {
-        frame->show();
-        window->show();
-        if (area)
-            area->setActiveSubWindow(frame);
-    } else {
-        window->show();
-    }
+    QWidget* frame = MainWindowArea::Frame(window, {MainWindowArea::FrameKind::Dialog,
+                                                    [&form](QWidget*, const QMdiArea&) { form.Place(); },
+                                                    [&form](bool active) {
+                                                        if (active)
+                                                            form.Activated();
+                                                    }});
+    frame->show();
+    window->show();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && area)
+        area->setActiveSubWindow(sub);
     window->raise();
     window->activateWindow();
 }

@@ -167,6 +167,12 @@ public:
         std::function<void()> activated;
         // Runs after the pointer was shown or hidden (controls of the window's own that go with it).
         std::function<void(bool visible)> pointerShown;
+        // Asked before a walk step and a key button's pick (and by the window before it
+        // closes, MayLeave): false keeps the window and its employee as they are (the
+        // window asked about its unsaved edits and was told to stay).
+        std::function<bool()> mayLeave;
+        // Runs before a key button's pick goes to the menu (the window hides itself first).
+        std::function<void(int index)> beforePick;
     };
 
     EmployeeListForm(const EmployeeListFormTable& table, EmployeeListProperties& properties, QWidget* window,
@@ -182,8 +188,12 @@ public:
     void Initialized_Form();
     void ShowPointer(bool visible) override;
     void LoadEmployee(const QString& empnum);
-    void Move(int direction) { logic_.Move(direction); }
+    // A walk step, after the mayLeave hook agreed.
+    void Move(int direction);
+    // Key button `index`'s pick, after the mayLeave hook agreed and beforePick ran.
     void ClickByKey(int index);
+    // The mayLeave hook's answer (true without one).
+    bool MayLeave() const { return !hooks_.mayLeave || hooks_.mayLeave(); }
     // Places the window's frame on its parent as the table says.
     void Place();
     // The window became the active window (a window of its own reports it itself; a child

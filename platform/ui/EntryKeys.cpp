@@ -28,6 +28,7 @@ struct ControlHooks {
     QHash<int, std::function<void()>> keys;               // onKey(), by key and modifiers
     QSet<int> claimed;                                     // window keys the control lets through (onWindowKey)
     std::function<void(const QString&)> typing;           // onTyping()
+    std::function<bool(const QString&)> accepts;          // filterTyping()
     std::function<void()> focusLeft;                      // onFocusLeft()
     std::function<void()> keyReleased;                    // onKeyReleased()
     std::function<void()> activated;                      // onActivated()
@@ -230,9 +231,12 @@ public:
         // A key the box's guards change comes again as the guarded key (TypedTextGuard): the
         // box's typing is told once, with what the box takes.
         const QString typed = key->text();
-        if (found->typing && !typed.isEmpty()
+        const bool types = !typed.isEmpty()
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            && TypedTextGuard::apply(typed, TypedTextGuard::of(static_cast<QWidget*>(watched))) == typed) {
+            && TypedTextGuard::apply(typed, TypedTextGuard::of(static_cast<QWidget*>(watched))) == typed;
+        if (types && found->accepts && !found->accepts(typed))
+            return true;
+        if (types && found->typing) {
             const std::function<void(const QString&)> typing = found->typing;
             typing(typed);
         }
@@ -364,6 +368,12 @@ void onKey(QWidget* control, int key, std::function<void()> action)
 void onWindowKey(QWidget* window, int key, std::function<void()> action)
 {
     onWindowKey(window, QKeyCombination::fromCombined(key), std::move(action));
+}
+
+void filterTyping(QWidget* box, std::function<bool(const QString& typed)> accepts)
+{
+    hooksOf(box).accepts = std::move(accepts);
+    watch(box);
 }
 
 void onTyping(QWidget* box, std::function<void(const QString& typed)> action)

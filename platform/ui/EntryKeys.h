@@ -57,6 +57,10 @@ void onWindowKey(QWidget* window, int key, std::function<void()> action);
 // included), before the box takes the key: the text as the box's typed-text guards make it
 // (TypedTextGuard). The key still goes into the box.
 void onTyping(QWidget* box, std::function<void(const QString& typed)> action);
+// Drops every key that would type into `box` a text that `accepts` refuses (the text as the
+// box's guards make it; Backspace types "\b"): a box that takes digits only. Keys that type
+// nothing (arrows, Delete) and keys with Ctrl or Alt are never dropped. An empty test drops none.
+void filterTyping(QWidget* box, std::function<bool(const QString& typed)> accepts);
 
 // Runs `action` when `box` has lost the focus to another control: the user left it (a
 // click, Tab, Enter, a move of the program's). Not when only its window stopped being the

@@ -28,6 +28,17 @@ void FlexGridModel::setCell(int row, int column, const QString& text)
     emit dataChanged(index(row, column), index(row, column));
 }
 
+void FlexGridModel::appendRow()
+{
+    const int row = int(rows_.size());
+    beginInsertRows({}, row, row);
+    QStringList blank;
+    for (qsizetype i = 0; i < header_.size(); ++i)
+        blank << QString();
+    rows_.append(blank);
+    endInsertRows();
+}
+
 void FlexGridModel::setHeaderText(int column, const QString& text)
 {
     if (column < 0 || column >= header_.size())
@@ -128,6 +139,19 @@ void FlexGrid::setRow(int row)
     const int column = qMax(0, currentIndex().column());
     setCurrentIndex(model_->index(row - 1, column));
     selectRow(row - 1);
+}
+
+int FlexGrid::Col() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : -1;
+}
+
+void FlexGrid::setCurrentCell(int row, int column)
+{
+    if (row < 1 || row >= Rows() || column < 0 || column >= Cols())
+        return;
+    setCurrentIndex(model_->index(row - 1, column));
 }
 
 long long FlexGrid::ColWidth(int column) const

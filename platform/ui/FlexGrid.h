@@ -20,6 +20,8 @@ public:
     const QStringList& header() const { return header_; }
     QString cell(int row, int column) const { return rows_.value(row).value(column); }
     void setCell(int row, int column, const QString& text);
+    // Adds an empty row after the last.
+    void appendRow();
     void setHeaderText(int column, const QString& text);
     // Keeps the first `count` columns, or adds blank ones up to it; the rows stay.
     void setColumnCount(int count);
@@ -55,6 +57,12 @@ public:
     int Row() const;
     // Makes a data row current and selects it whole.
     void setRow(int row);
+    // The current column, -1 when there is no current cell.
+    int Col() const;
+    // Makes one cell current (a data row and a column), as a click on it does.
+    void setCurrentCell(int row, int column);
+    // Adds an empty data row after the last.
+    void addRow() { model_->appendRow(); }
 
     // Column widths in twips, as layouts give them; 0 hides the column.
     long long ColWidth(int column) const;

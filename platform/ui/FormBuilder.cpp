@@ -1,6 +1,7 @@
 #include "FormBuilder.h"
 
 #include "DateBox.h"
+#include "EntryKeys.h"
 #include "FocusColours.h"
 #include "WindowColours.h"
 
@@ -98,12 +99,60 @@ QFormLayout* FormBuilder::rowsFor(const FormControl& control)
     return rows;
 }
 
-QWidget* FormBuilder::withCodeParts(QLineEdit* box, const FormCodeBox& code)
+QWidget* FormBuilder::inLine(QWidget* box, int index)
 {
     auto* line = new QWidget;
     line->setObjectName(box->objectName() + QStringLiteral("_line"));
     auto* h = new QHBoxLayout(line);
     h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    h->addWidget(box, 1);
+    for (QWidget* extra : extras_.value(index))
+        h->addWidget(extra);
+    lines_.insert(index, h);
+    return line;
+}
+
+QLineEdit* FormBuilder::makeTextBox(const FormControl& control)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(names_.of(names_.text, control.index));
+    text_.insert(control.index, box);
+    switch (control.kind) {
+    case FormKind::Amount:
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        EntryKeys::filterTyping(box, [](const QString& typed) {
+            for (const QChar c : typed)
+                if (!c.isDigit() && !QStringLiteral(".,-\b").contains(c))
+                    return false;
+            return true;
+        });
+        break;
+    case FormKind::Computed:
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        break;
+    case FormKind::Time:
+        box->setMaxLength(5);
+        EntryKeys::filterTyping(box, [](const QString& typed) {
+            for (const QChar c : typed)
+                if (!c.isDigit() && c != QLatin1Char(':') && c != QLatin1Char('\b'))
+                    return false;
+            return true;
+        });
+        break;
+    default:
+        TypedTextGuard::set(box, textGuards_);
+        break;
+    }
+    return box;
+}
+
+QWidget* FormBuilder::withCodeParts(QLineEdit* box, const FormCodeBox& code)
+{
+    QWidget* line = inLine(box, code.box);
+    auto* h = lines_.value(code.box);
     auto* button = new QPushButton(QStringLiteral("..."), line);
     button->setObjectName(names_.of(names_.listButton, code.button));
     button->setFixedWidth(24);
@@ -112,7 +161,6 @@ QWidget* FormBuilder::withCodeParts(QLineEdit* box, const FormCodeBox& code)
     label->setObjectName(names_.of(names_.description, code.label));
     label->setStyleSheet(WindowColours::descriptionStyle());
     label->setMinimumWidth(120);
-    h->addWidget(box, 1);
     h->addWidget(button);
     h->addWidget(label, 2);
     listButton_.insert(code.button, button);
@@ -139,31 +187,64 @@ void FormBuilder::build(std::span<const FormControl> controls, std::span<const F
 {
     for (const FormCodeBox& code : codeBoxes)
         codeBoxes_ << code;
+    for (const FormControl& control : controls)
+        if (control.beside >= 0)
+            joined_.insert(control.beside);
+    const auto makeDate = [this](int index) {
+        auto* box = new DateBox;
+        box->setObjectName(names_.of(names_.date, index));
+        date_.insert(index, box);
+        return box;
+    };
     for (const FormControl& control : controls) {
         QFormLayout* rows = rowsFor(control);
         const QString caption = QString::fromLatin1(control.caption);
         switch (control.kind) {
         case FormKind::Text:
+        case FormKind::Amount:
+        case FormKind::Computed:
+        case FormKind::Time:
         case FormKind::Year:
-        case FormKind::Date: {
+        case FormKind::Date:
+        case FormKind::DateRange: {
             QLineEdit* box = nullptr;
             QWidget* field = nullptr;
-            if (control.kind == FormKind::Date) {
-                box = new DateBox;
-                box->setObjectName(names_.of(names_.date, control.index));
-                date_.insert(control.index, static_cast<DateBox*>(box));
+            if (control.kind == FormKind::Date || control.kind == FormKind::DateRange) {
+                box = makeDate(control.index);
             } else if (control.kind == FormKind::Year) {
                 box = new QLineEdit;
                 box->setObjectName(names_.of(names_.date, control.index));
                 box->setInputMask(QStringLiteral("0000"));
                 year_.insert(control.index, box);
             } else {
-                box = new QLineEdit;
-                box->setObjectName(names_.of(names_.text, control.index));
-                TypedTextGuard::set(box, textGuards_);
-                text_.insert(control.index, box);
+                box = makeTextBox(control);
                 if (const FormCodeBox* code = codeBoxOfBox(control.index))
                     field = withCodeParts(box, *code);
+                else if (extras_.contains(control.index) || joined_.contains(control.index))
+                    field = inLine(box, control.index);
+            }
+            if (control.kind == FormKind::DateRange) {
+                // The second date after its caption, in the same row.
+                field = inLine(box, -1 - control.index);
+                DateBox* second = makeDate(control.secondIndex);
+                auto* to = captionLabel(QString::fromLatin1(control.secondCaption), second);
+                to->setMinimumWidth(0);
+                lines_.value(-1 - control.index)->addWidget(to);
+                lines_.value(-1 - control.index)->addWidget(second, 1);
+                FocusColours::attach(second);
+                second->setAccessibleName(QString::fromLatin1(control.secondCaption).trimmed());
+                captions_.insert(second, QString::fromLatin1(control.secondCaption).trimmed());
+            }
+            if (QHBoxLayout* line = control.beside >= 0 ? lines_.value(control.beside) : nullptr) {
+                // In the row of the box it joins, after its own caption.
+                box->setAccessibleName(caption.trimmed());
+                FocusColours::attach(box);
+                captions_.insert(box, caption.trimmed());
+                auto* label = captionLabel(caption, box);
+                label->setMinimumWidth(0);
+                line->addWidget(label);
+                line->addWidget(field ? field : box, 1);
+                break;
             }
             addBoxRow(rows, control, box, field ? field : box);
             break;
@@ -241,7 +322,12 @@ QList<QWidget*> FormBuilder::controls(const FormControl& control) const
 {
     switch (control.kind) {
     case FormKind::Text:
+    case FormKind::Amount:
+    case FormKind::Computed:
+    case FormKind::Time:
         return {text(control.index)};
+    case FormKind::DateRange:
+        return {date(control.index), date(control.secondIndex)};
     case FormKind::MultiLine:
         return {multiLine(control.index)};
     case FormKind::Year:

@@ -47,8 +47,12 @@ class QVBoxLayout;
 class QWidget;
 
 // Text: one line; MultiLine: a text box of a few lines (in the text array); Year: four
-// digits or nothing ("####", in the date array); Date: a DateBox.
-enum class FormKind { Text, MultiLine, Year, Date, Check, Options };
+// digits or nothing ("####", in the date array); Date: a DateBox; DateRange: two date boxes
+// on one row, the second (secondIndex) after its own caption (secondCaption); Amount: a
+// right-aligned box that takes digits, the point, commas and the sign (in the text array);
+// Computed: a right-aligned box the user cannot reach, which the window fills (text array);
+// Time: "HH:MM", digits and the colon (text array).
+enum class FormKind { Text, MultiLine, Year, Date, Check, Options, Amount, Computed, Time, DateRange };
 
 struct FormControl {
     static constexpr int NoTab = -1;   // the rows above the tab control
@@ -59,8 +63,11 @@ struct FormControl {
     const char* frame;         // the frame's caption; "" for none
     const char* caption;
     int field;                 // the record's field (the window's own enumeration)
-    int secondIndex = -1;      // the second option of a pair
+    int secondIndex = -1;      // the second option of a pair, the second date of a range
     const char* secondCaption = "";
+    // A box that stands in the row of the text-array box `beside` (built before it), after its
+    // own caption, instead of a row of its own: a step beside a grade, a page beside a number.
+    int beside = -1;
 };
 
 // A text box that holds a code: its list button and description label, by their indexes.
@@ -102,6 +109,10 @@ public:
     void setBoxFont(const QFont& font) { boxFont_ = font; }
     void setTextGuards(int guards) { textGuards_ = guards; }
 
+    // Widgets of the window's own that stand beside a text-array box, in its row (a list
+    // button, a second label); before build().
+    void setExtras(int textIndex, const QList<QWidget*>& extras) { extras_.insert(textIndex, extras); }
+
     // Makes the controls of the table, in its order.
     void build(std::span<const FormControl> controls, std::span<const FormCodeBox> codeBoxes = {});
     // Ends every page with a stretch, so the rows keep to the top.
@@ -135,6 +146,9 @@ public:
 private:
     QFormLayout* rowsFor(const FormControl& control);
     QWidget* withCodeParts(QLineEdit* box, const FormCodeBox& code);
+    // The box in a line of its own with room beside it (the extras, boxes that join its row).
+    QWidget* inLine(QWidget* box, int index);
+    QLineEdit* makeTextBox(const FormControl& control);
     // A box's row: its caption label at the left, `field` (the box, or the box with its code parts).
     void addBoxRow(QFormLayout* rows, const FormControl& control, QWidget* box, QWidget* field);
 
@@ -163,4 +177,7 @@ private:
     QMap<int, QPushButton*> listButton_;
     QMap<int, QLabel*> description_;
     QHash<const QWidget*, QString> captions_;
+    QMap<int, QList<QWidget*>> extras_;
+    QSet<int> joined_;                  // text-array boxes that others join
+    QMap<int, class QHBoxLayout*> lines_;
 };

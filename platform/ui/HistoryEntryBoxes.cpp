@@ -60,6 +60,7 @@ FormArrayNames arrayNames(const QVector<HistoryField>& fields)
         case FormKind::Year: slot = &names.date; break;
         case FormKind::Check: slot = &names.check; break;
         case FormKind::Options: slot = &names.option; break;
+        default: slot = &names.text; break;   // no history field is of the other kinds
         }
         *slot = array;
     }
@@ -141,6 +142,8 @@ HistoryEntryBoxes::HistoryEntryBoxes(const QVector<HistoryField>& fields, QWidge
             secondOption_.insert(i, second);
             break;
         }
+        default:
+            break;   // no history field is of the other kinds
         }
     }
 }

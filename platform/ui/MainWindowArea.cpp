@@ -1,6 +1,7 @@
 #include "MainWindowArea.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,6 +26,30 @@ QWidget* Window()
 QMdiArea* Area()
 {
     return area.data();
+}
+
+QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* in)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return frame;
+    if (!in)
+        return window;
+    const Qt::WindowFlags flags = framing.kind == FrameKind::Dialog
+        ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        : Qt::SubWindow | Qt::FramelessWindowHint;
+    QMdiSubWindow* frame = in->addSubWindow(window, flags);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    if (framing.activation)
+        QObject::connect(frame, &QMdiSubWindow::windowStateChanged, window,
+                         [activation = framing.activation](Qt::WindowStates before, Qt::WindowStates now) {
+                             if ((before ^ now) & Qt::WindowActive)
+                                 activation(now.testFlag(Qt::WindowActive));
+                         });
+    if (framing.place) {
+        frame->adjustSize();
+        framing.place(frame, *in);
+    }
+    return frame;
 }
 
 } // namespace MainWindowArea

@@ -4,6 +4,8 @@
 // when it is made (and withdraws when it goes); until then both are null and a window
 // opens on its own.
 
+#include <functional>
+
 class QMdiArea;
 class QWidget;
 
@@ -14,5 +16,22 @@ void Set(QWidget* mainWindow, QMdiArea* area);
 QWidget* Window();
 // Its multiple-document area, or nullptr.
 QMdiArea* Area();
+
+// How a window sits inside the main window's area.
+enum class FrameKind {
+    Dialog,       // a fixed border with a title and a close box, no minimise or maximise box
+    Borderless,   // no frame of its own to see: the window draws its title itself
+};
+struct Framing {
+    FrameKind kind = FrameKind::Dialog;
+    // Places the new frame, sized to the window, in the area (none: where the area puts it).
+    std::function<void(QWidget* frame, const QMdiArea& area)> place{};
+    // Hears the frame become the active window of the area (true) and stop being it (false).
+    std::function<void(bool active)> activation{};
+};
+// Frames `window` inside `area` (the main window's by default) the first time, and gives the
+// frame; a window already framed keeps its frame, untouched. The frame goes with its window.
+// Without an area the window stands on its own and is its own frame.
+QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* area = Area());
 
 } // namespace MainWindowArea

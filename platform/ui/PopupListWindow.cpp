@@ -147,9 +147,16 @@ int PopupListWindow::currentRow() const
 
 void PopupListWindow::openEntry(int mode, std::optional<long> actionMade)
 {
-    const std::optional<EntryOpening> opening = logic_.opening(mode, currentRow(), shownEmpnum_);
-    if (opening && openEntry_)
-        openEntry_(*opening, actionMade);
+    std::optional<EntryOpening> opening = logic_.opening(mode, currentRow(), shownEmpnum_);
+    if (!opening || !openEntry_)
+        return;
+    if (mode == 0 && hooks_.beforeAdd) {
+        const std::optional<QHash<QString, QString>> picked = hooks_.beforeAdd();
+        if (!picked)
+            return;
+        opening->properties.insert(*picked);
+    }
+    openEntry_(*opening, actionMade);
 }
 
 void PopupListWindow::EditCurrentRow()
@@ -182,6 +189,12 @@ void PopupListWindow::RunPopupItem(const QString& key)
         const int row = currentRow();
         if (!logic_.hasRow(row))
             return;
+        if (hooks_.deleteRow) {
+            if (const std::optional<EntryOpening> opening = logic_.opening(1, row, shownEmpnum_))
+                hooks_.deleteRow(*opening);
+            Refill();
+            return;
+        }
         if (ShowMessage(table_.deleteQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
             return;
         try {

@@ -27,6 +27,17 @@ public:
     PopupListWindow(const EmployeeListFormTable& form, EmployeeListProperties& properties, const PopupListTable& table,
                     Database& db, OpenEntry openEntry, QWidget* parent = nullptr);
 
+    // What a list may do instead of the plain Add and Delete.
+    struct Hooks {
+        // Add first asks for this (a code picked from a list): nothing, and Add stops with
+        // nothing opened; else its properties join the new entry's.
+        std::function<std::optional<QHash<QString, QString>>()> beforeAdd{};
+        // Delete hands the current row to this (a window of its own that deletes) instead of
+        // deleting it here, without the question; the list is read again afterwards.
+        std::function<void(const EntryOpening& row)> deleteRow{};
+    };
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
     EmployeeListForm& listForm() { return *form_; }
     PopupListLogic& logic() { return logic_; }
     FlexGrid* grid() const { return mshList; }
@@ -54,6 +65,7 @@ private:
     const PopupListTable& table_;
     PopupListLogic logic_;
     OpenEntry openEntry_;
+    Hooks hooks_;
     EmployeeListForm* form_ = nullptr;
     QGroupBox* fmeList = nullptr;
     FlexGrid* mshList = nullptr;

@@ -40,6 +40,8 @@ inline const QColor NoticeText(160, 0, 0);
 inline const QColor PleaseWaitBackground(125, 173, 225);
 // The drawn arrow icons (show and hide details).
 inline const QColor IconArrow(0, 0, 128);
+// The text box laid over a grid cell that is being edited (GridCellEditor).
+inline const QColor CellEditorBackground(164, 191, 242);
 // The main window's area behind its windows.
 inline const QColor MainAreaBackground(27, 80, 143);
 
@@ -67,6 +69,10 @@ inline QString profileFrameStyle() { return QStringLiteral("QGroupBox { color: %
 inline QString profileBoxStyle()
 {
     return QStringLiteral("QLineEdit { background-color: %1; color: %2; }").arg(rgb(EntryBackground), rgb(ProfileBoxText));
+}
+inline QString cellEditorStyle(const QColor& background)
+{
+    return QStringLiteral("QLineEdit { background-color: %1; border: none; }").arg(rgb(background));
 }
 inline QString keyLabelStyle() { return QStringLiteral("QLabel { color: %1; }").arg(rgb(KeyLabelText)); }
 inline QString numberBoxStyle()

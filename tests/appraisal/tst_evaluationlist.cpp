@@ -22,11 +22,11 @@ namespace {
 const QDate today = QDate::currentDate();
 
 void addEmployee(Database& db, const QString& empnum, const QDate& prcExpiry, const QDate& contractEnd,
-                 const QDate& probation)
+                 const QDate& probation, const QString& company = QStringLiteral("A"))
 {
     db.run(Statement("EmployeeNameSave").text(empnum).text("LAST" + empnum).text("FIRST").text("").text("ER"));
     db.run(Statement("EmployeeDueDatesSave").text(empnum).date(prcExpiry).date(contractEnd).date(probation)
-               .date({}).date({}).text("A"));
+               .date({}).date({}).text(company));
 }
 
 // Opens the window as the main window's openers do: category, caption, show.
@@ -76,9 +76,11 @@ private slots:
         addEmployee(t.db(), "000001", today.addYears(-1), {}, {});
         addEmployee(t.db(), "000002", today.addDays(30), today.addDays(7), today.addMonths(-7));
         addEmployee(t.db(), "000003", {}, today, {});
-        // Several companies: the window still asks for every company's employees.
+        addEmployee(t.db(), "000004", today, today, today.addMonths(-7), "B");   // due in every list, elsewhere
+        // Several companies: the window reads the selected company's employees, as the
+        // start-up reminder counts them.
         objPayrollSetup().setIsMultipleCompany(QStringLiteral("1"));
-        SelectedCompanyCode = QStringLiteral("B");
+        SelectedCompanyCode = QStringLiteral("A");
         const QStringList& ran = t.recordStatements();
 
         frmEvaluationList& w = open(category, QStringLiteral("A CAPTION"));
@@ -100,9 +102,9 @@ private slots:
         if (rows > 0)
             QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("Empnum"));
         if (EvaluationList::ListFor(category)) {
-            // The list's own statement, without the company.
+            // The list's own statement, with the selected company.
             QCOMPARE(ran.size(), 1);
-            QVERIFY2(!ran.first().contains(QLatin1Char('\'')), qPrintable(ran.first()));
+            QVERIFY2(ran.first().endsWith(QStringLiteral(" 'A'")), qPrintable(ran.first()));
         } else {
             QVERIFY(ran.isEmpty());
         }

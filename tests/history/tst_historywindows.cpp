@@ -245,6 +245,33 @@ private slots:
         QVERIFY(entry->close());
     }
 
+    // A list whose Add first picks a code (nothing picked: nothing opens) and whose Delete
+    // hands the row to a window of its own instead of asking and deleting here.
+    void popupHooksPickBeforeAddAndDeleteThroughAWindow()
+    {
+        run("sp_SaveEmployeeTraining",
+            {"000101", "01/05/2024", "01/06/2024", "T1", "0", "0", "0", "V1", "C1", "8", "", "", "", "1"});
+        frmTraining& list = openFor<frmTraining>("0", "000101");
+        QCOMPARE(list.logic().rows().rowCount(), 1);
+        std::optional<QHash<QString, QString>> pick;
+        QList<QStringList> deleted;
+        list.setHooks({[&] { return pick; }, [&](const EntryOpening& row) { deleted << row.originalKey; }});
+        list.RunPopupItem("keyAdd");
+        QVERIFY(!Windows::IsLoaded<frmTrainingFile>());
+        pick = QHash<QString, QString>{{"TrainingTitle", "FIRST AID"}};   // the property holds the description
+        list.RunPopupItem("keyAdd");
+        frmTrainingFile* entry = Windows::IfLoaded<frmTrainingFile>();
+        QVERIFY(entry);
+        QCOMPARE(text(entry, "txtFileValue(1)"), QStringLiteral("T1"));
+        Windows::Unload<frmTrainingFile>();
+
+        list.grid()->setRow(1);
+        list.RunPopupItem("keyDelete");   // no question: the hook's window asks its own
+        QCOMPARE(deleted.size(), 1);
+        QVERIFY(!deleted[0].isEmpty());
+        QCOMPARE(list.logic().rows().rowCount(), 1);
+    }
+
     // A failed check leaves both save buttons enabled and the focus on the refused box, so
     // Close still asks.
     void trainingEntryRefusalsKeepTheEntry()

@@ -65,9 +65,16 @@ public:
     {
         EmployeeListForm::Hooks h;
         h.fillGrid = [this](const QString& e) { grids << e; };
+        h.mayLeave = [this] {
+            events << QStringLiteral("may leave?");
+            return mayLeave;
+        };
+        h.beforePick = [this](int index) { events << QStringLiteral("before pick %1").arg(index); };
         return h;
     }
     QStringList grids;
+    QStringList events;
+    bool mayLeave = true;
     EmployeeListForm form;
 };
 
@@ -275,6 +282,31 @@ private slots:
         frmSampleList& again = Windows::Default<frmSampleList>();
         QCOMPARE(again.form.txtFileValue[0]->text(), QStringLiteral("000777"));
         QVERIFY(again.form.fmePointer[2]->isHidden());
+        Windows::Unload<frmSampleList>();
+    }
+
+    // A window that may not be left (unsaved edits kept) neither steps nor picks; one that may
+    // hears the pick before the menu runs it.
+    void mayLeaveAndBeforePickGuardTheWalkAndThePick()
+    {
+        Windows::PropertiesOf<frmSampleList>() = {QStringLiteral("D3"), QStringLiteral("1")};
+        frmSampleList& window = Windows::Default<frmSampleList>();
+        QStringList ran;
+        SetMenuKeyRunner([&](const QString& key) { ran << key; window.events << key; });
+        window.mayLeave = false;
+        window.form.cmdPosition[0]->click();
+        window.form.cmdDepartment[1]->click();
+        QCOMPARE(window.form.txtFileValue[0]->text(), QStringLiteral("D3-E1"));
+        QVERIFY(ran.isEmpty());
+        QCOMPARE(window.events, (QStringList{"may leave?", "may leave?"}));
+
+        window.events.clear();
+        window.mayLeave = true;
+        window.form.cmdPosition[0]->click();
+        window.form.cmdDepartment[1]->click();
+        SetMenuKeyRunner({});
+        QCOMPARE(window.form.txtFileValue[0]->text(), QStringLiteral("D3-E2"));
+        QCOMPARE(window.events, (QStringList{"may leave?", "may leave?", "before pick 1", "keyEmployeesMedicalRecordDepartment"}));
         Windows::Unload<frmSampleList>();
     }
 

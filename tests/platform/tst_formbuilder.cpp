@@ -159,6 +159,41 @@ private slots:
         QCOMPARE(form.year(0)->text(), QStringLiteral("2024"));
         QVERIFY(changes > 2);
     }
+
+    // The kinds of amounts and times: what typing may put into them, the locked computed box;
+    // a date range on one row; a box that joins another's row, and extras beside a box.
+    void amountsTimesRangesAndRowsBesideEachOther()
+    {
+        QWidget w;
+        auto* rows = new QFormLayout(&w);
+        FormBuilder form(&w);
+        form.setRows(FormControl::NoTab, "", rows);
+        auto* extra = new QPushButton("...");
+        form.setExtras(1, {extra});
+        const FormControl controls[] = {
+            {FormKind::Amount, 1, FormControl::NoTab, "", "Rate ", 0},
+            {FormKind::Computed, 2, FormControl::NoTab, "", "Annual ", 1},
+            {FormKind::Time, 3, FormControl::NoTab, "", "Start ", 2},
+            {FormKind::DateRange, 0, FormControl::NoTab, "", "Period ", 3, 1, "to"},
+            {FormKind::Text, 4, FormControl::NoTab, "", "Step ", 4, -1, "", 1},
+        };
+        form.build(controls);
+        QCOMPARE(rows->rowCount(), 4);   // the step stands in the rate's row
+        QLayoutItem* rateRow = rows->itemAt(0, QFormLayout::FieldRole);
+        QVERIFY(rateRow->widget()->isAncestorOf(form.text(4)));
+        QVERIFY(rateRow->widget()->isAncestorOf(extra));
+        QCOMPARE(form.captionOf(form.text(4)), QStringLiteral("Step"));
+        QVERIFY(rows->itemAt(3, QFormLayout::FieldRole)->widget()->isAncestorOf(form.date(1)));
+        QCOMPARE(form.controls(controls[3]), (QList<QWidget*>{form.date(0), form.date(1)}));
+
+        QTest::keyClicks(form.text(1), "1,2a5.x5-");
+        QCOMPARE(form.text(1)->text(), QStringLiteral("1,25.5-"));
+        QTest::keyClicks(form.text(3), "08h:30:15");
+        QCOMPARE(form.text(3)->text(), QStringLiteral("08:30"));
+        QVERIFY(form.text(2)->isReadOnly());
+        QCOMPARE(form.text(2)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(form.text(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
 };
 
 QTEST_MAIN(tst_formbuilder)

@@ -1,0 +1,192 @@
+#include "GridCellEditor.h"
+
+#include "EntryKeys.h"
+#include "FlexGrid.h"
+#include "Twips.h"
+#include "WindowColours.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+GridCellEditor::GridCellEditor(FlexGrid* grid, GridCellEditorTable table)
+    : QObject(grid), grid_(grid), table_(std::move(table)), box_(new QLineEdit(grid->viewport()))
+{
+    box_->setObjectName(table_.name);
+    box_->setFrame(false);
+    box_->setStyleSheet(WindowColours::cellEditorStyle(
+        table_.background.isValid() ? table_.background : WindowColours::CellEditorBackground));
+    box_->hide();
+    // The current cell is shown as a cell, not a row.
+    grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+
+    EntryKeys::onKey(box_, Qt::Key_Return, [this] { enter(); });
+    for (const auto& [arrow, key] : {std::pair{int(GridCellEditorTable::Up), Qt::Key_Up},
+                                     std::pair{int(GridCellEditorTable::Down), Qt::Key_Down},
+                                     std::pair{int(GridCellEditorTable::Left), Qt::Key_Left},
+                                     std::pair{int(GridCellEditorTable::Right), Qt::Key_Right}}) {
+        if (table_.arrows & arrow)
+            EntryKeys::onKey(box_, key, [this, arrow] { moveBy(arrow); });
+        else if (key == Qt::Key_Up || key == Qt::Key_Down)
+            EntryKeys::onKey(box_, key, {});   // not the window's field moves: the box stays
+    }
+    EntryKeys::filterTyping(box_, [this](const QString& typed) {
+        const GridCellColumn* c = columnOf(column_);
+        return !c || !c->accepts || c->accepts(typed);
+    });
+
+    connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        open(index.row() + 1, index.column());
+    });
+    for (QScrollBar* bar : {grid_->verticalScrollBar(), grid_->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!moving_)
+                hide();
+        });
+    if (table_.followGrid) {
+        connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+            if (!moving_)
+                openCurrent();
+        });
+        EntryKeys::onTyping(grid_, [this](const QString&) { openCurrent(); });
+    }
+}
+
+const GridCellColumn* GridCellEditor::columnOf(int column) const
+{
+    for (const GridCellColumn& c : table_.columns)
+        if (c.column == column)
+            return &c;
+    return nullptr;
+}
+
+bool GridCellEditor::isOpen() const
+{
+    return !box_->isHidden();
+}
+
+void GridCellEditor::openCurrent()
+{
+    open(grid_->Row(), grid_->Col());
+}
+
+void GridCellEditor::open(int row, int column)
+{
+    if (row < 1 || row >= grid_->Rows() || column < 0 || column >= grid_->Cols()) {
+        hide();
+        return;
+    }
+    moving_ = true;
+    grid_->setCurrentCell(row, column);
+    grid_->scrollTo(grid_->gridModel()->index(row - 1, column));
+    moving_ = false;
+    const GridCellColumn* c = columnOf(column);
+    if (!c) {
+        hide();
+        return;
+    }
+    row_ = row;
+    column_ = column;
+    TypedTextGuard::set(box_, c->guards);
+    box_->setAlignment(c->alignment);
+    box_->setText(grid_->TextMatrix(row, column));
+    place();
+    box_->show();
+    box_->raise();
+    box_->selectAll();
+    box_->setFocus();
+}
+
+void GridCellEditor::place()
+{
+    QRect cell = grid_->visualRect(grid_->gridModel()->index(row_ - 1, column_));
+    cell.translate(Twips::toPixels(table_.insetLeft), Twips::toPixels(table_.insetTop));
+    cell.setWidth(cell.width() - Twips::toPixels(table_.narrower));
+    cell.setHeight(cell.height() - Twips::toPixels(table_.lower));
+    box_->setGeometry(cell);
+}
+
+void GridCellEditor::hide()
+{
+    if (box_->isHidden())
+        return;
+    const bool hadFocus = box_->hasFocus();
+    box_->hide();
+    if (hadFocus)
+        grid_->setFocus();   // the keyboard stays on the grid
+}
+
+void GridCellEditor::enter()
+{
+    const GridCellColumn* c = columnOf(column_);
+    if (!isOpen() || !c || table_.columns.isEmpty())
+        return;
+    const int row = row_;
+    const int column = column_;
+    QString text = box_->text();
+    const GridCellEnter step = c->onEnter ? c->onEnter(row, text) : GridCellEnter::Write;
+    if (step == GridCellEnter::Stay)
+        return;
+    if (step == GridCellEnter::Write)
+        grid_->setTextMatrix(row, column, c->format ? c->format(text) : text);
+
+    const qsizetype place = c - table_.columns.constData();
+    if (place + 1 < table_.columns.size()) {
+        open(row, table_.columns[place + 1].column);
+        return;
+    }
+    const int first = table_.columns.first().column;
+    if (row + 1 < grid_->Rows()) {
+        open(row + 1, first);
+        return;
+    }
+    if (table_.pastLastRow == GridCellEditorTable::PastLastRow::FirstRow) {
+        open(1, first);
+        return;
+    }
+    if (table_.mayAddRow && !table_.mayAddRow(row)) {
+        hide();
+        return;
+    }
+    grid_->addRow();
+    open(row + 1, first);
+}
+
+void GridCellEditor::moveBy(int arrow)
+{
+    const int last = grid_->Rows() - 1;
+    int row = row_;
+    int column = column_;
+    switch (arrow) {
+    case GridCellEditorTable::Up:
+        row = row > 1 ? row - 1 : last;
+        break;
+    case GridCellEditorTable::Down:
+        row = row < last ? row + 1 : 1;
+        break;
+    case GridCellEditorTable::Right:
+        if (++column >= grid_->Cols()) {
+            column = 0;
+            row = row < last ? row + 1 : 1;
+        }
+        break;
+    case GridCellEditorTable::Left:
+        if (--column < 0) {
+            column = grid_->Cols() - 1;
+            row = row > 1 ? row - 1 : last;
+        }
+        break;
+    default:
+        return;
+    }
+    open(row, column);
+}
+
+bool GridCellEditor::digitsOnly(const QString& typed)
+{
+    if (typed == QStringLiteral("\b"))
+        return true;
+    for (const QChar ch : typed)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return !typed.isEmpty();
+}

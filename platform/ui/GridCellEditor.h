@@ -1,0 +1,104 @@
+#pragma once
+// The text box laid over one cell of a list grid, for the windows that edit a grid in place
+// (the calendar status, the departmental rates, the position levels and item counts, the
+// appraisal grids). A window gives a table: the columns that may be edited, in the order
+// Enter walks them, each with what typing may put into it and what the cell takes when
+// Enter ends the edit; what happens past the last row; which arrow keys move the editor.
+//
+// - A click on a cell of an editable column opens the editor there (the cell's text, all of
+//   it selected, the focus in the box); a click elsewhere hides it. Scrolling the grid hides
+//   it. Hiding never writes what was typed: only Enter does.
+// - Enter: the column's own step runs first (a lookup, a pick list); then the cell takes the
+//   editor's text, formatted as the column says, and the editor moves on: the next editable
+//   column of the row; after the last one, the first editable column of the next row; past
+//   the last row, a new row or the first row, as the table says.
+// - The arrows the table names move the editor from cell to cell, going round at the edges;
+//   they never write what was typed. On a column that is not editable the editor hides.
+
+#include "TypedTextGuard.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class FlexGrid;
+class QLineEdit;
+
+// What Enter in a column does with the editor's text, as the column's own step decides.
+enum class GridCellEnter {
+    Write,   // the cell takes the text (as the step may have changed it), the editor moves on
+    Keep,    // the cell keeps what it holds (the step wrote the row itself, or refused), the editor moves on
+    Stay,    // nothing more: the editor stays on the cell with its text
+};
+
+struct GridCellColumn {
+    int column = 0;
+    // The typed-text guards of the editor in this column (TypedTextGuard).
+    int guards = TypedTextGuard::None;
+    // The typed keys the column takes (the key's text, "\b" for Backspace); empty: every key.
+    std::function<bool(const QString& typed)> accepts{};
+    // Enter's own step, before the cell is written: it may change the text; empty: Write.
+    std::function<GridCellEnter(int row, QString& text)> onEnter{};
+    // What the cell takes from the editor's text; empty: the text as it stands.
+    std::function<QString(const QString& text)> format{};
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+struct GridCellEditorTable {
+    // The editable columns, in the order Enter walks a row.
+    QVector<GridCellColumn> columns{};
+    // Past the last editable column of the last row.
+    enum class PastLastRow { AddRow, FirstRow };
+    PastLastRow pastLastRow = PastLastRow::AddRow;
+    // Asked with the last row before a row is added after it; false: no row, the editor hides.
+    std::function<bool(int lastRow)> mayAddRow{};
+    // The arrow keys that move the editor (the others keep their use in the box).
+    enum Arrow { NoArrows = 0, Up = 1, Down = 2, Left = 4, Right = 8, UpDown = Up | Down, AllArrows = 15 };
+    int arrows = NoArrows;
+    // The editor also opens when the grid's current cell changes or a key is typed on the grid.
+    bool followGrid = false;
+    // The box: name, background, and its place against the cell in twips (added to the cell's
+    // left and top, taken from its width and height).
+    QString name = QStringLiteral("txtEntry");
+    QColor background{};   // none: WindowColours::CellEditorBackground
+    int insetLeft = 0, insetTop = 0, narrower = 0, lower = 0;
+};
+
+class GridCellEditor final : public QObject {
+    Q_OBJECT
+public:
+    GridCellEditor(FlexGrid* grid, GridCellEditorTable table);
+
+    QLineEdit* box() const { return box_; }
+    FlexGrid* grid() const { return grid_; }
+
+    // Opens the editor on a data row's cell (1-based rows, as the grid counts them) and makes
+    // that cell the grid's current one; a column that is not editable hides it instead.
+    void open(int row, int column);
+    // Hides the editor; what it held is dropped.
+    void hide();
+    bool isOpen() const;
+    // The cell the editor is on (0 and -1 when hidden).
+    int row() const { return isOpen() ? row_ : 0; }
+    int column() const { return isOpen() ? column_ : -1; }
+    // Enter in the editor, as the key does.
+    void enter();
+
+    // The typed keys of a number column: digits and Backspace.
+    static bool digitsOnly(const QString& typed);
+
+private:
+    const GridCellColumn* columnOf(int column) const;
+    void place();
+    void moveBy(int arrow);
+    void openCurrent();
+
+    FlexGrid* grid_;
+    GridCellEditorTable table_;
+    QLineEdit* box_;
+    int row_ = 0;
+    int column_ = -1;
+    bool moving_ = false;   // the editor itself is changing the grid's current cell or scrolling it
+};

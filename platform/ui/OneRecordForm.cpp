@@ -1,0 +1,146 @@
+#include "OneRecordForm.h"
+
+#include "EntryKeys.h"
+#include "RecordBoxes.h"
+#include "ShowMessage.h"
+#include "WindowRegistry.h"
+#include "database/Database.h"
+#include "database/DatabaseError.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+OneRecordFormLogic::OneRecordFormLogic(const OneRecordFormTable& table, Database& db, ListOf lists)
+    : table_(table), db_(db), lists_(std::move(lists)), record_(table.fields)
+{
+}
+
+void OneRecordFormLogic::load(const QHash<QString, QString>& key)
+{
+    FormRecord keyOnly(table_.fields);
+    keyOnly.load(key);
+    const Recordset rows = db_.run(keyOnly.statement(table_.load));
+    if (rows.isEmpty()) {
+        record_.load(key);
+        return;
+    }
+    QHash<QString, QString> values = FormRecord::rowValues(table_.fields, rows, 0);
+    for (auto it = key.cbegin(); it != key.cend(); ++it)
+        values.insert(it.key(), it.value());
+    record_.load(values);
+}
+
+OneRecordFormLogic::Saved OneRecordFormLogic::save(const std::function<void(const QString& field)>& focus)
+{
+    const QString& title = table_.messageTitle;
+    if (const std::optional<RecordRefusal> refusal = record_.check(lists_)) {
+        ShowMessage(refusal->message, MessageFlags::Exclamation, title);
+        if (focus)
+            focus(refusal->field);
+        return Saved::Refused;
+    }
+    if (ShowMessage(table_.saveQuestion, MessageFlags::YesNo | MessageFlags::Question, title) != MessageResult::Yes)
+        return Saved::NotConfirmed;
+    QVector<Statement> statements;
+    for (const RecordStatement& s : table_.save)
+        statements << record_.statement(s);
+    try {
+        RunInOneTransaction(db_, statements);
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, title);
+        return Saved::Failed;
+    }
+    record_.setUnsaved(false);
+    ShowMessage(table_.savedMessage, MessageFlags::Information, title);
+    return Saved::Yes;
+}
+
+bool OneRecordFormLogic::mayClose() const
+{
+    return !record_.unsaved()
+        || ShowMessage(table_.closeQuestion, MessageFlags::YesNo | MessageFlags::Question, table_.messageTitle)
+        == MessageResult::Yes;
+}
+
+OneRecordForm::OneRecordForm(const OneRecordFormTable& table, Database& db, ListOf lists, QWidget* parent)
+    : QWidget(parent), logic_(table, db, std::move(lists)), body_(new QWidget(this)),
+      cmdSave_(new QPushButton(table.saveCaption, this)), cmdClose_(new QPushButton(table.closeCaption, this)),
+      cmdPrint_(new QPushButton(table.printCaption, this))
+{
+    setWindowTitle(table.caption);
+    new QVBoxLayout(body_);
+    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
+    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint_->hide();
+    cmdSave_->setEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(body_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdPrint_);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave_);
+    buttons->addWidget(cmdClose_);
+    layout->addLayout(buttons);
+    connect(cmdSave_, &QPushButton::clicked, this, &OneRecordForm::Save);
+    connect(cmdClose_, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] {
+        if (print_)
+            print_();
+    });
+}
+
+void OneRecordForm::bind()
+{
+    boxes_ = new RecordBoxes(this, logic_.record());
+    connect(boxes_, &RecordBoxes::edited, this, [this] { followSaved(); });
+    EntryKeys::install(this);
+    EntryKeys::onWindowKey(this, Qt::Key_F2, [this] {
+        if (cmdSave_->isEnabled())
+            Save();
+    });
+    boxes_->show();
+}
+
+void OneRecordForm::setPrint(std::function<void()> print)
+{
+    print_ = std::move(print);
+    cmdPrint_->setVisible(bool(print_));
+}
+
+void OneRecordForm::followSaved()
+{
+    cmdSave_->setEnabled(logic_.record().unsaved());
+}
+
+void OneRecordForm::Load(const QHash<QString, QString>& key)
+{
+    try {
+        logic_.load(key);
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.message(), MessageFlags::Critical, logic_.table().messageTitle);
+    }
+    if (boxes_)
+        boxes_->show();
+    followSaved();
+}
+
+void OneRecordForm::Save()
+{
+    logic_.save([this](const QString& field) {
+        if (boxes_)
+            boxes_->focus(field);
+    });
+    followSaved();
+}
+
+void OneRecordForm::closeEvent(QCloseEvent* event)
+{
+    if (!logic_.mayClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

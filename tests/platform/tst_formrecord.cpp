@@ -1,0 +1,157 @@
+// The record a form edits, by its fields' names: a list row's code kept as a code, computed
+// fields following each edit, strict amounts and times, exact amounts in the statement; and
+// the one-record form's cycle on it: a refused check keeps the input and points at the box,
+// a failed save keeps Save enabled, Close asks while unsaved, a save writes and clears it.
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/OneRecordForm.h"
+#include "platform/ui/RecordBoxes.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+QVector<RecordField> rateFields()
+{
+    RecordField dept{"DepartmentCode", RecordFieldKind::Code, "txtFileValue_0", "Department", "DeptCode"};
+    RecordField monthly{"MonthlyRate", RecordFieldKind::Amount, "txtFileValue_1", "Monthly Rate"};
+    monthly.requiredMessage = "Please enter the monthly rate.";
+    RecordField yearly{"YearlyRate", RecordFieldKind::Amount, "txtFileValue_2", "Yearly Rate"};
+    yearly.compute = [](const FormRecord& r) {
+        const std::optional<Currency> m = r.amount("MonthlyRate");
+        return m ? (*m * 12).toGrouped2() : QString();
+    };
+    RecordField start{"StartTime", RecordFieldKind::Time, "", "Start"};
+    return {dept, monthly, yearly, start};
+}
+
+} // namespace
+
+class tst_formrecord : public QObject {
+    Q_OBJECT
+private slots:
+    void aListRowTravelsByNameWithItsCode()
+    {
+        Recordset rows("list", {"DEPARTMENT", "DeptCode", "MonthlyRate"},
+                       {ColumnKind::Text, ColumnKind::Text, ColumnKind::Amount});
+        rows.appendRow({QString("EMERGENCY ROOM"), QString("ER"), QVariant::fromValue(Currency::fromUnits(15000))});
+        FormRecord record(rateFields());
+        record.loadRow(rows, 0);
+        QCOMPARE(record.value("DepartmentCode"), QString("ER"));
+        QCOMPARE(record.value("MonthlyRate"), QString("15,000.00"));
+        QCOMPARE(record.value("YearlyRate"), QString("180,000.00"));   // computed on load
+        QVERIFY(!record.unsaved());
+
+        FormRecord entry(rateFields());   // the entry takes the list's record as it stands
+        entry.load(record.values());
+        QCOMPARE(entry.values(), record.values());
+    }
+
+    void computedFieldsFollowEachEditAndTakeNone()
+    {
+        FormRecord record(rateFields());
+        record.edit("MonthlyRate", "1,000.50");
+        QCOMPARE(record.value("YearlyRate"), QString("12,006.00"));
+        QVERIFY(record.unsaved());
+        record.edit("YearlyRate", "1");
+        QCOMPARE(record.value("YearlyRate"), QString("12,006.00"));
+        record.edit("MonthlyRate", "abc");
+        QCOMPARE(record.value("YearlyRate"), QString());
+    }
+
+    void checksRefuseWhatIsNoValueOfItsKind_data()
+    {
+        QTest::addColumn<QString>("monthly");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("refusedField");   // empty: none
+        QTest::newRow("amount as text") << "abc" << "" << "MonthlyRate";
+        QTest::newRow("amount in exponent form") << "1e3" << "" << "MonthlyRate";
+        QTest::newRow("amount left empty") << "" << "" << "MonthlyRate";
+        QTest::newRow("time past the day") << "10" << "24:10" << "StartTime";
+        QTest::newRow("time without its colon") << "10" << "0810" << "StartTime";
+        QTest::newRow("grouped amount and a time") << "1,250.75" << "08:30" << "";
+    }
+    void checksRefuseWhatIsNoValueOfItsKind()
+    {
+        QFETCH(QString, monthly);
+        QFETCH(QString, start);
+        QFETCH(QString, refusedField);
+        FormRecord record(rateFields());
+        record.edit("MonthlyRate", monthly);
+        record.edit("StartTime", start);
+        const std::optional<RecordRefusal> refusal = record.check({});
+        QCOMPARE(refusal ? refusal->field : QString(), refusedField);
+        if (refusedField.isEmpty())
+            QCOMPARE(record.statement({"sp_SaveRate", {"DepartmentCode", "MonthlyRate"}}).values().at(1).value()
+                         .value<Currency>().raw(),
+                     Currency::fromRaw(12507500).raw());
+    }
+
+    void oneRecordFormCycle()
+    {
+        TestDatabase t;
+        ScriptedMessages messages;
+        RecordField street{"Street", RecordFieldKind::Text, "txtFileValue_1", "Street"};
+        street.requiredMessage = "Please enter the street.";
+        const OneRecordFormTable table{
+            " Provincial Address",
+            {{"Empnum", RecordFieldKind::Text, "txtFileValue_0"}, street,
+             {"Barangay", RecordFieldKind::Text, "txtFileValue_2"}, {"ZIPCode", RecordFieldKind::Text, "txtFileValue_3"}},
+            {"sp_GetEmployeeProvAddress", {"Empnum"}},
+            {{"sp_SaveEmployeeProvAddress", {"Empnum", "Street", "Barangay", "ZIPCode"}}},
+            "Provincial Address"};
+        OneRecordForm form(table, t.db());
+        FormBuilder builder(form.body());
+        auto* rows = new QFormLayout;
+        static_cast<QVBoxLayout*>(form.body()->layout())->addLayout(rows);
+        builder.setRows(FormControl::NoTab, "", rows);
+        const FormControl controls[] = {{FormKind::Text, 0, FormControl::NoTab, "", "Employee ", 0},
+                                        {FormKind::Text, 1, FormControl::NoTab, "", "Street ", 1},
+                                        {FormKind::Text, 2, FormControl::NoTab, "", "Barangay ", 2},
+                                        {FormKind::Text, 3, FormControl::NoTab, "", "ZIP ", 3}};
+        builder.build(controls);
+        form.bind();
+        form.show();
+        form.Load({{"Empnum", "000101"}});
+        QCOMPARE(builder.text(0)->text(), QString("000101"));
+        QVERIFY(!form.saveButton()->isEnabled());
+
+        // A refused check: told, the focus on the box, what was typed stays.
+        QTest::keyClicks(builder.text(2), "SAN ROQUE");
+        QVERIFY(form.saveButton()->isEnabled());
+        messages.expect("Please enter the street.", 48, "Provincial Address");
+        form.Save();
+        QCOMPARE(form.focusWidget(), builder.text(1));
+        QCOMPARE(builder.text(2)->text(), QString("SAN ROQUE"));
+        QVERIFY(form.saveButton()->isEnabled());
+
+        // A save the database refuses: told, Save still enabled.
+        form.record().edit("Street", QString("A") + QChar(1));
+        messages.expect("Are you sure you want to save?", 36, "Provincial Address", MessageResult::Yes)
+            .expectStartingWith("sp_SaveEmployeeProvAddress: Street holds a control character", 16, "Provincial Address");
+        form.Save();
+        QVERIFY(form.saveButton()->isEnabled());
+        QVERIFY(t.db().run(Statement("sp_GetEmployeeProvAddress").text("000101")).isEmpty());
+
+        // Close asks while unsaved; No keeps the form.
+        messages.expect("File has not been saved. Do you wish to exit?", 36, "Provincial Address", MessageResult::No);
+        QVERIFY(!form.close());
+
+        form.record().edit("Street", "RIZAL ST");
+        messages.expect("Are you sure you want to save?", 36, "Provincial Address", MessageResult::Yes)
+            .expect("Data has been successfully saved.", 64, "Provincial Address");
+        QTest::keyClick(builder.text(2), Qt::Key_F2);
+        QVERIFY(!form.saveButton()->isEnabled());
+        QCOMPARE(t.db().run(Statement("sp_GetEmployeeProvAddress").text("000101")).text(0, "Street"), QString("RIZAL ST"));
+        QVERIFY(form.close());   // nothing unsaved: no question
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_formrecord)
+#include "tst_formrecord.moc"
