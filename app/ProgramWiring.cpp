@@ -15,6 +15,7 @@
 #include "startup/modEmployeeSelection.h"
 #include "startup/modPayTables.h"
 #include "startup/modPersonnel.h"
+#include "timepay/TimePayWindows.h"
 
 void WireProgramParts()
 {
@@ -50,6 +51,7 @@ void RegisterProgramWindows()
     RegisterStartupWindows();
     RegisterEmployeeWindows();
     RegisterHistoryWindows();
+    RegisterTimePayWindows();
     RegisterAppraisalWindows();
     RegisterMainWindowWindows();
 }

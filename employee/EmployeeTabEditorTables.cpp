@@ -4,36 +4,14 @@
 #include "clsEmployeeFile.h"
 #include "database/DateText.h"
 #include "database/LeaveDays.h"
+#include "platform/ui/EntryFields.h"
 
 namespace {
 
-using Kind = HistoryFieldKind;
+using namespace EntryFields;
 namespace T = EmployeeTabEditorText;
 
 QString S(const char* text) { return QString::fromLatin1(text); }
-
-HistoryField field(const char* name, Kind kind, int column, std::optional<CodeList> list = std::nullopt)
-{
-    HistoryField f;
-    f.name = S(name);
-    f.kind = kind;
-    f.column = column;
-    f.list = list;
-    return f;
-}
-
-HistoryField required(HistoryField f, const QString& message)
-{
-    f.requiredMessage = message;
-    return f;
-}
-
-// A date box that may be empty but must otherwise name a day.
-HistoryField checkedDate(HistoryField f, const QString& message)
-{
-    f.invalidMessage = message;
-    return f;
-}
 
 // The title and texts every editor shares, with its own noun and question.
 InlineListTable common(const char* noun, const char* question)
@@ -60,15 +38,15 @@ TabEditorTable dependents()
     TabEditorTable t;
     t.list = common("Dependent", "Are you sure you want to remove this dependent?");
     t.list.listProcedure = S("sp_GetEmployeeDependents");
-    HistoryField check0 = field("chkFileValue(0)", Kind::Flag, 5);
-    HistoryField check5 = field("chkFileValue(5)", Kind::Flag, 6);
+    HistoryField check0 = flag("chkFileValue(0)", "", "", 5);
+    HistoryField check5 = flag("chkFileValue(5)", "", "", 6);
     // Emptying the entry leaves the two flags as they are.
     check0.keptOnClear = check5.keptOnClear = true;
-    t.list.fields = {required(field("txtFileValue(36)", Kind::Text, 0), T::DependentEntry),
-                     checkedDate(field("dtpFileValue(4)", Kind::Date, 2), T::DependentEntry),
-                     field("txtFileValue(62)", Kind::Code, 3, CodeList::objCivilStatus),
-                     field("txtFileValue(37)", Kind::Code, 4, CodeList::objRelationship),
-                     field("txtFileValue(64)", Kind::Text, 1),
+    t.list.fields = {required(text("txtFileValue(36)", "", 0), T::DependentEntry),
+                     invalidWith(date("dtpFileValue(4)", "", 2), T::DependentEntry),
+                     code("txtFileValue(62)", "", CodeList::objCivilStatus, "", 3),
+                     code("txtFileValue(37)", "", CodeList::objRelationship, "", 4),
+                     text("txtFileValue(64)", "", 1),
                      check0,
                      check5};
     t.list.save = {S("sp_SaveEmployeeDependent"),
@@ -86,14 +64,14 @@ TabEditorTable leaves(const clsEmployeeFile& file)
     TabEditorTable t;
     t.list = common("Leave", "Are you sure you want to remove this leave?");
     t.list.listProcedure = S("sp_GetEmployeeLeave");
-    HistoryField remarks = field("txtFileValue(88)", Kind::Text, 5);
+    HistoryField remarks = text("txtFileValue(88)", "", 5);
     remarks.multiLine = true;
-    t.list.fields = {required(field("txtFileValue(87)", Kind::Text, 0), T::LeaveEntry),
-                     checkedDate(required(field("dtpFileValue(12)", Kind::Date, 2), T::LeaveEntry), T::LeaveEntry),
-                     checkedDate(required(field("dtpFileValue(13)", Kind::Date, 3), T::LeaveEntry), T::LeaveEntry),
+    t.list.fields = {required(text("txtFileValue(87)", "", 0), T::LeaveEntry),
+                     invalidWith(required(date("dtpFileValue(12)", "", 2), T::LeaveEntry), T::LeaveEntry),
+                     invalidWith(required(date("dtpFileValue(13)", "", 3), T::LeaveEntry), T::LeaveEntry),
                      remarks,
-                     field("chkFileValue(2)", Kind::Flag, 6),
-                     field("chkFileValue(3)", Kind::Flag, 7)};
+                     flag("chkFileValue(2)", "", "", 6),
+                     flag("chkFileValue(3)", "", "", 7)};
     // The fifth value is always "1" from the employee file.
     t.list.save = {S("sp_SaveEmployeeLeave"),
                    {EmpnumValue, S("txtFileValue(87)"), S("dtpFileValue(12)"), S("dtpFileValue(13)"), FixedValue(S("1")),
@@ -122,9 +100,9 @@ TabEditorTable skills()
     TabEditorTable t;
     t.list = common("Skill", "Are you sure you want to remove this Skill?");
     t.list.listProcedure = S("sp_GetEmployeeSkill");
-    HistoryField code = required(field("txtFileValue(66)", Kind::Code, 0, CodeList::objSkill), T::SkillEntry);
-    code.codeColumn = 1;
-    t.list.fields = {code};
+    HistoryField skill = required(code("txtFileValue(66)", "", CodeList::objSkill, "", 0), T::SkillEntry);
+    skill.codeColumn = 1;
+    t.list.fields = {skill};
     t.list.save = {S("sp_SaveEmployeeSkill"), {EmpnumValue, S("txtFileValue(66)")}};
     t.list.remove = {S("sp_DeleteEmployeeSkill"), {EmpnumValue, S("txtFileValue(66)")}};
     t.list.saveNeedsField = S("txtFileValue(66)");
@@ -136,11 +114,11 @@ TabEditorTable offenses()
     TabEditorTable t;
     t.list = common("Offense", "Are you sure you want to remove this offense?");
     t.list.listProcedure = S("sp_GetEmployeeOffense");
-    HistoryField code = required(field("txtFileValue(65)", Kind::Code, 0, CodeList::objOffense), T::OffenseEntry);
-    code.codeColumn = 4;
-    t.list.fields = {code, field("txtFileValue(67)", Kind::Text, 1),
-                     checkedDate(required(field("dtpFileValue(5)", Kind::Date, 2), T::OffenseEntry), T::OffenseEntry),
-                     checkedDate(required(field("dtpFileValue(6)", Kind::Date, 3), T::OffenseEntry), T::OffenseEntry)};
+    HistoryField offense = required(code("txtFileValue(65)", "", CodeList::objOffense, "", 0), T::OffenseEntry);
+    offense.codeColumn = 4;
+    t.list.fields = {offense, text("txtFileValue(67)", "", 1),
+                     invalidWith(required(date("dtpFileValue(5)", "", 2), T::OffenseEntry), T::OffenseEntry),
+                     invalidWith(required(date("dtpFileValue(6)", "", 3), T::OffenseEntry), T::OffenseEntry)};
     t.list.save = {S("sp_SaveEmployeeOffense"),
                    {EmpnumValue, S("txtFileValue(65)"), S("txtFileValue(67)"), S("dtpFileValue(5)"), S("dtpFileValue(6)")}};
     t.list.remove = {S("sp_DeleteEmployeeOffense"),

@@ -3,6 +3,7 @@
 #include "EmployeeListData.h"
 #include "frmEmployeeFile.h"
 #include "frmProvAddress.h"
+#include "platform/ui/ListWindowRegistration.h"
 #include "platform/ui/WindowCatalogue.h"
 
 void RegisterEmployeeWindows()
@@ -11,12 +12,10 @@ void RegisterEmployeeWindows()
     // the employee record.
     UseEmployeeRecordForListForms();
 
-    WindowCatalogue::RegisterRegistryWindow<frmEmployeeFile>(QStringLiteral("frmEmployeeFile"),
-                                                             [](bool) { frmEmployeeFile::Open(); })
-        .property(QStringLiteral("ModeKey"), &frmEmployeeFile::Properties::ModeKey)
-        .property(
-            QStringLiteral("ViewMode"), [] { return QVariant::fromValue(frmEmployeeFile::ViewMode()); },
-            [](const QVariant& v) { frmEmployeeFile::setViewMode(long(v.toLongLong())); });
+    RegisterListWindow<frmEmployeeFile>({"frmEmployeeFile", "keyEmployeesIndividual", "keyEmployeesDepartment",
+                                         "Employee Profile", EmployeeListMessages::NoEmployeesText, 1, 3,
+                                         EmployeeListFormTable::Pointer::Labels, EmployeeListFormTable::Header::None,
+                                         false, true});
 
     // Modal: the caller sets Empnum (kept as text), then shows it.
     WindowCatalogue::RegisterRegistryWindow<frmProvAddress>(QStringLiteral("frmProvAddress"),

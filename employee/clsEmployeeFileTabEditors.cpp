@@ -3,7 +3,7 @@
 
 #include "EmployeeTabEditors.h"
 #include "clsEmployeeFile.h"
-#include "platform/lookup/clsTabulon.h"
+#include "startup/ProgramLists.h"
 #include "startup/modPersonnel.h"
 
 clsEmployeeFile::~clsEmployeeFile() = default;
@@ -11,8 +11,6 @@ clsEmployeeFile::~clsEmployeeFile() = default;
 EmployeeTabEditors& clsEmployeeFile::TabEditors()
 {
     if (!tabEditors_)
-        tabEditors_ = std::make_unique<EmployeeTabEditors>(
-            *this, PayrollConnection(),
-            [](CodeList list) -> LookupList& { return *objTabulon->lists()[std::size_t(list)]; });
+        tabEditors_ = std::make_unique<EmployeeTabEditors>(*this, PayrollConnection(), ProgramLists());
     return *tabEditors_;
 }

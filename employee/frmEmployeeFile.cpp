@@ -16,6 +16,7 @@
 #include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
+#include "startup/ProgramLists.h"
 #include "startup/frmSalaryTable.h"
 #include "startup/modPersonnel.h"
 
@@ -1011,7 +1012,7 @@ void frmEmployeeFile::ShowList(int box)
         const std::optional<CodeList> list = clsEmployeeFile::CodeListOfBox(box);
         if (!list)
             return;
-        LookupList& codes = *objTabulon->lists()[std::size_t(*list)];
+        LookupList& codes = ProgramLists()(*list);
         if (codes.ShowList(QString(), true)) {
             logic_->CodePicked(box, codes.Code());
             refresh();

@@ -1,79 +1,13 @@
 #include "HistoryTables.h"
 
-#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/EntryFields.h"
 #include "startup/modPersonnel.h"
 
 namespace HistoryTables {
 
 namespace {
 
-using K = HistoryFieldKind;
-
-HistoryField text(const char* name, const char* label, int column = -1, const char* property = "")
-{
-    HistoryField f;
-    f.name = QString::fromLatin1(name);
-    f.label = QString::fromLatin1(label);
-    f.column = column;
-    f.property = QString::fromLatin1(property);
-    return f;
-}
-
-HistoryField multiLine(const char* name, const char* label, int column = -1, const char* property = "")
-{
-    HistoryField f = text(name, label, column, property);
-    f.multiLine = true;
-    return f;
-}
-
-HistoryField date(const char* name, const char* label, int column = -1, const char* property = "")
-{
-    HistoryField f = text(name, label, column, property);
-    f.kind = K::Date;
-    f.invalidMessage = InvalidDateMessage;
-    return f;
-}
-
-HistoryField year(const char* name, const char* label, int column = -1)
-{
-    HistoryField f = text(name, label, column);
-    f.kind = K::Year;
-    f.invalidMessage = QStringLiteral("Invalid Year. Please check.");
-    return f;
-}
-
-HistoryField code(const char* name, const char* label, CodeList list, const char* invalid, int column = -1,
-                  const char* property = "")
-{
-    HistoryField f = text(name, label, column, property);
-    f.kind = K::Code;
-    f.list = list;
-    f.invalidMessage = QString::fromLatin1(invalid);
-    return f;
-}
-
-HistoryField flag(const char* name, const char* label, const char* property)
-{
-    HistoryField f = text(name, label, -1, property);
-    f.kind = K::Flag;
-    return f;
-}
-
-HistoryField employeeNumber(const char* property)
-{
-    HistoryField f = text("txtFileValue(0)", "Employee # ", -1, property);
-    f.locked = true;
-    f.keptOnClear = true;
-    return f;
-}
-
-QStringList names(std::initializer_list<const char*> list)
-{
-    QStringList out;
-    for (const char* n : list)
-        out << QString::fromLatin1(n);
-    return out;
-}
+using namespace EntryFields;
 
 // What the inline lists share: the entry frame, and buttons and messages named after the
 // list's subject ("Education": cmdAddEducation, "Are you sure you want to remove this
@@ -165,7 +99,7 @@ const EntryWindowTable& TrainingEntry()
         t.closeButton = {QStringLiteral("cmdCancel"), QStringLiteral(" ESC - Close")};
         t.keys = {{Qt::Key_F2, EntryAction::Save}, {Qt::Key_F4, EntryAction::MultipleSave}, {Qt::Key_F7, EntryAction::Clear}};
         HistoryField category = text("optCategory", "", -1, "TrainingCategory");
-        category.kind = K::Category;
+        category.kind = HistoryFieldKind::Category;
         category.options = names({"Internal", "External"});
         t.fields = {employeeNumber("TrainingEmpnum"),
                     date("dtpFileValue(0)", "Start Date ", -1, "TrainingStartDate"),
@@ -388,11 +322,6 @@ const PopupListTable& ServiceRecordList()
         return t;
     }();
     return table;
-}
-
-ListOf ProgramLists()
-{
-    return [](CodeList list) -> LookupList& { return *objTabulon->lists()[std::size_t(list)]; };
 }
 
 } // namespace HistoryTables

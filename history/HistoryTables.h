@@ -19,7 +19,4 @@ const InlineListTable& Membership();
 const InlineListTable& Accomplishment();
 const PopupListTable& ServiceRecordList();
 
-// The program's lookup lists (objTabulon).
-ListOf ProgramLists();
-
 } // namespace HistoryTables

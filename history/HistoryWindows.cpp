@@ -7,31 +7,38 @@
 #include "frmMembership.h"
 #include "frmServiceRecord.h"
 #include "frmTraining.h"
-#include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/ListWindowRegistration.h"
 
 namespace {
 
-// A record list window: ModeKey and ViewMode (its decimal text) are the properties the
-// menu and the employee file set before they show it.
-template <class W>
-void registerListWindow(const QString& name)
-{
-    WindowCatalogue::RegisterRegistryWindow<W>(name, [](bool) { W::Open(); })
-        .property(QStringLiteral("ModeKey"), &W::Properties::ModeKey)
-        .property(
-            QStringLiteral("ViewMode"), [] { return QVariant::fromValue(Windows::PropertiesOf<W>().ViewMode()); },
-            [](const QVariant& v) { Windows::PropertiesOf<W>().setViewMode(v.toLongLong()); });
-}
+using P = EmployeeListFormTable::Pointer;
+using H = EmployeeListFormTable::Header;
+using EmployeeListMessages::NoEmployeesCapitalText;
+using EmployeeListMessages::NoEmployeesText;
 
 } // namespace
 
 void RegisterHistoryWindows()
 {
-    registerListWindow<frmMedicalRecord>(QStringLiteral("frmMedicalRecord"));
-    registerListWindow<frmTraining>(QStringLiteral("frmTraining"));
-    registerListWindow<frmExamination>(QStringLiteral("frmExamination"));
-    registerListWindow<frmEducation>(QStringLiteral("frmEducation"));
-    registerListWindow<frmMembership>(QStringLiteral("frmMembership"));
-    registerListWindow<frmAccomp>(QStringLiteral("frmAccomp"));
-    registerListWindow<frmServiceRecord>(QStringLiteral("frmServiceRecord"));
+    RegisterListWindow<frmMedicalRecord>({"frmMedicalRecord", "keyEmployeesMedicalRecordIndividual",
+                                          "keyEmployeesMedicalRecordDepartment", "Medical Record Profile",
+                                          NoEmployeesCapitalText, 1, 4, P::Frames, H::Full, false, false});
+    RegisterListWindow<frmTraining>({"frmTraining", "keyEmployeesTrainingIndividual", "keyEmployeesTrainingDepartment",
+                                     "Employee Training", NoEmployeesText, 1, 4, P::Labels, H::Full, false, true});
+    RegisterListWindow<frmExamination>({"frmExamination", "keyEmployeesExaminationIndividual",
+                                        "keyEmployeesExaminationDepartment", "Employee Examination", NoEmployeesText, 1,
+                                        3, P::Frames, H::Full, false, false});
+    RegisterListWindow<frmEducation>({"frmEducation", "keyEmployeesEducationIndividual",
+                                      "keyEmployeesEducationDepartment", "Employee Profile", NoEmployeesCapitalText, 1,
+                                      4, P::Frames, H::Full, false, false});
+    RegisterListWindow<frmMembership>({"frmMembership", "keyEmployeesMembershipIndividual",
+                                       "keyEmployeesMembershipDepartment", "Membership Profile", NoEmployeesCapitalText,
+                                       1, 4, P::Frames, H::Full, false, false});
+    RegisterListWindow<frmAccomp>({"frmAccomp", "keyEmployeesAccomplishmentIndividual",
+                                   "keyEmployeesAccomplishmentDepartment", "Employee Profile", NoEmployeesCapitalText, 1,
+                                   4, P::Labels, H::Full, false, false});
+    // The service record sits half way down at load; its own activation moves it to a quarter.
+    RegisterListWindow<frmServiceRecord>({"frmServiceRecord", "keyEmployeesServiceRecordIndividual",
+                                          "keyEmployeesServiceRecordDepartment", "Employee Service Record",
+                                          NoEmployeesText, 1, 2, P::Labels, H::Full, false, true});
 }

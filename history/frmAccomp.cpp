@@ -1,12 +1,13 @@
 #include "frmAccomp.h"
 
 #include "HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 
 frmAccomp::frmAccomp()
     : InlineListWindow(*EmployeeListFormOf(QStringLiteral("frmAccomp")), Windows::PropertiesOf<frmAccomp>(),
-                       HistoryTables::Accomplishment(), PayrollConnection(), HistoryTables::ProgramLists())
+                       HistoryTables::Accomplishment(), PayrollConnection(), ProgramLists())
 {
     Load();
 }

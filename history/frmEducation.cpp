@@ -1,12 +1,13 @@
 #include "frmEducation.h"
 
 #include "HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 
 frmEducation::frmEducation()
     : InlineListWindow(*EmployeeListFormOf(QStringLiteral("frmEducation")), Windows::PropertiesOf<frmEducation>(),
-                       HistoryTables::Education(), PayrollConnection(), HistoryTables::ProgramLists())
+                       HistoryTables::Education(), PayrollConnection(), ProgramLists())
 {
     Load();
 }

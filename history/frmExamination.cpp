@@ -1,6 +1,6 @@
 #include "frmExamination.h"
 
-#include "EntryOpening.h"
+#include "platform/ui/EntryOpening.h"
 #include "HistoryTables.h"
 #include "frmExaminationFile.h"
 #include "platform/ui/WindowRegistry.h"

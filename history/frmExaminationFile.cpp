@@ -1,6 +1,7 @@
 #include "frmExaminationFile.h"
 
 #include "HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "frmExamination.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
@@ -20,7 +21,7 @@ EntryWindow::Hooks examinationHooks()
 } // namespace
 
 frmExaminationFile::frmExaminationFile(QWidget* parent)
-    : EntryWindow(HistoryTables::ExaminationEntry(), PayrollConnection(), HistoryTables::ProgramLists(),
+    : EntryWindow(HistoryTables::ExaminationEntry(), PayrollConnection(), ProgramLists(),
                   examinationHooks(), parent)
 {
     setModal(true);

@@ -1,12 +1,13 @@
 #include "frmMedicalRecord.h"
 
 #include "HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 
 frmMedicalRecord::frmMedicalRecord()
     : InlineListWindow(*EmployeeListFormOf(QStringLiteral("frmMedicalRecord")), Windows::PropertiesOf<frmMedicalRecord>(),
-                       HistoryTables::MedicalRecord(), PayrollConnection(), HistoryTables::ProgramLists())
+                       HistoryTables::MedicalRecord(), PayrollConnection(), ProgramLists())
 {
     Load();
 }

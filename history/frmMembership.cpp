@@ -1,12 +1,13 @@
 #include "frmMembership.h"
 
 #include "HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 
 frmMembership::frmMembership()
     : InlineListWindow(*EmployeeListFormOf(QStringLiteral("frmMembership")), Windows::PropertiesOf<frmMembership>(),
-                       HistoryTables::Membership(), PayrollConnection(), HistoryTables::ProgramLists())
+                       HistoryTables::Membership(), PayrollConnection(), ProgramLists())
 {
     Load();
 }

@@ -1,6 +1,6 @@
 #include "frmServiceRecord.h"
 
-#include "EntryOpening.h"
+#include "platform/ui/EntryOpening.h"
 #include "HistoryTables.h"
 #include "frmServiceRecordFile.h"
 #include "platform/ui/WindowRegistry.h"

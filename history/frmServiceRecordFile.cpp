@@ -1,6 +1,8 @@
 #include "frmServiceRecordFile.h"
 
 #include "HistoryTables.h"
+#include "platform/ui/MainWindowArea.h"
+#include "startup/ProgramLists.h"
 #include "database/DatabaseError.h"
 #include "frmServiceRecord.h"
 #include "platform/lookup/LookupList.h"
@@ -17,7 +19,6 @@
 #include "startup/modPersonnel.h"
 #include "startup/modPersonnelMiscs.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -72,13 +73,6 @@ constexpr int HeightWithoutDetails = 4800;
 // Each row's box height, so that the boxes above the details fit the lower height.
 constexpr int BoxHeightTwips = 285;
 
-QWidget* mainWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("frmMainMDIPersonnel"))
-            return w;
-    return nullptr;
-}
 
 QString boxText(QLineEdit* box)
 {
@@ -90,7 +84,7 @@ QString boxText(QLineEdit* box)
 } // namespace
 
 frmServiceRecordFile::frmServiceRecordFile()
-    : QDialog(mainWindow()), record_(PayrollConnection(), HistoryTables::ProgramLists())
+    : QDialog(MainWindowArea::Window()), record_(PayrollConnection(), ProgramLists())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
@@ -238,7 +232,7 @@ void frmServiceRecordFile::pick(B::Box b)
     const std::optional<CodeList> list = B::listOf(b);
     if (!list)
         return;
-    LookupList& lookup = HistoryTables::ProgramLists()(*list);
+    LookupList& lookup = ProgramLists()(*list);
     if (!lookup.ShowList(QString(), true))
         return;
     record_.picked(b, lookup.Code());

@@ -4,6 +4,7 @@
 // then loads and shows it; closing it drops it, and the list reloads and shows again.
 
 #include "clsServiceRecordEntry.h"
+#include "platform/ui/EntryOpening.h"
 
 #include <QDialog>
 #include <QHash>
@@ -17,11 +18,7 @@ class frmServiceRecordFile : public QDialog {
     Q_OBJECT
 public:
     // The 23 public properties by name, and the listed row's own key when opened on a row.
-    struct Properties {
-        QHash<QString, QString> values;
-        QStringList OriginalKey;
-        long ActionMade = 0;
-    };
+    using Properties = EntryProperties;
     frmServiceRecordFile();
     ~frmServiceRecordFile() override;
 

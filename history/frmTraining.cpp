@@ -1,6 +1,6 @@
 #include "frmTraining.h"
 
-#include "EntryOpening.h"
+#include "platform/ui/EntryOpening.h"
 #include "HistoryTables.h"
 #include "frmTrainingFile.h"
 #include "platform/ui/WindowRegistry.h"

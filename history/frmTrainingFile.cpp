@@ -1,13 +1,14 @@
 #include "frmTrainingFile.h"
 
 #include "HistoryTables.h"
+#include "platform/ui/MainWindowArea.h"
+#include "startup/ProgramLists.h"
 #include "employee/clsEmployeeProfile.h"
 #include "frmTraining.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/frmEmployeeList.h"
 #include "startup/modPersonnel.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -27,19 +28,11 @@ EntryWindow::Hooks trainingHooks()
     return hooks;
 }
 
-QWidget* mainWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("frmMainMDIPersonnel"))
-            return w;
-    return nullptr;
-}
-
 } // namespace
 
 frmTrainingFile::frmTrainingFile()
-    : EntryWindow(HistoryTables::TrainingEntry(), PayrollConnection(), HistoryTables::ProgramLists(), trainingHooks(),
-                  mainWindow())
+    : EntryWindow(HistoryTables::TrainingEntry(), PayrollConnection(), ProgramLists(), trainingHooks(),
+                  MainWindowArea::Window())
 {
     // Closing unloads it (and the trainings list shows again).
     setAttribute(Qt::WA_DeleteOnClose);

@@ -3,6 +3,7 @@
 // in the employee picker: the entry window over the training table. Its list (frmTraining)
 // sets the properties, then loads and shows it.
 
+#include "platform/ui/EntryOpening.h"
 #include "platform/ui/EntryWindow.h"
 
 class frmTrainingFile : public EntryWindow {
@@ -10,11 +11,7 @@ class frmTrainingFile : public EntryWindow {
 public:
     // TrainingEmpnum, TrainingStartDate, ... TrainingCategory by name; the row's own key when
     // opened on a row; ActionMade (0 add, 1 edit), which nothing reads.
-    struct Properties {
-        QHash<QString, QString> values;
-        QStringList OriginalKey;
-        long ActionMade = 0;
-    };
+    using Properties = EntryProperties;
     frmTrainingFile();
     ~frmTrainingFile() override;
 };

@@ -18,39 +18,16 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include <deque>
+
 namespace {
 
-using P = EmployeeListFormTable::Pointer;
-using H = EmployeeListFormTable::Header;
-
-const char* const CapitalD = "There are no registered employees for this Department.";
-const char* const SmallD = "There are no registered employees for this department.";
-
-const std::array<EmployeeListFormTable, 11> Members = {{
-    {"frmMedicalRecord", "keyEmployeesMedicalRecordIndividual", "keyEmployeesMedicalRecordDepartment",
-     "Medical Record Profile", CapitalD, 1, 4, P::Frames, H::Full, false, false},
-    {"frmTraining", "keyEmployeesTrainingIndividual", "keyEmployeesTrainingDepartment", "Employee Training", SmallD,
-     1, 4, P::Labels, H::Full, false, true},
-    {"frmExamination", "keyEmployeesExaminationIndividual", "keyEmployeesExaminationDepartment",
-     "Employee Examination", SmallD, 1, 3, P::Frames, H::Full, false, false},
-    {"frmEducation", "keyEmployeesEducationIndividual", "keyEmployeesEducationDepartment", "Employee Profile", CapitalD,
-     1, 4, P::Frames, H::Full, false, false},
-    {"frmMembership", "keyEmployeesMembershipIndividual", "keyEmployeesMembershipDepartment", "Membership Profile",
-     CapitalD, 1, 4, P::Frames, H::Full, false, false},
-    {"frmAccomp", "keyEmployeesAccomplishmentIndividual", "keyEmployeesAccomplishmentDepartment", "Employee Profile",
-     CapitalD, 1, 4, P::Labels, H::Full, false, false},
-    // The service record sits half way down at load; its own activation moves it to a quarter.
-    {"frmServiceRecord", "keyEmployeesServiceRecordIndividual", "keyEmployeesServiceRecordDepartment",
-     "Employee Service Record", SmallD, 1, 2, P::Labels, H::Full, false, true},
-    {"frmAllowance", "keyEmployeesAllowanceIndividual", "keyEmployeesAllowanceDepartment", "Employee Allowance",
-     nullptr, 1, 4, P::None, H::NumberAndName, false, false},
-    {"frmOvertime", "keyEmployeesOvertimeIndividual", "keyEmployeesOvertimeDepartment", "Employee Overtime", SmallD, 1,
-     2, P::Frames, H::Full, false, false},
-    {"frmAttendance", "keyEmployeesAttendanceIndividual", "keyEmployeesAttendanceDepartment", "Employee Absences",
-     SmallD, 1, 2, P::Labels, H::Full, true, false},
-    {"frmEmployeeFile", "keyEmployeesIndividual", "keyEmployeesDepartment", "Employee Profile", SmallD, 1, 3,
-     P::Labels, H::None, false, true},
-}};
+// The registered members; a deque keeps every row where it is, so windows may hold on to theirs.
+std::deque<EmployeeListFormTable>& members()
+{
+    static std::deque<EmployeeListFormTable> all;
+    return all;
+}
 
 // Without the employee record's source nothing is walked and the header stays blank.
 class NoEmployees final : public EmployeeListData {
@@ -70,14 +47,19 @@ EmployeeListData& data()
 
 } // namespace
 
-const std::array<EmployeeListFormTable, 11>& EmployeeListForms()
+void RegisterEmployeeListForm(const EmployeeListFormTable& row)
 {
-    return Members;
+    for (EmployeeListFormTable& member : members())
+        if (qstrcmp(member.window, row.window) == 0) {
+            member = row;
+            return;
+        }
+    members().push_back(row);
 }
 
 const EmployeeListFormTable* EmployeeListFormOf(const QString& window)
 {
-    for (const EmployeeListFormTable& member : Members)
+    for (const EmployeeListFormTable& member : members())
         if (window == QLatin1String(member.window))
             return &member;
     return nullptr;

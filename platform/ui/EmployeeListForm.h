@@ -3,7 +3,7 @@
 // employee's records (medical records, trainings, ..., and the employee file itself), for
 // one employee or while walking through the employees of a department.
 //
-// Written once, configured per window by a row of EmployeeListForms() (menu keys, message
+// Written once, configured per window by a row its folder registers (menu keys, message
 // title, empty-walk message, placement, pointer layout, header). Two halves:
 //   - EmployeeListFormLogic: the opening protocol, the walk with its pointer and edge
 //     messages, click by key. No widget; tests drive it through a small view interface.
@@ -59,15 +59,20 @@ struct EmployeeListFormTable {
 };
 
 namespace EmployeeListMessages {
-inline const QString NoEmployeesCapital = QStringLiteral("There are no registered employees for this Department.");
-inline const QString NoEmployees = QStringLiteral("There are no registered employees for this department.");
+// The members' empty-walk texts.
+inline constexpr const char* NoEmployeesCapitalText = "There are no registered employees for this Department.";
+inline constexpr const char* NoEmployeesText = "There are no registered employees for this department.";
+inline const QString NoEmployeesCapital = QString::fromLatin1(NoEmployeesCapitalText);
+inline const QString NoEmployees = QString::fromLatin1(NoEmployeesText);
 inline const QString AtLast = QStringLiteral("You are at the LAST Employee of this Department.");
 inline const QString AtFirst = QStringLiteral("You are at the FIRST Employee of this Department.");
 } // namespace EmployeeListMessages
 
-// The eleven members, by window name; nullptr for a name that is no member.
+// The members register their rows from their own folders (RegisterListWindow, or this alone
+// for a row whose window is not built yet); a later row of the same window replaces it.
+void RegisterEmployeeListForm(const EmployeeListFormTable& row);
+// A registered member by window name; nullptr for a name that is no member.
 const EmployeeListFormTable* EmployeeListFormOf(const QString& window);
-const std::array<EmployeeListFormTable, 11>& EmployeeListForms();
 
 // What the header shows of an employee.
 struct EmployeeProfileInfo {

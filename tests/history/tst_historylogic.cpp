@@ -2,6 +2,7 @@
 // examination tables: row picks, the checks in their order, the statements and their values,
 // the row a delete names, replacing a row whose key was changed, and Multiple Save.
 #include "history/HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
@@ -31,7 +32,7 @@ class tst_historylogic : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> t_;
-    ListOf lists_ = HistoryTables::ProgramLists();
+    ListOf lists_ = ProgramLists();
 
     void addCodes(LookupList& list, std::initializer_list<std::pair<const char*, const char*>> codes)
     {

@@ -4,6 +4,7 @@
 #include "employee/EmployeeListData.h"
 #include "employee/clsEmployeeProfile.h"
 #include "history/HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "history/frmExamination.h"
 #include "history/frmExaminationFile.h"
 #include "history/frmMedicalRecord.h"
@@ -401,7 +402,7 @@ private slots:
         struct Entry : EntryWindow {
             using EntryWindow::EntryWindow;
             using EntryWindow::Load;
-        } entry(HistoryTables::TrainingEntry(), t_->db(), HistoryTables::ProgramLists(), hooks);
+        } entry(HistoryTables::TrainingEntry(), t_->db(), ProgramLists(), hooks);
         entry.Load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "FIRST AID"}, {"TrainingVenue", "MAIN HALL"},
                     {"TrainingConductedBy", "RED CROSS"}},
                    {});

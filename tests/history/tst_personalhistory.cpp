@@ -2,6 +2,7 @@
 // the three: a pick copies the row and names it by its own key, an edit of the key replaces
 // the row, Remove needs a picked row, and the checks refuse what would be stored wrongly.
 #include "history/HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
@@ -85,7 +86,7 @@ private slots:
         QFETCH(QString, newKey);
         QFETCH(QStringList, statements);
         PayrollConnection().run(TextStatement(table().save.procedure, stored));
-        InlineListLogic logic(table(), t_->db(), HistoryTables::ProgramLists());
+        InlineListLogic logic(table(), t_->db(), ProgramLists());
         logic.readRows("000123");
         QCOMPARE(logic.countCaption(), caption);
         QVERIFY(!logic.removeStatement());   // no row picked: Remove sends nothing
@@ -143,7 +144,7 @@ private slots:
         QFETCH(QStringList, entry);
         QFETCH(QString, refusal);
         QFETCH(int, field);
-        InlineListLogic logic(table(), t_->db(), HistoryTables::ProgramLists());
+        InlineListLogic logic(table(), t_->db(), ProgramLists());
         for (int i = 0; i < entry.size(); ++i)
             logic.entry().setValue(i, entry[i]);
         const std::optional<EntryRefusal> r = logic.check();
@@ -155,14 +156,14 @@ private slots:
     // change enables Save even with the level empty; a text box's only with a level.
     void addAndTheSaveButton()
     {
-        InlineListLogic logic(HistoryTables::Education(), t_->db(), HistoryTables::ProgramLists());
+        InlineListLogic logic(HistoryTables::Education(), t_->db(), ProgramLists());
         logic.add(QDate(2024, 7, 15));
         QCOMPARE(logic.entry().values(), (QStringList{"", "", "", "2024", "2024", ""}));
         logic.edited(5);
         QVERIFY(!logic.saveEnabled());
         logic.edited(3);
         QVERIFY(logic.saveEnabled());
-        InlineListLogic accomp(HistoryTables::Accomplishment(), t_->db(), HistoryTables::ProgramLists());
+        InlineListLogic accomp(HistoryTables::Accomplishment(), t_->db(), ProgramLists());
         accomp.add(QDate(2024, 7, 15));
         QCOMPARE(accomp.entry().values(), (QStringList{"", "07/15/2024"}));
     }

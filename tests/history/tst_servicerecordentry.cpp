@@ -4,6 +4,7 @@
 #include "database/DatabaseError.h"
 #include "employee/clsEmployeeProfile.h"
 #include "history/HistoryTables.h"
+#include "startup/ProgramLists.h"
 #include "history/clsServiceRecordEntry.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
@@ -20,7 +21,7 @@ class tst_servicerecordentry : public QObject {
     std::unique_ptr<clsServiceRecordEntry> opened(const QString& dateEnd, const QString& endStatus,
                                                   const QString& remarks = "ORIGINAL APPOINTMENT")
     {
-        auto e = std::make_unique<clsServiceRecordEntry>(t_->db(), HistoryTables::ProgramLists());
+        auto e = std::make_unique<clsServiceRecordEntry>(t_->db(), ProgramLists());
         const QHash<QString, QVariant> p = {
             {"ServiceRecordEmpnum", "000123"}, {"ServiceRecordDateStart", "07/01/2024"},
             {"ServiceRecordDateEnd", dateEnd}, {"ServiceRecordPositionCode", "NURSE I"},
@@ -83,7 +84,7 @@ private slots:
         QVERIFY(ended->endStatusEnabled());
 
         // A new row: nothing to look up, every code box empty.
-        clsServiceRecordEntry fresh(t_->db(), HistoryTables::ProgramLists());
+        clsServiceRecordEntry fresh(t_->db(), ProgramLists());
         fresh.Load();
         QCOMPARE(fresh.box(B::PositionCode), QString());
         QCOMPARE(fresh.box(B::Salary), QStringLiteral("0.00"));

@@ -2,6 +2,7 @@
 // with its pointer and edge messages, the ready flag, click by key, and on a real window
 // the header, the pointer text and the properties that outlive the window.
 
+#include "app/ProgramWiring.h"
 #include "platform/ui/EmployeeListForm.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/WindowRegistry.h"
@@ -84,6 +85,8 @@ class TestEmployeeListForm : public QObject {
     Q_OBJECT
 
 private slots:
+    // The members' rows are registered from their folders, as the program does.
+    void initTestCase() { RegisterProgramWindows(); }
     void init()
     {
         previous_ = SetEmployeeListData(&employees_);

@@ -1,6 +1,7 @@
 // The list by employee and payroll date: Refresh reads the picked date's rows, a row goes
 // into the panel as a record (its code as a code), and a panel with unsaved edits asks
 // before a refresh, another row or a walk step drops it.
+#include "app/ProgramWiring.h"
 #include "platform/ui/EmployeeListForm.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBuilder.h"
@@ -91,6 +92,8 @@ public:
 class tst_paydatelist : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { RegisterProgramWindows(); }
+
     void refreshReadsTheDatesRowsAndAnUnsavedPanelAsks()
     {
         TestDatabase t;

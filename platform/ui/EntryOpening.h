@@ -1,18 +1,28 @@
 #pragma once
-// How a history list window hands a row (or a new entry) to its entry window, and how it shows
-// a modeless entry window. The entry window's Properties hold `values`, `OriginalKey` and
-// `ActionMade`.
+// How a list window hands a row (or a new entry) to its entry window, and how it shows a
+// modeless entry window. An entry window keeps `EntryProperties` as its registry-kept
+// Properties: the values by property name, the key of the row it was opened on, and
+// whether it was opened to add (0) or to edit (1).
 
-#include "platform/ui/PopupListLogic.h"
-#include "platform/ui/WindowRegistry.h"
+#include "PopupListLogic.h"
+#include "WindowRegistry.h"
 
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
 #include <optional>
+
+struct EntryProperties {
+    QHash<QString, QString> values;
+    QStringList OriginalKey;
+    long ActionMade = 0;
+};
 
 // The entry window's properties from the opening; ActionMade only when the list gives one.
 template <class Entry>
 void SetEntryProperties(const EntryOpening& opening, std::optional<long> actionMade)
 {
-    typename Entry::Properties& p = Windows::PropertiesOf<Entry>();
+    EntryProperties& p = Windows::PropertiesOf<Entry>();
     if (actionMade)
         p.ActionMade = *actionMade;
     p.values = opening.properties;

@@ -1,0 +1,9 @@
+#include "ProgramLists.h"
+
+#include "modPersonnel.h"
+#include "platform/lookup/clsTabulon.h"
+
+ListOf ProgramLists()
+{
+    return [](CodeList list) -> LookupList& { return *objTabulon->lists()[std::size_t(list)]; };
+}
