@@ -104,9 +104,9 @@ const FileControl Controls[] = {
     {K::Date, 4, DependentInfo, 1, 0, "Birthdate"},
     {K::Code, 62, DependentInfo, 2, 0, "Civil Status"},
     {K::Code, 37, DependentInfo, 3, 0, "Relationship"},
-    {K::Text, 64, DependentInfo, 4, 0, "Years", Narrow | Locked},
-    {K::Text, 70, DependentInfo, 4, 0, "Months", Narrow | Locked | PairRight},
-    {K::Text, 69, DependentInfo, 4, 0, "Days", Narrow | Locked | PairRight},
+    {K::Text, 64, DependentInfo, 4, 0, "Years", Narrow},
+    {K::Text, 70, DependentInfo, 4, 0, "Months", Narrow | PairRight},
+    {K::Text, 69, DependentInfo, 4, 0, "Days", Narrow | PairRight},
     {K::Check, 0, DependentInfo, 5, 0, "Qualified Dependent"},
     {K::Check, 5, DependentInfo, 6, 0, "Tax Dependent"},
     // Leaves

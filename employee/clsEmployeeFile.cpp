@@ -418,7 +418,9 @@ std::optional<int> clsEmployeeFile::TabClicked(int tab)
     if (tab >= 0 && tab < 5)
         return Targets[tab];
     if (tab == 5) {
-        TabEditors().editor(EmployeeTabEditor::Dependents).setSaveEnabled(false);
+        TabEditorLogic& dependents = TabEditors().editor(EmployeeTabEditor::Dependents);
+        dependents.setSaveEnabled(false);
+        dependents.setRemoveEnabled(false);
         return Dependents.rowCount() > 0 ? DependentsGrid : -1;
     }
     return -1;

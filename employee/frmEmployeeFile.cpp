@@ -71,7 +71,7 @@ QString buttonCaption(const QString& caption)
     return text.replace(blanks, QStringLiteral("\n"));
 }
 
-const std::set<int> AlwaysLocked = {64, 70, 69, 89, 90};
+const std::set<int> AlwaysLocked = {89, 90};
 
 QLabel* captionLabel(const QString& caption, QWidget* parent)
 {
@@ -527,7 +527,8 @@ void frmEmployeeFile::build()
     const auto grid = [](const char* name, QWidget* host) {
         auto* g = new FlexGrid(host);
         g->setObjectName(QString::fromLatin1(name));
-        g->setFocusPolicy(Qt::StrongFocus);
+        // Reached by a click or by the window itself (the Dependents tab), never by Tab.
+        g->setFocusPolicy(Qt::ClickFocus);
         return g;
     };
     {
@@ -642,6 +643,7 @@ void frmEmployeeFile::build()
             button->setProperty("controlName", button->objectName());
         button->setParent(frame);
         bought(button);
+        button->setFocusPolicy(Qt::NoFocus);   // the key buttons are skipped by Tab
         button->setIcon(style()->standardIcon(i == 0 ? QStyle::SP_FileDialogContentsView : QStyle::SP_DirIcon));
         button->setGeometry(Twips::toPixels(60), Twips::toPixels(90), Twips::toPixels(570), Twips::toPixels(510));
         cmdDepartment[i] = button;
@@ -766,8 +768,11 @@ void frmEmployeeFile::build()
         {Qt::Key_F9, [this] { PickByMenu(0); }},    {Qt::Key_F10, [this] { PickByMenu(1); }},
         {Qt::Key_Escape, exit}};
     for (const auto& [key, action] : windowKeys)
-        for (int modifier : {0, int(Qt::ControlModifier), int(Qt::ShiftModifier), int(Qt::AltModifier)})
-            EntryKeys::onWindowKey(this, key | modifier, action);
+        for (int modifier = 0; modifier < 8; ++modifier)   // every mix of Shift, Ctrl and Alt
+            EntryKeys::onWindowKey(this, key | (modifier & 1 ? int(Qt::ShiftModifier) : 0)
+                                             | (modifier & 2 ? int(Qt::ControlModifier) : 0)
+                                             | (modifier & 4 ? int(Qt::AltModifier) : 0),
+                                   action);
     bindTabEditors();
 }
 
@@ -1060,8 +1065,12 @@ void frmEmployeeFile::AddOrCancel()
                     EmployeeFileText::Title);
     }
     refresh();
-    if (logic_->EntryMode == clsEmployeeFile::Add)
+    if (logic_->EntryMode == clsEmployeeFile::Add) {
+        form_->txtPointer->clear();   // a new employee empties every box, the pointer too
         txtFileValue[logic_->EmpnumLocked ? 1 : 0]->setFocus();
+    } else {
+        form_->txtPointer->setText(form_->logic().PointerText());
+    }
 }
 
 void frmEmployeeFile::AddPicture()

@@ -34,6 +34,7 @@ const InlineListTable& MedicalRecord()
     static const InlineListTable table = [] {
         InlineListTable t = inlineList(QStringLiteral("MedicalRecord"));
         t.caption = QStringLiteral(" Medical Record");
+        t.escapeWithModifiers = true;
         t.listFrameCaption = QStringLiteral(" Medical History ");
         t.listProcedure = QStringLiteral("sp_GetEmployeeMedicalRecord");
         // The record code's column (5) is the row's key and stays out of sight.
@@ -62,11 +63,11 @@ const PopupListTable& TrainingList()
         t.addButton = {QStringLiteral("cmdNew"), QStringLiteral("Ctrl+N - Add")};
         t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral(" ESC - Close")};
         t.keyButtonCaptions = {QStringLiteral("F9"), QStringLiteral("F10")};
+        // Esc and the function keys act whatever Shift, Ctrl and Alt are held.
         t.keys = {{Qt::Key_N, Qt::ControlModifier, ListAction::Add},   {Qt::Key_E, Qt::ControlModifier, ListAction::Edit},
-                  {Qt::Key_D, Qt::ControlModifier, ListAction::Delete}, {Qt::Key_Escape, Qt::NoModifier, ListAction::Close},
-                  {Qt::Key_Escape, Qt::ShiftModifier, ListAction::Close}, {Qt::Key_F3, Qt::NoModifier, ListAction::Previous},
-                  {Qt::Key_F4, Qt::NoModifier, ListAction::Next},        {Qt::Key_F9, Qt::NoModifier, ListAction::Individual},
-                  {Qt::Key_F10, Qt::NoModifier, ListAction::Department}};
+                  {Qt::Key_D, Qt::ControlModifier, ListAction::Delete}, {Qt::Key_Escape, AnyModifiers, ListAction::Close},
+                  {Qt::Key_F3, AnyModifiers, ListAction::Previous},     {Qt::Key_F4, AnyModifiers, ListAction::Next},
+                  {Qt::Key_F9, AnyModifiers, ListAction::Individual},   {Qt::Key_F10, AnyModifiers, ListAction::Department}};
         t.listProcedure = QStringLiteral("sp_GetEmployeeTraining");
         t.visibleOnLoad = QStringLiteral("(3)(4)(5)(6)(7)");
         t.visibleOnRefill = QStringLiteral("(3)(4)(5)(6)");
@@ -288,10 +289,11 @@ const PopupListTable& ServiceRecordList()
         t.addButton = {QStringLiteral("cmdNew"), QStringLiteral("Ctrl+N - Add")};
         t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral(" ESC - Close")};
         t.keyButtonCaptions = {QStringLiteral("F9"), QStringLiteral("F10")};
+        // Esc and the function keys act whatever Shift, Ctrl and Alt are held.
         t.keys = {{Qt::Key_N, Qt::ControlModifier, ListAction::Add},   {Qt::Key_E, Qt::ControlModifier, ListAction::Edit},
-                  {Qt::Key_D, Qt::ControlModifier, ListAction::Delete}, {Qt::Key_Escape, Qt::NoModifier, ListAction::Close},
-                  {Qt::Key_F3, Qt::NoModifier, ListAction::Previous},   {Qt::Key_F4, Qt::NoModifier, ListAction::Next},
-                  {Qt::Key_F9, Qt::NoModifier, ListAction::Individual}, {Qt::Key_F10, Qt::NoModifier, ListAction::Department}};
+                  {Qt::Key_D, Qt::ControlModifier, ListAction::Delete}, {Qt::Key_Escape, AnyModifiers, ListAction::Close},
+                  {Qt::Key_F3, AnyModifiers, ListAction::Previous},     {Qt::Key_F4, AnyModifiers, ListAction::Next},
+                  {Qt::Key_F9, AnyModifiers, ListAction::Individual},   {Qt::Key_F10, AnyModifiers, ListAction::Department}};
         t.listProcedure = QStringLiteral("sp_GetEmployeeServiceRecord");
         t.visibleOnLoad = QStringLiteral("(1)(2)(21)(22)(23)");
         t.visibleOnRefill = t.visibleOnLoad;

@@ -28,6 +28,7 @@ bool InlineListLogic::pickRow(int row, const QString& empnum)
     entry_.copyRow(rows_, row, lists_);
     pickedKey_ = entry_.rowKey(rows_, row, table_.remove.values, empnum, lists_);
     saveEnabled_ = false;
+    removeEnabled_ = true;
     return true;
 }
 

@@ -31,6 +31,8 @@ struct InlineListTable {
     QString notRemovedMessage;       // the picked row was no longer on file
     // A change of these enables Save only while the field is not empty (the others always).
     QString saveNeedsField;
+    // Esc closes with any mix of Shift, Ctrl and Alt held but Ctrl alone (else with none only).
+    bool escapeWithModifiers = false;
 };
 
 class InlineListLogic {
@@ -67,7 +69,9 @@ public:
 
     bool adding() const { return adding_; }
     bool saveEnabled() const { return saveEnabled_; }
-    bool removeEnabled() const { return hasPicked(); }
+    // Remove goes with a picked row; choosing the list's tab may switch it off until the next pick.
+    bool removeEnabled() const { return hasPicked() && removeEnabled_; }
+    void setRemoveEnabled(bool enabled) { removeEnabled_ = enabled; }
     bool hasPicked() const { return !pickedKey_.isEmpty(); }
     const QStringList& pickedKey() const { return pickedKey_; }
 
@@ -93,4 +97,5 @@ private:
     QStringList pickedKey_;
     bool adding_ = false;
     bool saveEnabled_ = false;
+    bool removeEnabled_ = true;
 };

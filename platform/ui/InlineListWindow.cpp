@@ -103,10 +103,15 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
         setTabOrder(order[i - 1], order[i]);
     EntryKeys::install(this, [this] { Windows::closeWindow(this); });
     auto pointerShown = [this] { return form_->logic().PointerVisible(); };
-    ShapeKeys::install(this, {{Qt::Key_A, Qt::ControlModifier, [this] { AddEntry(); }},
-                              {Qt::Key_D, Qt::ControlModifier, [this] { RemoveEntry(); }},
-                              {Qt::Key_PageUp, Qt::ControlModifier, [this, pointerShown] { if (pointerShown()) form_->Move(1); }},
-                              {Qt::Key_PageDown, Qt::ControlModifier, [this, pointerShown] { if (pointerShown()) form_->Move(0); }}});
+    QList<ShapeKey> keys = {{Qt::Key_A, Qt::ControlModifier, [this] { AddEntry(); }},
+                            {Qt::Key_D, Qt::ControlModifier, [this] { RemoveEntry(); }},
+                            {Qt::Key_PageUp, Qt::ControlModifier, [this, pointerShown] { if (pointerShown()) form_->Move(1); }},
+                            {Qt::Key_PageDown, Qt::ControlModifier, [this, pointerShown] { if (pointerShown()) form_->Move(0); }}};
+    if (table_.escapeWithModifiers)
+        for (Qt::KeyboardModifiers mix : ShapeKeys::EveryModifierMix())
+            if (mix != Qt::NoModifier && mix != Qt::ControlModifier)
+                keys.append({Qt::Key_Escape, mix, [this] { Windows::closeWindow(this); }});
+    ShapeKeys::install(this, keys);
     updateButtons();
 }
 

@@ -26,9 +26,10 @@ enum class ListAction { Add, Edit, Delete, Close, Previous, Next, Individual, De
 
 struct ListKey {
     int key;
-    Qt::KeyboardModifiers modifiers;
+    Qt::KeyboardModifiers modifiers;   // AnyModifiers: whatever Shift, Ctrl and Alt are held
     ListAction action;
 };
+inline constexpr Qt::KeyboardModifiers AnyModifiers = Qt::KeyboardModifierMask;
 
 // A header box of the list's own after the profile's seven: its index and label, and the
 // column of the first row of the list's header procedure that fills it.

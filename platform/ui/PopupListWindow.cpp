@@ -134,7 +134,10 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
     QList<ShapeKey> keys;
     for (const ListKey& k : table.keys) {
         const ListAction action = k.action;
-        keys.append({k.key, k.modifiers, [this, action] { run(action); }});
+        const QList<Qt::KeyboardModifiers> mixes =
+            k.modifiers == AnyModifiers ? ShapeKeys::EveryModifierMix() : QList<Qt::KeyboardModifiers>{k.modifiers};
+        for (Qt::KeyboardModifiers mix : mixes)
+            keys.append({k.key, mix, [this, action] { run(action); }});
     }
     ShapeKeys::install(this, keys);
 }

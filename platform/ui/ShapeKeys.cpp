@@ -16,4 +16,13 @@ void install(QWidget* window, QList<ShapeKey> keys)
         EntryKeys::onWindowKey(window, QKeyCombination(k.modifiers, Qt::Key(k.key)), std::move(k.action));
 }
 
+QList<Qt::KeyboardModifiers> EveryModifierMix()
+{
+    QList<Qt::KeyboardModifiers> mixes;
+    for (int mix = 0; mix < 8; ++mix)
+        mixes << (Qt::KeyboardModifiers(mix & 1 ? Qt::ShiftModifier : Qt::NoModifier)
+                  | (mix & 2 ? Qt::ControlModifier : Qt::NoModifier) | (mix & 4 ? Qt::AltModifier : Qt::NoModifier));
+    return mixes;
+}
+
 } // namespace ShapeKeys

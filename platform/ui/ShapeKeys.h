@@ -16,6 +16,8 @@ struct ShapeKey {
 };
 
 namespace ShapeKeys {
+// Every mix of Shift, Ctrl and Alt, none included: for a key that acts whatever is held.
+QList<Qt::KeyboardModifiers> EveryModifierMix();
 // The keys anywhere in the window, even in a box that would take the key itself (EntryKeys::onWindowKey).
 void install(QWidget* window, QList<ShapeKey> keys);
 // Runs `action` for `key` (no modifier) pressed in this one control; the key goes no further.

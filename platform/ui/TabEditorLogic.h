@@ -59,6 +59,7 @@ public:
     bool saveEnabled() const { return isOpen() && list_.saveEnabled(); }
     void setSaveEnabled(bool enabled) { list_.setSaveEnabled(enabled); }
     bool removeEnabled() const { return isOpen() && list_.removeEnabled(); }
+    void setRemoveEnabled(bool enabled) { list_.setRemoveEnabled(enabled); }
     // The entry's values when its row was loaded, or as last saved over it; empty for a new
     // entry (the row a change of the entry replaces).
     const QStringList& loadedValues() const { return loadedValues_; }

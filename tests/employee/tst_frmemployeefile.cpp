@@ -202,6 +202,34 @@ private slots:
         QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("CRUZ"));
     }
 
+    // Add empties every box, the pointer too, and Cancel shows it again. The dependent's age
+    // boxes take typing (a birth date may be unknown); the grids and the key buttons are
+    // skipped by Tab.
+    void addEmptiesThePointerAgeBoxesTakeTypingTabSkipsGrids()
+    {
+        frmEmployeeFile& w = openFile(1, QStringLiteral("ER"));
+        EmployeeListForm& form = w.listForm();
+        QCOMPARE(form.txtPointer->text(), QStringLiteral("1 of 3"));
+        w.AddOrCancel();   // back to view mode
+        w.AddOrCancel();   // add
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Add));
+        QCOMPARE(form.txtPointer->text(), QString());
+        w.AddOrCancel();   // cancel
+        QCOMPARE(form.txtPointer->text(), QStringLiteral("1 of 3"));
+
+        for (int box : {64, 70, 69}) {
+            QVERIFY(!w.txtFileValue[box]->isReadOnly());
+            QVERIFY(w.txtFileValue[box]->focusPolicy() & Qt::TabFocus);
+        }
+        for (int box : {89, 90})
+            QVERIFY(w.txtFileValue[box]->isReadOnly());
+        for (QWidget* skipped : w.findChildren<QWidget*>()) {
+            const QString name = skipped->property("controlName").toString() + skipped->objectName();
+            if (name.startsWith(QLatin1String("mshList")) || name.startsWith(QLatin1String("cmdDepartment(")))
+                QVERIFY2(!(skipped->focusPolicy() & Qt::TabFocus), qPrintable(name));
+        }
+    }
+
     void departmentOfOneHasNoPointer()
     {
         frmEmployeeFile& w = openFile(1, QStringLiteral("OR"));
@@ -400,7 +428,7 @@ private slots:
         QVERIFY(messages.done());
     }
 
-    // Every key of the window, alone and with Shift, Ctrl or Alt, from a box on tab 0.
+    // Every key of the window, alone and with Shift, Ctrl, Alt or Ctrl and Shift, from a box on tab 0.
     void windowKeys_data()
     {
         QTest::addColumn<int>("key");
@@ -408,7 +436,8 @@ private slots:
         QTest::addColumn<QString>("does");
         for (const auto& [name, modifier] : {std::pair{"", 0}, std::pair{"Shift+", int(Qt::ShiftModifier)},
                                              std::pair{"Ctrl+", int(Qt::ControlModifier)},
-                                             std::pair{"Alt+", int(Qt::AltModifier)}}) {
+                                             std::pair{"Alt+", int(Qt::AltModifier)},
+                                             std::pair{"Ctrl+Shift+", int(Qt::ControlModifier | Qt::ShiftModifier)}}) {
             const QString m = QString::fromLatin1(name);
             QTest::newRow(qPrintable(m + "PageDown")) << int(Qt::Key_PageDown) << modifier << "next tab";
             QTest::newRow(qPrintable(m + "F5")) << int(Qt::Key_F5) << modifier << "add or cancel";

@@ -380,6 +380,26 @@ private slots:
         QCOMPARE(sent_, QStringList{"sp_SaveEmployeeDependent '000123','BEN','','02','05','','0','1'"});
     }
 
+    // Choosing the Dependents tab starts both its Save and its Remove disabled; loading a row
+    // enables Remove again.
+    void choosingTheDependentsTabDisablesSaveAndRemove()
+    {
+        db_->db().run(Statement("sp_SaveEmployeeDependent").text(Empnum).text("BEN").text("05/14/2010").text("02")
+                          .text("05").text("15").text("1").text("0"));
+        file_->DisplayEmployee(Empnum);
+        EmployeeTabEditors& editors = file_->TabEditors();
+        const TabEditorLogic& logic = editors.editor(Editor::Dependents);
+        QVERIFY(editors.pick(Editor::Dependents, 0));
+        setBoxes(*file_, {"chkFileValue(5)=1"});
+        QVERIFY(logic.saveEnabled() && logic.removeEnabled());
+        file_->WindowReady = true;
+        file_->TabClicked(5);
+        QVERIFY(!logic.saveEnabled());
+        QVERIFY(!logic.removeEnabled());
+        QVERIFY(editors.pick(Editor::Dependents, 0));
+        QVERIFY(logic.removeEnabled());
+    }
+
     // While the file holds a new employee the editors are closed: nothing to add to, nothing saved.
     void closedUntilTheEmployeeIsOnFile()
     {

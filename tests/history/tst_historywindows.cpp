@@ -13,6 +13,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 #include "app/ProgramWiring.h"
@@ -271,6 +272,27 @@ private slots:
         QCOMPARE(deleted.size(), 1);
         QVERIFY(!deleted[0].isEmpty());
         QCOMPARE(list.logic().rows().rowCount(), 1);
+    }
+
+    // Esc and the function keys of the trainings list act whatever is held with them; the
+    // medical record closes on Esc held with anything but Ctrl alone.
+    void keysWhateverIsHeldWithThem()
+    {
+        QStringList ran;
+        SetMenuKeyRunner([&ran](const QString& key) { ran << key; });
+        frmTraining& list = openFor<frmTraining>("0", "000101");
+        QTest::keyClick(list.grid(), Qt::Key_F9, Qt::ShiftModifier);
+        QTest::keyClick(list.grid(), Qt::Key_F10, Qt::ControlModifier | Qt::AltModifier);
+        SetMenuKeyRunner({});
+        QCOMPARE(ran, (QStringList{"keyEmployeesTrainingIndividual", "keyEmployeesTrainingDepartment"}));
+        QTest::keyClick(list.grid(), Qt::Key_Escape, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!list.isVisible());
+
+        frmMedicalRecord& medical = openFor<frmMedicalRecord>("0", "000101");
+        QTest::keyClick(medical.grid(), Qt::Key_Escape, Qt::ControlModifier);
+        QVERIFY(medical.isVisible());
+        QTest::keyClick(medical.grid(), Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(!medical.isVisible());
     }
 
     // A failed check leaves both save buttons enabled and the focus on the refused box, so
