@@ -1,6 +1,7 @@
 #include "ProgramWiring.h"
 
 #include "appraisal/AppraisalWindows.h"
+#include "positions/PositionWindows.h"
 #include "employee/EmployeeWindows.h"
 #include "employee/clsEmployeeProfile.h"
 #include "history/HistoryWindows.h"
@@ -53,5 +54,6 @@ void RegisterProgramWindows()
     RegisterHistoryWindows();
     RegisterTimePayWindows();
     RegisterAppraisalWindows();
+    RegisterPositionWindows();
     RegisterMainWindowWindows();
 }

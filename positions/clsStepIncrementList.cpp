@@ -65,6 +65,16 @@ QString EmpnumOfRow(const QString& nameColumn)
     return nameColumn.right(10).trimmed();
 }
 
+Recordset List(const QDate& effectivity)
+{
+    Statement list(QStringLiteral("PERSONNEL_ServiceRecords_StepIncrements_List"));
+    if (effectivity.isValid())
+        list.date(effectivity);
+    else
+        list.null();
+    return PayrollConnection().run(list);
+}
+
 int Remove(const QDate& rowEffectivity, const QString& empnum)
 {
     return PayrollConnection()

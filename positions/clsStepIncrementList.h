@@ -2,11 +2,18 @@
 // The list of stored notices of step increment of one effectivity date: finding an employee
 // in it as the user types, and removing a listed notice by the row's own date and number.
 
+#include "database/Recordset.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 namespace clsStepIncrementList {
+
+// The notices of one effectivity date, or every notice when the date is empty: the
+// effectivity date, the name with the employee number in its last ten characters, the
+// department and the designation.
+Recordset List(const QDate& effectivity);
 
 // Whether the text holds the search, read as the search box always read it: "*", search,
 // "*" as a pattern that is case-sensitive, in which "?" is any one character, "*" any run,
