@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/GridPanel.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/Twips.h"
@@ -511,82 +512,28 @@ void frmEmployeeFile::build()
         buildPage(P::ContactNumbers, contacts);
         v->addWidget(contacts);
     }
-    // The tab editors: their grids and entries; the buttons named for their editor
-    // ("cmdAddDependent") are bound to it by bindTabEditors().
-    const auto editorButtons = [](QWidget* host, std::initializer_list<const char*> captions, const char* editor) {
-        auto* row = new QHBoxLayout;
-        for (const char* caption : captions) {
-            auto* b = new QPushButton(QString::fromLatin1(caption), host);
-            b->setObjectName(QStringLiteral("cmd") + QString::fromLatin1(caption).remove(QLatin1Char(' '))
-                             + QString::fromLatin1(editor));
-            row->addWidget(b);
-        }
-        row->addStretch(1);
-        return row;
+    // The tab editors: each a grid with its entry panel (GridPanel); the buttons named for their
+    // editor ("cmdAddDependent") are bound to it by bindTabEditors().
+    using A = GridPanelTable::Arrangement;
+    const auto editor = [this](int tab, int fields, GridPanelTable table) {
+        QWidget* page = sstEmployeeFile->page(tab);
+        auto* panel = new GridPanel(table, page);
+        (new QVBoxLayout(page))->addWidget(panel);
+        buildPage(fields, panel->fields());
+        return panel->grid();
     };
-    const auto grid = [](const char* name, QWidget* host) {
-        auto* g = new FlexGrid(host);
-        g->setObjectName(QString::fromLatin1(name));
-        // Reached by a click or by the window itself (the Dependents tab), never by Tab.
-        g->setFocusPolicy(Qt::ClickFocus);
-        return g;
-    };
-    {
-        QWidget* tab = sstEmployeeFile->page(P::Dependents);
-        auto* h = new QHBoxLayout(tab);
-        auto* v = new QVBoxLayout;
-        mshDependents = grid("mshList(5)", tab);
-        v->addWidget(mshDependents);
-        v->addLayout(editorButtons(tab, {"Add", "Remove"}, "Dependent"));
-        h->addLayout(v, 3);
-        auto* info = new QGroupBox(QStringLiteral(" Dependent's Information "), tab);
-        auto* iv = new QVBoxLayout(info);
-        auto* fields = new QWidget(info);
-        buildPage(P::DependentInfo, fields);
-        iv->addWidget(fields);
-        iv->addLayout(editorButtons(info, {"Save"}, "Dependent"));
-        h->addWidget(info, 2);
-    }
-    {
-        QWidget* tab = sstEmployeeFile->page(P::Leaves);
-        auto* v = new QVBoxLayout(tab);
-        auto* ledger = new QGroupBox(QStringLiteral(" Leaves Usage Ledger "), tab);
-        buildPage(P::LeaveLedger, ledger);
-        v->addWidget(ledger);
-        mshLeaves = grid("mshLeaves", tab);
-        v->addWidget(mshLeaves, 1);
-        v->addLayout(editorButtons(tab, {"Add", "Remove", "Save"}, "Leave"));
-    }
-    {
-        QWidget* tab = sstEmployeeFile->page(P::SpecialSkills);
-        auto* h = new QHBoxLayout(tab);
-        auto* v = new QVBoxLayout;
-        mshSkills = grid("mshList(7)", tab);
-        v->addWidget(mshSkills);
-        v->addLayout(editorButtons(tab, {"Add", "Remove"}, "Skill"));
-        h->addLayout(v, 3);
-        auto* info = new QGroupBox(QStringLiteral(" Skill's Information "), tab);
-        auto* iv = new QVBoxLayout(info);
-        auto* fields = new QWidget(info);
-        buildPage(P::SkillInfo, fields);
-        iv->addWidget(fields);
-        iv->addLayout(editorButtons(info, {"Save"}, "Skill"));
-        h->addWidget(info, 2);
-    }
-    {
-        QWidget* tab = sstEmployeeFile->page(P::Offenses);
-        auto* v = new QVBoxLayout(tab);
-        auto* info = new QGroupBox(QStringLiteral(" Offense's Information "), tab);
-        auto* iv = new QVBoxLayout(info);
-        auto* fields = new QWidget(info);
-        buildPage(P::OffenseInfo, fields);
-        iv->addWidget(fields);
-        iv->addLayout(editorButtons(info, {"Save"}, "Offense"));
-        v->addWidget(info);
-        v->addLayout(editorButtons(tab, {"Add", "Remove"}, "Offense"));
-        mshOffenses = grid("mshList(8)", tab);
-        v->addWidget(mshOffenses, 1);
-    }
+    mshDependents = editor(P::Dependents, P::DependentInfo,
+                           {QStringLiteral("mshList(5)"), QStringLiteral("Dependent"),
+                            QStringLiteral(" Dependent's Information "), A::PanelBeside});
+    mshLeaves = editor(P::Leaves, P::LeaveLedger,
+                       {QStringLiteral("mshLeaves"), QStringLiteral("Leave"), QStringLiteral(" Leaves Usage Ledger "),
+                        A::LedgerAbove});
+    mshSkills = editor(P::SpecialSkills, P::SkillInfo,
+                       {QStringLiteral("mshList(7)"), QStringLiteral("Skill"), QStringLiteral(" Skill's Information "),
+                        A::PanelBeside});
+    mshOffenses = editor(P::Offenses, P::OffenseInfo,
+                         {QStringLiteral("mshList(8)"), QStringLiteral("Offense"),
+                          QStringLiteral(" Offense's Information "), A::PanelAbove});
     {
         QWidget* tab = sstEmployeeFile->page(P::Photo);
         auto* v = new QVBoxLayout(tab);
