@@ -1,6 +1,7 @@
 #include "ProgramWiring.h"
 
 #include "appraisal/AppraisalWindows.h"
+#include "positions/PositionWindows.h"
 #include "employee/EmployeeWindows.h"
 #include "employee/clsEmployeeProfile.h"
 #include "history/HistoryWindows.h"
@@ -55,5 +56,6 @@ void RegisterProgramWindows()
     RegisterTimePayWindows();
     RegisterAppraisalWindows();
     RegisterReportWindows();
+    RegisterPositionWindows();
     RegisterMainWindowWindows();
 }

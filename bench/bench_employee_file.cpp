@@ -48,19 +48,20 @@ const char* const BareQueries[] = {
     "SELECT LeaveCode, COUNT(*) FROM tbpEmployeeLeave WHERE Empnum = :e GROUP BY LeaveCode",
 };
 // The seventeen descriptions of the codes, each from its own list, as a plain program reads
-// them: sixteen lists share one code table (one statement), ZIP codes have their own.
+// them: fifteen lists share one code table (one statement), ZIP codes and positions have their own.
 struct DescribedCode { const char* column; const char* list; };
 constexpr DescribedCode DescribedCodes[] = {
-    {"ZIPCode", nullptr},          {"GenderCode", "objGender"},
+    {"ZIPCode", nullptr},          {"PositionCode", nullptr},     {"GenderCode", "objGender"},
     {"CivilStatusCode", "objCivilStatus"}, {"NationalityCode", "objNationality"},
-    {"ReligionCode", "objReligion"},      {"PositionCode", "objPosition"},
+    {"ReligionCode", "objReligion"},
     {"TaxStatus", "objTaxCode"},          {"DepartmentCode", "objdepartment"},
     {"EmploymentTypeCode", "objEmployType"}, {"EmploymentMode", "objEmployMode"},
     {"BloodTypeCode", "objBloodType"},    {"IQRatingCode", "objIQRating"},
     {"EmployeeStatusCode", "objEmployeeStatus"}, {"ReportGroupCode", "objRepGroup"},
     {"SalarySchemeCode", "objPayCycle"},  {"NatureCode", "objSerRemarks"},
     {"SectionCode", "objSectionCode"}};
-constexpr int SharedListCodes = int(std::size(DescribedCodes)) - 1;   // all but the ZIP code
+constexpr int OwnTableCodes = 2;   // the ZIP code and the position, first
+constexpr int SharedListCodes = int(std::size(DescribedCodes)) - OwnTableCodes;
 const QString BareDescriptions = [] {
     QStringList pairs;
     for (int i = 0; i < SharedListCodes; ++i)
@@ -68,12 +69,14 @@ const QString BareDescriptions = [] {
     return QStringLiteral("SELECT ListName, Code, Description FROM tbcLookupCodes WHERE (ListName, Code) IN (VALUES %1)")
         .arg(pairs.join(QStringLiteral(", ")));
 }();
-const QString BareZipDescription = QStringLiteral("SELECT Code, Description FROM tbcZIPCodes WHERE Code = :z");
+const QString BareOwnDescriptions[OwnTableCodes] = {
+    QStringLiteral("SELECT Code, Description FROM tbcZIPCodes WHERE Code = :z"),
+    QStringLiteral("SELECT Code, Description FROM tbcPosition WHERE Code = :z")};
 
 struct Bare {
     std::vector<std::unique_ptr<QSqlQuery>> queries;
     std::unique_ptr<QSqlQuery> description;
-    std::unique_ptr<QSqlQuery> zipDescription;
+    std::vector<std::unique_ptr<QSqlQuery>> ownDescriptions;
     qint64 described = 0;   // the descriptions the last read found for one employee
 };
 
@@ -90,7 +93,8 @@ Bare prepareBare(Database& db)
     for (const char* sql : BareQueries)
         bare.queries.push_back(prepared(QLatin1String(sql)));
     bare.description = prepared(BareDescriptions);
-    bare.zipDescription = prepared(BareZipDescription);
+    for (const QString& sql : BareOwnDescriptions)
+        bare.ownDescriptions.push_back(prepared(sql));
     return bare;
 }
 
@@ -116,18 +120,21 @@ qint64 readBare(Bare& bare, const QStringList& numbers)
             q->finish();
         }
         for (int i = 0; i < SharedListCodes; ++i) {
-            bare.description->bindValue(QStringLiteral(":l%1").arg(i), QLatin1String(DescribedCodes[i + 1].list));
-            bare.description->bindValue(QStringLiteral(":c%1").arg(i), codes.value(i + 1));
+            bare.description->bindValue(QStringLiteral(":l%1").arg(i), QLatin1String(DescribedCodes[i + OwnTableCodes].list));
+            bare.description->bindValue(QStringLiteral(":c%1").arg(i), codes.value(i + OwnTableCodes));
         }
         bare.description->exec();
         while (bare.description->next())
             described += bare.description->value(2).isValid() ? 1 : 0;
         bare.description->finish();
-        bare.zipDescription->bindValue(QStringLiteral(":z"), codes.value(0));
-        bare.zipDescription->exec();
-        while (bare.zipDescription->next())
-            described += bare.zipDescription->value(1).isValid() ? 1 : 0;
-        bare.zipDescription->finish();
+        for (int i = 0; i < OwnTableCodes; ++i) {
+            QSqlQuery& own = *bare.ownDescriptions[std::size_t(i)];
+            own.bindValue(QStringLiteral(":z"), codes.value(i));
+            own.exec();
+            while (own.next())
+                described += own.value(1).isValid() ? 1 : 0;
+            own.finish();
+        }
     }
     const qint64 ns = timer.nsecsElapsed();
     if (cells == 0 || described == 0)

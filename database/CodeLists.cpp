@@ -13,7 +13,7 @@ constexpr std::array<CodeListInfo, 41> lists = {{
     {L::objEmployee, "objEmployee", "Employees", S::Employees},
     {L::objdepartment, "objdepartment", "Departments", S::Codes},
     {L::objSectionCode, "objSectionCode", "Sections", S::Codes},
-    {L::objPosition, "objPosition", "Positions", S::Codes},
+    {L::objPosition, "objPosition", "Positions", S::Positions},
     {L::objCompany, "objCompany", "Companies", S::Companies},
     {L::objRepGroup, "objRepGroup", "Employee Classes", S::Codes},
     {L::objBuildPayroll, "objBuildPayroll", "Payroll Files", S::Codes},

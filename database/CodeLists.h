@@ -9,7 +9,7 @@
 #include <span>
 
 // What backs a list: the shared code table, or a table of its own.
-enum class CodeListSource { Codes, Employees, Companies, ZipCodes };
+enum class CodeListSource { Codes, Employees, Companies, ZipCodes, Positions };
 
 // In the order of the lookup component's properties.
 enum class CodeList {

@@ -23,6 +23,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerUserSettingsProcedures(c);
         registerReportProcedures(c);
         registerAttendanceProcedures(c);
+        registerPositionProcedures(c);
         return c;
     }();
     return catalogue;

@@ -35,6 +35,7 @@
     RIGHT(SetupMiscBuildFile, "2", "KEYMISCBUILDFILE") \
     RIGHT(SetupTaxTable, "2", "KEYTAXTABLE") \
     RIGHT(SetupSalaryTable, "2", "KEYSALARYTABLE") \
+    RIGHT(SetupPlantillaItemManager, "2", "KEYPLANTILLAITEMMANAGER") \
     RIGHT(Reports, "4", "KEYREPORT") \
     RIGHT(ReportsServiceRecordsReport, "4", "KEYSERVICERECORDSREPORT") \
     RIGHT(ReportsTrainingHead, "4", "KEYTRAININGHEAD") \

@@ -51,6 +51,7 @@ const MenuCatalogueEntry rows[] = {
     {"keyMainBuildFile", "keySectionList", MenuStyle::Plain, "Section List", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyMainBuildFile", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::ViewPositionItemManager, false},
     {"keyMainBuildFile", "keyPositionFileItem", MenuStyle::Plain, "&Positions Item Manager", "", 0, 0, std::nullopt, false, false, S::ViewPositionItemManager, false},
+    {"keyMainBuildFile", "keyPlantillaItemManager", MenuStyle::Plain, "Plantilla Item Manager", "", 0, 0, R::SetupPlantillaItemManager, false, false, S::ViewPositionItemManager, false},
     {"keyMainBuildFile", "keyPositionFile", MenuStyle::Plain, "&Employee List per Positions", "", 0, 0, std::nullopt, false, false, S::ViewPositionItemManager, false},
     {"keySetup", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keySetup", "keyEmployeeSelection", MenuStyle::Plain, "Employee Selection...", "", 0, 0, R::SetupEmployeeSelection, false, false, S::None, false},

@@ -188,6 +188,7 @@ const QHash<QString, PlainWindowKey>& plainWindowKeys()
 {
     static const QHash<QString, PlainWindowKey> keys = {
         {QStringLiteral("keyPositionFileItem"), {"frmPositionItemMngr", false}},
+        {QStringLiteral("keyPlantillaItemManager"), {"frmPositionItemManager", false}},
         {QStringLiteral("keyPositionFile"), {"frmBuildPosition", false}},
         {QStringLiteral("keyPositionFileLevel"), {"frmPositionLevel", false}},
         {QStringLiteral("keyNOSIPrintout"), {"frmNOSI_Selection", false}},

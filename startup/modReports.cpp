@@ -5,6 +5,7 @@
 #include "database/DatabaseError.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPaths.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/ShowMessage.h"
 
 #include <QCursor>
@@ -16,13 +17,6 @@ namespace {
 std::shared_ptr<ReportDocument> currentReport;
 
 const QString MessageTitle = QStringLiteral("Velmor Program");
-
-// The busy pointer while a report's query runs.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 

@@ -28,6 +28,8 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbpEmployeeStore"),
         QStringLiteral("tbhEmployeeHistory"),
         QStringLiteral("tbhAuthorization"),
+        QStringLiteral("tbpStepIncrement"),
+        QStringLiteral("tbpAppointment"),
     };
     return tables;
 }
@@ -182,6 +184,8 @@ Recordset deleteEmployee(Database& db, const Statement& s)
     if (withRows) {
         for (const QString& table : employeeRowTables())
             db.query(s.procedure(), QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum"), key);
+        // A plantilla item the employee held stays, vacant.
+        db.query(s.procedure(), QStringLiteral("UPDATE tbpPlantillaItem SET Occupant = '' WHERE Occupant = :Empnum"), key);
     }
     const Recordset master = db.query(s.procedure(), QStringLiteral("DELETE FROM tbpMaster WHERE Empnum = :Empnum"), key);
     tx.commit();

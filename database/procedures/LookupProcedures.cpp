@@ -174,6 +174,10 @@ void registerLookupProcedures(ProcedureCatalogue& c)
     addReads(c, zip);
     addUpkeep(c, zip, QStringLiteral("INSERT INTO tbcZIPCodes (Code, Description) VALUES (:Code, :Description)"));
 
+    const CodeSource positions(QStringLiteral("LookupPosition"), storageOf(CodeListSource::Positions));
+    addReads(c, positions);
+    addUpkeep(c, positions, QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES (:Code, :Description)"));
+
     addReads(c, CodeSource(QStringLiteral("LookupCompany"), storageOf(CodeListSource::Companies)));
     // Writes a company's code and name (adds it, or renames one on file). The company profile
     // keeps the rest of a company; sample data and tests set companies up through this.

@@ -18,3 +18,4 @@ void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
 void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);
 void registerReportProcedures(ProcedureCatalogue& catalogue);
 void registerAttendanceProcedures(ProcedureCatalogue& catalogue);
+void registerPositionProcedures(ProcedureCatalogue& catalogue);

@@ -45,8 +45,12 @@ const CodeListStorage& storageOf(CodeListSource source)
                                            QStringLiteral("CompanyName"), false};
     static const CodeListStorage zipCodes{QStringLiteral("tbcZIPCodes"), QStringLiteral("Code"),
                                           QStringLiteral("Description"), false};
+    // The positions' table also holds each position's record (the position build file's).
+    static const CodeListStorage positions{QStringLiteral("tbcPosition"), QStringLiteral("Code"),
+                                           QStringLiteral("Description"), false};
     switch (source) {
     case CodeListSource::Codes: return codes;
+    case CodeListSource::Positions: return positions;
     case CodeListSource::Companies: return companies;
     case CodeListSource::ZipCodes: return zipCodes;
     case CodeListSource::Employees: break;

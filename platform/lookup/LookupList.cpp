@@ -17,6 +17,7 @@ QString procedurePrefix(LookupList::Source source)
     case LookupList::Source::Employees: return QStringLiteral("LookupEmployee");
     case LookupList::Source::Companies: return QStringLiteral("LookupCompany");
     case LookupList::Source::ZipCodes: return QStringLiteral("LookupZip");
+    case LookupList::Source::Positions: return QStringLiteral("LookupPosition");
     }
     return {};
 }

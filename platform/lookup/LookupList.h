@@ -27,7 +27,7 @@ public:
     Source source() const { return source_; }
     // Whether the upkeep dialog may add, edit and delete codes (not employees or companies,
     // which have windows of their own).
-    bool editable() const { return source_ == Source::Codes || source_ == Source::ZipCodes; }
+    bool editable() const { return source_ == Source::Codes || source_ == Source::ZipCodes || source_ == Source::Positions; }
 
     // The whole list, in the pick dialog with its upkeep buttons; true when a row was picked.
     bool ShowList();

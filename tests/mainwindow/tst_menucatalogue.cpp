@@ -72,7 +72,7 @@ private slots:
     void catalogueShape()
     {
         const auto& catalogue = PersonnelMenuCatalogue();
-        QCOMPARE(catalogue.size(), 221);
+        QCOMPARE(catalogue.size(), 222);
         QSet<QString> keys;
         int separators = 0, tops = 0;
         for (const MenuCatalogueEntry& e : catalogue) {
@@ -90,9 +90,9 @@ private slots:
         QCOMPARE(separators, 18);
         QCOMPARE(tops, 4);
 
-        // The dispatch answers every key it knows, 185 in all; the catalogue's entries with
+        // The dispatch answers every key it knows, 186 in all; the catalogue's entries with
         // no function are the menus' own keys and the employee file by A to Z.
-        QCOMPARE(DispatchedMenuKeys().size(), 185);
+        QCOMPARE(DispatchedMenuKeys().size(), 186);
         for (const QString& key : DispatchedMenuKeys())
             QVERIFY2(!key.trimmed().isEmpty(), qPrintable(key));
     }
@@ -140,34 +140,40 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 221
+        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 222
             << QStringList{"keyFile:dv", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv", "keyExit:ev",
                            "keyUserSettings:ev", "keySwitchCompany:dh", "keyFileBatchUpdateSalary:dh",
                            "keyPositionFileItem:eh", "keyTaxTable:dv"};
         QTest::newRow("only exactly 1 grants") << QStringList{"File=1", "Setup= 1", "Reports=0", "Maintenance=Y"}
-            << QStringList{} << 221 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
-        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 221
+            << QStringList{} << 222 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
+        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 222
             << QStringList{"keyEmployeesServiceRecordIndividual:ev", "keyEmployeesServiceRecordDepartment:eh",
                            "keyEmployeesMedicalRecordDepartment:eh", "keyEmployeesDepartment:dh", "keyEmployeesA2Z:dh"};
-        QTest::newRow("attendance with its right") << QStringList{"FileEmployeesAttendanceIndividual=1"} << QStringList{} << 221
+        QTest::newRow("attendance with its right") << QStringList{"FileEmployeesAttendanceIndividual=1"} << QStringList{} << 222
             << QStringList{"keyEmployeesAttendanceIndividual:ev", "keyEmployeesAttendanceDepartment:eh"};
-        QTest::newRow("attendance without it") << QStringList{"FileEmployeesAttendanceIndividual=0"} << QStringList{} << 221
+        QTest::newRow("attendance without it") << QStringList{"FileEmployeesAttendanceIndividual=0"} << QStringList{} << 222
             << QStringList{"keyEmployeesAttendanceIndividual:dv"};
-        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 219
+        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 220
             << QStringList{"keyTaxTable:-", "keySalaryTable:-"};
         QTest::newRow("tax tables with any other text") << QStringList{"SetupTaxTable=1"}
-            << QStringList{"VWTaxTableOnPersonnel=N"} << 221 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
+            << QStringList{"VWTaxTableOnPersonnel=N"} << 222 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
         QTest::newRow("several companies, right withheld") << QStringList{"SetupSwitchCompany=0"}
-            << QStringList{"IsMultipleCompany=1"} << 221 << QStringList{"keySwitchCompany:dv"};
+            << QStringList{"IsMultipleCompany=1"} << 222 << QStringList{"keySwitchCompany:dv"};
         QTest::newRow("one company hides switching whatever the right") << QStringList{"SetupSwitchCompany=1"}
-            << QStringList{"IsMultipleCompany=Y"} << 221 << QStringList{"keySwitchCompany:eh"};
-        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 221
+            << QStringList{"IsMultipleCompany=Y"} << 222 << QStringList{"keySwitchCompany:eh"};
+        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 222
             << QStringList{"keyFileBatchUpdateSalary:dv"};
-        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 221
+        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 222
             << QStringList{"keyPositionFileItem:ev", "keyPositionFile:ev", "keyPositionFileLevel:ev"};
+        QTest::newRow("plantilla item manager by its right") << QStringList{"SetupPlantillaItemManager=1"}
+            << QStringList{"ViewPositionItemManager=1"} << 222 << QStringList{"keyPlantillaItemManager:ev"};
+        QTest::newRow("plantilla item manager without its right") << QStringList{} << QStringList{"ViewPositionItemManager=1"}
+            << 222 << QStringList{"keyPlantillaItemManager:dv"};
+        QTest::newRow("plantilla item manager hidden without the switch") << QStringList{"SetupPlantillaItemManager=1"}
+            << QStringList{} << 222 << QStringList{"keyPlantillaItemManager:eh"};
         QTest::newRow("information sheet follows service records") << QStringList{"ReportsServiceRecordsReport=1"}
-            << QStringList{} << 221 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
-        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 221
+            << QStringList{} << 222 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
+        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 222
             << QStringList{"keyDepartmentFile:ev", "keyLeavesPL:ev", "keyMainReport:ev"};
     }
     void build()

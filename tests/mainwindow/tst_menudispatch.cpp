@@ -51,6 +51,7 @@ private slots:
         QTest::newRow("company profile") << "keyCompanyProfile" << QStringList{"frmCompanySetup.Show"};
         QTest::newRow("switch company") << "keySwitchCompany" << QStringList{"frmSelectCompany.Show"};
         QTest::newRow("position level") << "keyPositionFileLevel" << QStringList{"frmPositionLevel.Show"};
+        QTest::newRow("plantilla item manager") << "keyPlantillaItemManager" << QStringList{"frmPositionItemManager.Show"};
         QTest::newRow("employee selection") << "keyEmployeeSelection" << QStringList{"employee selection"};
         QTest::newRow("expiring, all") << "keyEmployeeExpiring_All"
             << QStringList{"report REPORTS\\ListOfEmpWithExpiringDate.rpt "

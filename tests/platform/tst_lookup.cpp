@@ -71,7 +71,7 @@ private slots:
             names.insert(l->listName().toUpper());
         QCOMPARE(names.size(), 41);
         QCOMPARE(tabulon.list("OBJGENDER"), &tabulon.objGender());
-        QCOMPARE(tabulon.codeListNames().size(), 38);   // all but employees, companies and ZIP codes
+        QCOMPARE(tabulon.codeListNames().size(), 37);   // all but employees, companies, ZIP codes and positions
     }
 
     void getItem_data()

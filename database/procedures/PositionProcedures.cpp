@@ -1,0 +1,312 @@
+// Positions and step increments: the position records and their code list's codes, the
+// position levels and item counts, the plantilla items with their occupants, the notices of
+// step increment and the appointments.
+
+#include "../Database.h"
+#include "../DatabaseError.h"
+#include "../ProcedureCatalogue.h"
+#include "../Transaction.h"
+#include "ProcedureAreas.h"
+#include "ProcedureSql.h"
+
+namespace {
+
+using S = QString;
+
+QVariantMap boundValues(Database& db, const Statement& s, const QStringList& names)
+{
+    if (s.values().size() != names.size())
+        throw DatabaseError(s.procedure(), QStringLiteral("expects %1 values, was given %2").arg(names.size()).arg(s.values().size()));
+    QVariantMap out;
+    for (int i = 0; i < names.size(); ++i)
+        out.insert(names.at(i), db.bindable(s.values().at(i)));
+    return out;
+}
+
+// The highest position code on file that is a whole number; other codes (carried over from
+// the plain code list) are left out, as are numbers too long to be one.
+qint64 highestNumericCode(Database& db, const QString& source)
+{
+    const Recordset rs = db.query(source, S("SELECT Code FROM tbcPosition"));
+    qint64 highest = 0;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const QString code = rs.text(r, 0).trimmed();
+        bool ok = !code.isEmpty() && code.size() <= 18;
+        for (const QChar c : code)
+            ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (ok)
+            highest = qMax(highest, code.toLongLong());
+    }
+    return highest;
+}
+
+const QString positionSeries = QStringLiteral("POSITION");
+
+// Hands out the next position code inside the caller's transaction. The series row is
+// written first, so its lock is held until the caller commits: a second user adding a
+// position waits, then reads the codes the first one stored.
+QString allocatePositionCode(Database& db, const QString& source)
+{
+    const QVariantMap key{{S("SeriesCode"), positionSeries}};
+    db.query(source, S("INSERT INTO tbcNumberSeries (SeriesCode, LastNumber) VALUES (:SeriesCode, 0) "
+                       "ON CONFLICT (SeriesCode) DO UPDATE SET LastNumber = tbcNumberSeries.LastNumber"),
+             key);
+    const qint64 last = db.query(source, S("SELECT LastNumber FROM tbcNumberSeries WHERE SeriesCode = :SeriesCode"), key).number(0, 0);
+    const qint64 next = qMax(last, highestNumericCode(db, source)) + 1;
+    db.query(source, S("UPDATE tbcNumberSeries SET LastNumber = :LastNumber WHERE SeriesCode = :SeriesCode"),
+             {{S("SeriesCode"), positionSeries}, {S("LastNumber"), next}});
+    return QString::number(next);
+}
+
+Recordset codeResult(const QString& source, const QString& code)
+{
+    Recordset out(source, {S("Code")}, {ColumnKind::Text});
+    out.appendRow({code});
+    out.setAffectedRows(1);
+    return out;
+}
+
+// The code a new position would get now: shown by the windows before a save, which hands
+// out the real one.
+Recordset nextPositionCode(Database& db, const Statement& s)
+{
+    const QVariantMap key{{S("SeriesCode"), positionSeries}};
+    const Recordset series = db.query(s.procedure(), S("SELECT LastNumber FROM tbcNumberSeries WHERE SeriesCode = :SeriesCode"), key);
+    const qint64 last = series.isEmpty() ? 0 : series.number(0, 0);
+    Recordset out(s.procedure(), {S("NewCode")}, {ColumnKind::Number});
+    out.appendRow({qMax(last, highestNumericCode(db, s.procedure())) + 1});
+    return out;
+}
+
+const QStringList positionColumns = {S("Description"), S("Status"), S("Item"), S("ItemCount"), S("ItemPrev"),
+                                     S("ItemPrevCount"), S("SalaryGrade"), S("SalaryStep"), S("SalaryGradePrev"),
+                                     S("SalaryStepPrev")};
+
+// A new position: the record's ten values after its code; the code is handed out in the
+// same transaction as the insert. Returns the code.
+Recordset saveNewPosition(Database& db, const Statement& s)
+{
+    QVariantMap values = boundValues(db, s, positionColumns);
+    Transaction tx(db);
+    const QString code = allocatePositionCode(db, s.procedure());
+    values.insert(S("Code"), code);
+    db.query(s.procedure(), ProcedureSql::upsert(S("tbcPosition"), {S("Code")}, positionColumns), values);
+    tx.commit();
+    return codeResult(s.procedure(), code);
+}
+
+const QStringList itemSaveNames = {S("p_Code"), S("p_Description"), S("p_Status"), S("p_Item"), S("p_Slots"),
+                                   S("p_ItemPrev"), S("p_SlotsPrev"), S("p_SalaryGrade"), S("p_SalaryStep"),
+                                   S("p_SalaryGradePrev"), S("p_SalaryStepPrev"), S("p_ItemType"), S("p_DupCount"),
+                                   S("p_ItemNew"), S("p_SlotsNew"), S("p_ItemTypeNew"), S("p_DupCountNew")};
+
+// A plantilla item, new or edited, with its position. An edited item keeps the position
+// code it has; a new one (or one without a position) gets a new position, its code handed
+// out in the same transaction. The first value, the code the caller offers, is not used.
+// Returns the item's position code.
+Recordset saveItem(Database& db, const Statement& s)
+{
+    const QString source = s.procedure();
+    const QVariantMap v = boundValues(db, s, itemSaveNames);
+    Transaction tx(db);
+    const QString oldKey = S("Item = :p_Item AND Page = :p_Slots AND ItemType = :p_ItemType AND DupCount = :p_DupCount");
+    const Recordset existing = db.query(source, S("SELECT PositionCode FROM tbpPlantillaItem WHERE ") + oldKey, v);
+    QString code = existing.isEmpty() ? QString() : existing.text(0, 0).trimmed();
+    if (code.isEmpty() || db.query(source, S("SELECT Code FROM tbcPosition WHERE Code = :Code"), {{S("Code"), code}}).isEmpty()) {
+        if (code.isEmpty())
+            code = allocatePositionCode(db, source);
+        db.query(source, S("INSERT INTO tbcPosition (Code, Description, Status) VALUES (:Code, :Description, '1')"),
+                 {{S("Code"), code}, {S("Description"), v.value(S("p_Description"))}});
+    }
+    QVariantMap w = v;
+    w.insert(S("Code"), code);
+    db.query(source, S("UPDATE tbcPosition SET Description = :p_Description, Item = :p_ItemNew, ItemPrev = :p_ItemPrev, "
+                       "SalaryGrade = :p_SalaryGrade, SalaryStep = :p_SalaryStep, SalaryGradePrev = :p_SalaryGradePrev, "
+                       "SalaryStepPrev = :p_SalaryStepPrev WHERE Code = :Code"),
+             w);
+    if (existing.isEmpty())
+        db.query(source, S("INSERT INTO tbpPlantillaItem (Item, Page, ItemType, DupCount, PositionCode, SalaryGrade, SalaryStep, "
+                           "ItemPrev, PagePrev, SalaryGradePrev, SalaryStepPrev) VALUES (:p_ItemNew, :p_SlotsNew, :p_ItemTypeNew, "
+                           ":p_DupCountNew, :Code, :p_SalaryGrade, :p_SalaryStep, :p_ItemPrev, :p_SlotsPrev, :p_SalaryGradePrev, "
+                           ":p_SalaryStepPrev)"),
+                 w);
+    else
+        db.query(source, S("UPDATE tbpPlantillaItem SET Item = :p_ItemNew, Page = :p_SlotsNew, ItemType = :p_ItemTypeNew, "
+                           "DupCount = :p_DupCountNew, PositionCode = :Code, SalaryGrade = :p_SalaryGrade, SalaryStep = :p_SalaryStep, "
+                           "ItemPrev = :p_ItemPrev, PagePrev = :p_SlotsPrev, SalaryGradePrev = :p_SalaryGradePrev, "
+                           "SalaryStepPrev = :p_SalaryStepPrev WHERE ")
+                             + oldKey,
+                 w);
+    tx.commit();
+    return codeResult(source, code);
+}
+
+// "JUAN D. DELA CRUZ" followed by the employee number in exactly the last ten characters,
+// so that a list row carries the number behind the name.
+const QString nameWithNumber = QStringLiteral(
+    "COALESCE(m.Firstname || ' ' || SUBSTR(m.Middlename, 1, 1) || '. ' || m.Lastname, '') || ' ' || "
+    "CASE WHEN LENGTH(s.Empnum) < 10 THEN SUBSTR('          ', 1, 10 - LENGTH(s.Empnum)) ELSE '' END || s.Empnum");
+
+const QString noticeList = QStringLiteral(
+    "SELECT s.Effectivity AS \"Effectivity Date\", %1 AS \"Employee Name\", s.Department AS \"Department\", "
+    "s.Designation AS \"Designation\" FROM tbpStepIncrement s LEFT JOIN tbpMaster m ON m.Empnum = s.Empnum ")
+    .arg(nameWithNumber);
+const QString noticeOrder = QStringLiteral(" ORDER BY m.Lastname, m.Firstname, s.Empnum, s.Effectivity");
+
+// The notices of one effectivity date; with no date, every notice.
+Recordset listNotices(Database& db, const Statement& s)
+{
+    const QVariantMap v = boundValues(db, s, {S("Effectivity")});
+    const ResultShape shape{{}, {{S("EFFECTIVITY DATE"), ColumnKind::Date}}};
+    if (s.values().at(0).kind() == SqlValue::Kind::Null || !v.value(S("Effectivity")).isValid())
+        return db.query(s.procedure(), noticeList + noticeOrder, {}, shape);
+    return db.query(s.procedure(), noticeList + S("WHERE s.Effectivity = :Effectivity") + noticeOrder, v, shape);
+}
+
+const QString employeeName = QStringLiteral(
+    "m.Lastname || ', ' || m.Firstname || CASE WHEN m.Middlename = '' THEN '' ELSE ' ' || m.Middlename END");
+
+// Current holders of a position or item, in the columns of the position build file's grid.
+QString holders(const QString& condition)
+{
+    return S("SELECT m.Empnum AS \"Emp. No.\", m.Item AS \"Item #\", %1 AS \"Employee Name\", "
+             "m.SalaryGrade || '-' || m.SalGradeStep AS \"Grade-Step\", m.DateEmployed AS \"Date Employed\" "
+             "FROM tbpMaster m WHERE m.DateResigned IS NULL AND %2 ORDER BY m.Lastname, m.Firstname, m.Empnum")
+        .arg(employeeName, condition);
+}
+
+const QString positionDetails = QStringLiteral(
+    "SELECT Code, Description, Status, Item, ItemCount, ItemPrev, ItemPrevCount, SalaryGrade, SalaryStep, "
+    "SalaryGradePrev, SalaryStepPrev FROM tbcPosition ");
+// Codes that are whole numbers sort as numbers.
+const QString positionOrder = QStringLiteral(" ORDER BY LENGTH(Code), Code");
+
+const QString itemKey = QStringLiteral("i.Item = :Item AND i.Page = :Page AND i.ItemType = :ItemType AND i.DupCount = :DupCount");
+const QStringList itemKeyNames = {S("Item"), S("Page"), S("ItemType"), S("DupCount")};
+
+// The employee's one appointment replaced as a whole: the old row goes only when the new one
+// is written, and only for an employee on file (no row is written for an unknown number,
+// and the result's count of rows written says so).
+Recordset saveAppointment(Database& db, const Statement& s)
+{
+    const QVariantMap v = boundValues(db, s, {S("Empnum"), S("DepartmentCode"), S("PositionCode"), S("EffectivityDate"), S("Salary")});
+    Recordset out(s.procedure(), {}, {});
+    Transaction tx(db);
+    if (db.query(s.procedure(), S("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum"), v).isEmpty())
+        return out;
+    db.query(s.procedure(), S("DELETE FROM tbpAppointment WHERE Empnum = :Empnum"), v);
+    db.query(s.procedure(), S("INSERT INTO tbpAppointment (Empnum, DepartmentCode, PositionCode, EffectivityDate, Salary) "
+                              "VALUES (:Empnum, :DepartmentCode, :PositionCode, :EffectivityDate, :Salary)"),
+             v);
+    tx.commit();
+    out.setAffectedRows(1);
+    return out;
+}
+
+} // namespace
+
+void registerPositionProcedures(ProcedureCatalogue& c)
+{
+    using ProcedureSql::describe;
+
+    // ---- the position build file ----
+    c.add({S("sp_GetPositionDetails"), {S("Code")}, {positionDetails + S("WHERE UPPER(Code) = UPPER(:Code)")}});
+    c.add({S("sp_GetPositionDetails_ByItem"), {S("Item")}, {positionDetails + S("WHERE Item = :Item") + positionOrder + S(" LIMIT 1")}});
+    c.add({S("sp_Position_Item_Employees"), {S("Code")},
+           {holders(S("UPPER(m.PositionCode) = UPPER(:Code) AND :Code <> ''"))}});
+    c.add({S("sp_Position_Item_Employees_ByItem"), {S("Item")}, {holders(S("m.Item = :Item AND :Item <> ''"))}});
+    c.add(S("PositionNextCode"), nextPositionCode);
+    // An existing position's record, or a new one under the code given.
+    c.add({S("sp_SaveBuildPosition"), QStringList{S("Code")} + positionColumns,
+           {ProcedureSql::upsert(S("tbcPosition"), {S("Code")}, positionColumns)}});
+    c.add(S("PositionSaveNew"), saveNewPosition);
+
+    // ---- levels and item counts ----
+    c.add({S("sp_GetPositionLevel"), {},
+           {S("SELECT Code AS \"CODE\", Description AS \"POSITION NAME\", PositionLevel AS \"LEVEL\" FROM tbcPosition") + positionOrder}});
+    c.add({S("sp_SavePositionLevel"), {S("Code"), S("PositionLevel")},
+           {S("UPDATE tbcPosition SET PositionLevel = :PositionLevel WHERE Code = :Code")}});
+    // EMPLOYED: the position's holders not resigned; VACANT: the items left, never below 0.
+    const QString employed = S("(SELECT COUNT(*) FROM tbpMaster m WHERE UPPER(m.PositionCode) = UPPER(p.Code) AND m.DateResigned IS NULL)");
+    c.add({S("sp_GetPositionSlot"), {},
+           {S("SELECT p.Code AS \"CODE\", p.Description AS \"POSITION NAME\", p.ItemCount AS \"ITEM\", %1 AS \"EMPLOYED\", "
+              "CASE WHEN COALESCE(p.ItemCount, 0) > %1 THEN COALESCE(p.ItemCount, 0) - %1 ELSE 0 END AS \"VACANT\" "
+              "FROM tbcPosition p ORDER BY LENGTH(p.Code), p.Code")
+                .arg(employed)},
+           {{}, {{S("EMPLOYED"), ColumnKind::Number}, {S("VACANT"), ColumnKind::Number}}}});
+    c.add({S("sp_SavePositionSlot"), {S("Code"), S("ItemCount")}, {S("UPDATE tbcPosition SET ItemCount = :ItemCount WHERE Code = :Code")}});
+
+    // ---- plantilla items ----
+    c.add({S("sp_Position_EmployeesList"), {},
+           {S("SELECT i.Item AS \"Item\", i.Page AS \"Page\", i.ItemType AS \"Type\", i.DupCount AS \"PT #\", "
+              "COALESCE(p.Description, '') AS \"Position Title\", i.DepartmentCode AS \"Dept.\", i.ItemPrev AS \"ItemPrev\", "
+              "i.PagePrev AS \"PagePrev\", i.SalaryGradePrev AS \"SalaryGradePrev\", i.SalaryStepPrev AS \"SalaryStepPrev\", "
+              "COALESCE(%1, '') AS \"Employee\" "
+              "FROM tbpPlantillaItem i LEFT JOIN tbcPosition p ON p.Code = i.PositionCode "
+              "LEFT JOIN tbpMaster m ON m.Empnum = i.Occupant AND i.Occupant <> '' "
+              "ORDER BY LENGTH(i.Item), i.Item, LENGTH(i.Page), i.Page, i.ItemType, i.DupCount")
+                .arg(employeeName)}});
+    c.add({S("sp_Position_Get_EmployeeByItemPage"), itemKeyNames,
+           {S("SELECT m.Empnum AS \"Empnum\", %1 AS \"EmpName\", %2 AS \"Position\", %3 AS \"Department\", "
+              "m.SalaryGrade AS \"SalaryGrade\", m.SalGradeStep AS \"SalaryStep\", i.EffectivityDate AS \"EffectivityDate\", "
+              "i.NatureCode AS \"Nature\" FROM tbpPlantillaItem i JOIN tbpMaster m ON m.Empnum = i.Occupant WHERE ")
+                    .arg(employeeName, describe(CodeList::objPosition, S("m.PositionCode")),
+                         describe(CodeList::objdepartment, S("m.DepartmentCode")))
+                + itemKey}});
+    c.add({S("sp_Position_Get_PositionSalaryGrade"), itemKeyNames,
+           {S("SELECT i.SalaryGrade AS \"Grade\", i.SalaryStep AS \"Step\", i.ItemType AS \"ItemType\", i.DupCount AS \"DupCount\", "
+              "i.PrintPage AS \"PrintPage\", i.DepartmentCode AS \"DepartmentCode\" FROM tbpPlantillaItem i WHERE ")
+            + itemKey}});
+    // The occupant and pay data of the item named by its number, page and former type and
+    // PT #: the occupant leaves any other item, takes this one in the employee master, and
+    // keeps the grade and step given for the employee.
+    c.add({S("sp_Position_Save_EmployeeByItemPage"),
+           {S("Empnum"), S("Item"), S("Page"), S("SalaryGrade"), S("SalaryStep"), S("EmpSalaryGrade"), S("EmpSalaryStep"),
+            S("ItemTypeOld"), S("DupCountOld"), S("ItemType"), S("DupCount"), S("PrintPage"), S("DepartmentCode"),
+            S("EffectivityDate"), S("NatureCode")},
+           {S("UPDATE tbpPlantillaItem SET Occupant = '' WHERE Occupant = :Empnum AND :Empnum <> '' AND NOT (Item = :Item AND "
+              "Page = :Page AND ItemType = :ItemTypeOld AND DupCount = :DupCountOld)"),
+            S("UPDATE tbpPlantillaItem SET Occupant = :Empnum, SalaryGrade = :SalaryGrade, SalaryStep = :SalaryStep, "
+              "ItemType = :ItemType, DupCount = :DupCount, PrintPage = :PrintPage, DepartmentCode = :DepartmentCode, "
+              "EffectivityDate = :EffectivityDate, NatureCode = :NatureCode WHERE Item = :Item AND Page = :Page AND "
+              "ItemType = :ItemTypeOld AND DupCount = :DupCountOld"),
+            S("UPDATE tbpMaster SET SalaryGrade = :EmpSalaryGrade, SalGradeStep = :EmpSalaryStep, Item = :Item, Page = :Page "
+              "WHERE Empnum = :Empnum AND :Empnum <> ''")}});
+    c.add(S("sp_SaveBuildPosition_Individual"), saveItem);
+    c.add({S("sp_Position_Item_Delete"), itemKeyNames,
+           {S("DELETE FROM tbpPlantillaItem WHERE Item = :Item AND Page = :Page AND ItemType = :ItemType AND DupCount = :DupCount")}});
+
+    // ---- notices of step increment ----
+    // The signatory: the employee holding item 1 while active.
+    c.add({S("PersonnelNoticeSignatory"), {},
+           {S("SELECT Lastname, Firstname, MI FROM tbpMaster WHERE Item = '1' AND EmployeeStatusCode = '1' ORDER BY Empnum LIMIT 1")}});
+    // A notice is one per employee and effectivity date: saving it again replaces it. The
+    // two leading values are kept for the statement's form and not stored.
+    const QStringList noticeColumns = {S("CurrentDate"), S("Department"), S("Designation"), S("MeritSteps"), S("ServiceSteps"),
+                                       S("MeritAmount"), S("ServiceAmount"), S("Director"), S("SalaryGrade"), S("SalaryStep"),
+                                       S("SalaryGrade_New"), S("SalaryStep_New"), S("CurrentRate"), S("NewRate"),
+                                       S("Employment"), S("NatureCode"), S("PreparedBy")};
+    c.add({S("PERSONNEL_ServiceRecords_StepIncrements_Save"),
+           {S("Reserved1"), S("Reserved2"), S("Empnum"), S("CurrentDate"), S("Effectivity"), S("Department"), S("Designation"),
+            S("MeritSteps"), S("ServiceSteps"), S("MeritAmount"), S("ServiceAmount"), S("Director"), S("SalaryGrade"),
+            S("SalaryStep"), S("SalaryGrade_New"), S("SalaryStep_New"), S("CurrentRate"), S("NewRate"), S("Employment"),
+            S("NatureCode"), S("PreparedBy")},
+           {ProcedureSql::upsert(S("tbpStepIncrement"), {S("Empnum"), S("Effectivity")}, noticeColumns)}});
+    c.add({S("PERSONNEL_ServiceRecords_StepIncrements_Employee_Get"), {S("Effectivity"), S("Empnum")},
+           {S("SELECT s.CurrentDate, %1 AS \"Employee Name\", s.Department, s.Designation, s.Effectivity, s.CurrentRate, "
+              "s.MeritSteps, s.MeritAmount, s.ServiceSteps, s.ServiceAmount, s.Director, s.Employment, s.SalaryGrade, "
+              "s.SalaryStep, s.SalaryGrade_New, s.SalaryStep_New, s.NewRate, s.NatureCode, m.DateEmployed, s.Empnum "
+              "FROM tbpStepIncrement s LEFT JOIN tbpMaster m ON m.Empnum = s.Empnum "
+              "WHERE s.Effectivity = :Effectivity AND s.Empnum = :Empnum")
+                .arg(nameWithNumber)}});
+    c.add(S("PERSONNEL_ServiceRecords_StepIncrements_List"), listNotices);
+    c.add({S("PERSONNEL_ServiceRecords_StepIncrements_Delete"), {S("Effectivity"), S("Empnum")},
+           {S("DELETE FROM tbpStepIncrement WHERE Effectivity = :Effectivity AND Empnum = :Empnum")}});
+
+    // ---- appointments ----
+    c.add({S("sp_RepAppointment"), {S("Empnum")},
+           {S("SELECT a.DepartmentCode, %1 AS \"DepartmentDesc\", a.PositionCode, %2 AS \"PositionDesc\", a.Salary, "
+              "a.EffectivityDate FROM tbpAppointment a WHERE a.Empnum = :Empnum")
+                .arg(describe(CodeList::objdepartment, S("a.DepartmentCode")), describe(CodeList::objPosition, S("a.PositionCode")))}});
+    c.add(S("AppointmentSave"), saveAppointment);
+}

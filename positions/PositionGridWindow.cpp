@@ -1,0 +1,128 @@
+#include "PositionGridWindow.h"
+
+#include "database/DatabaseError.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridCellEditor.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/modGridFunctions.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Every window of the two says "Position Level" in its questions and messages.
+const QString title = QStringLiteral("Position Level");
+
+GridCellEditorTable editorTable()
+{
+    GridCellEditorTable table;
+    GridCellColumn edited;
+    edited.column = 2;
+    // Letters in capitals; an apostrophe stays as typed.
+    edited.guards = TypedTextGuard::UpperCase;
+    edited.format = [](const QString& text) { return text.toUpper(); };
+    edited.alignment = Qt::AlignCenter;
+    table.columns = {edited};
+    table.pastLastRow = GridCellEditorTable::PastLastRow::FirstRow;
+    table.arrows = GridCellEditorTable::UpDown | GridCellEditorTable::Left;
+    table.followGrid = true;
+    return table;
+}
+
+} // namespace
+
+PositionGridWindow::PositionGridWindow(const PositionGridSettings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint),
+      settings_(settings), mshList_(new FlexGrid(this)), editor_(nullptr),
+      cmdRefresh_(new QPushButton(QStringLiteral("Refresh"), this)), cmdSave_(new QPushButton(QStringLiteral("Save"), this))
+{
+    setObjectName(settings.windowName);
+    setWindowTitle(settings.caption);
+    mshList_->setObjectName(QStringLiteral("mshList"));
+    cmdRefresh_->setObjectName(QStringLiteral("cmdFileValue(2)"));
+    cmdSave_->setObjectName(QStringLiteral("cmdFileValue(3)"));
+    editor_ = new GridCellEditor(mshList_, editorTable());
+
+    int width = 0;
+    for (int w : settings.widths)
+        width += w;
+    auto* layout = new QVBoxLayout(this);
+    mshList_->setMinimumSize(Twips::size(width + 400, 5000));
+    layout->addWidget(mshList_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdRefresh_);
+    buttons->addWidget(cmdSave_);
+    layout->addLayout(buttons);
+    connect(cmdRefresh_, &QPushButton::clicked, this, [this] {
+        editor_->hide();
+        load();
+    });
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { save(); });
+    EntryKeys::install(this);
+    load();
+    setFixedSize(sizeHint());
+}
+
+void PositionGridWindow::SetupGrid()
+{
+    mshList_->setCols(int(settings_.captions.size()));
+    for (int c = 0; c < settings_.captions.size(); ++c) {
+        mshList_->gridModel()->setHeaderText(c, settings_.captions.at(c));
+        mshList_->setColWidth(c, settings_.widths.value(c));
+        mshList_->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void PositionGridWindow::load()
+{
+    if (const QWidget* main = MainWindowArea::Window())
+        move(main->x() + main->width() / 2 - width() / 2, main->y() + main->height() / 2 - height() / 2);
+    SetupGrid();
+    Recordset rows;
+    try {
+        rows = clsPositionGrid::Read(settings_);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The positions could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+    }
+    QString visible;
+    for (int c = 1; c <= settings_.captions.size(); ++c)
+        visible += (c > 1 ? QStringLiteral(",") : QString()) + QStringLiteral("(%1)").arg(c);
+    FillGrid(*mshList_, rows, visible, QString());
+    if (!rows.isEmpty())
+        SetupGrid();
+}
+
+void PositionGridWindow::save()
+{
+    if (ShowMessage(QStringLiteral("Are you sure you want to save changes?"), MessageFlags::YesNo + MessageFlags::Question, title)
+        != MessageResult::Yes)
+        return;
+    QVector<clsPositionGrid::Row> rows;
+    if (mshList_->isEnabled())
+        for (int r = 1; r < mshList_->Rows(); ++r)
+            rows.push_back({mshList_->TextMatrix(r, 0), mshList_->TextMatrix(r, 2)});
+    const QString refusal = clsPositionGrid::CheckRows(settings_, rows);
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal, MessageFlags::Exclamation, title);
+        return;
+    }
+    try {
+        clsPositionGrid::SaveAll(settings_, rows);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("Nothing was saved.\n\n") + e.message(), MessageFlags::Critical, title);
+        return;
+    }
+    ShowMessage(settings_.successMessage, MessageFlags::Information, title);
+    if (settings_.reloadAfterSave) {
+        editor_->hide();
+        load();
+    }
+}

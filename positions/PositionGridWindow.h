@@ -1,0 +1,51 @@
+#pragma once
+// The two position grids edited in place (levels, numbers of items): one window class over
+// clsPositionGrid, configured by its settings; frmPositionLevel and frmPositionItemMngr are
+// this window with the one table or the other. Top-level windows, centred on the main window.
+
+#include "clsPositionGrid.h"
+
+#include <QWidget>
+
+class FlexGrid;
+class GridCellEditor;
+class QPushButton;
+
+class PositionGridWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PositionGridWindow(const PositionGridSettings& settings, QWidget* parent = nullptr);
+
+    FlexGrid* mshList() const { return mshList_; }
+    GridCellEditor* editor() const { return editor_; }
+    QPushButton* cmdRefresh() const { return cmdRefresh_; }
+    QPushButton* cmdSave() const { return cmdSave_; }
+
+    // Reads the positions again (edits not saved are dropped) and centres the window.
+    void load();
+    // Asks, checks every row, saves them all in one transaction, says so.
+    void save();
+
+private:
+    void SetupGrid();
+
+    const PositionGridSettings& settings_;
+    FlexGrid* mshList_;
+    GridCellEditor* editor_;
+    QPushButton* cmdRefresh_;
+    QPushButton* cmdSave_;
+};
+
+class frmPositionLevel : public PositionGridWindow {
+    Q_OBJECT
+public:
+    struct Properties {};
+    explicit frmPositionLevel(QWidget* parent = nullptr) : PositionGridWindow(clsPositionGrid::LevelSettings(), parent) {}
+};
+
+class frmPositionItemMngr : public PositionGridWindow {
+    Q_OBJECT
+public:
+    struct Properties {};
+    explicit frmPositionItemMngr(QWidget* parent = nullptr) : PositionGridWindow(clsPositionGrid::ItemCountSettings(), parent) {}
+};

@@ -1,0 +1,101 @@
+#include "clsBuildPosition.h"
+
+#include "database/Database.h"
+#include "database/Statement.h"
+#include "startup/modPersonnel.h"
+
+#include <QRegularExpression>
+
+namespace clsBuildPosition {
+
+namespace {
+
+std::optional<PositionRecord> recordOf(const Recordset& rs)
+{
+    if (rs.isEmpty())
+        return std::nullopt;
+    const auto text = [&](const char* column) { return rs.text(0, QString::fromLatin1(column)); };
+    PositionRecord r;
+    r.Code = text("Code");
+    r.Description = text("Description");
+    r.Active = text("Status").trimmed() == QLatin1String("1");
+    r.Item = text("Item");
+    r.ItemCount = text("ItemCount");
+    r.ItemPrev = text("ItemPrev");
+    r.ItemPrevCount = text("ItemPrevCount");
+    r.SalaryGrade = text("SalaryGrade");
+    r.SalaryStep = text("SalaryStep");
+    r.SalaryGradePrev = text("SalaryGradePrev");
+    r.SalaryStepPrev = text("SalaryStepPrev");
+    return r;
+}
+
+bool isCount(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    return text.trimmed().isEmpty() || digits.match(text.trimmed()).hasMatch();
+}
+
+// A count as the database keeps it: a whole number, or NULL for an empty box.
+SqlValue countValue(const QString& text)
+{
+    return text.trimmed().isEmpty() ? SqlValue::null() : SqlValue::number(text.trimmed().toLongLong());
+}
+
+} // namespace
+
+std::optional<PositionRecord> LoadByCode(const QString& code)
+{
+    return recordOf(PayrollConnection().run(Statement(QStringLiteral("sp_GetPositionDetails")).text(code)));
+}
+
+std::optional<PositionRecord> LoadByItem(const QString& item)
+{
+    return recordOf(PayrollConnection().run(Statement(QStringLiteral("sp_GetPositionDetails_ByItem")).text(item)));
+}
+
+Recordset Employees(const QString& code)
+{
+    return PayrollConnection().run(Statement(QStringLiteral("sp_Position_Item_Employees")).text(code));
+}
+
+Recordset EmployeesByItem(const QString& item)
+{
+    return PayrollConnection().run(Statement(QStringLiteral("sp_Position_Item_Employees_ByItem")).text(item));
+}
+
+QString NextCode()
+{
+    const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("PositionNextCode")));
+    return rs.isEmpty() ? QString() : rs.text(0, 0);
+}
+
+QString CheckBeforeSave(const PositionRecord& r)
+{
+    if (r.Description.trimmed().isEmpty())
+        return QStringLiteral("Please enter the position's description.");
+    if (!isCount(r.ItemCount) || !isCount(r.ItemPrevCount))
+        return QStringLiteral("The number of slots must be a whole number.");
+    return {};
+}
+
+QString Save(const PositionRecord& r, bool isNew)
+{
+    Statement s(isNew ? QStringLiteral("PositionSaveNew") : QStringLiteral("sp_SaveBuildPosition"));
+    if (!isNew)
+        s.text(r.Code);
+    s.text(r.Description)
+        .text(r.Active ? QStringLiteral("1") : QStringLiteral("0"))
+        .text(r.Item)
+        .value(countValue(r.ItemCount))
+        .text(r.ItemPrev)
+        .value(countValue(r.ItemPrevCount))
+        .text(r.SalaryGrade)
+        .text(r.SalaryStep)
+        .text(r.SalaryGradePrev)
+        .text(r.SalaryStepPrev);
+    const Recordset rs = PayrollConnection().run(s);
+    return isNew ? rs.text(0, QStringLiteral("Code")) : r.Code;
+}
+
+} // namespace clsBuildPosition

@@ -1,0 +1,212 @@
+#include "clsStepIncrement.h"
+
+#include "database/Database.h"
+#include "database/DateText.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/clsTabulon.h"
+#include "startup/modPersonnel.h"
+
+#include <QLocale>
+
+namespace clsStepIncrement {
+
+namespace {
+
+// A whole number or decimal as typed, read the lenient way the boxes always were: blanks
+// around it allowed, anything else 0.
+double numberOf(const QString& text)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+QString longDate(const QDate& d)
+{
+    return d.isValid() ? QLocale::c().toString(d, QStringLiteral("MMMM dd, yyyy")) : QString();
+}
+
+QString withoutCommas(QString text)
+{
+    return text.remove(QLatin1Char(','));
+}
+
+} // namespace
+
+QString TwoDigitAmount(Currency amount)
+{
+    QString text = amount.toGrouped2();
+    const int sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.indexOf(QLatin1Char('.')) - sign < 2)
+        text.insert(sign, QLatin1Char('0'));
+    return text;
+}
+
+Currency BoxAmount(const QString& text)
+{
+    return Currency::parseOrZero(text);
+}
+
+void ApplySalaryPick(StepIncrementNotice& notice, bool newRow, const SalaryPick& pick)
+{
+    if (pick.Grade.isEmpty())
+        return;
+    const QString salary = TwoDigitAmount(BoxAmount(pick.Value));
+    if (newRow) {
+        notice.GradeNew = pick.Grade;
+        notice.StepNew = pick.Step;
+        notice.NewSalary = salary;
+        ComputeLengthOfService(notice);
+    } else {
+        notice.GradeCurrent = pick.Grade;
+        notice.StepCurrent = pick.Step;
+        notice.CurrentSalary = salary;
+    }
+}
+
+void ComputeLengthOfService(StepIncrementNotice& notice)
+{
+    notice.ServiceAmount = TwoDigitAmount(BoxAmount(notice.NewSalary) - BoxAmount(notice.CurrentSalary));
+    notice.ServiceSteps = QString::number(numberOf(notice.StepNew) - numberOf(notice.StepCurrent));
+}
+
+QString CheckBeforeSave(const StepIncrementNotice& notice)
+{
+    if (notice.Empnum.trimmed().isEmpty())
+        return QStringLiteral("Please select an employee.");
+    if (!notice.Effectivity.isValid())
+        return QStringLiteral("Please enter the effectivity date.");
+    return {};
+}
+
+Statement SaveStatement(const StepIncrementNotice& n, const QString& preparedBy)
+{
+    Statement s(QStringLiteral("PERSONNEL_ServiceRecords_StepIncrements_Save"));
+    s.null().null()
+        .text(n.Empnum)
+        .date(n.NoticeDate)
+        .date(n.Effectivity)
+        .text(n.Department)
+        .text(n.Designation)
+        .amount(BoxAmount(n.MeritSteps))
+        .amount(BoxAmount(n.ServiceSteps))
+        .amount(BoxAmount(n.MeritAmount))
+        .amount(BoxAmount(n.ServiceAmount))
+        .text(withoutCommas(n.Signatory))
+        .text(n.GradeCurrent)
+        .text(n.StepCurrent)
+        .text(n.GradeNew)
+        .text(n.StepNew)
+        .amount(BoxAmount(n.CurrentSalary))
+        .amount(BoxAmount(n.NewSalary))
+        .date(n.LastPromotion)
+        .text(n.ReasonCode)
+        .text(preparedBy);
+    return s;
+}
+
+QStringList ReportParameters(const StepIncrementNotice& n, const NoticeCompany& company)
+{
+    QStringList p(50);
+    p[0] = company.CompanyName;
+    p[1] = company.Address;
+    p[2] = ReportTitle;
+    p[4] = longDate(n.Effectivity);
+    p[10] = n.Empnum;
+    p[11] = company.PayrollMaster;
+    p[12] = company.OICPersonnel;
+    p[35] = longDate(n.NoticeDate);
+    p[36] = n.EmployeeName;
+    p[37] = n.Department;
+    p[38] = n.Designation;
+    p[39] = longDate(n.Effectivity);
+    p[40] = longDate(n.AsOf);
+    p[41] = n.CurrentSalary;
+    p[42] = n.MeritSteps;
+    p[43] = n.MeritAmount;
+    p[44] = n.ServiceSteps;
+    p[45] = n.ServiceAmount;
+    p[46] = n.Signatory;
+    p[47] = longDate(n.LastPromotion);
+    p[48] = n.Empnum;
+    p[49] = longDate(DateText::toDate(n.DateEmployed));
+    return p;
+}
+
+QStringList MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company)
+{
+    QStringList p(50);
+    p[0] = company.CompanyName;
+    p[1] = company.Address;
+    p[2] = ReportTitle;
+    p[4] = DateText::fromDate(effectivity);
+    p[11] = company.PayrollMaster;
+    p[12] = company.OICPersonnel;
+    return p;
+}
+
+QString Signatory(const QString& administrator)
+{
+    const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("PersonnelNoticeSignatory")));
+    if (rs.isEmpty())
+        return withoutCommas(administrator);
+    return rs.text(0, QStringLiteral("Firstname")) + QLatin1Char(' ') + rs.text(0, QStringLiteral("MI")) + QStringLiteral(". ")
+           + rs.text(0, QStringLiteral("Lastname")) + QStringLiteral(", M.D.");
+}
+
+std::optional<StepIncrementNotice> Load(const QDate& effectivity, const QString& empnum)
+{
+    const Recordset rs = PayrollConnection().run(
+        Statement(QStringLiteral("PERSONNEL_ServiceRecords_StepIncrements_Employee_Get")).date(effectivity).text(empnum));
+    if (rs.isEmpty())
+        return std::nullopt;
+    const auto text = [&](const char* column) { return rs.text(0, QString::fromLatin1(column)); };
+    const auto grouped = [&](const char* column) { return rs.amount(0, QString::fromLatin1(column)).toGrouped2(); };
+    StepIncrementNotice n;
+    n.Empnum = text("Empnum");
+    n.NoticeDate = rs.date(0, QStringLiteral("CurrentDate"));
+    const QString name = text("Employee Name");
+    n.EmployeeName = name.left(qMax(0, int(name.size()) - 10)).trimmed();
+    n.Department = text("Department");
+    n.Designation = text("Designation");
+    n.Effectivity = rs.date(0, QStringLiteral("Effectivity"));
+    n.AsOf = n.Effectivity.addDays(-1);
+    n.CurrentSalary = grouped("CurrentRate");
+    n.MeritSteps = text("MeritSteps");
+    n.MeritAmount = grouped("MeritAmount");
+    n.ServiceSteps = text("ServiceSteps");
+    n.ServiceAmount = grouped("ServiceAmount");
+    n.Signatory = text("Director");
+    n.LastPromotion = rs.date(0, QStringLiteral("Employment"));
+    n.DateEmployed = text("DateEmployed");
+    n.GradeCurrent = text("SalaryGrade");
+    n.StepCurrent = text("SalaryStep");
+    n.GradeNew = text("SalaryGrade_New");
+    n.StepNew = text("SalaryStep_New");
+    n.NewSalary = grouped("NewRate");
+    n.ReasonCode = text("NatureCode");
+    return n;
+}
+
+void Save(const StepIncrementNotice& notice, const QString& preparedBy)
+{
+    PayrollConnection().run(SaveStatement(notice, preparedBy));
+}
+
+void LoadEmployeeDetails(StepIncrementNotice& notice, const QDate& today)
+{
+    clsEmployeeProfile profile;   // an instance of its own: the shared record stays as it is
+    profile.GetEmployeeProfile(notice.Empnum);
+    notice.Department = objTabulon->objdepartment().GetItem(profile.DepartmentCode());
+    notice.Designation = objTabulon->objPosition().GetItem(profile.PositionCode());
+    notice.CurrentSalary = BoxAmount(profile.MonthRate()).toGrouped2();
+    notice.GradeCurrent = profile.SalaryGrade();
+    notice.StepCurrent = profile.SalGradeStep();
+    const QDate employed = DateText::toDate(profile.DateEmployed());
+    notice.LastPromotion = employed;
+    notice.DateEmployed = profile.DateEmployed();
+    notice.AsOf = employed;
+    notice.Effectivity = today;
+}
+
+} // namespace clsStepIncrement

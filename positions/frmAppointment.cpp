@@ -1,0 +1,192 @@
+#include "frmAppointment.h"
+
+#include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+#include "startup/modReports.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString title = QStringLiteral("Message");
+const QString appointmentFrame = QStringLiteral(" Appointment ");
+
+constexpr FormControl Boxes[] = {
+    {FormKind::Text, 0, FormControl::NoTab, "", "Employee", 0},
+    {FormKind::Text, 19, FormControl::NoTab, " Appointment ", "Position", 0},
+    {FormKind::Text, 2, FormControl::NoTab, " Appointment ", "Department", 0},
+    {FormKind::Date, 0, FormControl::NoTab, " Appointment ", "Effectivity Date", 0},
+    {FormKind::Text, 1, FormControl::NoTab, " Appointment ", "Basic Salary", 0},
+};
+constexpr FormCodeBox Picks[] = {{0, 0, 0}, {19, 19, 19}, {2, 2, 2}};
+
+} // namespace
+
+frmAppointment::frmAppointment(QWidget* parent)
+    : QWidget(parent), form_(nullptr), cmdSave_(new QPushButton(QStringLiteral("Save"), this)),
+      cmdOK_(new QPushButton(QStringLiteral("Print/View"), this)), cmdExit_(new QPushButton(QStringLiteral("Close"), this))
+{
+    setObjectName(QStringLiteral("frmAppointment"));
+    setWindowTitle(QStringLiteral("Letter of Appointment Report"));
+    FormArrayNames names;
+    names.text = QStringLiteral("txtReport");
+    names.date = QStringLiteral("dtpRange");
+    names.bracketed = true;
+    form_ = new FormBuilder(this, names);
+    form_->setTextGuards(TypedTextGuard::Both);
+    auto* layout = new QVBoxLayout(this);
+    auto* employeeRows = new QFormLayout;
+    auto* employee = new QWidget(this);
+    employee->setLayout(employeeRows);
+    auto* frameRows = new QFormLayout;
+    auto* frame = new QGroupBox(appointmentFrame, this);
+    frame->setObjectName(QStringLiteral("fmeAppointment"));
+    frame->setLayout(frameRows);
+    form_->setRows(FormControl::NoTab, QString(), employeeRows);
+    form_->setRows(FormControl::NoTab, appointmentFrame, frameRows);
+    layout->addWidget(employee);
+    layout->addWidget(frame);
+    form_->build(Boxes, Picks);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    buttons->addWidget(cmdSave_);
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdExit_);
+    layout->addLayout(buttons);
+
+    form_->onListButton([this](int button) { pick(button); });
+    for (const FormCodeBox& p : Picks)
+        EntryKeys::onKey(txtReport(p.box), Qt::Key_F3, [this, button = p.button] { pick(button); });
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { print(); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+    EntryKeys::install(this);
+}
+
+frmAppointment::~frmAppointment()
+{
+    delete form_;
+}
+
+void frmAppointment::Open()
+{
+    bool fresh = false;
+    frmAppointment& window = Windows::ShownOrFresh<frmAppointment>(&fresh);
+    if (fresh) {
+        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, [](QWidget* frame, const QMdiArea& area) {
+                                            frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 4);
+                                        }});
+        Windows::frameOf(&window)->show();
+        window.txtReport(0)->setFocus();
+    }
+    Windows::bringForward(&window);
+}
+
+QLineEdit* frmAppointment::txtReport(int index) const { return form_->text(index); }
+QLabel* frmAppointment::lblDescription(int index) const { return form_->description(index); }
+DateBox* frmAppointment::dtpRange0() const { return form_->date(0); }
+QPushButton* frmAppointment::cmdShowList(int index) const { return form_->listButton(index); }
+
+Appointment frmAppointment::appointment() const
+{
+    return {txtReport(0)->text(), txtReport(2)->text(), lblDescription(2)->text(), txtReport(19)->text(),
+            lblDescription(19)->text(), dtpRange0()->date(), txtReport(1)->text()};
+}
+
+void frmAppointment::pick(int button)
+{
+    clsTabulon& lists = *objTabulon;
+    if (button == 0) {
+        if (lists.objEmployee().ShowList(QString(), true, QString(), QStringLiteral("1"), LoggedEmployeeCode)) {
+            const QString code = lists.objEmployee().Code();
+            txtReport(0)->setText(code);
+            lblDescription(0)->setText(lists.objEmployee().GetItem(code));
+            LoadAppointment();
+        }
+        return;
+    }
+    LookupList& list = button == 2 ? lists.objdepartment() : lists.objPosition();
+    if (list.ShowList(QString(), true)) {
+        txtReport(button)->setText(list.Code());
+        lblDescription(button)->setText(list.GetItem(list.Code()));
+    }
+}
+
+void frmAppointment::LoadAppointment()
+{
+    std::optional<Appointment> stored;
+    try {
+        stored = clsAppointment::Load(txtReport(0)->text());
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The appointment could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        return;
+    }
+    const Appointment shown = stored.value_or(Appointment{txtReport(0)->text(), {}, {}, {}, {}, QDate::currentDate(), {}});
+    txtReport(2)->setText(shown.DepartmentCode);
+    lblDescription(2)->setText(shown.DepartmentDesc);
+    txtReport(19)->setText(shown.PositionCode);
+    lblDescription(19)->setText(shown.PositionDesc);
+    txtReport(1)->setText(shown.Salary);
+    dtpRange0()->setDate(shown.EffectivityDate);
+}
+
+void frmAppointment::save()
+{
+    const Appointment a = appointment();
+    clsAppointment::Check check;
+    try {
+        check = clsAppointment::CheckBeforeSave(a);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The employee could not be looked up.\n\n") + e.message(), MessageFlags::Critical, title);
+        return;
+    }
+    if (!check.message.isEmpty()) {
+        ShowMessage(check.message, MessageFlags::Exclamation, title);
+        const int box = check.focus == clsAppointment::Field::Department ? 2
+                        : check.focus == clsAppointment::Field::Position ? 19
+                        : check.focus == clsAppointment::Field::Salary   ? 1
+                                                                         : 0;
+        txtReport(box)->setFocus();
+        return;
+    }
+    if (ShowMessage(QStringLiteral("Are you sure you want to save?"), MessageFlags::YesNo + MessageFlags::Question, title)
+        != MessageResult::Yes)
+        return;
+    try {
+        if (!clsAppointment::Save(a)) {
+            ShowMessage(QStringLiteral("Employee not found."), MessageFlags::Exclamation, title);
+            return;
+        }
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The appointment could not be saved; the one on file is kept.\n\n") + e.message(),
+                    MessageFlags::Critical, title);
+        return;
+    }
+    ShowMessage(QStringLiteral("Data has been successfully saved."), MessageFlags::Information, title);
+}
+
+void frmAppointment::print()
+{
+    const QStringList values = clsAppointment::ReportParameters(txtReport(0)->text());
+    if (OpenReportWithParameters(clsAppointment::ReportFile, QVariantList(values.cbegin(), values.cend())))
+        ShowReportViewer(false, clsAppointment::ViewerCaption, false, false);
+}

@@ -1,0 +1,339 @@
+#include "frmBuildPosition.h"
+
+#include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/TitleBand.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/ui/modGridFunctions.h"
+#include "startup/modPersonnel.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString title = QStringLiteral("Velmor Program");
+const QString current = QStringLiteral(" Current Settings ");
+const QString previous = QStringLiteral(" Previous Settings ");
+const QString visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)(18)(19)(20)(21)(22)(23)");
+
+constexpr FormControl Boxes[] = {
+    {FormKind::Text, 0, 0, "", "Code", 0},
+    {FormKind::Check, 0, 0, "", "Active Position", 0},
+    {FormKind::Text, 1, 0, "", "Description", 0},
+    {FormKind::Text, 2, 0, " Current Settings ", "Item #", 0},
+    {FormKind::Text, 4, 0, " Current Settings ", "# of Slots", 0},
+    {FormKind::Text, 3, 0, " Current Settings ", "Salary Grade", 0},
+    {FormKind::Text, 5, 0, " Current Settings ", "Initial Step", 0},
+    {FormKind::Text, 6, 0, " Previous Settings ", "Item #", 0},
+    {FormKind::Text, 8, 0, " Previous Settings ", "# of Slots", 0},
+    {FormKind::Text, 7, 0, " Previous Settings ", "Salary Grade", 0},
+    {FormKind::Text, 9, 0, " Previous Settings ", "Initial Step", 0},
+};
+// The code's lookup button and the current item's per-item button.
+constexpr FormCodeBox Buttons[] = {{0, 0, 100}, {2, 2, 102}};
+
+void failed(const QString& what, const DatabaseError& e)
+{
+    ShowMessage(what + QStringLiteral("\n\n") + e.message(), MessageFlags::Critical, title);
+}
+
+} // namespace
+
+frmBuildPosition::frmBuildPosition(QWidget* parent)
+    : QWidget(parent), form_(nullptr), grdMain_(new FlexGrid(this)), lblTaken_(new QLabel(this)),
+      cmdAdd_(new QPushButton(QStringLiteral("Add Position"), this)), cmdSaveAll_(new QPushButton(QStringLiteral("   Save"), this)),
+      cmdExit_(new QPushButton(QStringLiteral("[Esc]  Close"), this))
+{
+    setObjectName(QStringLiteral("frmBuildPosition"));
+    setWindowTitle(QStringLiteral("Position Build File"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeTitleBand(
+        this, QStringLiteral(" Position Build File Maintenance"),
+        QStringLiteral("Enter the Position Code  or Current Item  # to view the position record details and employee list "
+                       "accordingly. You can add a new position by clicking on the [Add Position] button located at the right "
+                       "corner of this window.")));
+    auto* note = new QLabel(QStringLiteral(
+                                "NOTE: With regards to Plantilla, just put the number of Slots when you need to add additional slots "
+                                "for a particular item. However, in case the particular position title (e.g. ADMINISTRATIVE OFFICER I, "
+                                "CLERK I, NURSE I, etc.) have several Slots but each has different Item #, you need to add a NEW "
+                                "position record. After adding, you will be given a new position code. All you have to do is to enter "
+                                "the description of the Item and fill up the remaining fields."),
+                            this);
+    note->setObjectName(QStringLiteral("Label4"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    auto* body = new QHBoxLayout;
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    body->addWidget(tabs, 1);
+    auto* side = new QVBoxLayout;
+    cmdAdd_->setObjectName(QStringLiteral("cmdAdd"));
+    cmdSaveAll_->setObjectName(QStringLiteral("cmdSaveAll"));
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    side->addWidget(cmdAdd_);
+    side->addWidget(cmdSaveAll_);
+    side->addStretch();
+    side->addWidget(cmdExit_);
+    body->addLayout(side);
+    layout->addLayout(body, 1);
+
+    form_ = new FormBuilder(this);
+    form_->addTabs(tabs, {QStringLiteral("Position File Details")});
+    auto* frames = new QWidget(this);
+    auto* frameRow = new QHBoxLayout(frames);
+    frameRow->setContentsMargins(0, 0, 0, 0);
+    for (const QString& caption : {current, previous}) {
+        auto* frame = new QGroupBox(caption, frames);
+        auto* rows = new QFormLayout(frame);
+        frameRow->addWidget(frame);
+        form_->setRows(0, caption, rows, frames);
+    }
+    form_->build(Boxes, Buttons);
+    form_->description(100)->hide();
+    form_->description(102)->hide();
+    form_->listButton(0)->setObjectName(QStringLiteral("cmdLookUp"));
+    form_->listButton(2)->setObjectName(QStringLiteral("cmdPerItemList"));
+    form_->check(0)->setObjectName(QStringLiteral("chkStatus"));
+    grdMain_->setObjectName(QStringLiteral("grdMain"));
+    lblTaken_->setObjectName(QStringLiteral("lblTaken"));
+    QFont bold = lblTaken_->font();
+    bold.setBold(true);
+    lblTaken_->setFont(bold);
+    lblTaken_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    form_->pageLayout(0)->addWidget(grdMain_, 1);
+    form_->pageLayout(0)->addWidget(lblTaken_);
+    grdMain_->setFixedHeight(Twips::size(8370, 2730).height());
+
+    form_->onListButton([this](int button) { button == 0 ? lookUp() : perItem(); });
+    for (int i = 0; i < 10; ++i) {
+        QLineEdit* box = txtFileValue(i);
+        connect(box, &QLineEdit::textChanged, cmdSaveAll_, [this] { cmdSaveAll_->setEnabled(true); });
+        EntryKeys::onKey(box, Qt::Key_F3, [this] { lookUp(); });
+    }
+    // Enter in the code box loads a code the list knows; in the current item box, that item.
+    EntryKeys::onKey(txtFileValue(0), Qt::Key_Return, [this] {
+        if (objTabulon->objPosition().GetItem(txtFileValue(0)->text()) != QLatin1String("UNKNOWN"))
+            LoadPositionByCode();
+        txtFileValue(0)->selectAll();
+    });
+    EntryKeys::onKey(txtFileValue(2), Qt::Key_Return, [this] {
+        perItem();
+        txtFileValue(2)->selectAll();
+    });
+    connect(cmdAdd_, &QPushButton::clicked, this, [this] { addOrCancel(); });
+    connect(cmdSaveAll_, &QPushButton::clicked, this, [this] { saveAll(); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+    EntryKeys::install(this);
+    EntryKeys::onActivated(this, [this] {
+        if (activated_)
+            return;
+        activated_ = true;
+        ChangeOperation(0);
+    });
+}
+
+frmBuildPosition::~frmBuildPosition()
+{
+    delete form_;
+}
+
+void frmBuildPosition::Open()
+{
+    bool fresh = false;
+    frmBuildPosition& window = Windows::ShownOrFresh<frmBuildPosition>(&fresh);
+    if (fresh) {
+        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, [](QWidget* frame, const QMdiArea& area) {
+                                            frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 3);
+                                        }});
+        Windows::frameOf(&window)->show();
+    }
+    Windows::bringForward(&window);
+}
+
+QLineEdit* frmBuildPosition::txtFileValue(int index) const { return form_->text(index); }
+QCheckBox* frmBuildPosition::chkStatus() const { return form_->check(0); }
+QPushButton* frmBuildPosition::cmdLookUp() const { return form_->listButton(0); }
+QPushButton* frmBuildPosition::cmdPerItemList() const { return form_->listButton(2); }
+
+PositionRecord frmBuildPosition::record() const
+{
+    PositionRecord r;
+    r.Code = txtFileValue(0)->text();
+    r.Description = txtFileValue(1)->text();
+    r.Active = chkStatus()->isChecked();
+    r.Item = txtFileValue(2)->text();
+    r.ItemCount = txtFileValue(4)->text();
+    r.ItemPrev = txtFileValue(6)->text();
+    r.ItemPrevCount = txtFileValue(8)->text();
+    r.SalaryGrade = txtFileValue(3)->text();
+    r.SalaryStep = txtFileValue(5)->text();
+    r.SalaryGradePrev = txtFileValue(7)->text();
+    r.SalaryStepPrev = txtFileValue(9)->text();
+    return r;
+}
+
+void frmBuildPosition::showRecord(const PositionRecord& r)
+{
+    txtFileValue(0)->setText(r.Code);
+    txtFileValue(1)->setText(r.Description);
+    chkStatus()->setChecked(r.Active);
+    txtFileValue(2)->setText(r.Item);
+    txtFileValue(4)->setText(r.ItemCount);
+    txtFileValue(6)->setText(r.ItemPrev);
+    txtFileValue(8)->setText(r.ItemPrevCount);
+    txtFileValue(3)->setText(r.SalaryGrade);
+    txtFileValue(5)->setText(r.SalaryStep);
+    txtFileValue(7)->setText(r.SalaryGradePrev);
+    txtFileValue(9)->setText(r.SalaryStepPrev);
+}
+
+void frmBuildPosition::ClearFields()
+{
+    for (int i = 0; i < 10; ++i)
+        txtFileValue(i)->clear();
+    chkStatus()->setChecked(false);
+}
+
+void frmBuildPosition::ChangeOperation(int operation)
+{
+    ClearFields();
+    if (operation == 1) {
+        try {
+            offeredCode_ = clsBuildPosition::NextCode();
+        } catch (const DatabaseError& e) {
+            failed(QStringLiteral("WARNING! Can't add new position."), e);
+            offeredCode_.clear();
+        }
+        txtFileValue(0)->setText(offeredCode_);
+        chkStatus()->setChecked(true);
+        txtFileValue(0)->setEnabled(false);
+    } else {
+        offeredCode_.clear();
+        txtFileValue(0)->setEnabled(true);
+        txtFileValue(0)->setFocus();
+    }
+    cmdSaveAll_->setEnabled(false);
+}
+
+void frmBuildPosition::showEmployees(const Recordset& rows, int heightWith, int heightWithout)
+{
+    FillGrid(*grdMain_, rows, visibleColumns, QString());
+    const int widths[] = {1000, 1300, 3500, 1000, 1500};
+    const bool listed = !grdMain_->TextMatrix(1, 0).isEmpty();
+    if (listed)
+        for (int c = 0; c < 5 && c < grdMain_->Cols(); ++c)
+            grdMain_->setColWidth(c, widths[c]);
+    lblTaken_->setText(QStringLiteral("Slots taken: %1").arg(listed ? rows.rowCount() : 0));
+    if (listed) {
+        grdMain_->setFixedHeight(Twips::size(0, heightWith).height());
+    } else {
+        grdMain_->setFixedHeight(Twips::size(0, heightWithout).height());
+        grdMain_->setColWidth(0, 8000);
+    }
+}
+
+void frmBuildPosition::LoadPositionByCode()
+{
+    try {
+        const std::optional<PositionRecord> r = clsBuildPosition::LoadByCode(txtFileValue(0)->text());
+        if (!r) {
+            ClearFields();
+            return;
+        }
+        showRecord(*r);
+        showEmployees(clsBuildPosition::Employees(r->Code), 4275, 4560);
+    } catch (const DatabaseError& e) {
+        failed(QStringLiteral("The position could not be read."), e);
+    }
+}
+
+void frmBuildPosition::LoadPositionByItem()
+{
+    BusyCursor busy;
+    try {
+        const QString item = txtFileValue(2)->text();
+        const std::optional<PositionRecord> r = clsBuildPosition::LoadByItem(item);
+        if (!r) {
+            ClearFields();
+            return;
+        }
+        showRecord(*r);
+        showEmployees(clsBuildPosition::EmployeesByItem(item), 2445, 2730);
+    } catch (const DatabaseError& e) {
+        failed(QStringLiteral("The position could not be read."), e);
+    }
+}
+
+void frmBuildPosition::lookUp()
+{
+    LookupList& positions = objTabulon->objPosition();
+    if (!positions.ShowList(QString(), true))
+        return;
+    txtFileValue(0)->setText(positions.Code());
+    txtFileValue(1)->setText(positions.GetItem(positions.Code()));
+    LoadPositionByCode();
+    if (txtFileValue(0)->isEnabled())
+        txtFileValue(0)->setFocus();
+}
+
+void frmBuildPosition::perItem()
+{
+    if (txtFileValue(2)->text().isEmpty()) {
+        ShowMessage(QStringLiteral("Please enter the item number to view."), MessageFlags::Exclamation, QStringLiteral("Message"));
+        return;
+    }
+    LoadPositionByItem();
+    if (txtFileValue(2)->isEnabled())
+        txtFileValue(2)->setFocus();
+}
+
+void frmBuildPosition::saveAll()
+{
+    const PositionRecord r = record();
+    const QString refusal = clsBuildPosition::CheckBeforeSave(r);
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal, MessageFlags::Exclamation, title);
+        return;
+    }
+    // A new position while the code shown is still the one offered; a position loaded over it
+    // while adding is saved under its own code.
+    const bool isNew = cmdAdd_->text() == QLatin1String("Cancel") && !offeredCode_.isEmpty() && r.Code == offeredCode_;
+    try {
+        clsBuildPosition::Save(r, isNew);
+    } catch (const DatabaseError& e) {
+        failed(QStringLiteral("The position could not be saved."), e);
+        return;
+    }
+    cmdAdd_->setText(QStringLiteral("Add Position"));
+    ChangeOperation(0);
+}
+
+void frmBuildPosition::addOrCancel()
+{
+    if (cmdAdd_->text() == QLatin1String("Add Position")) {
+        cmdAdd_->setText(QStringLiteral("Cancel"));
+        ChangeOperation(1);
+        txtFileValue(1)->setFocus();
+    } else {
+        cmdAdd_->setText(QStringLiteral("Add Position"));
+        ChangeOperation(0);
+        txtFileValue(0)->setFocus();
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The position build file, inside the main window: one position's record (code, title,
+// status, current and previous item with their slots, grade and initial step now and before),
+// the employees who hold the position or one of its items, and new positions, whose codes the
+// save hands out. The logic is clsBuildPosition's.
+
+#include "clsBuildPosition.h"
+
+#include <QWidget>
+
+class FlexGrid;
+class FormBuilder;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmBuildPosition : public QWidget {
+    Q_OBJECT
+public:
+    struct Properties {};
+
+    explicit frmBuildPosition(QWidget* parent = nullptr);
+    ~frmBuildPosition() override;
+
+    // Shows the default window in the main window's area, or brings the open one forward.
+    static void Open();
+
+    // 1 adding, 0 viewing.
+    void ChangeOperation(int operation);
+    void LoadPositionByCode();
+    void LoadPositionByItem();
+    void lookUp();
+    void perItem();
+    void saveAll();
+    void addOrCancel();
+
+    QLineEdit* txtFileValue(int index) const;
+    QCheckBox* chkStatus() const;
+    QPushButton* cmdLookUp() const;
+    QPushButton* cmdPerItemList() const;
+    QPushButton* cmdAdd() const { return cmdAdd_; }
+    QPushButton* cmdSaveAll() const { return cmdSaveAll_; }
+    QPushButton* cmdExit() const { return cmdExit_; }
+    FlexGrid* grdMain() const { return grdMain_; }
+    QLabel* lblTaken() const { return lblTaken_; }
+
+    PositionRecord record() const;
+
+private:
+    void ClearFields();
+    void showRecord(const PositionRecord& r);
+    void showEmployees(const Recordset& rows, int heightWith, int heightWithout);
+
+    FormBuilder* form_;
+    FlexGrid* grdMain_;
+    QLabel* lblTaken_;
+    QPushButton* cmdAdd_;
+    QPushButton* cmdSaveAll_;
+    QPushButton* cmdExit_;
+    QString offeredCode_;   // the code shown for a new position while adding
+    bool activated_ = false;
+};

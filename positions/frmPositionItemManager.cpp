@@ -1,0 +1,535 @@
+#include "frmPositionItemManager.h"
+
+#include "database/DatabaseError.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/TitleBand.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/ui/modGridFunctions.h"
+#include "startup/frmSalaryTable.h"
+#include "startup/modPersonnel.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString title = QStringLiteral("Velmor Program");
+const QString vacant = QStringLiteral("(This item is vacant.)");
+
+struct Named {
+    int index;
+    const char* name;
+};
+// The builder's indexes of the window's boxes and buttons, and their names.
+constexpr Named Names[] = {
+    {1, "txtEmpnum"},          {2, "txtEmpName"},           {3, "txtPosition"},          {4, "txtDeptCode"},
+    {5, "txtDeptName"},        {6, "txtSalaryGradeCurrent"}, {7, "txtSalaryStepCurrent"}, {8, "txtSalaryGrade"},
+    {9, "txtSalaryStep"},      {10, "txtItemType"},          {11, "txtDupCount"},          {12, "dtpEffectivityDate"},
+    {13, "txtNature"},         {14, "txtPage"},              {20, "txtItem"},              {21, "txtSlot"},
+    {22, "txtAddItemType"},    {23, "txtAddDupCount"},       {24, "txtDescription"},       {25, "txtPrevItem"},
+    {26, "txtPrevSlot"},       {27, "txtPrevSalaryGrade"},   {28, "txtPrevSalaryStep"},
+};
+constexpr Named ButtonNames[] = {{1, "cmdChangeEmployee"}, {4, "cmdChangeDepartment"}, {6, "cmdSalaryTableCurrent"},
+                                 {8, "cmdShowSalaryTable"}, {10, "cmdItemType"},       {13, "cmdNatureList"},
+                                 {27, "cmdShowSalaryTablePrev"}};
+
+constexpr FormControl Boxes[] = {
+    {FormKind::Text, 1, FormControl::NoTab, " Employee Details ", "Employee ID", 0},
+    {FormKind::Text, 2, FormControl::NoTab, " Employee Details ", "Name", 0},
+    {FormKind::Text, 3, FormControl::NoTab, " Employee Details ", "Current Position", 0},
+    {FormKind::Text, 4, FormControl::NoTab, " Employee Details ", "Dept. Code", 0},
+    {FormKind::Text, 5, FormControl::NoTab, " Employee Details ", "Department Name", 0},
+    {FormKind::Text, 6, FormControl::NoTab, " Employee Details ", "Salary Grade", 0},
+    {FormKind::Text, 7, FormControl::NoTab, " Employee Details ", "Step", 0},
+    {FormKind::Text, 8, FormControl::NoTab, " Position Details ", "Salary Grade", 0},
+    {FormKind::Text, 9, FormControl::NoTab, " Position Details ", "Step", 0},
+    {FormKind::Text, 10, FormControl::NoTab, " Position Details ", "Type", 0},
+    {FormKind::Text, 11, FormControl::NoTab, " Position Details ", "PT #", 0},
+    {FormKind::Text, 12, FormControl::NoTab, " Position Details ", "Effectivity Date", 0},
+    {FormKind::Text, 13, FormControl::NoTab, " Position Details ", "Nature", 0},
+    {FormKind::Text, 14, FormControl::NoTab, " Position Details ", "Page", 0},
+    {FormKind::Text, 20, FormControl::NoTab, "item", "Item", 0},
+    {FormKind::Text, 21, FormControl::NoTab, "item", "Page", 0},
+    {FormKind::Text, 22, FormControl::NoTab, "item", "Type", 0},
+    {FormKind::Text, 23, FormControl::NoTab, "item", "PT #", 0},
+    {FormKind::Text, 24, FormControl::NoTab, "item", "Position Title", 0},
+    {FormKind::Text, 25, FormControl::NoTab, " Previous Item", "Item", 0},
+    {FormKind::Text, 26, FormControl::NoTab, " Previous Item", "Page", 0},
+    {FormKind::Text, 27, FormControl::NoTab, " Previous Item", "Salary Grade", 0},
+    {FormKind::Text, 28, FormControl::NoTab, " Previous Item", "Step", 0},
+};
+constexpr FormCodeBox Pickers[] = {{1, 1, 101}, {4, 4, 104}, {6, 6, 106}, {8, 8, 108}, {10, 10, 110}, {13, 13, 113}, {27, 27, 127}};
+
+const QString listColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)(18)(19)(20)(21)(22)(23)");
+
+} // namespace
+
+frmPositionItemManager::frmPositionItemManager(QWidget* parent)
+    : QWidget(parent), form_(new FormBuilder(this)), grdPositionList_(new FlexGrid(this)), fmePositionFile_(nullptr),
+      flscrDupCount_(new QScrollBar(Qt::Horizontal, this)), lblDescription_(nullptr),
+      cmdSave_(new QPushButton(QStringLiteral("   Save"), this))
+{
+    setObjectName(QStringLiteral("frmPositionItemManager"));
+    setWindowTitle(QStringLiteral("Position Item Manager"));
+    auto* layout = new QHBoxLayout(this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(MakeTitleBand(this, QStringLiteral(" Position List"), QString()));
+    grdPositionList_->setObjectName(QStringLiteral("grdPositionList"));
+    grdPositionList_->setMinimumWidth(Twips::size(6200, 0).width());
+    left->addWidget(grdPositionList_, 1);
+    auto* listButtons = new QHBoxLayout;
+    auto* cmdAddNew = new QPushButton(QStringLiteral("Add New Item..."), this);
+    cmdAddNew->setObjectName(QStringLiteral("cmdAddNew"));
+    auto* cmdEdit = new QPushButton(QStringLiteral("Edit Item..."), this);
+    cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
+    auto* cmdRefresh = new QPushButton(QStringLiteral("Refresh List"), this);
+    cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
+    listButtons->addWidget(cmdAddNew);
+    listButtons->addWidget(cmdEdit);
+    listButtons->addWidget(cmdRefresh);
+    left->addLayout(listButtons);
+    layout->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(MakeTitleBand(this, QStringLiteral(" Plantilla Details"),
+                                   QStringLiteral("Select an ITEM in the Position List (left) to view the additional information "
+                                                  "about the selected ITEM.")));
+    const auto frame = [&](const QString& caption, QWidget* parentWidget) {
+        auto* box = new QGroupBox(caption, parentWidget);
+        auto* rows = new QFormLayout(box);
+        form_->setRows(FormControl::NoTab, caption, rows);
+        return box;
+    };
+    right->addWidget(frame(QStringLiteral(" Employee Details "), this));
+    right->addWidget(frame(QStringLiteral(" Position Details "), this));
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+    auto* cmdExit = new QPushButton(QStringLiteral("Close"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    bottom->addWidget(cmdSave_);
+    bottom->addWidget(cmdExit);
+    right->addStretch();
+    right->addLayout(bottom);
+    layout->addLayout(right);
+
+    // The item frame, laid over the upper part of the list while it is open.
+    fmePositionFile_ = new QGroupBox(this);
+    fmePositionFile_->setObjectName(QStringLiteral("fmePositionFile"));
+    fmePositionFile_->setAutoFillBackground(true);
+    auto* frameLayout = new QVBoxLayout(fmePositionFile_);
+    auto* itemRows = new QFormLayout;
+    auto* itemBox = new QWidget(fmePositionFile_);
+    itemBox->setLayout(itemRows);
+    form_->setRows(FormControl::NoTab, QStringLiteral("item"), itemRows);
+    frameLayout->addWidget(itemBox);
+    frameLayout->addWidget(frame(QStringLiteral(" Previous Item"), fmePositionFile_));
+    auto* frameButtons = new QHBoxLayout;
+    auto* cmdSaveItem = new QPushButton(QStringLiteral("   Save"), fmePositionFile_);
+    cmdSaveItem->setObjectName(QStringLiteral("cmdSaveItem"));
+    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), fmePositionFile_);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    frameButtons->addStretch();
+    frameButtons->addWidget(cmdSaveItem);
+    frameButtons->addWidget(cmdCancel);
+    frameLayout->addLayout(frameButtons);
+
+    form_->build(Boxes, Pickers);
+    for (const Named& n : Names)
+        form_->text(n.index)->setObjectName(QLatin1String(n.name));
+    for (const Named& n : ButtonNames)
+        form_->listButton(n.index)->setObjectName(QLatin1String(n.name));
+    for (const FormCodeBox& p : Pickers)
+        if (p.label != 113)
+            form_->description(p.label)->hide();
+    lblDescription_ = form_->description(113);
+    lblDescription_->setObjectName(QStringLiteral("lblDescription"));
+    for (const char* locked : {"txtEmpnum", "txtEmpName", "txtPosition", "txtDeptCode", "txtDeptName", "txtSalaryGradeCurrent",
+                               "txtSalaryStepCurrent", "txtSalaryGrade", "txtSalaryStep", "txtItemType", "txtDupCount",
+                               "txtPrevSalaryGrade", "txtPrevSalaryStep"})
+        box(locked)->setReadOnly(true);
+    box("dtpEffectivityDate")->setInputMask(QStringLiteral("99/99/9999"));
+    QLineEdit* page = box("txtPage");
+    page->setMaxLength(4);
+    page->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), page));
+    page->setAlignment(Qt::AlignRight);
+    page->setFont(QFont(QStringLiteral("Arial Black"), 30));
+    page->setText(QStringLiteral("00"));
+    TypedTextGuard::set(box("txtDescription"), TypedTextGuard::UpperCase);
+    flscrDupCount_->setObjectName(QStringLiteral("flscrDupCount"));
+    flscrDupCount_->setRange(1, 999);
+    qobject_cast<QFormLayout*>(box("txtDupCount")->parentWidget()->layout())
+        ->addRow(QString(), flscrDupCount_);
+    fmePositionFile_->hide();
+
+    form_->onListButton([this](int b) { pick(b); });
+    for (const char* changes : {"txtNature", "txtPage", "dtpEffectivityDate"})
+        connect(box(changes), &QLineEdit::textChanged, cmdSave_, [this] { cmdSave_->setEnabled(true); });
+    connect(flscrDupCount_, &QScrollBar::valueChanged, this, [this](int value) {
+        box("txtDupCount")->setText(QString::number(value));
+        cmdSave_->setEnabled(true);
+    });
+    connect(grdPositionList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) {
+                if (now.isValid())
+                    enterRow(now.row() + 1);
+            });
+    EntryKeys::onKey(grdPositionList_, Qt::Key_Delete, [this] { deleteItem(); });
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] { LoadPositionList(); });
+    connect(cmdAddNew, &QPushButton::clicked, this, [this] { addNew(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { edit(); });
+    connect(cmdSaveItem, &QPushButton::clicked, this, [this] { saveItem(); });
+    connect(cmdCancel, &QPushButton::clicked, fmePositionFile_, &QWidget::hide);
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { saveOccupant(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+    EntryKeys::install(this);
+    setFixedSize(Twips::size(12375, 7785));
+
+    cmdSave_->setEnabled(false);
+    LoadPositionList();
+    EntryKeys::onActivated(this, [this] {
+        if (activated_)
+            return;
+        activated_ = true;
+        grdPositionList_->setFocus();
+    });
+}
+
+frmPositionItemManager::~frmPositionItemManager()
+{
+    delete form_;
+}
+
+void frmPositionItemManager::Open()
+{
+    bool fresh = false;
+    frmPositionItemManager* window = nullptr;
+    try {
+        window = &Windows::ShownOrFresh<frmPositionItemManager>(&fresh);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The plantilla items could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        return;
+    }
+    if (fresh) {
+        MainWindowArea::Frame(window, {MainWindowArea::FrameKind::Dialog, [](QWidget* frame, const QMdiArea& area) {
+                                           frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 3);
+                                       }});
+        Windows::frameOf(window)->show();
+    }
+    Windows::bringForward(window);
+}
+
+QLineEdit* frmPositionItemManager::box(const char* name) const
+{
+    for (const Named& n : Names)
+        if (qstrcmp(n.name, name) == 0)
+            return form_->text(n.index);
+    return nullptr;
+}
+
+QPushButton* frmPositionItemManager::button(const char* name) const
+{
+    return findChild<QPushButton*>(QLatin1String(name));
+}
+
+PlantillaKey frmPositionItemManager::keyOfRow(int row) const
+{
+    const FlexGrid& g = *grdPositionList_;
+    return {g.TextMatrix(row, 0), g.TextMatrix(row, 1), g.TextMatrix(row, 2), g.TextMatrix(row, 3)};
+}
+
+void frmPositionItemManager::LoadPositionList()
+{
+    BusyCursor busy;
+    Recordset rows;
+    try {
+        rows = clsPlantillaItems::List();
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The plantilla items could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+    }
+    FillGrid(*grdPositionList_, rows, listColumns, QString());
+    const int widths[] = {495, 435, 495, 495, 3810, 975, 0, 0, 0, 0};
+    if (!rows.isEmpty())
+        for (int c = 0; c < 10 && c < grdPositionList_->Cols(); ++c)
+            grdPositionList_->setColWidth(c, widths[c]);
+    if (grdPositionList_->isEnabled())
+        enterRow(1);
+}
+
+void frmPositionItemManager::showOccupant(const PlantillaKey& key, int row)
+{
+    const std::optional<PlantillaOccupant> o = clsPlantillaItems::Occupant(key);
+    if (!o) {
+        for (const char* b : {"txtEmpnum", "txtPosition", "txtDeptCode", "txtDeptName", "txtSalaryGradeCurrent",
+                              "txtSalaryStepCurrent", "txtNature"})
+            box(b)->clear();
+        lblDescription_->clear();
+        box("txtEmpName")->setText(vacant);
+        box("dtpEffectivityDate")->clear();
+        return;
+    }
+    box("txtEmpnum")->setText(o->Empnum);
+    box("txtEmpName")->setText(o->EmpName);
+    box("txtPosition")->setText(o->Position);
+    box("txtDeptCode")->setText(grdPositionList_->TextMatrix(row, 5));
+    box("txtDeptName")->setText(o->Department);
+    box("txtSalaryGradeCurrent")->setText(o->SalaryGrade);
+    box("txtSalaryStepCurrent")->setText(o->SalaryStep);
+    box("dtpEffectivityDate")->setText(o->EffectivityDate);
+    box("txtNature")->setText(o->Nature);
+    lblDescription_->setText(o->Nature.isEmpty() ? QString() : objTabulon->objSerRemarks().GetItem(o->Nature));
+}
+
+void frmPositionItemManager::showPayData(const PlantillaKey& key)
+{
+    const std::optional<PlantillaPayData> p = clsPlantillaItems::PayData(key);
+    if (!p) {
+        for (const char* b : {"txtSalaryGrade", "txtSalaryStep", "txtItemType", "txtDupCount", "txtPage", "txtDeptCode", "txtDeptName"})
+            box(b)->clear();
+        return;
+    }
+    box("txtSalaryGrade")->setText(p->Grade);
+    box("txtSalaryStep")->setText(p->Step);
+    box("txtItemType")->setText(p->ItemType);
+    box("txtDupCount")->setText(p->DupCount);
+    box("txtPage")->setText(p->PrintPage);
+    if (box("txtEmpnum")->text().isEmpty()) {
+        box("txtDeptCode")->setText(p->DepartmentCode);
+        box("txtDeptName")->setText(objTabulon->objdepartment().GetItem(p->DepartmentCode));
+    }
+}
+
+void frmPositionItemManager::enterRow(int row)
+{
+    if (!grdPositionList_->isEnabled() || row < 1 || row >= grdPositionList_->Rows())
+        return;
+    cmdSave_->setEnabled(false);
+    const PlantillaKey key = keyOfRow(row);
+    try {
+        showOccupant(key, row);
+        showPayData(key);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The item could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        return;
+    }
+    const int count = box("txtDupCount")->text().toInt();
+    flscrDupCount_->setValue(count > 0 ? qMin(count, flscrDupCount_->maximum()) : 1);
+    enteredItemType_ = key.ItemType;
+    enteredDupCount_ = key.DupCount;
+    if (box("txtPosition")->text().isEmpty())
+        box("txtPosition")->setText(grdPositionList_->TextMatrix(row, 4));
+}
+
+void frmPositionItemManager::openFrame()
+{
+    const int row = grdPositionList_->Row();
+    frameRow_ = row > 0 ? QPersistentModelIndex(grdPositionList_->model()->index(row - 1, 0)) : QPersistentModelIndex();
+    fmePositionFile_->move(Twips::size(135, 555).width(), Twips::size(135, 555).height());
+    fmePositionFile_->resize(fmePositionFile_->sizeHint());
+    fmePositionFile_->raise();
+    fmePositionFile_->show();
+    box("txtItem")->setFocus();
+}
+
+void frmPositionItemManager::addNew()
+{
+    const int row = grdPositionList_->Row();
+    for (const char* b : {"txtItem", "txtSlot", "txtAddItemType", "txtAddDupCount", "txtDescription", "txtPrevItem", "txtPrevSlot",
+                          "txtPrevSalaryGrade", "txtPrevSalaryStep"})
+        box(b)->clear();
+    if (row > 1 && grdPositionList_->isEnabled()) {
+        const FlexGrid& g = *grdPositionList_;
+        box("txtItem")->setText(g.TextMatrix(row - 1, 0));
+        box("txtSlot")->setText(QString::number(g.TextMatrix(row - 1, 1).toInt() + 1));
+        box("txtAddItemType")->setText(g.TextMatrix(row - 1, 2));
+        box("txtAddDupCount")->setText(g.TextMatrix(row - 1, 3));
+        box("txtDescription")->setText(g.TextMatrix(row - 1, 4));
+    }
+    remembered_ = {};
+    openFrame();
+    frameRow_ = QPersistentModelIndex();   // a new item has no row of its own yet
+}
+
+void frmPositionItemManager::edit()
+{
+    const int row = grdPositionList_->Row();
+    const bool listed = row > 0 && grdPositionList_->isEnabled();
+    const FlexGrid& g = *grdPositionList_;
+    remembered_ = listed ? keyOfRow(row) : PlantillaKey{};
+    box("txtItem")->setText(remembered_.Item);
+    box("txtSlot")->setText(remembered_.Page);
+    box("txtAddItemType")->setText(remembered_.ItemType);
+    box("txtAddDupCount")->setText(remembered_.DupCount);
+    box("txtDescription")->setText(listed ? g.TextMatrix(row, 4) : QString());
+    box("txtPrevItem")->setText(listed ? g.TextMatrix(row, 6) : QString());
+    box("txtPrevSlot")->setText(listed ? g.TextMatrix(row, 7) : QString());
+    box("txtPrevSalaryGrade")->setText(listed ? g.TextMatrix(row, 8) : QString());
+    box("txtPrevSalaryStep")->setText(listed ? g.TextMatrix(row, 9) : QString());
+    openFrame();
+}
+
+void frmPositionItemManager::saveItem()
+{
+    PlantillaItemSave s;
+    s.before = remembered_;
+    s.after = {box("txtItem")->text(), box("txtSlot")->text(), box("txtAddItemType")->text(), box("txtAddDupCount")->text()};
+    s.Description = box("txtDescription")->text();
+    s.ItemPrev = box("txtPrevItem")->text();
+    s.PagePrev = box("txtPrevSlot")->text();
+    s.SalaryGrade = box("txtSalaryGrade")->text();
+    s.SalaryStep = box("txtSalaryStep")->text();
+    s.SalaryGradePrev = box("txtPrevSalaryGrade")->text();
+    s.SalaryStepPrev = box("txtPrevSalaryStep")->text();
+    try {
+        clsPlantillaItems::SaveItem(s);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The item could not be saved.\n\n") + e.message(), MessageFlags::Critical, title);
+        return;
+    }
+    ShowMessage(QStringLiteral("Item has been successfully saved."), MessageFlags::OKOnly, title);
+    fmePositionFile_->hide();
+    // The row the frame was opened on shows the item as saved; a new item comes with the list read again.
+    if (frameRow_.isValid()) {
+        const int row = frameRow_.row() + 1;
+        FlexGrid& g = *grdPositionList_;
+        g.setTextMatrix(row, 0, s.after.Item);
+        g.setTextMatrix(row, 1, s.after.Page);
+        g.setTextMatrix(row, 2, s.after.ItemType);
+        g.setTextMatrix(row, 3, s.after.DupCount);
+        g.setTextMatrix(row, 4, s.Description);
+        g.setTextMatrix(row, 5, box("txtDeptCode")->text());
+        g.setRow(row);
+        enterRow(row);
+    } else {
+        LoadPositionList();
+    }
+    grdPositionList_->setFocus();
+}
+
+void frmPositionItemManager::saveOccupant()
+{
+    const int row = grdPositionList_->Row();
+    if (row < 1 || !grdPositionList_->isEnabled())
+        return;
+    PlantillaOccupantSave s;
+    s.Empnum = box("txtEmpnum")->text();
+    s.entered = {grdPositionList_->TextMatrix(row, 0), grdPositionList_->TextMatrix(row, 1), enteredItemType_, enteredDupCount_};
+    s.ItemGrade = box("txtSalaryGrade")->text();
+    s.ItemStep = box("txtSalaryStep")->text();
+    s.EmployeeGrade = box("txtSalaryGradeCurrent")->text();
+    s.EmployeeStep = box("txtSalaryStepCurrent")->text();
+    s.ItemType = box("txtItemType")->text();
+    s.DupCount = box("txtDupCount")->text();
+    s.PrintPage = box("txtPage")->text();
+    s.DepartmentCode = box("txtDeptCode")->text();
+    s.EffectivityDate = box("dtpEffectivityDate")->text();
+    s.Nature = box("txtNature")->text();
+    const QString refusal = clsPlantillaItems::CheckOccupant(s);
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal, MessageFlags::Exclamation, title);
+        box("dtpEffectivityDate")->setFocus();
+        return;
+    }
+    cmdSave_->setEnabled(false);
+    try {
+        clsPlantillaItems::SaveOccupant(s);
+    } catch (const DatabaseError& e) {
+        cmdSave_->setEnabled(true);
+        ShowMessage(QStringLiteral("The employee details could not be saved.\n\n") + e.message(), MessageFlags::Critical, title);
+        return;
+    }
+    ShowMessage(QStringLiteral("Employee details has been successfully saved."), MessageFlags::OKOnly, title);
+    box("txtPosition")->setText(grdPositionList_->TextMatrix(row, 4));
+    grdPositionList_->setTextMatrix(row, 2, s.ItemType);
+    grdPositionList_->setTextMatrix(row, 3, s.DupCount);
+    grdPositionList_->setTextMatrix(row, 5, s.DepartmentCode);
+}
+
+void frmPositionItemManager::deleteItem()
+{
+    const int row = grdPositionList_->Row();
+    if (row < 1 || !grdPositionList_->isEnabled())
+        return;
+    if (ShowMessage(QStringLiteral("Are you sure you want to delete this item?"), MessageFlags::YesNo, title) == MessageResult::Yes) {
+        try {
+            if (clsPlantillaItems::Delete(keyOfRow(row)) == 0)
+                ShowMessage(QStringLiteral("The item is no longer on file; nothing was deleted."), MessageFlags::Exclamation, title);
+        } catch (const DatabaseError& e) {
+            ShowMessage(QStringLiteral("The item could not be deleted.\n\n") + e.message(), MessageFlags::Critical, title);
+        }
+        LoadPositionList();
+    }
+    grdPositionList_->setFocus();
+}
+
+void frmPositionItemManager::pick(int b)
+{
+    clsTabulon& lists = *objTabulon;
+    switch (b) {
+    case 1:
+        if (lists.objEmployee().ShowList(QString(), true, QString(), QStringLiteral("1"), LoggedEmployeeCode)) {
+            clsEmployeeProfile profile;
+            profile.GetEmployeeProfile(lists.objEmployee().Code());
+            box("txtEmpnum")->setText(profile.Empnum());
+            box("txtEmpName")->setText(profile.Firstname() + QLatin1Char(' ') + profile.Middlename() + QLatin1Char(' ')
+                                       + profile.Lastname());
+            box("txtPosition")->setText(lists.objPosition().GetItem(profile.PositionCode()));
+            cmdSave_->setEnabled(true);
+        }
+        break;
+    case 4:
+        cmdSave_->setEnabled(true);
+        if (lists.objdepartment().ShowList(QString(), true)) {
+            box("txtDeptCode")->setText(lists.objdepartment().Code());
+            box("txtDeptName")->setText(lists.objdepartment().Name());
+        }
+        break;
+    case 10:
+        cmdSave_->setEnabled(true);
+        if (lists.objEmployType().ShowList(QString(), true))
+            box("txtItemType")->setText(lists.objEmployType().Code());
+        break;
+    case 13:
+        if (lists.objSerRemarks().ShowList(QString(), true)) {
+            box("txtNature")->setText(lists.objSerRemarks().Code());
+            lblDescription_->setText(lists.objSerRemarks().GetItem(lists.objSerRemarks().Code()));
+        }
+        break;
+    case 6:
+    case 8:
+    case 27: {
+        if (b != 27)
+            cmdSave_->setEnabled(true);
+        frmSalaryTable::setMode(1);
+        frmSalaryTable::ShowModal(this);
+        const QString grade = frmSalaryTable::Grade().toString();
+        if (grade.isEmpty())
+            break;
+        const char* gradeBox = b == 6 ? "txtSalaryGradeCurrent" : b == 8 ? "txtSalaryGrade" : "txtPrevSalaryGrade";
+        const char* stepBox = b == 6 ? "txtSalaryStepCurrent" : b == 8 ? "txtSalaryStep" : "txtPrevSalaryStep";
+        box(gradeBox)->setText(grade);
+        box(stepBox)->setText(frmSalaryTable::Step().toString());
+        break;
+    }
+    default:
+        break;
+    }
+}

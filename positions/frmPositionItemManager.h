@@ -1,0 +1,65 @@
+#pragma once
+// The plantilla item manager, inside the main window: every plantilla item in a list on the
+// left; on the right the chosen item's occupant and pay data, saved for the item; an item frame
+// over the list to add or edit an item (its save tied to the row it was opened on); Delete
+// removes an item after a question. The logic is clsPlantillaItems'.
+
+#include "clsPlantillaItems.h"
+
+#include <QPersistentModelIndex>
+#include <QWidget>
+
+class FlexGrid;
+class FormBuilder;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+class frmPositionItemManager : public QWidget {
+    Q_OBJECT
+public:
+    struct Properties {};
+
+    explicit frmPositionItemManager(QWidget* parent = nullptr);
+    ~frmPositionItemManager() override;
+
+    // Shows the default window in the main window's area, or brings the open one forward.
+    static void Open();
+
+    void LoadPositionList();
+    // The details of a list row (1-based): occupant and pay data.
+    void enterRow(int row);
+    void addNew();
+    void edit();
+    void saveItem();
+    void saveOccupant();
+    void deleteItem();
+
+    FlexGrid* grdPositionList() const { return grdPositionList_; }
+    QLineEdit* box(const char* name) const;
+    QPushButton* button(const char* name) const;
+    QGroupBox* fmePositionFile() const { return fmePositionFile_; }
+    QPushButton* cmdSave() const { return cmdSave_; }
+    QScrollBar* flscrDupCount() const { return flscrDupCount_; }
+
+private:
+    PlantillaKey keyOfRow(int row) const;
+    void pick(int button);
+    void showOccupant(const PlantillaKey& key, int row);
+    void showPayData(const PlantillaKey& key);
+    void openFrame();
+
+    FormBuilder* form_;
+    FlexGrid* grdPositionList_;
+    QGroupBox* fmePositionFile_;
+    QScrollBar* flscrDupCount_;
+    QLabel* lblDescription_;
+    QPushButton* cmdSave_;
+    QString enteredItemType_;
+    QString enteredDupCount_;
+    PlantillaKey remembered_;              // the key Edit found (empty for a new item)
+    QPersistentModelIndex frameRow_;       // the row the item frame was opened on
+    bool activated_ = false;
+};

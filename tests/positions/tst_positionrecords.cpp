@@ -1,0 +1,280 @@
+// The position records without their windows, on both backends: new position codes handed
+// out in the save (never twice, whatever else is stored), the code list reading the positions'
+// own table, the level and item grids saved whole or not at all, the appointment replaced in
+// one piece, the plantilla items, and the plantilla item manager's right.
+#include "support/TestDatabase.h"
+
+#include "database/DatabaseError.h"
+#include "database/Migrations.h"
+#include "database/Statement.h"
+#include "platform/login/UserStore.h"
+#include "platform/lookup/clsTabulon.h"
+#include "positions/clsAppointment.h"
+#include "positions/clsBuildPosition.h"
+#include "positions/clsPlantillaItems.h"
+#include "positions/clsPositionGrid.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+PositionRecord position(const QString& description, const QString& slotCount = QString())
+{
+    PositionRecord r;
+    r.Description = description;
+    r.ItemCount = slotCount;
+    return r;
+}
+
+QStringList column(const Recordset& rs, int c)
+{
+    QStringList out;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out << rs.text(r, c);
+    return out;
+}
+
+} // namespace
+
+class tst_positionrecords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    // Codes are whole numbers after the highest numeric one; other codes are passed over, and
+    // the new position is at once in the position list every window picks from.
+    void newPositionsTakeTheNextCodeAndJoinTheList()
+    {
+        TestDatabase t;
+        clsTabulon lists(t.db());
+        QCOMPARE(clsBuildPosition::NextCode(), QStringLiteral("1"));
+        lists.objPosition().addItem(QStringLiteral("RN"), QStringLiteral("REGISTERED NURSE"));
+        PositionRecord fourteen = position(QStringLiteral("CLERK I"));
+        fourteen.Code = QStringLiteral("14");
+        clsBuildPosition::Save(fourteen, false);
+        QCOMPARE(clsBuildPosition::NextCode(), QStringLiteral("15"));
+        const QString code = clsBuildPosition::Save(position(QStringLiteral("NURSE I"), QStringLiteral("3")), true);
+        QCOMPARE(code, QStringLiteral("15"));
+        QCOMPARE(lists.objPosition().GetItem(code), QStringLiteral("NURSE I"));
+        QCOMPARE(lists.objPosition().GetItem(QStringLiteral("rn")), QStringLiteral("REGISTERED NURSE"));
+        const std::optional<PositionRecord> loaded = clsBuildPosition::LoadByCode(code);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->ItemCount, QStringLiteral("3"));
+        QVERIFY(loaded->Active);
+        // A code removed from the table is not handed out again.
+        lists.objPosition().deleteItem(code);
+        QCOMPARE(clsBuildPosition::Save(position(QStringLiteral("NURSE II")), true), QStringLiteral("16"));
+        QCOMPARE(clsBuildPosition::CheckBeforeSave(position(QStringLiteral("X"), QStringLiteral("abc"))),
+                 QStringLiteral("The number of slots must be a whole number."));
+    }
+
+    void twoSavesAtOnceGetTwoCodes()
+    {
+        TestDatabase t;
+        constexpr int perUser = 8;
+        QStringList codes[2];
+        QString errors[2];
+        std::atomic<int> ready{0};
+        std::vector<std::thread> users;
+        for (int u = 0; u < 2; ++u)
+            users.emplace_back([&, u] {
+                try {
+                    auto db = Database::open(t.url());
+                    ++ready;
+                    while (ready < 2)
+                        std::this_thread::yield();
+                    for (int i = 0; i < perUser; ++i) {
+                        Statement s(QStringLiteral("PositionSaveNew"));
+                        s.text(QStringLiteral("POSITION %1-%2").arg(u).arg(i)).text(QStringLiteral("1")).text(QString()).null()
+                            .text(QString()).null();
+                        for (int k = 0; k < 4; ++k)
+                            s.text(QString());
+                        codes[u] << db->run(s).text(0, 0);
+                    }
+                } catch (const std::exception& e) {
+                    errors[u] = QString::fromUtf8(e.what());
+                }
+            });
+        for (std::thread& th : users)
+            th.join();
+        QCOMPARE(errors[0], QString());
+        QCOMPARE(errors[1], QString());
+        QSet<QString> all;
+        for (const QStringList& c : codes)
+            for (const QString& code : c)
+                all.insert(code);
+        QCOMPARE(all.size(), 2 * perUser);
+        QCOMPARE(t->run(Statement(QStringLiteral("sp_GetPositionLevel"))).rowCount(), 2 * perUser);
+    }
+
+    // The grids check their numbers first, and save every row or, when one fails, none.
+    void gridRowsAreCheckedAndSavedWhole()
+    {
+        TestDatabase t;
+        const QString a = clsBuildPosition::Save(position(QStringLiteral("NURSE I")), true);
+        const QString b = clsBuildPosition::Save(position(QStringLiteral("NURSE II")), true);
+        const PositionGridSettings& level = clsPositionGrid::LevelSettings();
+        QCOMPARE(clsPositionGrid::CheckRows(level, {{a, QStringLiteral("2")}, {b, QStringLiteral("ABC")}}),
+                 QStringLiteral("The level of position %1 must be a whole number.").arg(b));
+        QCOMPARE(clsPositionGrid::CheckRows(level, {{a, QStringLiteral("O'NEIL")}}).isEmpty(), false);
+        QVERIFY(clsPositionGrid::CheckRows(level, {{a, QStringLiteral("2")}, {b, QString()}}).isEmpty());
+
+        clsPositionGrid::SaveAll(level, {{a, QStringLiteral("2")}, {b, QStringLiteral("5")}});
+        QCOMPARE(column(clsPositionGrid::Read(level), 2), (QStringList{"2", "5"}));
+        // The second row cannot be stored (a control character in its code): the first stays as it was.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsPositionGrid::SaveAll(level, {{a, QStringLiteral("7")},
+                                                                                 {QStringLiteral("X\x01"), QStringLiteral("1")}}));
+        QCOMPARE(column(clsPositionGrid::Read(level), 2), (QStringList{"2", "5"}));
+
+        const PositionGridSettings& items = clsPositionGrid::ItemCountSettings();
+        clsPositionGrid::SaveAll(items, {{a, QStringLiteral("3")}, {b, QString()}});
+        const Recordset itemRows = clsPositionGrid::Read(items);
+        QCOMPARE(itemRows.columnCount(), 5);
+        QCOMPARE(column(itemRows, 2), (QStringList{"3", ""}));
+        QCOMPARE(column(itemRows, 4), (QStringList{"3", "0"}));
+    }
+
+    void salaryIsAStrictNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");   // empty: refused
+        QTest::newRow("thousands") << "25,000.50" << "25000.50";
+        QTest::newRow("plain") << "25000.5" << "25000.50";
+        QTest::newRow("blanks around") << " 5 " << "5.00";
+        QTest::newRow("exponent") << "1e3" << "";
+        QTest::newRow("misplaced separator") << "1,00" << "";
+        QTest::newRow("sign") << "-5" << "";
+        QTest::newRow("currency sign") << "$100" << "";
+        QTest::newRow("letters") << "12A" << "";
+    }
+    void salaryIsAStrictNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const std::optional<Currency> amount = clsAppointment::SalaryAmount(typed);
+        QCOMPARE(amount ? amount->toFixed2() : QString(), stored);
+    }
+
+    // A second save replaces the appointment; a save that fails keeps the old one; an unknown
+    // employee is refused and nothing is written for one.
+    void appointmentIsReplacedInOnePiece()
+    {
+        TestDatabase t;
+        t->run(Statement(QStringLiteral("EmployeeNameSave")).text("000123").text("CRUZ").text("ANA").text("").text("ER"));
+        clsTabulon lists(t.db());
+        lists.objdepartment().addItem(QStringLiteral("ER"), QStringLiteral("EMERGENCY ROOM"));
+        const QString nurse = clsBuildPosition::Save(position(QStringLiteral("NURSE I")), true);
+        Appointment a{QStringLiteral("000123"), QStringLiteral("ER"), {}, nurse, {}, QDate(2024, 1, 2), QStringLiteral("25,000.50")};
+        QCOMPARE(clsAppointment::CheckBeforeSave(a).message, QString());
+        QVERIFY(clsAppointment::Save(a));
+        a.Salary = QStringLiteral("26000");
+        QVERIFY(clsAppointment::Save(a));
+        std::optional<Appointment> stored = clsAppointment::Load(QStringLiteral("000123"));
+        QVERIFY(stored);
+        QCOMPARE(stored->Salary, QStringLiteral("26000.00"));
+        QCOMPARE(stored->DepartmentDesc, QStringLiteral("EMERGENCY ROOM"));
+        QCOMPARE(stored->PositionDesc, QStringLiteral("NURSE I"));
+        QCOMPARE(stored->EffectivityDate, QDate(2024, 1, 2));
+
+        Appointment broken = a;
+        broken.DepartmentCode = QStringLiteral("E\x01R");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsAppointment::Save(broken));
+        stored = clsAppointment::Load(QStringLiteral("000123"));
+        QVERIFY(stored);
+        QCOMPARE(stored->Salary, QStringLiteral("26000.00"));
+
+        Appointment unknown = a;
+        unknown.Empnum = QStringLiteral("999999");
+        const clsAppointment::Check check = clsAppointment::CheckBeforeSave(unknown);
+        QCOMPARE(check.message, QStringLiteral("Employee not found."));
+        QCOMPARE(check.focus, clsAppointment::Field::Employee);
+        QVERIFY(!clsAppointment::Save(unknown));
+        QVERIFY(!clsAppointment::Load(QStringLiteral("999999")));
+        unknown.Salary = QStringLiteral("1e3");
+        QCOMPARE(clsAppointment::CheckBeforeSave(unknown).message, QStringLiteral("Basic salary must be numeric."));
+        QCOMPARE(clsAppointment::ReportParameters(QStringLiteral(" 000123 ")), QStringList{QStringLiteral("000123")});
+    }
+
+    // A new item gets a position of its own; an edit keeps it (also when its key changes); the
+    // occupant's date is checked; a delete says whether an item went.
+    void plantillaItemsKeepTheirPositions()
+    {
+        TestDatabase t;
+        t->run(Statement(QStringLiteral("EmployeeNameSave")).text("000123").text("CRUZ").text("ANA").text("").text("ER"));
+        PlantillaItemSave add;
+        add.after = {QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
+        add.Description = QStringLiteral("NURSE I");
+        add.SalaryGrade = QStringLiteral("11");
+        const QString code = clsPlantillaItems::SaveItem(add);
+        QVERIFY(!code.isEmpty());
+        PlantillaItemSave edit = add;
+        edit.before = add.after;
+        edit.after.Page = QStringLiteral("2");
+        edit.Description = QStringLiteral("NURSE II");
+        QCOMPARE(clsPlantillaItems::SaveItem(edit), code);
+        const Recordset list = clsPlantillaItems::List();
+        QCOMPARE(list.rowCount(), 1);
+        QCOMPARE(list.text(0, 1), QStringLiteral("2"));
+        QCOMPARE(list.text(0, 4), QStringLiteral("NURSE II"));
+        QVERIFY(!clsPlantillaItems::Occupant(edit.after));
+
+        PlantillaOccupantSave occupant;
+        occupant.Empnum = QStringLiteral("000123");
+        occupant.entered = edit.after;
+        occupant.ItemType = QStringLiteral("C");
+        occupant.DupCount = QStringLiteral("2");
+        occupant.PrintPage = QStringLiteral("7");
+        occupant.EffectivityDate = QStringLiteral("02/30/2024");
+        QCOMPARE(clsPlantillaItems::CheckOccupant(occupant), QStringLiteral("Please enter a valid effectivity date (MM/dd/yyyy)."));
+        occupant.EffectivityDate = QStringLiteral("02/29/2024");
+        QVERIFY(clsPlantillaItems::CheckOccupant(occupant).isEmpty());
+        clsPlantillaItems::SaveOccupant(occupant);
+        const PlantillaKey now{QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("C"), QStringLiteral("2")};
+        const std::optional<PlantillaOccupant> held = clsPlantillaItems::Occupant(now);
+        QVERIFY(held);
+        QCOMPARE(held->Empnum, QStringLiteral("000123"));
+        QCOMPARE(held->EffectivityDate, QStringLiteral("02/29/2024"));
+        QCOMPARE(clsPlantillaItems::PayData(now)->PrintPage, QStringLiteral("7"));
+        // The employee leaving the database leaves the item vacant, not gone.
+        QCOMPARE(t->run(Statement(QStringLiteral("sp_DeleteEmployee")).text("000123").text("1")).affectedRows(), 1);
+        QVERIFY(!clsPlantillaItems::Occupant(now));
+        QCOMPARE(clsPlantillaItems::List().rowCount(), 1);
+
+        QCOMPARE(clsPlantillaItems::Delete(edit.after), 0);
+        QCOMPARE(clsPlantillaItems::Delete(now), 1);
+        QCOMPARE(clsPlantillaItems::List().rowCount(), 0);
+    }
+
+    // The right's migration grants it to the administrators on file when it runs.
+    void plantillaRightGoesToAdministrators()
+    {
+        TestDatabase t;
+        CreateUser(t.db(), QStringLiteral("AA1"), QStringLiteral("ADMIN ONE"), QStringLiteral("HR"), QStringLiteral("AA"), "secret-password-1");
+        CreateUser(t.db(), QStringLiteral("AS1"), QStringLiteral("ADMIN TWO"), QStringLiteral("HR"), QStringLiteral("as"), "secret-password-2");
+        CreateUser(t.db(), QStringLiteral("AB1"), QStringLiteral("CLERK"), QStringLiteral("HR"), QStringLiteral("AB"), "secret-password-3");
+        const Migration* grant = nullptr;
+        for (const Migration& m : Migrations::all())
+            if (m.version == 1201)
+                grant = &m;
+        QVERIFY(grant);
+        const QStringList statements = Migrations::statements(*grant, t->backend());
+        t->query(QStringLiteral("test"), statements.last());
+        const auto status = [&](const char* user) {
+            const Recordset rs = t->run(Statement(QStringLiteral("sp_Personnel_GetUserSettings")).text(QString::fromLatin1(user)).text("2"));
+            for (int r = 0; r < rs.rowCount(); ++r)
+                if (rs.text(r, 2) == QLatin1String("KEYPLANTILLAITEMMANAGER"))
+                    return rs.text(r, 5);
+            return QStringLiteral("missing");
+        };
+        QCOMPARE(status("AA1"), QStringLiteral("1"));
+        QCOMPARE(status("AS1"), QStringLiteral("1"));
+        QCOMPARE(status("AB1"), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_positionrecords)
+#include "tst_positionrecords.moc"

@@ -1,0 +1,214 @@
+// The notice of step increment without its window: the length of service worked out from the
+// salary picks, the stored values and report values as the notice lays them out, the stored
+// notice replaced by a second save, and the list's search and removal.
+#include "support/TestDatabase.h"
+
+#include "database/Statement.h"
+#include "positions/clsStepIncrement.h"
+#include "positions/clsStepIncrementList.h"
+
+#include <QtTest>
+
+namespace {
+
+void addEmployee(Database& db, const QString& empnum, const QString& last, const QString& first, const QString& middle,
+                 const QDate& employed)
+{
+    db.run(Statement(QStringLiteral("EmployeeNameSave")).text(empnum).text(last).text(first).text(middle).text(QStringLiteral("ER")));
+    Statement employment(QStringLiteral("sp_SaveEmployeeEmployment"));
+    employment.text(empnum).text(QStringLiteral("ER")).text(QString()).text(QStringLiteral("7")).text(QString())
+        .text(QStringLiteral("1")).text(QString()).text(QString()).date(employed).date(QDate()).text(QString()).text(QString())
+        .text(QString()).date(QDate()).date(QDate()).date(QDate()).date(QDate()).date(QDate()).text(QStringLiteral("1"))
+        .date(QDate()).date(QDate()).date(QDate()).date(QDate());
+    db.run(employment);
+}
+
+StepIncrementNotice sampleNotice()
+{
+    StepIncrementNotice n;
+    n.Empnum = QStringLiteral("000123");
+    n.NoticeDate = QDate(2024, 7, 1);
+    n.EmployeeName = QStringLiteral("JUAN S. DELA CRUZ");
+    n.Department = QStringLiteral("EMERGENCY ROOM");
+    n.Designation = QStringLiteral("NURSE I");
+    n.Effectivity = QDate(2024, 8, 1);
+    n.AsOf = QDate(2024, 7, 31);
+    n.CurrentSalary = QStringLiteral("12,000.00");
+    n.MeritSteps = QStringLiteral("1");
+    n.MeritAmount = QStringLiteral("250.5");
+    n.ServiceSteps = QStringLiteral("1");
+    n.ServiceAmount = QStringLiteral("500.00");
+    n.Signatory = QStringLiteral("ANA B. REYES, M.D.");
+    n.LastPromotion = QDate(2019, 3, 4);
+    n.DateEmployed = QStringLiteral("03/04/2019");
+    n.GradeCurrent = QStringLiteral("11");
+    n.StepCurrent = QStringLiteral("3");
+    n.GradeNew = QStringLiteral("11");
+    n.StepNew = QStringLiteral("4");
+    n.NewSalary = QStringLiteral("12,500.00");
+    n.ReasonCode = QStringLiteral("SI");
+    return n;
+}
+
+} // namespace
+
+class tst_stepincrement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lengthOfServiceFromTheNewPick_data()
+    {
+        QTest::addColumn<QString>("currentSalary");
+        QTest::addColumn<QString>("currentStep");
+        QTest::addColumn<QString>("pickedValue");
+        QTest::addColumn<QString>("pickedStep");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("same salary") << "12,000.00" << "3" << "12000" << "5" << "00.00" << "2";
+        QTest::newRow("empty current salary") << "" << "" << "15000.5" << "2" << "15,000.50" << "2";
+        QTest::newRow("below ten") << "12,000.00" << "1" << "12005" << "2" << "05.00" << "1";
+        QTest::newRow("lower") << "12,500.00" << "5" << "12000" << "3" << "-500.00" << "-2";
+        QTest::newRow("lower by less than ten") << "12,005.00" << "2" << "12000" << "2" << "-05.00" << "0";
+    }
+    void lengthOfServiceFromTheNewPick()
+    {
+        QFETCH(QString, currentSalary);
+        QFETCH(QString, currentStep);
+        QFETCH(QString, pickedValue);
+        QFETCH(QString, pickedStep);
+        StepIncrementNotice n;
+        n.CurrentSalary = currentSalary;
+        n.StepCurrent = currentStep;
+        clsStepIncrement::ApplySalaryPick(n, true, {QStringLiteral("11"), pickedStep, pickedValue});
+        QCOMPARE(n.GradeNew, QStringLiteral("11"));
+        QCOMPARE(n.StepNew, pickedStep);
+        QTEST(n.ServiceAmount, "amount");
+        QTEST(n.ServiceSteps, "steps");
+    }
+
+    void cancelledPickChangesNothing()
+    {
+        StepIncrementNotice n = sampleNotice();
+        n.ServiceAmount = QStringLiteral("500.00");
+        const StepIncrementNotice before = n;
+        clsStepIncrement::ApplySalaryPick(n, true, {});
+        clsStepIncrement::ApplySalaryPick(n, false, {});
+        QCOMPARE(n.GradeNew, before.GradeNew);
+        QCOMPARE(n.NewSalary, before.NewSalary);
+        QCOMPARE(n.GradeCurrent, before.GradeCurrent);
+        QCOMPARE(n.CurrentSalary, before.CurrentSalary);
+        QCOMPARE(n.ServiceAmount, before.ServiceAmount);
+        QCOMPARE(n.ServiceSteps, before.ServiceSteps);
+        // A pick of the current row leaves the length of service as it was.
+        clsStepIncrement::ApplySalaryPick(n, false, {QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("5")});
+        QCOMPARE(n.CurrentSalary, QStringLiteral("05.00"));
+        QCOMPARE(n.ServiceAmount, before.ServiceAmount);
+    }
+
+    void storedValuesAndReportValuesFollowTheLayout()
+    {
+        const StepIncrementNotice n = sampleNotice();
+        QCOMPARE(clsStepIncrement::SaveStatement(n, QStringLiteral("ADMIN")).text(),
+                 QStringLiteral("PERSONNEL_ServiceRecords_StepIncrements_Save NULL,NULL,'000123','07/01/2024','08/01/2024',"
+                                "'EMERGENCY ROOM','NURSE I',1.00,1.00,250.50,500.00,'ANA B. REYES M.D.','11','3','11','4',"
+                                "12000.00,12500.00,'03/04/2019','SI','ADMIN'"));
+
+        const QStringList p = clsStepIncrement::ReportParameters(n, {"ST. LUKE", "QUEZON CITY", "PM NAME", "OIC NAME"});
+        QCOMPARE(p.size(), 50);
+        const QMap<int, QString> expected{
+            {0, "ST. LUKE"}, {1, "QUEZON CITY"}, {2, "NOTICE FOR CHANGE OF SALARY"}, {4, "August 01, 2024"}, {10, "000123"},
+            {11, "PM NAME"}, {12, "OIC NAME"}, {35, "July 01, 2024"}, {36, "JUAN S. DELA CRUZ"}, {37, "EMERGENCY ROOM"},
+            {38, "NURSE I"}, {39, "August 01, 2024"}, {40, "July 31, 2024"}, {41, "12,000.00"}, {42, "1"}, {43, "250.5"},
+            {44, "1"}, {45, "500.00"}, {46, "ANA B. REYES, M.D."}, {47, "March 04, 2019"}, {48, "000123"},
+            {49, "March 04, 2019"}};
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(p.at(i), expected.value(i));
+
+        const QStringList m = clsStepIncrement::MultipleReportParameters(QDate(2024, 8, 1), {"ST. LUKE", "QC", "PM", "OIC"});
+        QCOMPARE(m.size(), 50);
+        QCOMPARE(m.at(4), QStringLiteral("08/01/2024"));
+        QCOMPARE(m.at(2), QStringLiteral("NOTICE FOR CHANGE OF SALARY"));
+        QCOMPARE(m.at(12), QStringLiteral("OIC"));
+    }
+
+    void noticeNeedsEmployeeAndEffectivity()
+    {
+        StepIncrementNotice n = sampleNotice();
+        QVERIFY(clsStepIncrement::CheckBeforeSave(n).isEmpty());
+        n.Effectivity = QDate();
+        QCOMPARE(clsStepIncrement::CheckBeforeSave(n), QStringLiteral("Please enter the effectivity date."));
+        n.Empnum = QStringLiteral("  ");
+        QCOMPARE(clsStepIncrement::CheckBeforeSave(n), QStringLiteral("Please select an employee."));
+    }
+
+    // Stored twice under one employee and effectivity date, the notice is one, as last saved;
+    // loaded back it carries the employee record's date employed; the list names its employee
+    // in the name column's last ten characters, and a removal by the row's own date says
+    // whether a notice went.
+    void secondSaveReplacesAndTheListRemovesByTheRowsDate()
+    {
+        TestDatabase t;
+        addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("SANTOS"),
+                    QDate(2019, 3, 4));
+        StepIncrementNotice n = sampleNotice();
+        n.DateEmployed.clear();
+        clsStepIncrement::Save(n, QStringLiteral("ADMIN"));
+        n.MeritAmount = QStringLiteral("1,300.25");
+        n.Department = QStringLiteral("O'HARA WING");
+        clsStepIncrement::Save(n, QStringLiteral("ADMIN"));
+
+        const Recordset list = t->run(Statement(QStringLiteral("PERSONNEL_ServiceRecords_StepIncrements_List")).date(n.Effectivity));
+        QCOMPARE(list.rowCount(), 1);
+        QCOMPARE(list.text(0, 0), QStringLiteral("08/01/2024"));
+        QCOMPARE(clsStepIncrementList::EmpnumOfRow(list.text(0, 1)), QStringLiteral("000123"));
+        QCOMPARE(list.text(0, 2), QStringLiteral("O'HARA WING"));
+        QCOMPARE(t->run(Statement(QStringLiteral("PERSONNEL_ServiceRecords_StepIncrements_List")).null()).rowCount(), 1);
+        QCOMPARE(t->run(Statement(QStringLiteral("PERSONNEL_ServiceRecords_StepIncrements_List")).date(QDate(2024, 9, 1))).rowCount(), 0);
+
+        const std::optional<StepIncrementNotice> loaded = clsStepIncrement::Load(n.Effectivity, QStringLiteral("000123"));
+        QVERIFY(loaded);
+        QCOMPARE(loaded->EmployeeName, QStringLiteral("JUAN S. DELA CRUZ"));
+        QCOMPARE(loaded->MeritAmount, QStringLiteral("1,300.25"));
+        QCOMPARE(loaded->CurrentSalary, QStringLiteral("12,000.00"));
+        QCOMPARE(loaded->AsOf, QDate(2024, 7, 31));
+        QCOMPARE(loaded->DateEmployed, QStringLiteral("03/04/2019"));
+        QCOMPARE(loaded->Signatory, QStringLiteral("ANA B. REYES M.D."));
+        QCOMPARE(clsStepIncrement::ReportParameters(*loaded, {}).at(49), QStringLiteral("March 04, 2019"));
+        QVERIFY(!clsStepIncrement::Load(QDate(2024, 9, 1), QStringLiteral("000123")));
+
+        QCOMPARE(clsStepIncrementList::Remove(QDate(2024, 9, 1), QStringLiteral("000123")), 0);
+        QCOMPARE(clsStepIncrementList::Remove(list.date(0, 0), QStringLiteral("000123")), 1);
+        QCOMPARE(clsStepIncrementList::Remove(list.date(0, 0), QStringLiteral("000123")), 0);
+    }
+
+    void signatoryFromItemOneElseTheAdministrator()
+    {
+        TestDatabase t;
+        QCOMPARE(clsStepIncrement::Signatory(QStringLiteral("PEDRO, M.D.")), QStringLiteral("PEDRO M.D."));
+    }
+
+    void searchAsYouType_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("row");
+        const QStringList two{QStringLiteral("JUAN S. DELA CRUZ     000123"), QStringLiteral("ANA B. REYES     000200")};
+        QTest::newRow("found") << two << "REYES" << 1;
+        QTest::newRow("case counts") << two << "reyes" << -1;
+        QTest::newRow("empty matches the first") << two << "" << 0;
+        QTest::newRow("one character wild") << two << "RE?ES" << 1;
+        QTest::newRow("digit") << two << "0002#0" << 1;
+        QTest::newRow("set") << two << "[A]NA" << 1;
+        QTest::newRow("unclosed bracket is no match") << two << "[REYES" << -1;
+        QTest::newRow("one notice selects nothing") << QStringList{two.first()} << "JUAN" << -1;
+    }
+    void searchAsYouType()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, search);
+        QTEST(clsStepIncrementList::FindRow(names, search), "row");
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_stepincrement)
+#include "tst_stepincrement.moc"
