@@ -114,7 +114,7 @@ StartUpResult StartUp()
         return run();
     } catch (const DatabaseError& e) {
         unloadMainWindow();
-        ShowMessage(QStringLiteral("The program cannot start: the database did not answer as expected.\n\n") + e.message(),
+        ShowMessage(QStringLiteral("The program cannot start: the database did not answer as expected.\n\n") + DatabaseFailureText(e),
                     MessageFlags::Critical, ProgramTitle);
         return StartUpResult::Failed;
     }

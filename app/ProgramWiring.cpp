@@ -8,6 +8,7 @@
 #include "mainwindow/clsUserSettings.h"
 #include "employee/clsEmployeeFile.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
+#include "reports/ReportWindows.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "startup/StartupWindows.h"
 #include "startup/clsCompanySetup.h"
@@ -53,5 +54,6 @@ void RegisterProgramWindows()
     RegisterHistoryWindows();
     RegisterTimePayWindows();
     RegisterAppraisalWindows();
+    RegisterReportWindows();
     RegisterMainWindowWindows();
 }

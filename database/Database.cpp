@@ -53,6 +53,18 @@ bool holdsControlCharacter(QStringView text)
     return false;
 }
 
+bool holdsLoneSurrogate(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 // Refuses, naming the field, a text that cannot be stored alike on both backends: one holding a
 // control character (PostgreSQL cannot store NUL at all), or one too long for the key or
 // index that covers its column.
@@ -63,6 +75,11 @@ void refuseUnstorableText(const QString& source, const QString& field, const QVa
     const QString text = value.toString();
     if (holdsControlCharacter(text))
         throw DatabaseError(source, QStringLiteral("%1 holds a control character; only tabs and line breaks can be stored")
+                                        .arg(field));
+    // Half of a surrogate pair is no character: SQLite would store another one in its place,
+    // PostgreSQL a question mark.
+    if (holdsLoneSurrogate(text))
+        throw DatabaseError(source, QStringLiteral("%1 holds half of a character (a lone surrogate), which cannot be stored")
                                         .arg(field));
     // A UTF-16 unit takes at most three bytes in UTF-8, so short texts need no counting.
     if (writes && text.size() * 3 > Database::IndexedTextMaxBytes
@@ -83,8 +100,19 @@ void createOwnerOnly(const QString& path, const QString& step)
         if (!QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && !QFileInfo(folder).isDir())
             throw DatabaseError(step, QStringLiteral("cannot create the folder %1").arg(folder));
     }
-    if (file.exists())
+    if (file.exists()) {
+        // A file made readable by others (copied in, restored, or made by an older program)
+        // is narrowed to its owner, as is what SQLite keeps beside it.
+        for (const QString& p : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+            const QFile::Permissions now = QFile::permissions(p);
+            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                              | QFile::WriteOther | QFile::ExeOther;
+            // A file of another user's, shared on purpose, cannot be narrowed and is left as it is.
+            if (QFileInfo::exists(p) && (now & others))
+                QFile::setPermissions(p, now & ~others);
+        }
         return;
+    }
     QFile f(path);
     // Another program starting at the same moment may have made it first; that is fine.
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) && !QFileInfo::exists(path))
@@ -150,9 +178,42 @@ void Database::connect()
         // No password is ever set here: libpq reads PGPASSWORD, ~/.pgpass or a service file.
         db_.setConnectOptions(QStringLiteral("connect_timeout=10"));
     }
-    if (!db_.open())
-        throw DatabaseError(step, QStringLiteral("%1: %2").arg(url_.display(), driverMessage(db_.lastError())));
+    if (!db_.open()) {
+        const QString driver = driverMessage(db_.lastError());
+        const QString advice = url_.backend == Backend::PostgreSQL ? PostgresOpenAdvice(driver, url_) : QString();
+        throw DatabaseError(step, advice.isEmpty()
+                                      ? QStringLiteral("%1: %2").arg(url_.display(), driver)
+                                      : QStringLiteral("%1\n\n%2: %3").arg(advice, url_.display(), driver));
+    }
     openSession();
+}
+
+QString PostgresOpenAdvice(const QString& driverText, const DatabaseUrl& url)
+{
+    const auto says = [&](const char* text) { return driverText.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    const QString user = url.user.isEmpty() ? QStringLiteral("the user") : QStringLiteral("user %1").arg(url.user);
+    if (says("password authentication failed"))
+        return QStringLiteral("The server refused the password of %1. Give the right one in PGPASSWORD, in ~/.pgpass "
+                              "or in a service file (the program never keeps a password).")
+            .arg(user);
+    if (says("no password supplied"))
+        return QStringLiteral("The server asks %1 for a password and none was given. Give it in PGPASSWORD, in "
+                              "~/.pgpass or in a service file (the program never keeps a password).")
+            .arg(user);
+    if (says("does not exist") && says("database"))
+        return QStringLiteral("The database %1 does not exist on the server. It must be created first (createdb %1), "
+                              "or the address must name one that exists.")
+            .arg(url.database);
+    if (says("role") && says("does not exist"))
+        return QStringLiteral("The server knows no %1. Ask its administrator for one, or name another user in the "
+                              "address.")
+            .arg(user);
+    if (says("could not connect") || says("connection refused") || says("no such file or directory")
+        || says("could not translate host name") || says("timeout expired") || says("failed:"))
+        return QStringLiteral("No PostgreSQL server answers at %1. Start the server, or correct the address given with "
+                              "--database or in the settings file.")
+            .arg(url.display());
+    return QString();
 }
 
 // The settings every connection starts with (again after a lost connection is reopened).

@@ -20,6 +20,11 @@
 class QSqlQuery;
 class ResultCursor;
 
+// What a person can do when PostgreSQL refused to open the connection (wrong or missing
+// password, a database or user the server does not have, no server at all), in a sentence of
+// its own; empty for a refusal it does not know.
+QString PostgresOpenAdvice(const QString& driverText, const DatabaseUrl& url);
+
 class Database {
 public:
     // Opens (creating an SQLite file and its folder when missing) and applies pending migrations.

@@ -8,8 +8,10 @@
 class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(QString what, QString driverMessage)
-        : std::runtime_error((what + QStringLiteral(": ") + driverMessage).toStdString()),
+        : std::runtime_error((what.isEmpty() ? driverMessage : what + QStringLiteral(": ") + driverMessage).toStdString()),
           what_(std::move(what)), driverMessage_(std::move(driverMessage)) {}
+    // A refusal told in the user's words, with no step to name.
+    static DatabaseError refusal(QString sentence) { return DatabaseError(QString(), std::move(sentence)); }
 
     // The procedure, query or step that failed ("sp_SaveEmployeeSkill", "open database").
     const QString& procedure() const { return what_; }

@@ -21,6 +21,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerPayTableProcedures(c);
         registerEmployeeSelectionProcedures(c);
         registerUserSettingsProcedures(c);
+        registerReportProcedures(c);
         return c;
     }();
     return catalogue;

@@ -42,7 +42,9 @@ TabEditorTable dependents()
     HistoryField check5 = flag("chkFileValue(5)", "", "", 6);
     // Emptying the entry leaves the two flags as they are.
     check0.keptOnClear = check5.keptOnClear = true;
-    t.list.fields = {required(text("txtFileValue(36)", "", 0), T::DependentEntry),
+    HistoryField name = required(text("txtFileValue(36)", "", 0), T::DependentEntry);
+    name.onlyEmptyIsMissing = true;
+    t.list.fields = {name,
                      invalidWith(date("dtpFileValue(4)", "", 2), T::DependentEntry),
                      code("txtFileValue(62)", "", CodeList::objCivilStatus, "", 3),
                      code("txtFileValue(37)", "", CodeList::objRelationship, "", 4),
@@ -101,6 +103,7 @@ TabEditorTable skills()
     t.list = common("Skill", "Are you sure you want to remove this Skill?");
     t.list.listProcedure = S("sp_GetEmployeeSkill");
     HistoryField skill = required(code("txtFileValue(66)", "", CodeList::objSkill, "", 0), T::SkillEntry);
+    skill.onlyEmptyIsMissing = true;
     skill.codeColumn = 1;
     t.list.fields = {skill};
     t.list.save = {S("sp_SaveEmployeeSkill"), {EmpnumValue, S("txtFileValue(66)")}};

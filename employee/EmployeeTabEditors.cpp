@@ -103,6 +103,14 @@ void EmployeeTabEditors::boxChanged(const QString& controlName)
     editor(*e).edited(editor(*e).entry().indexOf(controlName));
 }
 
+bool EmployeeTabEditors::holdEdits() const
+{
+    for (const auto& editor : editors_)
+        if (editor->holdsEdits())
+            return true;
+    return false;
+}
+
 bool EmployeeTabEditors::leaveFlagsEnabled() const
 {
     const QString& description = file_.Description[87];
@@ -138,8 +146,9 @@ void EmployeeTabEditors::toEntry(Editor e)
 void EmployeeTabEditors::fromEntry(Editor e)
 {
     const HistoryEntry& entry = editor(e).entry();
-    // Dates first: the dependent's birth date fills the age boxes, and the entry's own
-    // years (the stored age of a loaded row) then take the place of the computed ones.
+    // Dates first: the dependent's birth date fills the three age boxes from one computation;
+    // only without a birth date do the entry's own years (the stored age of a loaded row)
+    // fill the years box.
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < entry.fields().size(); ++i) {
             const std::optional<Box> box = BoxOf(entry.fields()[i].name);
@@ -152,6 +161,8 @@ void EmployeeTabEditors::fromEntry(Editor e)
             } else if (box->kind == BoxKind::Check) {
                 file_.Checked[n] = value == QLatin1String("1");
             } else {
+                if (e == Editor::Dependents && n == DependentYears && !isEmptyDate(file_.Date[DependentBirthDate]))
+                    continue;
                 file_.Text[n] = value;
                 if (const std::optional<CodeList> list = clsEmployeeFile::CodeListOfBox(n))
                     file_.Description[n] = value.isEmpty() ? QString() : ListDescription(*list, value);

@@ -39,6 +39,9 @@ public:
     // The editor whose entry holds the box, if any.
     std::optional<Editor> editorOfBox(const QString& controlName) const;
 
+    // An editor's entry holds changes the user has not saved.
+    bool holdEdits() const;
+
     // "Half day" and "Without  Pay" are offered only for a leave code the list knows.
     bool leaveFlagsEnabled() const;
 

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace F = ProfileFieldId;
 
@@ -150,6 +151,16 @@ double leadingNumber(const QString& text)
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
 }
 
+// The same amount, exact: the numeric text itself, or the number at the start of any other.
+Currency leadingAmount(const QString& text)
+{
+    if (const std::optional<Currency> value = Currency::parse(text))
+        return *value;
+    static const QRegularExpression start(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = start.match(text);
+    return m.hasMatch() ? Currency::parseOrZero(m.captured(0)) : Currency();
+}
+
 // Two decimals with an exact half going to the even hundredth.
 double roundHalfEven2(double value)
 {
@@ -248,8 +259,12 @@ void clsEmployeeFile::DisplayEmployee(const QString& empnum)
     Checked[1] = record_.Masteral();
     if (!record_.MasteralDate().isEmpty())
         MasteralCheckEnabled = true;
-    Text[85] = QString::number(record_.VacationLeave());
-    Text[86] = QString::number(record_.SickLeave());
+    // A stored count the record cannot hold shows as such; the save refuses it until it is mended.
+    const auto days = [this](int field, qint16 value) {
+        return record_.outOfRange(field) ? DisplayFormat::outOfRangeText() : QString::number(value);
+    };
+    Text[85] = days(F::VacationLeave, record_.VacationLeave());
+    Text[86] = days(F::SickLeave, record_.SickLeave());
     EmployeeYearDays = record_.YearDays();
     EmployeeDayHours = record_.DayHours();
 
@@ -306,7 +321,7 @@ void clsEmployeeFile::SetEntryMode(int mode, bool redisplay)
             DisplayEmployee(ShownEmpnum);
         EntryMode = View;
         AddCancelPicture = QStringLiteral("keyAddEmployee");
-        CurrentTab = 0;
+        CurrentTab = FirstTabAllowed();
         RatePage = 0;
         LecturePageVisible = switches_.ViewLecRate == QLatin1String("1");
         LabPageVisible = switches_.ViewLabRate == QLatin1String("1");
@@ -317,7 +332,7 @@ void clsEmployeeFile::SetEntryMode(int mode, bool redisplay)
     case Add: {
         ShownEmpnum = Text[0];
         EntryMode = Add;
-        CurrentTab = 0;
+        CurrentTab = FirstTabAllowed();
         AddCancelPicture = QStringLiteral("keyCancelButton");
         AddCancelCaption = EmployeeFileText::CancelCaption;
         SaveAllEnabled = true;
@@ -397,15 +412,31 @@ void clsEmployeeFile::Activated()
         SetEntryMode(Edit);
     }
     WindowReady = true;
+    ApplyTabRights();
+}
+
+void clsEmployeeFile::ApplyTabRights()
+{
     int withheld = 0;
     for (int i = 0; i < Tabs; ++i) {
-        if (fileRight(QString::fromLatin1(TabRights[i])) == QLatin1String("0")) {
+        if (fileRight(QString::fromLatin1(TabRights[i])) == QLatin1String("0"))
             TabEnabled[i] = false;
+        if (!TabEnabled[i])
             ++withheld;
-        }
     }
     if (withheld == Tabs)
         TabStripEnabled = false;
+    // A withheld tab is never the one in view.
+    if (!TabEnabled[std::size_t(CurrentTab)])
+        CurrentTab = FirstTabAllowed();
+}
+
+int clsEmployeeFile::FirstTabAllowed() const
+{
+    for (int i = 0; i < Tabs; ++i)
+        if (TabEnabled[std::size_t(i)])
+            return i;
+    return 0;
 }
 
 std::optional<int> clsEmployeeFile::TabClicked(int tab)
@@ -433,33 +464,31 @@ QString clsEmployeeFile::ComputeRate(int target, const QString& amount, int kind
     const double x = leadingNumber(DisplayFormat::isNumeric(amount) ? DisplayFormat::number(amount, 1) : amount);
     if (x <= 0 || kind < Monthly || kind > Minutely)
         return QString();
-    const double yd = yearDays;
-    const double dh = dayHours;
     // A conversion that would divide by a calendar figure of 0 gives nothing.
     const bool dividesByYear = kind == Monthly && target != Monthly;
     const bool dividesByDay = (kind == Monthly || kind == Daily) && (target == Hourly || target == Minutely);
     if ((dividesByYear && yearDays == 0) || (dividesByDay && dayHours == 0))
         return QString();
-    double v = x;
-    switch (kind) {
-    case Monthly:
-        v = target == Monthly ? x : target == Daily ? x * 12 / yd : target == Hourly ? x * 12 / yd / dh
-                                                                                    : x * 12 / yd / dh / 60;
-        break;
-    case Daily:
-        v = target == Monthly ? x * yd / 12 : target == Daily ? x : target == Hourly ? x / dh : x / dh / 60;
-        break;
-    case Hourly:
-        v = target == Monthly ? yd * (x * dh) / 12 : target == Daily ? x * dh : target == Hourly ? x : x / 60;
-        break;
-    case Minutely:
-        v = target == Monthly   ? yd * (dh * (x * 60)) / 12
-            : target == Daily   ? dh * (x * 60)
-            : target == Hourly  ? x * 60
-                                : x;
-        break;
-    }
-    return DisplayFormat::number(v, DisplayFormat::Fixed2);
+    // A rate of one kind is the rate of another times the ratio of their units in a year
+    // (a month's 12ths, the year's days, its hours, its minutes): the exact amount is
+    // multiplied and divided in whole numbers and rounded once, to the cent.
+    const auto unitsPerYear = [&](int k) -> __int128 {
+        switch (k) {
+        case Monthly: return 12;
+        case Daily: return yearDays;
+        case Hourly: return __int128(yearDays) * dayHours;
+        default: return __int128(yearDays) * dayHours * 60;
+        }
+    };
+    const Currency exact = leadingAmount(DisplayFormat::isNumeric(amount) ? DisplayFormat::number(amount, 1) : amount);
+    const __int128 numerator = __int128(exact.raw()) * unitsPerYear(kind);
+    const __int128 denominator = unitsPerYear(target) * (Currency::Scale / 100);
+    __int128 cents = numerator / denominator;
+    if ((numerator % denominator) * 2 >= denominator)
+        ++cents;
+    if (cents > std::numeric_limits<std::int64_t>::max() / (Currency::Scale / 100))
+        return DisplayFormat::outOfRangeText();
+    return Currency::fromRaw(std::int64_t(cents) * (Currency::Scale / 100)).toFixed2();
 }
 
 QString clsEmployeeFile::ComputeMonthly(const QString& amount, int kind) const
@@ -742,9 +771,21 @@ void clsEmployeeFile::AddOrCancel()
     DataChanged = false;
 }
 
+bool clsEmployeeFile::HoldsUnsavedEdits() const
+{
+    return EntryMode != View || (tabEditors_ && tabEditors_->holdEdits());
+}
+
+bool clsEmployeeFile::MayLeaveCompany()
+{
+    return !HoldsUnsavedEdits()
+        || ShowMessage(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
+               == MessageResult::Yes;
+}
+
 bool clsEmployeeFile::ExitEmployeeFile()
 {
-    if (EntryMode != View
+    if (HoldsUnsavedEdits()
         && ShowMessage(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
                != MessageResult::Yes)
         return false;

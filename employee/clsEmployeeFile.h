@@ -49,7 +49,8 @@ inline const QString ChangedByOther = QStringLiteral(
     "would overwrite them.\n\nReload the employee (Cancel) to see the record as it is now, then make your changes "
     "again.");
 inline const QString NotANumber = QStringLiteral("%1 is not a number. Please check");
-inline const QString SaveFailed = QStringLiteral("The profile was not saved; nothing of it was written.\n\n");
+inline const QString OutOfRange = QStringLiteral("%1: Out of range. Please check");
+inline const QString SaveFailed = QStringLiteral("The employee could not be saved: ");
 } // namespace EmployeeFileText
 
 // The payroll switches the window reads.
@@ -160,6 +161,10 @@ public:
     void EnableRecordButtons(bool enabled);
     // Activation: the first one switches to edit mode; every one applies the tab rights.
     void Activated();
+    // The tab rights: a tab the user's rights withhold is disabled (and stays so while the
+    // window is open), and the tab in view moves to the first one allowed.
+    void ApplyTabRights();
+    int FirstTabAllowed() const;
     // A tab shown: the box to give the focus to (-1 none, DependentsGrid the grid).
     static constexpr int DependentsGrid = 1000;
     std::optional<int> TabClicked(int tab);
@@ -195,8 +200,13 @@ public:
     bool SalaryPickIntoNextRate(const SalaryTablePick& pick);
     // Add, or cancel back to view mode, after the question when something was typed.
     void AddOrCancel();
-    // True when the window may close (asks in add and edit mode).
+    // True when the window may close (asks in add and edit mode, and while a tab editor's
+    // entry holds changes not saved).
     bool ExitEmployeeFile();
+    // Closing the window now would drop something the user typed.
+    bool HoldsUnsavedEdits() const;
+    // Before a company switch: true when nothing typed would be lost, or the user gives it up.
+    bool MayLeaveCompany();
 
     // ---- the photograph ----
     // Add Picture: asks for a JPEG file and, when it is a picture of at most PhotoMaxBytes,

@@ -90,6 +90,22 @@ constexpr AmountBox AmountBoxes[] = {
     {86, "Sick Leave", F::SickLeave, true, 2},
 };
 
+// The box's number fits its column at the two decimals a save writes; the allotted leave
+// days are read back as whole days in 16 bits, so they must fit that too.
+bool withinRange(const AmountBox& a, const QString& text)
+{
+    const std::optional<Currency> value = Currency::parse(text);
+    if (!value)
+        return false;
+    try {
+        const Currency cents = value->rounded(2);
+        constexpr std::int64_t dayLimit = (32767 * Currency::Scale) + Currency::Scale / 2;
+        return !a.leave || (cents.raw() < dayLimit && cents.raw() > -dayLimit - Currency::Scale);
+    } catch (const AmountOutOfRange&) {
+        return false;
+    }
+}
+
 // A save the database turned down before anything was written: the message says why.
 struct SaveRefused {
     QString message;
@@ -251,9 +267,20 @@ bool clsEmployeeFile::ValidateEmployeeFile()
     }
     // Amounts go into the database as numbers: a text that is none is sent back to be fixed
     // before anything is written.
-    for (const AmountBox& a : AmountBoxes)
-        if (!Text[a.box].trimmed().isEmpty() && !DisplayFormat::isNumeric(Text[a.box]))
-            return refuse(EmployeeFileText::NotANumber.arg(QString::fromLatin1(a.label)), a.box);
+    // A number beyond what its column keeps (or what the record reads back: whole days in
+    // 16 bits) is refused too, instead of being stored as something else.
+    for (const AmountBox& a : AmountBoxes) {
+        const QString& text = Text[a.box];
+        if (text.trimmed().isEmpty())
+            continue;
+        const QString label = QString::fromLatin1(a.label);
+        if (text.trimmed() == DisplayFormat::outOfRangeText())
+            return refuse(EmployeeFileText::OutOfRange.arg(label), a.box);
+        if (!DisplayFormat::isNumeric(text))
+            return refuse(EmployeeFileText::NotANumber.arg(label), a.box);
+        if (!withinRange(a, text))
+            return refuse(EmployeeFileText::OutOfRange.arg(label), a.box);
+    }
 
     if (renumbered)
         return refuse(EmployeeFileText::NoRenumbering.arg(Loaded.Empnum, Text[0]), 0);
@@ -308,7 +335,8 @@ clsEmployeeFile::SaveAllResult clsEmployeeFile::SaveAll()
             const auto& T = Text;
             const auto& D = Date;
             record_.SaveIdentification(T[0], T[1], T[2], T[3], T[4], D[0], T[6], T[7], T[8], T[9], T[10], T[11], T[12],
-                                       T[13], T[43], T[44], T[83], T[84], T[91], one, T[93], T[94], SelectedCompanyCode);
+                                       T[13], T[43], T[44], T[83], T[84], T[91], one, T[93], T[94],
+                                       newEmployee ? SelectedCompanyCode : QString());
             record_.SaveOtherDetails(T[0], T[14], T[71], T[15], T[16], T[17], T[18], T[19], T[20], T[21], T[22], T[23],
                                      one);
             record_.SaveEmployment(T[0], T[24], T[74], T[25], T[26], T[27], T[28], T[29], D[1], D[2], T[30], T[31],
@@ -348,8 +376,10 @@ clsEmployeeFile::SaveAllResult clsEmployeeFile::SaveAll()
     } catch (const std::exception& e) {
         // Nothing was written: the user's input stays, and so does Save.
         const auto* dbError = dynamic_cast<const DatabaseError*>(&e);
-        ShowMessage(EmployeeFileText::SaveFailed + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
-                    MessageFlags::Critical, EmployeeFileText::Title);
+        QString why = dbError ? DatabaseFailureText(*dbError, false) : QString::fromUtf8(e.what());
+        if (!why.endsWith(QLatin1Char('.')))
+            why += QLatin1Char('.');
+        ShowMessage(EmployeeFileText::SaveFailed + why, MessageFlags::Critical, EmployeeFileText::Title);
         SaveAllEnabled = true;
         return SaveAllResult::NotSaved;
     }
@@ -386,7 +416,7 @@ clsEmployeeFile::SaveAllResult clsEmployeeFile::SaveAll()
         } catch (const DatabaseError& e) {
             // The profile is saved; only the service record row is missing, and the user is told.
             ShowMessage(QStringLiteral("The profile was saved, but the service record row was not written.\n\n")
-                            + e.message(),
+                            + DatabaseFailureText(e),
                         MessageFlags::Critical, EmployeeFileText::Title);
         }
     }

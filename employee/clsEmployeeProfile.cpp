@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "database/DateText.h"
+#include "database/DisplayFormat.h"
 #include "database/LeaveDays.h"
 #include "database/Statement.h"
 #include "startup/modPersonnel.h"
@@ -65,15 +66,12 @@ Currency exactColumn(const Recordset& rs, int column, const ProfileField& field)
 }
 
 // One column of the profile row, converted for its field. NULL gives the field's blank
-// value; a value that does not fit raises DatabaseError naming the column.
-QVariant readColumn(const Recordset& rs, int column, const ProfileField& field)
+// value; a value that does not fit raises DatabaseError naming the column, except a whole
+// number beyond 16 bits, which gives the blank value and sets `beyond`.
+QVariant readColumn(const Recordset& rs, int column, const ProfileField& field, bool& beyond)
 {
     if (rs.isNull(0, column))
         return blankValue(field.kind);
-    const auto unfit = [&](const QString& why) {
-        return DatabaseError(rs.source(), QStringLiteral("column %1 holds \"%2\", %3")
-                                              .arg(QLatin1String(field.column), rs.text(0, column), why));
-    };
     const auto exactNumber = [&] { return exactColumn(rs, column, field); };
     switch (field.kind) {
     case ProfileFieldKind::Amount:
@@ -82,8 +80,10 @@ QVariant readColumn(const Recordset& rs, int column, const ProfileField& field)
         return !exactNumber().isZero();
     case ProfileFieldKind::Integer16: {
         const qint64 n = roundHalfEven(exactNumber());
-        if (n < -32768 || n > 32767)
-            throw unfit(QStringLiteral("which is beyond a 16-bit whole number"));
+        if (n < -32768 || n > 32767) {
+            beyond = true;
+            return blankValue(field.kind);
+        }
         return QVariant::fromValue(qint16(n));
     }
     case ProfileFieldKind::Text:
@@ -137,9 +137,15 @@ QDate boxDate(const QString& procedure, const QString& text)
 }
 
 // An amount as FormatAmountText style 1 writes it: two decimals, zero for empty or no number.
+// A box's amount at two decimals; an empty box or one that holds no number is 0, a number
+// beyond what an amount holds is refused (never stored as 0 or wrapped).
 Currency boxAmount(const QString& text)
 {
-    return Currency::parseOrZero(text).rounded(2);
+    if (const std::optional<Currency> value = Currency::parse(text))
+        return value->rounded(2);
+    if (DisplayFormat::isNumeric(text) || text.trimmed() == DisplayFormat::outOfRangeText())
+        throw DatabaseError(QStringLiteral("sp_SaveEmployeeWageTax"), QStringLiteral("%1 is out of range").arg(text.trimmed()));
+    return {};
 }
 
 // A rate: a bare 0 when the box is empty, otherwise the amount with two decimals.
@@ -205,6 +211,7 @@ bool clsEmployeeProfile::GetEmployeeProfile(const QString& strEmpnum)
     // of one employee and half of another.
     std::array<QVariant, ProfileFieldCount> loaded = values_;
     std::array<Currency, ProfileFieldCount> exact{};
+    std::bitset<ProfileFieldCount> beyond;
     const bool found = !rs.isEmpty();
     int place = 0;
     for (int id : fieldsInLoadOrder()) {
@@ -220,7 +227,9 @@ bool clsEmployeeProfile::GetEmployeeProfile(const QString& strEmpnum)
                                ? place
                                : rs.requireColumn(name);
         ++place;
-        loaded[id] = readColumn(rs, column, field);
+        bool unfit = false;
+        loaded[id] = readColumn(rs, column, field, unfit);
+        beyond[std::size_t(id)] = unfit;
         // The whole-day figures are rounded for their fields; the stored value is kept beside.
         if (field.kind == ProfileFieldKind::Integer16 && !rs.isNull(0, column))
             exact[id] = exactColumn(rs, column, field);
@@ -228,6 +237,7 @@ bool clsEmployeeProfile::GetEmployeeProfile(const QString& strEmpnum)
     const int version = found ? rs.columnIndex(QStringLiteral("RowVersion")) : -1;
     values_ = std::move(loaded);
     exact_ = exact;
+    outOfRange_ = beyond;
     rowVersion_ = version >= 0 && !rs.isNull(0, version) ? rs.number(0, version) : 0;
     return found;
 }

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <bitset>
 #include <optional>
 #include <functional>
 
@@ -275,6 +276,9 @@ public:
     // rounding its field applies (7.5 days of leave read as 8): a save that nobody changed
     // writes it back unrounded.
     Currency exactValue(int id) const { return exact_[id]; }
+    // A whole-day figure the last load found beyond what its field holds: the field reads
+    // blank, and the window shows the box as out of range instead of refusing the employee.
+    bool outOfRange(int id) const { return outOfRange_[std::size_t(id)]; }
     // The version of the employee's row the last load read (0 when none was found); a save
     // of the whole file names it, so it is refused when another user saved meanwhile.
     qint64 RowVersion() const { return rowVersion_; }
@@ -291,6 +295,7 @@ private:
 
     std::array<QVariant, ProfileFieldCount> values_;
     std::array<Currency, ProfileFieldCount> exact_{};
+    std::bitset<ProfileFieldCount> outOfRange_;
     qint64 rowVersion_ = 0;
     std::optional<Statement> lastStatement_;
     QString statementText_;   // a text of its own, when the last statement has one

@@ -138,6 +138,8 @@ frmEmployeeFile::frmEmployeeFile(QWidget* parent)
         refresh();
     };
     hooks.pointerShown = [this](bool visible) { fmePointer[1]->setVisible(visible); };
+    hooks.leaveCompany = [this] { return logic_->MayLeaveCompany(); };
+    hooks.followCompany = [this] { followCompany(); };
     form_ = new EmployeeListForm(*EmployeeListFormOf(QStringLiteral("frmEmployeeFile")),
                                  Windows::PropertiesOf<frmEmployeeFile>(), this, std::move(hooks));
     build();
@@ -711,7 +713,7 @@ void frmEmployeeFile::build()
     // The window's keys, whatever Shift, Ctrl or Alt are held with them.
     const std::pair<int, std::function<void()>> windowKeys[] = {
         {Qt::Key_PageDown, [this] { stepTab(1); }}, {Qt::Key_PageUp, [this] { stepTab(-1); }},
-        {Qt::Key_F2, [this] { SaveAll(); }},        {Qt::Key_F5, [this] { AddOrCancel(); }},
+        {Qt::Key_F2, [this] { saveAllIfEnabled(); }}, {Qt::Key_F5, [this] { AddOrCancel(); }},
         {Qt::Key_F9, [this] { PickByMenu(0); }},    {Qt::Key_F10, [this] { PickByMenu(1); }},
         {Qt::Key_Escape, exit}};
     for (const auto& [key, action] : windowKeys)
@@ -739,6 +741,7 @@ void frmEmployeeFile::Form_Load()
     logic_->SetEntryMode(clsEmployeeFile::View, !displayed);
     logic_->WindowReady = false;
     logic_->ApplyLoadMasks();
+    logic_->ApplyTabRights();   // the window never opens on a tab the rights withhold
     refresh();
 }
 
@@ -747,13 +750,31 @@ void frmEmployeeFile::display(const QString& empnum)
     try {
         logic_->DisplayEmployee(empnum);
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + e.message(), MessageFlags::Critical,
+        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
                     EmployeeFileText::Title);
     }
     // A walk step shows the employee in view mode, and Cancel comes back to it.
     if (form_->logic().WalkCount > 0)
         logic_->WalkShown(empnum);
     form_->txtPointer->setText(form_->logic().PointerText());
+    refresh();
+}
+
+void frmEmployeeFile::followCompany()
+{
+    // The employee is read again under the new company, in view mode; one the new company
+    // does not have leaves nothing to show (the edits were given up before the switch).
+    try {
+        logic_->SetEntryMode(clsEmployeeFile::View, true);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
+                    EmployeeFileText::Title);
+    }
+    if (!logic_->Loaded.OnFile) {
+        closingAsked_ = true;
+        Windows::closeWindow(this);
+        return;
+    }
     refresh();
 }
 
@@ -971,7 +992,7 @@ void frmEmployeeFile::ShowList(int box)
         }
         txtFileValue[box]->setFocus();
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, EmployeeFileText::Title);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, EmployeeFileText::Title);
     }
 }
 
@@ -1008,7 +1029,7 @@ void frmEmployeeFile::AddOrCancel()
     try {
         logic_->AddOrCancel();
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + e.message(), MessageFlags::Critical,
+        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
                     EmployeeFileText::Title);
     }
     refresh();
@@ -1026,6 +1047,13 @@ void frmEmployeeFile::AddPicture()
     refresh();
 }
 
+void frmEmployeeFile::saveAllIfEnabled()
+{
+    // F2 is Save All's key: it does what the button would, and nothing while the button is off.
+    if (logic_->SaveAllEnabled)
+        SaveAll();
+}
+
 void frmEmployeeFile::SaveAll()
 {
     clsEmployeeFile::SaveAllResult result = clsEmployeeFile::SaveAllResult::NotSaved;
@@ -1033,7 +1061,7 @@ void frmEmployeeFile::SaveAll()
         result = logic_->SaveAll();
     } catch (const DatabaseError& e) {
         // Only the re-display after a save reaches here: the save itself tells its own failure.
-        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + e.message(), MessageFlags::Critical,
+        ShowMessage(QStringLiteral("The employee could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
                     EmployeeFileText::Title);
     }
     refresh();
@@ -1069,7 +1097,7 @@ void frmEmployeeFile::textLeft(int box)
     try {
         keep = logic_->TextLostFocus(box);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, EmployeeFileText::Title);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, EmployeeFileText::Title);
     }
     refresh();
     if (!keep)
@@ -1088,9 +1116,20 @@ void frmEmployeeFile::dateLeft(int box)
         });
 }
 
+bool frmEmployeeFile::HoldsUnsavedEdits() const
+{
+    return !closingAsked_ && logic_->HoldsUnsavedEdits();
+}
+
+bool frmEmployeeFile::CloseAsking()
+{
+    return (closingAsked_ || ExitEmployeeFile()) && Windows::closeWindow(this);
+}
+
 void frmEmployeeFile::closeEvent(QCloseEvent* event)
 {
-    // The title bar's close asks like Esc and Close; an unload by the program does not.
+    // The title bar's close asks like Esc and Close; an unload by the program does not (the
+    // main window's Exit asks through CloseAsking).
     if (event->spontaneous() && !closingAsked_ && !ExitEmployeeFile()) {
         event->ignore();
         return;

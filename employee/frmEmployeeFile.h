@@ -6,6 +6,7 @@
 
 #include "clsEmployeeFile.h"
 #include "platform/ui/EmployeeListForm.h"
+#include "platform/ui/UnsavedEdits.h"
 
 #include <QMap>
 #include <QWidget>
@@ -27,7 +28,7 @@ class QPushButton;
 class QTabWidget;
 class TabStrip;
 
-class frmEmployeeFile : public QWidget {
+class frmEmployeeFile : public QWidget, public UnsavedEditsHolder {
     Q_OBJECT
 public:
     using Properties = EmployeeListProperties;
@@ -41,6 +42,9 @@ public:
 
     // Shows the default window in the main window's area (unloading it when its walk was empty).
     static void Open();
+
+    bool HoldsUnsavedEdits() const override;
+    bool CloseAsking() override;
 
     clsEmployeeFile& logic() { return *logic_; }
     EmployeeListForm& listForm() { return *form_; }
@@ -104,6 +108,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void followCompany();
+    void saveAllIfEnabled();
 
 private:
     void build();

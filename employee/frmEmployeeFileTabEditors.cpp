@@ -37,7 +37,7 @@ void frmEmployeeFile::runTabEditor(const std::function<void()>& action)
         action();
     } catch (const DatabaseError& e) {
         // What the user typed stays in the entry; the rows shown are as they were.
-        ShowMessage(e.message(), MessageFlags::Critical, EmployeeFileText::Title);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, EmployeeFileText::Title);
     }
     refresh();
 }

@@ -44,6 +44,7 @@ const InlineListTable& MedicalRecord()
                                           "Invalid Record Code. Please check.", 0);
         recordCode.codeColumn = 5;
         recordCode.requiredMessage = QStringLiteral("Please enter the LEVEL of the Medical Record entry.");
+        recordCode.onlyEmptyIsMissing = true;
         t.fields = {recordCode, multiLine("txtFileValue(8)", "Description ", 1), date("dtpFileValue(0)", "From", 2),
                     date("dtpFileValue(1)", "To", 3), multiLine("txtFileValue(10)", "Status ", 4)};
         t.save = {QStringLiteral("sp_SaveEmployeeMedicalRecord"),
@@ -269,6 +270,7 @@ const InlineListTable& Accomplishment()
         HistoryField accomplishment = code("txtFileValue(7)", "Accomplishment Code ", CodeList::objAccomp, "", 0);
         accomplishment.invalidMessage = refused;
         accomplishment.requiredMessage = refused;
+        accomplishment.onlyEmptyIsMissing = true;
         accomplishment.codeColumn = 2;
         HistoryField granted = date("dtpFileValue(0)", "Date Granted ", 1);
         granted.invalidMessage = refused;

@@ -225,9 +225,12 @@ QVector<Statement> clsServiceRecordEntry::SaveStatements(const QString& userCode
 
 void clsServiceRecordEntry::Save(const QString& userCode)
 {
-    RunInOneTransaction(db_, SaveStatements(userCode));
+    const Recordset written = RunGuardedSave(db_, loaded_, SaveStatements(userCode));
     const ServiceRecordRow r = Row(userCode);
     originalKey_ = {r.Empnum, r.DateStart, r.Salary};
+    // The row as written is the one a next save replaces.
+    if (!loaded_.isEmpty())
+        loaded_ = loaded_.located(written, originalKey_);
     unsaved_ = false;
 }
 

@@ -33,9 +33,14 @@ public:
     static const QStringList& PropertyNames();
     QVariant Property(const QString& name) const { return properties_.value(name); }
     void SetProperty(const QString& name, const QVariant& value);
-    // The listed row the window was opened on (employee, start date, salary as listed); empty
-    // for a new row.
-    void SetOriginalKey(const QStringList& key) { originalKey_ = key; }
+    // The listed row the window was opened on (employee, start date, salary as listed; and the
+    // row as the list gave it, which a save checks is still on file as it was); empty for a
+    // new row.
+    void SetOriginalKey(const QStringList& key, const LoadedRow& loaded = {})
+    {
+        originalKey_ = key;
+        loaded_ = key.isEmpty() ? LoadedRow() : loaded;
+    }
 
     // Fills the boxes from the properties: a code from the description the property holds (an
     // empty description gives an empty box), amounts "#,##0.00", dates "MM/dd/yyyy"; then clean,
@@ -88,6 +93,7 @@ private:
     ListOf lists_;
     QHash<QString, QVariant> properties_;
     QStringList originalKey_;
+    LoadedRow loaded_;
     QStringList boxes_;
     QHash<int, QString> descriptions_;
     bool endStatusEnabled_ = true;

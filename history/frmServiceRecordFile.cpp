@@ -198,7 +198,7 @@ frmServiceRecordFile::frmServiceRecordFile()
     for (auto it = p.values.begin(); it != p.values.end(); ++it)
         record_.SetProperty(it.key(), it.value());
     record_.SetProperty(QStringLiteral("ActionMade"), qlonglong(p.ActionMade));
-    record_.SetOriginalKey(p.OriginalKey);
+    record_.SetOriginalKey(p.OriginalKey, p.Loaded);
     record_.Load();
     showRecord();
     ShowDetailsFrame(false);
@@ -254,7 +254,7 @@ void frmServiceRecordFile::SaveEntry()
         record_.Save(LoggedEmployeeCode);
     } catch (const DatabaseError& e) {
         // Nothing was written: the entry stays, and so does the question on closing.
-        ShowMessage(e.message(), MessageFlags::Critical, B::MessageTitle());
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, B::MessageTitle());
         return;
     }
     showRecord();

@@ -19,6 +19,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -175,7 +176,7 @@ void frmMainMDIPersonnel::xpPersonnelMenu_Click(int itemId)
     try {
         RunMenuKey(key, *actions_, objUserSettings());
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, QStringLiteral("Kestrin"));
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, QStringLiteral("Kestrin"));
     }
 }
 
@@ -231,23 +232,24 @@ void frmMainMDIPersonnel::setMenuActions(MenuActions* actions)
 
 bool frmMainMDIPersonnel::closeChildWindows()
 {
-    // Those that may refuse are asked first, so a refusal finds every other window as it was:
-    // the entry windows of their own over this one (a training, a service record row) with
-    // unsaved edits, then the children in the area.
-    QList<QPointer<QWidget>> ownWindows;
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (const auto* holder = dynamic_cast<const UnsavedEditsHolder*>(w);
-            holder && w->isWindow() && w->isVisible() && holder->HoldsUnsavedEdits())
-            ownWindows << w;
-    for (const QPointer<QWidget>& w : ownWindows)
-        if (w && !w->close())
+    // Windows that hold edits are closed first, asking as their own Close does: top-level
+    // ones (entry windows of their own), then those of the area; a refusal finds every other
+    // window as it was.
+    const auto holderOf = [](QWidget* w) {
+        auto* holder = dynamic_cast<UnsavedEditsHolder*>(w);
+        return holder && holder->HoldsUnsavedEdits() ? holder : nullptr;
+    };
+    QList<QPointer<QWidget>> holders;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && holderOf(w))
+            holders << w;
+    for (QMdiSubWindow* child : mdi_->subWindowList())
+        if (holderOf(child->widget()))
+            holders << child->widget();
+    for (const QPointer<QWidget>& w : holders)
+        if (w && holderOf(w) && !holderOf(w)->CloseAsking())
             return false;
-    QList<QMdiSubWindow*> children = mdi_->subWindowList();
-    std::stable_partition(children.begin(), children.end(), [](QMdiSubWindow* child) {
-        const auto* holder = dynamic_cast<const UnsavedEditsHolder*>(child->widget());
-        return holder && holder->HoldsUnsavedEdits();
-    });
-    for (const QPointer<QMdiSubWindow> child : children)
+    for (const QPointer<QMdiSubWindow> child : mdi_->subWindowList())
         if (child && !child->close())
             return false;
     return true;

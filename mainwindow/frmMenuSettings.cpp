@@ -176,7 +176,7 @@ frmMenuSettings::frmMenuSettings(QWidget* parent) : QDialog(parent)
     try {
         LoadUserList();
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, QStringLiteral("Message"));
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, QStringLiteral("Message"));
     }
 }
 
@@ -541,7 +541,7 @@ void frmMenuSettings::chooseUser()
                             rights.text(r, 4), rights.text(r, 5)});
         access_.setRows(rows);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, QStringLiteral("Message"));
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, QStringLiteral("Message"));
     }
     showAccessRows();
     FormatGrids();
@@ -649,6 +649,6 @@ void frmMenuSettings::save()
         if (frmMainMDIPersonnel* main = frmMainMDIPersonnel::instance())
             main->BuildPersonnelMenu();
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, QStringLiteral("Message"));
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, QStringLiteral("Message"));
     }
 }

@@ -29,7 +29,7 @@ void showCompanyChooser()
             chooser.setParent(MainWindowArea::Window(), chooser.windowFlags());
         Windows::bringForward(&chooser);
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The company list could not be read.\n\n") + e.message(), MessageFlags::Critical,
+        ShowMessage(QStringLiteral("The company list could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
                     QStringLiteral("Company List"));
     }
 }

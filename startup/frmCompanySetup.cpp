@@ -183,7 +183,7 @@ frmCompanySetup* frmCompanySetup::Open(QMdiArea* area)
     try {
         window = &Windows::Default<frmCompanySetup>();
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The company profile could not be read.\n\n") + e.message(), MessageFlags::Critical, Title);
+        ShowMessage(QStringLiteral("The company profile could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, Title);
         return nullptr;
     }
     QWidget* sub = MainWindowArea::Frame(
@@ -406,7 +406,7 @@ void frmCompanySetup::Save()
         profile.SaveCompanyProfile();
     } catch (const DatabaseError& e) {
         // The profile went back to what it was; the boxes keep what was typed, Save stays on.
-        ShowMessage(QStringLiteral("The company profile could not be saved.\n\n") + e.message(), MessageFlags::Critical, Title);
+        ShowMessage(QStringLiteral("The company profile could not be saved.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, Title);
         return;
     }
     ShowMessage(QStringLiteral("Company Profile File(s) has been successfully saved."), MessageFlags::Information, Title);
@@ -448,7 +448,7 @@ void frmCompanySetup::FollowCompany()
     try {
         Form_Load();
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The company profile could not be read.\n\n") + e.message(), MessageFlags::Critical, Title);
+        ShowMessage(QStringLiteral("The company profile could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, Title);
         cmdSave_->setEnabled(false);
         ConfirmExit();
     }
@@ -533,7 +533,7 @@ void frmCompanySetup::RestoreCurrentTaxData()
         filling_ = false;
         cmdSave_->setEnabled(changed);
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The current tax data could not be restored.\n\n") + e.message(), MessageFlags::Critical,
+        ShowMessage(QStringLiteral("The current tax data could not be restored.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
                     Title);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "clsCompanySetup.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/CompanySwitch.h"
 #include "platform/ui/UnsavedEdits.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ class QRadioButton;
 class QScrollArea;
 class QTabWidget;
 
-class frmCompanySetup : public QWidget, public UnsavedEditsHolder {
+class frmCompanySetup : public QWidget, public UnsavedEditsHolder, public CompanyFollower {
     Q_OBJECT
 public:
     explicit frmCompanySetup(QWidget* parent = nullptr);
@@ -53,13 +54,14 @@ public:
     bool ConfirmExit();
     // Save is on exactly while the boxes hold changes not yet saved.
     bool HoldsUnsavedEdits() const override;
+    bool CloseAsking() override { return ConfirmExit(); }
 
     // A company switch: before it, the window asks about unsaved changes as Close does and
     // closes on Yes; false (No) keeps the company as it is. After it, the window shows the
     // new company's profile, or closes when that cannot be read. So nothing typed for one
     // company is ever saved under another.
-    bool LeaveCompany();
-    void FollowCompany();
+    bool LeaveCompany() override;
+    void FollowCompany() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

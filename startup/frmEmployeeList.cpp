@@ -44,7 +44,7 @@ frmEmployeeList::Properties& properties()
 QString describe(const std::exception& e)
 {
     const auto* db = dynamic_cast<const DatabaseError*>(&e);
-    return db ? db->message() : QString::fromLocal8Bit(e.what());
+    return db ? DatabaseFailureText(*db) : QString::fromLocal8Bit(e.what());
 }
 
 // Runs `work` under the please-wait window shown for `waiting`. Nothing is hidden: a modal

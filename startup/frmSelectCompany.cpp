@@ -1,7 +1,7 @@
 #include "frmSelectCompany.h"
 
 #include "clsCompanySetup.h"
-#include "frmCompanySetup.h"
+#include "platform/ui/CompanySwitch.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "modPersonnel.h"
@@ -101,23 +101,26 @@ void frmSelectCompany::PickCurrentRow()
     const int row = mshList_->currentRow();
     if (row < 0 || !mshList_->item(row, 0))
         return;
-    // An open company profile follows the switch; with unsaved edits it asks first.
-    if (frmCompanySetup* profile = Windows::IfLoaded<frmCompanySetup>(); profile && !profile->LeaveCompany())
+    // The open windows that show company data follow the switch; with unsaved edits they ask first.
+    const QString code = mshList_->item(row, 0)->text();
+    const QString name = mshList_->item(row, 1)->text();
+    const bool switched = CompanySwitch::Run([&] {
+        const QString previousCode = SelectedCompanyCode;
+        const QString previousName = SelectedCompanyName;
+        SelectedCompanyCode = code;
+        SelectedCompanyName = name;
+        try {
+            objCompanySetup().RefreshCompany();
+        } catch (const DatabaseError& e) {
+            SelectedCompanyCode = previousCode;
+            SelectedCompanyName = previousName;
+            ShowMessage(QStringLiteral("The company's profile could not be loaded.\n\n") + DatabaseFailureText(e),
+                        MessageFlags::Critical, QStringLiteral("Company List"));
+            return false;
+        }
+        return true;
+    });
+    if (!switched)
         return;
-    const QString previousCode = SelectedCompanyCode;
-    const QString previousName = SelectedCompanyName;
-    SelectedCompanyCode = mshList_->item(row, 0)->text();
-    SelectedCompanyName = mshList_->item(row, 1)->text();
-    try {
-        objCompanySetup().RefreshCompany();
-    } catch (const DatabaseError& e) {
-        SelectedCompanyCode = previousCode;
-        SelectedCompanyName = previousName;
-        ShowMessage(QStringLiteral("The company's profile could not be loaded.\n\n") + e.message(),
-                    MessageFlags::Critical, QStringLiteral("Company List"));
-        return;
-    }
-    if (frmCompanySetup* profile = Windows::IfLoaded<frmCompanySetup>())
-        profile->FollowCompany();
     accept();
 }

@@ -5,6 +5,7 @@
 #include "../DateText.h"
 #include "../ProcedureCatalogue.h"
 #include "ProcedureAreas.h"
+#include "ProcedureSql.h"
 
 #include <array>
 
@@ -194,7 +195,10 @@ QVariant storable(Database& db, const ProfileColumn& c, const SqlValue& v)
             return db.bindable(SqlValue::date(DateText::toDate(v.asText())));
         return db.bindable(v.kind() == SqlValue::Kind::Date ? v : SqlValue::null());
     case Keep::Decimal:
-        return QVariant(qlonglong((v.kind() == SqlValue::Kind::Amount ? v.asAmount() : Currency::parseOrZero(v.asText())).raw()));
+        return QVariant(qlonglong(
+            ProcedureSql::amountOf(v.kind() == SqlValue::Kind::Amount ? v : SqlValue::text(v.asText()),
+                                   SaveProfile, QLatin1String(c.name))
+                .raw()));
     case Keep::YesNo:
         return QVariant(yesNoOf(v) ? 1 : 0);
     case Keep::Status:

@@ -23,10 +23,51 @@ void addRow(ProcedureCatalogue& c, const char* save, const char* remove, const c
     c.add(S(remove), [rows](Database& db, const Statement& s) { return rows->remove(db, s); });
 }
 
+// Before a save replaces a row an entry was loaded from: the row is still on file as its list
+// showed it then, else the save is refused (another user changed or removed it meanwhile).
+// Values: the list procedure (one employee's rows), the employee, the row's texts in the
+// list's column order. Inside the save's transaction: on PostgreSQL the employee's master row
+// is locked first, so two such saves of one employee take turns and the second reads what the
+// first wrote; on SQLite the transaction already holds the database's write lock.
+Recordset historyRowUnchanged(Database& db, const Statement& s)
+{
+    const auto& v = s.values();
+    if (v.size() < 3)
+        throw DatabaseError(s.procedure(), QStringLiteral("expects the list, the employee and the row"));
+    const QString list = v[0].asText();
+    // Only a list of one employee's rows can be read this way.
+    if (!list.startsWith(QLatin1String("sp_GetEmployee"), Qt::CaseInsensitive))
+        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list of an employee's rows").arg(list));
+    const QString empnum = v[1].asText();
+    if (db.backend() == Backend::PostgreSQL)
+        db.query(s.procedure(), QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum FOR NO KEY UPDATE"),
+                 {{S("Empnum"), empnum}});
+    QStringList loaded;
+    for (int i = 2; i < v.size(); ++i)
+        loaded << v[i].asText();
+    const Recordset rows = db.run(Statement(list).text(empnum));
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        if (rows.columnCount() != loaded.size())
+            break;
+        bool same = true;
+        for (int c = 0; c < rows.columnCount() && same; ++c)
+            same = rows.text(r, c) == loaded.at(c);
+        if (same)
+            return {};
+    }
+    throw DatabaseError::refusal(
+        QStringLiteral("The entry was not saved: another user changed or removed this row of employee %1 after it was "
+                       "loaded here, and saving would overwrite it.\n\nShow the employee's rows again to see them as "
+                       "they are now, then make your changes again.")
+            .arg(empnum));
+}
+
 } // namespace
 
 void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
 {
+    c.add(S("HistoryRowUnchanged"), historyRowUnchanged);
+
     // 'employee','record code','description','start','end','status'; deleted by employee, code, start.
     addRow(c, "sp_SaveEmployeeMedicalRecord", "sp_DeleteEmployeeMedicalRecord", "tbpEmployeeMedicalRecord",
            {{S("Empnum")}, {S("MedicalCode")}, {S("Description")}, {S("DateStart"), true}, {S("DateEnd"), true},

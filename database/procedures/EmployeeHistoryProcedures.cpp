@@ -67,9 +67,9 @@ Recordset saveStore(Database& db, const Statement& s)
     const QVariantMap params{
         {S("Empnum"), db.bindable(v[0])}, {S("StoreCode"), db.bindable(v[1])}, {S("DateStart"), dateParam(2)},
         {S("DateEnd"), dateParam(3)}, {S("DateGranted"), dateParam(4)},
-        {S("AmountGranted"), qlonglong(ProcedureSql::amountOf(v[5]).raw())},
-        {S("Payments"), qlonglong(ProcedureSql::amountOf(v[6]).raw())},
-        {S("Amortization"), qlonglong(ProcedureSql::amountOf(v[7]).raw())}, {S("Remarks"), db.bindable(v[8])},
+        {S("AmountGranted"), qlonglong(ProcedureSql::amountOf(v[5], s.procedure(), S("AmountGranted")).raw())},
+        {S("Payments"), qlonglong(ProcedureSql::amountOf(v[6], s.procedure(), S("Payments")).raw())},
+        {S("Amortization"), qlonglong(ProcedureSql::amountOf(v[7], s.procedure(), S("Amortization")).raw())}, {S("Remarks"), db.bindable(v[8])},
         {S("StoreStatus"), v[9].value().toLongLong()}};
     if (!params.value(S("DateGranted")).isValid())
         throw DatabaseError(s.procedure(), QStringLiteral("the date granted is empty"));

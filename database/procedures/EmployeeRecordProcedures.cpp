@@ -91,8 +91,8 @@ Recordset saveAllottedLeave(Database& db, const Statement& s)
                                    "ON CONFLICT (Empnum) DO UPDATE SET VacationLeave = excluded.VacationLeave, "
                                    "SickLeave = excluded.SickLeave"),
                     {{QStringLiteral("Empnum"), db.bindable(v[0])},
-                     {QStringLiteral("VL"), qlonglong(ProcedureSql::amountOf(v[1]).raw())},
-                     {QStringLiteral("SL"), qlonglong(ProcedureSql::amountOf(v[2]).raw())}});
+                     {QStringLiteral("VL"), qlonglong(ProcedureSql::amountOf(v[1], s.procedure(), QStringLiteral("VacationLeave")).raw())},
+                     {QStringLiteral("SL"), qlonglong(ProcedureSql::amountOf(v[2], s.procedure(), QStringLiteral("SickLeave")).raw())}});
 }
 
 // Values that travel with a group save but are no column of the master.
@@ -116,6 +116,7 @@ struct EmployeeFileInsert {
                 if (!isStoredColumn(parameter) || columns.contains(parameter))
                     continue;
                 columns << parameter;
+                names << parameter;
                 valueOfMark << value;
                 // The allotted days arrive as plain numbers and are kept exact, as their own save keeps them.
                 exactDays << (parameter == QLatin1String("VacationLeave") || parameter == QLatin1String("SickLeave"));
@@ -135,13 +136,15 @@ struct EmployeeFileInsert {
         bound.reserve(valueOfMark.size());
         for (int m = 0; m < valueOfMark.size(); ++m) {
             const SqlValue& v = values.at(valueOfMark.at(m));
-            bound << (exactDays.at(m) ? QVariant(qlonglong(ProcedureSql::amountOf(v).raw())) : db.bindable(v));
+            bound << (exactDays.at(m) ? QVariant(qlonglong(ProcedureSql::amountOf(v, s.procedure(), names.at(m)).raw()))
+                                      : db.bindable(v));
         }
         return db.query(s.procedure(), sql, bound);
     }
 
     PositionalSql sql;
     QVector<int> valueOfMark;     // the statement value each mark takes
+    QStringList names;            // the column each mark fills
     QVector<bool> exactDays;
     qsizetype expected = 0;
 };

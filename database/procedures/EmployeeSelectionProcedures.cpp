@@ -27,6 +27,7 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbpEmployeeRateHistory"),
         QStringLiteral("tbpEmployeeStore"),
         QStringLiteral("tbhEmployeeHistory"),
+        QStringLiteral("tbhAuthorization"),
     };
     return tables;
 }

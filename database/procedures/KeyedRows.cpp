@@ -12,7 +12,7 @@ namespace {
 QVariant bound(Database& db, const Statement& s, const Column& column, const SqlValue& value)
 {
     if (column.amount)
-        return qlonglong(ProcedureSql::amountOf(value).raw());
+        return qlonglong(ProcedureSql::amountOf(value, s.procedure(), column.name).raw());
     if (!column.date)
         return db.bindable(value);
     if (value.kind() == SqlValue::Kind::Date || value.kind() == SqlValue::Kind::Null)

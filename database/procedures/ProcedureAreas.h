@@ -16,3 +16,4 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& catalogue);
 void registerPayTableProcedures(ProcedureCatalogue& catalogue);
 void registerEmployeeSelectionProcedures(ProcedureCatalogue& catalogue);
 void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);
+void registerReportProcedures(ProcedureCatalogue& catalogue);

@@ -1,6 +1,10 @@
 #include "ProcedureSql.h"
 
 #include "../DatabaseError.h"
+#include "../DisplayFormat.h"
+
+#include <cmath>
+#include <limits>
 
 namespace ProcedureSql {
 
@@ -72,16 +76,37 @@ QString nullsFirst(const QString& column)
     return QStringLiteral("CASE WHEN %1 IS NULL THEN 0 ELSE 1 END, %1").arg(column);
 }
 
-Currency amountOf(const SqlValue& value)
+Currency amountOf(const SqlValue& value, const QString& source, const QString& field)
 {
+    const auto beyond = [&] {
+        return DatabaseError(source.isEmpty() ? QStringLiteral("amount") : source,
+                             QStringLiteral("%1 is out of range").arg(field.isEmpty() ? QStringLiteral("an amount") : field));
+    };
+    // The largest number of units an amount holds.
+    constexpr std::int64_t maxUnits = std::numeric_limits<std::int64_t>::max() / Currency::Scale;
     switch (value.kind()) {
     case SqlValue::Kind::Amount:
         return value.asAmount();
-    case SqlValue::Kind::Number:
-        return value.value().typeId() == QMetaType::Double ? Currency::fromDouble(value.value().toDouble())
-                                                           : Currency::fromUnits(value.value().toLongLong());
-    case SqlValue::Kind::Text:
-        return Currency::parseOrZero(value.asText());
+    case SqlValue::Kind::Number: {
+        if (value.value().typeId() == QMetaType::Double) {
+            const double d = value.value().toDouble();
+            if (!std::isfinite(d) || std::fabs(d) >= double(maxUnits))
+                throw beyond();
+            return Currency::fromDouble(d);
+        }
+        const qlonglong units = value.value().toLongLong();
+        if (units > maxUnits || units < -maxUnits)
+            throw beyond();
+        return Currency::fromUnits(units);
+    }
+    case SqlValue::Kind::Text: {
+        const QString text = value.asText();
+        if (const std::optional<Currency> amount = Currency::parse(text))
+            return *amount;
+        if (DisplayFormat::isNumeric(text) || text.trimmed() == DisplayFormat::outOfRangeText())
+            throw beyond();
+        return {};
+    }
     default:
         return {};
     }

@@ -51,7 +51,8 @@ QString page();
 QString searchPattern(const QString& typed, bool contains);
 
 // An amount value of a statement, whatever form the caller gave it: an amount, a bare number
-// of units (0, 7.5) or a text ("1,500.50"; anything else is zero).
-Currency amountOf(const SqlValue& value);
+// of units (0, 7.5) or a text ("1,500.50"; anything else is zero). A number beyond what an
+// amount holds raises DatabaseError naming `field` (the statement's `source`), never wraps.
+Currency amountOf(const SqlValue& value, const QString& source = QString(), const QString& field = QString());
 
 } // namespace ProcedureSql

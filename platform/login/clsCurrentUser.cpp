@@ -74,7 +74,7 @@ void clsCurrentUser::ShowMain()
         }
     } catch (const DatabaseError& e) {
         connected_ = false;
-        ShowMessage(QStringLiteral("Signing on failed.\n\n%1").arg(e.message()), MessageFlags::Critical, signOnTitle);
+        ShowMessage(QStringLiteral("Signing on failed.\n\n%1").arg(DatabaseFailureText(e)), MessageFlags::Critical, signOnTitle);
     }
 }
 

@@ -24,7 +24,7 @@ void frmLookupEntry::accept()
         ShowMessage(e.message(), MessageFlags::Exclamation, windowTitle());
         return;
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, windowTitle());
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, windowTitle());
         return;
     }
     SmallFormDialog::accept();

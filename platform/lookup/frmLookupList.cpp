@@ -100,7 +100,7 @@ void frmLookupList::reload(const QString& selectCode)
         model_->setSource(std::move(source), {QStringLiteral("Code"), QStringLiteral("Description")});
     } catch (const DatabaseError& e) {
         model_->clear();
-        ShowMessage(e.message(), MessageFlags::Critical, request_.list->caption());
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, request_.list->caption());
         return;
     }
     mshList->resizeColumnToContents(0);
@@ -190,7 +190,7 @@ void frmLookupList::deleteCode()
     } catch (const LookupError& e) {
         ShowMessage(e.message(), MessageFlags::Exclamation, request_.list->caption());
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, request_.list->caption());
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, request_.list->caption());
     }
     reload();
 }

@@ -108,6 +108,11 @@ void EmployeeListFormLogic::Load()
     // window opens with its empty controls.
 }
 
+QString EmployeeListFormLogic::ShownEmpnum() const
+{
+    return WalkCount > 0 ? CurrentEmpnum() : properties_.ModeKey;
+}
+
 void EmployeeListFormLogic::walk(const QStringList& employees)
 {
     if (employees.isEmpty()) {
@@ -303,6 +308,7 @@ void EmployeeListForm::LoadEmployee(const QString& empnum)
     if (hooks_.fillGrid)
         hooks_.fillGrid(empnum);
     const EmployeeProfileInfo info = data().LoadProfile(empnum);
+    lastShownFound_ = !info.Empnum.isEmpty();
     const std::array<const QString*, 7> values = {&info.Empnum,     &info.CivilStatus, &info.DateHired, &info.Name,
                                                   &info.Department, &info.Position,    &info.Gender};
     for (int i = 0; i < 7; ++i)
@@ -312,6 +318,27 @@ void EmployeeListForm::LoadEmployee(const QString& empnum)
         txtPointer->setText(logic_.PointerText());
     if (hooks_.finish)
         hooks_.finish(empnum);
+}
+
+bool EmployeeListForm::LeaveCompany()
+{
+    // Without a question of its own the window asks as before any other leaving.
+    return hooks_.leaveCompany ? hooks_.leaveCompany() : MayLeave();
+}
+
+void EmployeeListForm::FollowCompany()
+{
+    if (hooks_.followCompany) {
+        hooks_.followCompany();
+        return;
+    }
+    const QString empnum = logic_.ShownEmpnum();
+    if (empnum.isEmpty())
+        return;
+    ShowEmployee(empnum);
+    // An employee of another company is no one the window may show now.
+    if (!lastShownFound_)
+        UnloadWindow();
 }
 
 void EmployeeListForm::Move(int direction)

@@ -13,6 +13,8 @@
 // A member window keeps `EmployeeListProperties` as its registry-kept Properties, so
 // ModeKey and ViewMode outlive the window: openers unload it, set them, and show it again.
 
+#include "CompanySwitch.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -135,6 +137,8 @@ public:
 
     QString PointerText() const;
     QString CurrentEmpnum() const { return WalkIndex < WalkEmpnums.size() ? WalkEmpnums.value(WalkIndex) : QString(); }
+    // The employee on screen: the walk's current one, else the one the window opened on.
+    QString ShownEmpnum() const;
     bool PointerVisible() const { return pointerVisible_; }
     bool Ready() const { return ready_; }
     void setReady(bool ready) { ready_ = ready; }
@@ -158,7 +162,7 @@ private:
 // The controls of the shape on a window, and LoadEmployee. The window places the
 // controls (they are created as its children, each with its object name, e.g.
 // "txtPointer", "cmdPosition(0)"), then calls Load() at the end of its construction.
-class EmployeeListForm : public QObject, private EmployeeListView {
+class EmployeeListForm : public QObject, private EmployeeListView, public CompanyFollower {
     Q_OBJECT
 public:
     struct Hooks {
@@ -172,6 +176,11 @@ public:
         std::function<void()> activated;
         // Runs after the pointer was shown or hidden (controls of the window's own that go with it).
         std::function<void(bool visible)> pointerShown;
+        // A company switch: whether the window may let its company go (asking when it holds
+        // edits; none: the mayLeave hook answers), and the window's own following of it (none: the employee is
+        // shown again, and the window closes when the new company does not have him).
+        std::function<bool()> leaveCompany;
+        std::function<void()> followCompany;
         // Asked before a walk step and a key button's pick (and by the window before it
         // closes, MayLeave): false keeps the window and its employee as they are (the
         // window asked about its unsaved edits and was told to stay).
@@ -197,6 +206,8 @@ public:
     void Move(int direction);
     // Key button `index`'s pick, after the mayLeave hook agreed and beforePick ran.
     void ClickByKey(int index);
+    bool LeaveCompany() override;
+    void FollowCompany() override;
     // The mayLeave hook's answer (true without one).
     bool MayLeave() const { return !hooks_.mayLeave || hooks_.mayLeave(); }
     // Places the window's frame on its parent as the table says.
@@ -241,6 +252,7 @@ private:
     QMap<int, std::pair<QLineEdit*, QLabel*>> ownHeaderBoxes_;
     Hooks hooks_;
     EmployeeListFormLogic logic_;
+    bool lastShownFound_ = false;
 };
 
 // Shows a member window modeless in the main window's area (MainWindowArea; a window of

@@ -1,8 +1,9 @@
 #pragma once
 // How a list window hands a row (or a new entry) to its entry window, and how it shows a
 // modeless entry window. An entry window keeps `EntryProperties` as its registry-kept
-// Properties: the values by property name, the key of the row it was opened on, and
-// whether it was opened to add (0) or to edit (1).
+// Properties: the values by property name, the key of the row it was opened on, whether it
+// was opened to add (0) or to edit (1), and the row as the list gave it (which a save checks
+// is still on file as it was).
 
 #include "PopupListLogic.h"
 #include "WindowRegistry.h"
@@ -16,6 +17,7 @@ struct EntryProperties {
     QHash<QString, QString> values;
     QStringList OriginalKey;
     long ActionMade = 0;
+    LoadedRow Loaded = {};   // the row as the list gave it; empty for a new entry
 };
 
 // The entry window's properties from the opening; ActionMade only when the list gives one.
@@ -27,6 +29,7 @@ void SetEntryProperties(const EntryOpening& opening, std::optional<long> actionM
         p.ActionMade = *actionMade;
     p.values = opening.properties;
     p.OriginalKey = opening.originalKey;
+    p.Loaded = opening.loaded;
 }
 
 // Hides the list and shows the entry window loaded afresh from its properties. An entry window

@@ -107,9 +107,10 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
     ShapeKeys::install(this, keys);
 }
 
-void EntryWindow::Load(const QHash<QString, QString>& properties, const QStringList& originalKey)
+void EntryWindow::Load(const QHash<QString, QString>& properties, const QStringList& originalKey,
+                       const LoadedRow& loaded)
 {
-    logic_.load(properties, originalKey);
+    logic_.load(properties, originalKey, loaded);
     controls_->show(logic_.entry());
     for (int i = 0; i < table_.fields.size(); ++i)
         controls_->setDescription(i, logic_.description(i));
@@ -144,7 +145,7 @@ void EntryWindow::SaveEntry()
         logic_.save();
     } catch (const DatabaseError& e) {
         // Nothing was written: the entry stays, and so does the question on closing.
-        ShowMessage(e.message(), MessageFlags::Critical, table_.messageTitle);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, table_.messageTitle);
         setUnsaved(true);
         return;
     }
@@ -188,7 +189,8 @@ void EntryWindow::MultipleSave()
     } catch (const DatabaseError& e) {
         HideProgress(this, true);
         batchRunning_ = false;
-        ShowMessage(e.message(), MessageFlags::Critical, table_.messageTitle);
+        ShowMessage(QStringLiteral("Nothing of the Multiple Save was saved, for any employee.\n\n") + DatabaseFailureText(e),
+                    MessageFlags::Critical, table_.messageTitle);
         setUnsaved(true);
         return;
     }

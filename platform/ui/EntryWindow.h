@@ -42,7 +42,8 @@ public:
 
 protected:
     // Fills the boxes from the properties the list set (the load's part); not unsaved after.
-    void Load(const QHash<QString, QString>& properties, const QStringList& originalKey);
+    void Load(const QHash<QString, QString>& properties, const QStringList& originalKey,
+              const LoadedRow& loaded = {});
     void closeEvent(QCloseEvent* event) override;
     // Esc and the dialog's own rejection close it the same way, asking first.
     void reject() override;

@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "database/Transaction.h"
 #include "platform/lookup/LookupList.h"
 
 EntryWindowLogic::EntryWindowLogic(const EntryWindowTable& table, Database& db, ListOf lists)
@@ -9,7 +10,8 @@ EntryWindowLogic::EntryWindowLogic(const EntryWindowTable& table, Database& db, 
 {
 }
 
-void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QStringList& originalKey)
+void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QStringList& originalKey,
+                            const LoadedRow& loaded)
 {
     const QVector<HistoryField>& fields = entry_.fields();
     for (int i = 0; i < fields.size(); ++i) {
@@ -28,6 +30,7 @@ void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QSt
         }
     }
     originalKey_ = originalKey;
+    loaded_ = originalKey.isEmpty() ? LoadedRow() : loaded;
     unsaved_ = false;
 }
 
@@ -58,8 +61,11 @@ QVector<Statement> EntryWindowLogic::saveStatements() const
 
 void EntryWindowLogic::save()
 {
-    RunInOneTransaction(db_, saveStatements());
+    const Recordset written = RunGuardedSave(db_, loaded_, saveStatements());
     originalKey_ = entry_.valuesOf(table_.remove.values, empnum());
+    // The row as written is the one a next save replaces.
+    if (!loaded_.isEmpty())
+        loaded_ = loaded_.located(written, originalKey_);
     unsaved_ = false;
 }
 
@@ -68,18 +74,29 @@ QStringList RunEntryBatch(EntryWindowLogic& logic, Database& db, const QStringLi
                           const std::function<bool(const BatchEmployee&)>& ask,
                           const std::function<void(const BatchEmployee&)>& saving)
 {
-    logic.save();
-    QStringList failed;
+    // The questions first, then every save in one transaction: a batch stopped half way (the
+    // program killed, the server lost) leaves none of its rows, never some employees with the
+    // row and others without. Each employee's save is a savepoint of its own, so one the
+    // database refuses is left out and named while the others are kept.
+    QVector<BatchEmployee> chosen;
     for (const QString& empnum : picked) {
         const BatchEmployee who = employee(empnum);
-        if (!ask(who))
-            continue;
+        if (ask(who))
+            chosen << who;
+    }
+    QStringList failed;
+    Transaction batch(db);
+    logic.save();
+    for (const BatchEmployee& who : chosen) {
         saving(who);
         try {
-            db.run(logic.statementFor(empnum));
+            Transaction one(db);
+            db.run(logic.statementFor(who.empnum));
+            one.commit();
         } catch (const DatabaseError&) {
-            failed << (who.name.isEmpty() ? empnum : who.name);
+            failed << (who.name.isEmpty() ? who.empnum : who.name);
         }
     }
+    batch.commit();
     return failed;
 }

@@ -59,7 +59,10 @@ public:
 
     // Fills the fields from the properties: a Code field gets the code of the description its
     // property holds, and the description beside it; a date stays as given. Not unsaved after.
-    void load(const QHash<QString, QString>& properties, const QStringList& originalKey);
+    // `loaded` is the row as its list gave it (empty for a new entry): a save replacing it is
+    // refused when another user changed or removed it since.
+    void load(const QHash<QString, QString>& properties, const QStringList& originalKey,
+              const LoadedRow& loaded = {});
     QString description(int field) const { return descriptions_.value(field); }
     void setDescription(int field, const QString& text) { descriptions_[field] = text; }
 
@@ -87,13 +90,15 @@ private:
     HistoryEntry entry_;
     QHash<int, QString> descriptions_;
     QStringList originalKey_;
+    LoadedRow loaded_;
     bool unsaved_ = false;
 };
 
-// Multiple Save after the employees were picked and the save confirmed: the window's own
-// employee first (no question of its own), then each picked employee in turn when `ask`
-// says yes for the name. Each save runs on its own, so one that fails leaves the others
-// saved. Returns the names of the employees whose save failed.
+// Multiple Save after the employees were picked and the save confirmed: `ask` for each picked
+// employee in turn, then, in one transaction, the window's own employee (no question of its
+// own) and each employee answered yes. All of it lands or none of it does; within it, an
+// employee's save the database refuses is left out and the others kept. Returns the names of
+// the employees whose save was refused; a DatabaseError means nothing was saved.
 struct BatchEmployee {
     QString empnum;
     QString name;   // "Last, First"

@@ -1,11 +1,27 @@
 #include "HistoryEntry.h"
 
 #include "database/Database.h"
+#include "database/Currency.h"
 #include "database/DateText.h"
 #include "database/Transaction.h"
 #include "platform/lookup/LookupList.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+// A stored year as the year box shows it: four digits ("99" as "0099", "2003.0" as "2003");
+// a text that is no whole year stays as it is.
+QString fourDigitYear(const QString& stored)
+{
+    bool ok = false;
+    const double year = stored.trimmed().toDouble(&ok);
+    if (!ok || year < 0 || year > 9999 || year != std::floor(year))
+        return stored;
+    return QStringLiteral("%1").arg(int(year), 4, 10, QLatin1Char('0'));
+}
+} // namespace
 
 HistoryEntry::HistoryEntry(QVector<HistoryField> fields) : fields_(std::move(fields))
 {
@@ -59,6 +75,8 @@ void HistoryEntry::copyRow(const Recordset& rows, int row, const ListOf& lists)
             values_[i] = text.isEmpty() ? QString() : lists(*f.list).GetItem(text, 2);
         else if (f.kind == HistoryFieldKind::Flag || f.kind == HistoryFieldKind::Category)
             values_[i] = text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
+        else if (f.kind == HistoryFieldKind::Year)
+            values_[i] = fourDigitYear(text);
         else
             values_[i] = text;
     }
@@ -90,7 +108,7 @@ std::optional<EntryRefusal> HistoryEntry::check(const ListOf& lists) const
     for (int i = 0; i < fields_.size(); ++i) {
         const HistoryField& f = fields_[i];
         const QString v = values_[i];
-        if (!f.requiredMessage.isEmpty() && v.trimmed().isEmpty())
+        if (!f.requiredMessage.isEmpty() && (f.onlyEmptyIsMissing ? v.isEmpty() : v.trimmed().isEmpty()))
             return EntryRefusal{f.requiredMessage, i};
         if (f.kind == HistoryFieldKind::Date && !v.trimmed().isEmpty() && !DateText::isDate(v))
             return EntryRefusal{f.invalidMessage.isEmpty() ? InvalidDateMessage : f.invalidMessage, i};
@@ -135,6 +153,61 @@ Recordset RunInOneTransaction(Database& db, const QVector<Statement>& statements
         last = db.run(s);
     t.commit();
     return last;
+}
+
+LoadedRow LoadedRow::of(const QString& listProcedure, const QString& empnum, const Recordset& rows, int row)
+{
+    LoadedRow out{listProcedure, empnum, {}, {}};
+    if (row < 0 || row >= rows.rowCount())
+        return out;
+    for (int c = 0; c < rows.columnCount(); ++c)
+        out.texts << rows.text(row, c);
+    return out;
+}
+
+namespace {
+// Two texts of a key name the same value: the same text, the same amount or the same day.
+bool sameKeyValue(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QDate da = DateText::toDate(a);
+    if (da.isValid())
+        return da == DateText::toDate(b);
+    const std::optional<Currency> ca = Currency::parse(a);
+    return ca && ca == Currency::parse(b);
+}
+} // namespace
+
+LoadedRow LoadedRow::located(const Recordset& rows, const QStringList& key) const
+{
+    const QVector<int>& columns = keyColumns;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        bool same = columns.size() == key.size();
+        for (int i = 0; same && i < columns.size(); ++i)
+            same = columns[i] >= 0 && columns[i] < rows.columnCount() && sameKeyValue(rows.text(r, columns[i]), key[i]);
+        if (same) {
+            LoadedRow out = of(listProcedure, empnum, rows, r);
+            out.keyColumns = keyColumns;
+            return out;
+        }
+    }
+    return {listProcedure, empnum, {}, keyColumns};
+}
+
+Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements)
+{
+    if (loaded.isEmpty()) {
+        RunInOneTransaction(db, statements);
+        return {};
+    }
+    Transaction t(db);
+    db.run(TextStatement(QStringLiteral("HistoryRowUnchanged"), QStringList{loaded.listProcedure, loaded.empnum} + loaded.texts));
+    for (const Statement& s : statements)
+        db.run(s);
+    Recordset rows = db.run(Statement(loaded.listProcedure).text(loaded.empnum));
+    t.commit();
+    return rows;
 }
 
 QVector<Statement> SaveReplacing(const HistoryEntry& entry, const HistoryStatement& save,

@@ -42,6 +42,7 @@ struct HistoryField {
     // box holds something that is no date. Year: refused when it holds anything but four digits.
     QString invalidMessage;
     bool mayBeEmpty = false;       // Code: an empty box passes the list check
+    bool onlyEmptyIsMissing = false;   // the required check refuses the empty text only (blanks pass)
     bool multiLine = false;
     bool locked = false;           // shown, not typed into (the employee number)
     bool keptOnClear = false;      // Clear leaves it as it is
@@ -124,6 +125,29 @@ Statement TextStatement(const QString& procedure, const QStringList& values);
 
 // Runs the statements in one transaction; returns the result of the last.
 Recordset RunInOneTransaction(Database& db, const QVector<Statement>& statements);
+
+// The row an entry was loaded from, as its list gave it. A save that replaces the row first
+// makes sure, inside its transaction, that the row is still on file as it was loaded, so a
+// change or removal by another user since is refused instead of overwritten (or brought
+// back as a second row).
+struct LoadedRow {
+    QString listProcedure;   // the list of one employee's rows it came from
+    QString empnum;
+    QStringList texts;       // the row's texts in the list's column order; empty: no row loaded
+    QVector<int> keyColumns; // the list's columns that hold the row's key, where the entry finds it by them
+
+    static LoadedRow of(const QString& listProcedure, const QString& empnum, const Recordset& rows, int row);
+    bool isEmpty() const { return texts.isEmpty(); }
+    // The row of `rows` whose texts in `columns` are `key` (amounts and dates compared by
+    // value), as the loaded row; empty when there is none.
+    LoadedRow located(const Recordset& rows, const QStringList& key) const;
+};
+
+// Runs the statements in one transaction, first making sure the loaded row (unless empty) is
+// still on file as loaded, and reads the loaded row's list again after them, in the same
+// transaction: the rows as written (none when no row was loaded). A row changed or removed
+// by another user raises DatabaseError with a message for the user; nothing is written.
+Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements);
 
 // The save of an entry that may have been loaded from a row: when the row's key values
 // (`originalKey`, in the order of the delete's values) differ from the entry's own, the old

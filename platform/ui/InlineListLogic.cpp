@@ -17,6 +17,7 @@ void InlineListLogic::employeeChanged()
 {
     entry_.clear();
     pickedKey_.clear();
+    loaded_ = {};
     adding_ = false;
     saveEnabled_ = false;
     unsaved_ = false;
@@ -28,6 +29,7 @@ bool InlineListLogic::pickRow(int row, const QString& empnum)
         return false;
     entry_.copyRow(rows_, row, lists_);
     pickedKey_ = entry_.rowKey(rows_, row, table_.remove.values, empnum, lists_);
+    loaded_ = LoadedRow::of(table_.listProcedure, empnum, rows_, row);
     saveEnabled_ = false;
     unsaved_ = false;
     removeEnabled_ = true;
@@ -38,6 +40,7 @@ void InlineListLogic::add(const QDate& today)
 {
     adding_ = true;
     pickedKey_.clear();
+    loaded_ = {};
     entry_.clear(today);
     unsaved_ = false;
 }
@@ -61,10 +64,18 @@ QVector<Statement> InlineListLogic::saveStatements(const QString& empnum) const
 
 void InlineListLogic::save(const QString& empnum)
 {
-    RunInOneTransaction(db_, saveStatements(empnum));
+    const Recordset written = RunGuardedSave(db_, loaded_, saveStatements(empnum));
     // A picked row is now the row as saved; a new entry stays unpicked, as Remove was.
-    if (!pickedKey_.isEmpty())
+    if (!pickedKey_.isEmpty()) {
         pickedKey_ = entry_.valuesOf(table_.remove.values, empnum);
+        if (!loaded_.isEmpty()) {
+            rows_ = written;
+            loaded_ = {};
+            for (int r = 0; r < rows_.rowCount() && loaded_.isEmpty(); ++r)
+                if (entry_.rowKey(rows_, r, table_.remove.values, empnum, lists_) == pickedKey_)
+                    loaded_ = LoadedRow::of(table_.listProcedure, empnum, rows_, r);
+        }
+    }
     adding_ = false;
     saveEnabled_ = false;
     unsaved_ = false;
@@ -85,5 +96,6 @@ int InlineListLogic::remove()
     const int removed = db_.run(*s).affectedRows();
     pickedKey_.clear();
     unsaved_ = false;
+    loaded_ = {};
     return removed;
 }

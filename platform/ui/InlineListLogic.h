@@ -86,8 +86,10 @@ public:
     std::optional<EntryRefusal> check() const { return entry_.check(lists_); }
     // The statements a save sends (the old row's delete first when its key changed).
     QVector<Statement> saveStatements(const QString& empnum) const;
-    // Writes the entry in one transaction; afterwards a picked row is the row as written, Save
-    // is off and the Add is over. A DatabaseError leaves everything as it was (Save on).
+    // Writes the entry in one transaction; afterwards a picked row is the row as written (and
+    // the rows are read again), Save is off and the Add is over. A picked row that another
+    // user changed or removed since it was picked refuses the save. A DatabaseError leaves
+    // everything as it was (Save on).
     void save(const QString& empnum);
     // The delete of the picked row; none when no row is picked.
     std::optional<Statement> removeStatement() const;
@@ -102,6 +104,7 @@ private:
     HistoryEntry entry_;
     Recordset rows_;
     QStringList pickedKey_;
+    LoadedRow loaded_;   // the picked row as the list gave it
     bool adding_ = false;
     bool saveEnabled_ = false;
     bool unsaved_ = false;

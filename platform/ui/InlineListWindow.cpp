@@ -222,7 +222,7 @@ void InlineListWindow::SaveEntry()
     try {
         logic_.save(shownEmpnum_);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, title());
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
         return;
     }
     updateButtons();
@@ -230,7 +230,7 @@ void InlineListWindow::SaveEntry()
     try {
         refill();
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, title());
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
     }
     mshList->setFocus();
 }
@@ -247,7 +247,7 @@ void InlineListWindow::RemoveEntry()
         ShowMessage(removed > 0 ? table_.removedMessage : table_.notRemovedMessage, MessageFlags::OKOnly, title());
         refill();
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, title());
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
     }
     if (logic_.rows().rowCount() > 0) {
         PickCurrentRow();

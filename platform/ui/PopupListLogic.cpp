@@ -36,8 +36,11 @@ std::optional<EntryOpening> PopupListLogic::opening(int mode, int row, const QSt
         }
         out.properties.insert(p.name, v);
     }
-    if (mode == 1)
+    if (mode == 1) {
         out.originalKey = rowKey(row);
+        out.loaded = LoadedRow::of(table_.listProcedure, empnum, rows_, row);
+        out.loaded.keyColumns = table_.keyColumns;
+    }
     return out;
 }
 

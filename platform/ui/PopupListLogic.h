@@ -69,6 +69,7 @@ struct PopupListTable {
 struct EntryOpening {
     QHash<QString, QString> properties;
     QStringList originalKey;   // empty for a new entry
+    LoadedRow loaded;          // the row as the list gave it (empty for a new entry)
 };
 
 class PopupListLogic {

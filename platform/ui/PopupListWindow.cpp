@@ -205,7 +205,7 @@ void PopupListWindow::RunPopupItem(const QString& key)
             ShowMessage(removed > 0 ? table_.deletedMessage : table_.notDeletedMessage, MessageFlags::Information, title);
             Refill();
         } catch (const DatabaseError& e) {
-            ShowMessage(e.message(), MessageFlags::Critical, title);
+            ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title);
         }
     } else if (key == QLatin1String("keyHelp")) {
         ShowMessage(table_.helpMessage, MessageFlags::OKOnly, title);
@@ -220,6 +220,6 @@ void PopupListWindow::Refill()
         if (!table_.countCaption.isEmpty())
             fmeList->setTitle(logic_.countCaption());
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, table_.messageTitle);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, table_.messageTitle);
     }
 }

@@ -1,5 +1,6 @@
 #include "ShowMessage.h"
 
+#include "database/DatabaseError.h"
 #include "platform/ReplaceableService.h"
 
 #include <QApplication>
@@ -59,6 +60,15 @@ MessageBoxService realService;
 ReplaceableService<MessageService> service(realService);
 
 } // namespace
+
+QString DatabaseFailureText(const DatabaseError& error, bool ownSentence)
+{
+    qWarning().noquote() << "database failure:" << error.message();
+    QString why = error.driverMessage().isEmpty() ? error.message() : error.driverMessage();
+    if (ownSentence && !why.isEmpty())
+        why[0] = why[0].toUpper();
+    return why;
+}
 
 int ShowMessage(const QString& prompt, int flags, const QString& title)
 {

@@ -37,6 +37,14 @@ public:
 // Shows the message box and returns the button pressed (MessageResult).
 int ShowMessage(const QString& prompt, int flags, const QString& title);
 
+class DatabaseError;
+// A database failure as the user reads it: why it failed, without the program's own step or
+// procedure name ("begin transaction", "sp_SaveEmployeeIdentification"), which goes to the
+// log with the rest of the failure instead.
+// A sentence of its own begins with a capital; otherwise the text goes on the window's own
+// words ("The employee could not be saved: the connection ... was lost").
+QString DatabaseFailureText(const DatabaseError& error, bool ownSentence = true);
+
 // Replaces the service (nullptr restores the real message box). Returns the one it replaced
 // (nullptr for the real one), so handing that back restores it.
 MessageService* SetMessageService(MessageService* service);

@@ -13,6 +13,7 @@ void TabEditorLogic::showEmployee(const QString& empnum, const Recordset& rows)
     if (empnum != empnum_) {
         list_.employeeChanged();
         loadedValues_.clear();
+        edited_ = false;
     }
     empnum_ = empnum;
     list_.setRows(rows);
@@ -24,6 +25,7 @@ void TabEditorLogic::add(const QDate& today)
         return;
     list_.add(table_.datesTodayOnAdd ? today : QDate());
     loadedValues_.clear();
+    edited_ = false;
     // Setting or emptying the date boxes is a change of them, which enables Save.
     const QVector<HistoryField>& fields = entry().fields();
     for (int i = 0; i < fields.size(); ++i)
@@ -37,6 +39,7 @@ bool TabEditorLogic::pick(int row)
         return false;
     loadedValues_ = entry().values();
     list_.setSaveEnabled(table_.saveEnabledAfterPick);
+    edited_ = false;
     return true;
 }
 
@@ -45,6 +48,7 @@ void TabEditorLogic::edited(int field)
     const QVector<HistoryField>& fields = entry().fields();
     if (field < 0 || field >= fields.size())
         return;
+    edited_ = true;
     if (fields[field].kind == HistoryFieldKind::Flag && table_.flagsNeedOneTicked) {
         for (int i = 0; i < fields.size(); ++i)
             if (fields[i].kind == HistoryFieldKind::Flag && entry().value(i) == QLatin1String("1"))
@@ -72,6 +76,7 @@ TabEditorLogic::Outcome TabEditorLogic::save()
     // The loaded row is now the row as written.
     if (list_.hasPicked())
         loadedValues_ = entry().values();
+    edited_ = false;
     ShowMessage(table_.list.savedMessage, MessageFlags::OKOnly, title);
     list_.readRows(empnum_);
     return Outcome::Done;
@@ -101,6 +106,7 @@ TabEditorLogic::Outcome TabEditorLogic::remove(int selectedRow, const QDate& tod
     list_.readRows(empnum_);
     list_.employeeChanged();
     loadedValues_.clear();
+    edited_ = false;
     if (rows().rowCount() > 0)
         pick(0);
     else

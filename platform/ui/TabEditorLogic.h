@@ -59,6 +59,8 @@ public:
     bool saveEnabled() const { return isOpen() && list_.saveEnabled(); }
     void setSaveEnabled(bool enabled) { list_.setSaveEnabled(enabled); }
     bool removeEnabled() const { return isOpen() && list_.removeEnabled(); }
+    // The user changed the entry since it was added, loaded or saved.
+    bool holdsEdits() const { return isOpen() && edited_; }
     void setRemoveEnabled(bool enabled) { list_.setRemoveEnabled(enabled); }
     // The entry's values when its row was loaded, or as last saved over it; empty for a new
     // entry (the row a change of the entry replaces).
@@ -89,4 +91,5 @@ private:
     InlineListLogic list_;
     QString empnum_;
     QStringList loadedValues_;
+    bool edited_ = false;
 };

@@ -106,6 +106,9 @@ void TabStrip::setTabEnabled(int index, bool enabled)
 {
     if (QAbstractButton* tab = group_->button(index))
         tab->setEnabled(enabled);
+    // A withheld page's controls are off too, so no key reaches them.
+    if (QWidget* p = page(index))
+        p->setEnabled(enabled);
 }
 
 bool TabStrip::isTabEnabled(int index) const

@@ -16,6 +16,8 @@ class TabStrip : public QWidget {
 public:
     explicit TabStrip(int tabsPerRow, QWidget* parent = nullptr);
 
+    // A withheld tab (setTabEnabled false) is never brought forward by its button, and its
+    // page's controls are disabled with it.
     // Adds a page under the caption ("&&" shows one ampersand); returns its index.
     int addPage(QWidget* page, const QString& caption);
     int count() const;

@@ -59,6 +59,10 @@ private slots:
         QTest::newRow("escape") << QStringLiteral("A\x1b[2J") << QStringLiteral("Lastname holds a control character");
         QTest::newRow("DEL") << QStringLiteral("A\x7f") << QStringLiteral("Lastname holds a control character");
         QTest::newRow("C1 control") << QStringLiteral("A") + QChar(0x9b) << QStringLiteral("Lastname holds a control character");
+        QTest::newRow("lone high surrogate") << QStringLiteral("A") + QChar(0xD800) + QStringLiteral("x")
+                                             << QStringLiteral("Lastname holds half of a character");
+        QTest::newRow("lone low surrogate") << QStringLiteral("A") + QChar(0xDC00) << QStringLiteral("Lastname holds half of a character");
+        QTest::newRow("surrogate pair") << QStringLiteral("A\U0001F600B") << QString();
         QTest::newRow("tab and line breaks") << QStringLiteral("A\tB\r\nC\nD") << QString();
         // Random letters, so that no server can shrink the index entry by compressing it.
         QString longName;
@@ -82,6 +86,32 @@ private slots:
             QVERIFY2(e.driverMessage().startsWith(refusal), qPrintable(e.message()));
             QCOMPARE(employeeCount(t.db()), 0);
         }
+    }
+
+    // A number beyond what an amount column keeps is refused naming the column, whatever form
+    // it came in, instead of being stored as 0 or wrapped.
+    void amountsBeyondTheRangeAreRefused()
+    {
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("CRUZ")));
+        const auto refused = [&](const Statement& s, const QString& column) {
+            try {
+                t->run(s);
+                return QStringLiteral("stored");
+            } catch (const DatabaseError& e) {
+                return e.driverMessage() == column + QStringLiteral(" is out of range") ? QString() : e.message();
+            }
+        };
+        QCOMPARE(refused(Statement(QStringLiteral("sp_SaveEmployeeAllotedLeave")).text("000001").number(1e15).number(15.0).number(1),
+                         QStringLiteral("VacationLeave")),
+                 QString());
+        Statement store(QStringLiteral("sp_SaveEmployeeStore"));
+        for (const char* v : {"000001", "S1", "01/01/2024", "", "01/01/2024", "99999999999999999", "0", "0", "", "1"})
+            store.text(QString::fromLatin1(v));
+        QCOMPARE(refused(store, QStringLiteral("AmountGranted")), QString());
+        QCOMPARE(t->run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text("000001").text("0").text(""))
+                     .text(0, QStringLiteral("VacationLeave")),
+                 QStringLiteral("0"));
     }
 
     void longTextOutsideEveryIndexIsStored()
@@ -304,6 +334,85 @@ private slots:
                 QVERIFY2(::stat(QFile::encodeName(made).constData(), &st) == 0, qPrintable(made));
                 QVERIFY2((st.st_mode & 077) == 0, qPrintable(QStringLiteral("%1 is open to others: %2").arg(made).arg(st.st_mode & 0777, 0, 8)));
             }
+        }
+    }
+
+    // A file that already exists open to others (and what SQLite keeps beside it) is
+    // narrowed to its owner when the program opens it.
+    void existingDatabaseIsNarrowedToTheOwner()
+    {
+        if (TestDatabase::onPostgres())
+            QSKIP("the embedded database file");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("payroll.sqlite"));
+        {
+            auto db = Database::open(QStringLiteral("sqlite:") + path);
+            db->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("CRUZ")));
+            // Open to others while the first program still has the WAL files.
+            for (const QString& f : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
+                QVERIFY(::chmod(QFile::encodeName(f).constData(), 0644) == 0);
+            auto second = Database::open(QStringLiteral("sqlite:") + path);
+            for (const QString& f : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+                struct stat st {};
+                QVERIFY2(::stat(QFile::encodeName(f).constData(), &st) == 0, qPrintable(f));
+                QCOMPARE(st.st_mode & 0777, mode_t(0600));
+            }
+        }
+    }
+
+    // A PostgreSQL server that refuses the connection is told in a sentence of its own that
+    // says what to do, whatever libpq's words.
+    void postgresRefusalsSayWhatToDo_data()
+    {
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("wrong password") << "connection to server at \"db\" (10.0.0.5), port 5432 failed: FATAL:  password "
+                                           "authentication failed for user \"hr\""
+                                        << "The server refused the password of user hr. Give the right one in PGPASSWORD";
+        QTest::newRow("no password") << "connection to server at \"db\", port 5432 failed: fe_sendauth: no password supplied"
+                                     << "The server asks user hr for a password and none was given. Give it in PGPASSWORD";
+        QTest::newRow("no database") << "connection to server on socket \"/run/.s.PGSQL.5432\" failed: FATAL:  database "
+                                        "\"payroll\" does not exist"
+                                     << "The database payroll does not exist on the server. It must be created first";
+        QTest::newRow("no server") << "connection to server at \"db\" (10.0.0.5), port 5432 failed: Connection refused"
+                                   << "No PostgreSQL server answers at";
+        QTest::newRow("something else") << "FATAL:  sorry, too many clients already" << "";
+    }
+    void postgresRefusalsSayWhatToDo()
+    {
+        QFETCH(QString, driver);
+        QFETCH(QString, advice);
+        const DatabaseUrl url = DatabaseUrl::parse(QStringLiteral("postgresql://hr@db:5432/payroll"));
+        const QString told = PostgresOpenAdvice(driver, url);
+        QVERIFY2(advice.isEmpty() ? told.isEmpty() : told.startsWith(advice), qPrintable(told));
+    }
+
+    // The same from a real attempt: no server behind a socket folder, and, with a server, a
+    // database it does not have.
+    void postgresOpenFailuresAreTold()
+    {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            QSKIP("no PostgreSQL driver");
+        QTemporaryDir empty;
+        try {
+            Database::open(QStringLiteral("postgresql://hr@/payroll?host=") + empty.path());
+            QFAIL("a connection without a server");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.driverMessage().startsWith(QStringLiteral("No PostgreSQL server answers at")), qPrintable(e.message()));
+        }
+        const QString server = qEnvironmentVariable("PERSONNEL_TEST_PG");
+        if (server.isEmpty())
+            return;
+        // The same server, another database: the path's last part before the query.
+        const qsizetype query = server.contains(QLatin1Char('?')) ? server.indexOf(QLatin1Char('?')) : server.size();
+        const qsizetype slash = server.lastIndexOf(QLatin1Char('/'), query - 1);
+        const QString missing = server.left(slash) + QStringLiteral("/no_such_payroll") + server.mid(query);
+        try {
+            Database::open(missing);
+            QFAIL("a database the server does not have");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.driverMessage().startsWith(QStringLiteral("The database no_such_payroll does not exist on the server")),
+                     qPrintable(e.message()));
         }
     }
 

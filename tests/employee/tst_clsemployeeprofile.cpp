@@ -220,18 +220,24 @@ private slots:
         QVERIFY(p.Photo().isNull());
     }
 
-    void aValueThatDoesNotFitLeavesTheRecordWhole()
+    // A day count beyond what its field holds does not refuse the employee: the field reads
+    // blank and is marked, the rest loads, and the next load clears the mark.
+    void aDayCountThatDoesNotFitIsMarked()
     {
         TestDatabase t;
         clsEmployeeProfile p;
         saveAll(p, sampleFile(QStringLiteral("000123")));
         addEmployee(QStringLiteral("000200"), QStringLiteral("SANTOS"));
-        p.SaveLeave(QStringLiteral("000200"), 40000, 0, QStringLiteral("1"));   // beyond a 16-bit number of days
+        p.SaveLeave(QStringLiteral("000200"), 40000, 2, QStringLiteral("1"));   // beyond a 16-bit number of days
+        QVERIFY(p.GetEmployeeProfile(QStringLiteral("000200")));
+        QCOMPARE(p.Lastname(), QStringLiteral("SANTOS"));
+        QCOMPARE(p.VacationLeave(), qint16(0));
+        QVERIFY(p.outOfRange(ProfileFieldId::VacationLeave));
+        QCOMPARE(p.SickLeave(), qint16(2));
+        QVERIFY(!p.outOfRange(ProfileFieldId::SickLeave));
         QVERIFY(p.GetEmployeeProfile(QStringLiteral("000123")));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, p.GetEmployeeProfile(QStringLiteral("000200")));
-        QCOMPARE(p.Empnum(), QStringLiteral("000123"));
-        QCOMPARE(p.Lastname(), QStringLiteral("O'Brien"));
         QCOMPARE(p.VacationLeave(), qint16(15));
+        QVERIFY(!p.outOfRange(ProfileFieldId::VacationLeave));
     }
 
     void companyScopesTheLoad()

@@ -295,16 +295,19 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("rates");   // monthly, daily, hourly, per minute
-        QTest::newRow("from monthly") << "26,100.00" << 1 << QStringList{"26100.00", "1200.00", "150.00", "2.50"};
-        QTest::newRow("from per minute") << "2.50" << 4 << QStringList{"26100.00", "1200.00", "150.00", "2.50"};
-        QTest::newRow("from daily") << "1200" << 2 << QStringList{"26100.00", "1200.00", "150.00", "2.50"};
-        QTest::newRow("from hourly") << "150" << 3 << QStringList{"26100.00", "1200.00", "150.00", "2.50"};
+        QTest::addColumn<int>("yearDays");
+        QTest::newRow("from monthly") << "26,100.00" << 1 << QStringList{"26100.00", "1200.00", "150.00", "2.50"} << 261;
+        QTest::newRow("from per minute") << "2.50" << 4 << QStringList{"26100.00", "1200.00", "150.00", "2.50"} << 261;
+        QTest::newRow("from daily") << "1200" << 2 << QStringList{"26100.00", "1200.00", "150.00", "2.50"} << 261;
+        QTest::newRow("from hourly") << "150" << 3 << QStringList{"26100.00", "1200.00", "150.00", "2.50"} << 261;
         // The amount is first written with two decimals (a half away from zero): 0.13.
-        QTest::newRow("source rounded first") << "0.125" << 4 << QStringList{"1357.20", "62.40", "7.80", "0.13"};
-        QTest::newRow("zero") << "0" << 1 << QStringList{"", "", "", ""};
-        QTest::newRow("negative") << "-5" << 2 << QStringList{"", "", "", ""};
-        QTest::newRow("no number") << "abc" << 1 << QStringList{"", "", "", ""};
-        QTest::newRow("kind outside") << "100" << 5 << QStringList{"", "", "", ""};
+        QTest::newRow("source rounded first") << "0.125" << 4 << QStringList{"1357.20", "62.40", "7.80", "0.13"} << 261;
+        QTest::newRow("zero") << "0" << 1 << QStringList{"", "", "", ""} << 261;
+        QTest::newRow("negative") << "-5" << 2 << QStringList{"", "", "", ""} << 261;
+        QTest::newRow("no number") << "abc" << 1 << QStringList{"", "", "", ""} << 261;
+        QTest::newRow("kind outside") << "100" << 5 << QStringList{"", "", "", ""} << 261;
+        // 71.88498...: rounded once from the exact value, not to 71.8850 first and then up.
+        QTest::newRow("rounded once, 313 days") << "15,000.00" << 1 << QStringList{"15000.00", "575.08", "71.88", "1.20"} << 313;
     }
 
     void conversions()
@@ -312,8 +315,9 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(int, kind);
         QFETCH(QStringList, rates);
+        QFETCH(int, yearDays);
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
-        file.EmployeeYearDays = 261;
+        file.EmployeeYearDays = yearDays;
         file.EmployeeDayHours = 8;
         QCOMPARE(file.ComputeMonthly(amount, kind), rates[0]);
         QCOMPARE(file.ComputeDaily(amount, kind), rates[1]);

@@ -50,6 +50,14 @@ QStringList storedProfile(Database& db, const QString& empnum)
     return out;
 }
 
+// Whether the employee is on file under the company (one without a company is under every company).
+bool onFileUnder(const QString& empnum, const QString& company)
+{
+    return !PayrollConnection()
+                .run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text(empnum).text("0").text(company))
+                .isEmpty();
+}
+
 QString storedText(const QString& empnum, const QString& column)
 {
     const Recordset rs = PayrollConnection().run(
@@ -222,6 +230,15 @@ private slots:
                                                 << "Daily rate is not a number. Please check" << 0 << Title;
         QTest::newRow("leave that is no number") << "000500" << 85 << "15 days"
                                                  << "Vacation Leave is not a number. Please check" << 0 << Title;
+        // Numbers beyond what their column keeps are refused, never stored as something else.
+        QTest::newRow("leave beyond any amount") << "000500" << 86 << "1000000000000000"
+                                                 << "Sick Leave: Out of range. Please check" << 0 << Title;
+        QTest::newRow("leave beyond the days a record reads") << "000500" << 85 << "40000"
+                                                             << "Vacation Leave: Out of range. Please check" << 0 << Title;
+        QTest::newRow("rate beyond any amount") << "000500" << 35 << "99999999999999999"
+                                                << "Monthly rate: Out of range. Please check" << 0 << Title;
+        QTest::newRow("rate shown as out of range") << "000500" << 72 << "Out of range"
+                                                    << "Next Rate: Out of range. Please check" << 0 << Title;
     }
 
     void refusedSavesWriteNothing()
@@ -321,6 +338,9 @@ private slots:
             .expectStartingWith(SaveFailed, MessageFlags::Critical, Title);
         QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::NotSaved);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        // The user reads what failed, in the window's words, without the program's step names.
+        QCOMPARE(messages.shown().last().section(QLatin1Char('|'), 2),
+                 SaveFailed + QStringLiteral("GSNumber holds a control character; only tabs and line breaks can be stored."));
         // The failing statement ran after the first three groups had.
         QVERIFY(statements.filter(QStringLiteral("sp_SaveEmployeeEmployment")).size() == 1);
         QVERIFY(file.SaveAllEnabled);
@@ -478,6 +498,66 @@ private slots:
         QCOMPARE(mine.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
         QCOMPARE(storedText("000123", "DMark"), QStringLiteral("SCAR"));
         QCOMPARE(storedText("000123", "SpouseName"), QStringLiteral("MY SPOUSE"));
+    }
+
+    // A stored leave count the record cannot hold (here beyond 16 bits) does not refuse the
+    // employee: the box shows it out of range, and Save All refuses it, naming the box, until
+    // it is mended; mended, the save goes through.
+    void leaveBeyondTheRecordShowsMarked()
+    {
+        PayrollConnection().run(Statement(QStringLiteral("sp_SaveEmployeeAllotedLeave")).text("000123")
+                                    .amount(Currency::fromUnits(1000000000)).amount(Currency::fromUnits(15)).number(1));
+        clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
+        file.ShownEmpnum = QStringLiteral("000123");
+        file.SetEntryMode(clsEmployeeFile::View);
+        QCOMPARE(file.Text[1], QStringLiteral("CRUZ"));
+        QCOMPARE(file.Text[85], QStringLiteral("Out of range"));
+        QCOMPARE(file.Text[86], QStringLiteral("15"));
+        {
+            ScriptedMessages messages;
+            messages.expect("Vacation Leave: Out of range. Please check", MessageFlags::OKOnly, Title);
+            QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::NotSaved);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        file.TextEdited(85, QStringLiteral("10"));
+        ScriptedMessages messages;
+        confirmSave(messages).expect(Saved, MessageFlags::OKOnly, Title);
+        QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
+        QCOMPARE(storedText("000123", "VacationLeave"), QStringLiteral("10"));
+    }
+
+    // A company switch between the display and the save never moves the employee: one on
+    // file keeps his company; a new employee is filed under the company selected.
+    void saveKeepsTheEmployeesCompany()
+    {
+        clsEmployeeProfile().SaveIdentification("000123", "CRUZ", "ANA", "LOPEZ", "MANILA", "03/15/1990", "1", "1", "S",
+                                                "F", "", "", "", "", "", "", "", "L", "", "1", "", "", "A");
+        SelectedCompanyCode = QStringLiteral("A");
+        clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
+        file.SetPayrollSetupSource(fixture_.setupSource());
+        file.ShownEmpnum = QStringLiteral("000123");
+        file.SetEntryMode(clsEmployeeFile::View);
+        QCOMPARE(file.Text[1], QStringLiteral("CRUZ"));
+        SelectedCompanyCode = QStringLiteral("B");
+        file.TextEdited(13, QStringLiteral("SCAR"));
+        ScriptedMessages messages;
+        confirmSave(messages).expect(Saved, MessageFlags::OKOnly, Title);
+        QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(storedText("000123", "DMark"), QStringLiteral("SCAR"));
+        QVERIFY(onFileUnder("000123", "A"));
+        QVERIFY(!onFileUnder("000123", "B"));
+
+        file.AddOrCancel();
+        fillNewEmployee(file, QStringLiteral("000300"));
+        confirmSave(messages).expect(Saved, MessageFlags::OKOnly, Title)
+            .expect(ServiceRecordQuestion, MessageFlags::YesNo, ServiceRecordTitle, MessageResult::No);
+        QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QVERIFY(onFileUnder("000300", "B"));
+        QVERIFY(!onFileUnder("000300", "A"));
+        SelectedCompanyCode.clear();
     }
 
     // Saving an employee nobody changed leaves every stored value as it was: the rates with

@@ -9,6 +9,7 @@
 #include "mainwindow/modMenuDispatch.h"
 #include "database/Statement.h"
 #include "platform/lookup/clsTabulon.h"
+#include "platform/ui/CompanySwitch.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MenuKeyRunner.h"
@@ -531,8 +532,41 @@ private slots:
         QCOMPARE(w.sstEmployeeFile->currentIndex(), 0);
     }
 
+    // A withheld tab is never shown nor reached by a key: a move from the last box before
+    // Other Details lands past it, the withheld pages' boxes (the monthly rate among them) are
+    // off, and with Identification withheld the window opens, and stays after F5 and
+    // Cancel, on the first tab the user may see.
+    void withheldTabsAreNeverReached()
+    {
+        rights_["EmployeeFileOtherDetails"] = "0";
+        rights_["EmployeeFileWageAndTax"] = "0";
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        QVERIFY(!w.txtFileValue[35]->isEnabled());
+        QVERIFY(!w.txtFileValue[14]->isEnabled());
+        w.txtFileValue[44]->setFocus();
+        QTest::keyClick(w.txtFileValue[44], Qt::Key_Down);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtFileValue[24]));
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 2);
+
+        rights_.clear();
+        rights_["EmployeeFileIdentification"] = "0";
+        frmEmployeeFile& other = openFile(0, QStringLiteral("000002"));
+        QCOMPARE(other.sstEmployeeFile->currentIndex(), 1);
+        QVERIFY(!other.txtFileValue[4]->isEnabled());
+        other.AddOrCancel();   // view mode
+        QCOMPARE(other.sstEmployeeFile->currentIndex(), 1);
+        other.AddOrCancel();   // add
+        QCOMPARE(other.sstEmployeeFile->currentIndex(), 1);
+        {
+            ScriptedMessages messages;   // nothing typed: Cancel asks nothing
+            other.AddOrCancel();
+        }
+        QCOMPARE(other.sstEmployeeFile->currentIndex(), 1);
+        QVERIFY(!other.txtFileValue[4]->isEnabled());
+    }
+
     // Esc and Close ask in add and edit mode, close at once in view mode, and the closed
-    // window forgets its employee.
+    // window forgets its employee. In view mode F2 does nothing, as Save All is off.
     void closeQuestion()
     {
         frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
@@ -555,9 +589,60 @@ private slots:
         frmEmployeeFile& again = openFile(0, QStringLiteral("000002"));
         again.AddOrCancel();   // view mode
         ScriptedMessages none;
+        QVERIFY(!again.cmdSaveAll->isEnabled());
+        QTest::keyClick(again.txtFileValue[1], Qt::Key_F2);   // Save All is off: its key does nothing
         again.cmdExit->click();
         QVERIFY(none.shown().isEmpty());
         QVERIFY(!again.isVisible());
+    }
+
+    // A company switch under the employee file: with typed changes it asks first (No keeps
+    // the company and the changes), then shows the employee again under the new company in
+    // view mode, or closes when that company does not have him.
+    void followsACompanySwitch()
+    {
+        SelectedCompanyCode.clear();
+        clsEmployeeProfile().SaveIdentification("000002", "BAUTISTA", "ANA", "LOPEZ", "", "03/15/1990", "", "", "S", "F",
+                                                "", "", "", "", "", "", "", "L", "", "1", "", "", "A");
+        SelectedCompanyCode = QStringLiteral("A");
+        const auto switchTo = [](const QString& company) {
+            return CompanySwitch::Run([&] {
+                SelectedCompanyCode = company;
+                return true;
+            });
+        };
+        // 000003 has no company: every company has him.
+        frmEmployeeFile& both = openFile(0, QStringLiteral("000003"));
+        QTest::keyClicks(both.txtFileValue[1], QStringLiteral("X"));
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            QVERIFY(!switchTo(QStringLiteral("B")));
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(SelectedCompanyCode, QStringLiteral("A"));
+        QCOMPARE(both.txtFileValue[1]->text(), QStringLiteral("CRUZX"));
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            QVERIFY(switchTo(QStringLiteral("B")));
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QVERIFY(both.isVisible());
+        QCOMPARE(both.txtFileValue[1]->text(), QStringLiteral("CRUZ"));
+        QCOMPARE(both.logic().EntryMode, int(clsEmployeeFile::View));
+
+        SelectedCompanyCode = QStringLiteral("A");
+        QPointer<frmEmployeeFile> ofA = &openFile(0, QStringLiteral("000002"));
+        QCOMPARE(ofA->txtFileValue[1]->text(), QStringLiteral("BAUTISTA"));
+        ofA->AddOrCancel();   // view mode: nothing to ask about
+        {
+            ScriptedMessages none;
+            QVERIFY(switchTo(QStringLiteral("B")));
+            QVERIFY(none.shown().isEmpty());
+        }
+        QVERIFY(!ofA || !ofA->isVisible());
+        SelectedCompanyCode.clear();
     }
 
     // Add Picture shows the picked file; a walk step drops the pending picture (after

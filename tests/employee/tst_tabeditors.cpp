@@ -7,6 +7,7 @@
 #include "employee/LeaveChecks.h"
 #include "employee/clsEmployeeFile.h"
 #include "platform/lookup/clsTabulon.h"
+#include "startup/clsAge.h"
 #include "startup/modPersonnel.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -363,8 +364,13 @@ private slots:
         EmployeeTabEditors& editors = file_->TabEditors();
         const TabEditorLogic& logic = editors.editor(Editor::Dependents);
         QVERIFY(editors.pick(Editor::Dependents, 0));
-        QCOMPARE(file_->Text[64], QStringLiteral("99"));
-        QVERIFY(file_->Text[70] != QLatin1String("NA"));
+        // The three age boxes come from the birth date alone, not the stored 99 years.
+        clsAge age;
+        QString today;
+        age.ComputeAge(QStringLiteral("05/14/2010"), today);
+        QCOMPARE(file_->Text[64], QString::number(age.Years()));
+        QCOMPARE(file_->Text[70], QString::number(age.Months()));
+        QCOMPARE(file_->Text[69], QString::number(age.Days()));
         QCOMPARE(file_->Description[62], QStringLiteral("Married"));
         QVERIFY(!logic.saveEnabled());
         setBoxes(*file_, {"chkFileValue(0)=0"});
@@ -378,6 +384,21 @@ private slots:
         sent_.clear();
         editors.save(Editor::Dependents);
         QCOMPARE(sent_, QStringList{"sp_SaveEmployeeDependent '000123','BEN','','02','05','','0','1'"});
+
+        // Without a birth date the stored years are all there is to show.
+        db_->db().run(Statement("sp_SaveEmployeeDependent").text(Empnum).text("CARL").text("").text("02")
+                          .text("05").text("7").text("1").text("0"));
+        file_->DisplayEmployee(Empnum);
+        bool found = false;
+        for (int row = 0; row < logic.rows().rowCount(); ++row) {
+            QVERIFY(editors.pick(Editor::Dependents, row));
+            if (file_->Text[36] != QLatin1String("CARL"))
+                continue;
+            found = true;
+            QCOMPARE(file_->Text[64], QStringLiteral("7"));
+            QCOMPARE(file_->Text[70], QStringLiteral("NA"));
+        }
+        QVERIFY(found);
     }
 
     // Choosing the Dependents tab starts both its Save and its Remove disabled; loading a row

@@ -145,6 +145,9 @@ private slots:
         auto with = [](QStringList v, int i, const char* s) { v[i] = QString::fromLatin1(s); return v; };
         QTest::newRow("medical: no code before a bad date")
             << "medical" << QStringList{"", "", "13/45/2020", "", ""} << "Please enter the LEVEL of the Medical Record entry." << 0;
+        // Only the empty code is missing: a code of blanks goes on to the next check.
+        QTest::newRow("medical: a code of blanks")
+            << "medical" << QStringList{"  ", "", "13/45/2020", "", ""} << "Invalid Date. Please check." << 2;
         QTest::newRow("medical: a date that is no date")
             << "medical" << QStringList{"M1", "", "02/30/2024", "", ""} << "Invalid Date. Please check." << 2;
         QTest::newRow("medical: a code its list lacks")
@@ -219,6 +222,79 @@ private slots:
         QCOMPARE(list.readRows("000123").rowCount(), 1);
     }
 
+    // Two editors of one row: when the other has changed the row (a field, or its key, which
+    // replaces it), or removed it, since this one loaded it, this one's save is refused with
+    // the message for the user; the row stays as the other left it and the typed entry stays.
+    // An editor saving its own row again is not refused.
+    void secondEditorOfARowIsRefused_data()
+    {
+        QTest::addColumn<QString>("firstDoes");
+        QTest::newRow("changes a field") << "field";
+        QTest::newRow("changes the start date") << "key";
+        QTest::newRow("removes the row") << "remove";
+    }
+    void secondEditorOfARowIsRefused()
+    {
+        QFETCH(QString, firstDoes);
+        run("sp_SaveEmployeeMedicalRecord", {"000123", "M1", "yearly", "03/01/2024", "", "FIT"});
+        InlineListLogic first(HistoryTables::MedicalRecord(), t_->db(), lists_);
+        InlineListLogic second(HistoryTables::MedicalRecord(), t_->db(), lists_);
+        for (InlineListLogic* l : {&first, &second}) {
+            l->readRows("000123");
+            QVERIFY(l->pickRow(0, "000123"));
+        }
+        if (firstDoes == "remove") {
+            QCOMPARE(first.remove(), 1);
+        } else {
+            first.entry().setValue(firstDoes == "key" ? "dtpFileValue(0)" : "txtFileValue(8)",
+                                   firstDoes == "key" ? "04/01/2024" : "by the first");
+            first.save("000123");
+            first.entry().setValue("txtFileValue(8)", "saved twice");
+            first.save("000123");   // its own row as it wrote it: no refusal
+        }
+        const Recordset before = run("sp_GetEmployeeMedicalRecord", {"000123"});
+
+        second.entry().setValue("txtFileValue(8)", "by the second");
+        try {
+            second.save("000123");
+            QFAIL("the second editor overwrote the first's change");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().startsWith("The entry was not saved: another user changed or removed this row of employee 000123"),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(second.entry().value("txtFileValue(8)"), QStringLiteral("by the second"));
+        const Recordset after = run("sp_GetEmployeeMedicalRecord", {"000123"});
+        QCOMPARE(after.rowCount(), firstDoes == "remove" ? 0 : 1);
+        for (int r = 0; r < after.rowCount(); ++r)
+            for (int c = 0; c < after.columnCount(); ++c)
+                QCOMPARE(after.text(r, c), before.text(r, c));
+    }
+
+    // The same through the list window and its entry window (trainings): the second entry
+    // opened on the row is refused once the first has saved over it.
+    void secondEntryWindowOfARowIsRefused()
+    {
+        run("sp_SaveEmployeeTraining",
+            {"000123", "03/01/2024", "03/02/2024", "T1", "1", "0", "1", "V1", "C1", "16", "SO-7", "2024", "ok", "1"});
+        PopupListLogic list(HistoryTables::TrainingList(), t_->db());
+        list.readRows("000123");
+        const EntryOpening open = *list.opening(1, 0, "000123");
+        EntryWindowLogic first(HistoryTables::TrainingEntry(), t_->db(), lists_);
+        EntryWindowLogic second(HistoryTables::TrainingEntry(), t_->db(), lists_);
+        first.load(open.properties, open.originalKey, open.loaded);
+        second.load(open.properties, open.originalKey, open.loaded);
+        first.entry().setValue("dtpFileValue(0)", "03/05/2024");
+        first.save();
+        first.entry().setValue("txtFileValue(4)", "SO-8");
+        first.save();   // its own row again
+        second.entry().setValue("txtFileValue(4)", "SO-9");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, second.save());
+        const Recordset rows = list.readRows("000123");
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, 3), QStringLiteral("03/05/2024"));
+        QCOMPARE(list.opening(1, 0, "000123")->properties.value("TrainingSONumber"), QStringLiteral("SO-8"));
+    }
+
     // Add starts from nothing; with no rows Edit and Delete have no row; a delete names the
     // row by its own code even when the code has left its list.
     void popupOpeningsAndDelete()
@@ -280,6 +356,33 @@ private slots:
         QCOMPARE(asked, (QStringList{"NAME 000101", "NAME 000102", "NAME 000103"}));
         for (const auto& [empnum, rows] : {std::pair{"000100", 1}, {"000101", 1}, {"000102", 0}, {"000103", 1}})
             QCOMPARE(run("sp_GetEmployeeTraining", {empnum}).rowCount(), rows);
+    }
+
+    // Multiple Save is all or nothing: stopped half way (the server lost while the second
+    // employee is saved) it leaves no row at all, the window's own employee's included; an
+    // employee's save the database refuses is named and the others are kept.
+    void multipleSaveStoppedHalfWayLeavesNothing()
+    {
+        EntryWindowLogic entry(HistoryTables::TrainingEntry(), t_->db(), lists_);
+        entry.load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "FIRST AID"}, {"TrainingStartDate", "03/01/2024"}}, {});
+        const auto who = [](const QString& n) { return BatchEmployee{n, "NAME " + n}; };
+        const auto yes = [](const BatchEmployee&) { return true; };
+        int saving = 0;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 RunEntryBatch(entry, t_->db(), {"000101", "000102", "000103"}, who, yes,
+                                               [&](const BatchEmployee&) {
+                                                   if (++saving == 2)
+                                                       throw DatabaseError("sp_SaveEmployeeTraining", "the server closed the connection");
+                                               }));
+        for (const char* empnum : {"000100", "000101", "000102", "000103"})
+            QCOMPARE(run("sp_GetEmployeeTraining", {empnum}).rowCount(), 0);
+
+        const QString refused = QStringLiteral("0001") + QChar(0x1b);
+        const QStringList failed = RunEntryBatch(entry, t_->db(), {"000101", refused, "000103"}, who, yes,
+                                                 [](const BatchEmployee&) {});
+        QCOMPARE(failed, QStringList{"NAME " + refused});
+        for (const char* empnum : {"000100", "000101", "000103"})
+            QCOMPARE(run("sp_GetEmployeeTraining", {empnum}).rowCount(), 1);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "history/frmTraining.h"
 #include "history/frmTrainingFile.h"
 #include "platform/lookup/clsTabulon.h"
+#include "platform/ui/CompanySwitch.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MenuKeyRunner.h"
@@ -160,6 +161,27 @@ private slots:
         QCOMPARE(text(w, "txtFileValue(0)"), QStringLiteral("000101"));
         QCOMPARE(text(w, "txtPointer"), QStringLiteral("1 of 2"));
         QVERIFY(w->findChild<QLineEdit*>("txtPointer")->isVisibleTo(w));
+    }
+
+    // A company switch under the list windows: each shows its employee again under the new
+    // company, and closes when that company does not have him.
+    void listWindowsFollowACompanySwitch()
+    {
+        SelectedCompanyCode.clear();
+        clsEmployeeProfile().SaveIdentification("000102", "DIAZ", "ANA", "MARIA", "", "", "", "", "", "", "", "", "", "",
+                                                "", "", "", "", "", "1", "", "", "A");
+        SelectedCompanyCode = QStringLiteral("A");
+        frmMedicalRecord& everyCompanys = openFor<frmMedicalRecord>("0", "000101");
+        QPointer<frmTraining> companyAs = &openFor<frmTraining>("0", "000102");
+        QCOMPARE(text(companyAs, "txtFileValue(0)"), QStringLiteral("000102"));
+        QVERIFY(CompanySwitch::Run([] {
+            SelectedCompanyCode = QStringLiteral("B");
+            return true;
+        }));
+        QVERIFY(everyCompanys.isVisible());
+        QCOMPARE(text(&everyCompanys, "txtFileValue(0)"), QStringLiteral("000101"));
+        QVERIFY(!companyAs || !companyAs->isVisible());
+        SelectedCompanyCode.clear();
     }
 
     // A pick fills the entry; a changed start date saves over the picked row; Remove asks and
@@ -335,11 +357,11 @@ private slots:
             other->run(TextStatement("sp_SaveEmployeeMedicalRecord", {"000101", "M1", "other", "03/01/2024", "", "FIT"}));
             other->run(TextStatement("sp_SaveEmployeeTraining", training));
         };
-        // SQLite refuses the write lock at the start of the save, PostgreSQL the row itself.
-        auto expectRefusal = [&](const QString& title, const QString& procedure) {
-            messages_->expect((TestDatabase::onPostgres() ? procedure : QStringLiteral("begin transaction"))
-                                  + QStringLiteral(": another user is changing the same data; waited %1 seconds, try again")
-                                        .arg(Database::LockWaitSeconds),
+        // SQLite refuses the write lock at the start of the save, PostgreSQL the row itself; the
+        // user reads the same words either way, without the step that met the lock.
+        auto expectRefusal = [&](const QString& title) {
+            messages_->expect(QStringLiteral("Another user is changing the same data; waited %1 seconds, try again")
+                                  .arg(Database::LockWaitSeconds),
                               MessageFlags::Critical, title);
         };
 
@@ -349,7 +371,7 @@ private slots:
         type(&w, "dtpFileValue(1)", "03/05/2024");
         auto* save = w.findChild<QPushButton*>("cmdSaveMedicalRecord");
         holdRows();
-        expectRefusal("Medical Record Profile", "sp_SaveEmployeeMedicalRecord");
+        expectRefusal("Medical Record Profile");
         save->click();
         other->rollback();
         QVERIFY(save->isEnabled());
@@ -375,7 +397,7 @@ private slots:
         holdRows();
         const QString t = QStringLiteral("Employee Training File");
         messages_->expect("Are you sure you want to save?", 4, t, MessageResult::Yes);
-        expectRefusal(t, "sp_SaveEmployeeTraining");
+        expectRefusal(t);
         entry.saveButton()->click();
         other->rollback();
         QVERIFY(entry.saveButton()->isEnabled());

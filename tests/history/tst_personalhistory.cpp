@@ -167,6 +167,18 @@ private slots:
         accomp.add(QDate(2024, 7, 15));
         QCOMPARE(accomp.entry().values(), (QStringList{"", "07/15/2024"}));
     }
+
+    // A year picked from the list shows as four digits, whatever form it was stored in.
+    void pickedYearsShowFourDigits()
+    {
+        PayrollConnection().run(TextStatement("sp_SaveEmployeeEducation", {"000123", "02", "S1", "", "99", "2003.0", ""}));
+        InlineListLogic logic(HistoryTables::Education(), t_->db(), ProgramLists());
+        logic.readRows("000123");
+        QVERIFY(logic.pickRow(0, "000123"));
+        QCOMPARE(logic.entry().value(3), QStringLiteral("0099"));
+        QCOMPARE(logic.entry().value(4), QStringLiteral("2003"));
+        QCOMPARE(logic.pickedKey().value(2), QStringLiteral("99"));   // the row is still named as stored
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_personalhistory)

@@ -12,6 +12,8 @@
 
 #include <QtTest>
 
+#include <array>
+
 class tst_servicerecordentry : public QObject {
     Q_OBJECT
 
@@ -178,6 +180,35 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, e->Save("ADMIN"));
         QVERIFY(e->unsaved());
         rs = profile.GetServiceRecord("000123");
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(0, 1), QStringLiteral("08/01/2024"));
+    }
+
+    // Two entries opened on one listed row: once the first has saved a new start date (the row
+    // replaced), the second's save is refused and does not bring the old row back.
+    void secondEntryOfTheListedRowIsRefused()
+    {
+        using B = clsServiceRecordEntry;
+        opened("", "ACTIVE")->Save("ADMIN");
+        PopupListLogic list(HistoryTables::ServiceRecordList(), t_->db());
+        list.readRows("000123");
+        const EntryOpening open = *list.opening(1, 0, "000123");
+        std::array<std::unique_ptr<clsServiceRecordEntry>, 2> entries;
+        for (auto& e : entries) {
+            e = std::make_unique<clsServiceRecordEntry>(t_->db(), ProgramLists());
+            for (auto it = open.properties.begin(); it != open.properties.end(); ++it)
+                e->SetProperty(it.key(), it.value());
+            e->SetOriginalKey(open.originalKey, open.loaded);
+            e->Load();
+        }
+        entries[0]->setBox(B::DateStart, "08/01/2024");
+        entries[0]->Save("ADMIN");
+        entries[0]->setBox(B::Remarks, "saved again");
+        entries[0]->Save("ADMIN");   // its own row: no refusal
+        entries[1]->setBox(B::Remarks, "by the second");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, entries[1]->Save("ADMIN"));
+        QVERIFY(entries[1]->unsaved());
+        const Recordset rs = clsEmployeeProfile().GetServiceRecord("000123");
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.text(0, 1), QStringLiteral("08/01/2024"));
     }

@@ -3,6 +3,8 @@
 #include "app/ProgramWiring.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
+#include "employee/clsEmployeeProfile.h"
+#include "employee/frmEmployeeFile.h"
 #include "mainwindow/MenuSwitchSource.h"
 #include "mainwindow/MenuActions.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
@@ -366,6 +368,44 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(!objTabulon);
         QVERIFY(GetImageFromList(QStringLiteral("keyAddNew")).isNull());
+    }
+
+    // Exit asks the employee file as its own Close does: No keeps the program, the file and
+    // what was typed; Yes lets everything close.
+    void exitAsksTheEmployeeFile()
+    {
+        TestDatabase t;
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        clsEmployeeProfile().SaveIdentification("000001", "ABAD", "ANA", "LOPEZ", "", "03/15/1990", "", "", "S", "F", "",
+                                                "", "", "", "", "", "", "L", "", "1");
+        frmMainMDIPersonnel w;
+        w.show();
+        frmEmployeeFile::setViewMode(0);
+        frmEmployeeFile::setModeKey(QStringLiteral("000001"));
+        frmEmployeeFile::Open();
+        QPointer<frmEmployeeFile> file = Windows::IfLoaded<frmEmployeeFile>();
+        QVERIFY(file && file->isVisible());
+        QTest::keyClicks(file->txtFileValue[1], QStringLiteral("X"));
+        {
+            ScriptedMessages boxes;
+            boxes.expect(EmployeeFileText::ExitQuestion, 4, EmployeeFileText::Title, MessageResult::No);
+            w.UnloadFromProgram();
+            QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        }
+        QVERIFY(w.isVisible());
+        QVERIFY(file && file->isVisible());
+        QVERIFY(file->txtFileValue[1]->text().endsWith(QStringLiteral("X")));
+        QVERIFY(objTabulon);
+        {
+            ScriptedMessages boxes;
+            boxes.expect(EmployeeFileText::ExitQuestion, 4, EmployeeFileText::Title, MessageResult::Yes);
+            w.UnloadFromProgram();
+            QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        }
+        QVERIFY(!w.isVisible());
+        QVERIFY(!file || !file->isVisible());
+        QVERIFY(!objTabulon);
     }
 };
 

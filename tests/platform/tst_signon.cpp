@@ -318,7 +318,7 @@ private slots:
         ScriptedSignOn prompt;
         prompt.answer("U1", "pw");
         ScriptedMessages boxes;
-        boxes.expect("Signing on failed.\n\nPersonnelUserGet: server closed the connection", 16, "Sign On");
+        boxes.expect("Signing on failed.\n\nServer closed the connection", 16, "Sign On");
         clsCurrentUser user(t->db());
         user.ShowMain();
         QVERIFY(!user.Connected());

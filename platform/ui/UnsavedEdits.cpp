@@ -1,0 +1,11 @@
+#include "UnsavedEdits.h"
+
+#include "WindowRegistry.h"
+
+#include <QWidget>
+
+bool UnsavedEditsHolder::CloseAsking()
+{
+    auto* window = dynamic_cast<QWidget*>(this);
+    return !window || Windows::closeWindow(window);
+}
