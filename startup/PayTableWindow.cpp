@@ -6,6 +6,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowColours.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -68,7 +69,8 @@ void PayTableWindow::buildControls()
     lblTitle1->setObjectName(QStringLiteral("lblTitle1"));
     lblTitle1->setFont(titleFont);
     lblTitle1->setAlignment(Qt::AlignCenter);
-    lblTitle1->setStyleSheet(QStringLiteral("color: grey; padding-left: 2px; padding-top: 2px;"));
+    lblTitle1->setStyleSheet(QStringLiteral("color: %1; padding-left: 2px; padding-top: 2px;")
+                                 .arg(WindowColours::rgb(WindowColours::TitleShadowText)));
     // The title drags the window: it has no title bar of its own.
     lblTitle0 = new DragTitleLabel(kind_.title, this, strip);
     lblTitle0->setObjectName(QStringLiteral("lblTitle0"));

@@ -52,7 +52,7 @@ frmSelectCompany::frmSelectCompany(QWidget* parent)
     // framed label indents it.
     QPalette strip = lblCompanyList->palette();
     strip.setColor(QPalette::Window, WindowColours::TitleStripBackground);
-    strip.setColor(QPalette::WindowText, Qt::white);
+    strip.setColor(QPalette::WindowText, WindowColours::TitleStripText);
     lblCompanyList->setPalette(strip);
     lblCompanyList->setAutoFillBackground(true);
     lblCompanyList->setMargin(4);

@@ -1,5 +1,7 @@
 #include "frmSplash.h"
 
+#include "platform/ui/WindowColours.h"
+
 #include <QEventLoop>
 #include <QLinearGradient>
 #include <QPainter>
@@ -50,10 +52,10 @@ void frmSplash::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QLinearGradient face(0, 0, 0, height());
-    face.setColorAt(0, QColor(27, 80, 143));
-    face.setColorAt(1, QColor(0, 0, 128));
+    face.setColorAt(0, WindowColours::MainAreaBackground);
+    face.setColorAt(1, WindowColours::TitleStripBackground);
     p.fillRect(rect(), face);
-    p.setPen(Qt::white);
+    p.setPen(WindowColours::TitleStripText);
     QFont title = font();
     title.setPointSize(28);
     title.setBold(true);

@@ -30,8 +30,11 @@ inline const QColor DescriptionBackground(226, 208, 160);
 inline const QColor DescriptionText(128, 0, 0);
 // The tan buttons of the small dialogs (the company chooser).
 inline const QColor ButtonFace(198, 167, 136);
-// A list's title strip.
+// A list's title strip, with white text.
 inline const QColor TitleStripBackground(0, 0, 128);
+inline const QColor TitleStripText(255, 255, 255);
+// The grey shadow under the title of a window without a title bar (the pay tables).
+inline const QColor TitleShadowText(128, 128, 128);
 // The light title strip of the small modal windows (the provincial address).
 inline const QColor LightTitleStripBackground(125, 173, 225);
 // The notice line of the small form dialogs (why a sign-on was refused).
@@ -42,7 +45,8 @@ inline const QColor PleaseWaitBackground(125, 173, 225);
 inline const QColor IconArrow(0, 0, 128);
 // The text box laid over a grid cell that is being edited (GridCellEditor).
 inline const QColor CellEditorBackground(164, 191, 242);
-// The main window's area behind its windows.
+// The main window's area behind its windows; the splash runs from it down to the title
+// strip's blue, the program's name in the title strip's text colour.
 inline const QColor MainAreaBackground(27, 80, 143);
 
 // The employee file's buttons: tan with black captions; under the mouse pointer light tan
