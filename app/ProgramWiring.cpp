@@ -9,6 +9,7 @@
 #include "mainwindow/clsUserSettings.h"
 #include "employee/clsEmployeeFile.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
+#include "reports/ReportWindows.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "startup/StartupWindows.h"
 #include "startup/clsCompanySetup.h"
@@ -55,5 +56,6 @@ void RegisterProgramWindows()
     RegisterTimePayWindows();
     RegisterAppraisalWindows();
     RegisterPositionWindows();
+    RegisterReportWindows();
     RegisterMainWindowWindows();
 }

@@ -22,6 +22,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerEmployeeSelectionProcedures(c);
         registerUserSettingsProcedures(c);
         registerPositionProcedures(c);
+        registerReportProcedures(c);
         return c;
     }();
     return catalogue;

@@ -49,10 +49,8 @@ bool OpenReportWithParameters(const QString& reportPath, const QVariantList& par
                     MessageFlags::Exclamation, MessageTitle);
         return false;
     }
-    // By position only: names play no part.
-    const int filled = qMin(int(params.size()), report->parameterCount());
-    for (int k = 0; k < filled; ++k)
-        report->setParameterValue(k, params.at(k));
+    // By position, or by the slots the definition names; names play no part.
+    report->fillParameters(params);
     try {
         BusyCursor busy;
         report->run(PayrollConnection());

@@ -19,9 +19,11 @@ std::shared_ptr<ReportDocument> objReport();
 // folder. Empty when there is none.
 QString ResolveReportFile(const QString& reportPath);
 
-// Opens the report file and fills its parameter fields by position: element k goes to field k
-// in the order the file lists them; a shorter list leaves the later fields at their defaults,
-// a longer one is cut; a value a field refuses leaves that field as it was. Then runs the
+// Opens the report file and fills its parameter fields: element k goes to field k in the order
+// the file lists them, or, when the file gives its fields slots, to the field of slot k (so a
+// caller hands its whole array, 50 values for the report parameters window, and the file reads
+// the slots it needs); a shorter list leaves the later fields at their defaults, a longer one
+// is cut; a value a field refuses leaves that field as it was. Then runs the
 // report's query. A missing or unreadable file, or a query that fails, is said in a message
 // naming the file, and leaves no current report (so ShowReportViewer opens nothing).
 // Returns whether the report is ready.

@@ -29,6 +29,7 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbhEmployeeHistory"),
         QStringLiteral("tbpStepIncrement"),
         QStringLiteral("tbpAppointment"),
+        QStringLiteral("tbhAuthorization"),
     };
     return tables;
 }

@@ -22,7 +22,10 @@ private:
 
 struct ReportParameterField {
     enum class Type { Text, Date };
-    QString name;   // for reading only: callers fill the fields by position
+    QString name;   // for reading only: callers fill the fields by position or by slot
+    // The caller's value this field takes: element `slot` of the values, in a definition
+    // that reads its values by slot; -1 in one that takes them by position.
+    int slot = -1;
     Type type = Type::Text;
     // As written: any text; for a date "MM/dd/yyyy", "today", "today+N", "today-N" or empty.
     QString defaultValue;
@@ -72,6 +75,11 @@ struct ReportDefinition {
     bool hasTotals() const;
     // Position of the field of that name (any letter case), or -1.
     int parameterIndex(const QString& name) const;
+    // Whether the fields name the slots of the values they take (every one does, or none).
+    bool readsBySlot() const { return !parameters.isEmpty() && parameters.first().slot >= 0; }
+    // The field that takes the caller's value k: field k by position, or the field naming
+    // slot k. -1 when no field takes it.
+    int fieldOfValue(int k) const;
 
     // Reads a definition from its text; fileName only names it in messages.
     static ReportDefinition parse(const QString& text, const QString& fileName);

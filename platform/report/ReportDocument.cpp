@@ -54,6 +54,17 @@ std::shared_ptr<ReportDocument> ReportDocument::open(const QString& path)
     return doc;
 }
 
+void ReportDocument::fillParameters(const QVariantList& values)
+{
+    if (isEmpty())
+        return;
+    for (int k = 0; k < values.size(); ++k) {
+        const int field = definition_->fieldOfValue(k);
+        if (field >= 0)
+            setParameterValue(field, values.at(k));
+    }
+}
+
 bool ReportDocument::setParameterValue(int k, const QVariant& value)
 {
     if (isEmpty() || k < 0 || k >= values_.size())

@@ -49,6 +49,11 @@ public:
     // date, a "MM/dd/yyyy" text, or an empty text (no date). A value the field refuses, or a
     // field that does not exist, leaves everything as it was and gives false.
     bool setParameterValue(int k, const QVariant& value);
+    // Gives the fields the caller's values: value k to field k, or, in a definition that
+    // reads by slot, to the field naming slot k (a value no field names is not read). Values
+    // beyond the fields are cut; fields no value reaches keep their defaults; a value a field
+    // refuses leaves that field as it was.
+    void fillParameters(const QVariantList& values);
     // A QString for a text field, a QDate (null when empty) for a date field.
     QVariant parameterValue(int k) const { return values_.value(k); }
 

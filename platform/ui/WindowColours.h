@@ -37,6 +37,8 @@ inline const QColor TitleStripText(255, 255, 255);
 inline const QColor TitleShadowText(128, 128, 128);
 // The light title strip of the small modal windows (the provincial address).
 inline const QColor LightTitleStripBackground(125, 173, 225);
+// The birthday celebrants window's caption strip.
+inline const QColor CelebrantsStripBackground(55, 105, 159);
 // The notice line of the small form dialogs (why a sign-on was refused).
 inline const QColor NoticeText(160, 0, 0);
 // The please-wait panel.
@@ -82,6 +84,10 @@ inline QString keyLabelStyle() { return QStringLiteral("QLabel { color: %1; }").
 inline QString numberBoxStyle()
 {
     return QStringLiteral("QLineEdit { background: %1; color: %2; }").arg(rgb(NumberBoxBackground), rgb(NumberBoxText));
+}
+inline QString celebrantsStripStyle()
+{
+    return QStringLiteral("QLabel { background: %1; color: palette(highlighted-text); }").arg(rgb(CelebrantsStripBackground));
 }
 // The looks of the push buttons named `name` under the window the sheet is set on.
 inline QString hoverButtonStyle(const QString& name)

@@ -146,6 +146,36 @@ private slots:
         QVERIFY(messages.done());
     }
 
+    // The report parameters window hands its 50 values whole; a definition that names its
+    // slots reads those and no others, a shorter array leaving the later slots at their defaults.
+    void fillsFieldsBySlot()
+    {
+        writeReport(QStringLiteral("BYSLOT.RPT"), QStringLiteral(R"([parameters]
+12 | Department | text | ALL
+ 2 | ReportTitle | text | t
+14 | From       | date | 01/31/2024
+[query]
+SELECT Empnum FROM tbpMaster WHERE DepartmentCode = :Department OR :Department = 'ALL'
+[columns]
+Empnum | No.
+)"));
+        TestDatabase t;
+        addEmployee(t.db(), QStringLiteral("E1"), QStringLiteral("ONE"), QStringLiteral("NUR"));
+        addEmployee(t.db(), QStringLiteral("E2"), QStringLiteral("TWO"), QStringLiteral("LAB"));
+        ScriptedMessages messages;
+        QVariantList fifty;
+        for (int i = 0; i < 50; ++i)
+            fifty << QStringLiteral("v%1").arg(i);
+        fifty[12] = QStringLiteral("LAB");
+        fifty[14] = QStringLiteral("03/01/2024");
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/BYSLOT.RPT"), fifty));
+        QCOMPARE(parameterTexts(), QStringList({"LAB", "v2", "03/01/2024"}));
+        QCOMPARE(objReport()->rows().detailCount, 1);   // the department of slot 12 only
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/BYSLOT.RPT"), fifty.mid(0, 13)));
+        QCOMPARE(parameterTexts(), QStringList({"LAB", "v2", "01/31/2024"}));
+        QVERIFY(messages.done());
+    }
+
     void valuesAreBoundNotSpliced()
     {
         TestDatabase t;

@@ -1,0 +1,4 @@
+#pragma once
+// The report windows, registered in the window catalogue under their names.
+
+void RegisterReportWindows();
