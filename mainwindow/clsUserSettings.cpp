@@ -17,7 +17,7 @@ constexpr RightDefinition definitions[] = {
 #undef PERSONNEL_RIGHT_DEFINITION
 };
 static_assert(std::size(definitions) == UserRightCount);
-static_assert(UserRightCount == 60);
+static_assert(UserRightCount == 61);
 
 Recordset readSettingsRows(const QString& userCode, const QString& group)
 {
