@@ -145,9 +145,9 @@ private slots:
         auto with = [](QStringList v, int i, const char* s) { v[i] = QString::fromLatin1(s); return v; };
         QTest::newRow("medical: no code before a bad date")
             << "medical" << QStringList{"", "", "13/45/2020", "", ""} << "Please enter the LEVEL of the Medical Record entry." << 0;
-        // Only the empty code is missing: a code of blanks goes on to the next check.
+        // Only the empty code is missing: a code of blanks is not asked for, but its list lacks it.
         QTest::newRow("medical: a code of blanks")
-            << "medical" << QStringList{"  ", "", "13/45/2020", "", ""} << "Invalid Date. Please check." << 2;
+            << "medical" << QStringList{"  ", "", "13/45/2020", "", ""} << "Invalid Record Code. Please check." << 0;
         QTest::newRow("medical: a date that is no date")
             << "medical" << QStringList{"M1", "", "02/30/2024", "", ""} << "Invalid Date. Please check." << 2;
         QTest::newRow("medical: a code its list lacks")
