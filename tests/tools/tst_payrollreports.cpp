@@ -123,17 +123,17 @@ int columnOf(const ReportDocument& report, const QString& field)
     return -1;
 }
 
-// Per kind of row, in order: the employees of the detail rows, or the total of `amount` with
-// the label of a total row.
-QStringList summary(const ReportDocument& report, const ReportRows& rows, const QString& amount)
+// Per kind of row, in order: the `key` of the detail rows, or the total of `amount` with the
+// label of a total row.
+QStringList summary(const ReportDocument& report, const ReportRows& rows, const QString& key, const QString& amount)
 {
-    const int key = columnOf(report, QStringLiteral("Empnum"));
+    const int keyColumn = columnOf(report, key);
     const int sum = columnOf(report, amount);
     QStringList out;
     for (const ReportRow& row : rows.rows) {
         switch (row.kind) {
         case ReportRow::Kind::GroupHeader: out << QStringLiteral("group ") + row.label; break;
-        case ReportRow::Kind::Detail: out << row.cells.value(key).toString() + QLatin1Char(' ') + row.cells.value(sum).value<Currency>().toFixed2(); break;
+        case ReportRow::Kind::Detail: out << row.cells.value(keyColumn).toString() + QLatin1Char(' ') + row.cells.value(sum).value<Currency>().toFixed2(); break;
         case ReportRow::Kind::Subtotal:
         case ReportRow::Kind::GrandTotal: out << row.label + QLatin1Char(' ') + row.cells.value(sum).value<Currency>().toFixed2(); break;
         }
@@ -236,15 +236,15 @@ private slots:
             expected << QStringLiteral("group ") + d.key();
             std::int64_t gross = 0;
             for (const Pay& p : d.value()) {
-                expected << QLatin1String(p.empnum) + QLatin1Char(' ') + pesos(p.gross).toFixed2();
+                expected << QStringLiteral("LAST%1, ANA  %2").arg(QLatin1String(p.empnum), pesos(p.gross).toFixed2());
                 gross += p.gross;
             }
-            expected << QStringLiteral("Total, %1 (%2 employees) %3").arg(d.key()).arg(d.value().size()).arg(pesos(gross).toFixed2());
+            expected << QStringLiteral("Total, %1 (%2) %3").arg(d.key()).arg(d.value().size()).arg(pesos(gross).toFixed2());
             all += gross;
             count += int(d.value().size());
         }
-        expected << QStringLiteral("Grand Total (%1 employees) %2").arg(count).arg(pesos(all).toFixed2());
-        QCOMPARE(summary(*report, rows, QStringLiteral("GrossPay")), expected);
+        expected << QStringLiteral("Grand Total (%1) %2").arg(count).arg(pesos(all).toFixed2());
+        QCOMPARE(summary(*report, rows, QStringLiteral("EmployeeName"), QStringLiteral("GrossPay")), expected);
         QCOMPARE(rows.detailCount, count);
         if (count == 0) {
             report->layOutUntil(0);
