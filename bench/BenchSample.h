@@ -52,6 +52,7 @@ inline void forEachBackend(int size, const std::function<void(Database&, const Q
             SampleDataOptions options;
             options.employees = size;
             options.seed = 7;
+            options.payroll = false;   // no bench reads pay results; at 100,000 employees they would be millions of rows
             GenerateSampleData(*db, options);
         }
         std::printf("%-10s %7d employees (%s in %.1f s)\n", qPrintable(backend), size, reused ? "reused" : "made",

@@ -283,7 +283,7 @@ void writePersonalHistory(Database& db, Dice& dice, const QString& empnum, const
     }
 }
 
-void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, bool casual, bool histories)
+void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, bool casual, bool histories, bool payroll)
 {
     // The record builds its six saves of the employee file; they go to the database as one
     // statement, the whole new row in one INSERT.
@@ -393,7 +393,8 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
         start = end.addDays(1);
         salary = (salary * Currency::fromRaw(10300)).rounded(0);   // a 3 % step
     }
-    WriteSamplePayroll(db, {empnum, company, dept, month, hired, resignedOn, bankAccount});
+    if (payroll)
+        WriteSamplePayroll(db, {empnum, company, dept, month, hired, resignedOn, bankAccount});
 }
 
 // A company's profile as its payroll office keeps it: where it is, its employer numbers, who
@@ -601,7 +602,7 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
     SetPayrollConnection(&db);
     Dice dice(options.seed);
     WriteSampleCompanySetup(db);
-    if (options.histories) {
+    if (options.histories && options.payroll) {
         Transaction tx(db);
         WriteSamplePayrollPeriods(db);
         tx.commit();
@@ -617,7 +618,7 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
                 const bool casual = number % 10 == 7;
                 const QString empnum = casual ? QStringLiteral("C%1").arg(number, 7, 10, QLatin1Char('0'))
                                               : QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
-                writeEmployee(profile, dice, empnum, casual, options.histories);
+                writeEmployee(profile, dice, empnum, casual, options.histories, options.payroll);
             }
             tx.commit();
             if (progress)

@@ -14,7 +14,8 @@ class Database;
 struct SampleDataOptions {
     int employees = 300;
     quint32 seed = 20240601;
-    bool histories = true;     // the per-employee lists and payroll results; off gives bare 201 files
+    bool histories = true;     // the per-employee lists; off gives bare 201 files
+    bool payroll = true;       // with the histories, the payroll results of the sample periods
     int firstNumber = 1;       // employee numbers count up from here ("000001")
 };
 
