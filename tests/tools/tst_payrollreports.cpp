@@ -151,7 +151,7 @@ private slots:
 
     // From the window's values, with no filter and with a filter in every box the payroll
     // reports read: each file opens, runs and lays out its pages; with the sample's periods
-    // in the date range every file has rows to print.
+    // in the date range (and report group "R") every file has rows to print.
     void everyPayrollFilePrintsOnTheSample()
     {
         TestDatabase t;
@@ -164,6 +164,7 @@ private slots:
         ReportFilterValues range = none;
         range.rangeFrom = QDate(2024, 1, 1);
         range.rangeTo = QDate(2024, 12, 31);
+        range.box[3] = QStringLiteral("R");   // every sample employee's group; the journals and slips take the month
         ReportFilterValues full = range;
         full.box[0] = QStringLiteral("000001");
         full.box[2] = QStringLiteral("ER");
