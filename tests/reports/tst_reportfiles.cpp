@@ -203,7 +203,14 @@ private slots:
             const QString what = QStringLiteral("code %1 (%2)").arg(run.code).arg(file);
             try {
                 const auto report = runReport(path, values);
-                QVERIFY2(report->render().pageCount() >= 1, qPrintable(what));
+                const RenderedReport& pages = report->render();
+                QVERIFY2(pages.pageCount() >= 1, qPrintable(what));
+                // Every {Name} of the page lines, headings and totals names something the file has.
+                static const QRegularExpression unfilled(QStringLiteral("\\{[A-Za-z_]+(:[^}]*)?\\}"));
+                for (const ReportPage& page : pages.pages) {
+                    for (const ReportItem& item : page.items)
+                        QVERIFY2(!item.text.contains(unfilled), qPrintable(what + QStringLiteral(": ") + item.text));
+                }
                 // Each file's PDF and spreadsheet once per filter set: they read the query afresh.
                 if (!written.contains(file.toUpper())) {
                     written.insert(file.toUpper());
