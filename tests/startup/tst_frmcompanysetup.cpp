@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <QWindow>
 
 namespace {
 
@@ -481,6 +482,17 @@ private slots:
         QCOMPARE(beta.CompanyName(), QStringLiteral("BETA HOSPITAL"));
         QCOMPARE(beta.Street(), QString());
         SelectedCompanyCode.clear();
+    }
+
+    // The chooser's title is empty by design, but never empty to the window system, which
+    // would caption it with the program's file name.
+    void chooserTitleShowsNoProgramName()
+    {
+        frmSelectCompany chooser;
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QVERIFY(!chooser.windowHandle()->title().isEmpty());
+        QVERIFY(chooser.windowHandle()->title().trimmed().isEmpty());
     }
 
     // The chooser's colours come from palettes: it paints pixel for pixel as it did with the
