@@ -30,6 +30,9 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbhAuthorization"),
         QStringLiteral("tbpStepIncrement"),
         QStringLiteral("tbpAppointment"),
+        QStringLiteral("tbpPayrollResult"),
+        QStringLiteral("tbpPayrollResultItem"),
+        QStringLiteral("tbpPayrollLoanPayment"),
     };
     return tables;
 }
