@@ -30,6 +30,9 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbhAuthorization"),
         QStringLiteral("tbpStepIncrement"),
         QStringLiteral("tbpAppointment"),
+        QStringLiteral("tbpEmployeeLeaveAdvance"),
+        QStringLiteral("tbpCustomCalendarStatus"),
+        QStringLiteral("tbpDepartmentalRates"),
     };
     return tables;
 }
