@@ -31,8 +31,9 @@ const char* const BareHistory =
     "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, HazardPay, PERA, AddCom, "
     "Laundry, Subsistence) SELECT m.Empnum, :c, :f, m.MonthRate + :m, COALESCE(h.Longevity, 0), "
     "COALESCE(h.HazardPay, 0), COALESCE(h.PERA, 0), COALESCE(h.AddCom, 0), COALESCE(h.Laundry, 0), "
-    "COALESCE(h.Subsistence, 0) FROM tbpMaster m LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = "
-    "(SELECT MAX(x.RecordId) FROM tbpEmployeeRateHistory x WHERE x.Empnum = m.Empnum) WHERE m.DateResigned IS NULL";
+    "COALESCE(h.Subsistence, 0) FROM tbpMaster m LEFT JOIN (SELECT Empnum, MAX(RecordId) AS LastId "
+    "FROM tbpEmployeeRateHistory GROUP BY Empnum) last ON last.Empnum = m.Empnum "
+    "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE m.DateResigned IS NULL";
 
 // One bare run in a transaction: the update, and the history rows when asked. Gives the rows updated.
 qint64 bare(QSqlDatabase& conn, bool withHistory, qint64* ns)

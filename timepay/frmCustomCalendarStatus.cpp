@@ -99,6 +99,8 @@ frmCustomCalendarStatus::frmCustomCalendarStatus()
         ShowMessage(QStringLiteral("Please select employee."), MessageFlags::Exclamation, Title);
         return false;
     };
+    // A key typed on the grid, or the current cell moved there, opens the editor too.
+    table.followGrid = true;
     table.background = QColor(0xA4, 0xBF, 0xF2);
     editor_ = new GridCellEditor(mshList_, table);
 
@@ -147,6 +149,7 @@ void frmCustomCalendarStatus::LoadCustomCalendarStatus()
         mshList_->setColWidth(c, 1000);
     mshList_->setEnabled(true);
     mshList_->setCurrentCell(1, 2);
+    editor_->hide();
 }
 
 void frmCustomCalendarStatus::deleteRow()
@@ -171,6 +174,7 @@ void frmCustomCalendarStatus::deleteRow()
         rows << QStringList();
     mshList_->gridModel()->setTable(clsCustomCalendarStatus::Headings(), rows);
     mshList_->setCurrentCell(qMin(current, mshList_->Rows() - 1), 2);
+    editor_->hide();
 }
 
 void frmCustomCalendarStatus::save()

@@ -85,9 +85,9 @@ Recordset batchUpdateSalary(Database& db, const Statement& s)
                             "SELECT m.Empnum, :DateCovered, :DateFrom, m.MonthRate + :Monthly, "
                             "COALESCE(h.Longevity, 0), COALESCE(h.HazardPay, 0), COALESCE(h.PERA, 0), "
                             "COALESCE(h.AddCom, 0), COALESCE(h.Laundry, 0), COALESCE(h.Subsistence, 0) "
-                            "FROM tbpMaster m LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = "
-                            "(SELECT MAX(x.RecordId) FROM tbpEmployeeRateHistory x WHERE x.Empnum = m.Empnum) "
-                            "WHERE %1")
+                            "FROM tbpMaster m LEFT JOIN (SELECT Empnum, MAX(RecordId) AS LastId "
+                            "FROM tbpEmployeeRateHistory GROUP BY Empnum) last ON last.Empnum = m.Empnum "
+                            "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE %1")
                  .arg(scopeOf(S("m."))),
              history);
     Recordset updated = db.query(s.procedure(),

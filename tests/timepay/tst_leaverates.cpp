@@ -331,6 +331,10 @@ private slots:
         storeEmployee("000002", "ER", "D");
         storeEmployee("000003", "OR", "N");
         storeEmployee("000004", "ER", "N", "01/01/2025");
+        // An earlier period's allowance figures, carried into the new history row.
+        db_->db().query("test",
+                        "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, MonthRate, Longevity, PERA) "
+                        "VALUES ('000001', '2025', 90000000, 1500000, 20000000)");
         QVERIFY(objEmployeeProfile().GetEmployeeProfile("000001"));
         const qint64 loadedVersion = objEmployeeProfile().RowVersion();
 
@@ -352,9 +356,12 @@ private slots:
         const auto history = [](const char* n) {
             return PayrollConnection().run(Statement("sp_GetEmployeeRateHistory").text(QString::fromLatin1(n)));
         };
-        QCOMPARE(history("000001").rowCount(), 1);
-        QCOMPARE(history("000001").amount(0, 1).toString(), QStringLiteral("11000"));
-        QVERIFY(history("000001").text(0, 0).startsWith("Batch update "));
+        QCOMPARE(history("000001").rowCount(), 2);
+        const Recordset latest = history("000001");
+        QCOMPARE(latest.amount(1, 1).toString(), QStringLiteral("11000"));
+        QCOMPARE(latest.amount(1, 2).toString(), QStringLiteral("150"));   // longevity
+        QCOMPARE(latest.amount(1, 4).toString(), QStringLiteral("2000"));  // PERA
+        QVERIFY(latest.text(1, 0).startsWith("Batch update "));
         QCOMPARE(history("000003").rowCount(), 0);
         QCOMPARE(history("000004").rowCount(), 0);
 

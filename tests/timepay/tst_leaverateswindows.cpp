@@ -8,6 +8,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 #include "support/ScriptedLookup.h"
@@ -15,6 +16,7 @@
 #include "support/TestDatabase.h"
 #include "timepay/clsCustomCalendarStatus.h"
 #include "timepay/clsDepartmentalRates.h"
+#include "timepay/TimePayWindows.h"
 #include "timepay/clsLeavesAdvance.h"
 #include "timepay/frmBatchUpdateSalary.h"
 #include "timepay/frmCustomCalendarStatus.h"
@@ -206,6 +208,17 @@ private slots:
         QCOMPARE(saved.amount(0, 2).toString(), QStringLiteral("1234.5"));
         QCOMPARE(grid.Rows(), 2);
         QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("1,234.50"));
+    }
+
+    // The four windows are reached by name; the batch update opens modeless.
+    void windowsReachedByName()
+    {
+        RegisterTimePayWindows();
+        for (const char* name : {"frmLeavesAdvance", "frmCustomCalendarStatus", "frmDepartmentalRates", "frmBatchUpdateSalary"})
+            QVERIFY2(WindowCatalogue::Find(QString::fromLatin1(name)), name);
+        WindowCatalogue::Find(QStringLiteral("frmBatchUpdateSalary"))->Show(false);
+        QVERIFY(Windows::IfLoaded<frmBatchUpdateSalary>());
+        QVERIFY(Windows::IfLoaded<frmBatchUpdateSalary>()->isVisible());
     }
 
     // F2 checks first; the amounts take digits and one point; F10 picks the department, which
