@@ -25,6 +25,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerAttendanceProcedures(c);
         registerPositionProcedures(c);
         registerPayrollResultProcedures(c);
+        registerLeaveRatesProcedures(c);
         return c;
     }();
     return catalogue;

@@ -33,6 +33,9 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbpPayrollResult"),
         QStringLiteral("tbpPayrollResultItem"),
         QStringLiteral("tbpPayrollLoanPayment"),
+        QStringLiteral("tbpEmployeeLeaveAdvance"),
+        QStringLiteral("tbpCustomCalendarStatus"),
+        QStringLiteral("tbpDepartmentalRates"),
     };
     return tables;
 }

@@ -20,3 +20,4 @@ void registerReportProcedures(ProcedureCatalogue& catalogue);
 void registerAttendanceProcedures(ProcedureCatalogue& catalogue);
 void registerPositionProcedures(ProcedureCatalogue& catalogue);
 void registerPayrollResultProcedures(ProcedureCatalogue& catalogue);
+void registerLeaveRatesProcedures(ProcedureCatalogue& catalogue);
