@@ -24,6 +24,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerReportProcedures(c);
         registerAttendanceProcedures(c);
         registerPositionProcedures(c);
+        registerAppraisalProcedures(c);
         return c;
     }();
     return catalogue;

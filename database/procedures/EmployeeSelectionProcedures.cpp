@@ -30,6 +30,7 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbhAuthorization"),
         QStringLiteral("tbpStepIncrement"),
         QStringLiteral("tbpAppointment"),
+        QStringLiteral("tbStaffAppraisal"),
     };
     return tables;
 }
