@@ -26,6 +26,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerPositionProcedures(c);
         registerPayrollResultProcedures(c);
         registerLeaveRatesProcedures(c);
+        registerAppraisalProcedures(c);
         return c;
     }();
     return catalogue;

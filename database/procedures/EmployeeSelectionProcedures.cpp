@@ -36,6 +36,7 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbpEmployeeLeaveAdvance"),
         QStringLiteral("tbpCustomCalendarStatus"),
         QStringLiteral("tbpDepartmentalRates"),
+        QStringLiteral("tbStaffAppraisal"),
     };
     return tables;
 }

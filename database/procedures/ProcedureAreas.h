@@ -21,3 +21,4 @@ void registerAttendanceProcedures(ProcedureCatalogue& catalogue);
 void registerPositionProcedures(ProcedureCatalogue& catalogue);
 void registerPayrollResultProcedures(ProcedureCatalogue& catalogue);
 void registerLeaveRatesProcedures(ProcedureCatalogue& catalogue);
+void registerAppraisalProcedures(ProcedureCatalogue& catalogue);
