@@ -25,6 +25,8 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerAttendanceProcedures(c);
         registerPositionProcedures(c);
         registerPayrollResultProcedures(c);
+        registerLeaveRatesProcedures(c);
+        registerAppraisalProcedures(c);
         return c;
     }();
     return catalogue;

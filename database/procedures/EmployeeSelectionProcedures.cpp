@@ -33,6 +33,10 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbpPayrollResult"),
         QStringLiteral("tbpPayrollResultItem"),
         QStringLiteral("tbpPayrollLoanPayment"),
+        QStringLiteral("tbpEmployeeLeaveAdvance"),
+        QStringLiteral("tbpCustomCalendarStatus"),
+        QStringLiteral("tbpDepartmentalRates"),
+        QStringLiteral("tbStaffAppraisal"),
     };
     return tables;
 }
