@@ -554,8 +554,8 @@ void frmEmployeeFile::build()
                        {QStringLiteral("mshLeaves"), QStringLiteral("Leave"), QStringLiteral(" Leaves Usage Ledger "),
                         A::LedgerAbove});
     {
-        // Advance leaves are kept in a window of their own; the ledger is read again after it.
-        cmdFileAdvanceLeave = new QPushButton(QStringLiteral("File Advance Leave"), sstEmployeeFile->page(P::Leaves));
+        // Advance leaves are kept in a window of their own (Alt+A); the ledger is read again after it.
+        cmdFileAdvanceLeave = new QPushButton(QStringLiteral("File &Advance Leave"), sstEmployeeFile->page(P::Leaves));
         cmdFileAdvanceLeave->setObjectName(QStringLiteral("cmdFileAdvanceLeave"));
         auto* row = new QHBoxLayout;
         row->addStretch();

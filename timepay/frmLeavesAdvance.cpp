@@ -92,7 +92,8 @@ frmLeavesAdvance::frmLeavesAdvance()
         auto* v = new QVBoxLayout(frame);
         auto* grid = new FlexGrid(frame);
         grid->setObjectName(QString::fromLatin1(name));
-        grid->setMinimumSize(Twips::size(4995, 2000));
+        grid->setMinimumWidth(Twips::toPixels(4995));
+        grid->setFixedHeight(Twips::toPixels(1900));
         v->addWidget(grid);
         lists->addWidget(frame, row, 0);
         return grid;

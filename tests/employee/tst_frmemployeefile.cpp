@@ -506,7 +506,7 @@ private slots:
         QVERIFY(messages.done());
     }
 
-    // "File Advance Leave" opens the advance leaves by name for the employee shown, modally;
+    // "File Advance Leave" (Alt+A) opens the advance leaves by name for the employee shown, modally;
     // a leave the window moved into the ledger shows at once, with the vacation days used.
     void fileAdvanceLeaveRefreshesTheLedger()
     {
@@ -535,7 +535,7 @@ private slots:
         w.sstEmployeeFile->setCurrentIndex(6);
         const QString usedBefore = w.txtFileValue[90]->text();
         QVERIFY(!w.mshLeaves->isEnabled());
-        w.cmdFileAdvanceLeave->click();
+        QTest::keyClick(w.txtFileValue[87], Qt::Key_A, Qt::AltModifier);
         QCOMPARE(trace, (QStringList{"GetEmpnum=000002", "Show modal"}));
         QVERIFY(w.mshLeaves->isEnabled());
         QCOMPARE(w.mshLeaves->TextMatrix(1, 0), QStringLiteral("801"));

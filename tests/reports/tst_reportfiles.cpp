@@ -21,17 +21,6 @@
 
 namespace {
 
-// The payroll reports are defined on another branch; until both are merged their files may
-// be missing here. Every other file of the catalogue must be there.
-const QSet<QString> PayrollFilesAllowedMissing = {
-    "PAYROLLJOURNAL.RPT", "PAYROLLJOURNALSUMMARY.RPT", "SSSMONTHLYREPORT.RPT", "SSSQUARTERLYREPORT.RPT",
-    "MEDICAREMONTHLYREPORT.RPT", "MEDICAREQUARTERLYREPORT.RPT", "PAGIBIGMONTHLYREPORT.RPT", "TAXMONTHLYREPORT.RPT",
-    "BANKREMITTANCEREPORTSA2Z.RPT", "CASHREPORTSA2Z.RPT", "TIMEFORM.RPT", "PAYSLIP.RPT", "PAGIBIGNEWFORMAT.RPT",
-    "EMPLOYEEJOURNAL.RPT", "PAYROLLBREAKDOWN.RPT", "MONTHLYREPORTS.RPT", "ADJUSTMENTREPORTS.RPT", "DISKSTRINGREPORT.RPT",
-    "PROJECTED13THMONTH.RPT", "MONTHLYREPORTSA2Z.RPT", "SEMI-MONTHLYREPORTS.RPT", "SEMI-MONTHLYREPORTSA2Z.RPT",
-    "ALPHALIST.RPT", "JOINTCERTIFICATE.RPT", "W2FORM.RPT", "PAYROLLSCHEDULE.RPT", "BANKREMITTANCEREPORTS.RPT",
-    "CASHREPORTS.RPT", "PAGIBIGMONTHLYLOANREPORT.RPT", "SSSMONTHLYLOANREPORT.RPT"};
-
 // One way of printing a report: the code, and the list rule's report group for 120's second file.
 struct Run {
     int code = 0;
@@ -156,8 +145,6 @@ private slots:
         TestDatabase t;
         for (const Run& run : catalogueRuns()) {
             const auto [path, values] = printOf(run, emptyFilters());
-            if (PayrollFilesAllowedMissing.contains(fileOf(path).toUpper()) && ResolveReportFile(path).isEmpty())
-                continue;
             try {
                 const auto report = runReport(path, values);
                 const RenderedReport& pages = report->render();
@@ -168,14 +155,13 @@ private slots:
         }
     }
 
-    void noPersonnelFileIsMissing()
+    void noFileIsMissing()
     {
         QStringList files = ReportCatalogue::files();
         files << QStringLiteral("EMPLOYEELISTJOBLEVEL.RPT");
         QStringList missing;
         for (const QString& file : files) {
-            if (!PayrollFilesAllowedMissing.contains(file.toUpper())
-                && ResolveReportFile(QStringLiteral("REPORTS\\") + file).isEmpty())
+            if (ResolveReportFile(QStringLiteral("REPORTS\\") + file).isEmpty())
                 missing << file;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
@@ -198,8 +184,6 @@ private slots:
         for (const Run& run : catalogueRuns()) {
             const auto [path, values] = printOf(run, full ? fullFilters() : emptyFilters());
             const QString file = fileOf(path);
-            if (PayrollFilesAllowedMissing.contains(file.toUpper()) && ResolveReportFile(path).isEmpty())
-                continue;
             const QString what = QStringLiteral("code %1 (%2)").arg(run.code).arg(file);
             try {
                 const auto report = runReport(path, values);
