@@ -71,7 +71,7 @@ const FormControl identifying[] = {
     {FormKind::Text, AppraisalBox::ManagerName, FormControl::NoTab, "left", "Immediate Manager's Name", AppraisalBox::ManagerName},
     {FormKind::Text, AppraisalBox::ManagerTitle, FormControl::NoTab, "right", "Immediate Manager's title", AppraisalBox::ManagerTitle},
     {FormKind::Text, AppraisalBox::Department, FormControl::NoTab, "right", "Department", AppraisalBox::Department},
-    {FormKind::Text, AppraisalBox::BasicPurpose, FormControl::NoTab, "right",
+    {FormKind::Text, AppraisalBox::BasicPurpose, FormControl::NoTab, "purpose",
      "Position's Basic Purpose (General Function of the Position)", AppraisalBox::BasicPurpose},
     {FormKind::Text, AppraisalBox::EvaluatedBy, FormControl::NoTab, "right", "Evaluated by", AppraisalBox::EvaluatedBy},
 };
@@ -214,13 +214,21 @@ QWidget* AppraisalWindow::buildTop()
     auto* idFrame = frame(S("Identifying Information"), S("fraIdentifying"));
     idFrame->setStyleSheet(WindowColours::frameStyle());
     auto* idRow = new QHBoxLayout(idFrame);
+    auto* boxes = new QVBoxLayout;
+    auto* columns = new QHBoxLayout;
     auto* left = new QFormLayout;
     auto* right = new QFormLayout;
+    // The basic purpose's long caption takes a row across both columns.
+    auto* purpose = new QFormLayout;
     form_->setRows(FormControl::NoTab, S("left"), left);
     form_->setRows(FormControl::NoTab, S("right"), right);
+    form_->setRows(FormControl::NoTab, S("purpose"), purpose);
     form_->build(identifying);
-    idRow->addLayout(left, 1);
-    idRow->addLayout(right, 1);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    boxes->addLayout(columns);
+    boxes->addLayout(purpose);
+    idRow->addLayout(boxes, 1);
 
     auto* raterFrame = frame(S("Rater"), S("fraRater"));
     auto* raterRows = new QVBoxLayout(raterFrame);
@@ -455,6 +463,7 @@ QWidget* AppraisalWindow::buildButtons()
     h->setContentsMargins(0, 0, 0, 0);
     auto* hint = new QLabel(S("Click the \"Show Details Button\" to display Scale Values and Ratings."));
     hint->setObjectName(S("lblHint"));
+    hint->setWordWrap(true);
     h->addWidget(hint, 1);
     cmdShowDetails_ = new QPushButton(settings_.showDetails);
     cmdShowDetails_->setObjectName(S("cmdShowDetails"));
@@ -576,6 +585,19 @@ void AppraisalWindow::wireKeys()
             edited();
         });
     EntryKeys::onKey(grids_[Job], Qt::Key_Delete, [this] { deleteKey(); });
+    // Enter on a rated grid opens its current cell, as a click does.
+    EntryKeys::onKey(grids_[Job], Qt::Key_Return, [this] {
+        pos_[Job] = {qMax(1, grids_[Job]->Row()), qMax(0, grids_[Job]->Col())};
+        openJobCell();
+    });
+    EntryKeys::onKey(grids_[Skills], Qt::Key_Return, [this] {
+        pos_[Skills] = {qMax(1, grids_[Skills]->Row()), qMax(0, grids_[Skills]->Col())};
+        openSkillCell();
+    });
+    // The identifying boxes take the focus in the order of their numbers.
+    for (int i = AppraisalBox::EmployeeName; i < AppraisalBox::EvaluatedBy; ++i)
+        setTabOrder(txtFileValue(i), txtFileValue(i + 1));
+    setTabOrder(txtFileValue(AppraisalBox::EvaluatedBy), rater_[0]);
     EntryKeys::onWindowKey(this, Qt::Key_F2, [this] { Save(); });
 }
 
