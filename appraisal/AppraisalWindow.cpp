@@ -612,6 +612,10 @@ void AppraisalWindow::showGrid(int which)
     grid->gridModel()->setTable(l.header, *rows[which]);
     for (int c = 0; c < l.widths.size(); ++c)
         grid->setColWidth(c, l.widths.at(c));
+    // A skills list ending at number 21 has that row's number (or, in the staff window, its
+    // skill) drawn in white, unseen.
+    if (which == Skills && grid->Rows() > 21 && grid->TextMatrix(grid->Rows() - 1, 0).trimmed() == QLatin1String("21"))
+        grid->setCellForeColor(21, settings_.hideSkillNumber ? 0 : 1, Qt::white);
     GridPos& pos = pos_[which];
     pos.row = qBound(1, pos.row, grid->Rows() - 1);
     grid->setCurrentCell(pos.row, qBound(0, pos.col, grid->Cols() - 1));

@@ -89,19 +89,31 @@ class tst_appraisalwindow : public QObject {
 private slots:
     void initTestCase() { RegisterAppraisalWindows(); }
 
+    // Each name opens its own settings; a list ending at skill 21 hides that row's number in
+    // the manager window, its skill in the staff window.
     void eachNameOpensItsSettings()
     {
         TestDatabase t;
-        addTechnicalSkills(t.db(), S("1"), 4);
-        addTechnicalSkills(t.db(), S("2"), 6);
+        addTechnicalSkills(t.db(), S("1"), 21);
+        addTechnicalSkills(t.db(), S("2"), 21);
+        const auto foreground = [](FlexGrid* grid, int row, int column) {
+            return grid->gridModel()->index(row - 1, column).data(Qt::ForegroundRole);
+        };
         frmAppraisalManager& manager = open<frmAppraisalManager>(S("frmAppraisalManager"), S("Manager"));
         QCOMPARE(manager.windowTitle(), S("Manager Appraisal"));
-        QCOMPARE(manager.mshlist1()->Rows(), 7);
+        QCOMPARE(manager.mshlist1()->TextMatrix(1, 1), S("SKILL 2-1"));
         QCOMPARE(manager.SSTab1()->currentIndex(), 1);
+        QCOMPARE(foreground(manager.mshlist1(), 21, 0).value<QColor>(), QColor(Qt::white));
+        QVERIFY(!foreground(manager.mshlist1(), 21, 1).isValid());
+        QCOMPARE(manager.mshlist1()->Row(), 1);
+        QCOMPARE(manager.mshlist1()->Col(), 3);
         frmAppraisalStaff& staff = open<frmAppraisalStaff>(S("frmAppraisalStaff"), S("Manager"));
         QCOMPARE(staff.windowTitle(), S("Workforce / Staff Appraisal"));
-        QCOMPARE(staff.mshlist1()->Rows(), 5);
         QCOMPARE(staff.mshlist1()->TextMatrix(1, 1), S("SKILL 1-1"));
+        QCOMPARE(foreground(staff.mshlist1(), 21, 1).value<QColor>(), QColor(Qt::white));
+        QVERIFY(!foreground(staff.mshlist1(), 21, 0).isValid());
+        QCOMPARE(staff.mshlist1()->Row(), 21);
+        QCOMPARE(staff.mshlist1()->Col(), 1);
         QCOMPARE(staff.cmdShowDetails()->text(), S("Show Details"));
         staff.SSTab1()->setCurrentIndex(2);
         QVERIFY(!staff.cmdShowDetails()->isEnabled());
