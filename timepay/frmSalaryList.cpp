@@ -2,10 +2,11 @@
 
 #include "database/DatabaseError.h"
 #include "employee/clsEmployeeProfile.h"
-#include "platform/ui/DragTitleLabel.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/modGridFunctions.h"
 
 #include <QFrame>
@@ -39,37 +40,13 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     outer->addWidget(border);
     auto* layout = new QVBoxLayout(border);
 
-    // The title strip: the title over its grey shadow drags the window, which has no title bar.
-    auto* strip = new QWidget(border);
-    auto* stripLayout = new QGridLayout(strip);
-    stripLayout->setContentsMargins(0, 0, 0, 0);
-    QFont titleFont(QStringLiteral("Arial Black"), 12);
-    auto* shadow = new QLabel(Title, strip);
-    shadow->setObjectName(QStringLiteral("lblTitle(1)"));
-    shadow->setFont(titleFont);
-    shadow->setAlignment(Qt::AlignCenter);
-    shadow->setStyleSheet(QStringLiteral("color: lightgrey; padding-left: 2px; padding-top: 2px;"));
-    auto* title = new DragTitleLabel(Title, this, strip);
-    title->setObjectName(QStringLiteral("lblTitle(0)"));
-    title->setFont(titleFont);
-    title->setAlignment(Qt::AlignCenter);
-    title->setAttribute(Qt::WA_TranslucentBackground);
-    sbtHelp = new QToolButton(strip);
-    sbtHelp->setObjectName(QStringLiteral("sbtHelp"));
-    sbtHelp->setText(QStringLiteral("?"));
-    sbtHelp->setToolTip(QStringLiteral("Help"));
-    sbtClose = new QToolButton(strip);
-    sbtClose->setObjectName(QStringLiteral("sbtClose"));
-    sbtClose->setText(QStringLiteral("X"));
-    sbtClose->setToolTip(QStringLiteral("Exit (Esc)"));
-    stripLayout->addWidget(shadow, 0, 0);
-    stripLayout->addWidget(title, 0, 0);
-    auto* stripButtons = new QHBoxLayout;
-    stripButtons->addStretch();
-    stripButtons->addWidget(sbtHelp);
-    stripButtons->addWidget(sbtClose);
-    stripLayout->addLayout(stripButtons, 0, 0);
-    layout->addWidget(strip);
+    ShadowTitleStripOptions stripOptions;
+    stripOptions.withHelp = true;
+    stripOptions.shadowColour = WindowColours::LightTitleShadowText;
+    const ShadowTitleStrip strip = MakeShadowTitleStrip(this, border, Title, stripOptions);
+    sbtHelp = strip.help;
+    sbtClose = strip.close;
+    layout->addWidget(strip.strip);
 
     auto* listFrame = new QGroupBox(border);
     auto* listLayout = new QVBoxLayout(listFrame);
