@@ -52,7 +52,7 @@ void clsUserSettings::LoadFileRights()
 void clsUserSettings::LoadSetupRights()
 {
     const UserRight maintenance = UserRight::Maintenance;
-    loadGroup(QStringLiteral("2"), UserRight::Setup, UserRight::SetupSalaryTable, false, &maintenance);
+    loadGroup(QStringLiteral("2"), UserRight::Setup, UserRight::SetupPlantillaItemManager, false, &maintenance);
 }
 
 void clsUserSettings::LoadReportRights()
