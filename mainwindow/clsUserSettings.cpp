@@ -17,7 +17,7 @@ constexpr RightDefinition definitions[] = {
 #undef PERSONNEL_RIGHT_DEFINITION
 };
 static_assert(std::size(definitions) == UserRightCount);
-static_assert(UserRightCount == 61);
+static_assert(UserRightCount == 62);
 
 Recordset readSettingsRows(const QString& userCode, const QString& group)
 {
@@ -46,13 +46,13 @@ void clsUserSettings::Refresh_UserSettings()
 
 void clsUserSettings::LoadFileRights()
 {
-    loadGroup(QStringLiteral("1"), UserRight::File, UserRight::FileEmployeesAttendanceIndividual, false);
+    loadGroup(QStringLiteral("1"), UserRight::File, UserRight::FileAppraisal, false);
 }
 
 void clsUserSettings::LoadSetupRights()
 {
     const UserRight maintenance = UserRight::Maintenance;
-    loadGroup(QStringLiteral("2"), UserRight::Setup, UserRight::SetupSalaryTable, false, &maintenance);
+    loadGroup(QStringLiteral("2"), UserRight::Setup, UserRight::SetupPlantillaItemManager, false, &maintenance);
 }
 
 void clsUserSettings::LoadReportRights()

@@ -187,15 +187,7 @@ void frmMainMDIPersonnel::OpenMenuEntryByKey(const QString& key)
 
 void frmMainMDIPersonnel::showDueList(const QString& category, const QString& caption)
 {
-    MenuWindow* w = actions_->Window(QStringLiteral("frmEvaluationList"));
-    if (!w) {
-        ShowMessage(MenuMessages::NotYetAvailable, MessageFlags::OKOnly, MenuMessages::NotYetAvailableTitle);
-        return;
-    }
-    // The list loads by its category when the window loads: the category comes first.
-    w->SetProperty(QStringLiteral("strCategory"), category);
-    w->SetCaption(caption);
-    w->Show(false);
+    ShowDueList(*actions_, category, caption);
 }
 
 void frmMainMDIPersonnel::ShowRegularizationList()

@@ -36,6 +36,10 @@ const MenuCatalogueEntry rows[] = {
     {"keyFile", "keyEmployeesAttendanceIndividual", MenuStyle::Marked, "Attendance", "", 0, 0, R::FileEmployeesAttendanceIndividual, false, false, S::None, false},
     {"keyFile", "keyEmployeesAttendanceDepartment", MenuStyle::Marked, "Attendance", "", 0, 0, std::nullopt, false, true, S::None, false},
     {"keyFile", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::None, false},
+    {"keyFile", "keyAppraisal", MenuStyle::Marked, "Appraisal", "", 0, 0, R::FileAppraisal, false, false, S::None, false},
+    {"keyAppraisal", "keyWorkstaff", MenuStyle::Marked, "Workforce / Staff Appraisal", "", 0, 0, std::nullopt, false, false, S::None, false},
+    {"keyAppraisal", "keyManager", MenuStyle::Marked, "Manager Appraisal", "", 0, 0, std::nullopt, false, false, S::None, false},
+    {"keyFile", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyFile", "keyFileBatchUpdateSalary", MenuStyle::Marked, "Batch Update Salary", "", 0, 0, R::FileBatchUpdateSalary, false, false, S::ViewBatchUpdateSalary, false},
     {"keyFile", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::ViewBatchUpdateSalary, false},
     {"keyFile", "keyExit", MenuStyle::Plain, "E&xit", "", 4, 81, std::nullopt, false, false, S::None, false},
@@ -207,6 +211,10 @@ const MenuCatalogueEntry rows[] = {
     {"keyEmployeeExpiringDates", "keyEmployeeForEvaluation", MenuStyle::Marked, "For Regularization", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyEmployeeExpiringDates", "keyEmployeeExpiringContract", MenuStyle::Marked, "Expiring Contract", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyEmployeeExpiringDates", "keyEmployeeExpiring_All", MenuStyle::Marked, "ALL", "", 0, 0, std::nullopt, false, false, S::None, false},
+    {"keyReport", "keyDueLists", MenuStyle::Marked, "Due Lists", "", 0, 0, R::ReportsExpiringContracts, false, false, S::None, false},
+    {"keyDueLists", "keyDueRegularization", MenuStyle::Marked, "For Regularization", "", 0, 0, std::nullopt, false, false, S::None, false},
+    {"keyDueLists", "keyDueContractRenewal", MenuStyle::Marked, "For Renewal of Contract", "", 0, 0, std::nullopt, false, false, S::None, false},
+    {"keyDueLists", "keyDuePRCRenewal", MenuStyle::Marked, "For Renewal of PRC", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyReport", "keyEmployeeExpiredContract", MenuStyle::Marked, "Contract Expiration", "", 0, 0, R::ReportsEmployeeExpiredContract, false, false, S::None, false},
     {"keyEmployeeExpiredContract", "keyEmployeeExpiredContractPrintA2Z", MenuStyle::Marked, "Alphabetical", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyEmployeeExpiredContract", "keyEmployeeExpiredContractPrint", MenuStyle::Marked, "Departmental", "", 0, 0, std::nullopt, false, false, S::None, false},
@@ -310,7 +318,7 @@ namespace {
 // Keys that the dispatch runs although no entry carries them, and what guards each: the entry
 // of the same kind whose way through the menu stands for the key, and a right of the key's own
 // where one is defined for it. Keys of this kind that are not listed here (the leave type
-// list, the payroll file, the two appraisal forms) have no right to guard them and are refused.
+// list, the payroll file) have no right to guard them and are refused.
 struct GuardOfKey {
     const char* entry;
     std::optional<UserRight> right;

@@ -1,6 +1,6 @@
 #pragma once
-// The main menu as data: the fixed catalogue of 222 entries (4 top menus, 200 entries,
-// 18 separators) and the rules that turn the user's rights and the payroll switches into
+// The main menu as data: the fixed catalogue of 230 entries (4 top menus, 207 entries,
+// 19 separators) and the rules that turn the user's rights and the payroll switches into
 // each entry's enabled and visible state. The main window hands the result to its menu
 // control; the menu dispatch asks the same catalogue whether a key is within the user's
 // rights.

@@ -178,6 +178,22 @@ const QHash<QString, ExpiringList>& expiringListKeys()
     return keys;
 }
 
+// The due lists: the category and caption each opens the list window with.
+struct DueListKey {
+    const char* category;
+    const char* caption;
+};
+
+const QHash<QString, DueListKey>& dueListKeys()
+{
+    static const QHash<QString, DueListKey> keys = {
+        {QStringLiteral("keyDueRegularization"), {"EVALUATION", "LIST OF EMPLOYEES FOR REGULARIZATION"}},
+        {QStringLiteral("keyDueContractRenewal"), {"CONTRACT", "LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT"}},
+        {QStringLiteral("keyDuePRCRenewal"), {"PRC", "LIST OF EMPLOYEES FOR RENEWAL OF PRC"}},
+    };
+    return keys;
+}
+
 // Windows opened as they are, nothing set first: key, window, modal.
 struct PlainWindowKey {
     const char* window;
@@ -300,6 +316,23 @@ void runExpiringList(const ExpiringList& list, MenuActions& actions)
                            QString::fromLatin1(list.caption));
 }
 
+} // namespace
+
+void ShowDueList(MenuActions& actions, const QString& category, const QString& caption)
+{
+    MenuWindow* w = actions.Window(QStringLiteral("frmEvaluationList"));
+    if (!w) {
+        sayNotYetAvailable();
+        return;
+    }
+    // The list loads by its category when the window loads: the category comes first.
+    w->SetProperty(QStringLiteral("strCategory"), category);
+    w->SetCaption(caption);
+    w->Show(false);
+}
+
+namespace {
+
 void runSpecialKey(const QString& key, MenuActions& actions)
 {
     if (key == QLatin1String("keyExit")) {
@@ -321,8 +354,11 @@ void runSpecialKey(const QString& key, MenuActions& actions)
         if (!actions.OpenEmployeeSelection())
             sayNotYetAvailable();
     } else if (key == QLatin1String("keyWorkstaff") || key == QLatin1String("keyManager")) {
-        const QString type = key == QLatin1String("keyManager") ? QStringLiteral("Manager") : QStringLiteral("Staff");
-        showWindow(actions, QStringLiteral("frmAppraisalManager"), false, [&](MenuWindow& w) {
+        const bool manager = key == QLatin1String("keyManager");
+        const QString type = manager ? QStringLiteral("Manager") : QStringLiteral("Staff");
+        // Each appraisal type has its window: the staff window always rates the staff skills.
+        showWindow(actions, manager ? QStringLiteral("frmAppraisalManager") : QStringLiteral("frmAppraisalStaff"), false,
+                   [&](MenuWindow& w) {
             w.SetProperty(QStringLiteral("AppraisalType"), type);
             w.SetProperty(QStringLiteral("AppraisalSave"), QStringLiteral("Now"));
         });
@@ -334,7 +370,7 @@ void runSpecialKey(const QString& key, MenuActions& actions)
 QStringList DispatchedMenuKeys()
 {
     QStringList keys = recordKeys().keys() + codeListKeys().keys() + reportKeys().keys() + expiringListKeys().keys()
-        + plainWindowKeys().keys() + specialKeys() + silentKeys();
+        + plainWindowKeys().keys() + dueListKeys().keys() + specialKeys() + silentKeys();
     keys.sort();
     return keys;
 }
@@ -361,6 +397,8 @@ void RunMenuKey(const QString& key, MenuActions& actions, const clsUserSettings&
         runExpiringList(expiring.value(), actions);
     } else if (const auto plain = plainWindowKeys().constFind(key); plain != plainWindowKeys().constEnd()) {
         showWindow(actions, QString::fromLatin1(plain->window), plain->modal);
+    } else if (const auto due = dueListKeys().constFind(key); due != dueListKeys().constEnd()) {
+        ShowDueList(actions, QString::fromLatin1(due->category), QString::fromLatin1(due->caption));
     } else {
         runSpecialKey(key, actions);
     }

@@ -14,6 +14,10 @@ class clsUserSettings;
 // nothing either: the company profile and the user settings say why, others stay silent.
 void RunMenuKey(const QString& key, MenuActions& actions, const clsUserSettings& rights);
 
+// Opens the due list window on one of its lists ("EVALUATION", "CONTRACT", "PRC") under
+// its caption: the menu's due list entries and the main window's openers.
+void ShowDueList(MenuActions& actions, const QString& category, const QString& caption);
+
 // Every key that has a function, for tests and for the main window's key lookups.
 QStringList DispatchedMenuKeys();
 

@@ -11,6 +11,7 @@ void FlexGridModel::setTable(QStringList header, QVector<QStringList> rows)
     beginResetModel();
     header_ = std::move(header);
     rows_ = std::move(rows);
+    foregrounds_.clear();
     for (QStringList& row : rows_) {
         while (row.size() < header_.size())
             row << QString();
@@ -81,9 +82,22 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
         const Qt::Alignment a = alignments_.value(index.column());
         return a ? QVariant(int(a)) : QVariant();
     }
+    if (role == Qt::ForegroundRole) {
+        const auto it = foregrounds_.constFind({index.row(), index.column()});
+        return it == foregrounds_.constEnd() ? QVariant() : QVariant(*it);
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return cell(index.row(), index.column());
+}
+
+void FlexGridModel::setCellForeground(int row, int column, const QColor& colour)
+{
+    if (row < 0 || row >= rows_.size() || column < 0 || column >= header_.size())
+        return;
+    foregrounds_.insert({row, column}, colour);
+    const QModelIndex i = index(row, column);
+    emit dataChanged(i, i, {Qt::ForegroundRole});
 }
 
 QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -5,6 +5,9 @@
 // hidden. FillGrid (modGridFunctions.h) fills it from a Recordset.
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <QTableView>
 #include <QVector>
@@ -23,6 +26,8 @@ public:
     // Adds an empty row after the last.
     void appendRow();
     void setHeaderText(int column, const QString& text);
+    // The colour of one cell's text; replacing the table drops every such colour.
+    void setCellForeground(int row, int column, const QColor& colour);
     // Keeps the first `count` columns, or adds blank ones up to it; the rows stay.
     void setColumnCount(int count);
     // How a column's header and cells sit in their cells; it stays with the column's number
@@ -38,6 +43,7 @@ private:
     QStringList header_;
     QVector<QStringList> rows_;
     QVector<Qt::Alignment> alignments_;   // by column; none set: the view's own
+    QHash<QPair<int, int>, QColor> foregrounds_;   // by (row, column)
 };
 
 class FlexGrid : public QTableView {
@@ -71,6 +77,8 @@ public:
     void setCols(int count) { model_->setColumnCount(count); }
     // The alignment of a column's header and cells alike.
     void setColAlignment(int column, Qt::Alignment alignment) { model_->setColumnAlignment(column, alignment); }
+    // The colour of a data row's cell text (rows from 1, as TextMatrix counts them).
+    void setCellForeColor(int row, int column, const QColor& colour) { model_->setCellForeground(row - 1, column, colour); }
 
     // The width the columns can fill, in pixels: inside the frame, less a vertical scroll
     // bar when the rows need one.

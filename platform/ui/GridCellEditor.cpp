@@ -44,9 +44,10 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, GridCellEditorTable table)
         return !c || !c->accepts || c->accepts(typed);
     });
 
-    connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        open(index.row() + 1, index.column());
-    });
+    if (table_.openOnClick)
+        connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+            open(index.row() + 1, index.column());
+        });
     for (QScrollBar* bar : {grid_->verticalScrollBar(), grid_->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] {
             if (!moving_)

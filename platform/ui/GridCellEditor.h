@@ -65,6 +65,8 @@ struct GridCellEditorTable {
     // The arrow keys that move the editor (the others keep their use in the box).
     enum Arrow { NoArrows = 0, Up = 1, Down = 2, Left = 4, Right = 8, UpDown = Up | Down, AllArrows = 15 };
     int arrows = NoArrows;
+    // A click on a cell opens the editor there (false: the window opens it itself).
+    bool openOnClick = true;
     // The editor also opens when the grid's current cell changes or a key is typed on the grid.
     bool followGrid = false;
     // The box: name, background, and its place against the cell in twips (added to the cell's

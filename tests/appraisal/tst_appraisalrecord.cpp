@@ -2,6 +2,7 @@
 // rating levels, the stored layout of a save, a save that keeps the stored appraisal when a
 // row fails, the load of one evaluator's appraisal, and the editing rules of the grids and the
 // placement and training entries.
+#include "support/TechnicalSkills.h"
 #include "support/TestDatabase.h"
 
 #include "appraisal/clsAppraisal.h"
@@ -13,13 +14,6 @@
 namespace {
 
 using S = QString;
-
-void addSkills(Database& db, const QString& code, int count)
-{
-    for (int n = 1; n <= count; ++n)
-        db.query(S("test"), S("INSERT INTO tbTechSkill (Code, Num, Skill, Description) VALUES (:Code, :Num, :Skill, '')"),
-                 {{S("Code"), code}, {S("Num"), n}, {S("Skill"), S("SKILL %1-%2").arg(code).arg(n)}});
-}
 
 int storedRows(Database& db, const QString& evaluator)
 {
@@ -141,7 +135,7 @@ private slots:
     void saveStatementsFollowTheStoredLayout()
     {
         TestDatabase t;
-        addSkills(t.db(), S("1"), 12);
+        addTechnicalSkills(t.db(), S("1"), 12);
         clsAppraisal a = complete();
         QVERIFY(!a.LoadTechnicalSkills(S("1")));
         a.setBox(AppraisalBox::TrainingEntry, S("Infection control"));
@@ -184,7 +178,7 @@ private slots:
     void saveReplacesThePairAndLoadsItBack()
     {
         TestDatabase t;
-        addSkills(t.db(), S("1"), 3);
+        addTechnicalSkills(t.db(), S("1"), 3);
         clsAppraisal first = complete();
         first.LoadTechnicalSkills(S("1"));
         first.ChoosePotential(0);
@@ -250,8 +244,8 @@ private slots:
     void skillListByWindowAndType()
     {
         TestDatabase t;
-        addSkills(t.db(), S("1"), 20);
-        addSkills(t.db(), S("2"), 21);
+        addTechnicalSkills(t.db(), S("1"), 20);
+        addTechnicalSkills(t.db(), S("2"), 21);
         const AppraisalSettings& manager = AppraisalWindowSettings::Manager();
         const AppraisalSettings& staff = AppraisalWindowSettings::Staff();
         QCOMPARE(clsAppraisal::SkillsCode(manager, S("Manager")), S("2"));

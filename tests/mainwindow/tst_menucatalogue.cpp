@@ -72,7 +72,7 @@ private slots:
     void catalogueShape()
     {
         const auto& catalogue = PersonnelMenuCatalogue();
-        QCOMPARE(catalogue.size(), 222);
+        QCOMPARE(catalogue.size(), 230);
         QSet<QString> keys;
         int separators = 0, tops = 0;
         for (const MenuCatalogueEntry& e : catalogue) {
@@ -87,12 +87,12 @@ private slots:
             QVERIFY2(e.parent.isEmpty() || keys.contains(e.parent), qPrintable(e.key));
             tops += e.parent.isEmpty();
         }
-        QCOMPARE(separators, 18);
+        QCOMPARE(separators, 19);
         QCOMPARE(tops, 4);
 
-        // The dispatch answers every key it knows, 186 in all; the catalogue's entries with
+        // The dispatch answers every key it knows, 189 in all; the catalogue's entries with
         // no function are the menus' own keys and the employee file by A to Z.
-        QCOMPARE(DispatchedMenuKeys().size(), 186);
+        QCOMPARE(DispatchedMenuKeys().size(), 189);
         for (const QString& key : DispatchedMenuKeys())
             QVERIFY2(!key.trimmed().isEmpty(), qPrintable(key));
     }
@@ -140,40 +140,48 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 222
+        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 230
             << QStringList{"keyFile:dv", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv", "keyExit:ev",
                            "keyUserSettings:ev", "keySwitchCompany:dh", "keyFileBatchUpdateSalary:dh",
                            "keyPositionFileItem:eh", "keyTaxTable:dv"};
         QTest::newRow("only exactly 1 grants") << QStringList{"File=1", "Setup= 1", "Reports=0", "Maintenance=Y"}
-            << QStringList{} << 222 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
-        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 222
+            << QStringList{} << 230 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
+        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 230
             << QStringList{"keyEmployeesServiceRecordIndividual:ev", "keyEmployeesServiceRecordDepartment:eh",
                            "keyEmployeesMedicalRecordDepartment:eh", "keyEmployeesDepartment:dh", "keyEmployeesA2Z:dh"};
-        QTest::newRow("attendance with its right") << QStringList{"FileEmployeesAttendanceIndividual=1"} << QStringList{} << 222
+        QTest::newRow("attendance with its right") << QStringList{"FileEmployeesAttendanceIndividual=1"} << QStringList{} << 230
             << QStringList{"keyEmployeesAttendanceIndividual:ev", "keyEmployeesAttendanceDepartment:eh"};
-        QTest::newRow("attendance without it") << QStringList{"FileEmployeesAttendanceIndividual=0"} << QStringList{} << 222
+        QTest::newRow("attendance without it") << QStringList{"FileEmployeesAttendanceIndividual=0"} << QStringList{} << 230
             << QStringList{"keyEmployeesAttendanceIndividual:dv"};
-        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 220
+        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 228
             << QStringList{"keyTaxTable:-", "keySalaryTable:-"};
         QTest::newRow("tax tables with any other text") << QStringList{"SetupTaxTable=1"}
-            << QStringList{"VWTaxTableOnPersonnel=N"} << 222 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
+            << QStringList{"VWTaxTableOnPersonnel=N"} << 230 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
         QTest::newRow("several companies, right withheld") << QStringList{"SetupSwitchCompany=0"}
-            << QStringList{"IsMultipleCompany=1"} << 222 << QStringList{"keySwitchCompany:dv"};
+            << QStringList{"IsMultipleCompany=1"} << 230 << QStringList{"keySwitchCompany:dv"};
         QTest::newRow("one company hides switching whatever the right") << QStringList{"SetupSwitchCompany=1"}
-            << QStringList{"IsMultipleCompany=Y"} << 222 << QStringList{"keySwitchCompany:eh"};
-        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 222
+            << QStringList{"IsMultipleCompany=Y"} << 230 << QStringList{"keySwitchCompany:eh"};
+        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 230
             << QStringList{"keyFileBatchUpdateSalary:dv"};
-        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 222
+        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 230
             << QStringList{"keyPositionFileItem:ev", "keyPositionFile:ev", "keyPositionFileLevel:ev"};
         QTest::newRow("plantilla item manager by its right") << QStringList{"SetupPlantillaItemManager=1"}
-            << QStringList{"ViewPositionItemManager=1"} << 222 << QStringList{"keyPlantillaItemManager:ev"};
+            << QStringList{"ViewPositionItemManager=1"} << 230 << QStringList{"keyPlantillaItemManager:ev"};
         QTest::newRow("plantilla item manager without its right") << QStringList{} << QStringList{"ViewPositionItemManager=1"}
-            << 222 << QStringList{"keyPlantillaItemManager:dv"};
+            << 230 << QStringList{"keyPlantillaItemManager:dv"};
         QTest::newRow("plantilla item manager hidden without the switch") << QStringList{"SetupPlantillaItemManager=1"}
-            << QStringList{} << 222 << QStringList{"keyPlantillaItemManager:eh"};
+            << QStringList{} << 230 << QStringList{"keyPlantillaItemManager:eh"};
         QTest::newRow("information sheet follows service records") << QStringList{"ReportsServiceRecordsReport=1"}
-            << QStringList{} << 222 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
-        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 222
+            << QStringList{} << 230 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
+        QTest::newRow("appraisal by its right") << QStringList{"File=1", "FileAppraisal=1"} << QStringList{} << 230
+            << QStringList{"keyAppraisal:ev", "keyWorkstaff:ev", "keyManager:ev"};
+        QTest::newRow("appraisal without it") << QStringList{"File=1"} << QStringList{} << 230
+            << QStringList{"keyAppraisal:dv"};
+        QTest::newRow("due lists by the expiring dates right") << QStringList{"Reports=1", "ReportsExpiringContracts=1"}
+            << QStringList{} << 230 << QStringList{"keyDueLists:ev", "keyDueRegularization:ev", "keyDuePRCRenewal:ev"};
+        QTest::newRow("due lists without it") << QStringList{"Reports=1"} << QStringList{} << 230
+            << QStringList{"keyDueLists:dv"};
+        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 230
             << QStringList{"keyDepartmentFile:ev", "keyLeavesPL:ev", "keyMainReport:ev"};
     }
     void build()
@@ -195,8 +203,8 @@ private slots:
         const auto none = PersonnelMenuItems(rightsOf({}), switchesOf({"VWTaxTableOnPersonnel=0"}));
         const auto all = PersonnelMenuItems(
             rightsOf({}), switchesOf({"ViewBatchUpdateSalary=1", "IsMultipleCompany=1", "ViewPositionItemManager=1"}));
-        QCOMPARE(separatorsVisibleUnder(none, "keyFile"), 3);
-        QCOMPARE(separatorsVisibleUnder(all, "keyFile"), 4);
+        QCOMPARE(separatorsVisibleUnder(none, "keyFile"), 4);
+        QCOMPARE(separatorsVisibleUnder(all, "keyFile"), 5);
         QCOMPARE(separatorsVisibleUnder(none, "keySetup"), 5);
         QCOMPARE(separatorsVisibleUnder(all, "keySetup"), 6);
         QCOMPARE(separatorsVisibleUnder(none, "keyMainBuildFile"), 0);
@@ -238,6 +246,15 @@ private slots:
         QTest::newRow("attendance department without it") << file << "keyEmployeesAttendanceDepartment" << false;
         QTest::newRow("attendance A to Z by the File menu") << file << "keyEmployeesAttendanceA2Z" << true;
         QTest::newRow("exit needs the File menu") << QStringList{} << "keyExit" << false;
+        for (const char* key : {"keyWorkstaff", "keyManager"}) {
+            QTest::newRow(key) << QStringList{"File=1", "FileAppraisal=1"} << key << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 without the appraisal right").arg(key))) << file << key << false;
+        }
+        for (const char* key : {"keyDueRegularization", "keyDueContractRenewal", "keyDuePRCRenewal"}) {
+            QTest::newRow(key) << QStringList{"Reports=1", "ReportsExpiringContracts=1"} << key << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 without the expiring dates right").arg(key)))
+                << QStringList{"Reports=1"} << key << false;
+        }
         QTest::newRow("child of a sub-menu") << QStringList{"Setup=1", "SetupMainBuildFile=1"} << "keyDepartmentFile" << true;
         QTest::newRow("child of a shut sub-menu") << QStringList{"Setup=1"} << "keyDepartmentFile" << false;
         QTest::newRow("user settings by Maintenance") << QStringList{"Maintenance=1"} << "keyUserSettings" << true;
@@ -271,7 +288,7 @@ private slots:
             everyRight << clsUserSettings::rightName(UserRight(r)) + QStringLiteral("=1");
         const clsUserSettings all = rightsOf(everyRight);
         const clsUserSettings none = rightsOf({});
-        const QStringList unguarded = {"keyLeaveTypeFile", "keyManager", "keyTabulonFile", "keyWorkstaff"};
+        const QStringList unguarded = {"keyLeaveTypeFile", "keyTabulonFile"};
         QStringList wrong;
         for (const QString& key : DispatchedMenuKeys()) {
             if (MenuKeyPermitted(key, none))

@@ -59,9 +59,18 @@ private slots:
         QTest::newRow("expiring PRC") << "keyEmployeeExpiringPRC"
             << QStringList{"report REPORTS\\ListOfEmpWithExpiringDate.rpt "
                            "[1|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING PRC|SL] EXPIRING PRC"};
+        QTest::newRow("staff appraisal") << "keyWorkstaff"
+            << QStringList{"frmAppraisalStaff.AppraisalType=Staff", "frmAppraisalStaff.AppraisalSave=Now", "frmAppraisalStaff.Show"};
+        QTest::newRow("manager appraisal") << "keyManager"
+            << QStringList{"frmAppraisalManager.AppraisalType=Manager", "frmAppraisalManager.AppraisalSave=Now",
+                           "frmAppraisalManager.Show"};
+        QTest::newRow("due for regularization") << "keyDueRegularization"
+            << QStringList{"frmEvaluationList.strCategory=EVALUATION",
+                           "frmEvaluationList.Caption=LIST OF EMPLOYEES FOR REGULARIZATION", "frmEvaluationList.Show"};
+        QTest::newRow("due for renewal of PRC") << "keyDuePRCRenewal"
+            << QStringList{"frmEvaluationList.strCategory=PRC", "frmEvaluationList.Caption=LIST OF EMPLOYEES FOR RENEWAL OF PRC",
+                           "frmEvaluationList.Show"};
         // No right guards these keys, so they reach nothing, whatever the user holds.
-        QTest::newRow("staff appraisal") << "keyWorkstaff" << QStringList{};
-        QTest::newRow("manager appraisal") << "keyManager" << QStringList{};
         QTest::newRow("tabulon file") << "keyTabulonFile" << QStringList{};
         QTest::newRow("leave type list") << "keyLeaveTypeFile" << QStringList{};
         QTest::newRow("exit") << "keyExit" << QStringList{"exit"};

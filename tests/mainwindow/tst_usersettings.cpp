@@ -139,6 +139,9 @@ private slots:
         save("KEYEMPLOYEESINDIVIDUAL", "1");
         save("KEYEMPLOYEESINDIVIDUAL", "0");
         save("KEYFILEPHOTO", "0");
+        // The rights added after the first ones are read with their groups too.
+        save("KEYAPPRAISAL", "1");
+        save("KEYPLANTILLAITEMMANAGER", "1");
         t->run(Statement(QStringLiteral("sp_Personnel_SaveUserSettings")).text("OTHER").text("KEYSETUP").text("1"));
 
         LoggedEmployeeCode = user;
@@ -148,13 +151,15 @@ private slots:
         QCOMPARE(ran.first(), QStringLiteral("sp_Personnel_GetUserSettings 'E'01', '1'"));
         QCOMPARE(s.File(), QStringLiteral("1"));
         QCOMPARE(s.FileEmployeesIndividual(), QStringLiteral("0"));
+        QCOMPARE(s.FileAppraisal(), QStringLiteral("1"));
+        QCOMPARE(s.SetupPlantillaItemManager(), QStringLiteral("1"));
         QCOMPARE(s.EmployeeFilePhoto(), QStringLiteral("0"));
         QCOMPARE(s.Setup(), QString());           // granted to another user only
         QCOMPARE(s.EmployeeFileLeaves(), QString());
 
         // Every right of a group is listed, in order, whether the user holds a row or not.
         const Recordset rs = t->run(Statement(QStringLiteral("sp_Personnel_GetUserSettings")).text(user).text("1"));
-        QCOMPARE(rs.rowCount(), 12);
+        QCOMPARE(rs.rowCount(), 13);
         QCOMPARE(rs.text(0, 2), QStringLiteral("KEYFILE"));
         QCOMPARE(rs.text(0, 1), user);
         QCOMPARE(rs.text(0, 3), QStringLiteral("File Menu"));

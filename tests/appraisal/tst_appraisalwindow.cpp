@@ -1,0 +1,223 @@
+// The appraisal windows offscreen: each name opens its own settings (caption, skills list),
+// an appraisal typed in by keyboard is saved, every kind of edit afterwards enables Save again
+// and makes Close (and Esc) ask, and a refused save keeps Save enabled with one message.
+#include "support/ScriptedLookup.h"
+#include "support/ScriptedMessages.h"
+#include "support/TechnicalSkills.h"
+#include "support/TestDatabase.h"
+
+#include "appraisal/AppraisalWindow.h"
+#include "appraisal/AppraisalWindows.h"
+#include "database/Statement.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridCellEditor.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+using S = QString;
+
+template <class W>
+W& open(const QString& name, const QString& type)
+{
+    Windows::Unload<W>();
+    MenuWindow* w = WindowCatalogue::Find(name);
+    if (!w)
+        qFatal("appraisal window not registered");
+    w->SetProperty(S("AppraisalType"), type);
+    w->SetProperty(S("AppraisalSave"), S("Now"));
+    w->Show(false);
+    return Windows::Default<W>();
+}
+
+// Types into a cell editor's box or list and presses Enter.
+void enterCell(GridCellEditor* editor, const QString& text)
+{
+    QVERIFY(editor->isOpen());
+    if (editor->list() && editor->list()->isVisible()) {
+        editor->list()->setCurrentIndex(editor->list()->findText(text));
+        QTest::keyClick(editor->list(), Qt::Key_Return);
+        return;
+    }
+    editor->box()->selectAll();
+    QTest::keyClicks(editor->box(), text);
+    QTest::keyClick(editor->box(), Qt::Key_Return);
+}
+
+// Fills the window by keyboard as a rater would: the boxes, the period, one job with its
+// rating and the overall row.
+void fillIn(AppraisalWindow& w, ScriptedMessages& messages)
+{
+    for (const auto& [box, text] : {std::pair{int(AppraisalBox::EmployeeName), S("SANTOS, ANA")},
+                                    std::pair{int(AppraisalBox::Position), S("NURSE I")},
+                                    std::pair{int(AppraisalBox::EvaluatedBy), S("REYES")}}) {
+        w.txtFileValue(box)->setFocus();
+        QTest::keyClicks(w.txtFileValue(box), text);
+    }
+    QTest::keyClicks(w.dtpFileValue(0), S("01012024"));
+    QTest::keyClicks(w.dtpFileValue(1), S("12312024"));
+    w.SSTab1()->setCurrentIndex(0);
+    QTest::mouseClick(w.mshList()->viewport(), Qt::LeftButton, {},
+                      w.mshList()->visualRect(w.mshList()->gridModel()->index(0, 1)).center());
+    enterCell(w.jobEditor(), S("Keeps the records"));
+    enterCell(w.jobEditor(), S("4"));
+    messages.expect(S("Enter another job description?"), MessageFlags::YesNo, S("Information"), MessageResult::No);
+    enterCell(w.jobEditor(), S("On time"));
+    QCOMPARE(w.mshList()->Rows(), 3);
+    w.jobEditor()->open(2, 2);
+    enterCell(w.jobEditor(), S("3"));
+    QCOMPARE(w.mshList()->TextMatrix(2, 3), S("Standard"));
+}
+
+} // namespace
+
+class tst_appraisalwindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterAppraisalWindows(); }
+
+    // Each name opens its own settings; a list ending at skill 21 hides that row's number in
+    // the manager window, its skill in the staff window.
+    void eachNameOpensItsSettings()
+    {
+        TestDatabase t;
+        addTechnicalSkills(t.db(), S("1"), 21);
+        addTechnicalSkills(t.db(), S("2"), 21);
+        const auto foreground = [](FlexGrid* grid, int row, int column) {
+            return grid->gridModel()->index(row - 1, column).data(Qt::ForegroundRole);
+        };
+        frmAppraisalManager& manager = open<frmAppraisalManager>(S("frmAppraisalManager"), S("Manager"));
+        QCOMPARE(manager.windowTitle(), S("Manager Appraisal"));
+        QCOMPARE(manager.mshlist1()->TextMatrix(1, 1), S("SKILL 2-1"));
+        QCOMPARE(manager.SSTab1()->currentIndex(), 1);
+        QCOMPARE(foreground(manager.mshlist1(), 21, 0).value<QColor>(), QColor(Qt::white));
+        QVERIFY(!foreground(manager.mshlist1(), 21, 1).isValid());
+        QCOMPARE(manager.mshlist1()->Row(), 1);
+        QCOMPARE(manager.mshlist1()->Col(), 3);
+        frmAppraisalStaff& staff = open<frmAppraisalStaff>(S("frmAppraisalStaff"), S("Manager"));
+        QCOMPARE(staff.windowTitle(), S("Workforce / Staff Appraisal"));
+        QCOMPARE(staff.mshlist1()->TextMatrix(1, 1), S("SKILL 1-1"));
+        QCOMPARE(foreground(staff.mshlist1(), 21, 1).value<QColor>(), QColor(Qt::white));
+        QVERIFY(!foreground(staff.mshlist1(), 21, 0).isValid());
+        QCOMPARE(staff.mshlist1()->Row(), 21);
+        QCOMPARE(staff.mshlist1()->Col(), 1);
+        QCOMPARE(staff.cmdShowDetails()->text(), S("Show Details"));
+        staff.SSTab1()->setCurrentIndex(2);
+        QVERIFY(!staff.cmdShowDetails()->isEnabled());
+        QVERIFY(!staff.cmdAdd()->isEnabled());
+        staff.SSTab1()->setCurrentIndex(0);
+        QVERIFY(staff.cmdAdd()->isEnabled());
+        Windows::Unload<frmAppraisalManager>();
+        Windows::Unload<frmAppraisalStaff>();
+    }
+
+    // A refusal is one message and keeps Save enabled; a passed save stores and disables it.
+    void keyboardAppraisalIsSaved()
+    {
+        TestDatabase t;
+        ScriptedMessages messages;
+        frmAppraisalManager& w = open<frmAppraisalManager>(S("frmAppraisalManager"), S("Staff"));
+        fillIn(w, messages);
+        w.dtpFileValue(1)->selectAll();
+        QTest::keyClicks(w.dtpFileValue(1), S("01012023"));
+        messages.expect(S("End Date must be greater than Start Date"), MessageFlags::Information, S("Information"));
+        w.cmdSave()->click();
+        QVERIFY(w.cmdSave()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w.dtpFileValue(1));
+        w.dtpFileValue(1)->selectAll();
+        QTest::keyClicks(w.dtpFileValue(1), S("12312024"));
+        messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
+        w.cmdSave()->click();
+        QVERIFY(messages.done());
+        QVERIFY(!w.cmdSave()->isEnabled());
+        QCOMPARE(t->query(S("test"), S("SELECT COUNT(*) AS n FROM tbStaffAppraisal WHERE Evaluator = 'REYES'")).number(0, 0),
+                 2 + 1 + 1 + 3 + 1);
+        Windows::Unload<frmAppraisalManager>();
+    }
+
+    void everyEditAsksBeforeClosing_data()
+    {
+        QTest::addColumn<QString>("edit");
+        for (const char* e : {"box", "period", "job", "potential", "placement", "training", "rater"})
+            QTest::newRow(e) << S(e);
+    }
+    void everyEditAsksBeforeClosing()
+    {
+        QFETCH(QString, edit);
+        TestDatabase t;
+        ScriptedMessages messages;
+        frmAppraisalManager& w = open<frmAppraisalManager>(S("frmAppraisalManager"), S("Staff"));
+        fillIn(w, messages);
+        messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
+        w.cmdSave()->click();
+        QVERIFY(!w.cmdSave()->isEnabled());
+        QVERIFY(!w.HoldsUnsavedEdits());
+
+        if (edit == S("box")) {
+            w.txtFileValue(AppraisalBox::ManagerName)->setFocus();
+            QTest::keyClicks(w.txtFileValue(AppraisalBox::ManagerName), S("X"));
+        } else if (edit == S("period")) {
+            w.dtpFileValue(0)->selectAll();
+            QTest::keyClicks(w.dtpFileValue(0), S("02012024"));
+        } else if (edit == S("job")) {
+            w.jobEditor()->open(1, 4);
+            messages.expect(S("Enter another job description?"), MessageFlags::YesNo, S("Information"), MessageResult::No);
+            enterCell(w.jobEditor(), S("Late twice"));
+        } else if (edit == S("potential")) {
+            w.SSTab1()->setCurrentIndex(2);
+            w.RateP3(1)->click();
+            QCOMPARE(w.appraisal().box(AppraisalBox::Level3), S("High Potential"));
+        } else if (edit == S("placement")) {
+            ScriptedLookup picks;
+            picks.pick(S("objPosition"), S("N2"));
+            clsTabulon lists(t.db());
+            lists.objPosition().addItem(S("N2"), S("NURSE II"));
+            objTabulon = std::make_unique<clsTabulon>(t.db());
+            w.SSTab1()->setCurrentIndex(3);
+            w.txtFileValue(AppraisalBox::PlacementPosition)->setFocus();
+            QTest::keyClick(w.txtFileValue(AppraisalBox::PlacementPosition), Qt::Key_Return);
+            QCOMPARE(w.txtFileValue(AppraisalBox::PlacementPosition)->text(), S("NURSE II"));
+            w.RType(0)->click();
+            w.date(2)->click();
+            w.cmdSubmit()->click();
+            QCOMPARE(w.mshlist2()->TextMatrix(1, 3), S("Betweeen 6-12 months"));
+            QVERIFY(!w.RType(0)->isChecked());
+            objTabulon.reset();
+        } else if (edit == S("training")) {
+            w.SSTab1()->setCurrentIndex(4);
+            w.txtFileValue(AppraisalBox::TrainingEntry)->setFocus();
+            QTest::keyClicks(w.txtFileValue(AppraisalBox::TrainingEntry), S("Triage"));
+            QTest::keyClick(w.txtFileValue(AppraisalBox::TrainingEntry), Qt::Key_Return);
+            QCOMPARE(w.mshlist3()->Rows(), 3);
+        } else if (edit == S("rater")) {
+            w.Rater(2)->click();
+            QCOMPARE(w.txtFileValue(AppraisalBox::Rater)->text(), S("Self Appraisal"));
+        }
+        QVERIFY(w.cmdSave()->isEnabled());
+        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, S("Manager Appraisal"),
+                        MessageResult::No);
+        QVERIFY(!w.CloseAsking());
+        QVERIFY(Windows::IsLoaded<frmAppraisalManager>());
+        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, S("Manager Appraisal"),
+                        MessageResult::Yes);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(messages.done());
+        QTRY_VERIFY(!Windows::IsLoaded<frmAppraisalManager>());
+    }
+};
+
+QTEST_MAIN(tst_appraisalwindow)
+#include "tst_appraisalwindow.moc"
