@@ -24,6 +24,9 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerReportProcedures(c);
         registerAttendanceProcedures(c);
         registerPositionProcedures(c);
+        registerPayrollResultProcedures(c);
+        registerLeaveRatesProcedures(c);
+        registerAppraisalProcedures(c);
         return c;
     }();
     return catalogue;

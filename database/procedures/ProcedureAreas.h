@@ -19,3 +19,6 @@ void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);
 void registerReportProcedures(ProcedureCatalogue& catalogue);
 void registerAttendanceProcedures(ProcedureCatalogue& catalogue);
 void registerPositionProcedures(ProcedureCatalogue& catalogue);
+void registerPayrollResultProcedures(ProcedureCatalogue& catalogue);
+void registerLeaveRatesProcedures(ProcedureCatalogue& catalogue);
+void registerAppraisalProcedures(ProcedureCatalogue& catalogue);

@@ -5,6 +5,7 @@
 #include "database/DatabaseError.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
@@ -546,6 +547,27 @@ private slots:
         QVERIFY(!w->cmdSave()->isEnabled());
         QTest::mouseClick(w->cmdCustomCalendarStatus(), Qt::LeftButton);
         QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+
+        // With the window in the catalogue, the button shows it modally, the profile hidden meanwhile.
+        struct CalendarWindow final : MenuWindow {
+            QWidget* profile;
+            QStringList* trace;
+            CalendarWindow(QWidget* p, QStringList* t) : profile(p), trace(t) {}
+            void Hide() override {}
+            void Unload() override {}
+            void Show(bool modal) override
+            {
+                *trace << QStringLiteral("Show modal=%1 profile shown=%2").arg(modal).arg(Windows::frameOf(profile)->isVisible());
+            }
+            void SetCaption(const QString&) override {}
+            QVariant Property(const QString&) const override { return {}; }
+            void SetProperty(const QString&, const QVariant&) override {}
+        };
+        QStringList trace;
+        WindowCatalogue::Register(QStringLiteral("frmCustomCalendarStatus"), std::make_unique<CalendarWindow>(w, &trace));
+        QTest::mouseClick(w->cmdCustomCalendarStatus(), Qt::LeftButton);
+        QCOMPARE(trace, QStringList{QStringLiteral("Show modal=1 profile shown=0")});
+        QVERIFY(Windows::frameOf(w)->isVisible());
     }
 };
 
