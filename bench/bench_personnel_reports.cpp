@@ -42,7 +42,7 @@ struct BenchReport {
 };
 
 const BenchReport Reports[] = {
-    {"EmployeeMasterList.rpt", "EMPLOYEE MASTERLIST (Departmental)", 69, {{0, 1, 4, 5, 6, 7}, {22, 60, 45, 25, 22, 28}}},
+    {"EmployeeMasterList.rpt", "EMPLOYEE MASTERLIST (Departmental)", 69, {{0, 1, 4, 5, 6, 7}, {26, 60, 45, 25, 22, 28}}},
     {"SERVICERECORD.RPT", "SERVICE RECORDS", 5, {{5, 6, 7, 8, 9, 10, 11, 12}, {22, 22, 55, 28, 28, 50, 35, 25}}},
 };
 

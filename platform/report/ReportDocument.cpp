@@ -267,6 +267,7 @@ void ReportDocument::saveAsPdf(const QString& path, const ReportProgress& progre
         Reading counting;
         counting.cursor = takeOrOpenQuery();
         counting.pager = std::make_unique<ReportPager>(*definition_, fieldValues(), [](ReportPage&&) {}, true);
+        counting.pager->keepOutline(false);
         ReportPager* pager = counting.pager.get();
         counting.rows = std::make_unique<ReportRowBuilder>(*definition_, counting.cursor->columnNames(), fieldValues(),
                                                            [pager](const ReportRow& row) { pager->add(row); });
@@ -285,6 +286,7 @@ void ReportDocument::saveAsPdf(const QString& path, const ReportProgress& progre
         if (progress)
             progress(painted, pageCount);
     });
+    painting.pager->keepOutline(false);
     ReportPager* pager = painting.pager.get();
     painting.rows = std::make_unique<ReportRowBuilder>(*definition_, painting.cursor->columnNames(), fieldValues(),
                                                        [pager](const ReportRow& row) { pager->add(row); });

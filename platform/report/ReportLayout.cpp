@@ -105,7 +105,7 @@ public:
         const double needed = row.kind == ReportRow::Kind::GroupHeader ? h + ReportStyle::rowHeight(ReportTextStyle::Detail) : h;
         if (pages_ == 0 || (y_ + needed > bodyBottom_ && y_ > bodyTop_))
             newPage();
-        if (row.kind == ReportRow::Kind::GroupHeader)
+        if (row.kind == ReportRow::Kind::GroupHeader && keepOutline_)
             outline_ << ReportOutlineEntry{row.level, row.label, pages_ - 1};
         if (!countOnly_)
             place(row, style, h);
@@ -134,6 +134,7 @@ public:
         handOn();
     }
 
+    void keepOutline(bool keep) { keepOutline_ = keep; }
     int pagesStarted() const { return pages_; }
     const QPageLayout& pageLayout() const { return pageLayout_; }
     const QVector<ReportOutlineEntry>& outline() const { return outline_; }
@@ -238,6 +239,7 @@ private:
     ReportFormat::FieldLookup values_;
     PageSink sink_;
     bool countOnly_ = false;
+    bool keepOutline_ = true;
     QPageLayout pageLayout_;
     QVector<ReportOutlineEntry> outline_;
     ReportPage page_;
@@ -267,6 +269,11 @@ void ReportPager::add(const ReportRow& row)
 void ReportPager::finish(int detailCount)
 {
     builder_->finish(detailCount);
+}
+
+void ReportPager::keepOutline(bool keep)
+{
+    builder_->keepOutline(keep);
 }
 
 int ReportPager::pagesStarted() const

@@ -73,6 +73,10 @@ public:
     // Hands on the last page ("No records." on the first when there were no detail rows).
     void finish(int detailCount);
 
+    // Whether the group headings are kept for the group tree (the default). A pass that only
+    // writes the pages (a PDF) keeps none: a report with a group per employee would hold a
+    // heading for every employee.
+    void keepOutline(bool keep);
     int pagesStarted() const;
     const QPageLayout& pageLayout() const;
     const QVector<ReportOutlineEntry>& outline() const;

@@ -306,6 +306,51 @@ private slots:
         QCOMPARE(report->rows().detailCount, int(employees_.size()));
     }
 
+    // The plantilla: every item once, VACANT where nobody holds it, a count per department;
+    // the vacancies list only the items nobody holds.
+    void plantillaCountsItsItems()
+    {
+        useSample();
+        Database& db = sample_->db();
+        const auto addItem = [&](const char* title, const char* item) {
+            db.run(Statement(QStringLiteral("sp_SaveBuildPosition_Individual"))
+                       .text("").text(QLatin1String(title)).text("1").text(QLatin1String(item)).text("1").text("").text("")
+                       .text("11").text("1").text("").text("").text("P").text("1")
+                       .text(QLatin1String(item)).text("1").text("P").text("1"));
+        };
+        addItem("STAFF NURSE I", "901");
+        addItem("STAFF NURSE I", "902");
+        addItem("MEDICAL TECHNOLOGIST", "903");
+        const QString holder = employees_.first();
+        db.run(Statement(QStringLiteral("sp_Position_Save_EmployeeByItemPage"))
+                   .text(holder).text("902").text("1").text("11").text("1").text("11").text("1").text("P").text("1")
+                   .text("P").text("1").text("1").text("ER").date(QDate(2024, 1, 2)).text(""));
+
+        auto [path, values] = printOf(Run{94, QString()}, ReportFilterValues());
+        auto report = runReport(path, values);
+        QStringList incumbents, subtotals;
+        for (const ReportRow& r : report->rows().rows) {
+            if (r.kind == ReportRow::Kind::Subtotal)
+                subtotals << r.label;
+            else if (r.kind == ReportRow::Kind::GrandTotal)
+                QCOMPARE(r.label, QStringLiteral("Number of items: 3"));
+        }
+        const int occupant = int(report->definition().columns.size()) - 3;
+        QCOMPARE(report->definition().columns[occupant].field, QStringLiteral("Occupant"));
+        for (const ReportRow& r : report->rows().rows) {
+            if (r.kind == ReportRow::Kind::Detail)
+                incumbents << r.cells[occupant].toString();
+        }
+        QCOMPARE(incumbents.count(QStringLiteral("VACANT")), 2);
+        QCOMPARE(incumbents.size(), 3);
+        // The two items without a department, then the one in ER.
+        QCOMPARE(subtotals.size(), 2);
+        QVERIFY2(subtotals.last().endsWith(QStringLiteral(": 1")), qPrintable(subtotals.join(QStringLiteral("; "))));
+
+        std::tie(path, values) = printOf(Run{100, QString()}, ReportFilterValues());
+        QCOMPARE(runReport(path, values)->rows().detailCount, 2);
+    }
+
     void cleanupTestCase()
     {
         sample_.reset();
