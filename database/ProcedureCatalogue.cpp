@@ -24,6 +24,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerReportProcedures(c);
         registerAttendanceProcedures(c);
         registerPositionProcedures(c);
+        registerAllowanceOvertimeProcedures(c);
         return c;
     }();
     return catalogue;

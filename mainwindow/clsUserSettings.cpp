@@ -17,7 +17,7 @@ constexpr RightDefinition definitions[] = {
 #undef PERSONNEL_RIGHT_DEFINITION
 };
 static_assert(std::size(definitions) == UserRightCount);
-static_assert(UserRightCount == 61);
+static_assert(UserRightCount == 62);
 
 Recordset readSettingsRows(const QString& userCode, const QString& group)
 {
@@ -46,7 +46,7 @@ void clsUserSettings::Refresh_UserSettings()
 
 void clsUserSettings::LoadFileRights()
 {
-    loadGroup(QStringLiteral("1"), UserRight::File, UserRight::FileEmployeesAttendanceIndividual, false);
+    loadGroup(QStringLiteral("1"), UserRight::File, UserRight::FileEmployeesOvertimeIndividual, false);
 }
 
 void clsUserSettings::LoadSetupRights()

@@ -35,6 +35,8 @@ const MenuCatalogueEntry rows[] = {
     {"keyFile", "keyEmployeesAllowanceDepartment", MenuStyle::Marked, "Allowance", "", 0, 0, std::nullopt, false, true, S::None, false},
     {"keyFile", "keyEmployeesAttendanceIndividual", MenuStyle::Marked, "Attendance", "", 0, 0, R::FileEmployeesAttendanceIndividual, false, false, S::None, false},
     {"keyFile", "keyEmployeesAttendanceDepartment", MenuStyle::Marked, "Attendance", "", 0, 0, std::nullopt, false, true, S::None, false},
+    {"keyFile", "keyEmployeesOvertimeIndividual", MenuStyle::Marked, "Overtime", "", 0, 0, R::FileEmployeesOvertimeIndividual, false, false, S::None, false},
+    {"keyFile", "keyEmployeesOvertimeDepartment", MenuStyle::Marked, "Overtime", "", 0, 0, std::nullopt, false, true, S::None, false},
     {"keyFile", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyFile", "keyFileBatchUpdateSalary", MenuStyle::Marked, "Batch Update Salary", "", 0, 0, R::FileBatchUpdateSalary, false, false, S::ViewBatchUpdateSalary, false},
     {"keyFile", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::ViewBatchUpdateSalary, false},
@@ -299,8 +301,7 @@ QVector<MenuItemValues> PersonnelMenuItems(const clsUserSettings& rights, const 
 const QStringList& MenuKeysWithoutEntry()
 {
     static const QStringList keys = {
-        QStringLiteral("keyEmployeesAttendanceA2Z"), QStringLiteral("keyEmployeesOvertimeIndividual"),
-        QStringLiteral("keyEmployeesOvertimeDepartment"),
+        QStringLiteral("keyEmployeesAttendanceA2Z"),
     };
     return keys;
 }

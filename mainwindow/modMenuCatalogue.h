@@ -1,5 +1,5 @@
 #pragma once
-// The main menu as data: the fixed catalogue of 222 entries (4 top menus, 200 entries,
+// The main menu as data: the fixed catalogue of 224 entries (4 top menus, 202 entries,
 // 18 separators) and the rules that turn the user's rights and the payroll switches into
 // each entry's enabled and visible state. The main window hands the result to its menu
 // control; the menu dispatch asks the same catalogue whether a key is within the user's

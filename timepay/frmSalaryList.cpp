@@ -40,36 +40,10 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     auto* layout = new QVBoxLayout(border);
 
     // The title strip: the title over its grey shadow drags the window, which has no title bar.
-    auto* strip = new QWidget(border);
-    auto* stripLayout = new QGridLayout(strip);
-    stripLayout->setContentsMargins(0, 0, 0, 0);
-    QFont titleFont(QStringLiteral("Arial Black"), 12);
-    auto* shadow = new QLabel(Title, strip);
-    shadow->setObjectName(QStringLiteral("lblTitle(1)"));
-    shadow->setFont(titleFont);
-    shadow->setAlignment(Qt::AlignCenter);
-    shadow->setStyleSheet(QStringLiteral("color: lightgrey; padding-left: 2px; padding-top: 2px;"));
-    auto* title = new DragTitleLabel(Title, this, strip);
-    title->setObjectName(QStringLiteral("lblTitle(0)"));
-    title->setFont(titleFont);
-    title->setAlignment(Qt::AlignCenter);
-    title->setAttribute(Qt::WA_TranslucentBackground);
-    sbtHelp = new QToolButton(strip);
-    sbtHelp->setObjectName(QStringLiteral("sbtHelp"));
-    sbtHelp->setText(QStringLiteral("?"));
-    sbtHelp->setToolTip(QStringLiteral("Help"));
-    sbtClose = new QToolButton(strip);
-    sbtClose->setObjectName(QStringLiteral("sbtClose"));
-    sbtClose->setText(QStringLiteral("X"));
-    sbtClose->setToolTip(QStringLiteral("Exit (Esc)"));
-    stripLayout->addWidget(shadow, 0, 0);
-    stripLayout->addWidget(title, 0, 0);
-    auto* stripButtons = new QHBoxLayout;
-    stripButtons->addStretch();
-    stripButtons->addWidget(sbtHelp);
-    stripButtons->addWidget(sbtClose);
-    stripLayout->addLayout(stripButtons, 0, 0);
-    layout->addWidget(strip);
+    const DragTitleStrip strip = MakeDragTitleStrip(Title, this, border);
+    sbtHelp = strip.help;
+    sbtClose = strip.close;
+    layout->addWidget(strip.strip);
 
     auto* listFrame = new QGroupBox(border);
     auto* listLayout = new QVBoxLayout(listFrame);

@@ -19,3 +19,4 @@ void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);
 void registerReportProcedures(ProcedureCatalogue& catalogue);
 void registerAttendanceProcedures(ProcedureCatalogue& catalogue);
 void registerPositionProcedures(ProcedureCatalogue& catalogue);
+void registerAllowanceOvertimeProcedures(ProcedureCatalogue& catalogue);
