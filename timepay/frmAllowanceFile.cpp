@@ -81,7 +81,7 @@ frmAllowanceFile::frmAllowanceFile(const AllowanceGrant& grant, QWidget* parent)
     cmbFileValue = new QComboBox(details);
     cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
     cmbFileValue->addItems({Allowance::FixedAmount, Allowance::SalaryPercentage});
-    detailRows->insertRow(1, QStringLiteral("Calculation "), cmbFileValue);
+    detailRows->insertRow(1, FormBuilder::CaptionLabel(QStringLiteral("Calculation "), cmbFileValue), cmbFileValue);
 
     const OkCloseButtons buttons = AddOkCloseButtons(this, layout);
     cmdOK = buttons.ok;

@@ -97,7 +97,8 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
     cmbFileValue = new QComboBox(entryFrame);
     cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
     cmbFileValue->addItems({Overtime::Scheduled, Overtime::Emergency});
-    entryRows->insertRow(entryRows->rowCount() - 1, QStringLiteral("Type "), cmbFileValue);
+    entryRows->insertRow(entryRows->rowCount() - 1, FormBuilder::CaptionLabel(QStringLiteral("Type "), cmbFileValue),
+                         cmbFileValue);
 
     // The captions leave room for the buttons' pictures.
     const OkCloseButtons buttons = AddOkCloseButtons(border, layout, QStringLiteral("          OK"), QStringLiteral("          Close"));
