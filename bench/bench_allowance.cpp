@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int Rounds = 5;
+constexpr int Rounds = 9;
 const QString Code = QStringLiteral("BNX");
 
 const char* const BareInsert[] = {

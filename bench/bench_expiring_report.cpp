@@ -13,6 +13,7 @@
 //                                       PERSONNEL_BENCH_KEEP keeps and reuses the samples)
 
 #include "BareCursor.h"
+#include "BareReportWriters.h"
 #include "BenchSample.h"
 #include "Median.h"
 #include "PlannerStatistics.h"
@@ -27,19 +28,18 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <xlsxwriter.h>
 
 #include <cstdio>
 
 namespace {
 
 constexpr int Rounds = 5;
+// The query's columns from the employee number on (after the list's order and name), as wide
+// as the definition makes them.
+const BareReport::Columns BareColumns = {{2, 3, 4, 5, 6, 7}, {25, 75, 45, 45, 25, 25}};
 constexpr int Columns = 6;
-const double ColumnWidths[Columns] = {25, 75, 45, 45, 25, 25};   // the definition's, in millimetres
 
 QString reportPath()
 {
@@ -71,25 +71,6 @@ std::unique_ptr<BareCursor> bareQuery(Database& db)
                                         values);
 }
 
-QFont benchFont(QPaintDevice* device)
-{
-    QFont f(QFont(QStringLiteral("Sans Serif"), 8), device);
-    f.setPointSizeF(8.5);
-    return f;
-}
-
-void paintBareRow(QPainter& p, const BareCursor& q, double y, double scale)
-{
-    double x = 36;
-    for (int c = 0; c < Columns; ++c) {
-        const double w = ColumnWidths[c] * 72 / 25.4;
-        // The query's columns from the employee number on (after the list's order and name).
-        p.drawText(QRectF(x * scale, y * scale, w * scale, 12.75 * scale), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
-                   q.value(c + 2).toString());
-        x += w;
-    }
-}
-
 // One step, run in a child process; prints "milliseconds peak-kilobytes".
 int runStep(const QString& step, const QString& url, const QString& out, int pageRows)
 {
@@ -107,53 +88,19 @@ int runStep(const QString& step, const QString& url, const QString& out, int pag
         QPainter painter(&image);
         PaintReportPage(painter, report->pagesSoFar(), 0);
     } else if (step == QLatin1String("first-bare")) {
-        auto q = bareQuery(*db);
-        QImage image(1100, 850, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setFont(benchFont(&image));
-        const double scale = image.logicalDpiX() / 72.0;
-        for (int r = 0; r < pageRows && q->next(); ++r)
-            paintBareRow(painter, *q, 80 + r * 12.75, scale);
+        BareReport::firstPage(*bareQuery(*db), BareColumns, pageRows, QPageLayout::Landscape);
     } else if (step == QLatin1String("pdf")) {
         auto report = openReport();
         report->run(*db);
         report->saveAsPdf(out + QStringLiteral("/ours.pdf"));
     } else if (step == QLatin1String("pdf-bare")) {
-        auto q = bareQuery(*db);
-        QPdfWriter pdf(out + QStringLiteral("/bare.pdf"));
-        pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point));
-        QPainter painter(&pdf);
-        painter.setFont(benchFont(&pdf));
-        const double scale = pdf.logicalDpiX() / 72.0;
-        int r = 0;
-        while (q->next()) {
-            if (r == pageRows) {
-                pdf.newPage();
-                r = 0;
-            }
-            paintBareRow(painter, *q, 80 + r * 12.75, scale);
-            ++r;
-        }
+        BareReport::pdf(*bareQuery(*db), BareColumns, pageRows, QPageLayout::Landscape, out + QStringLiteral("/bare.pdf"));
     } else if (step == QLatin1String("xlsx")) {
         auto report = openReport();
         report->run(*db);
         report->exportToXlsx(out + QStringLiteral("/ours.xlsx"));
     } else if (step == QLatin1String("xlsx-bare")) {
-        auto q = bareQuery(*db);
-        lxw_workbook_options options = {};
-        options.constant_memory = LXW_TRUE;
-        const QByteArray name = QFile::encodeName(out + QStringLiteral("/bare.xlsx"));
-        lxw_workbook* book = workbook_new_opt(name.constData(), &options);
-        lxw_worksheet* sheet = workbook_add_worksheet(book, "Report");
-        lxw_row_t row = 0;
-        while (q->next()) {
-            for (int c = 0; c < Columns; ++c)
-                worksheet_write_string(sheet, row, lxw_col_t(c), q->value(c + 2).toString().toUtf8().constData(), nullptr);
-            ++row;
-        }
-        workbook_close(book);
+        BareReport::xlsx(*bareQuery(*db), BareColumns, out + QStringLiteral("/bare.xlsx"));
     } else {
         std::fprintf(stderr, "unknown step\n");
         return 1;

@@ -13,6 +13,7 @@
 //   bench_report 10000 ; bench_report 100000
 
 #include "BareCursor.h"
+#include "BareReportWriters.h"
 #include "StepInChild.h"
 #include "PlannerStatistics.h"
 #include "database/Database.h"
@@ -23,14 +24,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
-#include <xlsxwriter.h>
 
 #include <cstdio>
 #include <functional>
@@ -69,26 +66,8 @@ const char* const BareSql = "SELECT Empnum, Lastname, Firstname, Middlename, Dep
                             "ORDER BY DepartmentCode, Lastname, Firstname, Empnum";
 
 
-QFont benchFont(QPaintDevice* device)
-{
-    QFont f(QFont(QStringLiteral("Sans Serif"), 8), device);
-    f.setPointSizeF(8.5);
-    return f;
-}
-
-// The columns as the report places them, in points, for the bare painters.
-const double ColumnWidths[] = {25, 45, 45, 35, 25};
-
-void paintBareRow(QPainter& p, const BareCursor& q, double y, double scale)
-{
-    double x = 36;
-    for (int c = 0; c < 5; ++c) {
-        const double w = ColumnWidths[c] * 72 / 25.4;
-        p.drawText(QRectF(x * scale, y * scale, w * scale, 12.75 * scale), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
-                   q.value(c).toString());
-        x += w;
-    }
-}
+// The columns as the report places them, for the bare writers.
+const BareReport::Columns BareColumns = {{0, 1, 2, 3, 4}, {25, 45, 45, 35, 25}};
 
 // One step, run in a child process; prints "milliseconds peak-kilobytes".
 int runStep(const QString& step, const QString& url, const QString& rpt, const QString& out, int pageRows)
@@ -108,52 +87,21 @@ int runStep(const QString& step, const QString& url, const QString& rpt, const Q
         PaintReportPage(painter, report->pagesSoFar(), 0);
     } else if (step == QLatin1String("first-bare")) {
         BareCursor q(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), {});
-        QImage image(850, 1100, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setFont(benchFont(&image));
-        const double scale = image.logicalDpiX() / 72.0;
-        for (int r = 0; r < pageRows && q.next(); ++r)
-            paintBareRow(painter, q, 80 + r * 12.75, scale);
+        BareReport::firstPage(q, BareColumns, pageRows, QPageLayout::Portrait);
     } else if (step == QLatin1String("pdf")) {
         auto report = ReportDocument::open(rpt);
         report->run(*db);
         report->saveAsPdf(out + QStringLiteral("/ours.pdf"));
     } else if (step == QLatin1String("pdf-bare")) {
         BareCursor q(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), {});
-        QPdfWriter pdf(out + QStringLiteral("/bare.pdf"));
-        pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
-        QPainter painter(&pdf);
-        painter.setFont(benchFont(&pdf));
-        const double scale = pdf.logicalDpiX() / 72.0;
-        int r = 0;
-        while (q.next()) {
-            if (r == pageRows) {
-                pdf.newPage();
-                r = 0;
-            }
-            paintBareRow(painter, q, 80 + r * 12.75, scale);
-            ++r;
-        }
+        BareReport::pdf(q, BareColumns, pageRows, QPageLayout::Portrait, out + QStringLiteral("/bare.pdf"));
     } else if (step == QLatin1String("xlsx")) {
         auto report = ReportDocument::open(rpt);
         report->run(*db);
         report->exportToXlsx(out + QStringLiteral("/ours.xlsx"));
     } else if (step == QLatin1String("xlsx-bare")) {
         BareCursor q(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), {});
-        lxw_workbook_options options = {};
-        options.constant_memory = LXW_TRUE;
-        const QByteArray name = QFile::encodeName(out + QStringLiteral("/bare.xlsx"));
-        lxw_workbook* book = workbook_new_opt(name.constData(), &options);
-        lxw_worksheet* sheet = workbook_add_worksheet(book, "Report");
-        lxw_row_t row = 0;
-        while (q.next()) {
-            for (int c = 0; c < 5; ++c)
-                worksheet_write_string(sheet, row, lxw_col_t(c), q.value(c).toString().toUtf8().constData(), nullptr);
-            ++row;
-        }
-        workbook_close(book);
+        BareReport::xlsx(q, BareColumns, out + QStringLiteral("/bare.xlsx"));
     } else {
         std::fprintf(stderr, "unknown step\n");
         return 1;

@@ -25,6 +25,9 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerAttendanceProcedures(c);
         registerPositionProcedures(c);
         registerAllowanceOvertimeProcedures(c);
+        registerPayrollResultProcedures(c);
+        registerLeaveRatesProcedures(c);
+        registerAppraisalProcedures(c);
         return c;
     }();
     return catalogue;

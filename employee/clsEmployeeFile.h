@@ -98,6 +98,9 @@ public:
     // The four tab editors (dependents, leaves, skills, offenses) over the boxes below, made
     // at first use on the program's connection (clsEmployeeFileTabEditors.cpp).
     EmployeeTabEditors& TabEditors();
+    // Reads the shown employee's leave ledger and the vacation and sick days used again, for
+    // the grid and the leave editor (another window moved leaves into or out of the ledger).
+    void Refresh_LeaveList();
 
     // ---- what the window shows ----
     std::array<QString, TextBoxes> Text;          // txtFileValue(n)

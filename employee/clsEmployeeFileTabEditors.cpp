@@ -14,3 +14,15 @@ EmployeeTabEditors& clsEmployeeFile::TabEditors()
         tabEditors_ = std::make_unique<EmployeeTabEditors>(*this, PayrollConnection(), ProgramLists());
     return *tabEditors_;
 }
+
+void clsEmployeeFile::Refresh_LeaveList()
+{
+    if (DisplayedEmpnum.isEmpty())
+        return;
+    Leaves = record_.GetLeave(DisplayedEmpnum);
+    const clsEmployeeProfile::LeaveUsage usage = clsEmployeeProfile::LeaveUsageOf(Leaves);
+    Text[90] = usage.VLDays;
+    Text[89] = usage.SLDays;
+    ++GridsVersion;
+    TabEditors().editor(EmployeeTabEditor::Leaves).showEmployee(DisplayedEmpnum, Leaves);
+}

@@ -551,6 +551,16 @@ void frmEmployeeFile::build()
     mshLeaves = editor(P::Leaves, P::LeaveLedger,
                        {QStringLiteral("mshLeaves"), QStringLiteral("Leave"), QStringLiteral(" Leaves Usage Ledger "),
                         A::LedgerAbove});
+    {
+        // Advance leaves are kept in a window of their own; the ledger is read again after it.
+        cmdFileAdvanceLeave = new QPushButton(QStringLiteral("File Advance Leave"), sstEmployeeFile->page(P::Leaves));
+        cmdFileAdvanceLeave->setObjectName(QStringLiteral("cmdFileAdvanceLeave"));
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(cmdFileAdvanceLeave);
+        static_cast<QVBoxLayout*>(sstEmployeeFile->page(P::Leaves)->layout())->addLayout(row);
+        connect(cmdFileAdvanceLeave, &QPushButton::clicked, this, &frmEmployeeFile::FileAdvanceLeave);
+    }
     mshSkills = editor(P::SpecialSkills, P::SkillInfo,
                        {QStringLiteral("mshList(7)"), QStringLiteral("Skill"), QStringLiteral(" Skill's Information "),
                         A::PanelBeside});
@@ -1037,6 +1047,26 @@ void frmEmployeeFile::OpenForShownEmployee(const char* name)
     }
     window->SetProperty(QStringLiteral("Empnum"), txtFileValue[0]->text());
     window->Show(true);
+}
+
+void frmEmployeeFile::FileAdvanceLeave()
+{
+    const QString empnum = logic_->DisplayedEmpnum;
+    if (empnum.isEmpty())
+        return;
+    MenuWindow* window = WindowCatalogue::Find(QStringLiteral("frmLeavesAdvance"));
+    if (!window) {
+        ShowMessage(NotYetAvailable, MessageFlags::OKOnly, EmployeeFileText::Title);
+        return;
+    }
+    window->SetProperty(QStringLiteral("GetEmpnum"), empnum);
+    window->Show(true);
+    Refresh_LeaveList();
+}
+
+void frmEmployeeFile::Refresh_LeaveList()
+{
+    runTabEditor([this] { logic_->Refresh_LeaveList(); });
 }
 
 void frmEmployeeFile::walk(int direction)

@@ -74,6 +74,7 @@ public:
     QPushButton* cmdSaveAll = nullptr;
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdDepartmentalRates = nullptr;
+    QPushButton* cmdFileAdvanceLeave = nullptr;   // on the leaves tab
     QPushButton* cmdProvAddress = nullptr;
     QPushButton* cmdAddPicture = nullptr;
     QFrame* fmeSaveButton = nullptr;
@@ -99,6 +100,10 @@ public:
     // An auxiliary window (provincial address, other rates), modal, on the employee number
     // box's text (its Empnum); "Not yet available." while nobody registered it.
     void OpenForShownEmployee(const char* name);
+    // The advance leaves of the employee shown, modally; the leave list is read again after.
+    void FileAdvanceLeave();
+    // Reads the leave ledger and the days used again (another window changed the ledger).
+    void Refresh_LeaveList();
     void AddOrCancel();
     void SaveAll();
     void AddPicture();

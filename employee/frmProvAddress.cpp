@@ -6,6 +6,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowColours.h"
@@ -74,27 +75,17 @@ void frmProvAddress::buildControls()
     resize(Twips::size(4980, 3705));
     auto* outer = new QVBoxLayout(this);
 
-    // The title strip: the window's name, and its help and close buttons.
-    auto* strip = new QWidget(this);
-    strip->setAutoFillBackground(true);
-    strip->setStyleSheet(QStringLiteral("background-color: %1;").arg(WindowColours::rgb(WindowColours::LightTitleStripBackground)));
-    auto* stripRow = new QHBoxLayout(strip);
-    auto* lblTitle = new QLabel(Title, strip);
-    lblTitle->setObjectName(QStringLiteral("lblTitle_0"));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    lblTitle->setFont(QFont(QStringLiteral("Arial Black"), 12, QFont::Bold));
-    stripRow->addWidget(lblTitle, 1);
-    sbtHelp = new QToolButton(strip);
-    sbtHelp->setObjectName(QStringLiteral("sbtHelp"));
-    sbtHelp->setText(QStringLiteral("?"));
-    sbtHelp->setToolTip(QStringLiteral("Help"));
-    sbtClose = new QToolButton(strip);
-    sbtClose->setObjectName(QStringLiteral("sbtClose"));
-    sbtClose->setText(QStringLiteral("X"));
-    sbtClose->setToolTip(QStringLiteral("Exit (Esc)"));
-    stripRow->addWidget(sbtHelp);
-    stripRow->addWidget(sbtClose);
-    outer->addWidget(strip);
+    // The title strip: the window's name over its shadow (it drags the window, which has no
+    // title bar), and the help and close buttons.
+    ShadowTitleStripOptions stripOptions;
+    stripOptions.boldTitle = true;
+    stripOptions.withHelp = true;
+    stripOptions.shadowColour = WindowColours::LightTitleShadowText;
+    stripOptions.background = WindowColours::LightTitleStripBackground;
+    const ShadowTitleStrip strip = MakeShadowTitleStrip(this, this, Title, stripOptions);
+    sbtHelp = strip.help;
+    sbtClose = strip.close;
+    outer->addWidget(strip.strip);
 
     auto* rows = new QFormLayout;
     outer->addLayout(rows);

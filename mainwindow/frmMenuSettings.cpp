@@ -6,6 +6,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowColours.h"
 #include "startup/modPersonnel.h"
@@ -30,8 +31,7 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-constexpr int px(int twips) { return twips / TwipsPerPixel; }
+int px(int twips) { return Twips::toPixels(twips); }
 
 const QString Unknown = QStringLiteral("UNKNOWN");
 const QString Department = QStringLiteral("objdepartment");

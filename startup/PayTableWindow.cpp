@@ -2,8 +2,8 @@
 
 #include "database/DatabaseError.h"
 #include "modPayTables.h"
-#include "platform/ui/DragTitleLabel.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowColours.h"
@@ -59,32 +59,16 @@ void PayTableWindow::buildControls()
     outer->addWidget(border);
     auto* layout = new QVBoxLayout(border);
 
-    // Title strip: the title over its grey shadow, and the close button at the right.
-    auto* strip = new QWidget(border);
-    auto* stripLayout = new QGridLayout(strip);
-    stripLayout->setContentsMargins(0, 0, 0, 0);
-    QFont titleFont(QStringLiteral("Arial Black"), 12);
-    titleFont.setBold(true);
-    lblTitle1 = new QLabel(kind_.title, strip);
-    lblTitle1->setObjectName(QStringLiteral("lblTitle1"));
-    lblTitle1->setFont(titleFont);
-    lblTitle1->setAlignment(Qt::AlignCenter);
-    lblTitle1->setStyleSheet(QStringLiteral("color: %1; padding-left: 2px; padding-top: 2px;")
-                                 .arg(WindowColours::rgb(WindowColours::TitleShadowText)));
-    // The title drags the window: it has no title bar of its own.
-    lblTitle0 = new DragTitleLabel(kind_.title, this, strip);
-    lblTitle0->setObjectName(QStringLiteral("lblTitle0"));
-    lblTitle0->setFont(titleFont);
-    lblTitle0->setAlignment(Qt::AlignCenter);
-    lblTitle0->setAttribute(Qt::WA_TranslucentBackground);
-    sbtClose = new QToolButton(strip);
-    sbtClose->setObjectName(QStringLiteral("sbtClose"));
-    sbtClose->setText(QStringLiteral("X"));
-    sbtClose->setToolTip(QStringLiteral("Close"));
-    stripLayout->addWidget(lblTitle1, 0, 0);
-    stripLayout->addWidget(lblTitle0, 0, 0);
-    stripLayout->addWidget(sbtClose, 0, 1, Qt::AlignRight | Qt::AlignTop);
-    layout->addWidget(strip);
+    ShadowTitleStripOptions stripOptions;
+    stripOptions.titleName = QStringLiteral("lblTitle0");
+    stripOptions.shadowName = QStringLiteral("lblTitle1");
+    stripOptions.boldTitle = true;
+    stripOptions.closeToolTip = QStringLiteral("Close");
+    const ShadowTitleStrip strip = MakeShadowTitleStrip(this, border, kind_.title, stripOptions);
+    lblTitle0 = strip.title;
+    lblTitle1 = strip.shadow;
+    sbtClose = strip.close;
+    layout->addWidget(strip.strip);
 
     model = new QStandardItemModel(this);
     grid = new QTableView(border);

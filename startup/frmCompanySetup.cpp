@@ -12,6 +12,7 @@
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TypedTextGuard.h"
+#include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -543,5 +544,15 @@ void frmCompanySetup::RestoreCurrentTaxData()
 
 void frmCompanySetup::ShowCustomCalendarStatus()
 {
-    ShowMessage(QStringLiteral("Not yet available."), MessageFlags::OKOnly, QStringLiteral("Kestrin"));
+    MenuWindow* window = WindowCatalogue::Find(QStringLiteral("frmCustomCalendarStatus"));
+    if (!window) {
+        ShowMessage(QStringLiteral("Not yet available."), MessageFlags::OKOnly, QStringLiteral("Kestrin"));
+        return;
+    }
+    // The profile steps aside while the table is edited, and comes back when it closes.
+    QWidget* frame = Windows::frameOf(this);
+    frame->hide();
+    window->Show(true);
+    frame->show();
+    Windows::bringForward(this);
 }

@@ -39,7 +39,9 @@ frmSelectCompany::frmSelectCompany(QWidget* parent)
       mshList_(new QTableWidget(this)), cmdSave_(chooserButton(QStringLiteral("Select"), this)),
       cmdExit_(chooserButton(QStringLiteral("Cancel"), this))
 {
-    setWindowTitle(QString());
+    // The chooser's title is empty by design; a blank, since with an empty one the window system
+    // would caption it with the program's file name.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(378, 307);   // 5670 x 4605 twips
 
     auto* lblCompanyList = new QLabel(QStringLiteral("COMPANY LIST"), this);

@@ -2,6 +2,10 @@
 
 #include "frmAllowance.h"
 #include "frmAttendance.h"
+#include "frmBatchUpdateSalary.h"
+#include "frmCustomCalendarStatus.h"
+#include "frmDepartmentalRates.h"
+#include "frmLeavesAdvance.h"
 #include "frmOvertime.h"
 #include "frmSalaryList.h"
 #include "platform/ui/EmployeeListForm.h"
@@ -40,4 +44,17 @@ void RegisterTimePayWindows()
         .property(QStringLiteral("PERA"), &S::PERA)
         .property(QStringLiteral("Subsistence"), &S::Subsistence)
         .property(QStringLiteral("Laundry"), &S::Laundry);
+    // Modal; the employee file sets the employee first and reads its leave list again after.
+    WindowCatalogue::RegisterRegistryWindow<frmLeavesAdvance>(QStringLiteral("frmLeavesAdvance"),
+                                                              [](bool) { frmLeavesAdvance::ShowModal(); })
+        .property(QStringLiteral("GetEmpnum"), &frmLeavesAdvance::Properties::GetEmpnum);
+    WindowCatalogue::RegisterRegistryWindow<frmDepartmentalRates>(QStringLiteral("frmDepartmentalRates"),
+                                                                  [](bool) { frmDepartmentalRates::ShowModal(); })
+        .property(QStringLiteral("Empnum"), &frmDepartmentalRates::Properties::Empnum);
+    // Modal, opened by the company profile.
+    WindowCatalogue::RegisterRegistryWindow<frmCustomCalendarStatus>(QStringLiteral("frmCustomCalendarStatus"),
+                                                                     [](bool) { frmCustomCalendarStatus::ShowModal(); });
+    // Inside the main window, from the File menu.
+    WindowCatalogue::RegisterRegistryWindow<frmBatchUpdateSalary>(QStringLiteral("frmBatchUpdateSalary"),
+                                                                  [](bool) { frmBatchUpdateSalary::Open(); });
 }

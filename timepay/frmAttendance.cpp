@@ -281,6 +281,9 @@ void frmAttendance::buildKeys()
         order << box(index);
     order << payDateBox() << cmdSave;
     EntryKeys::setOrder(this, order, form_->txtFileValue[0], cmdSave);
+    // On Save, Shift+Up goes back to the pay date; Up alone stays (Save is the last stop).
+    EntryKeys::onKey(cmdSave, Qt::SHIFT | Qt::Key_Up, [this] { EntryKeys::previous(cmdSave); });
+    EntryKeys::onKey(cmdSave, Qt::Key_Up, {});
     // Enter in the last count goes on to Save.
     EntryKeys::onKey(box(B::UnpaidMinutes), Qt::Key_Return, [this] { cmdSave->setFocus(); });
     EntryKeys::onKey(list_->grid(), Qt::Key_Return, [this] {

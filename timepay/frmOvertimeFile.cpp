@@ -5,9 +5,9 @@
 #include "platform/lookup/LookupList.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/DialogButtons.h"
-#include "platform/ui/DragTitleLabel.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "startup/ProgramLists.h"
@@ -62,7 +62,9 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(border);
     auto* layout = new QVBoxLayout(border);
-    const DragTitleStrip strip = MakeDragTitleStrip(QStringLiteral("Overtimes"), this, border);
+    ShadowTitleStripOptions stripOptions;
+    stripOptions.withHelp = true;
+    const ShadowTitleStrip strip = MakeShadowTitleStrip(this, border, QStringLiteral("Overtimes"), stripOptions);
     sbtClose = strip.close;
     layout->addWidget(strip.strip);
 

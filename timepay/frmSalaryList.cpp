@@ -2,10 +2,11 @@
 
 #include "database/DatabaseError.h"
 #include "employee/clsEmployeeProfile.h"
-#include "platform/ui/DragTitleLabel.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/modGridFunctions.h"
 
 #include <QFrame>
@@ -39,8 +40,10 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     outer->addWidget(border);
     auto* layout = new QVBoxLayout(border);
 
-    // The title strip: the title over its grey shadow drags the window, which has no title bar.
-    const DragTitleStrip strip = MakeDragTitleStrip(Title, this, border);
+    ShadowTitleStripOptions stripOptions;
+    stripOptions.withHelp = true;
+    stripOptions.shadowColour = WindowColours::LightTitleShadowText;
+    const ShadowTitleStrip strip = MakeShadowTitleStrip(this, border, Title, stripOptions);
     sbtHelp = strip.help;
     sbtClose = strip.close;
     layout->addWidget(strip.strip);

@@ -1,4 +1,5 @@
 #include "SampleData.h"
+#include "SamplePayroll.h"
 
 #include "database/Database.h"
 #include "database/DateText.h"
@@ -322,8 +323,10 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
                        dice.pick(FirstNames) + " " + middle, "HOUSEWIFE", dice.pick(Cities), dice.pick(Streets) + ", " + dice.pick(Cities),
                        one);
     const bool resigned = dice.chance(5);
+    QDate resignedOn;       // kept as drawn for the payroll results
+    QString bankAccount;
     p.SaveEmployment(empnum, dept, none, positionCode, casual ? "C" : "V", resigned ? "2" : "1", "P", "R", d(hired),
-                     resigned ? d(dice.dateBetween(hired, QDate(2024, 6, 30))) : none, resigned ? "PERSONAL" : none,
+                     resigned ? d(resignedOn = dice.dateBetween(hired, QDate(2024, 6, 30))) : none, resigned ? "PERSONAL" : none,
                      none, "OR", d(hired), none, d(hired), casual ? d(hired) : none,
                      casual ? d(hired.addMonths(6)) : none, one,
                      positionCode.startsWith("NURSE") || positionCode == "PHYS" ? d(dice.dateBetween(QDate(2024, 1, 1), QDate(2027, 12, 31))) : none,
@@ -331,7 +334,7 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
     p.SaveWageTax(empnum, minute.toFixed4(), hour.toFixed4(), day.toFixed4(), month.toFixed4(),
                   QString::number(dice.between(1, 24)), QString::number(dice.between(1, 8)), "M",
                   married ? "ME" + QString::number(dice.between(0, 4)) : "S", dice.digits(10), dice.digits(9),
-                  dice.digits(12), dice.chance(40) ? dice.digits(7) : none, dice.digits(12), dice.digits(10),
+                  dice.digits(12), dice.chance(40) ? dice.digits(7) : none, dice.digits(12), bankAccount = dice.digits(10),
                   QString::number(dice.between(1, 40)), d(hired), QString::number(dice.between(1, 500)), "0", "0",
                   "0", "0", "0", "0", "0", "0", "0", "0", dice.chance(10) ? 1 : 0, none, one);
     p.SaveContacts(empnum, QString::number(dice.between(1, 999)) + " " + dice.pick(Streets), dice.pick(Barangays),
@@ -390,6 +393,7 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
         start = end.addDays(1);
         salary = (salary * Currency::fromRaw(10300)).rounded(0);   // a 3 % step
     }
+    WriteSamplePayroll(db, {empnum, company, dept, month, hired, resignedOn, bankAccount});
 }
 
 // A company's profile as its payroll office keeps it: where it is, its employer numbers, who
@@ -597,6 +601,11 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
     SetPayrollConnection(&db);
     Dice dice(options.seed);
     WriteSampleCompanySetup(db);
+    if (options.histories) {
+        Transaction tx(db);
+        WriteSamplePayrollPeriods(db);
+        tx.commit();
+    }
     clsEmployeeProfile profile;
     constexpr int Batch = 5000;
     try {

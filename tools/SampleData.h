@@ -1,7 +1,8 @@
 #pragma once
 // Realistic sample employees for demonstrations and benchmarks: names, 201 files, rates,
-// dependents, leave ledgers, skills, offenses, provincial addresses and service records, with
-// the code lists and companies they refer to.
+// dependents, leave ledgers, skills, offenses, provincial addresses and service records, the
+// payroll results of a few pay periods (SamplePayroll.h), with the code lists and companies
+// they refer to.
 // Everything is written through the program's own statements (the record's group saves and
 // the rows' procedures), and the same seed always gives the same data.
 
@@ -13,7 +14,7 @@ class Database;
 struct SampleDataOptions {
     int employees = 300;
     quint32 seed = 20240601;
-    bool histories = true;     // the per-employee lists; off gives bare 201 files
+    bool histories = true;     // the per-employee lists and payroll results; off gives bare 201 files
     int firstNumber = 1;       // employee numbers count up from here ("000001")
 };
 

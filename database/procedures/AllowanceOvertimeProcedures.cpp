@@ -1,9 +1,10 @@
 // Allowance grants and overtime entries: their saves and deletes.
 //
 // An allowance is granted to one employee or to every employee at once (every employee of
-// the company given as the statement's last value, all of them without one): one statement,
-// INSERT ... SELECT ... ON CONFLICT for the grant and DELETE ... WHERE for its removal, so a
-// grant to 100,000 employees is one round trip and lands whole or not at all. The first value
+// the company given as the statement's last value, all of them without one): for all, an
+// UPDATE of the grants there and one INSERT ... SELECT of the rest, and one DELETE ... WHERE
+// for a removal, in one transaction, so a grant to 100,000 employees is two statements and
+// lands whole or not at all. The first value
 // is the window's flag text of three "1"/"0" characters.
 //
 // An overtime entry is named by employee, overtime code, date rendered and hours (the list's
@@ -106,15 +107,24 @@ Recordset saveAllowance(Database& db, const Statement& s)
                                  + onConflict;
         return db.query(s.procedure(), one, params);
     }
-    // The WHERE keeps SQLite from reading ON CONFLICT as a join's condition.
-    const QString all = S("INSERT INTO tbpEmployeeAllowance (Empnum, AllowanceCode, AllowanceAmount, IsPercentage, "
-                          "DateGranted, Status) SELECT Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
-                          ":DateGranted, :Status FROM tbpMaster WHERE ")
-                      + (company.isEmpty() ? S("1 = 1") : S("CompanyCode = :CompanyCode")) + onConflict;
+    // Every employee: the grants already there are changed, then the rest inserted in one
+    // INSERT ... SELECT of the employees without one. (ON CONFLICT over the whole table costs
+    // PostgreSQL twice a plain insert; the anti-join costs next to nothing.)
+    const QString update = S("UPDATE tbpEmployeeAllowance SET AllowanceAmount = :AllowanceAmount, IsPercentage = :IsPercentage, "
+                             "DateGranted = :DateGranted, Status = :Status WHERE AllowanceCode = :AllowanceCode AND ")
+                         + employeesOf(company, S("Empnum"));
+    const QString insert = S("INSERT INTO tbpEmployeeAllowance (Empnum, AllowanceCode, AllowanceAmount, IsPercentage, "
+                             "DateGranted, Status) SELECT m.Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
+                             ":DateGranted, :Status FROM tbpMaster m WHERE ")
+                         + (company.isEmpty() ? QString() : S("m.CompanyCode = :CompanyCode AND "))
+                         + S("NOT EXISTS (SELECT 1 FROM tbpEmployeeAllowance g WHERE g.Empnum = m.Empnum "
+                             "AND g.AllowanceCode = :AllowanceCode)");
     if (!company.isEmpty())
         params.insert(S("CompanyCode"), db.bindable(SqlValue::text(company)));
     Transaction transaction(db);
-    Recordset result = db.query(s.procedure(), all, params);
+    const int changed = db.query(s.procedure(), update, params).affectedRows();
+    Recordset result = db.query(s.procedure(), insert, params);
+    result.setAffectedRows(result.affectedRows() + changed);
     transaction.commit();
     return result;
 }

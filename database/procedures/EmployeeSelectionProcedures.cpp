@@ -30,6 +30,13 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbhAuthorization"),
         QStringLiteral("tbpStepIncrement"),
         QStringLiteral("tbpAppointment"),
+        QStringLiteral("tbpPayrollResult"),
+        QStringLiteral("tbpPayrollResultItem"),
+        QStringLiteral("tbpPayrollLoanPayment"),
+        QStringLiteral("tbpEmployeeLeaveAdvance"),
+        QStringLiteral("tbpCustomCalendarStatus"),
+        QStringLiteral("tbpDepartmentalRates"),
+        QStringLiteral("tbStaffAppraisal"),
     };
     return tables;
 }

@@ -28,7 +28,8 @@ public:
             if (trimmed.startsWith(QLatin1Char('#')))
                 continue;
             if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
-                startSection(trimmed.mid(1, trimmed.size() - 2).simplified().toLower());
+                endQuery(query);
+                startSection(trimmed.mid(1, trimmed.size() - 2).simplified());
                 continue;
             }
             if (section_ == QLatin1String("query")) {
@@ -46,16 +47,18 @@ public:
             else if (section_ == QLatin1String("parameters"))
                 parameterRow(trimmed);
             else if (section_ == QLatin1String("page header"))
-                def_.pageHeader << textLine(trimmed);
+                target_->pageHeader << textLine(trimmed);
             else if (section_ == QLatin1String("page footer"))
-                def_.pageFooter << textLine(trimmed);
+                target_->pageFooter << textLine(trimmed);
+            else if (section_ == QLatin1String("report footer"))
+                target_->reportFooter << textLine(trimmed);
             else if (section_ == QLatin1String("columns"))
                 columnRow(trimmed);
             else if (section_ == QLatin1String("group"))
                 groupSetting(trimmed);
         }
+        endQuery(query);
         line_ = 0;
-        def_.query = query.join(QLatin1Char('\n')).trimmed();
         if (def_.query.isEmpty())
             fail(QStringLiteral("the [query] section is missing or empty"));
         if (def_.columns.isEmpty())
@@ -63,6 +66,14 @@ public:
         for (const ReportGroup& g : def_.groups) {
             if (g.field.isEmpty())
                 fail(QStringLiteral("a [group] names no field"));
+            checkCondition(g.when);
+        }
+        for (const ReportConditionalSection& c : def_.conditional) {
+            checkCondition(c.when);
+            if (c.kind == QLatin1String("query") && c.part->query.isEmpty())
+                fail(QStringLiteral("the [query when %1] section is empty").arg(c.when.field));
+            if (c.kind == QLatin1String("columns") && c.part->columns.isEmpty())
+                fail(QStringLiteral("the [columns when %1] section lists no column").arg(c.when.field));
         }
         if (def_.title.isEmpty())
             def_.title = QFileInfo(fileName_).completeBaseName();
@@ -75,13 +86,53 @@ private:
         throw ReportError(QStringLiteral("%1: %2").arg(where, what));
     }
 
-    void startSection(const QString& name)
+    // The query's lines gathered so far go to the section they were written in.
+    void endQuery(QStringList& query)
     {
+        if (section_ == QLatin1String("query"))
+            target_->query = query.join(QLatin1Char('\n')).trimmed();
+        query.clear();
+    }
+
+    // "[name]" or "[name when Field = a, b]" / "[name when Field <> a, b]".
+    void startSection(const QString& header)
+    {
+        static const QRegularExpression whenClause(QStringLiteral("^(.*?)\\s+when\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(=|<>)\\s*(.*)$"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        QString name = header.toLower();
+        ReportCondition when;
+        if (const QRegularExpressionMatch m = whenClause.match(header); m.hasMatch()) {
+            name = m.captured(1).trimmed().toLower();
+            when.field = m.captured(2);
+            when.negated = m.captured(3) == QLatin1String("<>");
+            for (QString v : m.captured(4).split(QLatin1Char(','))) {
+                v = v.trimmed();
+                if (v == QLatin1String("\"\""))
+                    v.clear();
+                when.values << v.toUpper();
+            }
+        } else if (header.contains(QLatin1String(" when "), Qt::CaseInsensitive)) {
+            fail(QStringLiteral("a condition reads \"when Field = value, value\" or \"when Field <> value, value\""));
+        }
         static const QStringList once = {QStringLiteral("report"), QStringLiteral("parameters"), QStringLiteral("query"),
                                          QStringLiteral("page header"), QStringLiteral("page footer"),
-                                         QStringLiteral("columns")};
+                                         QStringLiteral("report footer"), QStringLiteral("columns")};
+        static const QStringList switchable = {QStringLiteral("query"), QStringLiteral("page header"),
+                                               QStringLiteral("page footer"), QStringLiteral("report footer"),
+                                               QStringLiteral("columns")};
+        target_ = &def_;
         if (name == QLatin1String("group")) {
             def_.groups << ReportGroup();
+            def_.groups.last().when = when;
+        } else if (!when.always()) {
+            if (!switchable.contains(name))
+                fail(QStringLiteral("the section [%1] cannot have a condition").arg(name));
+            ReportConditionalSection c;
+            c.when = when;
+            c.kind = name;
+            c.part = std::make_shared<ReportDefinition>();
+            def_.conditional << c;
+            target_ = c.part.get();
         } else if (once.contains(name)) {
             if (seen_.contains(name))
                 fail(QStringLiteral("the section [%1] appears twice").arg(name));
@@ -90,6 +141,12 @@ private:
             fail(QStringLiteral("unknown section [%1]").arg(name));
         }
         section_ = name;
+    }
+
+    void checkCondition(const ReportCondition& when) const
+    {
+        if (!when.always() && def_.parameterIndex(when.field) < 0)
+            fail(QStringLiteral("a condition names %1, which is no parameter").arg(when.field));
     }
 
     // "key: value"
@@ -246,7 +303,7 @@ private:
             col.total = ReportColumn::Total::Count;
         else
             fail(QStringLiteral("total must be sum, count or none, not \"%1\"").arg(c.value(5)));
-        def_.columns << col;
+        target_->columns << col;
     }
 
     void groupSetting(const QString& line)
@@ -265,6 +322,7 @@ private:
 
     QString fileName_;
     ReportDefinition& def_;
+    ReportDefinition* target_ = &def_;   // where a section's lines go: def_, or a conditional section's part
     QString section_;
     QStringList seen_;
     int line_ = 0;
@@ -279,6 +337,45 @@ bool ReportDefinition::hasTotals() const
             return true;
     }
     return false;
+}
+
+bool ReportCondition::holds(const std::function<std::optional<QVariant>(const QString&)>& lookup) const
+{
+    if (always())
+        return true;
+    const std::optional<QVariant> v = lookup(field);
+    const QString value = v ? v->toString().trimmed().toUpper() : QString();
+    return values.contains(value) != negated;
+}
+
+ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVariant>(const QString&)>& lookup) const
+{
+    ReportDefinition out = *this;
+    out.conditional.clear();
+    QStringList replaced;
+    for (const ReportConditionalSection& c : conditional) {
+        if (replaced.contains(c.kind) || !c.when.holds(lookup))
+            continue;
+        replaced << c.kind;
+        if (c.kind == QLatin1String("query"))
+            out.query = c.part->query;
+        else if (c.kind == QLatin1String("columns"))
+            out.columns = c.part->columns;
+        else if (c.kind == QLatin1String("page header"))
+            out.pageHeader = c.part->pageHeader;
+        else if (c.kind == QLatin1String("page footer"))
+            out.pageFooter = c.part->pageFooter;
+        else if (c.kind == QLatin1String("report footer"))
+            out.reportFooter = c.part->reportFooter;
+    }
+    out.groups.clear();
+    for (const ReportGroup& g : groups) {
+        if (g.when.holds(lookup)) {
+            out.groups << g;
+            out.groups.last().when = ReportCondition();
+        }
+    }
+    return out;
 }
 
 int ReportDefinition::parameterIndex(const QString& name) const

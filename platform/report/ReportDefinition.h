@@ -6,7 +6,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QVariant>
 #include <QVector>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 // A report that cannot be used: a file that is missing, unreadable or wrongly written,
@@ -51,10 +55,32 @@ struct ReportColumn {
     Total total = Total::None;
 };
 
+// When a conditional section applies: the parameter field's value (trimmed, any letter case)
+// is one of the values (`=`) or none of them (`<>`). An empty field name: always.
+struct ReportCondition {
+    QString field;
+    bool negated = false;
+    QStringList values;   // upper-cased, trimmed
+
+    bool always() const { return field.isEmpty(); }
+    bool holds(const std::function<std::optional<QVariant>(const QString&)>& lookup) const;
+};
+
 struct ReportGroup {
+    ReportCondition when;   // a group of a conditional [group when ...] section applies only then
     QString field;
     QString header;   // template of the group's heading row
     QString footer;   // template of the label of the group's subtotal row
+};
+
+struct ReportDefinition;
+
+// A section written with a condition ("[columns when Keyword = TIN, SSS]"): it replaces the
+// plain section of its kind when its condition holds. Its content is held in `part`.
+struct ReportConditionalSection {
+    ReportCondition when;
+    QString kind;   // "query", "columns", "page header", "page footer", "report footer"
+    std::shared_ptr<ReportDefinition> part;
 };
 
 struct ReportDefinition {
@@ -71,8 +97,16 @@ struct ReportDefinition {
     QVector<ReportTextLine> pageFooter;
     QVector<ReportColumn> columns;
     QVector<ReportGroup> groups;
+    // Lines printed once after the last row (signatures, closing remarks).
+    QVector<ReportTextLine> reportFooter;
+    // The sections written with a condition, in file order; groups carry theirs.
+    QVector<ReportConditionalSection> conditional;
 
     bool hasTotals() const;
+    // The definition as it applies to these parameter values: each section of a kind replaced
+    // by the first conditional one of that kind that holds, and only the groups that apply.
+    // The result has no conditional sections left.
+    ReportDefinition chosen(const std::function<std::optional<QVariant>(const QString&)>& lookup) const;
     // Position of the field of that name (any letter case), or -1.
     int parameterIndex(const QString& name) const;
     // Whether the fields name the slots of the values they take (every one does, or none).

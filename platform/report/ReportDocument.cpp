@@ -43,7 +43,8 @@ ReportDocument::~ReportDocument() = default;
 std::shared_ptr<ReportDocument> ReportDocument::open(const QString& path)
 {
     auto doc = std::make_shared<ReportDocument>();
-    doc->definition_ = ReportDefinition::load(path);
+    doc->source_ = ReportDefinition::load(path);
+    doc->definition_ = doc->source_;
     const QDate today = doc->printedAt_.date();
     for (const ReportParameterField& p : doc->definition_->parameters) {
         if (p.type == ReportParameterField::Type::Date)
@@ -51,7 +52,14 @@ std::shared_ptr<ReportDocument> ReportDocument::open(const QString& path)
         else
             doc->values_ << QVariant(p.defaultValue);
     }
+    doc->choose();
     return doc;
+}
+
+void ReportDocument::choose()
+{
+    if (!source_->conditional.isEmpty() || !source_->groups.isEmpty())
+        definition_ = source_->chosen(fieldValues());
 }
 
 void ReportDocument::fillParameters(const QVariantList& values)
@@ -85,8 +93,9 @@ bool ReportDocument::setParameterValue(int k, const QVariant& value)
         }
         values_[k] = QVariant(d);
     }
-    // New values make earlier results stale.
+    // New values make earlier results stale, and may choose other sections.
     forget();
+    choose();
     db_ = nullptr;
     return true;
 }

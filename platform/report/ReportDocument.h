@@ -40,6 +40,8 @@ public:
     static std::shared_ptr<ReportDocument> open(const QString& path);
 
     bool isEmpty() const { return !definition_.has_value(); }
+    // The definition as it applies to the fields' current values: the conditional sections
+    // whose condition holds in place of the plain ones (ReportDefinition::chosen).
     const ReportDefinition& definition() const { return *definition_; }
     QString filePath() const { return isEmpty() ? QString() : definition_->filePath; }
     QString title() const { return isEmpty() ? QString() : definition_->title; }
@@ -111,7 +113,10 @@ private:
     void startLayout();
     void forget();
 
-    std::optional<ReportDefinition> definition_;
+    void choose();
+
+    std::optional<ReportDefinition> source_;       // as the file says, conditional sections and all
+    std::optional<ReportDefinition> definition_;   // as it applies to the fields' current values
     QVector<QVariant> values_;
     Database* db_ = nullptr;
     std::optional<ReportRows> rows_;

@@ -116,6 +116,16 @@ public:
     {
         if (pages_ == 0)
             newPage();
+        // The report's closing lines (signatures) follow the last row, on a page of their own
+        // when they do not fit under it; a report without rows has nobody to sign for.
+        if (detailCount > 0 && !def_.reportFooter.isEmpty()) {
+            const double h = BandGap + linesHeight(def_.reportFooter);
+            if (y_ + h > bodyBottom_ && y_ > bodyTop_)
+                newPage();
+            if (!countOnly_)
+                addLines(def_.reportFooter, y_ + BandGap);
+            y_ += h;
+        }
         if (detailCount == 0 && pages_ == 1 && !countOnly_) {
             page_.items.append(ReportItem{QRectF(content_.left() + CellPadding, bodyTop_, content_.width(),
                                                  ReportStyle::rowHeight(ReportTextStyle::Plain)),

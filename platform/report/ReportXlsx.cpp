@@ -95,6 +95,7 @@ public:
         case ReportRow::Kind::Detail:
             for (int c = 0; c < def_.columns.size(); ++c)
                 cell(c, r.cells.value(c), detail_[c]);
+            ++details_;
             break;
         case ReportRow::Kind::Subtotal:
         case ReportRow::Kind::GrandTotal: {
@@ -113,6 +114,9 @@ public:
         }
         ++row_;
     }
+
+    int details() const { return details_; }
+    void skipRow() { ++row_; }
 
     void close()
     {
@@ -187,12 +191,32 @@ private:
     QVector<lxw_format*> caption_;
     QHash<QString, lxw_format*> columnFormats_;   // by bold, alignment and number format
     lxw_row_t row_ = 0;
+    int details_ = 0;
 };
+
+// A header or footer line as one text: its cells apart, without what only a printed page
+// has (its number).
+QString sheetLine(const ReportTextLine& line, const ReportFormat::FieldLookup& values)
+{
+    QStringList parts;
+    for (const QString* cell : {&line.left, &line.center, &line.right}) {
+        if (cell->isEmpty() || ReportFormat::mentions(*cell, QStringLiteral("PageNumber"))
+            || ReportFormat::mentions(*cell, QStringLiteral("PageCount")))
+            continue;
+        parts << ReportFormat::expand(*cell, values);
+    }
+    return parts.join(QStringLiteral("   "));
+}
 
 } // namespace
 
 struct ReportXlsxFile::Impl {
-    Impl(const ReportDefinition& def, const QString& path) : writer(def, path) {}
+    Impl(const ReportDefinition& def, const ReportFormat::FieldLookup& values, const QString& path)
+        : def(def), values(values), writer(def, path)
+    {
+    }
+    const ReportDefinition& def;
+    ReportFormat::FieldLookup values;
     Writer writer;
 };
 
@@ -201,18 +225,11 @@ ReportXlsxFile::ReportXlsxFile(const ReportDefinition& def, const ReportFormat::
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         throw ReportError(QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath()));
-    impl_ = std::make_unique<Impl>(def, path);
-    // The header's lines, without what only a printed page has (its number).
+    impl_ = std::make_unique<Impl>(def, values, path);
     for (const ReportTextLine& line : def.pageHeader) {
-        QStringList parts;
-        for (const QString* cell : {&line.left, &line.center, &line.right}) {
-            if (cell->isEmpty() || ReportFormat::mentions(*cell, QStringLiteral("PageNumber"))
-                || ReportFormat::mentions(*cell, QStringLiteral("PageCount")))
-                continue;
-            parts << ReportFormat::expand(*cell, values);
-        }
-        if (!parts.isEmpty())
-            impl_->writer.line(parts.join(QStringLiteral("   ")), line.style == ReportTextLine::Style::Title);
+        const QString text = sheetLine(line, values);
+        if (!text.isEmpty())
+            impl_->writer.line(text, line.style == ReportTextLine::Style::Title);
     }
     impl_->writer.captions();
 }
@@ -226,6 +243,12 @@ void ReportXlsxFile::add(const ReportRow& row)
 
 void ReportXlsxFile::close()
 {
+    // The closing lines follow the rows, as on paper.
+    if (impl_->writer.details() > 0 && !impl_->def.reportFooter.isEmpty()) {
+        impl_->writer.skipRow();
+        for (const ReportTextLine& line : impl_->def.reportFooter)
+            impl_->writer.line(sheetLine(line, impl_->values), line.style == ReportTextLine::Style::Title);
+    }
     impl_->writer.close();
 }
 

@@ -19,15 +19,3 @@ private:
     QPoint offset_;   // where in the window the drag took hold
 };
 
-class QToolButton;
-
-// The title strip of a window without a title bar: the title over its grey shadow
-// ("lblTitle(0)" over "lblTitle(1)"; dragging it moves `window`), and at the right a help
-// button without an action of its own ("sbtHelp") and a close button ("sbtClose").
-struct DragTitleStrip {
-    QWidget* strip = nullptr;
-    DragTitleLabel* title = nullptr;
-    QToolButton* help = nullptr;
-    QToolButton* close = nullptr;
-};
-DragTitleStrip MakeDragTitleStrip(const QString& text, QWidget* window, QWidget* parent);

@@ -4,6 +4,7 @@
 #include "MainWindowArea.h"
 #include "MenuKeyRunner.h"
 #include "ShowMessage.h"
+#include "TextFit.h"
 #include "Twips.h"
 #include "WindowColours.h"
 #include "WindowRegistry.h"
@@ -443,6 +444,10 @@ std::pair<QLineEdit*, QLabel*> EmployeeListForm::makeHeaderBox(int index, const 
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setStyleSheet(WindowColours::profileBoxStyle());
+    // Room for a name, department or position of some twenty capitals ("INTENSIVE CARE UNIT",
+    // "MEDICAL TECHNOLOGIST"); a longer one shows whole in the box's tooltip.
+    if (index != 0)
+        TextFit::reserveFor(box, {QString(21, QLatin1Char('N'))});
     auto* caption = new QLabel(label, fmeProfileInfo);
     caption->setObjectName(QStringLiteral("lblProfile(%1)").arg(index));
     caption->setStyleSheet(WindowColours::captionLabelStyle());

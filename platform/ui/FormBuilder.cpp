@@ -1,8 +1,11 @@
 #include "FormBuilder.h"
 
+#include "platform/ui/TextFit.h"
+
 #include "DateBox.h"
 #include "EntryKeys.h"
 #include "FocusColours.h"
+#include "TextFit.h"
 #include "WindowColours.h"
 
 #include <QCheckBox>
@@ -45,6 +48,8 @@ QLabel* captionLabel(const QString& caption, QWidget* buddy)
     l->setFrameShape(QFrame::Box);
     l->setMinimumWidth(110);
     l->setStyleSheet(WindowColours::captionLabelStyle());
+    // A narrow window squeezes the box beside it, never its caption ("nplishment Code").
+    TextFit::reserveFor(l, {l->text()});
     l->setBuddy(buddy);
     return l;
 }
@@ -162,6 +167,8 @@ QWidget* FormBuilder::withCodeParts(QLineEdit* box, const FormCodeBox& code)
     button->setObjectName(names_.of(names_.listButton, code.button));
     button->setFixedWidth(24);
     button->setFocusPolicy(Qt::NoFocus);   // F3 in the box opens the list from the keyboard
+    // A code box shows a code of five wide letters whole, however narrow its window.
+    TextFit::reserveFor(box, {QStringLiteral("WWWWW")});
     auto* label = new QLabel(line);
     label->setObjectName(names_.of(names_.description, code.label));
     label->setStyleSheet(WindowColours::descriptionStyle());

@@ -5,6 +5,7 @@
 #include "Twips.h"
 #include "WindowColours.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -29,6 +30,15 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, GridCellEditorTable table)
         else if (key == Qt::Key_Up || key == Qt::Key_Down)
             EntryKeys::onKey(box_, key, {});   // not the window's field moves: the box stays
     }
+    for (const GridCellColumn& c : table_.columns)
+        if (!c.choices.isEmpty() && !list_) {
+            list_ = new QComboBox(grid->viewport());
+            list_->setObjectName(table_.listName);
+            list_->setEditable(false);
+            list_->setStyleSheet(box_->styleSheet());
+            list_->hide();
+            EntryKeys::onKey(list_, Qt::Key_Return, [this] { enter(); });
+        }
     EntryKeys::filterTyping(box_, [this](const QString& typed) {
         const GridCellColumn* c = columnOf(column_);
         return !c || !c->accepts || c->accepts(typed);
@@ -61,7 +71,16 @@ const GridCellColumn* GridCellEditor::columnOf(int column) const
 
 bool GridCellEditor::isOpen() const
 {
-    return !box_->isHidden();
+    return shown() != nullptr;
+}
+
+QWidget* GridCellEditor::shown() const
+{
+    if (!box_->isHidden())
+        return box_;
+    if (list_ && !list_->isHidden())
+        return list_;
+    return nullptr;
 }
 
 void GridCellEditor::openCurrent()
@@ -86,6 +105,27 @@ void GridCellEditor::open(int row, int column)
     }
     row_ = row;
     column_ = column;
+    if (!c->choices.isEmpty() && list_) {
+        box_->hide();
+        QStringList items;
+        for (int i = 0; i < list_->count(); ++i)
+            items << list_->itemText(i);
+        if (items != c->choices) {
+            list_->clear();
+            list_->addItems(c->choices);
+            list_->setCurrentIndex(-1);
+        }
+        // With no item equal to the cell's text the list keeps the item it showed last.
+        if (const qsizetype i = c->choices.indexOf(grid_->TextMatrix(row, column)); i >= 0)
+            list_->setCurrentIndex(int(i));
+        place();
+        list_->show();
+        list_->raise();
+        list_->setFocus();
+        return;
+    }
+    if (list_)
+        list_->hide();
     TypedTextGuard::set(box_, c->guards);
     box_->setAlignment(c->alignment);
     box_->setText(grid_->TextMatrix(row, column));
@@ -103,14 +143,19 @@ void GridCellEditor::place()
     cell.setWidth(cell.width() - Twips::toPixels(table_.narrower));
     cell.setHeight(cell.height() - Twips::toPixels(table_.lower));
     box_->setGeometry(cell);
+    if (list_)
+        list_->setGeometry(cell.adjusted(0, 0, -Twips::toPixels(table_.listNarrower), 0));
 }
 
 void GridCellEditor::hide()
 {
-    if (box_->isHidden())
+    QWidget* editor = shown();
+    if (!editor)
         return;
-    const bool hadFocus = box_->hasFocus();
+    const bool hadFocus = editor->hasFocus();
     box_->hide();
+    if (list_)
+        list_->hide();
     if (hadFocus)
         grid_->setFocus();   // the keyboard stays on the grid
 }
@@ -122,7 +167,7 @@ void GridCellEditor::enter()
         return;
     const int row = row_;
     const int column = column_;
-    QString text = box_->text();
+    QString text = c->choices.isEmpty() || !list_ ? box_->text() : list_->currentText();
     const GridCellEnter step = c->onEnter ? c->onEnter(row, text) : GridCellEnter::Write;
     if (step == GridCellEnter::Stay)
         return;

@@ -14,16 +14,22 @@
 //   the last row, a new row or the first row, as the table says.
 // - The arrows the table names move the editor from cell to cell, going round at the edges;
 //   they never write what was typed. On a column that is not editable the editor hides.
+// - A column may be edited with a drop-down list of fixed items instead of the text box
+//   (the appraisal ratings): it opens on the item equal to the cell's text (none equal: the
+//   item it showed last), a typed character picks the matching item, and Enter hands the
+//   item shown (empty before any) to the column's step.
 
 #include "TypedTextGuard.h"
 
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
 class FlexGrid;
+class QComboBox;
 class QLineEdit;
 
 // What Enter in a column does with the editor's text, as the column's own step decides.
@@ -44,6 +50,8 @@ struct GridCellColumn {
     // What the cell takes from the editor's text; empty: the text as it stands.
     std::function<QString(const QString& text)> format{};
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Not empty: the column is edited with a drop-down list of these items, no free text.
+    QStringList choices{};
 };
 
 struct GridCellEditorTable {
@@ -64,6 +72,9 @@ struct GridCellEditorTable {
     QString name = QStringLiteral("txtEntry");
     QColor background{};   // none: WindowColours::CellEditorBackground
     int insetLeft = 0, insetTop = 0, narrower = 0, lower = 0;
+    // The drop-down list of a column with choices: its name, and how much narrower than the cell.
+    QString listName = QStringLiteral("CboType");
+    int listNarrower = 0;
 };
 
 class GridCellEditor final : public QObject {
@@ -72,6 +83,8 @@ public:
     GridCellEditor(FlexGrid* grid, GridCellEditorTable table);
 
     QLineEdit* box() const { return box_; }
+    // The drop-down list of the columns with choices (null when no column has any).
+    QComboBox* list() const { return list_; }
     FlexGrid* grid() const { return grid_; }
 
     // Opens the editor on a data row's cell (1-based rows, as the grid counts them) and makes
@@ -94,10 +107,12 @@ private:
     void place();
     void moveBy(int arrow);
     void openCurrent();
+    QWidget* shown() const;
 
     FlexGrid* grid_;
     GridCellEditorTable table_;
     QLineEdit* box_;
+    QComboBox* list_ = nullptr;
     int row_ = 0;
     int column_ = -1;
     bool moving_ = false;   // the editor itself is changing the grid's current cell or scrolling it

@@ -2,6 +2,7 @@
 
 #include "ProgramIcon.h"
 #include "TextFit.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -65,6 +66,8 @@ void ProgramStyle::install()
     }
     // Every window without an icon of its own takes the application's.
     QApplication::setWindowIcon(ProgramIcon());
+    // Layouts drawn for a smaller font grow with the one in use.
+    Twips::setFontScale(Twips::scaleForFont(QApplication::font()));
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const

@@ -35,6 +35,8 @@ inline const QColor TitleStripBackground(0, 0, 128);
 inline const QColor TitleStripText(255, 255, 255);
 // The grey shadow under the title of a window without a title bar (the pay tables).
 inline const QColor TitleShadowText(128, 128, 128);
+// The lighter shadow of the small windows' titles (salary history, provincial address).
+inline const QColor LightTitleShadowText(212, 212, 212);
 // The light title strip of the small modal windows (the provincial address).
 inline const QColor LightTitleStripBackground(125, 173, 225);
 // The birthday celebrants window's caption strip.

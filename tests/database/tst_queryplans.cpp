@@ -73,6 +73,58 @@ private slots:
         // The report sorts its three lists together once.
         QVERIFY2(shown.count(QStringLiteral("TEMP B-TREE")) <= 1, qPrintable(shown));
     }
+
+    // A report filter that names an employee, a department or a position reads the table
+    // through that filter's index: the definition's query for that filter searches, never scans.
+    void reportFiltersReadThroughTheirIndex_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("table");
+        for (const char* file : {"EmployeeMasterList.rpt", "EmployeeMasterListA2Z.rpt", "EmployeeListMasterListSG.rpt",
+                                 "MasterReportA2Z.rpt", "EmployeeSheet.rpt", "NOSA.rpt"}) {
+            QTest::addRow("%s by department", file) << QString::fromLatin1(file) << "Department" << "ER" << "m";
+            QTest::addRow("%s by employee", file) << QString::fromLatin1(file) << "Employee" << "000001" << "m";
+        }
+        for (const char* file : {"SERVICERECORD.RPT", "ServiceRecord_WithDTR.rpt", "TRAININGSINDIVIDUAL.RPT", "DEPENDENTS.RPT",
+                                 "EmployeeLeaveLedgerAll.rpt", "OFFENSES.RPT"})
+            QTest::addRow("%s by employee", file) << QString::fromLatin1(file) << "Employee" << "000001" << "m";
+        QTest::addRow("plantilla by position") << "Plantilla.rpt" << "Position" << "NURSE" << "p";
+        QTest::addRow("employees by position") << "POSITION.RPT" << "Position" << "NURSE" << "m";
+    }
+
+    void reportFiltersReadThroughTheirIndex()
+    {
+        if (TestDatabase::onPostgres())
+            QSKIP("reads SQLite's query plan");
+        QFETCH(QString, file);
+        QFETCH(QString, filter);
+        QFETCH(QString, value);
+        QFETCH(QString, table);
+        const ReportDefinition source = ReportDefinition::load(QStringLiteral("REPORTS/") + file);
+        const ReportDefinition def = source.chosen([&](const QString& name) -> std::optional<QVariant> {
+            return QVariant(name.compare(filter, Qt::CaseInsensitive) == 0 ? value : QString());
+        });
+        QVERIFY2(def.query != source.query, "no query of its own for the filter");
+        QVariantMap params{{QStringLiteral("Today"), QStringLiteral("2024-06-01")}};
+        for (const ReportParameterField& p : def.parameters)
+            params.insert(p.name, p.name.compare(filter, Qt::CaseInsensitive) == 0 ? QVariant(value)
+                                  : p.type == ReportParameterField::Type::Date ? QVariant() : QVariant(QString()));
+        TestDatabase t;
+        Recordset plan;
+        try {
+            plan = t->query(QStringLiteral("plan"), QStringLiteral("EXPLAIN QUERY PLAN ") + def.query, params);
+        } catch (const DatabaseError& e) {
+            QFAIL(qPrintable(e.message()));
+        }
+        QStringList steps;
+        for (int r = 0; r < plan.rowCount(); ++r)
+            steps << plan.text(r, plan.columnCount() - 1);
+        const QString shown = steps.join(QStringLiteral(" | "));
+        QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("SEARCH %1 USING").arg(table))), qPrintable(shown));
+        QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("SCAN %1( |$)").arg(table))), qPrintable(shown));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_queryplans)

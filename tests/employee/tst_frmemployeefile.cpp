@@ -7,6 +7,7 @@
 #include "mainwindow/MenuActions.h"
 #include "mainwindow/clsUserSettings.h"
 #include "mainwindow/modMenuDispatch.h"
+#include "database/Currency.h"
 #include "database/Statement.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/CompanySwitch.h"
@@ -503,6 +504,44 @@ private slots:
         messages.expect(QStringLiteral("Not yet available."), MessageFlags::OKOnly, Title);
         w.OpenRecordWindow(0);
         QVERIFY(messages.done());
+    }
+
+    // "File Advance Leave" opens the advance leaves by name for the employee shown, modally;
+    // a leave the window moved into the ledger shows at once, with the vacation days used.
+    void fileAdvanceLeaveRefreshesTheLedger()
+    {
+        struct MovingWindow final : MenuWindow {
+            QStringList* trace;
+            explicit MovingWindow(QStringList* t) : trace(t) {}
+            void Hide() override {}
+            void Unload() override {}
+            void Show(bool modal) override
+            {
+                *trace << (modal ? "Show modal" : "Show");
+                PayrollConnection().run(Statement(QStringLiteral("sp_SaveEmployeeLeave"))
+                                            .text("000002").text("801").text("03/02/2026").text("03/04/2026")
+                                            .text("1").text("").text("0").text("0"));
+            }
+            void SetCaption(const QString&) override {}
+            QVariant Property(const QString&) const override { return {}; }
+            void SetProperty(const QString& name, const QVariant& value) override
+            {
+                *trace << name + "=" + value.toString();
+            }
+        };
+        QStringList trace;
+        WindowCatalogue::Register(QStringLiteral("frmLeavesAdvance"), std::make_unique<MovingWindow>(&trace));
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        w.sstEmployeeFile->setCurrentIndex(6);
+        const QString usedBefore = w.txtFileValue[90]->text();
+        QVERIFY(!w.mshLeaves->isEnabled());
+        w.cmdFileAdvanceLeave->click();
+        QCOMPARE(trace, (QStringList{"GetEmpnum=000002", "Show modal"}));
+        QVERIFY(w.mshLeaves->isEnabled());
+        QCOMPARE(w.mshLeaves->TextMatrix(1, 0), QStringLiteral("801"));
+        QCOMPARE(w.mshLeaves->TextMatrix(1, 2), QStringLiteral("03/02/2026"));
+        QVERIFY(w.txtFileValue[90]->text() != usedBefore);
+        QCOMPARE(Currency::parseOrZero(w.txtFileValue[90]->text()).toString(), QStringLiteral("3"));
     }
 
     // Every key of the window, alone and with Shift, Ctrl, Alt or Ctrl and Shift, from a box on tab 0.

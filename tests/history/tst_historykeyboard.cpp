@@ -16,6 +16,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/InlineListWindow.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
@@ -192,6 +193,15 @@ private slots:
         codes.addItem("C2", "SECOND");
         auto* w = qobject_cast<InlineListWindow*>(openFor(window, "000101"));
         QVERIFY(w);
+        // Every caption shows whole in the window's own size, and a code box shows a code whole.
+        for (QLabel* caption : w->findChildren<QLabel*>())
+            if (caption->objectName().endsWith(QLatin1String("_caption")) && caption->isVisible())
+                QVERIFY2(TextFit::fits(caption), qPrintable(caption->text()));
+        auto* shownCode = w->findChild<QLineEdit*>(QStringLiteral("txtFileValue(7)"));
+        QVERIFY(shownCode);
+        shownCode->setText(QStringLiteral("AWD15"));
+        QVERIFY(TextFit::fits(shownCode));
+        shownCode->clear();
         const QString title = w->logic().table().messageTitle;
         const QString codeBox = QStringLiteral("txtFileValue(7)");
         auto counted = [&](int n) { return count.contains("%1") ? count.arg(n) : count; };

@@ -123,6 +123,50 @@ private slots:
         QCOMPARE(rows().rowCount(), 0);
     }
 
+    // By keys alone: Ctrl+E edits the row at hand, F2 saves, Esc leaves a saved entry without a
+    // question and asks before dropping a typed one; Ctrl+N adds; Ctrl+D deletes.
+    void byKeyboard()
+    {
+        frmServiceRecord* list = open();
+        QVERIFY(list);
+        const QString fileTitle = QStringLiteral("Employee Service Record File");
+        list->grid()->setFocus();
+        QTest::keyClick(list->grid(), Qt::Key_E, Qt::ControlModifier);
+        frmServiceRecordFile* entry = Windows::IfLoaded<frmServiceRecordFile>();
+        QVERIFY(entry);
+        QLineEdit* remarks = entry->box(clsServiceRecordEntry::Remarks);
+        remarks->setFocus();
+        QTest::keyClicks(remarks, "PROMOTED");
+        messages_->expect("Are you sure you want to save?", 4, fileTitle, MessageResult::Yes)
+            .expect("ServiceRecord File has been successfully saved.", 64, fileTitle);
+        QTest::keyClick(remarks, Qt::Key_F2);
+        QCOMPARE(rows().rowCount(), 1);
+        QTest::keyClick(remarks, Qt::Key_Escape);
+        QTRY_VERIFY(!Windows::IfLoaded<frmServiceRecordFile>());
+
+        list->grid()->setFocus();
+        QTest::keyClick(list->grid(), Qt::Key_N, Qt::ControlModifier);
+        entry = Windows::IfLoaded<frmServiceRecordFile>();
+        QVERIFY(entry);
+        QLineEdit* position = entry->box(clsServiceRecordEntry::PositionCode);
+        position->setFocus();
+        QTest::keyClicks(position, "P01");
+        messages_->expect(QStringLiteral("File has not been saved. Do you wish to exit?"), 4, fileTitle, MessageResult::No);
+        QTest::keyClick(position, Qt::Key_Escape);
+        QVERIFY(Windows::IfLoaded<frmServiceRecordFile>());
+        QCOMPARE(position->text(), QStringLiteral("P01"));
+        messages_->expect(QStringLiteral("File has not been saved. Do you wish to exit?"), 4, fileTitle, MessageResult::Yes);
+        QTest::keyClick(position, Qt::Key_Escape);
+        QTRY_VERIFY(!Windows::IfLoaded<frmServiceRecordFile>());
+        QCOMPARE(rows().rowCount(), 1);
+
+        list->grid()->setFocus();
+        messages_->expect("Are you sure you want to ERASE this file?", 4, "Employee Service Record", MessageResult::Yes)
+            .expect("File has been successfully deleted.", 64, "Employee Service Record");
+        QTest::keyClick(list->grid(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(rows().rowCount(), 0);
+    }
+
     // The header's course and level come from the employee's first education row (in the
     // list's order), and stay empty without one; civil status and gender are not shown.
     void headerShowsTheFirstEducation()

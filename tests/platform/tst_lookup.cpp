@@ -424,6 +424,23 @@ private slots:
         QCOMPARE(third.pickedCode(), QString());
     }
 
+    // A list that cannot be read (its server away, its table gone) says so when the dialog
+    // opens, rather than showing an empty list as if there were no codes.
+    void pickDialogSaysWhenTheListCannotBeRead()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addCodes(tabulon);
+        t->command(QStringLiteral("test"), QStringLiteral("ALTER TABLE tbcLookupCodes RENAME TO tbcLookupCodesAway"));
+        ScriptedMessages boxes;
+        boxes.expectStartingWith(QString(), MessageFlags::Critical, QStringLiteral("Gender"));
+        frmLookupList dialog(LookupPickRequest{&tabulon.objGender(), {}, false, {}, {}});
+        QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        QVERIFY(!boxes.shown().value(0).section(QLatin1Char('|'), 2).trimmed().isEmpty());
+        QCOMPARE(dialog.mshList->model()->rowCount(), 0);
+        t->command(QStringLiteral("test"), QStringLiteral("ALTER TABLE tbcLookupCodesAway RENAME TO tbcLookupCodes"));
+    }
+
     // Far down the pick dialog's list each block is read after the one before it, by the
     // list's order rather than an offset; employees whose names are alike are told apart by
     // their numbers, so the rows come as the whole list gives them, none lost or twice.

@@ -4,6 +4,7 @@
 
 #include "platform/ui/ProgramIcon.h"
 #include "platform/ui/ProgramStyle.h"
+#include "platform/ui/Twips.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -32,6 +33,33 @@ class tst_programstyle : public QObject {
     }
 
 private slots:
+    // Placements grow with a font larger than the design's (13-pixel lines), never shrink with
+    // a smaller one, and stop at twice; the style sets the application's scale.
+    void twipsScaleWithTheFontInUse()
+    {
+        QFont small = QApplication::font();
+        small.setPixelSize(6);
+        QCOMPARE(Twips::scaleForFont(small), 1.0);
+        QFont huge = small;
+        huge.setPixelSize(80);
+        QCOMPARE(Twips::scaleForFont(huge), 2.0);
+        QFont larger = small;
+        larger.setPixelSize(16);
+        const double scale = Twips::scaleForFont(larger);
+        QCOMPARE(scale, QFontMetrics(larger).height() / 13.0);
+
+        Twips::setFontScale(scale);
+        QCOMPARE(Twips::toPixels(1500), int(std::lround(100 * scale)));
+        QCOMPARE(Twips::toPixels(Twips::fromPixels(200)), 200);
+        Twips::setFontScale(1.0);
+        QCOMPARE(Twips::toPixels(1500), 100);
+        QCOMPARE(Twips::toPixels(-22), -1);
+
+        ProgramStyle::install();
+        QCOMPARE(Twips::fontScale(), Twips::scaleForFont(QApplication::font()));
+        Twips::setFontScale(1.0);
+    }
+
     void overflowButtonLooksAsThePlatformStyleDrawsIt()
     {
         bool shown = false;

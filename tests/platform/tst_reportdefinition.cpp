@@ -125,6 +125,82 @@ private slots:
         QTest::newRow("bad line style") << ok + QStringLiteral("[page header]\nbig: x\n") << QStringLiteral("line 6: a header or footer line starts with");
         QTest::newRow("group without field") << ok + QStringLiteral("[group]\nheader: x\n") << QStringLiteral("a [group] names no field");
         QTest::newRow("text before a section") << QStringLiteral("title: x\n") + ok << QStringLiteral("line 1: text before the first [section]");
+        QTest::newRow("condition on no parameter") << ok + QStringLiteral("[columns when Kind = A]\na | A\n")
+                                                   << QStringLiteral("a condition names Kind, which is no parameter");
+        QTest::newRow("condition misspelt") << QStringLiteral("[parameters]\nKind\n") + ok + QStringLiteral("[columns when Kind is A]\na\n")
+                                            << QStringLiteral("line 7: a condition reads");
+        QTest::newRow("condition on [parameters]") << QStringLiteral("[parameters when Kind = A]\nKind\n") + ok
+                                                   << QStringLiteral("the section [parameters] cannot have a condition");
+        QTest::newRow("empty conditional columns") << QStringLiteral("[parameters]\nKind\n") + ok + QStringLiteral("[columns when Kind = A]\n")
+                                                   << QStringLiteral("the [columns when Kind] section lists no column");
+        // The plain section is what applies when no condition holds, so it must be there.
+        QTest::newRow("conditional query only") << QStringLiteral("[parameters]\nKind\n[query when Kind = A]\nSELECT 1\n[columns]\na\n")
+                                                << QStringLiteral("the [query] section is missing");
+    }
+
+    // A section written with a condition replaces the plain one of its kind when its
+    // condition holds (the first that holds wins); a conditional group joins the others only
+    // then; the values are compared trimmed and without regard to letter case.
+    void conditionalSectionsChooseByValue_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<int>("footerLines");
+        QTest::newRow("none holds") << QString() << "SELECT plain" << QStringList({"a"}) << QStringList({"dept"}) << 0;
+        QTest::newRow("first of two that hold") << "tin" << "SELECT ids" << QStringList({"a", "tin"}) << QStringList({"dept"}) << 1;
+        QTest::newRow("second value of a list") << " SSS " << "SELECT ids" << QStringList({"a", "sss"}) << QStringList({"dept"}) << 1;
+        QTest::newRow("group by month") << "BIRTHDATEBYMONTH" << "SELECT plain" << QStringList({"a"})
+                                        << QStringList({"dept", "month"}) << 1;
+        QTest::newRow("empty value") << "" << "SELECT plain" << QStringList({"a"}) << QStringList({"dept"}) << 0;
+    }
+
+    void conditionalSectionsChooseByValue()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, query);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, groups);
+        QFETCH(int, footerLines);
+        const ReportDefinition def = ReportDefinition::parse(QStringLiteral(R"([parameters]
+8 | Kind
+[query]
+SELECT plain
+[query when Kind = TIN, SSS]
+SELECT ids
+[columns]
+a
+[columns when Kind = TIN]
+a
+tin
+[columns when Kind = SSS, TIN]
+a
+sss
+[group]
+field: dept
+[group when Kind = BIRTHDATEBYMONTH]
+field: month
+[report footer when Kind <> "", SSSX]
+line: signed
+)"),
+                                                             QStringLiteral("K.RPT"));
+        QCOMPARE(def.conditional.size(), 4);
+        const ReportDefinition chosen = def.chosen([&](const QString& name) -> std::optional<QVariant> {
+            if (name.compare(QLatin1String("kind"), Qt::CaseInsensitive) == 0)
+                return QVariant(kind);
+            return std::nullopt;
+        });
+        QCOMPARE(chosen.query, query);
+        QStringList gotColumns, gotGroups;
+        for (const ReportColumn& c : chosen.columns)
+            gotColumns << c.field;
+        for (const ReportGroup& g : chosen.groups)
+            gotGroups << g.field;
+        QCOMPARE(gotColumns, columns);
+        QCOMPARE(gotGroups, groups);
+        QCOMPARE(chosen.reportFooter.size(), footerLines);
+        QVERIFY(chosen.conditional.isEmpty());
     }
 
     void refusesMistakes()

@@ -5,6 +5,7 @@
 #include "database/DatabaseError.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
@@ -30,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <QWindow>
 
 namespace {
 
@@ -483,6 +485,17 @@ private slots:
         SelectedCompanyCode.clear();
     }
 
+    // The chooser's title is empty by design, but never empty to the window system, which
+    // would caption it with the program's file name.
+    void chooserTitleShowsNoProgramName()
+    {
+        frmSelectCompany chooser;
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QVERIFY(!chooser.windowHandle()->title().isEmpty());
+        QVERIFY(chooser.windowHandle()->title().trimmed().isEmpty());
+    }
+
     // The chooser's colours come from palettes: it paints pixel for pixel as it did with the
     // style sheets it had (the title strip's blue with its padding, the buttons' face and rim).
     void chooserLooksAsWithStyleSheets()
@@ -534,6 +547,27 @@ private slots:
         QVERIFY(!w->cmdSave()->isEnabled());
         QTest::mouseClick(w->cmdCustomCalendarStatus(), Qt::LeftButton);
         QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+
+        // With the window in the catalogue, the button shows it modally, the profile hidden meanwhile.
+        struct CalendarWindow final : MenuWindow {
+            QWidget* profile;
+            QStringList* trace;
+            CalendarWindow(QWidget* p, QStringList* t) : profile(p), trace(t) {}
+            void Hide() override {}
+            void Unload() override {}
+            void Show(bool modal) override
+            {
+                *trace << QStringLiteral("Show modal=%1 profile shown=%2").arg(modal).arg(Windows::frameOf(profile)->isVisible());
+            }
+            void SetCaption(const QString&) override {}
+            QVariant Property(const QString&) const override { return {}; }
+            void SetProperty(const QString&, const QVariant&) override {}
+        };
+        QStringList trace;
+        WindowCatalogue::Register(QStringLiteral("frmCustomCalendarStatus"), std::make_unique<CalendarWindow>(w, &trace));
+        QTest::mouseClick(w->cmdCustomCalendarStatus(), Qt::LeftButton);
+        QCOMPARE(trace, QStringList{QStringLiteral("Show modal=1 profile shown=0")});
+        QVERIFY(Windows::frameOf(w)->isVisible());
     }
 };
 

@@ -388,6 +388,82 @@ Empnum | No.
         QCOMPARE(sheetOf(out.filePath(QStringLiteral("again.xlsx"))), first);
     }
 
+    // One file serves several lists by the keyword of slot 8: the keyword picks the query, the
+    // columns and the groups; the signatures close the report on paper and in the spreadsheet,
+    // and a report without rows prints none.
+    void keywordChoosesSectionsAndFooterClosesTheReport()
+    {
+        writeReport(QStringLiteral("KEYED.RPT"), QStringLiteral(R"([parameters]
+ 8 | Keyword
+12 | Department
+27 | Administrator
+[query]
+SELECT Empnum, Lastname, DepartmentCode FROM tbpMaster
+ WHERE (:Department = '' OR DepartmentCode = :Department) ORDER BY Lastname
+[query when Keyword = BYDEPT]
+SELECT Empnum, Lastname, DepartmentCode FROM tbpMaster
+ WHERE (:Department = '' OR DepartmentCode = :Department) ORDER BY DepartmentCode, Lastname
+[columns]
+Empnum | No.
+Lastname | Name
+[columns when Keyword = BYDEPT]
+Lastname | Name
+[group when Keyword = BYDEPT]
+field: DepartmentCode
+header: Department {DepartmentCode}
+[report footer]
+line: Noted by: | | {Administrator}
+)"));
+        TestDatabase t;
+        addEmployee(t.db(), QStringLiteral("E1"), QStringLiteral("ZED"), QStringLiteral("NUR"));
+        addEmployee(t.db(), QStringLiteral("E2"), QStringLiteral("AMY"), QStringLiteral("LAB"));
+        addEmployee(t.db(), QStringLiteral("E3"), QStringLiteral("BOB"), QStringLiteral("NUR"));
+        ScriptedMessages messages;
+        QVariantList array(50, QString());
+        array[27] = QStringLiteral("DR. HEAD");
+        const auto bodyOf = [](const ReportRows& rows) {
+            QStringList out;
+            for (const ReportRow& r : rows.rows)
+                out << (r.kind == ReportRow::Kind::GroupHeader ? r.label : r.cells.first().toString());
+            return out;
+        };
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/KEYED.RPT"), array));
+        QCOMPARE(objReport()->definition().columns.size(), 2);
+        QCOMPARE(bodyOf(objReport()->rows()), QStringList({"E2", "E3", "E1"}));
+        array[8] = QStringLiteral("BYDEPT");
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/KEYED.RPT"), array));
+        QCOMPARE(objReport()->definition().columns.size(), 1);
+        QCOMPARE(bodyOf(objReport()->rows()),
+                 QStringList({"Department LAB", "AMY", "Department NUR", "BOB", "ZED"}));
+
+        const RenderedReport& pages = objReport()->render();
+        QCOMPARE(pages.pageCount(), 1);
+        double lastRowY = 0, signatureY = -1;
+        for (const ReportItem& item : pages.pages[0].items) {
+            if (item.text == QLatin1String("ZED"))
+                lastRowY = item.rect.top();
+            if (item.text == QLatin1String("DR. HEAD"))
+                signatureY = item.rect.top();
+        }
+        QVERIFY(signatureY > lastRowY && lastRowY > 0);
+        QTemporaryDir out;
+        objReport()->exportToXlsx(out.filePath(QStringLiteral("keyed.xlsx")));
+
+        array[12] = QStringLiteral("NONE");
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/KEYED.RPT"), array));
+        bool signedEmpty = false, noRecords = false;
+        for (const ReportItem& item : objReport()->render().pages[0].items) {
+            signedEmpty |= item.text == QLatin1String("DR. HEAD");
+            noRecords |= item.text == QLatin1String("No records.");
+        }
+        QVERIFY(noRecords && !signedEmpty);
+        QVERIFY(messages.done());
+        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            QSKIP("unzip is not installed (scripts/install-deps.sh installs it)");
+        const QString sheet = sheetOf(out.filePath(QStringLiteral("keyed.xlsx")));
+        QVERIFY(sheet.indexOf(QStringLiteral("DR. HEAD")) > sheet.indexOf(QStringLiteral("ZED")));
+    }
+
     // Cancel stops the layout with the pages so far on show; going further lays out again.
     // Closing the viewer half way lets go of the query without harm.
     void cancelAndCloseWhileLayingOut()

@@ -144,6 +144,14 @@ private slots:
         type(w.box(B::UnpaidDays), "2");
         QCOMPARE(w.box(B::TotalAmount)->text(), QStringLiteral("1,935.48"));
         type(w.payDateBox(), "07/31/2024");
+        // On Save, Up alone stays and Shift+Up goes back to the pay date.
+        w.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window()));
+        w.cmdSave->setFocus();
+        QTest::keyClick(w.cmdSave, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cmdSave));
+        QTest::keyClick(w.cmdSave, Qt::Key_Up, Qt::ShiftModifier);
+        QTRY_VERIFY(w.payDateBox()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.payDateBox());
         messages_->expect("Are you sure you want to save the changes?", 4, Title, MessageResult::Yes);
         QTest::keyClick(w.box(B::UnpaidDays), Qt::Key_F2);
         QCOMPARE(w.list().payDateBox()->date(), QDate(2024, 7, 31));

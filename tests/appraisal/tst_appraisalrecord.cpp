@@ -1,0 +1,471 @@
+// The appraisal record without its window, on both backends: the checks before a save, the
+// rating levels, the stored layout of a save, a save that keeps the stored appraisal when a
+// row fails, the load of one evaluator's appraisal, and the editing rules of the grids and the
+// placement and training entries.
+#include "support/TestDatabase.h"
+
+#include "appraisal/clsAppraisal.h"
+#include "database/DatabaseError.h"
+#include "database/Statement.h"
+
+#include <QtTest>
+
+namespace {
+
+using S = QString;
+
+void addSkills(Database& db, const QString& code, int count)
+{
+    for (int n = 1; n <= count; ++n)
+        db.query(S("test"), S("INSERT INTO tbTechSkill (Code, Num, Skill, Description) VALUES (:Code, :Num, :Skill, '')"),
+                 {{S("Code"), code}, {S("Num"), n}, {S("Skill"), S("SKILL %1-%2").arg(code).arg(n)}});
+}
+
+int storedRows(Database& db, const QString& evaluator)
+{
+    return int(db.query(S("test"), S("SELECT COUNT(*) AS n FROM tbStaffAppraisal WHERE Evaluator = :E"),
+                        {{S("E"), evaluator}})
+                   .number(0, 0));
+}
+
+// An appraisal that passes the checks: two described jobs and the rated overall row.
+clsAppraisal complete(const QString& evaluator = S("DELA CRUZ, JUAN"))
+{
+    clsAppraisal a;
+    a.setBox(AppraisalBox::EmployeeName, S("SANTOS, ANA"));
+    a.setBox(AppraisalBox::IdNumber, S("000001"));
+    a.setBox(AppraisalBox::Position, S("NURSE I"));
+    a.setBox(AppraisalBox::EvaluatedBy, evaluator);
+    a.setPeriod(0, S("01/01/2024"));
+    a.setPeriod(1, S("12/31/2024"));
+    GridPos pos{1, 1};
+    a.OpenJobCell(pos, AppraisalWindowSettings::Manager());
+    a.JobTextEnter(pos, S("Keeps the ward's records"));
+    a.JobRatingEnter(pos, S("4"));
+    a.JobTextEnter(pos, S("On time"));
+    a.AnotherJob(pos, true);   // row 2 and the overall row 3
+    a.JobTextEnter(pos, S("Gives the medicines"));
+    pos = {3, 2};
+    a.JobRatingEnter(pos, S("3"));
+    return a;
+}
+
+} // namespace
+
+class tst_appraisalrecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    void ratingLevels_data()
+    {
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("5") << "5" << "Exceptional";
+        QTest::newRow("4") << "4" << "Above Standard";
+        QTest::newRow("3") << "3" << "Standard";
+        QTest::newRow("2") << "2" << "Below Standard";
+        QTest::newRow("1") << "1" << "Marginal";
+        QTest::newRow("NA") << "NA" << "Not applicable";
+        QTest::newRow("blank") << " " << "Not applicable";
+    }
+    void ratingLevels()
+    {
+        QFETCH(QString, rating);
+        QFETCH(QString, level);
+        QCOMPARE(clsAppraisal::RatingLevel(rating), level);
+    }
+
+    void validateAppraisal_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        const int passed = int(clsAppraisal::Check::Passed);
+        const int overall = int(clsAppraisal::Check::OverallRow);
+        const int missing = int(clsAppraisal::Check::MissingFields);
+        const int period = int(clsAppraisal::Check::Period);
+        const QString rate = S("Please rate the overall performance of the employee located in the last row.");
+        const QString complete = S("Please complete the neccesary fields before saving");
+        QTest::newRow("complete") << "" << passed << "";
+        QTest::newRow("overall row unrated") << "overall" << overall << rate;
+        QTest::newRow("no job at all: overall row not examined") << "nojobs" << passed << "";
+        QTest::newRow("no evaluator") << "evaluator" << missing << complete;
+        QTest::newRow("no position") << "position" << missing << complete;
+        QTest::newRow("no name") << "name" << missing << complete;
+        QTest::newRow("period start shows only its mask") << "mask" << missing << complete;
+        QTest::newRow("period end no date") << "baddate" << period << "Invalid Date!";
+        QTest::newRow("period end before start") << "order" << period << "End Date must be greater than Start Date";
+        QTest::newRow("overall comes before the fields") << "overall+name" << overall << rate;
+    }
+    void validateAppraisal()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
+        clsAppraisal a = complete();
+        GridPos overallRow{3, 0};
+        if (change.startsWith(S("overall")))
+            a.DeleteKeyJob(overallRow);   // the last row loses its rating and level
+        if (change.endsWith(S("name")))
+            a.setBox(AppraisalBox::EmployeeName, S(""));
+        if (change == S("nojobs")) {
+            GridPos p{1, 0};
+            QVERIFY(!a.DeleteAsksAll());
+            a.DeleteJobRows(p);   // the rows below move up
+            QCOMPARE(a.job().size(), 2);
+            QCOMPARE(p.row, 2);
+            QVERIFY(a.DeleteAsksAll());
+            a.DeleteJobRows(p);   // all of them
+            QCOMPARE(a.job().size(), 1);
+            QCOMPARE(a.job().first().at(0), S("1"));
+        }
+        if (change == S("evaluator"))
+            a.setBox(AppraisalBox::EvaluatedBy, S(""));
+        if (change == S("position"))
+            a.setBox(AppraisalBox::Position, S(""));
+        if (change == S("mask"))
+            a.setPeriod(0, S("--/--/----"));
+        if (change == S("baddate"))
+            a.setPeriod(1, S("13/45/2024"));
+        if (change == S("order"))
+            a.setPeriod(1, S("01/01/2024"));
+        const clsAppraisal::CheckResult r = a.ValidateAppraisal();
+        QCOMPARE(int(r.outcome), outcome);
+        QCOMPARE(r.message, message);
+    }
+
+    // Twelve skills, two jobs and the overall row, no placement, one training line: 21 rows
+    // of 33 values each, the shared values in every row and each type's own in its place.
+    void saveStatementsFollowTheStoredLayout()
+    {
+        TestDatabase t;
+        addSkills(t.db(), S("1"), 12);
+        clsAppraisal a = complete();
+        QVERIFY(!a.LoadTechnicalSkills(S("1")));
+        a.setBox(AppraisalBox::TrainingEntry, S("Infection control"));
+        GridPos training{1, 1};
+        QVERIFY(a.AddTraining(training));
+        a.ChoosePotential(1);
+        const QVector<Statement> rows = a.SaveStatements();
+        QCOMPARE(rows.size(), 3 + 12 + 1 + 3 + 2);
+        QStringList types;
+        for (const Statement& s : rows) {
+            QCOMPARE(s.procedure(), S("sp_SaveStaffAppraisal"));
+            QCOMPARE(s.values().size(), 33);
+            types << s.values().at(0).value().toString();
+            QCOMPARE(s.values().at(1).value().toString(), S("000001"));
+            QCOMPARE(s.values().at(2).value().toDate(), QDate(2024, 1, 1));
+            QCOMPARE(s.values().at(11).value().toString(), S("DELA CRUZ, JUAN"));
+        }
+        QCOMPARE(types.join(S("")), S("111") + S("2").repeated(12) + S("3") + S("444") + S("55"));
+        const auto own = [](const Statement& s) {
+            QStringList out;
+            for (int v = 13; v < 33; ++v)
+                out << (s.values().at(v).kind() == SqlValue::Kind::Null ? S("NULL") : s.values().at(v).value().toString());
+            return out;
+        };
+        QStringList job = own(rows.at(0));
+        QCOMPARE(job.mid(0, 5), (QStringList{"1", "Keeps the ward's records", "4", "Above Standard", "On time"}));
+        // values 19 to 33: empty, the rate (25) NULL
+        QCOMPARE(job.mid(5).join(S("|")), S("||||||NULL||||||||"));
+        QStringList potential = own(rows.at(15));
+        QCOMPARE(potential.mid(11, 3),
+                 (QStringList{"4", "High Potential",
+                              "Demonstrates greater capability for advancement compared to peers: promotable at least two levels"}));
+        QCOMPARE(rows.at(15).values().at(24).kind(), SqlValue::Kind::Number);
+        QCOMPARE(own(rows.at(19)).mid(18), (QStringList{"1", "Infection control"}));
+        QCOMPARE(own(rows.at(20)).mid(18), (QStringList{"2", ""}));
+    }
+
+    // A save replaces the pair's rows whatever their period, keeps another evaluator's, and
+    // reads back the same; an apostrophe is stored as typed.
+    void saveReplacesThePairAndLoadsItBack()
+    {
+        TestDatabase t;
+        addSkills(t.db(), S("1"), 3);
+        clsAppraisal first = complete();
+        first.LoadTechnicalSkills(S("1"));
+        first.ChoosePotential(0);
+        first.Save();
+        QVERIFY(!first.changed());
+        clsAppraisal other = complete(S("REYES, O'NEIL"));
+        other.ChoosePotential(4);
+        other.Save();
+        QCOMPARE(storedRows(t.db(), S("REYES, O'NEIL")), 3 + 1 + 1 + 3 + 1);
+
+        clsAppraisal second = complete();
+        second.setPeriod(0, S("01/01/2025"));
+        second.setPeriod(1, S("06/30/2025"));
+        second.Save();
+        QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), 3 + 1 + 1 + 3 + 1);
+
+        clsAppraisal loaded;
+        loaded.setBox(AppraisalBox::EmployeeName, S("SANTOS, ANA"));
+        loaded.setBox(AppraisalBox::IdNumber, S("000001"));
+        loaded.setBox(AppraisalBox::EvaluatedBy, S("REYES, O'NEIL"));
+        QVERIFY(loaded.LoadSaved());
+        QVERIFY(!loaded.changed());
+        QCOMPARE(loaded.job(), other.job());
+        QCOMPARE(loaded.placement(), other.placement());
+        QCOMPARE(loaded.box(AppraisalBox::Rate3), S("1"));
+        QCOMPARE(loaded.PotentialOption(), 4);
+        QCOMPARE(loaded.box(AppraisalBox::Definition3), clsAppraisal::Potentials()[4].definition);
+    }
+
+    // The potential shown is this evaluator's: one without a potential of their own keeps
+    // what the boxes held, even when another evaluator rated the employee.
+    void anotherEvaluatorsPotentialIsNotShown()
+    {
+        TestDatabase t;
+        clsAppraisal rated = complete(S("FIRST"));
+        rated.ChoosePotential(0);
+        rated.Save();
+        clsAppraisal unrated = complete(S("SECOND"));
+        unrated.Save();
+        clsAppraisal loaded;
+        loaded.setBox(AppraisalBox::EmployeeName, S("SANTOS, ANA"));
+        loaded.setBox(AppraisalBox::IdNumber, S("000001"));
+        loaded.setBox(AppraisalBox::EvaluatedBy, S("SECOND"));
+        QVERIFY(loaded.LoadSaved());
+        QCOMPARE(loaded.box(AppraisalBox::Rate3), S(""));
+        QCOMPARE(loaded.PotentialOption(), -1);
+        QCOMPARE(loaded.SaveStatements().at(4).values().at(24).kind(), SqlValue::Kind::Null);
+    }
+
+    // A row that cannot be stored leaves the stored appraisal as it was.
+    void aFailingRowKeepsTheStoredAppraisal()
+    {
+        TestDatabase t;
+        clsAppraisal a = complete();
+        a.Save();
+        const int before = storedRows(t.db(), S("DELA CRUZ, JUAN"));
+        a.setBox(AppraisalBox::BasicPurpose, S("bad") + QChar(1));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, a.Save());
+        QVERIFY(a.changed());
+        QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), before);
+    }
+
+    void skillListByWindowAndType()
+    {
+        TestDatabase t;
+        addSkills(t.db(), S("1"), 20);
+        addSkills(t.db(), S("2"), 21);
+        const AppraisalSettings& manager = AppraisalWindowSettings::Manager();
+        const AppraisalSettings& staff = AppraisalWindowSettings::Staff();
+        QCOMPARE(clsAppraisal::SkillsCode(manager, S("Manager")), S("2"));
+        QCOMPARE(clsAppraisal::SkillsCode(manager, S("manager")), S("1"));
+        QCOMPARE(clsAppraisal::SkillsCode(manager, S("Staff")), S("1"));
+        QCOMPARE(clsAppraisal::SkillsCode(staff, S("Manager")), S("1"));
+        clsAppraisal a;
+        QVERIFY(a.LoadTechnicalSkills(S("2")));
+        QCOMPARE(a.skills().size(), 21);
+        QCOMPARE(a.skills().at(1).at(1), S("SKILL 2-2"));
+        QVERIFY(!a.LoadTechnicalSkills(S("1")));
+        QVERIFY(!a.LoadTechnicalSkills(S("9")));   // an empty list keeps the grid
+        QCOMPARE(a.skills().size(), 20);
+    }
+
+    // One described job: No appends the overall row; Yes a new job row and the overall row;
+    // Yes on the overall row appends nothing.
+    void jobRowsAndTheOverallRow()
+    {
+        const AppraisalSettings& manager = AppraisalWindowSettings::Manager();
+        clsAppraisal no;
+        GridPos pos{1, 1};
+        QCOMPARE(no.OpenJobCell(pos, manager), clsAppraisal::CellEditor::Text);
+        no.JobTextEnter(pos, S("A"));
+        QCOMPARE(pos.col, 2);
+        pos.col = 4;
+        QVERIFY(no.JobTextEnter(pos, S("done")));
+        no.AnotherJob(pos, false);
+        QCOMPARE(no.job().size(), 2);
+        QCOMPARE(no.job().at(1).at(1), clsAppraisal::OverallRating);
+        QCOMPARE(pos.row, 1);
+        QCOMPARE(pos.col, 4);
+
+        clsAppraisal yes;
+        pos = {1, 1};
+        yes.JobTextEnter(pos, S("A"));
+        pos.col = 4;
+        yes.AnotherJob(pos, true);
+        QCOMPARE(yes.job().size(), 3);
+        QCOMPARE(yes.job().at(2).at(4), clsAppraisal::OverallComments);
+        QCOMPARE(pos.row, 2);
+        QCOMPARE(pos.col, 1);
+        QCOMPARE(yes.job().at(1).at(0), S("2"));
+        pos = {3, 4};
+        yes.AnotherJob(pos, true);
+        QCOMPARE(yes.job().size(), 3);
+        QCOMPARE(pos.row, 2);
+
+        // Add with every row described inserts above the overall row, which stays last.
+        pos = {2, 1};
+        yes.JobTextEnter(pos, S("B"));
+        pos = {3, 1};
+        yes.AddJobRow(pos);
+        QCOMPARE(yes.job().size(), 4);
+        QCOMPARE(yes.job().last().at(1), clsAppraisal::OverallRating);
+        QCOMPARE(pos.row, 3);
+        QCOMPARE(yes.job().at(3).at(0), S("4"));
+        // Add again while row 3 is empty selects it.
+        pos = {1, 4};
+        yes.AddJobRow(pos);
+        QCOMPARE(pos.row, 3);
+        QCOMPARE(yes.job().size(), 4);
+        // The staff window opens nothing on the last row's accountability.
+        QCOMPARE(yes.OpenJobCell({4, 1}, AppraisalWindowSettings::Staff()), clsAppraisal::CellEditor::None);
+        QCOMPARE(yes.OpenJobCell({4, 4}, AppraisalWindowSettings::Staff()), clsAppraisal::CellEditor::Text);
+        // The Delete key on the last row empties its cells and keeps it.
+        pos = {4, 2};
+        QVERIFY(yes.DeleteKeyJob(pos));
+        QCOMPARE(yes.job().size(), 4);
+        QCOMPARE(yes.job().last().join(S("")), S(""));
+        // In the middle, the rows below move up and are numbered again.
+        pos = {1, 1};
+        yes.DeleteKeyJob(pos);
+        QCOMPARE(yes.job().size(), 3);
+        QCOMPARE(yes.job().at(0).at(1), S("B"));
+        QCOMPARE(yes.job().at(2).at(0), S("3"));
+    }
+
+    void ratingListEnter()
+    {
+        clsAppraisal a;
+        GridPos pos{1, 2};
+        QVERIFY(!a.JobRatingEnter(pos, S("")));
+        QCOMPARE(pos.col, 2);
+        QVERIFY(!a.changed());
+        QVERIFY(a.JobRatingEnter(pos, S("NA")));
+        QCOMPARE(a.job().at(0).at(3), S("Not applicable"));
+        QCOMPARE(pos.col, 4);
+        QVERIFY(a.changed());
+    }
+
+    // Rows 1 to 3 take a placement each; the same position elsewhere is refused; a filled row
+    // asks before it changes; the selection goes round.
+    void addPosition()
+    {
+        clsAppraisal a;
+        GridPos pos{1, 1};
+        int asked = 0;
+        const auto answer = [&](bool yes) {
+            return [&asked, yes](int row) {
+                asked = row;
+                return yes;
+            };
+        };
+        const auto entry = [&](const QString& position) {
+            a.setBox(AppraisalBox::PlacementPosition, position);
+            a.ChooseMovement(1);
+            a.ChooseReadiness(2);
+        };
+        a.setBox(AppraisalBox::PlacementPosition, S("NURSE II"));
+        QCOMPARE(a.AddPosition(pos, answer(true)), clsAppraisal::AddPositionResult::Incomplete);
+        for (const QString& p : {S("NURSE II"), S("NURSE III"), S("HEAD NURSE")}) {
+            entry(p);
+            QCOMPARE(a.AddPosition(pos, answer(true)), clsAppraisal::AddPositionResult::Written);
+        }
+        QCOMPARE(asked, 0);
+        QCOMPARE(pos.row, 1);
+        QCOMPARE(a.placement().at(2), (QStringList{"3", "HEAD NURSE", "Promotion", "Betweeen 6-12 months"}));
+        QCOMPARE(a.box(AppraisalBox::PlacementPosition), S(""));
+
+        entry(S("HEAD NURSE"));
+        QCOMPARE(a.AddPosition(pos, answer(true)), clsAppraisal::AddPositionResult::AlreadyRecommended);
+        QCOMPARE(pos.row, 1);
+        QCOMPARE(a.placement().at(0).at(1), S("NURSE II"));
+
+        entry(S("NURSE II"));   // the row's own position: a change, asked
+        QCOMPARE(a.AddPosition(pos, answer(false)), clsAppraisal::AddPositionResult::Declined);
+        QCOMPARE(asked, 1);
+        QCOMPARE(pos.row, 2);
+        pos.row = 3;
+        entry(S("CHIEF NURSE"));
+        QCOMPARE(a.AddPosition(pos, answer(true)), clsAppraisal::AddPositionResult::Written);
+        QCOMPARE(asked, 3);
+        QCOMPARE(pos.row, 1);
+        QCOMPARE(a.placement().at(2).at(1), S("CHIEF NURSE"));
+
+        const clsAppraisal::PlacementOptions picked = a.PickPlacementRow(2);
+        QCOMPARE(picked.movement, 1);
+        QCOMPARE(picked.readiness, 2);
+        QCOMPARE(a.box(AppraisalBox::PlacementPosition), S("NURSE III"));
+        clsAppraisal blank;
+        QCOMPARE(blank.PickPlacementRow(1).movement, -1);
+        QCOMPARE(blank.box(AppraisalBox::PlacementPosition), S(""));
+    }
+
+    void trainingLines()
+    {
+        clsAppraisal a;
+        GridPos pos{1, 1};
+        QVERIFY(!a.AddTraining(pos));
+        QVERIFY(!a.changed());
+        for (const QString& line : {S("A"), S("B"), S("C")}) {
+            a.setBox(AppraisalBox::TrainingEntry, line);
+            QVERIFY(a.AddTraining(pos));
+        }
+        QCOMPARE(a.training().size(), 4);
+        QCOMPARE(pos.row, 4);
+        QCOMPARE(a.box(AppraisalBox::TrainingEntry), S(""));
+        // Editing an earlier row replaces its text and appends nothing.
+        pos.row = 2;
+        a.PickTrainingRow(2);
+        QCOMPARE(a.box(AppraisalBox::TrainingEntry), S("B"));
+        a.setBox(AppraisalBox::TrainingEntry, S("B2"));
+        a.AddTraining(pos);
+        QCOMPARE(a.training().size(), 4);
+        QCOMPARE(a.training().at(1).at(1), S("B2"));
+        // Delete moves the rows below up and numbers them again.
+        pos.row = 1;
+        a.DeleteTraining(pos);
+        QCOMPARE(a.training().size(), 3);
+        QCOMPARE(a.training().at(0), (QStringList{"1", "B2"}));
+        QCOMPARE(a.training().at(1), (QStringList{"2", "C"}));
+        QCOMPARE(a.training().at(2), (QStringList{"3", ""}));
+    }
+
+    // Every kind of edit marks the appraisal changed.
+    void everyEditMarksTheAppraisalChanged_data()
+    {
+        QTest::addColumn<int>("kind");
+        const char* kinds[] = {"box", "period", "potential", "placement", "training", "rater"};
+        for (int k = 0; k < 6; ++k)
+            QTest::newRow(kinds[k]) << k;
+    }
+    void everyEditMarksTheAppraisalChanged()
+    {
+        QFETCH(int, kind);
+        clsAppraisal a;
+        GridPos pos{1, 1};
+        switch (kind) {
+        case 0: a.setBox(AppraisalBox::ManagerName, S("X")); break;
+        case 1: a.setPeriod(0, S("01/01/2024")); break;
+        case 2: a.ChoosePotential(2); break;
+        case 3:
+            a.setBox(AppraisalBox::PlacementPosition, S("X"));
+            a.ChooseMovement(0);
+            a.ChooseReadiness(0);
+            a.setChanged(false);
+            a.AddPosition(pos, {});
+            break;
+        case 4:
+            a.setBox(AppraisalBox::TrainingEntry, S("X"));
+            a.setChanged(false);
+            a.AddTraining(pos);
+            break;
+        case 5: QVERIFY(!a.ChooseRater(1)); break;
+        }
+        QVERIFY(a.changed());
+        if (kind == 5) {
+            QCOMPARE(a.box(AppraisalBox::Rater), S("Peer Appraisal"));
+            QVERIFY(a.ChooseRater(3));
+            QCOMPARE(a.box(AppraisalBox::Rater), S(""));
+        }
+    }
+};
+
+QTEST_MAIN(tst_appraisalrecord)
+#include "tst_appraisalrecord.moc"

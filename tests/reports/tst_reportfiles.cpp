@@ -1,0 +1,333 @@
+// Every report file of the catalogue, run as the report parameters window runs it: each code's
+// 50 values built by the window's own rules, the file found beside the program, the query run,
+// the pages laid out, the PDF and the spreadsheet written. Then, for a few reports of each
+// kind, the rows and totals against the same data read through the employee record.
+#include "SampleData.h"
+#include "platform/report/ReportDocument.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/clsReportOption.h"
+#include "startup/modReports.h"
+#include "startup/modPersonnel.h"
+#include "database/Currency.h"
+#include "database/DatabaseError.h"
+#include "support/TestDatabase.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// The payroll reports are defined on another branch; until both are merged their files may
+// be missing here. Every other file of the catalogue must be there.
+const QSet<QString> PayrollFilesAllowedMissing = {
+    "PAYROLLJOURNAL.RPT", "PAYROLLJOURNALSUMMARY.RPT", "SSSMONTHLYREPORT.RPT", "SSSQUARTERLYREPORT.RPT",
+    "MEDICAREMONTHLYREPORT.RPT", "MEDICAREQUARTERLYREPORT.RPT", "PAGIBIGMONTHLYREPORT.RPT", "TAXMONTHLYREPORT.RPT",
+    "BANKREMITTANCEREPORTSA2Z.RPT", "CASHREPORTSA2Z.RPT", "TIMEFORM.RPT", "PAYSLIP.RPT", "PAGIBIGNEWFORMAT.RPT",
+    "EMPLOYEEJOURNAL.RPT", "PAYROLLBREAKDOWN.RPT", "MONTHLYREPORTS.RPT", "ADJUSTMENTREPORTS.RPT", "DISKSTRINGREPORT.RPT",
+    "PROJECTED13THMONTH.RPT", "MONTHLYREPORTSA2Z.RPT", "SEMI-MONTHLYREPORTS.RPT", "SEMI-MONTHLYREPORTSA2Z.RPT",
+    "ALPHALIST.RPT", "JOINTCERTIFICATE.RPT", "W2FORM.RPT", "PAYROLLSCHEDULE.RPT", "BANKREMITTANCEREPORTS.RPT",
+    "CASHREPORTS.RPT", "PAGIBIGMONTHLYLOANREPORT.RPT", "SSSMONTHLYLOANREPORT.RPT"};
+
+// One way of printing a report: the code, and the list rule's report group for 120's second file.
+struct Run {
+    int code = 0;
+    QString reportGroup;
+};
+
+// Every code with a report of its own, and code 120 once more for the job level list.
+QVector<Run> catalogueRuns()
+{
+    QVector<Run> runs;
+    for (int code = 1; code <= 148; ++code) {
+        if (ReportCatalogue::entry(code))
+            runs << Run{code, QString()};
+    }
+    runs << Run{120, QStringLiteral("O")};
+    return runs;
+}
+
+ReportFilterValues emptyFilters()
+{
+    return ReportFilterValues();
+}
+
+// A value in every filter the window has.
+ReportFilterValues fullFilters()
+{
+    ReportFilterValues f;
+    const char* const boxes[ReportBoxCount] = {"000001", "1", "ER", "R", "BSN", "S", "M", "FIL", "RC", "COL", "UST",
+                                               "BLS", "MNL", "PRC", "", "", "", "", "", "NURSE", "R", "SM", "P", "0"};
+    for (int i = 0; i < ReportBoxCount; ++i)
+        f.box[std::size_t(i)] = QString::fromLatin1(boxes[i]);
+    f.rangeFrom = QDate(2000, 1, 1);
+    f.rangeTo = QDate(2030, 12, 31);
+    f.ageFrom = QStringLiteral("20");
+    f.ageTo = QStringLiteral("65");
+    f.anySchoolYear = false;
+    f.schoolYearFrom = QDate(1990, 6, 1);
+    f.schoolYearTo = QDate(2020, 3, 31);
+    f.soNumberFrom = QStringLiteral("001");
+    f.soNumberTo = QStringLiteral("999");
+    f.remarks = QStringLiteral("Authorized to render duty beyond the regular hours when the ward needs it.");
+    return f;
+}
+
+// The values the window hands the runner for this print, and the file it opens.
+std::pair<QString, QVariantList> printOf(const Run& run, const ReportFilterValues& filters)
+{
+    clsReportOption option;
+    option.ApplyEntry(run.code);
+    clsReportOption::Print print;
+    print.code = run.code;
+    print.leaveCode = 4;
+    print.filters = filters;
+    if (!run.reportGroup.isEmpty())
+        print.filters.box[3] = run.reportGroup;
+    print.company = ReportCompanyValues::ReadCurrent();
+    print.today = QDate::currentDate();
+    if (!option.BuildParameters(print, [] { return true; }))
+        return {};
+    return {option.ReportPath(), option.ParameterList()};
+}
+
+QString fileOf(const QString& reportPath)
+{
+    return reportPath.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
+}
+
+std::shared_ptr<ReportDocument> runReport(const QString& reportPath, const QVariantList& values)
+{
+    const QString file = ResolveReportFile(reportPath);
+    if (file.isEmpty())
+        throw ReportError(reportPath + QStringLiteral(" is not beside the program"));
+    auto report = ReportDocument::open(file);
+    report->fillParameters(values);
+    report->run(PayrollConnection());
+    return report;
+}
+
+bool saysNoRecords(const RenderedReport& pages)
+{
+    for (const ReportItem& item : pages.pages.value(0).items) {
+        if (item.text == QLatin1String("No records."))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_reportfiles : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> sample_;
+    QStringList employees_;
+
+    // The sample database, made once for the tests that read it.
+    void useSample()
+    {
+        if (sample_)
+            return;
+        sample_ = std::make_unique<TestDatabase>();
+        SampleDataOptions options;
+        options.employees = 60;
+        GenerateSampleData(sample_->db(), options);
+        const Recordset rs = sample_->db().run(Statement(QStringLiteral("sp_GetEmployeeByA2Z")));
+        for (int r = 0; r < rs.rowCount(); ++r)
+            employees_ << rs.text(r, 0);
+    }
+
+    Recordset masterOf(const QString& empnum)
+    {
+        return sample_->db().run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text(empnum).text("0").text(""));
+    }
+
+private slots:
+    // The tests run in the program's folder, where the build puts REPORTS.
+    void initTestCase() { SetAppPath(QDir::currentPath()); }
+
+    // Runs before the sample exists: every file on a database without employees.
+    void everyFilePrintsNoRecordsOnAnEmptyDatabase()
+    {
+        TestDatabase t;
+        for (const Run& run : catalogueRuns()) {
+            const auto [path, values] = printOf(run, emptyFilters());
+            if (PayrollFilesAllowedMissing.contains(fileOf(path).toUpper()) && ResolveReportFile(path).isEmpty())
+                continue;
+            try {
+                const auto report = runReport(path, values);
+                const RenderedReport& pages = report->render();
+                QVERIFY2(pages.pageCount() == 1 && saysNoRecords(pages), qPrintable(path));
+            } catch (const std::runtime_error& e) {
+                QFAIL(qPrintable(QStringLiteral("code %1: %2").arg(run.code).arg(QString::fromUtf8(e.what()))));
+            }
+        }
+    }
+
+    void noPersonnelFileIsMissing()
+    {
+        QStringList files = ReportCatalogue::files();
+        files << QStringLiteral("EMPLOYEELISTJOBLEVEL.RPT");
+        QStringList missing;
+        for (const QString& file : files) {
+            if (!PayrollFilesAllowedMissing.contains(file.toUpper())
+                && ResolveReportFile(QStringLiteral("REPORTS\\") + file).isEmpty())
+                missing << file;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
+    // Each code prints, with no filter and with every filter set: pages, PDF and spreadsheet.
+    void everyCodePrintsOnTheSample_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("no filter") << false;
+        QTest::newRow("every filter") << true;
+    }
+
+    void everyCodePrintsOnTheSample()
+    {
+        QFETCH(bool, full);
+        useSample();
+        QTemporaryDir out;
+        QSet<QString> written;
+        for (const Run& run : catalogueRuns()) {
+            const auto [path, values] = printOf(run, full ? fullFilters() : emptyFilters());
+            const QString file = fileOf(path);
+            if (PayrollFilesAllowedMissing.contains(file.toUpper()) && ResolveReportFile(path).isEmpty())
+                continue;
+            const QString what = QStringLiteral("code %1 (%2)").arg(run.code).arg(file);
+            try {
+                const auto report = runReport(path, values);
+                const RenderedReport& pages = report->render();
+                QVERIFY2(pages.pageCount() >= 1, qPrintable(what));
+                // Every {Name} of the page lines, headings and totals names something the file has.
+                static const QRegularExpression unfilled(QStringLiteral("\\{[A-Za-z_]+(:[^}]*)?\\}"));
+                for (const ReportPage& page : pages.pages) {
+                    for (const ReportItem& item : page.items)
+                        QVERIFY2(!item.text.contains(unfilled), qPrintable(what + QStringLiteral(": ") + item.text));
+                }
+                // Each file's PDF and spreadsheet once per filter set: they read the query afresh.
+                if (!written.contains(file.toUpper())) {
+                    written.insert(file.toUpper());
+                    const auto again = runReport(path, values);
+                    again->saveAsPdf(out.filePath(file + QStringLiteral(".pdf")));
+                    again->exportToXlsx(out.filePath(file + QStringLiteral(".xlsx")));
+                    QVERIFY2(QFileInfo(out.filePath(file + QStringLiteral(".pdf"))).size() > 0, qPrintable(what));
+                }
+            } catch (const std::runtime_error& e) {
+                QFAIL(qPrintable(what + QStringLiteral(": ") + QString::fromUtf8(e.what())));
+            }
+        }
+        QVERIFY(written.size() >= 50);
+    }
+
+    // The salaries and wages by department: a subtotal per department and the grand total,
+    // each the sum of the monthly rates of the department's employees in the 201 file.
+    void salariesByDepartmentAddUp()
+    {
+        useSample();
+        std::map<QString, Currency> expected;
+        QHash<QString, QString> departmentOf;
+        Currency all;
+        for (const QString& e : employees_) {
+            const Recordset m = masterOf(e);
+            departmentOf.insert(e, m.text(0, QStringLiteral("DepartmentCode")));
+            expected[departmentOf.value(e)] += m.value(0, QStringLiteral("MonthRate")).value<Currency>();
+            all += m.value(0, QStringLiteral("MonthRate")).value<Currency>();
+        }
+        const auto [path, values] = printOf(Run{115, QString()}, ReportFilterValues());   // every status
+        const auto report = runReport(path, values);
+        const int rate = int(report->definition().columns.size()) - 1;
+        QCOMPARE(report->definition().columns[rate].field, QStringLiteral("MonthRate"));
+        std::map<QString, Currency> subtotals;
+        QString dept;   // the department of the rows above a subtotal
+        for (const ReportRow& r : report->rows().rows) {
+            if (r.kind == ReportRow::Kind::Detail) {
+                dept = departmentOf.value(r.cells[0].toString());
+            } else if (r.kind == ReportRow::Kind::Subtotal) {
+                QVERIFY2(!subtotals.count(dept), qPrintable(dept));   // one group per department
+                subtotals[dept] = r.cells[rate].value<Currency>();
+            } else if (r.kind == ReportRow::Kind::GrandTotal) {
+                QCOMPARE(r.cells[rate].value<Currency>(), all);
+                QCOMPARE(r.label, QStringLiteral("Total number of employees: %1").arg(employees_.size()));
+            }
+        }
+        QCOMPARE(subtotals, expected);
+    }
+
+    // The service record: one row per period of the 201 file's history, for everybody and for
+    // the one employee the filter names.
+    void serviceRecordsMatchTheHistory()
+    {
+        useSample();
+        int all = 0;
+        for (const QString& e : employees_)
+            all += sample_->db().run(Statement(QStringLiteral("sp_GetEmployeeServiceRecord")).text(e)).rowCount();
+        QVERIFY(all > employees_.size() / 2);
+        ReportFilterValues f;
+        auto [path, values] = printOf(Run{5, QString()}, f);
+        QCOMPARE(runReport(path, values)->rows().detailCount, all);
+        const QString one = employees_.at(3);
+        f.box[0] = one;
+        std::tie(path, values) = printOf(Run{5, QString()}, f);
+        const auto report = runReport(path, values);
+        const int own = sample_->db().run(Statement(QStringLiteral("sp_GetEmployeeServiceRecord")).text(one)).rowCount();
+        QCOMPARE(report->rows().detailCount, own);
+        // The employee's heading opens the rows, and the signatures close the report.
+        QVERIFY(report->rows().rows.first().label.startsWith(one));
+        QVERIFY(!report->definition().reportFooter.isEmpty());
+    }
+
+    // A department narrows the master list to its employees; the birthday list groups by
+    // month where the TIN list of the same file has a TIN column and no groups.
+    void filtersAndKeywordsShapeTheLists()
+    {
+        useSample();
+        const QString dept = masterOf(employees_.first()).text(0, QStringLiteral("DepartmentCode"));
+        int inDept = 0;
+        for (const QString& e : employees_)
+            inDept += masterOf(e).text(0, QStringLiteral("DepartmentCode")) == dept ? 1 : 0;
+        ReportFilterValues f;
+        f.box[2] = dept;
+        auto [path, values] = printOf(Run{69, QString()}, f);
+        auto report = runReport(path, values);
+        QCOMPARE(report->rows().detailCount, inDept);
+        QVERIFY(inDept < employees_.size());
+
+        std::tie(path, values) = printOf(Run{7, QString()}, ReportFilterValues());
+        report = runReport(path, values);
+        QCOMPARE(report->definition().groups.size(), 1);
+        QCOMPARE(report->definition().columns.last().field, QStringLiteral("BirthDate"));
+        int months = 0;
+        QStringList dates;
+        for (const ReportRow& r : report->rows().rows) {
+            months += r.kind == ReportRow::Kind::GroupHeader ? 1 : 0;
+            if (r.kind == ReportRow::Kind::Detail)
+                dates << r.cells.last().toDate().toString(QStringLiteral("MM-dd"));
+        }
+        QVERIFY(months > 1 && months <= 12);
+        QStringList sorted = dates;
+        sorted.sort();
+        QCOMPARE(dates, sorted);   // by month and day of birth, whatever the year
+
+        std::tie(path, values) = printOf(Run{8, QString()}, ReportFilterValues());
+        report = runReport(path, values);
+        QVERIFY(report->definition().groups.isEmpty());
+        QCOMPARE(report->definition().columns.last().field, QStringLiteral("TIN"));
+        QCOMPARE(report->rows().detailCount, int(employees_.size()));
+    }
+
+    void cleanupTestCase()
+    {
+        sample_.reset();
+        SetAppPath(QString());
+    }
+};
+
+QTEST_MAIN(tst_reportfiles)
+#include "tst_reportfiles.moc"

@@ -1,0 +1,390 @@
+// The advance leaves, the custom calendar status, the departmental rates and the batch salary
+// update without their windows, on both backends: the overlap rule against both leave lists,
+// moves that land whole or not at all, tables replaced whole or left as they were, the rate
+// format, the update's checks and what it changes.
+
+#include "database/DatabaseError.h"
+#include "database/Statement.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/clsTabulon.h"
+#include "startup/modPersonnel.h"
+#include "support/TestDatabase.h"
+#include "timepay/clsBatchUpdateSalary.h"
+#include "timepay/clsCustomCalendarStatus.h"
+#include "timepay/clsDepartmentalRates.h"
+#include "timepay/clsLeavesAdvance.h"
+
+#include <QtTest>
+
+namespace {
+
+using clsLeavesAdvance::Leave;
+
+QDate march(int day) { return QDate(2026, 3, day); }
+
+Leave leave(const QString& code, const QDate& start, const QDate& end)
+{
+    Leave l;
+    l.code = code;
+    l.description = QStringLiteral("VACATION");
+    l.start = start;
+    l.end = end;
+    return l;
+}
+
+void storeEmployee(const QString& empnum, const QString& department, const QString& group, const QString& resigned = {})
+{
+    clsEmployeeProfile p;
+    p.SaveIdentification(empnum, "CRUZ", "ANA " + empnum, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                         "", "1");
+    p.SaveEmployment(empnum, department, "", "", "", "", "", group, "01/15/2020", resigned, "", "", "", "", "", "", "",
+                     "", "1", "", "", "", "");
+    p.SaveWageTax(empnum, "0", "0", "500", "10000", "", "", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "0",
+                  "0", "0", "0", "0", "0", "0", "0", 0, "", "1");
+}
+
+QStringList rows(const Recordset& rs, std::initializer_list<int> columns)
+{
+    QStringList out;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells << rs.text(r, c);
+        out << cells.join('|');
+    }
+    return out;
+}
+
+QString master(const QString& empnum, const char* column)
+{
+    return PayrollConnection()
+        .run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text(empnum).text("0").text(""))
+        .text(0, QString::fromLatin1(column));
+}
+
+} // namespace
+
+class tst_leaverates : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    void init()
+    {
+        db_ = std::make_unique<TestDatabase>();
+        lists_ = std::make_unique<clsTabulon>(db_->db());
+        lists_->objLeaveCode().addItem("801", "VACATION");
+        lists_->objdepartment().addItem("ER", "EMERGENCY ROOM");
+        lists_->objdepartment().addItem("OR", "OPERATING ROOM");
+    }
+    void cleanup()
+    {
+        lists_.reset();
+        ReleaseEmployeeProfile();
+        db_.reset();
+    }
+
+    // Two leaves conflict when they share a day, whichever list holds the other one; the
+    // advance row saved again with its own code and dates meets nothing.
+    void overlapRule_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<bool>("refused");
+        // The advance list holds 801 from 1 to 10 March; the ledger 801 from 20 to 25 March.
+        QTest::newRow("inside an advance row") << "801" << march(3) << march(5) << true;
+        QTest::newRow("around an advance row") << "801" << march(1).addDays(-3) << march(12) << true;
+        QTest::newRow("touching its end") << "801" << march(10) << march(12) << true;
+        QTest::newRow("the day after") << "801" << march(11) << march(12) << false;
+        QTest::newRow("the row itself") << "801" << march(1) << march(10) << false;
+        QTest::newRow("same days, other code") << "800" << march(1) << march(10) << true;
+        QTest::newRow("inside a ledger row") << "801" << march(21) << march(22) << true;
+        QTest::newRow("touching a ledger start") << "801" << march(15) << march(20) << true;
+        QTest::newRow("between the two") << "801" << march(12) << march(19) << false;
+    }
+    void overlapRule()
+    {
+        QFETCH(QString, code);
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(bool, refused);
+        storeEmployee("000123", "ER", "");
+        clsLeavesAdvance::Save("000123", leave("801", march(1), march(10)));
+        PayrollConnection().run(Statement("sp_SaveEmployeeLeave").text("000123").text("801").text("03/20/2026")
+                                    .text("03/25/2026").text("1").text("").text("0").text("0"));
+        const auto refusal = clsLeavesAdvance::ValidateLeaveAdvance("000123", leave(code, start, end));
+        QCOMPARE(bool(refusal), refused);
+        if (refusal)
+            QCOMPARE(refusal->message,
+                     QStringLiteral("There is existing leave in the specified date range. Leave has NOT been saved."));
+    }
+
+    void checksComeInOrder()
+    {
+        Leave l = leave("801", march(5), march(4));
+        l.description = "UNKNOWN";
+        auto r = clsLeavesAdvance::ValidateLeaveAdvance("000123", l);
+        QCOMPARE(r->message, QStringLiteral("Leave cannot be found. Leave has NOT been saved."));
+        l.description = "VACATION";
+        r = clsLeavesAdvance::ValidateLeaveAdvance("000123", l);
+        QCOMPARE(r->message, QStringLiteral("End Date should be greater then the date start. Leave has NOT been saved."));
+        QCOMPARE(r->focus, clsLeavesAdvance::Refusal::Focus::EndDate);
+        l.end = l.start;
+        QVERIFY(!clsLeavesAdvance::ValidateLeaveAdvance("000123", l));
+    }
+
+    // A move lands on the other side and leaves its own; into a ledger day already taken it is
+    // refused; a row another user moved meanwhile is refused and nothing is written.
+    void movesLandWholeOrNotAtAll()
+    {
+        storeEmployee("000123", "ER", "");
+        Leave remark = leave("801", march(1), march(3));
+        remark.remarks = "it's family";
+        remark.halfDay = true;
+        clsLeavesAdvance::Save("000123", remark);
+        clsLeavesAdvance::Save("000123", leave("801", march(20), march(21)));
+        const Recordset advance = clsLeavesAdvance::GetLeavesAdvance("000123");
+        QCOMPARE(advance.rowCount(), 2);
+
+        clsLeavesAdvance::MoveToLedger("000123", clsLeavesAdvance::FromRow(advance, 0));
+        QCOMPARE(rows(clsLeavesAdvance::GetLedger("000123"), {0, 2, 3, 5, 6}),
+                 QStringList{"801|03/01/2026|03/03/2026|it's family|1"});
+        QCOMPARE(clsLeavesAdvance::GetLeavesAdvance("000123").rowCount(), 1);
+
+        // The same row again: it is no longer in the advance list; the ledger keeps one row.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsLeavesAdvance::MoveToAdvance("000123", leave("801", march(2), march(2))));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 clsLeavesAdvance::MoveToLedger("000123", clsLeavesAdvance::FromRow(advance, 0)));
+        QCOMPARE(clsLeavesAdvance::GetLedger("000123").rowCount(), 1);
+
+        // A ledger leave taking 21 March refuses the move of the advance 20-21 March.
+        PayrollConnection().run(Statement("sp_SaveEmployeeLeave").text("000123").text("801").text("03/21/2026")
+                                    .text("03/22/2026").text("1").text("").text("0").text("0"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 clsLeavesAdvance::MoveToLedger("000123", clsLeavesAdvance::FromRow(advance, 1)));
+        QCOMPARE(clsLeavesAdvance::GetLeavesAdvance("000123").rowCount(), 1);
+        QCOMPARE(clsLeavesAdvance::GetLedger("000123").rowCount(), 2);
+
+        // Up: the ledger row goes back to the advance list.
+        clsLeavesAdvance::MoveToAdvance("000123", clsLeavesAdvance::FromRow(clsLeavesAdvance::GetLedger("000123"), 0));
+        QCOMPARE(rows(clsLeavesAdvance::GetLeavesAdvance("000123"), {2, 5}),
+                 (QStringList{"03/01/2026|it's family", "03/20/2026|"}));
+        QCOMPARE(clsLeavesAdvance::GetLedger("000123").rowCount(), 1);
+    }
+
+    void calendarStatusReplacedWhole()
+    {
+        using clsCustomCalendarStatus::Row;
+        storeEmployee("000123", "ER", "");
+        storeEmployee("000124", "OR", "");
+        const Recordset empty = clsCustomCalendarStatus::Load();
+        QCOMPARE(empty.rowCount(), 0);
+        QCOMPARE(empty.columnCount(), 6);
+        QCOMPARE(clsCustomCalendarStatus::Headings().mid(1), empty.columnNames());
+
+        clsCustomCalendarStatus::SaveAll({{"000123", "5", "2", "0"}, {"", "", "", ""}, {"000124", "1", "1", "1"}});
+        QCOMPARE(rows(clsCustomCalendarStatus::Load(), {0, 1, 2, 3, 4, 5}),
+                 (QStringList{"EMERGENCY ROOM|000123|CRUZ, ANA 000123|5|2|0", "OPERATING ROOM|000124|CRUZ, ANA 000124|1|1|1"}));
+
+        // Incomplete rows and an employee twice are refused, naming them; nothing changes.
+        QVERIFY(clsCustomCalendarStatus::CheckRows({{"000123", "5", "", "0"}, {"000124", "", "", ""}})
+                    .contains("row 1, 2 lacks"));
+        QVERIFY(clsCustomCalendarStatus::CheckRows({{"000123", "5", "2", "0"}, {"000123", "1", "1", "1"}})
+                    .contains("employee 000123 is listed twice"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsCustomCalendarStatus::SaveAll({{"000124", "1", "1", ""}}));
+        // A row that fails in the middle of the save leaves the old table.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsCustomCalendarStatus::SaveAll(
+                                                    {{"000124", "9", "9", "9"}, {QStringLiteral("00\x01"), "1", "1", "1"}}));
+        QCOMPARE(clsCustomCalendarStatus::Load().rowCount(), 2);
+        QCOMPARE(clsCustomCalendarStatus::Load().text(1, 3), QStringLiteral("1"));
+
+        clsCustomCalendarStatus::SaveAll({{"", "", "", ""}});
+        QCOMPARE(clsCustomCalendarStatus::Load().rowCount(), 0);
+    }
+
+    void rateFormat_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("grouped") << "1234.5" << "1,234.50";
+        QTest::newRow("millions") << "1234567.125" << "1,234,567.13";
+        QTest::newRow("zero") << "0" << ".00";
+        QTest::newRow("below one") << "0.5" << ".50";
+        QTest::newRow("text") << "abc" << ".00";
+        QTest::newRow("empty") << "" << ".00";
+        QTest::newRow("already shown") << "1,234.50" << "1,234.50";
+    }
+    void rateFormat()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QCOMPARE(clsDepartmentalRates::FormatRate(typed), shown);
+    }
+
+    void departmentalRatesReplacedWhole()
+    {
+        using clsDepartmentalRates::Row;
+        storeEmployee("000123", "ER", "");
+        QCOMPARE(clsDepartmentalRates::Load("000123").columnNames(), clsDepartmentalRates::Headings());
+        clsDepartmentalRates::SaveAll("000123", {Row{"OR", {"1,234.50", ".00", "", ""}}, Row{"ER", {"0", "", "", ".00"}},
+                                                 Row{"", {"5", "", "", ""}}, Row{"ER", {"", "26100", "12.5", "0.21"}}});
+        const QStringList saved{"ER|EMERGENCY ROOM|0|26100|12.5|0.21", "OR|OPERATING ROOM|1234.5|0|0|0"};
+        QStringList shown;
+        const Recordset rs = clsDepartmentalRates::Load("000123");
+        for (int r = 0; r < rs.rowCount(); ++r)
+            shown << QStringList{rs.text(r, 0), rs.text(r, 1), rs.amount(r, 2).toString(), rs.amount(r, 3).toString(),
+                                 rs.amount(r, 4).toString(), rs.amount(r, 5).toString()}
+                         .join('|');
+        QCOMPARE(shown, saved);
+
+        // A department twice, or a bad code in the middle: nothing of the save lands.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 clsDepartmentalRates::SaveAll("000123", {Row{"OR", {"1", "", "", ""}}, Row{"OR", {"2", "", "", ""}}}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsDepartmentalRates::SaveAll(
+                                                    "000123", {Row{"OR", {"1", "", "", ""}}, Row{QStringLiteral("E\x02"), {"2", "", "", ""}}}));
+        QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 2);
+
+        clsDepartmentalRates::SaveAll("000123", {Row{"OR", {"0", "", "", ""}}});
+        QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 0);
+        QVERIFY(clsDepartmentalRates::DepartmentInGrid({"ER", "OR"}, "OR"));
+        QVERIFY(!clsDepartmentalRates::DepartmentInGrid({"ER", "OR"}, "or"));
+    }
+
+    void strictAmount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("amount");   // empty: no amount
+        QTest::newRow("plain") << "1500" << "1500";
+        QTest::newRow("point") << "12.5" << "12.5";
+        QTest::newRow("thousands") << "1,000.25" << "1000.25";
+        QTest::newRow("exponent") << "1e3" << "";
+        QTest::newRow("two points") << "1.2.3" << "";
+        QTest::newRow("sign") << "-5" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("point only") << "." << "";
+    }
+    void strictAmount()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, amount);
+        const auto parsed = clsBatchUpdateSalary::StrictAmount(typed);
+        QCOMPARE(parsed ? parsed->toString() : QString(), amount);
+    }
+
+    void batchChecksComeInOrder_data()
+    {
+        using F = clsBatchUpdateSalary::Refusal::Focus;
+        QTest::addColumn<bool>("chooseDepartment");
+        QTest::addColumn<QString>("departmentDescription");
+        QTest::addColumn<bool>("chooseGroup");
+        QTest::addColumn<QString>("groupDescription");
+        QTest::addColumn<QString>("daily");
+        QTest::addColumn<QString>("monthly");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("department empty") << true << "" << true << "" << "" << "" << "Invalid Department Code. Please check."
+                                          << int(F::Department);
+        QTest::newRow("department unknown") << true << "UNKNOWN" << false << "" << "1" << "1"
+                                            << "Invalid Department Code. Please check." << int(F::Department);
+        QTest::newRow("group unknown") << true << "ER" << true << "UNKNOWN" << "" << ""
+                                       << "Invalid Report Group Code. Please check." << int(F::Group);
+        QTest::newRow("daily empty") << false << "" << false << "" << "" << "" << "Amount must be numeric value."
+                                     << int(F::Daily);
+        QTest::newRow("daily zero") << false << "" << false << "" << "0" << "" << "Please check the amount." << int(F::Daily);
+        QTest::newRow("monthly empty") << false << "" << false << "" << "1" << "" << "Amount must be numeric value."
+                                       << int(F::Monthly);
+        QTest::newRow("monthly exponent") << false << "" << false << "" << "1" << "1e3" << "Amount must be numeric value."
+                                          << int(F::Monthly);
+        QTest::newRow("monthly zero") << false << "" << false << "" << "1" << "0.00" << "Please check the amount."
+                                      << int(F::Monthly);
+        QTest::newRow("passes") << true << "ER" << true << "NURSES" << "1,000" << "20" << "" << -1;
+    }
+    void batchChecksComeInOrder()
+    {
+        QFETCH(bool, chooseDepartment);
+        QFETCH(QString, departmentDescription);
+        QFETCH(bool, chooseGroup);
+        QFETCH(QString, groupDescription);
+        QFETCH(QString, daily);
+        QFETCH(QString, monthly);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        clsBatchUpdateSalary::Entry e;
+        e.chooseDepartment = chooseDepartment;
+        e.departmentDescription = departmentDescription;
+        e.chooseGroup = chooseGroup;
+        e.groupDescription = groupDescription;
+        e.daily = daily;
+        e.monthly = monthly;
+        const auto refusal = clsBatchUpdateSalary::ValidateBatchUpdate(e);
+        QCOMPARE(refusal ? refusal->message : QString(), message);
+        QCOMPARE(refusal ? int(refusal->focus) : -1, focus);
+    }
+
+    // One department's employees who have not resigned get the amounts, a salary history row
+    // each and a new row version; nobody else changes.
+    void batchUpdateChangesExactlyItsScope()
+    {
+        storeEmployee("000001", "ER", "N");
+        storeEmployee("000002", "ER", "D");
+        storeEmployee("000003", "OR", "N");
+        storeEmployee("000004", "ER", "N", "01/01/2025");
+        // An earlier period's allowance figures, carried into the new history row.
+        db_->db().query("test",
+                        "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, MonthRate, Longevity, PERA) "
+                        "VALUES ('000001', '2025', 90000000, 1500000, 20000000)");
+        QVERIFY(objEmployeeProfile().GetEmployeeProfile("000001"));
+        const qint64 loadedVersion = objEmployeeProfile().RowVersion();
+
+        clsBatchUpdateSalary::Entry e;
+        e.chooseDepartment = true;
+        e.departmentCode = "ER";
+        e.departmentDescription = "EMERGENCY ROOM";
+        e.daily = "25.50";
+        e.monthly = "1,000";
+        QCOMPARE(clsBatchUpdateSalary::UpdateStatement(e, "").text(),
+                 QStringLiteral("sp_Save_BatchUpdateSalary 'ER', '', 25.50, 1000.00, ''"));
+        QCOMPARE(clsBatchUpdateSalary::Update(e, ""), 2);
+        const QStringList expected{"000001=525.5/11000", "000002=525.5/11000", "000003=500/10000", "000004=500/10000"};
+        QStringList got;
+        for (const char* n : {"000001", "000002", "000003", "000004"})
+            got << QString::fromLatin1(n) + "=" + Currency::parseOrZero(master(n, "DayRate")).toString() + "/"
+                    + Currency::parseOrZero(master(n, "MonthRate")).toString();
+        QCOMPARE(got, expected);
+        const auto history = [](const char* n) {
+            return PayrollConnection().run(Statement("sp_GetEmployeeRateHistory").text(QString::fromLatin1(n)));
+        };
+        QCOMPARE(history("000001").rowCount(), 2);
+        const Recordset latest = history("000001");
+        QCOMPARE(latest.amount(1, 1).toString(), QStringLiteral("11000"));
+        QCOMPARE(latest.amount(1, 2).toString(), QStringLiteral("150"));   // longevity
+        QCOMPARE(latest.amount(1, 4).toString(), QStringLiteral("2000"));  // PERA
+        QVERIFY(latest.text(1, 0).startsWith("Batch update "));
+        QCOMPARE(history("000003").rowCount(), 0);
+        QCOMPARE(history("000004").rowCount(), 0);
+
+        // The employee file loaded before cannot write its old rates back.
+        QCOMPARE(PayrollConnection()
+                     .run(Statement("EmployeeRowVersionBump").text("000001").number(loadedVersion))
+                     .affectedRows(),
+                 0);
+
+        // A report group within every department.
+        e.chooseDepartment = false;
+        e.chooseGroup = true;
+        e.groupCode = "D";
+        e.groupDescription = "DOCTORS";
+        QCOMPARE(clsBatchUpdateSalary::Update(e, ""), 1);
+        QCOMPARE(Currency::parseOrZero(master("000002", "MonthRate")).toString(), QStringLiteral("12000"));
+        QCOMPARE(history("000002").rowCount(), 2);
+    }
+
+private:
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<clsTabulon> lists_;
+};
+
+QTEST_GUILESS_MAIN(tst_leaverates)
+#include "tst_leaverates.moc"

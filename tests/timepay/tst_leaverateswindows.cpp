@@ -1,0 +1,308 @@
+// The advance leaves, custom calendar status, departmental rates and batch salary update
+// windows driven by their keys, offscreen: the grids' Enter walks with their lookups, the
+// refusals, the key filters, and what each window's Save or Update leaves on file.
+
+#include "database/Statement.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridCellEditor.h"
+#include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+#include "support/ScriptedLookup.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+#include "timepay/clsCustomCalendarStatus.h"
+#include "timepay/clsDepartmentalRates.h"
+#include "timepay/TimePayWindows.h"
+#include "timepay/clsLeavesAdvance.h"
+#include "timepay/frmBatchUpdateSalary.h"
+#include "timepay/frmCustomCalendarStatus.h"
+#include "timepay/frmDepartmentalRates.h"
+#include "timepay/frmLeavesAdvance.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QString Message = QStringLiteral("Message");
+const QString Program = QStringLiteral("Kestrin XP");
+
+void storeEmployee(const QString& empnum, const QString& last, const QString& department)
+{
+    clsEmployeeProfile p;
+    p.SaveIdentification(empnum, last, "ANA", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "1");
+    p.SaveEmployment(empnum, department, "", "", "", "", "", "N", "01/15/2020", "", "", "", "", "", "", "", "", "", "1",
+                     "", "", "", "");
+    p.SaveWageTax(empnum, "0", "0", "500", "10000", "", "", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "0",
+                  "0", "0", "0", "0", "0", "0", "0", 0, "", "1");
+}
+
+template <class W>
+W& shown()
+{
+    W& w = Windows::Default<W>();
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        qWarning("the window was not exposed");
+    return w;
+}
+
+} // namespace
+
+class tst_leaverateswindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    void init()
+    {
+        db_ = std::make_unique<TestDatabase>();
+        objTabulon = std::make_unique<clsTabulon>(db_->db());
+        objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
+        objTabulon->objdepartment().addItem("OR", "OPERATING ROOM");
+        objTabulon->objLeaveCode().addItem("801", "VACATION");
+        LoggedEmployeeCode = QStringLiteral("HR0001");
+        SelectedCompanyCode.clear();
+        storeEmployee("000123", "CRUZ", "ER");
+        storeEmployee("000124", "DIAZ", "OR");
+    }
+    void cleanup()
+    {
+        Windows::Unload<frmCustomCalendarStatus>();
+        Windows::Unload<frmDepartmentalRates>();
+        Windows::Unload<frmBatchUpdateSalary>();
+        Windows::Unload<frmLeavesAdvance>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        objTabulon.reset();
+        ReleaseEmployeeProfile();
+        db_.reset();
+    }
+
+    // On an empty table the grid has its columns and a row to type in; Enter walks 2, 4, 5, 6,
+    // a known number fills the name and department, letters never reach a number cell, and a
+    // row is added after the last only when it names an employee.
+    void calendarGridWalkAndSave()
+    {
+        frmCustomCalendarStatus& w = shown<frmCustomCalendarStatus>();
+        w.LoadCustomCalendarStatus();
+        FlexGrid& grid = *w.mshList();
+        QCOMPARE(grid.Cols(), 7);
+        QCOMPARE(grid.TextMatrix(0, 2), QStringLiteral("Employee #"));
+        QCOMPARE(grid.Rows(), 2);
+        GridCellEditor& editor = *w.editor();
+        editor.open(1, 2);
+        QLineEdit* box = editor.box();
+        QTest::keyClicks(box, "000123");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(grid.TextMatrix(1, 3), QStringLiteral("CRUZ, ANA"));
+        QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("EMERGENCY ROOM"));
+        QCOMPARE(editor.column(), 4);
+        for (const char* typed : {"5a'", "2", "0"}) {
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCOMPARE(grid.TextMatrix(1, 4), QStringLiteral("5"));
+        QCOMPARE((QPair<int, int>{editor.row(), editor.column()}), (QPair<int, int>{2, 2}));
+        // The new last row has no employee: Enter through its numbers refuses another row.
+        {
+            ScriptedMessages messages;
+            messages.expect("Please select employee.", MessageFlags::Exclamation, Message);
+            editor.open(2, 6);
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(grid.Rows(), 3);
+        QVERIFY(!editor.isOpen());
+
+        ScriptedMessages messages;
+        messages.expect("Are you sure you want to save changes?", MessageFlags::YesNo + MessageFlags::Question, Program,
+                        MessageResult::Yes)
+            .expect("Data has been successfully saved.", MessageFlags::Information, Message);
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(clsCustomCalendarStatus::Load().rowCount(), 1);
+        QCOMPARE(grid.Rows(), 2);
+        QCOMPARE(grid.TextMatrix(1, 6), QStringLiteral("0"));
+    }
+
+    // An incomplete row is named and nothing is saved; deleting the only row empties it.
+    void calendarIncompleteRowRefused()
+    {
+        clsCustomCalendarStatus::SaveAll({{"000124", "1", "1", "1"}});
+        frmCustomCalendarStatus& w = shown<frmCustomCalendarStatus>();
+        w.LoadCustomCalendarStatus();
+        w.mshList()->setTextMatrix(1, 5, QString());
+        ScriptedMessages messages;
+        messages.expect("Are you sure you want to save changes?", MessageFlags::YesNo + MessageFlags::Question, Program,
+                        MessageResult::Yes)
+            .expectStartingWith("Nothing was saved: row 1 lacks", MessageFlags::Exclamation, Message)
+            .expect("Are you sure you want to delete the selected row?", MessageFlags::YesNo + MessageFlags::Question,
+                    Program, MessageResult::Yes);
+        w.cmdSave()->click();
+        QCOMPARE(clsCustomCalendarStatus::Load().text(0, 4), QStringLiteral("1"));
+        w.cmdDelete()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(w.mshList()->Rows(), 2);
+        QCOMPARE(w.mshList()->TextMatrix(1, 2), QString());
+    }
+
+    // A department goes through the pick list, never twice; rates are formatted as Enter ends
+    // them; Enter past the last rate of the last row adds a row; Save keeps what qualifies.
+    void departmentalRatesEntry()
+    {
+        Windows::PropertiesOf<frmDepartmentalRates>().Empnum = QStringLiteral("000123");
+        frmDepartmentalRates& w = shown<frmDepartmentalRates>();
+        w.LoadRates();
+        FlexGrid& grid = *w.mshList();
+        QCOMPARE(grid.Rows(), 2);
+        QCOMPARE(grid.TextMatrix(0, 5), QStringLiteral("MINUTELY RATE"));
+        GridCellEditor& editor = *w.editor();
+        QLineEdit* box = editor.box();
+        ScriptedLookup lookup;
+        lookup.pick("objdepartment", "ER").pick("objdepartment", "ER").cancel("objdepartment");
+        editor.open(1, 0);
+        QTest::keyClicks(box, "em'");
+        QCOMPARE(box->text(), QStringLiteral("em"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("EMERGENCY ROOM"));
+        QCOMPARE(editor.column(), 2);
+        for (const char* typed : {"1234.5", "abc", "", "0.5"}) {
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("1,234.50"));
+        QCOMPARE(grid.TextMatrix(1, 3), QStringLiteral(".00"));
+        QCOMPARE(grid.TextMatrix(1, 5), QStringLiteral(".50"));
+        QCOMPARE((QPair<int, int>{editor.row(), editor.column()}), (QPair<int, int>{2, 0}));
+        {
+            // ER again: refused, the list opens once more and is given up; the row stays empty.
+            ScriptedMessages messages;
+            messages.expect("Department already exists. Please select another department", MessageFlags::Exclamation,
+                            Message);
+            QTest::keyClicks(box, "x");
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(grid.TextMatrix(2, 0), QString());
+        QVERIFY(lookup.problems().isEmpty());
+
+        ScriptedMessages messages;
+        messages.expect("Are you sure you want to save?", MessageFlags::YesNo + MessageFlags::Question, Message,
+                        MessageResult::Yes)
+            .expect("Data has been successfully saved.", MessageFlags::Information, Message);
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        const Recordset saved = clsDepartmentalRates::Load("000123");
+        QCOMPARE(saved.rowCount(), 1);
+        QCOMPARE(saved.amount(0, 2).toString(), QStringLiteral("1234.5"));
+        QCOMPARE(grid.Rows(), 2);
+        QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("1,234.50"));
+    }
+
+    // The four windows are reached by name; the batch update opens modeless.
+    void windowsReachedByName()
+    {
+        RegisterTimePayWindows();
+        for (const char* name : {"frmLeavesAdvance", "frmCustomCalendarStatus", "frmDepartmentalRates", "frmBatchUpdateSalary"})
+            QVERIFY2(WindowCatalogue::Find(QString::fromLatin1(name)), name);
+        WindowCatalogue::Find(QStringLiteral("frmBatchUpdateSalary"))->Show(false);
+        QVERIFY(Windows::IfLoaded<frmBatchUpdateSalary>());
+        QVERIFY(Windows::IfLoaded<frmBatchUpdateSalary>()->isVisible());
+    }
+
+    // F2 checks first; the amounts take digits and one point; F10 picks the department, which
+    // chooses it; Update raises that department only.
+    void batchUpdateKeys()
+    {
+        frmBatchUpdateSalary& w = shown<frmBatchUpdateSalary>();
+        QVERIFY(w.OptDepartment(1)->isChecked());
+        {
+            ScriptedMessages messages;
+            messages.expect("Amount must be numeric value.", MessageFlags::Information, Message);
+            QTest::keyClick(&w, Qt::Key_F2);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QTest::keyClicks(w.txtAmount(0), "1,2.5.0x-");
+        QCOMPARE(w.txtAmount(0)->text(), QStringLiteral("12.50"));
+        QTest::keyClicks(w.txtAmount(1), "1000");
+        ScriptedLookup lookup;
+        lookup.pick("objdepartment", "OR");
+        QTest::keyClick(w.txtAmount(1), Qt::Key_F10);
+        QVERIFY(w.OptDepartment(2)->isChecked());
+        QCOMPARE(w.lblDescription(2)->text(), QStringLiteral("OPERATING ROOM"));
+
+        ScriptedMessages messages;
+        messages.expect("Are you sure you want to update salaries?", MessageFlags::YesNo, Message, MessageResult::Yes)
+            .expect("Salaries has been successfully updated.", MessageFlags::Information, Message);
+        QTest::keyClick(w.txtAmount(1), Qt::Key_F2);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        const auto monthRate = [](const char* empnum) {
+            clsEmployeeProfile p;
+            p.GetEmployeeProfile(QString::fromLatin1(empnum));
+            return PayrollConnection()
+                .run(Statement("sp_GetEmployeeAllFields").text(QString::fromLatin1(empnum)).text("0").text(""))
+                .amount(0, QStringLiteral("MonthRate"))
+                .toString();
+        };
+        QCOMPARE(monthRate("000124"), QStringLiteral("11000"));
+        QCOMPARE(monthRate("000123"), QStringLiteral("10000"));
+
+        // All departments again empties the department.
+        w.OptDepartment(1)->click();
+        QCOMPARE(w.txtFileValue(2)->text(), QString());
+        QCOMPARE(w.lblDescription(2)->text(), QString());
+    }
+
+    // Add, a picked code, Save; the row saved again is no clash with itself; Move down takes
+    // it into the ledger.
+    void advanceLeaveSaveAndMove()
+    {
+        Windows::PropertiesOf<frmLeavesAdvance>().GetEmpnum = QStringLiteral("000123");
+        frmLeavesAdvance& w = shown<frmLeavesAdvance>();
+        w.Refresh();
+        w.EnableLeaveDetails(false);
+        QVERIFY(!w.mshLeavesAdvance()->isEnabled());
+        w.cmdAdd()->click();
+        ScriptedLookup lookup;
+        lookup.pick("objLeaveCode", "801");
+        QTest::keyClick(w.txtCode(), Qt::Key_Return);
+        QCOMPARE(w.lblDescription()->text(), QStringLiteral("VACATION"));
+        QVERIFY(w.chkHalfDay()->isEnabled());
+        w.dtpStart()->setDate(QDate(2026, 3, 1));
+        w.dtpEnd()->setDate(QDate(2026, 3, 3));
+        ScriptedMessages messages;
+        messages.expect("Leave has been successfully saved.", MessageFlags::Information, Program)
+            .expect("Leave has been successfully saved.", MessageFlags::Information, Program)
+            .expect("Are you sure you want to copy the advance leave?", MessageFlags::YesNo + MessageFlags::Question,
+                    Program, MessageResult::Yes);
+        w.cmdSave()->click();
+        QVERIFY(!w.cmdSave()->isEnabled());
+        QCOMPARE(w.mshLeavesAdvance()->TextMatrix(1, 0), QStringLiteral("801"));
+        w.mshLeavesAdvance()->setRow(1);
+        w.ShowAdvanceRow();
+        w.txtRemarks()->setPlainText(QStringLiteral("moved to March"));
+        w.cmdSave()->click();
+        QCOMPARE(clsLeavesAdvance::GetLeavesAdvance("000123").text(0, 5), QStringLiteral("moved to March"));
+        w.cmdDown()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QVERIFY(!w.mshLeavesAdvance()->isEnabled());
+        QCOMPARE(w.mshLeaves()->TextMatrix(1, 2), QStringLiteral("03/01/2026"));
+    }
+
+private:
+    std::unique_ptr<TestDatabase> db_;
+};
+
+QTEST_MAIN(tst_leaverateswindows)
+#include "tst_leaverateswindows.moc"

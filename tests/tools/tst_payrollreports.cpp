@@ -1,0 +1,346 @@
+// The payroll reports: every payroll file of the report catalogue prints from the report
+// parameters window's values on the sample database, the journal and the SSS report add up
+// to the payroll results they read, the filters narrow them, and their queries reach the
+// results through the period's key.
+#include "SampleData.h"
+#include "database/DatabaseError.h"
+#include "database/Transaction.h"
+#include "platform/report/ReportDefinition.h"
+#include "platform/report/ReportDocument.h"
+#include "reports/clsReportOption.h"
+#include "startup/modReports.h"
+#include "support/TestDatabase.h"
+
+#include <QtTest>
+
+namespace {
+
+// The payroll codes of the catalogue (54 has no report of its own).
+QList<int> payrollCodes()
+{
+    QList<int> codes;
+    for (int code = 17; code <= 64; ++code)
+        if (code != 19 && code != 54)
+            codes << code;
+    return codes;
+}
+
+// The 50 values the report parameters window hands the runner for `code`, and the file it opens.
+struct WindowPrint {
+    QString file;
+    QVariantList values;
+};
+
+WindowPrint windowPrint(int code, const ReportFilterValues& filters)
+{
+    clsReportOption option;
+    option.ApplyEntry(code);
+    clsReportOption::Print print;
+    print.code = code;
+    print.filters = filters;
+    print.company = ReportCompanyValues::ReadCurrent();
+    print.today = QDate(2024, 6, 20);
+    option.BuildParameters(print, [] { return true; });
+    return {QStringLiteral("REPORTS/") + option.ReportFile(), option.ParameterList()};
+}
+
+// A pay of the fixture: the figures the reports below add up.
+struct Pay {
+    const char* empnum;
+    const char* department;
+    QDate paid;
+    std::int64_t gross, sssEmployee, sssEmployer, sssEC, tax, net;
+};
+
+const QDate May31(2024, 5, 31), June15(2024, 6, 15), June30(2024, 6, 30);
+
+// Four employees in two departments; 000004 is not paid on June 15 and 000001 moved from
+// department B to A at the end of May (each pay keeps the department it was paid in).
+const QList<Pay> Pays = {
+    {"000001", "B", May31, 20000, 900, 1900, 10, 1200, 16990},
+    {"000001", "A", June15, 20500, 900, 1900, 10, 1300, 17300},
+    {"000001", "A", June30, 20500, 900, 1900, 10, 1300, 17300},
+    {"000002", "A", June15, 15250, 675, 1425, 10, 500, 13875},
+    {"000002", "A", June30, 15300, 675, 1425, 10, 510, 13915},
+    {"000003", "B", June15, 40000, 1350, 2850, 30, 5200, 32450},
+    {"000003", "B", June30, 40000, 1350, 2850, 30, 5200, 32450},
+    {"000004", "B", June30, 12000, 540, 1140, 10, 0, 11360},
+};
+
+void writeFixture(Database& db)
+{
+    Transaction tx(db);
+    for (const char* e : {"000001", "000002", "000003", "000004"})
+        db.run(Statement(QStringLiteral("EmployeeNameSave")).text(QLatin1String(e)).text(QStringLiteral("LAST") + QLatin1String(e))
+                   .text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("A")));
+    for (const QDate& paid : {May31, June15, June30})
+        db.run(Statement(QStringLiteral("PayrollPeriodAdd")).date(paid).date(QDate(paid.year(), paid.month(), paid.day() > 15 ? 16 : 1))
+                   .date(paid).number(paid.year()).number(paid.month()).text(paid.day() > 15 ? "2" : "1").text("2"));
+    const auto peso = [](std::int64_t units) { return Currency::fromUnits(units); };
+    for (const Pay& p : Pays) {
+        Statement s(QStringLiteral("PayrollResultAdd"));
+        s.date(p.paid).text(QLatin1String(p.empnum)).text(QStringLiteral("1")).text(QLatin1String(p.department)).text("B").text("123");
+        for (int k = 0; k < 10; ++k)   // the time, and the earnings gross pay adds up: not read here
+            s.amount(Currency());
+        s.amount(peso(p.gross)).amount(Currency())
+            .amount(peso(p.sssEmployee)).amount(peso(p.sssEmployer)).amount(peso(p.sssEC))
+            .amount(peso(p.sssEmployee + p.sssEmployer + p.sssEC))
+            .amount(Currency()).amount(Currency()).amount(Currency()).amount(Currency()).amount(Currency()).amount(Currency())
+            .amount(Currency()).amount(peso(p.tax)).amount(Currency()).amount(Currency())
+            .amount(peso(p.gross - p.net)).amount(peso(p.net));
+        db.run(s);
+    }
+    tx.commit();
+}
+
+// The report's values: the payroll date in slot 4 and the given slots.
+QVariantList slotValues(const QMap<int, QString>& given)
+{
+    QVariantList values;
+    for (int k = 0; k < 50; ++k)
+        values << given.value(k);
+    values[4] = QStringLiteral("06/15/2024");
+    return values;
+}
+
+Currency pesos(std::int64_t units) { return Currency::fromUnits(units); }
+
+// The report's rows as the engine works them out, run with `values`.
+const ReportRows& runReport(Database& db, std::shared_ptr<ReportDocument>& report, const QString& file, const QVariantList& values)
+{
+    report = ReportDocument::open(ResolveReportFile(file));
+    report->fillParameters(values);
+    report->run(db);
+    return report->rows();
+}
+
+int columnOf(const ReportDocument& report, const QString& field)
+{
+    const auto& columns = report.definition().columns;
+    for (int c = 0; c < columns.size(); ++c)
+        if (columns[c].field.compare(field, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+// Per kind of row, in order: the `key` of the detail rows, or the total of `amount` with the
+// label of a total row.
+QStringList summary(const ReportDocument& report, const ReportRows& rows, const QString& key, const QString& amount)
+{
+    const int keyColumn = columnOf(report, key);
+    const int sum = columnOf(report, amount);
+    QStringList out;
+    for (const ReportRow& row : rows.rows) {
+        switch (row.kind) {
+        case ReportRow::Kind::GroupHeader: out << QStringLiteral("group ") + row.label; break;
+        case ReportRow::Kind::Detail: out << row.cells.value(keyColumn).toString() + QLatin1Char(' ') + row.cells.value(sum).value<Currency>().toFixed2(); break;
+        case ReportRow::Kind::Subtotal:
+        case ReportRow::Kind::GrandTotal: out << row.label + QLatin1Char(' ') + row.cells.value(sum).value<Currency>().toFixed2(); break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_payrollreports : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    // From the window's values, with no filter and with a filter in every box the payroll
+    // reports read: each file opens, runs and lays out its pages; with the sample's periods
+    // in the date range every file has rows to print.
+    void everyPayrollFilePrintsOnTheSample()
+    {
+        TestDatabase t;
+        SampleDataOptions options;
+        options.employees = 60;
+        GenerateSampleData(t.db(), options);
+
+        ReportFilterValues none;
+        none.box[1] = QStringLiteral("1");   // the window's own default: active employees
+        ReportFilterValues range = none;
+        range.rangeFrom = QDate(2024, 1, 1);
+        range.rangeTo = QDate(2024, 12, 31);
+        ReportFilterValues full = range;
+        full.box[0] = QStringLiteral("000001");
+        full.box[2] = QStringLiteral("ER");
+        full.box[3] = QStringLiteral("R");
+        full.box[19] = QStringLiteral("NURSE1");
+        full.box[20] = QStringLiteral("V");
+        full.box[21] = QStringLiteral("M");
+        full.box[22] = QStringLiteral("OR");
+        full.box[23] = QStringLiteral("X");
+
+        QStringList failures;
+        for (int code : payrollCodes()) {
+            for (const auto& [name, filters] : {std::pair{"no filter", none}, std::pair{"date range", range},
+                                                std::pair{"every filter", full}}) {
+                const WindowPrint print = windowPrint(code, filters);
+                const QString what = QStringLiteral("%1 (code %2, %3)").arg(print.file).arg(code).arg(QLatin1String(name));
+                try {
+                    std::shared_ptr<ReportDocument> report = ReportDocument::open(ResolveReportFile(print.file));
+                    report->fillParameters(print.values);
+                    report->run(t.db());
+                    report->layOutUntil(0);
+                    if (report->pagesSoFar().pageCount() < 1)
+                        failures << what + QStringLiteral(": no page");
+                    // The sample pays no third or fourth quarter.
+                    const bool paid = !QList<int>{23, 24, 28, 29}.contains(code);
+                    if (paid && filters.rangeFrom.isValid() && filters.box[0].isEmpty() && report->rows().detailCount == 0)
+                        failures << what + QStringLiteral(": no rows");
+                } catch (const ReportError& e) {
+                    failures << what + QStringLiteral(": ") + e.message();
+                } catch (const DatabaseError& e) {
+                    failures << what + QStringLiteral(": ") + e.message();
+                }
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // The journal of June 15: one line per employee paid that day, under the department the
+    // pay was made in, each department closed by its total and the payroll by the grand
+    // total, every figure as the fixture adds it up; a department or an employee narrows it.
+    void journalAddsUpTheResultsOfThePeriod_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("no filter") << 0 << QString();
+        QTest::newRow("department B") << 12 << QStringLiteral("B");
+        QTest::newRow("employee 000002, untrimmed") << 10 << QStringLiteral("000002 ");
+        QTest::newRow("nobody") << 12 << QStringLiteral("Z");
+    }
+    void journalAddsUpTheResultsOfThePeriod()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, value);
+        TestDatabase t;
+        writeFixture(t.db());
+        std::shared_ptr<ReportDocument> report;
+        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/PAYROLLJOURNAL.RPT"), slotValues({{slot, value}}));
+
+        // The same from the fixture: June 15's pays, by department, then by name (= number here).
+        QStringList expected;
+        QMap<QString, QList<Pay>> byDepartment;
+        for (const Pay& p : Pays) {
+            const bool kept = slot == 12 ? p.department == value : slot == 10 ? QLatin1String(p.empnum) == value.trimmed() : true;
+            if (p.paid == June15 && kept)
+                byDepartment[QLatin1String(p.department)] << p;
+        }
+        std::int64_t all = 0;
+        int count = 0;
+        for (auto d = byDepartment.cbegin(); d != byDepartment.cend(); ++d) {
+            expected << QStringLiteral("group ") + d.key();
+            std::int64_t gross = 0;
+            for (const Pay& p : d.value()) {
+                expected << QStringLiteral("LAST%1, ANA  %2").arg(QLatin1String(p.empnum), pesos(p.gross).toFixed2());
+                gross += p.gross;
+            }
+            expected << QStringLiteral("Total, %1 (%2) %3").arg(d.key()).arg(d.value().size()).arg(pesos(gross).toFixed2());
+            all += gross;
+            count += int(d.value().size());
+        }
+        expected << QStringLiteral("Grand Total (%1) %2").arg(count).arg(pesos(all).toFixed2());
+        QCOMPARE(summary(*report, rows, QStringLiteral("EmployeeName"), QStringLiteral("GrossPay")), expected);
+        QCOMPARE(rows.detailCount, count);
+        if (count == 0) {
+            report->layOutUntil(0);
+            QCOMPARE(report->pagesSoFar().pageCount(), 1);   // "No records."
+        }
+    }
+
+    // The SSS report of the month of June 15: both halves of June added up per employee (May's
+    // pay left out, whatever department it was made in), each share and the total remitted,
+    // with the month's totals; the department filter narrows it to the pays made there.
+    void sssMonthlyAddsUpBothHalvesOfTheMonth_data()
+    {
+        QTest::addColumn<QString>("department");
+        QTest::newRow("all departments") << QString();
+        QTest::newRow("department A") << QStringLiteral("A");
+    }
+    void sssMonthlyAddsUpBothHalvesOfTheMonth()
+    {
+        QFETCH(QString, department);
+        TestDatabase t;
+        writeFixture(t.db());
+        std::shared_ptr<ReportDocument> report;
+        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/SSSMONTHLYREPORT.RPT"), slotValues({{12, department}}));
+
+        QMap<QString, std::array<std::int64_t, 4>> byEmployee;
+        std::array<std::int64_t, 4> all{};
+        for (const Pay& p : Pays) {
+            if (p.paid.month() != 6 || (!department.isEmpty() && department != QLatin1String(p.department)))
+                continue;
+            const std::array<std::int64_t, 4> shares{p.sssEmployee, p.sssEmployer, p.sssEC, p.sssEmployee + p.sssEmployer + p.sssEC};
+            for (int k = 0; k < 4; ++k) {
+                byEmployee[QLatin1String(p.empnum)][std::size_t(k)] += shares[std::size_t(k)];
+                all[std::size_t(k)] += shares[std::size_t(k)];
+            }
+        }
+        const QStringList fields = {QStringLiteral("SSSEmployee"), QStringLiteral("SSSEmployer"), QStringLiteral("SSSEC"),
+                                    QStringLiteral("SSSTotal")};
+        const auto figures = [&](const ReportRow& row) {
+            QStringList out;
+            for (const QString& f : fields)
+                out << row.cells.value(columnOf(*report, f)).value<Currency>().toFixed2();
+            return out.join(QLatin1Char(' '));
+        };
+        QStringList got, expected;
+        for (const ReportRow& row : rows.rows)
+            got << (row.kind == ReportRow::Kind::Detail ? row.cells.value(0).toString() + QLatin1Char(' ') : row.label + QLatin1Char(' '))
+                       + figures(row);
+        for (auto e = byEmployee.cbegin(); e != byEmployee.cend(); ++e) {
+            QStringList shares;
+            for (std::int64_t v : e.value())
+                shares << pesos(v).toFixed2();
+            expected << e.key() + QLatin1Char(' ') + shares.join(QLatin1Char(' '));
+        }
+        QStringList totals;
+        for (std::int64_t v : all)
+            totals << pesos(v).toFixed2();
+        expected << QStringLiteral("Total (%1 employees) ").arg(byEmployee.size()) + totals.join(QLatin1Char(' '));
+        QCOMPARE(got, expected);
+    }
+
+    // Every payroll file reads the payroll results through the key of the periods it reports
+    // (a search of the results, never a scan of them), whatever its filters.
+    void payrollResultsAreSearchedNotScanned()
+    {
+        if (TestDatabase::onPostgres())
+            QSKIP("reads SQLite's query plan");
+        TestDatabase t;
+        QVariantMap values;
+        for (const char* name : {"CompanyName", "CompanyAddress", "ReportTitle", "Period", "Employee", "Status", "Department",
+                                 "ReportGroup", "Position", "EmploymentType", "SalaryScheme", "Nature", "Section",
+                                 "Administrator", "OICPersonnel", "PayrollMaster", "CompanyCode", "ReportCode",
+                                 "EmployerContact", "EmployerGSIS", "EmployerPagibig", "EmployerTIN", "EmployerPHIC"})
+            values.insert(QLatin1String(name), QString());
+        for (const char* name : {"PayrollDate", "AnnualYear", "DateFrom", "DateTo", "Today"})
+            values.insert(QLatin1String(name), QStringLiteral("2024-06-15"));
+        QSet<QString> files;
+        for (int code : payrollCodes())
+            files << windowPrint(code, {}).file;
+        static const QRegularExpression scanned(QStringLiteral("SCAN (tbpPayrollResult|r)( |$)"));
+        static const QRegularExpression searched(QStringLiteral("SEARCH (tbpPayrollResult|r) USING"));
+        for (const QString& file : files) {
+            const QString sql = ReportDefinition::load(ResolveReportFile(file)).query;
+            Recordset plan;
+            try {
+                plan = t->query(QStringLiteral("plan"), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
+            } catch (const DatabaseError& e) {
+                QFAIL(qPrintable(file + QStringLiteral(": ") + e.message()));
+            }
+            QStringList steps;
+            for (int r = 0; r < plan.rowCount(); ++r)
+                steps << plan.text(r, plan.columnCount() - 1);
+            const QString shown = steps.join(QStringLiteral(" | "));
+            QVERIFY2(shown.contains(searched) && !shown.contains(scanned), qPrintable(file + QStringLiteral(": ") + shown));
+        }
+    }
+};
+
+QTEST_MAIN(tst_payrollreports)
+#include "tst_payrollreports.moc"

@@ -1,0 +1,43 @@
+#pragma once
+// The batch salary update without its window: the scope (every department or one, every
+// report group or one), the two amounts, their checks in the window's order, and the one
+// statement that has the database raise the salaries of the employees in scope.
+
+#include "database/Currency.h"
+#include "database/Statement.h"
+
+#include <QString>
+#include <optional>
+
+namespace clsBatchUpdateSalary {
+
+struct Entry {
+    bool chooseDepartment = false;   // "Choose a department" rather than "All departments"
+    QString departmentCode, departmentDescription;
+    bool chooseGroup = false;        // "Choose a particular group" rather than "All Groups"
+    QString groupCode, groupDescription;
+    QString daily, monthly;          // the amount boxes as typed
+};
+
+// A typed amount read strictly: digits with at most one decimal point, thousands commas
+// dropped; anything else (a sign, an exponent, letters, an empty box) is no amount.
+std::optional<Currency> StrictAmount(const QString& text);
+
+struct Refusal {
+    enum class Focus { Department, Group, Daily, Monthly };
+    QString message;
+    Focus focus;
+};
+inline const QString MessageTitle = QStringLiteral("Message");
+
+// The first failing check, in the window's order, or nothing when the update may run.
+std::optional<Refusal> ValidateBatchUpdate(const Entry& entry);
+
+// "sp_Save_BatchUpdateSalary": department code, report group code (each '' for all), the
+// daily and the monthly amount as parsed, and the company whose employees it takes ('' all).
+// Only for an entry that passed the checks.
+Statement UpdateStatement(const Entry& entry, const QString& companyCode);
+// Runs it; gives the number of employees updated.
+int Update(const Entry& entry, const QString& companyCode);
+
+} // namespace clsBatchUpdateSalary

@@ -1,0 +1,146 @@
+#include "clsLeavesAdvance.h"
+
+#include "database/Database.h"
+#include "database/DatabaseError.h"
+#include "database/DateText.h"
+#include "database/Statement.h"
+#include "database/Transaction.h"
+#include "employee/LeaveChecks.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/ui/ShowMessage.h"
+#include "startup/modPersonnel.h"
+
+namespace clsLeavesAdvance {
+
+namespace {
+
+const QString Title = QStringLiteral("Message");
+
+Refusal refuse(const char* text, Refusal::Focus focus)
+{
+    return {QString::fromLatin1(text), Title, MessageFlags::Exclamation, focus};
+}
+
+// The statement's eight values: employee, code, start, end, fifth value, remarks, half day, without pay.
+Statement saveStatement(const char* procedure, const QString& empnum, const Leave& leave)
+{
+    return Statement(QString::fromLatin1(procedure))
+        .text(empnum)
+        .text(leave.code)
+        .text(DateText::fromDate(leave.start))
+        .text(DateText::fromDate(leave.end))
+        .text(leave.value)
+        .text(leave.remarks)
+        .text(leave.halfDay ? QStringLiteral("1") : QStringLiteral("0"))
+        .text(leave.withoutPay ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+Statement deleteStatement(const char* procedure, const QString& empnum, const Leave& leave)
+{
+    return Statement(QString::fromLatin1(procedure))
+        .text(empnum)
+        .text(leave.code)
+        .text(DateText::fromDate(leave.start))
+        .text(DateText::fromDate(leave.end));
+}
+
+bool sameRow(const Recordset& list, int row, const Leave& leave)
+{
+    return list.text(row, 0) == leave.code && list.date(row, 2) == leave.start && list.date(row, 3) == leave.end;
+}
+
+// Saves on one side and removes from the other, in one transaction; the removal must find the row.
+void move(bool intoLedger, const QString& empnum, const Leave& leave)
+{
+    const char* save = intoLedger ? "sp_SaveEmployeeLeave" : "sp_SaveEmployeeLeaveAdvance";
+    const char* remove = intoLedger ? "sp_DeleteEmployeeLeaveAdvance" : "sp_DeleteEmployeeLeave";
+    Database& db = PayrollConnection();
+    Transaction tx(db);
+    if (intoLedger) {
+        LeaveChecks::Leave asLedger{leave.code, leave.start, leave.end, leave.halfDay, leave.withoutPay};
+        if (const auto clash = LeaveChecks::Clash(GetLedger(empnum), asLedger))
+            throw DatabaseError::refusal(clash->message);
+    }
+    db.run(saveStatement(save, empnum, leave));
+    if (db.run(deleteStatement(remove, empnum, leave)).affectedRows() != 1)
+        throw DatabaseError::refusal(QStringLiteral(
+            "The leave was not moved: another user moved or removed it meanwhile. The lists are shown again as they are now."));
+    tx.commit();
+}
+
+} // namespace
+
+Leave FromRow(const Recordset& list, int row)
+{
+    Leave l;
+    l.code = list.text(row, 0);
+    l.description = list.text(row, 1);
+    l.start = list.date(row, 2);
+    l.end = list.date(row, 3);
+    l.value = list.text(row, 4);
+    l.remarks = list.text(row, 5);
+    l.halfDay = list.text(row, 6).trimmed() == QLatin1String("1");
+    l.withoutPay = list.text(row, 7).trimmed() == QLatin1String("1");
+    return l;
+}
+
+Recordset GetLeavesAdvance(const QString& empnum)
+{
+    return PayrollConnection().run(Statement(QStringLiteral("sp_GetLeavesAdvance")).text(empnum));
+}
+
+Recordset GetLedger(const QString& empnum)
+{
+    return objEmployeeProfile().GetLeave(empnum);
+}
+
+std::optional<Refusal> Overlaps(const Leave& leave, const Recordset& advance, const Recordset& ledger)
+{
+    const auto clash = [&](const Recordset& list, bool skipOwnRow) {
+        for (int r = 0; r < list.rowCount(); ++r) {
+            if (skipOwnRow && sameRow(list, r, leave))
+                continue;
+            if (LeaveChecks::Overlap(leave.start, leave.end, list.date(r, 2), list.date(r, 3)))
+                return true;
+        }
+        return false;
+    };
+    if (clash(advance, true) || clash(ledger, false))
+        return refuse("There is existing leave in the specified date range. Leave has NOT been saved.", Refusal::Focus::None);
+    return std::nullopt;
+}
+
+std::optional<Refusal> ValidateLeaveAdvance(const QString& empnum, const Leave& leave)
+{
+    if (leave.code.trimmed().isEmpty() || leave.description.trimmed().isEmpty())
+        return refuse("Leave Code is empty. Leave has NOT been saved.", Refusal::Focus::Code);
+    if (leave.description == QLatin1String("UNKNOWN"))
+        return refuse("Leave cannot be found. Leave has NOT been saved.", Refusal::Focus::Code);
+    if (leave.end < leave.start)
+        return refuse("End Date should be greater then the date start. Leave has NOT been saved.", Refusal::Focus::EndDate);
+    return Overlaps(leave, GetLeavesAdvance(empnum), GetLedger(empnum));
+}
+
+void Save(const QString& empnum, const Leave& leave)
+{
+    Leave fromBoxes = leave;
+    fromBoxes.value = QStringLiteral("1");
+    PayrollConnection().run(saveStatement("sp_SaveEmployeeLeaveAdvance", empnum, fromBoxes));
+}
+
+bool Remove(const QString& empnum, const Leave& leave)
+{
+    return PayrollConnection().run(deleteStatement("sp_DeleteEmployeeLeaveAdvance", empnum, leave)).affectedRows() > 0;
+}
+
+void MoveToLedger(const QString& empnum, const Leave& leave)
+{
+    move(true, empnum, leave);
+}
+
+void MoveToAdvance(const QString& empnum, const Leave& leave)
+{
+    move(false, empnum, leave);
+}
+
+} // namespace clsLeavesAdvance

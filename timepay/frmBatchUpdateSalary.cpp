@@ -1,0 +1,231 @@
+#include "frmBatchUpdateSalary.h"
+
+#include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using clsBatchUpdateSalary::MessageTitle;
+
+const char* const DepartmentFrame = " Department Scope ";
+const char* const GroupFrame = " Report Group ";
+
+enum Box { Department = 2, Group = 3 };
+
+constexpr FormControl Controls[] = {
+    {FormKind::Options, 1, FormControl::NoTab, DepartmentFrame, "All departments", 0, 2, "Choose a department"},
+    {FormKind::Text, Department, FormControl::NoTab, DepartmentFrame, "Department", 0},
+    {FormKind::Options, 11, FormControl::NoTab, GroupFrame, "All Groups", 0, 12, "Choose a particular group"},
+    {FormKind::Text, Group, FormControl::NoTab, GroupFrame, "Report Group", 0},
+    {FormKind::Amount, 10, FormControl::NoTab, "", "Amount for Daily Basis :", 0},
+    {FormKind::Amount, 11, FormControl::NoTab, "", "Amount for Monthly Basis :", 0},
+};
+constexpr FormCodeBox CodeBoxes[] = {{Department, Department, Department}, {Group, Group, Group}};
+
+LookupList& listOf(int box)
+{
+    return box == Department ? objTabulon->objdepartment() : objTabulon->objRepGroup();
+}
+
+bool known(const QString& description)
+{
+    return !description.isEmpty() && description != QLatin1String("UNKNOWN");
+}
+
+} // namespace
+
+frmBatchUpdateSalary::frmBatchUpdateSalary(QWidget* parent)
+    : QWidget(parent), form_(nullptr), cmdUpdate_(new QPushButton(QStringLiteral("Update"), this)),
+      cmdExit_(new QPushButton(QStringLiteral("Close"), this))
+{
+    setObjectName(QStringLiteral("frmBatchUpdateSalary"));
+    setWindowTitle(QStringLiteral(" Batch Update Salary"));
+    FormArrayNames names;
+    names.bracketed = true;
+    form_ = new FormBuilder(this, names);
+    form_->setTextGuards(TypedTextGuard::UpperCase);
+    auto* layout = new QVBoxLayout(this);
+    for (const char* caption : {DepartmentFrame, GroupFrame}) {
+        auto* frame = new QGroupBox(QString::fromLatin1(caption), this);
+        auto* rows = new QFormLayout(frame);
+        form_->setRows(FormControl::NoTab, QString::fromLatin1(caption), rows);
+        layout->addWidget(frame);
+    }
+    auto* amounts = new QFormLayout;
+    form_->setRows(FormControl::NoTab, QString(), amounts);
+    layout->addLayout(amounts);
+    form_->build(Controls, CodeBoxes);
+    OptDepartment(1)->setObjectName(QStringLiteral("OptDepartment(1)"));
+    OptDepartment(2)->setObjectName(QStringLiteral("OptDepartment(2)"));
+    optGroup(1)->setObjectName(QStringLiteral("optGroup(1)"));
+    optGroup(2)->setObjectName(QStringLiteral("optGroup(2)"));
+    txtAmount(0)->setObjectName(QStringLiteral("txtAmount(0)"));
+    txtAmount(1)->setObjectName(QStringLiteral("txtAmount(1)"));
+    OptDepartment(1)->setChecked(true);
+    optGroup(1)->setChecked(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdUpdate_->setObjectName(QStringLiteral("cmdFileValue(3)"));
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    buttons->addWidget(cmdUpdate_);
+    buttons->addWidget(cmdExit_);
+    layout->addLayout(buttons);
+
+    for (int box : {int(Department), int(Group)}) {
+        QLineEdit* code = txtFileValue(box);
+        QRadioButton* all = box == Department ? OptDepartment(1) : optGroup(1);
+        // The first option empties its frame's boxes; the second sends the focus to the code box.
+        connect(all, &QRadioButton::clicked, this, [this, box] {
+            txtFileValue(box)->clear();
+            lblDescription(box)->clear();
+        });
+        connect(chooser(box), &QRadioButton::clicked, this, [code] { code->setFocus(); });
+        // Typing, or the focus coming, chooses the frame's second option.
+        EntryKeys::onTyping(code, [this, box](const QString&) { chooser(box)->setChecked(true); });
+        code->installEventFilter(this);   // the focus coming chooses it too (eventFilter)
+        EntryKeys::filterTyping(code, [code](const QString& typed) {
+            return typed != QLatin1String("'") && !(typed == QLatin1String(".") && code->text().contains(QLatin1Char('.')));
+        });
+        EntryKeys::onKey(code, Qt::Key_Return, [this, box] {
+            if (known(lblDescription(box)->text()))
+                EntryKeys::next(txtFileValue(box));
+            else
+                pick(box);
+        });
+        connect(code, &QLineEdit::editingFinished, this, [this, box] { describe(box); });
+    }
+    form_->onListButton([this](int button) { pick(button); });
+    for (int i : {0, 1}) {
+        QLineEdit* amount = txtAmount(i);
+        EntryKeys::filterTyping(amount, [amount](const QString& typed) {
+            if (typed == QLatin1String("\b"))
+                return true;
+            if (typed == QLatin1String("."))
+                return !amount->text().contains(QLatin1Char('.'));
+            return typed.size() == 1 && typed.at(0).isDigit() && typed.at(0).unicode() < 128;
+        });
+        EntryKeys::onKey(amount, Qt::Key_Return, [this] { cmdUpdate_->setFocus(); });
+    }
+    connect(cmdUpdate_, &QPushButton::clicked, this, [this] { update(); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+    EntryKeys::onWindowKey(this, Qt::Key_F2, [this] { update(); });
+    EntryKeys::onWindowKey(this, Qt::Key_F10, [this] { pick(Department); });
+    EntryKeys::install(this);
+    setFixedSize(qMax(sizeHint().width(), Twips::toPixels(6180)), sizeHint().height());
+}
+
+frmBatchUpdateSalary::~frmBatchUpdateSalary()
+{
+    delete form_;
+}
+
+void frmBatchUpdateSalary::Open()
+{
+    bool fresh = false;
+    frmBatchUpdateSalary& window = Windows::ShownOrFresh<frmBatchUpdateSalary>(&fresh);
+    if (fresh) {
+        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, [](QWidget* frame, const QMdiArea& area) {
+                                            frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 4);
+                                        }});
+        Windows::frameOf(&window)->show();
+        window.txtAmount(0)->setFocus();
+    }
+    Windows::bringForward(&window);
+}
+
+QRadioButton* frmBatchUpdateSalary::OptDepartment(int index) const { return form_->option(index); }
+QRadioButton* frmBatchUpdateSalary::optGroup(int index) const { return form_->option(10 + index); }
+QLineEdit* frmBatchUpdateSalary::txtFileValue(int index) const { return form_->text(index); }
+QLabel* frmBatchUpdateSalary::lblDescription(int index) const { return form_->description(index); }
+QPushButton* frmBatchUpdateSalary::cmdShowList(int index) const { return form_->listButton(index); }
+QLineEdit* frmBatchUpdateSalary::txtAmount(int index) const { return form_->text(10 + index); }
+
+QRadioButton* frmBatchUpdateSalary::chooser(int box) const
+{
+    return box == Department ? OptDepartment(2) : optGroup(2);
+}
+
+clsBatchUpdateSalary::Entry frmBatchUpdateSalary::entry() const
+{
+    clsBatchUpdateSalary::Entry e;
+    e.chooseDepartment = OptDepartment(2)->isChecked();
+    e.departmentCode = txtFileValue(Department)->text();
+    e.departmentDescription = lblDescription(Department)->text();
+    e.chooseGroup = optGroup(2)->isChecked();
+    e.groupCode = txtFileValue(Group)->text();
+    e.groupDescription = lblDescription(Group)->text();
+    e.daily = txtAmount(0)->text();
+    e.monthly = txtAmount(1)->text();
+    return e;
+}
+
+void frmBatchUpdateSalary::describe(int box)
+{
+    const QString code = txtFileValue(box)->text();
+    lblDescription(box)->setText(code.isEmpty() ? QString() : listOf(box).GetItem(code));
+}
+
+void frmBatchUpdateSalary::pick(int button)
+{
+    chooser(button)->setChecked(true);
+    LookupList& list = listOf(button);
+    if (!list.ShowList(txtFileValue(button)->text(), true))
+        return;
+    txtFileValue(button)->setText(list.Code());
+    lblDescription(button)->setText(list.GetItem(list.Code()));
+}
+
+void frmBatchUpdateSalary::update()
+{
+    using F = clsBatchUpdateSalary::Refusal::Focus;
+    if (const auto refusal = clsBatchUpdateSalary::ValidateBatchUpdate(entry())) {
+        ShowMessage(refusal->message, MessageFlags::Information, MessageTitle);
+        QWidget* box = refusal->focus == F::Department ? txtFileValue(Department)
+                     : refusal->focus == F::Group      ? txtFileValue(Group)
+                     : refusal->focus == F::Daily      ? txtAmount(0)
+                                                       : txtAmount(1);
+        box->setFocus();
+        QApplication::processEvents();
+        return;
+    }
+    if (ShowMessage(QStringLiteral("Are you sure you want to update salaries?"), MessageFlags::YesNo, MessageTitle)
+        != MessageResult::Yes)
+        return;
+    try {
+        clsBatchUpdateSalary::Update(entry(), SelectedCompanyCode);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The salaries could not be updated.\n\n") + DatabaseFailureText(e),
+                    MessageFlags::Critical, MessageTitle);
+        return;
+    }
+    ShowMessage(QStringLiteral("Salaries has been successfully updated."), MessageFlags::Information, MessageTitle);
+}
+
+bool frmBatchUpdateSalary::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        for (int box : {int(Department), int(Group)})
+            if (watched == txtFileValue(box))
+                chooser(box)->setChecked(true);
+    return QWidget::eventFilter(watched, event);
+}

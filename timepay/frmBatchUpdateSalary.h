@@ -1,0 +1,52 @@
+#pragma once
+// The batch salary update window, inside the main window: the scope (every department or
+// one, every report group or one) and the two amounts; Update checks them, asks, and has
+// the database raise the salaries. The logic is clsBatchUpdateSalary's.
+
+#include "clsBatchUpdateSalary.h"
+
+#include <QWidget>
+
+class FormBuilder;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class frmBatchUpdateSalary : public QWidget {
+    Q_OBJECT
+public:
+    struct Properties {};
+
+    explicit frmBatchUpdateSalary(QWidget* parent = nullptr);
+    ~frmBatchUpdateSalary() override;
+
+    // Shows the default window in the main window's area, or brings the open one forward.
+    static void Open();
+
+    QRadioButton* OptDepartment(int index) const;   // 1 all, 2 choose
+    QRadioButton* optGroup(int index) const;        // 1 all, 2 choose
+    QLineEdit* txtFileValue(int index) const;       // 2 department, 3 report group
+    QLabel* lblDescription(int index) const;
+    QPushButton* cmdShowList(int index) const;
+    QLineEdit* txtAmount(int index) const;          // 0 daily, 1 monthly
+    QPushButton* cmdUpdate() const { return cmdUpdate_; }
+    QPushButton* cmdExit() const { return cmdExit_; }
+
+    clsBatchUpdateSalary::Entry entry() const;
+    // A list button (2 department, 3 report group): the frame's second option, the pick.
+    void pick(int button);
+    // Update: the checks, the question, the update, the message.
+    void update();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRadioButton* chooser(int box) const;
+    void describe(int box);
+
+    FormBuilder* form_;
+    QPushButton* cmdUpdate_;
+    QPushButton* cmdExit_;
+};

@@ -1,0 +1,175 @@
+#include "frmDepartmentalRates.h"
+
+#include "clsDepartmentalRates.h"
+#include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridCellEditor.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/TitleBand.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Title = QStringLiteral("Message");
+const QString DuplicateMessage = QStringLiteral("Department already exists. Please select another department");
+constexpr int Widths[] = {1100, 3400, 1400, 1400, 1400, 1400};
+
+QStringList departmentsIn(const FlexGrid& grid)
+{
+    QStringList codes;
+    for (int r = 1; r < grid.Rows(); ++r)
+        codes << grid.TextMatrix(r, 0);
+    return codes;
+}
+
+} // namespace
+
+frmDepartmentalRates::frmDepartmentalRates()
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint),
+      mshList_(nullptr), editor_(nullptr), cmdSave_(new QPushButton(QStringLiteral("Save"), this)),
+      cmdExit_(new QPushButton(QStringLiteral("Close"), this))
+{
+    setObjectName(QStringLiteral("frmDepartmentalRates"));
+    setWindowTitle(QString());
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeTitleBand(this, QStringLiteral("DEPARTMENTAL RATES"), QString()));
+    mshList_ = new FlexGrid(this);
+    mshList_->setObjectName(QStringLiteral("mshList"));
+    mshList_->setMinimumSize(Twips::size(10155, 3195));
+    layout->addWidget(mshList_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdSave_->setObjectName(QStringLiteral("cmdFileValue(0)"));
+    cmdExit_->setObjectName(QStringLiteral("cmdFileValue(1)"));
+    for (QPushButton* b : {cmdSave_, cmdExit_}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    GridCellEditorTable table;
+    const auto noQuote = [](const QString& typed) { return typed != QLatin1String("'"); };
+    GridCellColumn department;
+    department.column = 0;
+    department.accepts = noQuote;
+    // A known code leaves the row as it was; anything else goes through the pick list, which
+    // may not give a department that a row already holds.
+    department.onEnter = [this](int row, QString& text) {
+        LookupList& list = objTabulon->objdepartment();
+        if (list.GetItem(text) != QLatin1String("UNKNOWN"))
+            return GridCellEnter::Keep;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!list.ShowList(text, true))
+                return GridCellEnter::Stay;
+            const QString code = list.Code();
+            if (clsDepartmentalRates::DepartmentInGrid(departmentsIn(*mshList_), code)) {
+                ShowMessage(DuplicateMessage, MessageFlags::Exclamation, Title);
+                continue;
+            }
+            mshList_->setTextMatrix(row, 0, code);
+            mshList_->setTextMatrix(row, 1, list.GetItem(code));
+            return GridCellEnter::Keep;
+        }
+        return GridCellEnter::Stay;
+    };
+    table.columns << department;
+    for (int c = 2; c <= 5; ++c) {
+        GridCellColumn rate;
+        rate.column = c;
+        rate.accepts = noQuote;
+        rate.format = clsDepartmentalRates::FormatRate;
+        rate.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        table.columns << rate;
+    }
+    table.arrows = GridCellEditorTable::AllArrows;
+    table.followGrid = true;
+    table.background = QColor(105, 214, 250);
+    table.insetLeft = 40;
+    table.insetTop = 30;
+    table.narrower = 10;
+    editor_ = new GridCellEditor(mshList_, table);
+
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdExit_, &QPushButton::clicked, this, &QDialog::reject);
+    EntryKeys::install(this, [this] { reject(); });
+}
+
+void frmDepartmentalRates::ShowModal()
+{
+    QWidget* owner = QApplication::activeWindow();
+    frmDepartmentalRates& window = Windows::Default<frmDepartmentalRates>();
+    window.LoadRates();
+    window.adjustSize();
+    if (owner)
+        window.move(owner->geometry().center() - window.rect().center());
+    window.exec();
+    Windows::Unload<frmDepartmentalRates>();
+}
+
+void frmDepartmentalRates::LoadRates()
+{
+    editor_->hide();
+    const QString empnum = Windows::PropertiesOf<frmDepartmentalRates>().Empnum;
+    QVector<QStringList> rows;
+    try {
+        const Recordset rs = clsDepartmentalRates::Load(empnum);
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            QStringList cells{rs.text(r, 0), rs.text(r, 1)};
+            for (int c = 2; c <= 5; ++c)
+                cells << clsDepartmentalRates::FormatRate(rs.amount(r, c).toString());
+            rows << cells;
+        }
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The departmental rates could not be read.\n\n") + DatabaseFailureText(e),
+                    MessageFlags::Critical, Title);
+    }
+    if (rows.isEmpty())
+        rows << QStringList();
+    mshList_->gridModel()->setTable(clsDepartmentalRates::Headings(), rows);
+    for (int c = 0; c < 6; ++c)
+        mshList_->setColWidth(c, Widths[c]);
+    for (int c = 2; c <= 5; ++c)
+        mshList_->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    mshList_->setEnabled(true);
+    mshList_->setCurrentCell(1, 0);
+    // The editor opens on a click or a key, not by the load.
+    editor_->hide();
+}
+
+void frmDepartmentalRates::save()
+{
+    if (ShowMessage(QStringLiteral("Are you sure you want to save?"), MessageFlags::YesNo + MessageFlags::Question, Title)
+        != MessageResult::Yes)
+        return;
+    editor_->hide();
+    QVector<clsDepartmentalRates::Row> rows;
+    for (int r = 1; r < mshList_->Rows(); ++r) {
+        clsDepartmentalRates::Row row;
+        row.department = mshList_->TextMatrix(r, 0);
+        for (int c = 0; c < 4; ++c)
+            row.rates[c] = mshList_->TextMatrix(r, c + 2);
+        rows << row;
+    }
+    try {
+        clsDepartmentalRates::SaveAll(Windows::PropertiesOf<frmDepartmentalRates>().Empnum, rows);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The departmental rates could not be saved; the rates on file stay as they were.\n\n")
+                        + DatabaseFailureText(e),
+                    MessageFlags::Critical, Title);
+        return;
+    }
+    ShowMessage(QStringLiteral("Data has been successfully saved."), MessageFlags::Information, Title);
+    LoadRates();
+}

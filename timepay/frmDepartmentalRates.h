@@ -1,0 +1,37 @@
+#pragma once
+// One employee's departmental rates, edited in place in a grid (the platform's cell editor):
+// the department through its pick list, the four rates typed. Save replaces the employee's
+// rows. Modal; the employee file sets Empnum first. The logic is clsDepartmentalRates's.
+
+#include <QDialog>
+
+class FlexGrid;
+class GridCellEditor;
+class QPushButton;
+
+class frmDepartmentalRates : public QDialog {
+    Q_OBJECT
+public:
+    struct Properties {
+        QString Empnum{};
+    };
+
+    frmDepartmentalRates();
+
+    // Shows the rates of Properties::Empnum modally.
+    static void ShowModal();
+
+    FlexGrid* mshList() const { return mshList_; }
+    GridCellEditor* editor() const { return editor_; }
+    QPushButton* cmdSave() const { return cmdSave_; }
+    QPushButton* cmdExit() const { return cmdExit_; }
+
+    void LoadRates();
+    void save();
+
+private:
+    FlexGrid* mshList_;
+    GridCellEditor* editor_;
+    QPushButton* cmdSave_;
+    QPushButton* cmdExit_;
+};

@@ -1,0 +1,379 @@
+#include "frmLeavesAdvance.h"
+
+#include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/ArrowIcon.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/ui/modGridFunctions.h"
+#include "startup/modPersonnel.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using clsLeavesAdvance::Refusal;
+
+const QString ProgramTitle = QStringLiteral("Kestrin XP");
+const QString Title = QStringLiteral("Message");
+const QString Visible = QStringLiteral("(0)(1)(2)(3)(4)");
+const char* const Details = "Details";
+constexpr int RemarksMax = 500;
+
+constexpr FormControl Controls[] = {
+    {FormKind::Text, 87, FormControl::NoTab, Details, "Leave Code ", 0},
+    {FormKind::Date, 12, FormControl::NoTab, Details, "Start Date ", 0},
+    {FormKind::Date, 13, FormControl::NoTab, Details, "End Date ", 0},
+    {FormKind::MultiLine, 88, FormControl::NoTab, Details, "Remarks ", 0},
+    {FormKind::Check, 2, FormControl::NoTab, Details, "Half day", 0},
+    {FormKind::Check, 3, FormControl::NoTab, Details, "Without  Pay", 0},
+};
+constexpr FormCodeBox CodeBoxes[] = {{87, 87, 87}};
+
+bool describesACode(const QString& description)
+{
+    return !description.isEmpty() && description != QLatin1String("UNKNOWN");
+}
+
+} // namespace
+
+frmLeavesAdvance::frmLeavesAdvance()
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint),
+      form_(nullptr), mshLeavesAdvance_(nullptr), mshLeaves_(nullptr), cmdAdd_(new QPushButton(QStringLiteral("Add"), this)),
+      cmdRemove_(new QPushButton(QStringLiteral("Remove"), this)), cmdSave_(new QPushButton(QStringLiteral("Save"), this)),
+      cmdDown_(new QToolButton(this)), cmdUp_(new QToolButton(this)), cmdExit_(new QPushButton(QStringLiteral("Close"), this))
+{
+    setObjectName(QStringLiteral("frmLeavesAdvance"));
+    setWindowTitle(QStringLiteral(" Advance Leave Entry"));
+    setModal(true);
+    FormArrayNames names;
+    names.bracketed = true;
+    form_ = new FormBuilder(this, names);
+    auto* layout = new QVBoxLayout(this);
+    auto* details = new QGroupBox(QString::fromLatin1(Details), this);
+    auto* detailLayout = new QVBoxLayout(details);
+    auto* rows = new QFormLayout;
+    detailLayout->addLayout(rows);
+    form_->setRows(FormControl::NoTab, QString::fromLatin1(Details), rows);
+    form_->build(Controls, CodeBoxes);
+    auto* rowButtons = new QHBoxLayout;
+    rowButtons->addStretch();
+    cmdAdd_->setObjectName(QStringLiteral("cmdAddLeaveAdvance"));
+    cmdRemove_->setObjectName(QStringLiteral("cmdRemoveLeaveAdvance"));
+    cmdSave_->setObjectName(QStringLiteral("cmdSaveLeaveAdvance"));
+    for (QPushButton* b : {cmdAdd_, cmdRemove_, cmdSave_}) {
+        b->setAutoDefault(false);
+        rowButtons->addWidget(b);
+    }
+    detailLayout->addLayout(rowButtons);
+    layout->addWidget(details);
+
+    auto* lists = new QGridLayout;
+    const auto listFrame = [&](const char* caption, const char* name, int row) {
+        auto* frame = new QGroupBox(QString::fromLatin1(caption), this);
+        auto* v = new QVBoxLayout(frame);
+        auto* grid = new FlexGrid(frame);
+        grid->setObjectName(QString::fromLatin1(name));
+        grid->setMinimumSize(Twips::size(4995, 2000));
+        v->addWidget(grid);
+        lists->addWidget(frame, row, 0);
+        return grid;
+    };
+    mshLeavesAdvance_ = listFrame("Advance Leave List", "mshLeavesAdvance", 0);
+    mshLeaves_ = listFrame("Leave List", "mshLeaves", 1);
+    cmdDown_->setObjectName(QStringLiteral("cmdDown"));
+    cmdDown_->setIcon(QIcon(ArrowIcon(Qt::DownArrow)));
+    cmdDown_->setToolTip(QStringLiteral("Move the advance leave into the leave list"));
+    cmdUp_->setObjectName(QStringLiteral("cmdUp"));
+    cmdUp_->setIcon(QIcon(ArrowIcon(Qt::UpArrow)));
+    cmdUp_->setToolTip(QStringLiteral("Move the leave into the advance leave list"));
+    lists->addWidget(cmdDown_, 0, 1, Qt::AlignBottom);
+    lists->addWidget(cmdUp_, 1, 1, Qt::AlignTop);
+    layout->addLayout(lists, 1);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch();
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit_->setAutoDefault(false);
+    foot->addWidget(cmdExit_);
+    layout->addLayout(foot);
+
+    txtCode()->setMaxLength(20);
+    EntryKeys::filterTyping(txtRemarks(), [this](const QString& typed) {
+        return typed == QLatin1String("\b") || txtRemarks()->toPlainText().size() + typed.size() <= RemarksMax;
+    });
+    EntryKeys::onKey(txtCode(), Qt::Key_Return, [this] { codeEntered(); });
+    form_->onListButton([this](int) { pickCode(); });
+    const auto codeOrRemarksChanged = [this] {
+        if (!txtCode()->text().isEmpty())
+            cmdSave_->setEnabled(true);
+    };
+    connect(txtCode(), &QLineEdit::textChanged, this, codeOrRemarksChanged);
+    connect(txtRemarks(), &QPlainTextEdit::textChanged, this, codeOrRemarksChanged);
+    for (DateBox* d : {dtpStart(), dtpEnd()})
+        connect(d, &QLineEdit::textChanged, this, [this] { cmdSave_->setEnabled(true); });
+
+    connect(cmdAdd_, &QPushButton::clicked, this, [this] { Add(); });
+    connect(cmdRemove_, &QPushButton::clicked, this, [this] { Remove(); });
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { Save(); });
+    connect(cmdDown_, &QToolButton::clicked, this, [this] { MoveDown(); });
+    connect(cmdUp_, &QToolButton::clicked, this, [this] { MoveUp(); });
+    connect(cmdExit_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(mshLeavesAdvance_, &QAbstractItemView::clicked, this, [this] { ShowAdvanceRow(); });
+    EntryKeys::onKey(mshLeavesAdvance_, Qt::Key_Return, [this] { ShowAdvanceRow(); });
+    EntryKeys::install(this, [this] { reject(); });
+
+    setFixedSize(qMax(sizeHint().width(), Twips::toPixels(6330)), sizeHint().height());
+}
+
+frmLeavesAdvance::~frmLeavesAdvance()
+{
+    delete form_;
+}
+
+void frmLeavesAdvance::ShowModal()
+{
+    frmLeavesAdvance& window = Windows::Default<frmLeavesAdvance>();
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.Refresh();
+    window.EnableLeaveDetails(false);
+    window.cmdAdd_->setEnabled(true);
+    window.cmdRemove_->setEnabled(true);
+    window.cmdSave_->setEnabled(true);
+    window.exec();
+    Windows::Unload<frmLeavesAdvance>();
+}
+
+QLineEdit* frmLeavesAdvance::txtCode() const { return form_->text(87); }
+QLabel* frmLeavesAdvance::lblDescription() const { return form_->description(87); }
+QPushButton* frmLeavesAdvance::cmdShowList() const { return form_->listButton(87); }
+DateBox* frmLeavesAdvance::dtpStart() const { return form_->date(12); }
+DateBox* frmLeavesAdvance::dtpEnd() const { return form_->date(13); }
+QPlainTextEdit* frmLeavesAdvance::txtRemarks() const { return form_->multiLine(88); }
+QCheckBox* frmLeavesAdvance::chkHalfDay() const { return form_->check(2); }
+QCheckBox* frmLeavesAdvance::chkWithoutPay() const { return form_->check(3); }
+
+QString frmLeavesAdvance::empnum() const
+{
+    return Windows::PropertiesOf<frmLeavesAdvance>().GetEmpnum;
+}
+
+clsLeavesAdvance::Leave frmLeavesAdvance::boxes() const
+{
+    clsLeavesAdvance::Leave l;
+    l.code = txtCode()->text();
+    l.description = lblDescription()->text();
+    l.start = dtpStart()->date();
+    l.end = dtpEnd()->date();
+    l.remarks = txtRemarks()->toPlainText();
+    l.halfDay = chkHalfDay()->isChecked();
+    l.withoutPay = chkWithoutPay()->isChecked();
+    return l;
+}
+
+void frmLeavesAdvance::Refresh()
+{
+    try {
+        advance_ = clsLeavesAdvance::GetLeavesAdvance(empnum());
+        ledger_ = clsLeavesAdvance::GetLedger(empnum());
+    } catch (const DatabaseError& e) {
+        advance_ = {};
+        ledger_ = {};
+        ShowMessage(QStringLiteral("The leaves could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
+                    Title);
+    }
+    FillGrid(*mshLeavesAdvance_, advance_, Visible, QString());
+    FillGrid(*mshLeaves_, ledger_, Visible, QString());
+}
+
+void frmLeavesAdvance::EnableLeaveDetails(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCode(), txtRemarks(), dtpStart(), dtpEnd(), chkHalfDay(),
+                                                      chkWithoutPay(), cmdShowList()})
+        w->setEnabled(enabled);
+}
+
+// The check boxes follow the description: enabled only beside a known code.
+void frmLeavesAdvance::followDescription()
+{
+    const bool on = describesACode(lblDescription()->text());
+    chkHalfDay()->setEnabled(on);
+    chkWithoutPay()->setEnabled(on);
+}
+
+void frmLeavesAdvance::ClearLeaveDetails()
+{
+    txtCode()->clear();
+    lblDescription()->clear();
+    followDescription();
+    txtRemarks()->clear();
+    dtpStart()->setDate(QDate::currentDate());
+    dtpEnd()->setDate(QDate::currentDate());
+    chkHalfDay()->setChecked(false);
+    chkWithoutPay()->setChecked(false);
+}
+
+void frmLeavesAdvance::codeEntered()
+{
+    const QString typed = txtCode()->text();
+    if (typed.isEmpty()) {
+        pickCode();
+        return;
+    }
+    LookupList& codes = objTabulon->objLeaveCode();
+    if (codes.ShowList(typed, true)) {
+        txtCode()->setText(codes.Code());
+        lblDescription()->setText(codes.GetItem(codes.Code()));
+        followDescription();
+        dtpStart()->setFocus();
+    } else {
+        lblDescription()->setText(QStringLiteral("UNKNOWN"));
+        followDescription();
+    }
+}
+
+void frmLeavesAdvance::pickCode()
+{
+    LookupList& codes = objTabulon->objLeaveCode();
+    if (codes.ShowList(QString(), true)) {
+        ClearLeaveDetails();
+        txtCode()->setText(codes.Code());
+        lblDescription()->setText(codes.GetItem(codes.Code()));
+        followDescription();
+    }
+    if (dtpStart()->isEnabled())
+        dtpStart()->setFocus();
+}
+
+void frmLeavesAdvance::Add()
+{
+    ClearLeaveDetails();
+    EnableLeaveDetails(true);
+    followDescription();
+    txtCode()->setFocus();
+}
+
+void frmLeavesAdvance::ShowAdvanceRow()
+{
+    const int row = mshLeavesAdvance_->Row() - 1;
+    if (!mshLeavesAdvance_->isEnabled() || row < 0 || row >= advance_.rowCount() || advance_.text(row, 0).isEmpty())
+        return;
+    const clsLeavesAdvance::Leave l = clsLeavesAdvance::FromRow(advance_, row);
+    const bool enabled = txtCode()->isEnabled();
+    txtCode()->setText(l.code);
+    dtpStart()->setDate(l.start);
+    dtpEnd()->setDate(l.end);
+    txtRemarks()->setPlainText(l.remarks);
+    lblDescription()->setText(objTabulon->objLeaveCode().GetItem(l.code));
+    followDescription();
+    chkHalfDay()->setChecked(l.halfDay);
+    chkWithoutPay()->setChecked(l.withoutPay);
+    // The click leaves the boxes as enabled as they were.
+    if (!enabled)
+        EnableLeaveDetails(false);
+    cmdRemove_->setEnabled(true);
+}
+
+void frmLeavesAdvance::Save()
+{
+    const clsLeavesAdvance::Leave l = boxes();
+    if (l.code.isEmpty() || !l.start.isValid() || !l.end.isValid()) {
+        ShowMessage(clsLeavesAdvance::NotValidMessage, MessageFlags::OKOnly, ProgramTitle);
+        if (txtCode()->isEnabled())
+            txtCode()->setFocus();
+        return;
+    }
+    try {
+        if (const auto refusal = clsLeavesAdvance::ValidateLeaveAdvance(empnum(), l)) {
+            ShowMessage(refusal->message, refusal->flags, refusal->title);
+            QWidget* box = refusal->focus == Refusal::Focus::Code      ? static_cast<QWidget*>(txtCode())
+                         : refusal->focus == Refusal::Focus::EndDate ? static_cast<QWidget*>(dtpEnd())
+                                                                     : nullptr;
+            if (box && box->isEnabled())
+                box->setFocus();
+            return;
+        }
+        clsLeavesAdvance::Save(empnum(), l);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The leave could not be saved.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
+                    Title);
+        return;
+    }
+    ShowMessage(QStringLiteral("Leave has been successfully saved."), MessageFlags::Information, ProgramTitle);
+    cmdSave_->setEnabled(false);
+    Refresh();
+    EnableLeaveDetails(false);
+}
+
+void frmLeavesAdvance::Remove()
+{
+    const int row = mshLeavesAdvance_->Row() - 1;
+    if (!mshLeavesAdvance_->isEnabled() || row < 0 || row >= advance_.rowCount())
+        return;
+    if (ShowMessage(QStringLiteral("Are you sure you want to remove this leave?"), MessageFlags::YesNo, ProgramTitle)
+        != MessageResult::Yes)
+        return;
+    try {
+        clsLeavesAdvance::Remove(empnum(), clsLeavesAdvance::FromRow(advance_, row));
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The leave could not be removed.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
+                    Title);
+        return;
+    }
+    ShowMessage(QStringLiteral("Leave has been successfully removed."), MessageFlags::OKOnly, ProgramTitle);
+    Refresh();
+    if (advance_.isEmpty()) {
+        ClearLeaveDetails();
+        cmdRemove_->setEnabled(false);
+    } else {
+        ShowAdvanceRow();
+    }
+}
+
+void frmLeavesAdvance::moveLeave(bool intoLedger)
+{
+    FlexGrid* grid = intoLedger ? mshLeavesAdvance_ : mshLeaves_;
+    const Recordset& list = intoLedger ? advance_ : ledger_;
+    const bool yes = intoLedger
+        ? ShowMessage(QStringLiteral("Are you sure you want to copy the advance leave?"),
+                      MessageFlags::YesNo + MessageFlags::Question, ProgramTitle) == MessageResult::Yes
+        : ShowMessage(QStringLiteral("Are you sure you want to move the selected leave to the advance leave?"),
+                      MessageFlags::YesNo + MessageFlags::Question, Title) == MessageResult::Yes;
+    if (!yes)
+        return;
+    const int row = grid->Row() - 1;
+    if (!grid->isEnabled() || row < 0 || row >= list.rowCount() || list.text(row, 0).trimmed().isEmpty())
+        return;
+    try {
+        const clsLeavesAdvance::Leave l = clsLeavesAdvance::FromRow(list, row);
+        if (intoLedger)
+            clsLeavesAdvance::MoveToLedger(empnum(), l);
+        else
+            clsLeavesAdvance::MoveToAdvance(empnum(), l);
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The leave was not moved.\n\n") + DatabaseFailureText(e), MessageFlags::Exclamation,
+                    Title);
+    }
+    Refresh();
+}
+
+void frmLeavesAdvance::MoveDown() { moveLeave(true); }
+void frmLeavesAdvance::MoveUp() { moveLeave(false); }

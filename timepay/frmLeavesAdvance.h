@@ -1,0 +1,79 @@
+#pragma once
+// One employee's advance leaves beside the employee's leave ledger: the detail boxes file a
+// new advance leave, Remove deletes one, and the two arrow buttons move a leave from either
+// list into the other. Modal; the employee file sets GetEmpnum first and shows its own leave
+// list again when this window closes. The logic is clsLeavesAdvance's.
+
+#include "clsLeavesAdvance.h"
+
+#include <QDialog>
+
+class DateBox;
+class FlexGrid;
+class FormBuilder;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+class frmLeavesAdvance : public QDialog {
+    Q_OBJECT
+public:
+    struct Properties {
+        QString GetEmpnum{};
+    };
+
+    frmLeavesAdvance();
+    ~frmLeavesAdvance() override;
+
+    static void ShowModal();
+
+    QLineEdit* txtCode() const;            // txtFileValue(87)
+    QLabel* lblDescription() const;        // lblDescription(87)
+    QPushButton* cmdShowList() const;      // cmdShowList(87)
+    DateBox* dtpStart() const;             // dtpFileValue(12)
+    DateBox* dtpEnd() const;               // dtpFileValue(13)
+    QPlainTextEdit* txtRemarks() const;    // txtFileValue(88)
+    QCheckBox* chkHalfDay() const;         // chkFileValue(2)
+    QCheckBox* chkWithoutPay() const;      // chkFileValue(3)
+    FlexGrid* mshLeavesAdvance() const { return mshLeavesAdvance_; }
+    FlexGrid* mshLeaves() const { return mshLeaves_; }
+    QPushButton* cmdAdd() const { return cmdAdd_; }
+    QPushButton* cmdRemove() const { return cmdRemove_; }
+    QPushButton* cmdSave() const { return cmdSave_; }
+    QToolButton* cmdDown() const { return cmdDown_; }
+    QToolButton* cmdUp() const { return cmdUp_; }
+    QPushButton* cmdExit() const { return cmdExit_; }
+
+    void Refresh();
+    void EnableLeaveDetails(bool enabled);
+    void ClearLeaveDetails();
+    void ShowAdvanceRow();
+    void Add();
+    void Save();
+    void Remove();
+    void MoveDown();
+    void MoveUp();
+
+private:
+    QString empnum() const;
+    clsLeavesAdvance::Leave boxes() const;
+    void followDescription();
+    void codeEntered();
+    void pickCode();
+    void moveLeave(bool intoLedger);
+
+    FormBuilder* form_;
+    FlexGrid* mshLeavesAdvance_;
+    FlexGrid* mshLeaves_;
+    QPushButton* cmdAdd_;
+    QPushButton* cmdRemove_;
+    QPushButton* cmdSave_;
+    QToolButton* cmdDown_;
+    QToolButton* cmdUp_;
+    QPushButton* cmdExit_;
+    Recordset advance_;
+    Recordset ledger_;
+};
