@@ -1,10 +1,9 @@
 // Allowance grants and overtime entries: their saves and deletes.
 //
 // An allowance is granted to one employee or to every employee at once (every employee of
-// the company given as the statement's last value, all of them without one): for all, an
-// UPDATE of the grants there and one INSERT ... SELECT of the rest, and one DELETE ... WHERE
-// for a removal, in one transaction, so a grant to 100,000 employees is two statements and
-// lands whole or not at all. The first value
+// the company given as the statement's last value, all of them without one): an INSERT ...
+// SELECT for the grant and one DELETE ... WHERE for its removal, in one transaction, so a grant
+// to 100,000 employees lands whole or not at all in a statement or two. The first value
 // is the window's flag text of three "1"/"0" characters.
 //
 // An overtime entry is named by employee, overtime code, date rendered and hours (the list's
@@ -107,24 +106,34 @@ Recordset saveAllowance(Database& db, const Statement& s)
                                  + onConflict;
         return db.query(s.procedure(), one, params);
     }
-    // Every employee: the grants already there are changed, then the rest inserted in one
-    // INSERT ... SELECT of the employees without one. (ON CONFLICT over the whole table costs
-    // PostgreSQL twice a plain insert; the anti-join costs next to nothing.)
-    const QString update = S("UPDATE tbpEmployeeAllowance SET AllowanceAmount = :AllowanceAmount, IsPercentage = :IsPercentage, "
-                             "DateGranted = :DateGranted, Status = :Status WHERE AllowanceCode = :AllowanceCode AND ")
-                         + employeesOf(company, S("Empnum"));
-    const QString insert = S("INSERT INTO tbpEmployeeAllowance (Empnum, AllowanceCode, AllowanceAmount, IsPercentage, "
-                             "DateGranted, Status) SELECT m.Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
-                             ":DateGranted, :Status FROM tbpMaster m WHERE ")
-                         + (company.isEmpty() ? QString() : S("m.CompanyCode = :CompanyCode AND "))
-                         + S("NOT EXISTS (SELECT 1 FROM tbpEmployeeAllowance g WHERE g.Empnum = m.Empnum "
-                             "AND g.AllowanceCode = :AllowanceCode)");
+    // Every employee, in one transaction. SQLite upserts them in one INSERT ... SELECT ... ON
+    // CONFLICT at the cost of a plain insert; PostgreSQL takes twice that for an upsert of every
+    // row, so there the grants already on file are changed first and the rest inserted, the
+    // code's holders read once (on SQLite that read costs the insert a copy of its rows).
     if (!company.isEmpty())
         params.insert(S("CompanyCode"), db.bindable(SqlValue::text(company)));
+    const QString ofCompany = company.isEmpty() ? QString() : S("m.CompanyCode = :CompanyCode AND ");
+    const QString select = S("INSERT INTO tbpEmployeeAllowance (Empnum, AllowanceCode, AllowanceAmount, IsPercentage, "
+                             "DateGranted, Status) SELECT m.Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
+                             ":DateGranted, :Status FROM tbpMaster m WHERE ")
+                         + ofCompany;
     Transaction transaction(db);
-    const int changed = db.query(s.procedure(), update, params).affectedRows();
-    Recordset result = db.query(s.procedure(), insert, params);
-    result.setAffectedRows(result.affectedRows() + changed);
+    Recordset result;
+    if (db.backend() == Backend::SQLite) {
+        // The WHERE keeps SQLite from reading ON CONFLICT as a join's condition.
+        result = db.query(s.procedure(), select + S("1 = 1") + onConflict, params);
+    } else {
+        const QString update = S("UPDATE tbpEmployeeAllowance SET AllowanceAmount = :AllowanceAmount, "
+                                 "IsPercentage = :IsPercentage, DateGranted = :DateGranted, Status = :Status "
+                                 "WHERE AllowanceCode = :AllowanceCode AND ")
+                             + employeesOf(company, S("Empnum"));
+        const int changed = db.query(s.procedure(), update, params).affectedRows();
+        result = db.query(s.procedure(),
+                          select + S("m.Empnum NOT IN (SELECT g.Empnum FROM tbpEmployeeAllowance g "
+                                     "WHERE g.AllowanceCode = :AllowanceCode)"),
+                          params);
+        result.setAffectedRows(result.affectedRows() + changed);
+    }
     transaction.commit();
     return result;
 }
