@@ -24,6 +24,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerReportProcedures(c);
         registerAttendanceProcedures(c);
         registerPositionProcedures(c);
+        registerAllowanceOvertimeProcedures(c);
         registerPayrollResultProcedures(c);
         registerLeaveRatesProcedures(c);
         registerAppraisalProcedures(c);

@@ -97,7 +97,7 @@ constexpr std::array<RecordButton, clsEmployeeFile::RecordButtons> RecordButtonT
     {"frmMembership", "FileEmployeesMembershipIndividual"},
     {"frmAccomp", "FileEmployeesAccomplishmentIndividual"},
     {"frmAttendance", "FileEmployeesAttendanceIndividual"},
-    {"frmOvertime", nullptr},
+    {"frmOvertime", "FileEmployeesOvertimeIndividual"},
 }};
 
 constexpr std::array<const char*, clsEmployeeFile::Tabs> TabRights = {

@@ -403,8 +403,6 @@ void frmEmployeeFile::build()
         Twips::place(cmdFile[i], 105, tops[i], 2085, 555);
         connect(cmdFile[i], &QPushButton::clicked, this, [this, i] { OpenRecordWindow(i); });
     }
-    // Overtime is reached from its own menu.
-    cmdFile[9]->hide();
 
     // Header row: number, machine and link numbers, the pointer, the names.
     const auto headerBox = [this](int index, int l, int t, int w, int h) {

@@ -17,7 +17,7 @@ constexpr RightDefinition definitions[] = {
 #undef PERSONNEL_RIGHT_DEFINITION
 };
 static_assert(std::size(definitions) == UserRightCount);
-static_assert(UserRightCount == 62);
+static_assert(UserRightCount == 63);
 
 Recordset readSettingsRows(const QString& userCode, const QString& group)
 {

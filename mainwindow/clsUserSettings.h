@@ -26,6 +26,7 @@
     RIGHT(FileBatchUpdateSalary, "1", "KEYFILEBATCHUPDATESALARY") \
     RIGHT(FileEmployeesAllowanceIndividual, "1", "KEYEMPLOYEESALLOWANCEINDIVIDUAL") \
     RIGHT(FileEmployeesAttendanceIndividual, "1", "KEYEMPLOYEESATTENDANCEINDIVIDUAL") \
+    RIGHT(FileEmployeesOvertimeIndividual, "1", "KEYEMPLOYEESOVERTIMEINDIVIDUAL") \
     RIGHT(FileAppraisal, "1", "KEYAPPRAISAL") \
     RIGHT(Setup, "2", "KEYSETUP") \
     RIGHT(SetupCompanyProfile, "2", "KEYCOMPANYPROFILE") \

@@ -35,6 +35,8 @@ const MenuCatalogueEntry rows[] = {
     {"keyFile", "keyEmployeesAllowanceDepartment", MenuStyle::Marked, "Allowance", "", 0, 0, std::nullopt, false, true, S::None, false},
     {"keyFile", "keyEmployeesAttendanceIndividual", MenuStyle::Marked, "Attendance", "", 0, 0, R::FileEmployeesAttendanceIndividual, false, false, S::None, false},
     {"keyFile", "keyEmployeesAttendanceDepartment", MenuStyle::Marked, "Attendance", "", 0, 0, std::nullopt, false, true, S::None, false},
+    {"keyFile", "keyEmployeesOvertimeIndividual", MenuStyle::Marked, "Overtime", "", 0, 0, R::FileEmployeesOvertimeIndividual, false, false, S::None, false},
+    {"keyFile", "keyEmployeesOvertimeDepartment", MenuStyle::Marked, "Overtime", "", 0, 0, std::nullopt, false, true, S::None, false},
     {"keyFile", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyFile", "keyAppraisal", MenuStyle::Marked, "Appraisal", "", 0, 0, R::FileAppraisal, false, false, S::None, false},
     {"keyAppraisal", "keyWorkstaff", MenuStyle::Marked, "Workforce / Staff Appraisal", "", 0, 0, std::nullopt, false, false, S::None, false},
@@ -307,8 +309,7 @@ QVector<MenuItemValues> PersonnelMenuItems(const clsUserSettings& rights, const 
 const QStringList& MenuKeysWithoutEntry()
 {
     static const QStringList keys = {
-        QStringLiteral("keyEmployeesAttendanceA2Z"), QStringLiteral("keyEmployeesOvertimeIndividual"),
-        QStringLiteral("keyEmployeesOvertimeDepartment"),
+        QStringLiteral("keyEmployeesAttendanceA2Z"),
     };
     return keys;
 }

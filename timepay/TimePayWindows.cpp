@@ -1,10 +1,12 @@
 #include "TimePayWindows.h"
 
+#include "frmAllowance.h"
 #include "frmAttendance.h"
 #include "frmBatchUpdateSalary.h"
 #include "frmCustomCalendarStatus.h"
 #include "frmDepartmentalRates.h"
 #include "frmLeavesAdvance.h"
+#include "frmOvertime.h"
 #include "frmSalaryList.h"
 #include "platform/ui/EmployeeListForm.h"
 #include "platform/ui/ListWindowRegistration.h"
@@ -16,20 +18,16 @@ using P = EmployeeListFormTable::Pointer;
 using H = EmployeeListFormTable::Header;
 using EmployeeListMessages::NoEmployeesText;
 
-// The rows of the windows not built yet.
-const EmployeeListFormTable Rows[] = {
-    {"frmAllowance", "keyEmployeesAllowanceIndividual", "keyEmployeesAllowanceDepartment", "Employee Allowance",
-     nullptr, 1, 4, P::None, H::NumberAndName, false, false},
-    {"frmOvertime", "keyEmployeesOvertimeIndividual", "keyEmployeesOvertimeDepartment", "Employee Overtime",
-     NoEmployeesText, 1, 2, P::Frames, H::Full, false, false},
-};
-
 } // namespace
 
 void RegisterTimePayWindows()
 {
-    for (const EmployeeListFormTable& row : Rows)
-        RegisterEmployeeListForm(row);
+    // A quarter of the free height down; walks a department as the other lists do.
+    RegisterListWindow<frmAllowance>({"frmAllowance", "keyEmployeesAllowanceIndividual",
+                                      "keyEmployeesAllowanceDepartment", "Employee Allowance", NoEmployeesText, 1, 4,
+                                      P::Labels, H::NumberAndName, false, false});
+    RegisterListWindow<frmOvertime>({"frmOvertime", "keyEmployeesOvertimeIndividual", "keyEmployeesOvertimeDepartment",
+                                     "Employee Overtime", NoEmployeesText, 1, 2, P::Frames, H::Full, false, false});
     // Centred on the main window both ways; walks a department, or every employee from A to Z.
     RegisterListWindow<frmAttendance>({"frmAttendance", "keyEmployeesAttendanceIndividual",
                                        "keyEmployeesAttendanceDepartment", "Employee Absences", NoEmployeesText, 1, 2,

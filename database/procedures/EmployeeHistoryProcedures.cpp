@@ -218,13 +218,15 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                        {"Accomplishment", "Date Granted", "Code"}));
 
     // Allowances granted up to a pay date (every grant for an empty one): 0 code, 1 description,
-    // 2 amount or percentage, 3 date granted, 4 status text, 5 percentage flag.
+    // 2 amount or percentage, 3 date granted, 4 status text, 5 percentage flag. The description is
+    // a text, though an attendance amount column shares its name.
     c.add({S("sp_GetEmployeeAllowance"), {S("Empnum"), S("PayDate")},
            {S("SELECT AllowanceCode, ") + describe(CodeList::objAllowCode, S("AllowanceCode"))
             + S(" AS \"Allowance\", AllowanceAmount, DateGranted, "
                 "CASE WHEN Status = '1' THEN '1 - ACTIVE' ELSE '0 - INACTIVE' END AS \"Status\", IsPercentage "
                 "FROM tbpEmployeeAllowance WHERE Empnum = :Empnum "
-                "AND (DateGranted IS NULL OR DateGranted <= COALESCE(:PayDate, DateGranted)) ORDER BY AllowanceCode")}});
+                "AND (DateGranted IS NULL OR DateGranted <= COALESCE(:PayDate, DateGranted)) ORDER BY AllowanceCode")},
+           ResultShape{{}, {{S("ALLOWANCE"), ColumnKind::Text}}}});
 
     // Attendance of a pay date (every record for an empty one): 0 month, 1 day, 2-4 with pay
     // days, hours, minutes, 5-7 without pay, 8 monthly rate, 9 basic amount, 10 allowance,

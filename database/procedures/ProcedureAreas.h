@@ -19,6 +19,7 @@ void registerUserSettingsProcedures(ProcedureCatalogue& catalogue);
 void registerReportProcedures(ProcedureCatalogue& catalogue);
 void registerAttendanceProcedures(ProcedureCatalogue& catalogue);
 void registerPositionProcedures(ProcedureCatalogue& catalogue);
+void registerAllowanceOvertimeProcedures(ProcedureCatalogue& catalogue);
 void registerPayrollResultProcedures(ProcedureCatalogue& catalogue);
 void registerLeaveRatesProcedures(ProcedureCatalogue& catalogue);
 void registerAppraisalProcedures(ProcedureCatalogue& catalogue);

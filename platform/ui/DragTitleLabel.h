@@ -18,3 +18,4 @@ private:
     QWidget* window_;
     QPoint offset_;   // where in the window the drag took hold
 };
+

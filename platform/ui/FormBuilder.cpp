@@ -56,6 +56,11 @@ QLabel* captionLabel(const QString& caption, QWidget* buddy)
 
 } // namespace
 
+QLabel* FormBuilder::CaptionLabel(const QString& caption, QWidget* box)
+{
+    return captionLabel(caption, box);
+}
+
 FormBuilder::FormBuilder(QWidget* window, FormArrayNames names) : window_(window), names_(std::move(names)) {}
 
 void FormBuilder::addTabs(QTabWidget* tabs, const QStringList& captions)

@@ -113,6 +113,10 @@ public:
     // button, a second label); before build().
     void setExtras(int textIndex, const QList<QWidget*>& extras) { extras_.insert(textIndex, extras); }
 
+    // The caption label the builder puts at the left of a box, for a control of the window's
+    // own in a row of the builder's rows (a drop-down list).
+    static QLabel* CaptionLabel(const QString& caption, QWidget* box);
+
     // Makes the controls of the table, in its order.
     void build(std::span<const FormControl> controls, std::span<const FormCodeBox> codeBoxes = {});
     // Ends every page with a stretch, so the rows keep to the top.

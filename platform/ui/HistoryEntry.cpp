@@ -7,6 +7,7 @@
 #include "platform/lookup/LookupList.h"
 
 #include <QRegularExpression>
+#include <QTime>
 
 #include <cmath>
 
@@ -111,6 +112,9 @@ std::optional<EntryRefusal> HistoryEntry::check(const ListOf& lists) const
         if (!f.requiredMessage.isEmpty() && (f.onlyEmptyIsMissing ? v.isEmpty() : v.trimmed().isEmpty()))
             return EntryRefusal{f.requiredMessage, i};
         if (f.kind == HistoryFieldKind::Date && !v.trimmed().isEmpty() && !DateText::isDate(v))
+            return EntryRefusal{f.invalidMessage.isEmpty() ? InvalidDateMessage : f.invalidMessage, i};
+        if (f.kind == HistoryFieldKind::Time && !v.trimmed().isEmpty()
+            && !QTime::fromString(v.trimmed(), QStringLiteral("HH:mm")).isValid())
             return EntryRefusal{f.invalidMessage.isEmpty() ? InvalidDateMessage : f.invalidMessage, i};
         if (f.kind == HistoryFieldKind::Year && !v.trimmed().isEmpty() && !f.invalidMessage.isEmpty()
             && !QRegularExpression(QStringLiteral("^\\d{4}$")).match(v.trimmed()).hasMatch())

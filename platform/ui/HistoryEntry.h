@@ -29,6 +29,7 @@ enum class HistoryFieldKind {
     Flag,       // a check box: "1" or "0"
     Category,   // two option buttons: "0" the first, "1" the second
     Year,       // a year box ("####"): four digits or empty
+    Time,       // a time box ("##:##"): "HH:mm", hours 00 to 23, or empty
 };
 
 struct HistoryField {
@@ -39,7 +40,7 @@ struct HistoryField {
     // Refused when the box is empty (empty: may be empty).
     QString requiredMessage;
     // Code: refused when the list lacks the code (empty: not checked). Date: refused when the
-    // box holds something that is no date. Year: refused when it holds anything but four digits.
+    // box holds something that is no date (Time: no time). Year: refused when it holds anything but four digits.
     QString invalidMessage;
     bool mayBeEmpty = false;       // Code: an empty box passes the list check
     bool onlyEmptyIsMissing = false;   // the required check refuses the empty text only (blanks pass)

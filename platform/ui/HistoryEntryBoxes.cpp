@@ -39,6 +39,7 @@ FormKind formKind(const HistoryField& f)
     case HistoryFieldKind::Code: return f.multiLine ? FormKind::MultiLine : FormKind::Text;
     case HistoryFieldKind::Date: return FormKind::Date;
     case HistoryFieldKind::Year: return FormKind::Year;
+    case HistoryFieldKind::Time: return FormKind::Time;
     case HistoryFieldKind::Flag: return FormKind::Check;
     case HistoryFieldKind::Category: return FormKind::Options;
     }

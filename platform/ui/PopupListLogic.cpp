@@ -1,12 +1,21 @@
 #include "PopupListLogic.h"
 
 #include "database/Database.h"
+#include "database/DateText.h"
 
 PopupListLogic::PopupListLogic(const PopupListTable& table, Database& db) : table_(table), db_(db) {}
 
 Recordset PopupListLogic::readRows(const QString& empnum)
 {
+    if (table_.byPayDate)
+        return readRows(empnum, QString());
     rows_ = db_.run(TextStatement(table_.listProcedure, {empnum}));
+    return rows_;
+}
+
+Recordset PopupListLogic::readRows(const QString& empnum, const QString& payDate)
+{
+    rows_ = db_.run(Statement(table_.listProcedure).text(empnum).dateOrEmpty(DateText::toDate(payDate)));
     return rows_;
 }
 

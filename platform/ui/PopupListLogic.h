@@ -47,9 +47,13 @@ struct PopupListTable {
     QStringList keyButtonCaptions;   // the Individual and Department key buttons
     QVector<ListKey> keys;           // the window's keys
     QString listProcedure;
+    bool byPayDate = false;          // the list procedure takes a pay date after the employee (empty: every row)
     QString visibleOnLoad;           // the grid's visible columns after an employee load...
     QString visibleOnRefill;         // ...and after a delete or a save in the entry window
     QString formatColumns;
+    // A payroll date box and its button beside the header ("Payroll Date"; empty: none):
+    // the button lists the rows of the date in the box (a list by pay date).
+    QString payDateButton;
     QString countCaption;            // the list frame's caption ("%1" the rows); empty: none
     QList<int> headerOrder = {0, 3, 6, 4, 5, 1, 2};   // the header's boxes as laid out, four rows down
     QString headerProcedure;         // read for the employee to fill headerBoxes (empty: none)
@@ -79,6 +83,8 @@ public:
     const PopupListTable& table() const { return table_; }
     const Recordset& rows() const { return rows_; }
     Recordset readRows(const QString& empnum);
+    // The rows of one pay date (a list by pay date; an empty date gives every row).
+    Recordset readRows(const QString& empnum, const QString& payDate);
     QString countCaption() const { return table_.countCaption.arg(rows_.rowCount()); }
     bool hasRow(int row) const { return row >= 0 && row < rows_.rowCount(); }
 

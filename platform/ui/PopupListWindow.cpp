@@ -1,5 +1,6 @@
 #include "PopupListWindow.h"
 
+#include "DateBox.h"
 #include "EntryKeys.h"
 #include "FlexGrid.h"
 #include "IconStore.h"
@@ -95,6 +96,20 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
         form_->layOutProfileHeader(table.headerOrder);
         layout->addWidget(form_->fmeProfileInfo);
     }
+    if (!table.payDateButton.isEmpty()) {
+        cmdLoadNewDate = new QPushButton(table.payDateButton, this);
+        cmdLoadNewDate->setObjectName(QStringLiteral("cmdLoadNewDate"));
+        dtpPayrollDate = new DateBox(this);
+        dtpPayrollDate->setObjectName(QStringLiteral("dtpPayrollDate"));
+        auto* payDate = new QHBoxLayout;
+        payDate->addWidget(cmdLoadNewDate);
+        payDate->addWidget(dtpPayrollDate);
+        payDate->addStretch();
+        layout->addLayout(payDate);
+        connect(cmdLoadNewDate, &QPushButton::clicked, this, &PopupListWindow::ListPayDate);
+    }
+    if (table.addButton.caption.isEmpty())
+        cmdAdd->hide();
     auto* pointer = new QHBoxLayout;
     auto place = [pointer](QWidget* w) {
         if (w)
@@ -209,6 +224,20 @@ void PopupListWindow::RunPopupItem(const QString& key)
         }
     } else if (key == QLatin1String("keyHelp")) {
         ShowMessage(table_.helpMessage, MessageFlags::OKOnly, title);
+    }
+}
+
+void PopupListWindow::ListPayDate()
+{
+    if (!dtpPayrollDate)
+        return;
+    try {
+        FillGrid(*mshList, logic_.readRows(shownEmpnum_, dtpPayrollDate->dateText()), table_.visibleOnLoad,
+                 table_.formatColumns);
+        if (!table_.countCaption.isEmpty())
+            fmeList->setTitle(logic_.countCaption());
+    } catch (const DatabaseError& e) {
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, table_.messageTitle);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <optional>
 
+class DateBox;
 class FlexGrid;
 class QGroupBox;
 class QMenu;
@@ -53,6 +54,10 @@ public:
     void EditCurrentRow();
     // The grid again for the employee shown, as after a delete or a save in the entry window.
     void Refill();
+    // The payroll date box and its button (a table with payDateButton), else nullptr.
+    DateBox* payDateBox() const { return dtpPayrollDate; }
+    // The button's listing: the employee's rows of the date in the box.
+    void ListPayDate();
 
 protected:
     void Load() { form_->Load(); }
@@ -72,5 +77,7 @@ private:
     QMenu* popup_ = nullptr;
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdExit = nullptr;
+    DateBox* dtpPayrollDate = nullptr;
+    QPushButton* cmdLoadNewDate = nullptr;
     QString shownEmpnum_;
 };

@@ -16,3 +16,16 @@ void SetProgressText(const QString& text);
 // Closes the please-wait window, gives the caller its usual pointer back and shows the
 // caller again when asked.
 void HideProgress(QWidget* caller, bool showCaller);
+
+// The please-wait window for the life of a scope (closed however the scope ends, an
+// exception included); the caller stays on screen.
+class ProgressScope {
+public:
+    ProgressScope(QWidget* caller, const QString& text) : caller_(caller) { ShowProgress(caller, text, false); }
+    ~ProgressScope() { HideProgress(caller_, false); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    QWidget* caller_;
+};

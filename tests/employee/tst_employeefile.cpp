@@ -260,18 +260,20 @@ private slots:
         QCOMPARE(file.ServiceRecordChanged, serviceRecord);
     }
 
-    // In view mode the eight buttons with a right need "1"; allowance and overtime have
-    // none; add and edit mode disable all.
+    // In view mode the nine buttons with a right need "1"; allowance has none; add and
+    // edit mode disable all.
     void recordButtonsFollowRights()
     {
         fixture_.rights = {{"FileEmployeesTrainingIndividual", "1"}, {"FileEmployeesMedicalRecordIndividual", "0"}};
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
         file.EnableRecordButtons(true);
-        const std::array<bool, 10> view = {false, false, true, false, false, true, false, false, false, true};
+        const std::array<bool, 10> view = {false, false, true, false, false, true, false, false, false, false};
         QCOMPARE(file.RecordButtonEnabled, view);
         fixture_.rights["FileEmployeesAttendanceIndividual"] = "1";
+        fixture_.rights["FileEmployeesOvertimeIndividual"] = "1";
         file.EnableRecordButtons(true);
         QVERIFY(file.RecordButtonEnabled[8]);
+        QVERIFY(file.RecordButtonEnabled[9]);
         file.EnableRecordButtons(false);
         QCOMPARE(file.RecordButtonEnabled, (std::array<bool, 10>{}));
     }

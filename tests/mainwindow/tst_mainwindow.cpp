@@ -70,7 +70,7 @@ private slots:
         frmMainMDIPersonnel w;
         MenuControl& menu = w.xpPersonnelMenu();
         w.Form_Load();
-        QCOMPARE(menu.count(), 228);
+        QCOMPARE(menu.count(), 230);
         QCOMPARE(w.menuBar()->actions().size(), 4);
         QCOMPARE(menu.font().family(), QStringLiteral("Ms Sans Serif"));
         QCOMPARE(menu.font().pointSizeF(), 9.0);
@@ -108,14 +108,14 @@ private slots:
         switches.values.VWTaxTableOnPersonnel.clear();
         w.BuildPersonnelMenu();
         w.BuildPersonnelMenu();
-        QCOMPARE(menu.count(), 230);
+        QCOMPARE(menu.count(), 232);
         QCOMPARE(w.menuBar()->actions().size(), 4);
         everyMenuHasTheMenuFont();
 
         // When the rights cannot be read, the menu stays as it was.
         SetPayrollConnection(nullptr);
         QVERIFY_THROWS_EXCEPTION(DatabaseError, w.BuildPersonnelMenu());
-        QCOMPARE(menu.count(), 230);
+        QCOMPARE(menu.count(), 232);
         SetPayrollConnection(&t.db());
     }
 
@@ -169,9 +169,11 @@ private slots:
         QCOMPARE(frmTaxTable::Mode().toInt(), 2);
         QCOMPARE(w.mdiArea()->subWindowList().size(), 1);
 
+        // The allowance list is built: its key reaches the employee picker.
         ScriptedMessages boxes;
-        boxes.expect("Not yet available.", 0, "Kestrin");
+        lookup.cancel(QStringLiteral("objEmployee"));
         w.OpenMenuEntryByKey(QStringLiteral("keyEmployeesAllowanceIndividual"));
+        QVERIFY(lookup.shown().last().startsWith(QStringLiteral("objEmployee|")));
         QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
         QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
         w.mdiArea()->closeAllSubWindows();

@@ -205,7 +205,7 @@ private slots:
         QVERIFY(search->text().isEmpty());
         QCOMPARE(w.SSTab1()->currentIndex(), 0);
         QTableWidget* file = w.mshList(0);
-        QCOMPARE(file->rowCount(), 13);
+        QCOMPARE(file->rowCount(), 14);
         const int keyFile = rowOfCode(file, "KEYFILE");
         const int training = rowOfCode(file, "KEYEMPLOYEESTRAININGINDIVIDUAL");
         QVERIFY(w.settingsTicked(0, keyFile));

@@ -159,7 +159,7 @@ private slots:
 
         // Every right of a group is listed, in order, whether the user holds a row or not.
         const Recordset rs = t->run(Statement(QStringLiteral("sp_Personnel_GetUserSettings")).text(user).text("1"));
-        QCOMPARE(rs.rowCount(), 13);
+        QCOMPARE(rs.rowCount(), 14);
         QCOMPARE(rs.text(0, 2), QStringLiteral("KEYFILE"));
         QCOMPARE(rs.text(0, 1), user);
         QCOMPARE(rs.text(0, 3), QStringLiteral("File Menu"));

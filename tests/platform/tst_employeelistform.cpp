@@ -196,7 +196,7 @@ private slots:
     }
 
     // Each member says its own empty-walk text under its own title, hides, and unloads
-    // itself at its activation; the allowance window says nothing.
+    // itself at its activation; the allowance window walks a department like the others.
     void emptyDepartment_data()
     {
         QTest::addColumn<QString>("window");
@@ -205,7 +205,7 @@ private slots:
         QTest::newRow("capital D") << "frmMedicalRecord" << EmployeeListMessages::NoEmployeesCapital
                                    << "Medical Record Profile";
         QTest::newRow("small d") << "frmEmployeeFile" << EmployeeListMessages::NoEmployees << "Employee Profile";
-        QTest::newRow("none") << "frmAllowance" << QString() << QString();
+        QTest::newRow("allowance") << "frmAllowance" << EmployeeListMessages::NoEmployees << "Employee Allowance";
     }
 
     void emptyDepartment()

@@ -1,0 +1,350 @@
+// Allowance grants and overtime entries without their windows: the flag texts and the
+// statements, the checks before a save, a grant to and a removal from every employee of one
+// company, the overtime hours and projected amount, and the overtime save and delete on the
+// database naming exactly the row they were given.
+#include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
+#include "startup/ProgramLists.h"
+#include "startup/modPersonnel.h"
+#include "support/TestDatabase.h"
+#include "timepay/clsAllowanceEntry.h"
+#include "timepay/clsOvertimeEntry.h"
+
+#include <QtTest>
+
+namespace {
+
+Recordset run(const QString& procedure, const QStringList& values)
+{
+    return PayrollConnection().run(TextStatement(procedure, values));
+}
+
+// An employee's rows of a list by pay date, every pay date.
+Recordset listOf(const char* procedure, const char* empnum)
+{
+    return PayrollConnection().run(Statement(QString::fromLatin1(procedure)).text(QString::fromLatin1(empnum)).dateOrEmpty(QDate()));
+}
+
+void addEmployee(const QString& empnum, const QString& companyCode)
+{
+    run(QStringLiteral("EmployeeNumberClaim"), {empnum});
+    Statement company(QStringLiteral("EmployeeDueDatesSave"));
+    company.text(empnum).null().null().null().null().null().text(companyCode);
+    PayrollConnection().run(company);
+}
+
+AllowanceGrant grant(const QString& code, const QString& empnum = QStringLiteral("000123"))
+{
+    AllowanceGrant g;
+    g.code = code;
+    g.description = QStringLiteral("RICE SUBSIDY");
+    g.empnum = empnum;
+    g.empName = QStringLiteral("Cruz, Juan D.");
+    g.amount = QStringLiteral("0");
+    g.dateGranted = QStringLiteral("03/15/2012");
+    g.status = QStringLiteral("1 - ACTIVE");
+    return g;
+}
+
+// The entry of a stored overtime row: 17:00 to 20:00 on 09/14/2012, three hours.
+OvertimeOpening storedOvertime()
+{
+    return {QStringLiteral("000123"), QStringLiteral("OT1"), QStringLiteral("09/14/2012"), QStringLiteral("17:00"),
+            QStringLiteral("20:00"), QStringLiteral("S"), QStringLiteral("09/15/2012"), QStringLiteral("1"),
+            QStringLiteral("3"), {}};
+}
+
+QStringList cells(const Recordset& rs, int row, int columns)
+{
+    QStringList out;
+    for (int c = 0; c < columns; ++c)
+        out << rs.text(row, c);
+    return out;
+}
+
+} // namespace
+
+class tst_allowanceovertime : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> t_;
+
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+    void init()
+    {
+        t_ = std::make_unique<TestDatabase>();
+        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        objTabulon->objOTCode().addItem(QStringLiteral("OT1"), QStringLiteral("REGULAR OVERTIME"));
+        objTabulon->objAllowCode().addItem(QStringLiteral("0045"), QStringLiteral("RICE SUBSIDY"));
+        addEmployee(QStringLiteral("000123"), QStringLiteral("C1"));
+        addEmployee(QStringLiteral("000124"), QStringLiteral("C1"));
+        addEmployee(QStringLiteral("000900"), QStringLiteral("C2"));
+    }
+    void cleanup()
+    {
+        objTabulon.reset();
+        t_.reset();
+    }
+
+    void allowanceFlagsAndStatements()
+    {
+        clsAllowanceEntry entry(grant(QStringLiteral("0045")));
+        QCOMPARE(entry.FlagText(), QStringLiteral("101"));
+        entry.percentage = true;
+        QCOMPARE(entry.FlagText(), QStringLiteral("111"));
+        entry.thisEmployeeOnly = false;
+        entry.percentage = false;
+        entry.active = false;
+        QCOMPARE(entry.FlagText(), QStringLiteral("000"));
+        entry.thisEmployeeOnly = true;
+        entry.amountText = QStringLiteral("1,234.5");
+        // The code is sent whole, whatever its length; the company only for all employees.
+        QCOMPARE(entry.statement(QStringLiteral("C1")).text(),
+                 QStringLiteral("sp_SaveEmployeeAllowance '100','000123','0045',1234.50,'03/15/2012'"));
+
+        clsDeleteAllowance del(grant(QStringLiteral("003")));
+        QVERIFY(del.matchStatus);
+        QVERIFY(!del.matchDate);
+        QCOMPARE(del.statement(QString()).text(),
+                 QStringLiteral("sp_DeleteEmployeeAllowance '101','000123','003','03/15/2012','1'"));
+        del.matchDate = true;
+        del.matchStatus = false;
+        QCOMPARE(del.FlagText(), QStringLiteral("110"));
+        del.thisEmployeeOnly = false;
+        del.matchDate = false;
+        del.matchStatus = true;
+        QCOMPARE(del.FlagText(), QStringLiteral("001"));
+
+        AllowanceGrant inactive = grant(QStringLiteral("003"));
+        inactive.status = QStringLiteral("0 - INACTIVE");
+        QVERIFY(!clsDeleteAllowance(inactive).matchStatus);
+        QVERIFY(!clsAllowanceEntry(inactive).active);
+        QCOMPARE(Allowance::CompletionMessage(true, QStringLiteral("Cruz, Juan D.")),
+                 QStringLiteral("Changes has been succesfully applied to CRUZ, JUAN D.."));
+    }
+
+    void allowanceChecks_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("refusedField");   // -1 none
+        QTest::newRow("grouped amount") << "1,234.50" << "03/15/2012" << -1;
+        QTest::newRow("empty amount and date") << "" << "--/--/----" << -1;
+        QTest::newRow("amount that is no number") << "12a" << "03/15/2012" << 1;
+        QTest::newRow("amount beyond range") << "99999999999999999" << "03/15/2012" << 1;
+        QTest::newRow("partial date") << "10" << "03/1-/----" << 2;
+        QTest::newRow("no such day") << "10" << "02/30/2012" << 2;
+    }
+    void allowanceChecks()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, date);
+        QFETCH(int, refusedField);
+        clsAllowanceEntry entry(grant(QStringLiteral("0045")));
+        entry.amountText = amount;
+        entry.dateText = date;
+        const std::optional<EntryRefusal> refusal = entry.check();
+        QCOMPARE(refusal ? refusal->field : -1, refusedField);
+    }
+
+    // One employee, then every employee of company C1: the rows changed are counted by the
+    // database, and the employee of C2 is left alone; a percentage grant reads back as one.
+    void allowanceGrantAndRemove()
+    {
+        Database& db = t_->db();
+        clsAllowanceEntry one(grant(QStringLiteral("0045")));
+        one.amountText = QStringLiteral("12.5");
+        one.percentage = true;
+        QCOMPARE(one.save(db, QString()), 1);
+        Recordset rows = listOf("sp_GetEmployeeAllowance", "000123");
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, 0), QStringLiteral("0045"));
+        QCOMPARE(rows.text(0, 1), QStringLiteral("RICE SUBSIDY"));
+        QCOMPARE(rows.value(0, 5).toInt(), 1);
+
+        QCOMPARE(clsAllowanceEntry::EmployeesInScope(db, QStringLiteral("C1")), 2);
+        QCOMPARE(clsAllowanceEntry::EmployeesInScope(db, QString()), 3);
+        clsAllowanceEntry all(grant(QStringLiteral("0045")));
+        all.amountText = QStringLiteral("500");
+        all.thisEmployeeOnly = false;
+        QCOMPARE(all.save(db, QStringLiteral("C1")), 2);
+        QCOMPARE(listOf("sp_GetEmployeeAllowance", "000124").rowCount(), 1);
+        QCOMPARE(listOf("sp_GetEmployeeAllowance", "000900").rowCount(), 0);
+        rows = listOf("sp_GetEmployeeAllowance", "000123");
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, 2), QStringLiteral("500"));
+        QCOMPARE(rows.value(0, 5).toInt(), 0);
+
+        // Another company's grant of the same code stays through a removal from all of C1.
+        clsAllowanceEntry other(grant(QStringLiteral("0045"), QStringLiteral("000900")));
+        QCOMPARE(other.save(db, QString()), 1);
+        AllowanceGrant listed = grant(QStringLiteral("0045"));
+        clsDeleteAllowance fromAll(listed);
+        fromAll.thisEmployeeOnly = false;
+        QCOMPARE(fromAll.MatchingGrants(db, QStringLiteral("C1")), 2);
+        // Status match on a status nobody has removes nothing.
+        AllowanceGrant inactive = listed;
+        inactive.status = QStringLiteral("0 - INACTIVE");
+        clsDeleteAllowance noneInactive(inactive);
+        noneInactive.thisEmployeeOnly = false;
+        noneInactive.matchStatus = true;
+        QCOMPARE(noneInactive.remove(db, QStringLiteral("C1")), 0);
+        QCOMPARE(fromAll.remove(db, QStringLiteral("C1")), 2);
+        QCOMPARE(listOf("sp_GetEmployeeAllowance", "000123").rowCount(), 0);
+        QCOMPARE(listOf("sp_GetEmployeeAllowance", "000900").rowCount(), 1);
+
+        // This employee only, matching the date: another date removes nothing, its own one row.
+        clsDeleteAllowance mine(grant(QStringLiteral("0045"), QStringLiteral("000900")));
+        mine.matchDate = true;
+        AllowanceGrant elsewhen = grant(QStringLiteral("0045"), QStringLiteral("000900"));
+        elsewhen.dateGranted = QStringLiteral("01/01/2000");
+        clsDeleteAllowance wrongDate(elsewhen);
+        wrongDate.matchDate = true;
+        QCOMPARE(wrongDate.remove(db, QString()), 0);
+        QCOMPARE(mine.remove(db, QString()), 1);
+    }
+
+    void allowanceRefusals()
+    {
+        clsAllowanceEntry nobody(grant(QStringLiteral("0045"), QString()));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, nobody.save(t_->db(), QString()));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, run(QStringLiteral("sp_SaveEmployeeAllowance"),
+                                                    {"1x1", "000123", "0045", "1", ""}));
+    }
+
+    void overtimeHours_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("hours");   // empty: none
+        QTest::newRow("quarter hours") << "08:30" << "10:15" << "1.75";
+        QTest::newRow("59 minutes") << "08:00" << "08:59" << "0.98";
+        QTest::newRow("across midnight") << "22:00" << "02:00" << "4";
+        QTest::newRow("same time") << "09:00" << "09:00" << "0";
+        QTest::newRow("no time") << "25:00" << "02:00" << "";
+        QTest::newRow("empty") << "" << "02:00" << "";
+    }
+    void overtimeHours()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, stop);
+        QFETCH(QString, hours);
+        QCOMPARE(Overtime::HoursBetween(start, stop).value_or(QString()), hours);
+    }
+
+    void overtimeMinutesAndProjection_data()
+    {
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("hours");
+        QTest::newRow("90") << "90" << "1.5";
+        QTest::newRow("half up to even") << "4.5" << "0.08";     // 0.075
+        QTest::newRow("half down to even") << "1.5" << "0.02";   // 0.025
+        QTest::newRow("no number") << "abc" << "0";
+        QTest::newRow("leading number") << "30min" << "0.5";
+    }
+    void overtimeMinutesAndProjection()
+    {
+        QFETCH(QString, minutes);
+        QFETCH(QString, hours);
+        QCOMPARE(Overtime::MinutesToHours(minutes), hours);
+        QCOMPARE(Overtime::ProjectedAmount(QStringLiteral("1,200"), QStringLiteral("4")), QStringLiteral("4.00"));
+        QCOMPARE(Overtime::ProjectedAmount(QStringLiteral("100"), QStringLiteral("4")), QStringLiteral("400.00"));
+    }
+
+    // A stored entry keeps its hours until a time changes; the type marks a change.
+    void overtimeEditing()
+    {
+        clsOvertimeEntry e(ProgramLists());
+        OvertimeOpening stored = storedOvertime();
+        stored.hours = QStringLiteral("2.5");   // as stored, not the times' 3
+        e.load(stored, QStringLiteral("800"), QStringLiteral("100"));
+        QVERIFY(!e.unsaved());
+        QCOMPARE(e.text(OvertimeBox::Hours), QStringLiteral("2.5"));
+        QCOMPARE(e.text(OvertimeBox::Projected), QStringLiteral("250.00"));
+        e.setText(OvertimeBox::Type, QStringLiteral("E"));
+        QVERIFY(e.unsaved());
+        e.setText(OvertimeBox::Stop, QStringLiteral("21:30"));
+        QCOMPARE(e.text(OvertimeBox::Hours), QStringLiteral("4.5"));
+        QCOMPARE(e.text(OvertimeBox::Projected), QStringLiteral("450.00"));
+        e.setText(OvertimeBox::HourlyRate, QStringLiteral("1,200"));
+        QCOMPARE(e.text(OvertimeBox::Projected), QStringLiteral("4.50"));
+    }
+
+    void overtimeChecks_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("payroll date required") << OvertimeBox::PayrollDate << "" << InvalidDateMessage;
+        QTest::newRow("start no time") << OvertimeBox::Start << "24:10" << InvalidDateMessage;
+        QTest::newRow("date rendered no day") << OvertimeBox::DateRendered << "02/30/2012" << InvalidDateMessage;
+        QTest::newRow("code unknown") << OvertimeBox::Code << "OTX" << Overtime::InvalidCode;
+        QTest::newRow("stop empty") << OvertimeBox::Stop << "" << Overtime::InvalidEntry;
+        QTest::newRow("hours empty") << OvertimeBox::Hours << "" << Overtime::InvalidEntry;
+        QTest::newRow("hours no number") << OvertimeBox::Hours << "3h" << Overtime::InvalidHours;
+    }
+    void overtimeChecks()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        clsOvertimeEntry e(ProgramLists());
+        e.load(storedOvertime(), QString(), QString());
+        QVERIFY(!e.check());
+        e.setText(box, text);
+        QCOMPARE(e.check().value_or(EntryRefusal{}).message, message);
+        // A bad date is told before an unknown code.
+        e.setText(OvertimeBox::Code, QStringLiteral("OTX"));
+        e.setText(OvertimeBox::DateRendered, QStringLiteral("13/01/2012"));
+        QCOMPARE(e.check().value_or(EntryRefusal{}).message, InvalidDateMessage);
+    }
+
+    // The save's values, an edit that leaves one row, and a delete of exactly the picked row.
+    void overtimeSaveAndDelete()
+    {
+        clsOvertimeEntry e(ProgramLists());
+        e.load(storedOvertime(), QString(), QString());
+        QCOMPARE(e.saveStatements().size(), 1);
+        QCOMPARE(e.saveStatements().first().text(),
+                 QStringLiteral("sp_SaveEmployeeOvertime '000123','OT1','09/14/2012','17:00','20:00','S','09/15/2012','3','1'"));
+        e.save(t_->db());
+        e.save(t_->db());   // the same row again: still one
+        Recordset rows = listOf("sp_GetEmployeeOvertime", "000123");
+        QCOMPARE(rows.rowCount(), 1);
+
+        // Opened on the listed row, its status kept, the stop changed: the row is replaced.
+        OvertimeOpening listed = storedOvertime();
+        listed.status = QStringLiteral("0");
+        listed.originalKey = cells(rows, 0, 4);
+        clsOvertimeEntry edit(ProgramLists());
+        edit.load(listed, QString(), QString());
+        edit.setText(OvertimeBox::Stop, QStringLiteral("21:00"));
+        edit.save(t_->db());
+        rows = listOf("sp_GetEmployeeOvertime", "000123");
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(cells(rows, 0, 9).mid(3),
+                 (QStringList{"4", "17:00", "21:00", "S", "09/15/2012", "0"}));
+
+        // Two rows alike and a third: the delete takes one of the two.
+        clsOvertimeEntry twin(ProgramLists());
+        twin.load(storedOvertime(), QString(), QString());
+        twin.save(t_->db());
+        run(QStringLiteral("sp_SaveEmployeeOvertime"), {"000123", "OT1", "09/14/2012", "17:00", "20:00", "S", "09/15/2012", "3", "1"});
+        QCOMPARE(listOf("sp_GetEmployeeOvertime", "000123").rowCount(), 2);
+        // The save of a row so named changes it instead of adding one; the delete then takes it.
+        const QStringList key{"000123", "OT1", "09/14/2012", "3"};
+        QCOMPARE(run(QStringLiteral("sp_DeleteEmployeeOvertime"), key).affectedRows(), 1);
+        QCOMPARE(run(QStringLiteral("sp_DeleteEmployeeOvertime"), key).affectedRows(), 0);
+        rows = listOf("sp_GetEmployeeOvertime", "000123");
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, 3), QStringLiteral("4"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, run(QStringLiteral("sp_SaveEmployeeOvertime"),
+                                                    {"000123", "OT1", "09/14/2012", "17:00", "20:00", "S", "", "3", "1"}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, run(QStringLiteral("sp_SaveEmployeeOvertime"),
+                                                    {"000123", "OT1", "09/14/2012", "17:00", "20:00", "S", "09/15/2012", "3;", "1"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_allowanceovertime)
+#include "tst_allowanceovertime.moc"

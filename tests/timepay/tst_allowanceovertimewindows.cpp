@@ -1,0 +1,231 @@
+// The allowance and overtime windows offscreen: New with the code list cancelled and picked,
+// Edit and Delete on an empty list, a percentage grant edited through its window, a grant to
+// all employees asked about first, the overtime entry's keys, hours and type, and an edit
+// through the window that leaves one row, a delete through the list that removes the picked row.
+#include "app/ProgramWiring.h"
+#include "employee/EmployeeListData.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+#include "support/ScriptedLookup.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+#include "support/WhenModal.h"
+#include "timepay/frmAllowance.h"
+#include "timepay/frmAllowanceFile.h"
+#include "timepay/frmDeleteAllowance.h"
+#include "timepay/frmOvertime.h"
+#include "timepay/frmOvertimeFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+Recordset run(const QString& procedure, const QStringList& values)
+{
+    return PayrollConnection().run(TextStatement(procedure, values));
+}
+
+Recordset listOf(const char* procedure, const char* empnum)
+{
+    return PayrollConnection().run(Statement(QString::fromLatin1(procedure)).text(QString::fromLatin1(empnum)).dateOrEmpty(QDate()));
+}
+
+template <class W>
+W& openFor(const QString& viewMode, const QString& modeKey)
+{
+    Windows::Unload<W>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Windows::PropertiesOf<W>().ViewModeText = viewMode;
+    Windows::PropertiesOf<W>().ModeKey = modeKey;
+    W::Open();
+    W* w = Windows::IfLoaded<W>();
+    if (w)
+        QApplication::setActiveWindow(w);
+    return *w;
+}
+
+bool noModalCame()
+{
+    QTest::qWait(50);
+    return QApplication::activeModalWidget() == nullptr;
+}
+
+} // namespace
+
+class tst_allowanceovertimewindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> t_;
+    std::unique_ptr<ScriptedMessages> messages_;
+
+private slots:
+    void initTestCase()
+    {
+        UseEmployeeRecordForListForms();
+        RegisterProgramWindows();
+    }
+    void init()
+    {
+        t_ = std::make_unique<TestDatabase>();
+        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        objTabulon->objAllowCode().addItem("0045", "RICE SUBSIDY");
+        objTabulon->objOTCode().addItem("OT1", "REGULAR OVERTIME");
+        objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
+        run("EmployeeNameSave", {"000101", "CRUZ", "ANA", "MARIA", "ER"});
+        run("EmployeeNameSave", {"000102", "DIAZ", "ANA", "MARIA", "ER"});
+        messages_ = std::make_unique<ScriptedMessages>();
+    }
+    void cleanup()
+    {
+        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
+        messages_.reset();
+        Windows::Unload<frmAllowance>();
+        Windows::Unload<frmOvertime>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReleaseEmployeeProfile();
+        objTabulon.reset();
+        t_.reset();
+    }
+
+    // New: a cancelled code list opens nothing; a picked code opens the entry window with the
+    // code whole in its title, OK disabled; Edit and Delete on the empty list do nothing.
+    void allowanceNewEditAndDeleteOnAnEmptyList()
+    {
+        frmAllowance& w = openFor<frmAllowance>("0", "000101");
+        QVERIFY(!w.grid()->isEnabled());
+        w.RunPopupItem("keyEdit");
+        w.RunPopupItem("keyDelete");
+        QVERIFY(noModalCame());
+
+        ScriptedLookup lookup;
+        lookup.cancel("objAllowCode");
+        w.RunPopupItem("keyAdd");
+        QVERIFY(noModalCame());
+
+        lookup.pick("objAllowCode", "0045");
+        bool seen = false;
+        whenModal<frmAllowanceFile>([&](frmAllowanceFile& f) {
+            seen = true;
+            QCOMPARE(f.txtTitle->text(), QStringLiteral("0045 - RICE SUBSIDY"));
+            QCOMPARE(f.txtAmount->text(), QStringLiteral("0.00"));
+            QCOMPARE(f.dtpFileValue->date(), QDate::currentDate());
+            QVERIFY(f.chkFileValue->isChecked());
+            QCOMPARE(f.cmbFileValue->currentText(), QStringLiteral("01 - Fixed Amount        "));
+            QVERIFY(!f.lblPercentage->isVisibleTo(&f));
+            QVERIFY(f.optThisEmployee->isChecked());
+            QVERIFY(!f.cmdOK->isEnabled());
+            f.txtAmount->setFocus();
+            f.txtAmount->selectAll();
+            QTest::keyClicks(f.txtAmount, "12a");   // the letter is refused as typed
+            QCOMPARE(f.txtAmount->text(), QStringLiteral("12"));
+            QVERIFY(f.cmdOK->isEnabled());
+            f.cmbFileValue->setCurrentIndex(1);
+            emit f.cmbFileValue->activated(1);
+            QVERIFY(f.lblPercentage->isVisibleTo(&f));
+            messages_->expect("Changes has been succesfully applied to CRUZ, ANA M..", 0, "Employee Allowance");
+            f.cmdOK->click();
+        });
+        w.RunPopupItem("keyAdd");
+        QVERIFY(seen);
+        QCOMPARE(w.grid()->Rows(), 2);
+
+        // Edit keeps the grant a percentage; saving for all employees asks first, naming how many.
+        seen = false;
+        whenModal<frmAllowanceFile>([&](frmAllowanceFile& f) {
+            seen = true;
+            QCOMPARE(f.cmbFileValue->currentIndex(), 1);
+            QCOMPARE(f.txtAmount->text(), QStringLiteral("12.00"));
+            QTest::mouseClick(f.optAllEmployees, Qt::LeftButton);
+            QVERIFY(f.cmdOK->isEnabled());
+            messages_->expectStartingWith("This grants 0045 - RICE SUBSIDY to ALL 2 employees.", 4 | 32,
+                                          "Employee Allowance", MessageResult::No);
+            f.cmdOK->click();
+            QVERIFY(f.isVisible());
+            messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Allowance", MessageResult::Yes);
+            QTest::keyClick(f.optAllEmployees, Qt::Key_Escape);
+        });
+        w.EditCurrentRow();
+        QVERIFY(seen);
+        QCOMPARE(listOf("sp_GetEmployeeAllowance", "000102").rowCount(), 0);
+        QCOMPARE(listOf("sp_GetEmployeeAllowance", "000101").value(0, 5).toInt(), 1);
+
+        // Delete opens its window on the row: status match ticked, OK disabled until a change.
+        seen = false;
+        whenModal<frmDeleteAllowance>([&](frmDeleteAllowance& d) {
+            seen = true;
+            QVERIFY(d.chkStatusMatch->isChecked());
+            QVERIFY(!d.chkDateMatch->isChecked());
+            QVERIFY(!d.cmdOK->isEnabled());
+            d.chkDateMatch->click();
+            messages_->expect("Changes has been succesfully applied to CRUZ, ANA M..", 0, "Delete Allowance");
+            d.cmdOK->click();
+        });
+        w.RunPopupItem("keyDelete");
+        QVERIFY(seen);
+        QCOMPARE(listOf("sp_GetEmployeeAllowance", "000101").rowCount(), 0);
+        QVERIFY(!w.grid()->isEnabled());
+    }
+
+    // The entry window on a stored row: its hours kept, Up in the payroll date stays, the type
+    // alone enables OK, "H" turns minutes into hours, and the save replaces the row.
+    void overtimeEntryThroughTheWindows()
+    {
+        run("sp_SaveEmployeeOvertime", {"000101", "OT1", "09/14/2012", "17:00", "20:00", "S", "09/15/2012", "2.5", "0"});
+        frmOvertime& w = openFor<frmOvertime>("0", "000101");
+        QCOMPARE(w.grid()->Rows(), 2);
+        bool seen = false;
+        whenModal<frmOvertimeFile>([&](frmOvertimeFile& f) {
+            seen = true;
+            QApplication::setActiveWindow(&f);
+            QCOMPARE(f.box(OvertimeBox::Hours)->text(), QStringLiteral("2.5"));
+            QCOMPARE(f.lblDescription->text(), QStringLiteral("REGULAR OVERTIME"));
+            QVERIFY(!f.cmdOK->isEnabled());
+            QLineEdit* payroll = f.box(OvertimeBox::PayrollDate);
+            payroll->setFocus();
+            QTest::keyClick(payroll, Qt::Key_Up);
+            QCOMPARE(QApplication::focusWidget(), payroll);
+            f.cmbFileValue->setCurrentIndex(1);
+            emit f.cmbFileValue->activated(1);
+            QVERIFY(f.cmdOK->isEnabled());
+            QLineEdit* hours = f.box(OvertimeBox::Hours);
+            hours->setFocus();
+            hours->selectAll();
+            QTest::keyClicks(hours, "90");
+            QTest::keyClick(hours, Qt::Key_H);
+            QCOMPARE(hours->text(), QStringLiteral("1.5"));
+            messages_->expect("Are you sure you want to save?", 4, "Employee Overtime File", MessageResult::Yes);
+            messages_->expect("Overtime File(s) has been successfully saved.", 64, "Employee Overtime File");
+            f.cmdOK->click();
+        });
+        w.EditCurrentRow();
+        QVERIFY(seen);
+        const Recordset rows = listOf("sp_GetEmployeeOvertime", "000101");
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, 3), QStringLiteral("1.5"));
+        QCOMPARE(rows.text(0, 6), QStringLiteral("E"));
+        QCOMPARE(rows.text(0, 8), QStringLiteral("0"));
+
+        // Delete by the row's own values, after the question; the list then reads empty.
+        messages_->expect("Are you sure you want to ERASE this file?", 4, "Employee Overtime", MessageResult::Yes);
+        messages_->expect("File has been successfully deleted.", 64, "Employee Overtime");
+        w.RunPopupItem("keyDelete");
+        QCOMPARE(listOf("sp_GetEmployeeOvertime", "000101").rowCount(), 0);
+        QVERIFY(!w.grid()->isEnabled());
+        w.RunPopupItem("keyEdit");
+        w.RunPopupItem("keyDelete");
+        QVERIFY(noModalCame());
+    }
+};
+
+QTEST_MAIN(tst_allowanceovertimewindows)
+#include "tst_allowanceovertimewindows.moc"

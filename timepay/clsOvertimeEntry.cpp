@@ -1,0 +1,167 @@
+#include "clsOvertimeEntry.h"
+
+#include "database/Database.h"
+#include "database/DisplayFormat.h"
+#include "platform/lookup/LookupList.h"
+
+#include <QRegularExpression>
+#include <QTime>
+#include <cmath>
+
+namespace {
+
+using namespace OvertimeBox;
+
+// n / d rounded half to even (d > 0).
+qint64 halfToEven(qint64 n, qint64 d)
+{
+    const bool negative = n < 0;
+    const qint64 a = negative ? -n : n;
+    qint64 q = a / d;
+    const qint64 r2 = (a % d) * 2;
+    if (r2 > d || (r2 == d && q % 2 == 1))
+        ++q;
+    return negative ? -q : q;
+}
+
+// Hundredths of an hour as the shortest text ("1.5", "4", "0.98").
+QString hoursText(qint64 hundredths) { return Currency::fromRaw(hundredths * 100).toString(); }
+
+const HistoryStatement& saveForm()
+{
+    static const HistoryStatement form{QStringLiteral("sp_SaveEmployeeOvertime"),
+                                       {EmpnumValue, Code, DateRendered, Start, Stop, Type, PayrollDate, Hours, Status}};
+    return form;
+}
+
+const HistoryStatement& removeForm()
+{
+    static const HistoryStatement form{QStringLiteral("sp_DeleteEmployeeOvertime"), {EmpnumValue, Code, DateRendered, Hours}};
+    return form;
+}
+
+QVector<HistoryField> fields()
+{
+    auto field = [](const QString& name, HistoryFieldKind kind) {
+        HistoryField f;
+        f.name = name;
+        f.kind = kind;
+        return f;
+    };
+    // The check order: the payroll date, start, date rendered and stop, then the code.
+    HistoryField payrollDate = field(PayrollDate, HistoryFieldKind::Date);
+    payrollDate.requiredMessage = InvalidDateMessage;
+    HistoryField code = field(Code, HistoryFieldKind::Code);
+    code.list = CodeList::objOTCode;
+    code.invalidMessage = Overtime::InvalidCode;
+    return {payrollDate, field(Start, HistoryFieldKind::Time), field(DateRendered, HistoryFieldKind::Date),
+            field(Stop, HistoryFieldKind::Time), code, field(Hours, HistoryFieldKind::Text),
+            field(Type, HistoryFieldKind::Text), field(DailyRate, HistoryFieldKind::Text),
+            field(HourlyRate, HistoryFieldKind::Text), field(Projected, HistoryFieldKind::Text),
+            field(Status, HistoryFieldKind::Text)};
+}
+
+} // namespace
+
+std::optional<QString> Overtime::HoursBetween(const QString& start, const QString& stop)
+{
+    const QTime from = QTime::fromString(start.trimmed(), QStringLiteral("HH:mm"));
+    const QTime to = QTime::fromString(stop.trimmed(), QStringLiteral("HH:mm"));
+    if (!from.isValid() || !to.isValid())
+        return std::nullopt;
+    const int minutes = ((to.hour() * 60 + to.minute()) - (from.hour() * 60 + from.minute()) + 24 * 60) % (24 * 60);
+    return hoursText(halfToEven(qint64(minutes) * 100, 60));
+}
+
+Currency Overtime::LeadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch())
+        return Currency();
+    return Currency::parse(m.captured(1)).value_or(Currency());
+}
+
+QString Overtime::MinutesToHours(const QString& text)
+{
+    // Ten-thousandths of a minute to hundredths of an hour: divided by 60 * 100.
+    return hoursText(halfToEven(LeadingNumber(text).raw(), 6000));
+}
+
+QString Overtime::ProjectedAmount(const QString& hourlyRate, const QString& hours)
+{
+    const Currency rate = LeadingNumber(hourlyRate);
+    const Currency h = LeadingNumber(hours);
+    if (std::fabs(rate.toDouble() * h.toDouble()) >= 9.0e14)
+        return DisplayFormat::outOfRangeText();
+    return (rate * h).toGrouped2();
+}
+
+clsOvertimeEntry::clsOvertimeEntry(ListOf lists) : lists_(std::move(lists)), entry_(fields()) {}
+
+void clsOvertimeEntry::load(const OvertimeOpening& opening, const QString& dayRate, const QString& hourRate)
+{
+    empnum_ = opening.empnum;
+    originalKey_ = opening.originalKey;
+    entry_.setValue(PayrollDate, opening.payrollDate);
+    entry_.setValue(DailyRate, dayRate);
+    entry_.setValue(HourlyRate, hourRate);
+    entry_.setValue(Code, opening.code == QLatin1String("UNKNOWN") ? QString() : opening.code);
+    entry_.setValue(DateRendered, opening.dateRendered);
+    entry_.setValue(Start, opening.startTime);
+    entry_.setValue(Stop, opening.endTime);
+    entry_.setValue(Hours, opening.hours);
+    entry_.setValue(Type, opening.type.trimmed().toUpper() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("E"));
+    entry_.setValue(Status, opening.status.isEmpty() ? QStringLiteral("1") : opening.status);
+    entry_.setValue(Projected, QString());
+    if (!text(Code).isEmpty())
+        computeProjected();
+    unsaved_ = false;
+}
+
+void clsOvertimeEntry::computeProjected()
+{
+    entry_.setValue(Projected, Overtime::ProjectedAmount(text(HourlyRate), text(Hours)));
+}
+
+void clsOvertimeEntry::setText(const QString& box, const QString& value)
+{
+    if (box == Projected)
+        return;
+    if (text(box) == value)
+        return;
+    entry_.setValue(box, value);
+    unsaved_ = true;
+    if (box == Start || box == Stop) {
+        if (const std::optional<QString> hours = Overtime::HoursBetween(text(Start), text(Stop))) {
+            entry_.setValue(Hours, *hours);
+            computeProjected();
+        }
+    } else if ((box == DailyRate || box == HourlyRate || box == Code || box == Hours) && !text(Code).isEmpty()) {
+        computeProjected();
+    }
+}
+
+std::optional<EntryRefusal> clsOvertimeEntry::check() const
+{
+    if (std::optional<EntryRefusal> refusal = entry_.check(lists_))
+        return refusal;
+    for (const QString& box : {DateRendered, Stop, Start, Hours})
+        if (text(box).trimmed().isEmpty())
+            return EntryRefusal{Overtime::InvalidEntry, entry_.indexOf(box)};
+    if (!DisplayFormat::isNumeric(text(Hours).trimmed()) || !Currency::parse(text(Hours).trimmed()))
+        return EntryRefusal{Overtime::InvalidHours, entry_.indexOf(Hours)};
+    return std::nullopt;
+}
+
+QVector<Statement> clsOvertimeEntry::saveStatements() const
+{
+    return SaveReplacing(entry_, saveForm(), removeForm(), originalKey_, empnum_);
+}
+
+void clsOvertimeEntry::save(Database& db)
+{
+    RunInOneTransaction(db, saveStatements());
+    originalKey_ = entry_.valuesOf(removeForm().values, empnum_);
+    unsaved_ = false;
+}

@@ -1,0 +1,105 @@
+#include "frmAllowance.h"
+
+#include "frmAllowanceFile.h"
+#include "frmDeleteAllowance.h"
+#include "platform/lookup/LookupList.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/ProgramLists.h"
+#include "startup/modPersonnel.h"
+
+#include <QDate>
+#include <QLineEdit>
+
+const PopupListTable& frmAllowance::Table()
+{
+    static const PopupListTable table = [] {
+        PopupListTable t;
+        t.caption = QStringLiteral(" Allowance List");
+        t.addButton = {QStringLiteral("cmdAddNew"), QStringLiteral("New")};
+        t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral("Close")};
+        t.keyButtonCaptions = {QStringLiteral("F9"), QStringLiteral("F10")};
+        // Ctrl+E and Ctrl+D pick another employee and a department here, whatever the popup shows.
+        t.keys = {{Qt::Key_A, Qt::ControlModifier, ListAction::Add},
+                  {Qt::Key_E, Qt::ControlModifier, ListAction::Individual},
+                  {Qt::Key_D, Qt::ControlModifier, ListAction::Department},
+                  {Qt::Key_PageUp, Qt::ControlModifier, ListAction::Previous},
+                  {Qt::Key_PageDown, Qt::ControlModifier, ListAction::Next},
+                  {Qt::Key_Escape, Qt::NoModifier, ListAction::Close},
+                  {Qt::Key_Escape, Qt::ShiftModifier, ListAction::Close},
+                  {Qt::Key_Escape, Qt::AltModifier, ListAction::Close}};
+        t.listProcedure = QStringLiteral("sp_GetEmployeeAllowance");
+        t.byPayDate = true;
+        t.visibleOnLoad = QStringLiteral("(0)(1)(2)(3)(4)(5)");
+        t.visibleOnRefill = t.visibleOnLoad;
+        t.messageTitle = Allowance::MessageTitle;
+        t.empnumProperty = QStringLiteral("Empnum");
+        auto p = [](const char* name, int column, const char* whenNew) {
+            return EntryProperty{QString::fromLatin1(name), column, QString::fromLatin1(whenNew), false};
+        };
+        // The code travels as its own value (column 0), the calculation kind with it (column 5).
+        t.properties = {p("Code", 0, ""),         p("Description", 1, ""),      p("Amount", 2, "0"),
+                        p("DateGranted", 3, ""), p("Status", 4, "1 - ACTIVE"), p("Percentage", 5, "0")};
+        return t;
+    }();
+    return table;
+}
+
+frmAllowance::frmAllowance()
+    : PopupListWindow(*EmployeeListFormOf(QStringLiteral("frmAllowance")), Windows::PropertiesOf<frmAllowance>(), Table(),
+                      PayrollConnection(),
+                      [this](const EntryOpening& opening, std::optional<long>) {
+                          const AllowanceGrant grant = GrantOf(opening);
+                          ShowDialog([grant, this] { frmAllowanceFile::Run(grant, Windows::frameOf(this)->window()); });
+                      })
+{
+    Hooks hooks;
+    hooks.beforeAdd = [this]() -> std::optional<QHash<QString, QString>> {
+        // Nobody shown (a department without employees): nothing to grant to.
+        if (shownEmpnum().isEmpty())
+            return std::nullopt;
+        LookupList& codes = ProgramLists()(CodeList::objAllowCode);
+        if (!codes.ShowList())
+            return std::nullopt;
+        return QHash<QString, QString>{{QStringLiteral("Code"), codes.Code()},
+                                       {QStringLiteral("Description"), codes.Name()}};
+    };
+    hooks.deleteRow = [this](const EntryOpening& row) {
+        const AllowanceGrant grant = GrantOf(row);
+        ShowDialog([grant, this] { frmDeleteAllowance::Run(grant, Windows::frameOf(this)->window()); });
+    };
+    setHooks(std::move(hooks));
+    Load();
+}
+
+void frmAllowance::Open()
+{
+    frmAllowance& w = Windows::Default<frmAllowance>();
+    ShowListWindow(&w, w.listForm(), [] { Windows::Unload<frmAllowance>(); });
+}
+
+AllowanceGrant frmAllowance::GrantOf(const EntryOpening& opening) const
+{
+    const QHash<QString, QString>& v = opening.properties;
+    AllowanceGrant g;
+    g.code = v.value(QStringLiteral("Code"));
+    g.description = v.value(QStringLiteral("Description"));
+    g.empnum = v.value(QStringLiteral("Empnum"));
+    if (QLineEdit* name = const_cast<frmAllowance*>(this)->listForm().headerBox(3))
+        g.empName = name->text();
+    g.amount = v.value(QStringLiteral("Amount"));
+    g.dateGranted = v.value(QStringLiteral("DateGranted"));
+    if (opening.originalKey.isEmpty() && opening.loaded.isEmpty() && g.dateGranted.isEmpty())
+        g.dateGranted = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    g.status = v.value(QStringLiteral("Status"));
+    g.percentage = v.value(QStringLiteral("Percentage")).trimmed() == QLatin1String("1");
+    return g;
+}
+
+void frmAllowance::ShowDialog(const std::function<void()>& show)
+{
+    QWidget* frame = Windows::frameOf(this);
+    frame->hide();
+    show();
+    Refill();
+    frame->show();
+}

@@ -1,0 +1,166 @@
+#include "frmAllowanceFile.h"
+
+#include "database/DatabaseError.h"
+#include "database/DisplayFormat.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/DialogButtons.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/ProgressWait.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
+#include "startup/modPersonnel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Field { Title, Active, Amount, Scope, DateGranted };
+
+const FormControl Controls[] = {
+    {FormKind::Text, 0, FormControl::NoTab, " Modification Details ", "Title ", Title},
+    {FormKind::Check, 0, FormControl::NoTab, " Modification Details ", " Active", Active},
+    {FormKind::Amount, 1, FormControl::NoTab, " Modification Details ", "Amount ", Amount},
+    {FormKind::Options, 0, FormControl::NoTab, " Scope ", "Apply changes to this employee only", Scope, 1,
+     "Apply changes to all mployees"},
+    {FormKind::Date, 0, FormControl::NoTab, "", "Date Granted ", DateGranted},
+};
+
+QString grouped(const QString& amount)
+{
+    if (amount.trimmed().isEmpty())
+        return QStringLiteral("0.00");
+    const QString shown = DisplayFormat::number(amount, DisplayFormat::Grouped2);
+    return shown.isEmpty() ? amount : shown;
+}
+
+} // namespace
+
+frmAllowanceFile::frmAllowanceFile(const AllowanceGrant& grant, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      entry_(grant)
+{
+    setObjectName(QStringLiteral("frmAllowanceFile"));
+    setWindowTitle(QStringLiteral(" Allowance File"));
+    setModal(true);
+    resize(Twips::size(5520, 3165));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* details = new QGroupBox(QStringLiteral(" Modification Details "), this);
+    auto* detailRows = new QFormLayout(details);
+    auto* scope = new QGroupBox(QStringLiteral(" Scope "), this);
+    auto* scopeRows = new QFormLayout(scope);
+    auto* dateRows = new QFormLayout;
+    layout->addWidget(details);
+    layout->addWidget(scope);
+    layout->addLayout(dateRows);
+
+    form_ = std::make_unique<FormBuilder>(this);
+    form_->setRows(FormControl::NoTab, QStringLiteral(" Modification Details "), detailRows);
+    form_->setRows(FormControl::NoTab, QStringLiteral(" Scope "), scopeRows);
+    form_->setRows(FormControl::NoTab, QString(), dateRows);
+    lblPercentage = new QLabel(QStringLiteral("% of Salary rate"), this);
+    lblPercentage->setObjectName(QStringLiteral("lblPercentage"));
+    form_->setExtras(1, {lblPercentage});
+    form_->build(Controls);
+    txtTitle = form_->text(0);
+    chkFileValue = form_->check(0);
+    txtAmount = form_->text(1);
+    optThisEmployee = form_->option(0);
+    optAllEmployees = form_->option(1);
+    dtpFileValue = form_->date(0);
+    cmbFileValue = new QComboBox(details);
+    cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
+    cmbFileValue->addItems({Allowance::FixedAmount, Allowance::SalaryPercentage});
+    detailRows->insertRow(1, FormBuilder::CaptionLabel(QStringLiteral("Calculation "), cmbFileValue), cmbFileValue);
+
+    const OkCloseButtons buttons = AddOkCloseButtons(this, layout);
+    cmdOK = buttons.ok;
+    cmdExit = buttons.close;
+
+    // The load: the grant as the list gave it; an edit keeps its calculation kind.
+    txtTitle->setText(grant.Title());
+    txtTitle->setEnabled(false);
+    chkFileValue->setChecked(entry_.active);
+    txtAmount->setText(grouped(grant.amount));
+    dtpFileValue->setDateText(grant.dateGranted);
+    cmbFileValue->setCurrentIndex(entry_.percentage ? 1 : 0);
+    lblPercentage->setVisible(entry_.percentage);
+    optThisEmployee->setChecked(true);
+    setTabOrder(cmbFileValue, txtAmount);
+
+    auto changed = [this] { cmdOK->setEnabled(true); };
+    form_->onChange(changed);
+    connect(cmbFileValue, &QComboBox::activated, this, [this, changed](int index) {
+        lblPercentage->setVisible(index == 1);
+        changed();
+    });
+    EntryKeys::onFocusLeft(txtAmount, [this] { txtAmount->setText(grouped(txtAmount->text())); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmAllowanceFile::Save);
+    connect(cmdExit, &QPushButton::clicked, this, &frmAllowanceFile::CloseAllowanceFile);
+    EntryKeys::install(this, [this] { CloseAllowanceFile(); });
+    EntryKeys::setOrder(this, {cmbFileValue, chkFileValue, txtAmount, optThisEmployee, optAllEmployees, dtpFileValue, cmdOK, cmdExit});
+    cmdOK->setEnabled(false);
+}
+
+void frmAllowanceFile::Run(const AllowanceGrant& grant, QWidget* parent)
+{
+    frmAllowanceFile w(grant, parent);
+    w.exec();
+}
+
+void frmAllowanceFile::takeControls()
+{
+    entry_.percentage = cmbFileValue->currentIndex() == 1;
+    entry_.active = chkFileValue->isChecked();
+    entry_.amountText = txtAmount->text();
+    entry_.dateText = dtpFileValue->isEmpty() ? QString() : dtpFileValue->Text();
+    entry_.thisEmployeeOnly = optThisEmployee->isChecked();
+}
+
+void frmAllowanceFile::Save()
+{
+    if (!cmdOK->isEnabled())
+        return;
+    takeControls();
+    const QString& title = Allowance::MessageTitle;
+    if (const std::optional<EntryRefusal> refusal = entry_.check()) {
+        ShowMessage(refusal->message, MessageFlags::Information, title);
+        (refusal->field == 1 ? static_cast<QWidget*>(txtAmount) : dtpFileValue)->setFocus();
+        return;
+    }
+    try {
+        const QString company = Allowance::CompanyInScope();
+        if (!entry_.thisEmployeeOnly) {
+            const int employees = clsAllowanceEntry::EmployeesInScope(PayrollConnection(), company);
+            if (ShowMessage(entry_.AllEmployeesQuestion(employees), MessageFlags::YesNo | MessageFlags::Question, title)
+                != MessageResult::Yes)
+                return;
+        }
+        const ProgressScope wait(this, QStringLiteral("Please wait while updating Allowances"));
+        entry_.save(PayrollConnection(), company);
+    } catch (const DatabaseError& e) {
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title);
+        return;
+    }
+    ShowMessage(Allowance::CompletionMessage(entry_.thisEmployeeOnly, entry_.grant().empName), MessageFlags::OKOnly, title);
+    cmdOK->setEnabled(false);
+    accept();
+}
+
+void frmAllowanceFile::CloseAllowanceFile()
+{
+    if (cmdOK->isEnabled()
+        && ShowMessage(Allowance::CloseQuestion, MessageFlags::YesNo, Allowance::MessageTitle) != MessageResult::Yes)
+        return;
+    done(QDialog::Rejected);
+}

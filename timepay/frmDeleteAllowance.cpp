@@ -1,0 +1,122 @@
+#include "frmDeleteAllowance.h"
+
+#include "database/DatabaseError.h"
+#include "platform/ui/DialogButtons.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/ProgressWait.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
+#include "startup/modPersonnel.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const Details = " Deletion Details ";
+
+const FormControl Controls[] = {
+    {FormKind::Text, 0, FormControl::NoTab, Details, "Title ", 0},
+    {FormKind::Check, 0, FormControl::NoTab, Details, "Consider DATE Match", 1},
+    {FormKind::Check, 1, FormControl::NoTab, Details, "Consider STATUS Match", 2},
+    {FormKind::Options, 0, FormControl::NoTab, " Scope ", "Delete from this employee only", 3, 1,
+     "Delete from all employees"},
+};
+
+const QString NotFound = QStringLiteral("No matching allowance was found; nothing was deleted.");
+
+} // namespace
+
+frmDeleteAllowance::frmDeleteAllowance(const AllowanceGrant& grant, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      entry_(grant)
+{
+    setObjectName(QStringLiteral("frmDeleteAllowance"));
+    setWindowTitle(QStringLiteral(" Delete Allowance"));
+    setModal(true);
+    resize(Twips::size(5595, 2925));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* details = new QGroupBox(QString::fromLatin1(Details), this);
+    auto* detailRows = new QFormLayout(details);
+    auto* scope = new QGroupBox(QStringLiteral(" Scope "), this);
+    auto* scopeRows = new QFormLayout(scope);
+    layout->addWidget(details);
+    layout->addWidget(scope);
+    form_ = std::make_unique<FormBuilder>(this);
+    form_->setRows(FormControl::NoTab, QString::fromLatin1(Details), detailRows);
+    form_->setRows(FormControl::NoTab, QStringLiteral(" Scope "), scopeRows);
+    form_->build(Controls);
+    txtTitle = form_->text(0);
+    chkDateMatch = form_->check(0);
+    chkStatusMatch = form_->check(1);
+    optThisEmployee = form_->option(0);
+    optAllEmployees = form_->option(1);
+
+    const OkCloseButtons buttons = AddOkCloseButtons(this, layout);
+    cmdOK = buttons.ok;
+    cmdExit = buttons.close;
+
+    txtTitle->setText(grant.Title());
+    txtTitle->setEnabled(false);
+    chkDateMatch->setChecked(false);
+    chkStatusMatch->setChecked(entry_.matchStatus);
+    optThisEmployee->setChecked(true);
+
+    form_->onChange([this] { cmdOK->setEnabled(true); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmDeleteAllowance::DeleteGrants);
+    connect(cmdExit, &QPushButton::clicked, this, &frmDeleteAllowance::CloseDeleteAllowance);
+    EntryKeys::install(this, [this] { CloseDeleteAllowance(); });
+    EntryKeys::setOrder(this, {chkDateMatch, chkStatusMatch, optThisEmployee, optAllEmployees, cmdOK, cmdExit});
+    cmdOK->setEnabled(false);
+}
+
+void frmDeleteAllowance::Run(const AllowanceGrant& grant, QWidget* parent)
+{
+    frmDeleteAllowance w(grant, parent);
+    w.exec();
+}
+
+void frmDeleteAllowance::DeleteGrants()
+{
+    if (!cmdOK->isEnabled())
+        return;
+    entry_.matchDate = chkDateMatch->isChecked();
+    entry_.matchStatus = chkStatusMatch->isChecked();
+    entry_.thisEmployeeOnly = optThisEmployee->isChecked();
+    const QString& title = Allowance::DeleteTitle;
+    int removed = 0;
+    try {
+        const QString company = Allowance::CompanyInScope();
+        if (!entry_.thisEmployeeOnly) {
+            const int grants = entry_.MatchingGrants(PayrollConnection(), company);
+            if (ShowMessage(entry_.AllEmployeesQuestion(grants), MessageFlags::YesNo | MessageFlags::Question, title)
+                != MessageResult::Yes)
+                return;
+        }
+        const ProgressScope wait(this, QStringLiteral("Please wait while deleting matching records"));
+        removed = entry_.remove(PayrollConnection(), company);
+    } catch (const DatabaseError& e) {
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title);
+        return;
+    }
+    ShowMessage(removed > 0 ? Allowance::CompletionMessage(entry_.thisEmployeeOnly, entry_.grant().empName) : NotFound,
+                MessageFlags::OKOnly, title);
+    cmdOK->setEnabled(false);
+    accept();
+}
+
+void frmDeleteAllowance::CloseDeleteAllowance()
+{
+    if (cmdOK->isEnabled()
+        && ShowMessage(Allowance::CloseQuestion, MessageFlags::YesNo, Allowance::DeleteTitle) != MessageResult::Yes)
+        return;
+    done(QDialog::Rejected);
+}

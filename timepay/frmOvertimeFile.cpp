@@ -1,0 +1,244 @@
+#include "frmOvertimeFile.h"
+
+#include "database/DatabaseError.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/lookup/LookupList.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/DialogButtons.h"
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/ShadowTitleStrip.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/Twips.h"
+#include "startup/ProgramLists.h"
+#include "startup/modPersonnel.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace B = OvertimeBox;
+
+const char* const PayrollFrame = " Payroll Status ";
+const char* const EntryFrame = " Overtime Entry ";
+
+// The time boxes stand in the text array under indexes of their own; their names follow.
+enum : int { StartIndex = 101, StopIndex = 103 };
+
+const FormControl Controls[] = {
+    {FormKind::Date, 0, FormControl::NoTab, PayrollFrame, "Payroll Date ", 0},
+    {FormKind::Amount, 0, FormControl::NoTab, PayrollFrame, "Daily Rate ", 1},
+    {FormKind::Amount, 4, FormControl::NoTab, PayrollFrame, "Hourly Rate ", 2},
+    {FormKind::Text, 2, FormControl::NoTab, EntryFrame, "Attendance Code", 3},
+    {FormKind::Date, 2, FormControl::NoTab, EntryFrame, "Date Rendered", 4},
+    {FormKind::Time, StartIndex, FormControl::NoTab, EntryFrame, "Start ", 5},
+    {FormKind::Time, StopIndex, FormControl::NoTab, EntryFrame, "Stop ", 6},
+    {FormKind::Amount, 1, FormControl::NoTab, EntryFrame, "Hour(s) ", 7},
+    {FormKind::Computed, 3, FormControl::NoTab, EntryFrame, "Projected Computation ", 8},
+};
+const FormCodeBox CodeBoxes[] = {{2, 2, 2}};
+
+} // namespace
+
+frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), entry_(ProgramLists())
+{
+    setObjectName(QStringLiteral("frmOvertimeFile"));
+    setModal(true);
+    resize(Twips::size(5400, 6000));
+
+    auto* border = new QFrame(this);
+    border->setFrameShape(QFrame::Box);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(border);
+    auto* layout = new QVBoxLayout(border);
+    ShadowTitleStripOptions stripOptions;
+    stripOptions.withHelp = true;
+    const ShadowTitleStrip strip = MakeShadowTitleStrip(this, border, QStringLiteral("Overtimes"), stripOptions);
+    sbtClose = strip.close;
+    layout->addWidget(strip.strip);
+
+    auto* payroll = new QGroupBox(QString::fromLatin1(PayrollFrame), border);
+    auto* payrollRows = new QFormLayout(payroll);
+    auto* entryFrame = new QGroupBox(QString::fromLatin1(EntryFrame), border);
+    auto* entryRows = new QFormLayout(entryFrame);
+    layout->addWidget(payroll);
+    layout->addWidget(entryFrame);
+    form_ = std::make_unique<FormBuilder>(this, [] {
+        FormArrayNames names;
+        names.bracketed = true;
+        return names;
+    }());
+    form_->setRows(FormControl::NoTab, QString::fromLatin1(PayrollFrame), payrollRows);
+    form_->setRows(FormControl::NoTab, QString::fromLatin1(EntryFrame), entryRows);
+    form_->setTextGuards(TypedTextGuard::ApostropheToBackquote);
+    form_->build(Controls, CodeBoxes);
+    boxes_ = {{B::PayrollDate, form_->date(0)}, {B::DailyRate, form_->text(0)},  {B::HourlyRate, form_->text(4)},
+              {B::Code, form_->text(2)},        {B::DateRendered, form_->date(2)}, {B::Start, form_->text(StartIndex)},
+              {B::Stop, form_->text(StopIndex)}, {B::Hours, form_->text(1)},      {B::Projected, form_->text(3)}};
+    box(B::Start)->setObjectName(B::Start);
+    box(B::Stop)->setObjectName(B::Stop);
+    box(B::Start)->setPlaceholderText(QStringLiteral("--:--"));
+    box(B::Stop)->setPlaceholderText(QStringLiteral("--:--"));
+    QFont big = box(B::Projected)->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    box(B::Projected)->setFont(big);
+    cmdShowList = form_->listButton(2);
+    lblDescription = form_->description(2);
+    cmbFileValue = new QComboBox(entryFrame);
+    cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
+    cmbFileValue->addItems({Overtime::Scheduled, Overtime::Emergency});
+    entryRows->insertRow(entryRows->rowCount() - 1, FormBuilder::CaptionLabel(QStringLiteral("Type "), cmbFileValue),
+                         cmbFileValue);
+
+    // The captions leave room for the buttons' pictures.
+    const OkCloseButtons buttons = AddOkCloseButtons(border, layout, QStringLiteral("          OK"), QStringLiteral("          Close"));
+    cmdOK = buttons.ok;
+    cmdExit = buttons.close;
+
+    // The load: the employee's rates, then the entry as the list gave it.
+    clsEmployeeProfile profile;
+    try {
+        profile.GetEmployeeProfile(opening.empnum);
+    } catch (const DatabaseError& e) {
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, Overtime::MessageTitle);
+    }
+    entry_.load(opening, profile.DayRate(), profile.HourRate());
+    showEntry();
+    describeCode();
+
+    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
+        const QString field = it.key();
+        connect(it.value(), &QLineEdit::textEdited, this, [this, field] { edited(field); });
+    }
+    connect(cmbFileValue, &QComboBox::activated, this, [this](int index) {
+        entry_.setText(B::Type, index == 0 ? QStringLiteral("S") : QStringLiteral("E"));
+        cmdOK->setEnabled(entry_.unsaved());
+    });
+    // "H" in the hours box: the minutes typed, in hours.
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_H), QKeyCombination(Qt::ShiftModifier, Qt::Key_H)})
+        EntryKeys::onKey(box(B::Hours), key, [this] {
+            box(B::Hours)->setText(Overtime::MinutesToHours(box(B::Hours)->text()));
+            edited(B::Hours);
+        });
+    form_->onListButton([this](int) { pickCode(); });
+    EntryKeys::onKey(box(B::Code), Qt::Key_F3, [this] { pickCode(); });
+    for (const QString& field : {B::PayrollDate, B::DailyRate, B::HourlyRate, B::DateRendered, B::Start, B::Stop, B::Hours})
+        EntryKeys::onKey(box(field), Qt::Key_F3, [this, field] { EntryKeys::next(box(field)); });
+    EntryKeys::onFocusLeft(box(B::Code), [this] {
+        if (!box(B::Code)->text().isEmpty())
+            describeCode();
+    });
+    EntryKeys::onKey(cmdOK, Qt::Key_Return, [this] { SaveEntry(); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmOvertimeFile::SaveEntry);
+    connect(cmdExit, &QPushButton::clicked, this, &frmOvertimeFile::CloseEntry);
+    connect(sbtClose, &QToolButton::clicked, this, &frmOvertimeFile::CloseEntry);
+    EntryKeys::install(this, [this] { CloseEntry(); });
+    EntryKeys::setOrder(this,
+                        {box(B::PayrollDate), box(B::DailyRate), box(B::HourlyRate), box(B::Code), box(B::DateRendered),
+                         box(B::Start), box(B::Stop), box(B::Hours), cmbFileValue, cmdOK, cmdExit},
+                        box(B::PayrollDate), cmdExit);
+    EntryKeys::onActivated(this, [this] { box(B::Code)->setFocus(); });
+    cmdOK->setEnabled(false);
+}
+
+void frmOvertimeFile::Run(const OvertimeOpening& opening, QWidget* parent)
+{
+    frmOvertimeFile w(opening, parent);
+    w.exec();
+}
+
+QString frmOvertimeFile::valueOf(const QString& field) const
+{
+    if (auto* date = qobject_cast<DateBox*>(box(field)))
+        return date->isEmpty() ? QString() : date->Text();
+    return box(field)->text();
+}
+
+void frmOvertimeFile::showEntry()
+{
+    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
+        const QString value = entry_.text(it.key());
+        if (auto* date = qobject_cast<DateBox*>(it.value())) {
+            if (date->isEmpty() ? !value.isEmpty() : date->Text() != value)
+                date->setDateText(value);
+        } else if (it.value()->text() != value) {
+            it.value()->setText(value);
+        }
+    }
+    cmbFileValue->setCurrentIndex(entry_.text(B::Type) == QLatin1String("S") ? 0 : 1);
+}
+
+void frmOvertimeFile::edited(const QString& field)
+{
+    entry_.setText(field, valueOf(field));
+    // The hours and the projected amount follow; the box being typed in keeps its text.
+    for (const QString& follower : {B::Hours, B::Projected})
+        if (follower != field && box(follower)->text() != entry_.text(follower))
+            box(follower)->setText(entry_.text(follower));
+    cmdOK->setEnabled(entry_.unsaved());
+}
+
+void frmOvertimeFile::describeCode()
+{
+    const QString code = box(B::Code)->text();
+    const QString description = ProgramLists()(CodeList::objOTCode).GetItem(code);
+    lblDescription->setText(description == QLatin1String("UNKNOWN") ? QString() : description);
+}
+
+void frmOvertimeFile::pickCode()
+{
+    LookupList& codes = ProgramLists()(CodeList::objOTCode);
+    if (codes.ShowList(lblDescription->text(), true)) {
+        box(B::Code)->setText(codes.Code());
+        edited(B::Code);
+        describeCode();
+    }
+    EntryKeys::next(box(B::Code));
+}
+
+void frmOvertimeFile::SaveEntry()
+{
+    if (!cmdOK->isEnabled())
+        return;
+    const QString& title = Overtime::MessageTitle;
+    if (const std::optional<EntryRefusal> refusal = entry_.check()) {
+        ShowMessage(refusal->message, MessageFlags::Information, title);
+        const QString field = entry_.fieldName(refusal->field);
+        if (QLineEdit* b = box(field))
+            b->setFocus();
+        return;
+    }
+    if (ShowMessage(Overtime::SaveQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
+        return;
+    try {
+        entry_.save(PayrollConnection());
+    } catch (const DatabaseError& e) {
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title);
+        return;
+    }
+    cmdOK->setEnabled(false);
+    ShowMessage(Overtime::SavedMessage, MessageFlags::Information, title);
+    accept();
+}
+
+void frmOvertimeFile::CloseEntry()
+{
+    if (cmdOK->isEnabled()
+        && ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo,
+                       Overtime::MessageTitle)
+               != MessageResult::Yes)
+        return;
+    done(QDialog::Rejected);
+}
