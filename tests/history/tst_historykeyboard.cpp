@@ -20,6 +20,7 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "support/ProgramConnection.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "support/WhenModal.h"
@@ -35,11 +36,6 @@
 namespace {
 
 const QString NotSaved = QStringLiteral("File has not been saved. Do you wish to exit?");
-
-Recordset run(const QString& procedure, const QStringList& values)
-{
-    return PayrollConnection().run(TextStatement(procedure, values));
-}
 
 QWidget* focused()
 {

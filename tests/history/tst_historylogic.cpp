@@ -5,6 +5,7 @@
 #include "startup/ProgramLists.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
+#include "support/ProgramConnection.h"
 #include "support/TestDatabase.h"
 
 #include "database/DatabaseError.h"
@@ -12,11 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-Recordset run(const QString& procedure, const QStringList& values)
-{
-    return PayrollConnection().run(TextStatement(procedure, values));
-}
 
 QStringList texts(const QVector<Statement>& statements)
 {

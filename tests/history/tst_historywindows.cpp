@@ -21,6 +21,7 @@
 #include "app/ProgramWiring.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/ui/MenuControl.h"
+#include "support/ProgramConnection.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -36,28 +37,9 @@
 
 namespace {
 
-Recordset run(const QString& procedure, const QStringList& values)
-{
-    return PayrollConnection().run(TextStatement(procedure, values));
-}
-
 void addEmployee(const char* empnum, const char* last, const char* department)
 {
     run("EmployeeNameSave", {empnum, last, "ANA", "MARIA", department});
-}
-
-template <class W>
-W& openFor(const QString& viewMode, const QString& modeKey)
-{
-    Windows::Unload<W>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Windows::PropertiesOf<W>().ViewModeText = viewMode;
-    Windows::PropertiesOf<W>().ModeKey = modeKey;
-    W::Open();
-    W* w = Windows::IfLoaded<W>();
-    if (w)
-        QApplication::setActiveWindow(w);
-    return *w;
 }
 
 QString text(QWidget* w, const char* name)

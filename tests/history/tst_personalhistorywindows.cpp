@@ -12,6 +12,7 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "support/ProgramConnection.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -22,13 +23,8 @@
 
 namespace {
 
-Recordset run(const QString& procedure, const QStringList& values)
-{
-    return PayrollConnection().run(TextStatement(procedure, values));
-}
-
 template <class W>
-W* openFor(const QString& viewMode, const QString& modeKey)
+W* openByCatalogue(const QString& viewMode, const QString& modeKey)
 {
     Windows::Unload<W>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -111,10 +107,10 @@ private slots:
         QFETCH(QString, listCaption);
         const auto open = [&](const char* mode, const char* key) -> QWidget* {
             if (window == "frmEducation")
-                return openFor<frmEducation>(mode, key);
+                return openByCatalogue<frmEducation>(mode, key);
             if (window == "frmMembership")
-                return openFor<frmMembership>(mode, key);
-            return openFor<frmAccomp>(mode, key);
+                return openByCatalogue<frmMembership>(mode, key);
+            return openByCatalogue<frmAccomp>(mode, key);
         };
         QWidget* w = open("0", "000102");
         QVERIFY(w);
@@ -131,7 +127,7 @@ private slots:
     // it; Remove takes the picked row.
     void educationThroughTheWindow()
     {
-        frmEducation* w = openFor<frmEducation>("0", "000101");
+        frmEducation* w = openByCatalogue<frmEducation>("0", "000101");
         QVERIFY(w);
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
         const QString year = QString::number(QDate::currentDate().year());

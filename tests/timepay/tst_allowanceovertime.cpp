@@ -6,6 +6,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "startup/ProgramLists.h"
 #include "startup/modPersonnel.h"
+#include "support/ProgramConnection.h"
 #include "support/TestDatabase.h"
 #include "timepay/clsAllowanceEntry.h"
 #include "timepay/clsOvertimeEntry.h"
@@ -13,11 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-Recordset run(const QString& procedure, const QStringList& values)
-{
-    return PayrollConnection().run(TextStatement(procedure, values));
-}
 
 // An employee's rows of a list by pay date, every pay date.
 Recordset listOf(const char* procedure, const char* empnum)

@@ -10,6 +10,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "support/ProgramConnection.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -30,28 +31,9 @@
 
 namespace {
 
-Recordset run(const QString& procedure, const QStringList& values)
-{
-    return PayrollConnection().run(TextStatement(procedure, values));
-}
-
 Recordset listOf(const char* procedure, const char* empnum)
 {
     return PayrollConnection().run(Statement(QString::fromLatin1(procedure)).text(QString::fromLatin1(empnum)).dateOrEmpty(QDate()));
-}
-
-template <class W>
-W& openFor(const QString& viewMode, const QString& modeKey)
-{
-    Windows::Unload<W>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Windows::PropertiesOf<W>().ViewModeText = viewMode;
-    Windows::PropertiesOf<W>().ModeKey = modeKey;
-    W::Open();
-    W* w = Windows::IfLoaded<W>();
-    if (w)
-        QApplication::setActiveWindow(w);
-    return *w;
 }
 
 bool noModalCame()

@@ -14,6 +14,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/modPersonnel.h"
+#include "support/ProgramConnection.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -32,24 +33,6 @@ namespace B = AttendanceBox;
 namespace {
 
 const QString Title = QStringLiteral("Employee Absences");
-
-Recordset run(const QString& procedure, const QStringList& values)
-{
-    return PayrollConnection().run(TextStatement(procedure, values));
-}
-
-frmAttendance& openFor(const QString& viewMode, const QString& modeKey)
-{
-    Windows::Unload<frmAttendance>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Windows::PropertiesOf<frmAttendance>().ViewModeText = viewMode;
-    Windows::PropertiesOf<frmAttendance>().ModeKey = modeKey;
-    frmAttendance::Open();
-    frmAttendance* w = Windows::IfLoaded<frmAttendance>();
-    if (w)
-        QApplication::setActiveWindow(w);
-    return *w;
-}
 
 void type(QLineEdit* box, const QString& value)
 {
@@ -123,7 +106,7 @@ private slots:
     {
         saveRecord("000101", "06/30/2024", "6", "3");
         saveRecord("000101", "07/15/2024", "7", "1");
-        frmAttendance& w = openFor("0", "000101");
+        frmAttendance& w = openFor<frmAttendance>("0", "000101");
         QCOMPARE(w.box(0)->text(), QStringLiteral("000101"));
         QCOMPARE(w.list().grid()->Rows(), 3);
         QCOMPARE(w.list().payDateBox()->date(), QDate(2024, 7, 15));
@@ -169,7 +152,7 @@ private slots:
     {
         saveRecord("000101", "07/15/2024", "7", "1");
         saveRecord("000101", "07/15/2024", "7", "2");
-        frmAttendance& w = openFor("0", "000101");
+        frmAttendance& w = openFor<frmAttendance>("0", "000101");
         w.list().grid()->setFocus();
         w.list().grid()->setRow(2);
         QTest::keyClick(w.list().grid(), Qt::Key_Return);
@@ -207,7 +190,7 @@ private slots:
     {
         QFETCH(QString, viewMode);
         QFETCH(QString, modeKey);
-        frmAttendance& w = openFor(viewMode, modeKey);
+        frmAttendance& w = openFor<frmAttendance>(viewMode, modeKey);
         QCOMPARE(w.listForm().txtPointer->text(), QStringLiteral("1 of 2"));
         QVERIFY(w.cmdPickInWalk->isVisibleTo(&w));
         QTest::keyClick(w.list().grid(), Qt::Key_F4);
@@ -233,7 +216,7 @@ private slots:
                        {{"m", qlonglong(240000000)}, {"l", qlonglong(1000000)}, {"h", qlonglong(2000000)},
                         {"p", qlonglong(3000000)}, {"a", qlonglong(4000000)}, {"d", qlonglong(6000000)},
                         {"s", qlonglong(5000000)}});
-        frmAttendance& w = openFor("0", "000101");
+        frmAttendance& w = openFor<frmAttendance>("0", "000101");
         whenModal<frmSalaryList>([](frmSalaryList& picker) {
             QCOMPARE(picker.txtDateCovered->text(), QStringLiteral("2023"));
             picker.cmdExit->click();
