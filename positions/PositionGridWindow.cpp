@@ -7,6 +7,7 @@
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 
 #include <QHBoxLayout>
@@ -125,4 +126,15 @@ void PositionGridWindow::save()
         editor_->hide();
         load();
     }
+}
+
+// The level and item count grids are windows of their own, over the main window.
+void frmPositionLevel::Open()
+{
+    MainWindowArea::ShowOver(&Windows::ShownOrFresh<frmPositionLevel>());
+}
+
+void frmPositionItemMngr::Open()
+{
+    MainWindowArea::ShowOver(&Windows::ShownOrFresh<frmPositionItemMngr>());
 }

@@ -106,7 +106,7 @@ frmDepartmentalRates::frmDepartmentalRates()
     EntryKeys::install(this, [this] { reject(); });
 }
 
-void frmDepartmentalRates::ShowModal()
+void frmDepartmentalRates::Open()
 {
     QWidget* owner = QApplication::activeWindow();
     frmDepartmentalRates& window = Windows::Default<frmDepartmentalRates>();
@@ -115,7 +115,6 @@ void frmDepartmentalRates::ShowModal()
     if (owner)
         window.move(owner->geometry().center() - window.rect().center());
     window.exec();
-    Windows::Unload<frmDepartmentalRates>();
 }
 
 void frmDepartmentalRates::LoadRates()
