@@ -11,6 +11,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowColours.h"
@@ -936,45 +937,49 @@ void AppraisalWindow::Save()
         appraisal_.DeleteKeyJob(job);
         showGrid(Job);
     }
-    const clsAppraisal::CheckResult check = appraisal_.ValidateAppraisal();
-    switch (check.outcome) {
-    case clsAppraisal::Check::OverallRow:
-        ShowMessage(check.message, MessageFlags::Information, settings_.overallReminderTitle);
-        return;
-    case clsAppraisal::Check::MissingFields:
-        ShowMessage(check.message, MessageFlags::Critical, S("Warning"));
-        return;
-    case clsAppraisal::Check::Period: {
-        const bool order = check.message.startsWith(S("End"));
-        ShowMessage(check.message, order ? MessageFlags::Information : MessageFlags::Critical,
-                    order ? S("Information") : S("Warning!"));
-        DateBox* box = order || !period_[0]->date().isValid() ? period_[order ? 1 : 0] : period_[1];
-        box->setFocus();
-        if (settings_.selectPeriodText)
-            box->selectAll();
-        return;
-    }
-    case clsAppraisal::Check::Passed:
-        break;
-    }
-    try {
+    SaveCycle cycle;
+    cycle.title = S("Information");
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        const clsAppraisal::CheckResult check = appraisal_.ValidateAppraisal();
+        switch (check.outcome) {
+        case clsAppraisal::Check::OverallRow:
+            return SaveRefusal{check.message, MessageFlags::Information, settings_.overallReminderTitle};
+        case clsAppraisal::Check::MissingFields:
+            return SaveRefusal{check.message, MessageFlags::Critical, S("Warning")};
+        case clsAppraisal::Check::Period: {
+            const bool order = check.message.startsWith(S("End"));
+            DateBox* box = order || !period_[0]->date().isValid() ? period_[order ? 1 : 0] : period_[1];
+            return SaveRefusal{check.message, order ? MessageFlags::Information : MessageFlags::Critical,
+                               order ? S("Information") : S("Warning!"), box, [this, box] {
+                                   if (settings_.selectPeriodText)
+                                       box->selectAll();
+                               }};
+        }
+        case clsAppraisal::Check::Passed:
+            break;
+        }
+        return std::nullopt;
+    };
+    cycle.write = [this] {
         BusyCursor busy;
         appraisal_.Save();
-    } catch (const DatabaseError& e) {
-        ShowMessage(S("The appraisal could not be saved: ") + DatabaseFailureText(e, false), MessageFlags::Critical,
-                    S("Information"));
-        return;
-    }
-    ShowMessage(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
-    jobEditor_->hide();
-    cmdSave_->setEnabled(false);
+    };
+    cycle.failure = [](const DatabaseError& e) {
+        return S("The appraisal could not be saved: ") + DatabaseFailureText(e, false);
+    };
+    cycle.saved = S("Data files are successfully updated!");
+    cycle.savedFlags = MessageFlags::OKOnly;
+    cycle.afterSave = [this] {
+        jobEditor_->hide();
+        cmdSave_->setEnabled(false);
+    };
+    RunSaveCycle(cycle);
 }
 
 bool AppraisalWindow::ConfirmClose()
 {
-    if (appraisal_.changed()
-        && ShowMessage(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, settings_.caption)
-               != MessageResult::Yes)
+    if (!MayDropEdits(appraisal_.changed(), S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo,
+                      settings_.caption))
         return false;
     closing_ = true;
     close();
@@ -984,9 +989,9 @@ bool AppraisalWindow::ConfirmClose()
 
 void AppraisalWindow::closeEvent(QCloseEvent* event)
 {
-    if (!closing_ && appraisal_.changed()
-        && ShowMessage(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, settings_.caption)
-               != MessageResult::Yes) {
+    if (!closing_
+        && !MayDropEdits(appraisal_.changed(), S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo,
+                         settings_.caption)) {
         event->ignore();
         return;
     }

@@ -6,6 +6,7 @@
 #include "clsCompanySetup.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/CompanySwitch.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/UnsavedEdits.h"
 
 #include <QWidget>
@@ -73,7 +74,7 @@ private:
     void setKeys();
     void fill();
     void copyToRecord(clsCompanySetup& record) const;
-    bool ValidateCompanyProfile();
+    std::optional<SaveRefusal> ValidateCompanyProfile() const;
     void MarkChanged();
     void showCodeList(int index);
     void describeCode(int index);
