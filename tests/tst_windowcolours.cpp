@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/SourceTree.h"
+
 namespace {
 
 const QStringList windowFolders = {"platform", "startup", "employee", "history", "timepay",
@@ -21,35 +23,22 @@ QStringList spelledColours(const QString& root)
         "darkRed|darkGreen|darkBlue|darkCyan|darkMagenta|darkYellow)\\b|"
         "(color|background(-color)?)\\s*:\\s*(rgb|#|[a-zA-Z]+\\s*;)"));
     QStringList faults;
-    const QDir dir(root);
-    for (const QString& folder : windowFolders) {
-        QDirIterator it(dir.filePath(folder), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = dir.relativeFilePath(it.next());
-            if (std::any_of(exempt.cbegin(), exempt.cend(), [&](const QString& e) { return file.startsWith(e); }))
-                continue;
-            QFile in(dir.filePath(file));
-            if (!in.open(QIODevice::ReadOnly))
-                continue;
-            int line = 0;
-            while (!in.atEnd()) {
-                ++line;
-                const QString text = QString::fromUtf8(in.readLine());
-                if (colour.match(text).hasMatch())
-                    faults << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(text.trimmed());
-            }
+    for (const QString& file : SourceFiles(root, windowFolders)) {
+        if (std::any_of(exempt.cbegin(), exempt.cend(), [&](const QString& e) { return file.startsWith(e); }))
+            continue;
+        QFile in(QDir(root).filePath(file));
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        int line = 0;
+        while (!in.atEnd()) {
+            ++line;
+            const QString text = QString::fromUtf8(in.readLine());
+            if (colour.match(text).hasMatch())
+                faults << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(text.trimmed());
         }
     }
     faults.sort();
     return faults;
-}
-
-void write(const QTemporaryDir& dir, const QString& file, const QByteArray& text)
-{
-    QDir(dir.path()).mkpath(QFileInfo(file).path());
-    QFile out(dir.filePath(file));
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(text);
 }
 
 } // namespace
@@ -60,11 +49,11 @@ private slots:
     void ruleFindsEachSpelling()
     {
         QTemporaryDir dir;
-        write(dir, "timepay/frmA.cpp", "p.setColor(QPalette::Window, QColor(105, 214, 250));\nx = QColor(c);\n");
-        write(dir, "appraisal/frmB.cpp", "label->setStyleSheet(\"color: red;\");\ncell(Qt::white);\n");
-        write(dir, "positions/frmC.cpp", "s(\"background-color: rgb(1, 2, 3)\");\ns(\"color: %1; padding: 2px;\");\n");
-        write(dir, "platform/ui/WindowColours.h", "inline const QColor A(1, 2, 3);\n");
-        write(dir, "platform/report/Paper.cpp", "fill(Qt::white);\n");
+        WriteSourceFile(dir, "timepay/frmA.cpp", "p.setColor(QPalette::Window, QColor(105, 214, 250));\nx = QColor(c);\n");
+        WriteSourceFile(dir, "appraisal/frmB.cpp", "label->setStyleSheet(\"color: red;\");\ncell(Qt::white);\n");
+        WriteSourceFile(dir, "positions/frmC.cpp", "s(\"background-color: rgb(1, 2, 3)\");\ns(\"color: %1; padding: 2px;\");\n");
+        WriteSourceFile(dir, "platform/ui/WindowColours.h", "inline const QColor A(1, 2, 3);\n");
+        WriteSourceFile(dir, "platform/report/Paper.cpp", "fill(Qt::white);\n");
         QCOMPARE(spelledColours(dir.path()), QStringList({
                                                  "appraisal/frmB.cpp:1: label->setStyleSheet(\"color: red;\");",
                                                  "appraisal/frmB.cpp:2: cell(Qt::white);",
