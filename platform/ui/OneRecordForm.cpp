@@ -53,7 +53,6 @@ OneRecordFormLogic::Saved OneRecordFormLogic::save(const std::function<void(cons
             statements << record_.statement(s);
         RunInOneTransaction(db_, statements);
     };
-    cycle.failure = [](const DatabaseError& e) { return e.message(); };
     cycle.beforeSavedMessage = [this] { record_.setUnsaved(false); };
     cycle.saved = table_.savedMessage;
     switch (RunSaveCycle(cycle)) {
@@ -127,7 +126,7 @@ void OneRecordForm::Load(const QHash<QString, QString>& key)
     try {
         logic_.load(key);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, logic_.table().messageTitle);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, logic_.table().messageTitle);
     }
     if (boxes_)
         boxes_->show();
