@@ -11,6 +11,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowColours.h"
@@ -319,7 +320,7 @@ QWidget* AppraisalWindow::buildPotentialTab()
     scale->setObjectName(S("fraScale"));
     scale->setAutoFillBackground(true);
     QPalette p = scale->palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, WindowColours::ScalePanelBackground);
     scale->setPalette(p);
     auto* rows = new QGridLayout(scale);
     rows->addWidget(new QLabel(S("Scale Value           Advancement Potential          Definition")), 0, 0, 1, 2);
@@ -503,7 +504,7 @@ QWidget* AppraisalWindow::buildDetails()
     header->setFrameShape(QFrame::Box);
     header->setAutoFillBackground(true);
     QPalette p = header->palette();
-    p.setColor(QPalette::Window, QColor(128, 255, 255));
+    p.setColor(QPalette::Window, WindowColours::RatingScaleHeaderBackground);
     header->setPalette(p);
     scale->addWidget(header);
     for (const char* row :
@@ -525,7 +526,7 @@ QWidget* AppraisalWindow::buildDetails()
         S("Involves decrease in level, significant responsibility and authority.")};
     for (int i = 0; i < 4; ++i) {
         auto* name = new QLabel(clsAppraisal::MovementTypes().at(i));
-        name->setStyleSheet(S("color: red;"));
+        name->setStyleSheet(WindowColours::textColourStyle(WindowColours::MovementNameText));
         rows->addWidget(name, i, 0);
         rows->addWidget(new QLabel(texts.at(i)), i, 1);
     }
@@ -615,7 +616,7 @@ void AppraisalWindow::showGrid(int which)
     // A skills list ending at number 21 has that row's number (or, in the staff window, its
     // skill) drawn in white, unseen.
     if (which == Skills && grid->Rows() > 21 && grid->TextMatrix(grid->Rows() - 1, 0).trimmed() == QLatin1String("21"))
-        grid->setCellForeColor(21, settings_.hideSkillNumber ? 0 : 1, Qt::white);
+        grid->setCellForeColor(21, settings_.hideSkillNumber ? 0 : 1, WindowColours::UnseenCellText);
     GridPos& pos = pos_[which];
     pos.row = qBound(1, pos.row, grid->Rows() - 1);
     grid->setCurrentCell(pos.row, qBound(0, pos.col, grid->Cols() - 1));
@@ -936,45 +937,49 @@ void AppraisalWindow::Save()
         appraisal_.DeleteKeyJob(job);
         showGrid(Job);
     }
-    const clsAppraisal::CheckResult check = appraisal_.ValidateAppraisal();
-    switch (check.outcome) {
-    case clsAppraisal::Check::OverallRow:
-        ShowMessage(check.message, MessageFlags::Information, settings_.overallReminderTitle);
-        return;
-    case clsAppraisal::Check::MissingFields:
-        ShowMessage(check.message, MessageFlags::Critical, S("Warning"));
-        return;
-    case clsAppraisal::Check::Period: {
-        const bool order = check.message.startsWith(S("End"));
-        ShowMessage(check.message, order ? MessageFlags::Information : MessageFlags::Critical,
-                    order ? S("Information") : S("Warning!"));
-        DateBox* box = order || !period_[0]->date().isValid() ? period_[order ? 1 : 0] : period_[1];
-        box->setFocus();
-        if (settings_.selectPeriodText)
-            box->selectAll();
-        return;
-    }
-    case clsAppraisal::Check::Passed:
-        break;
-    }
-    try {
+    SaveCycle cycle;
+    cycle.title = S("Information");
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        const clsAppraisal::CheckResult check = appraisal_.ValidateAppraisal();
+        switch (check.outcome) {
+        case clsAppraisal::Check::OverallRow:
+            return SaveRefusal{check.message, MessageFlags::Information, settings_.overallReminderTitle};
+        case clsAppraisal::Check::MissingFields:
+            return SaveRefusal{check.message, MessageFlags::Critical, S("Warning")};
+        case clsAppraisal::Check::Period: {
+            const bool order = check.message.startsWith(S("End"));
+            DateBox* box = order || !period_[0]->date().isValid() ? period_[order ? 1 : 0] : period_[1];
+            return SaveRefusal{check.message, order ? MessageFlags::Information : MessageFlags::Critical,
+                               order ? S("Information") : S("Warning!"), box, [this, box] {
+                                   if (settings_.selectPeriodText)
+                                       box->selectAll();
+                               }};
+        }
+        case clsAppraisal::Check::Passed:
+            break;
+        }
+        return std::nullopt;
+    };
+    cycle.write = [this] {
         BusyCursor busy;
         appraisal_.Save();
-    } catch (const DatabaseError& e) {
-        ShowMessage(S("The appraisal could not be saved: ") + DatabaseFailureText(e, false), MessageFlags::Critical,
-                    S("Information"));
-        return;
-    }
-    ShowMessage(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
-    jobEditor_->hide();
-    cmdSave_->setEnabled(false);
+    };
+    cycle.failure = [](const DatabaseError& e) {
+        return S("The appraisal could not be saved: ") + DatabaseFailureText(e, false);
+    };
+    cycle.saved = S("Data files are successfully updated!");
+    cycle.savedFlags = MessageFlags::OKOnly;
+    cycle.afterSave = [this] {
+        jobEditor_->hide();
+        cmdSave_->setEnabled(false);
+    };
+    RunSaveCycle(cycle);
 }
 
 bool AppraisalWindow::ConfirmClose()
 {
-    if (appraisal_.changed()
-        && ShowMessage(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, settings_.caption)
-               != MessageResult::Yes)
+    if (!MayDropEdits(appraisal_.changed(), S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo,
+                      settings_.caption))
         return false;
     closing_ = true;
     close();
@@ -984,9 +989,9 @@ bool AppraisalWindow::ConfirmClose()
 
 void AppraisalWindow::closeEvent(QCloseEvent* event)
 {
-    if (!closing_ && appraisal_.changed()
-        && ShowMessage(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, settings_.caption)
-               != MessageResult::Yes) {
+    if (!closing_
+        && !MayDropEdits(appraisal_.changed(), S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo,
+                         settings_.caption)) {
         event->ignore();
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
@@ -184,22 +185,26 @@ void frmProvAddress::ShowZIPCodeList()
 
 void frmProvAddress::Save()
 {
-    if (!logic_.HasEmployee()) {
-        ShowMessage(NoEmployeeNotice, MessageFlags::OKOnly | MessageFlags::Exclamation, Title);
-        return;
-    }
-    if (ShowMessage(SaveQuestion, MessageFlags::YesNo, Title) != MessageResult::Yes)
-        return;
-    try {
+    SaveCycle cycle;
+    cycle.title = Title;
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        if (logic_.HasEmployee())
+            return std::nullopt;
+        return SaveRefusal{NoEmployeeNotice, MessageFlags::OKOnly | MessageFlags::Exclamation};
+    };
+    cycle.question = SaveCycle::ask(SaveQuestion);
+    cycle.questionFlags = MessageFlags::YesNo;
+    cycle.write = [this] {
         logic_.Save(PayrollConnection());
-    } catch (const DatabaseError& e) {
-        // The address stays unsaved and on screen, Save enabled for another try.
-        showLogic();
-        ShowMessage(QStringLiteral("The provincial address could not be saved.\n\n") + e.driverMessage(),
-                    MessageFlags::Critical, Title);
-        return;
-    }
-    showLogic();
-    ShowMessage(SavedNotice, MessageFlags::OKOnly | MessageFlags::Information, Title);
-    close();
+    };
+    // The address stays unsaved and on screen, Save enabled for another try.
+    cycle.beforeFailureMessage = [this] { showLogic(); };
+    cycle.failure = [](const DatabaseError& e) {
+        return QStringLiteral("The provincial address could not be saved.\n\n") + e.driverMessage();
+    };
+    cycle.beforeSavedMessage = [this] { showLogic(); };
+    cycle.saved = SavedNotice;
+    cycle.savedFlags = MessageFlags::OKOnly | MessageFlags::Information;
+    cycle.afterSave = [this] { close(); };
+    RunSaveCycle(cycle);
 }

@@ -6,6 +6,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
@@ -657,26 +658,31 @@ void frmMenuSettings::save()
     // Without a chosen user there is nothing of anyone's to save.
     if (userId_->text().isEmpty())
         return;
-    if (ShowMessage(QStringLiteral("Are you sure you want to save user settings?"),
-                    MessageFlags::YesNo + MessageFlags::Question, QStringLiteral("Message")) != MessageResult::Yes)
-        return;
-    QVector<SettingsRowValues> settings;
-    for (const int i : SettingsListIndexes) {
-        const QTableWidget* list = lists_[i];
-        for (int row = 0; row < list->rowCount(); ++row) {
-            auto text = [&](int column) {
-                const QTableWidgetItem* item = list->item(row, column);
-                return item ? item->text() : QString();
-            };
-            settings.push_back({text(UserColumn), text(CodeColumn), text(StatusColumn)});
+    SaveCycle cycle;
+    cycle.title = QStringLiteral("Message");
+    cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save user settings?"));
+    cycle.write = [this] {
+        QVector<SettingsRowValues> settings;
+        for (const int i : SettingsListIndexes) {
+            const QTableWidget* list = lists_[i];
+            for (int row = 0; row < list->rowCount(); ++row) {
+                auto text = [&](int column) {
+                    const QTableWidgetItem* item = list->item(row, column);
+                    return item ? item->text() : QString();
+                };
+                settings.push_back({text(UserColumn), text(CodeColumn), text(StatusColumn)});
+            }
         }
-    }
-    try {
         SaveSettingsAndRights(userId_->text(), settings, access_.rows());
-        ShowMessage(QStringLiteral("User Settings successfully saved."), MessageFlags::Information, QStringLiteral("Message"));
-        if (frmMainMDIPersonnel* main = frmMainMDIPersonnel::instance())
-            main->BuildPersonnelMenu();
-    } catch (const DatabaseError& e) {
-        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, QStringLiteral("Message"));
-    }
+    };
+    cycle.saved = QStringLiteral("User Settings successfully saved.");
+    cycle.afterSave = [] {
+        try {
+            if (frmMainMDIPersonnel* main = frmMainMDIPersonnel::instance())
+                main->BuildPersonnelMenu();
+        } catch (const DatabaseError& e) {
+            ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, QStringLiteral("Message"));
+        }
+    };
+    RunSaveCycle(cycle);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -103,29 +104,32 @@ void PositionGridWindow::load()
 
 void PositionGridWindow::save()
 {
-    if (ShowMessage(QStringLiteral("Are you sure you want to save changes?"), MessageFlags::YesNo + MessageFlags::Question, title)
-        != MessageResult::Yes)
-        return;
     QVector<clsPositionGrid::Row> rows;
-    if (mshList_->isEnabled())
-        for (int r = 1; r < mshList_->Rows(); ++r)
-            rows.push_back({mshList_->TextMatrix(r, 0), mshList_->TextMatrix(r, 2)});
-    const QString refusal = clsPositionGrid::CheckRows(settings_, rows);
-    if (!refusal.isEmpty()) {
-        ShowMessage(refusal, MessageFlags::Exclamation, title);
-        return;
-    }
-    try {
+    SaveCycle cycle;
+    cycle.title = title;
+    cycle.askFirst = true;
+    cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save changes?"));
+    cycle.check = [this, &rows]() -> std::optional<SaveRefusal> {
+        if (mshList_->isEnabled())
+            for (int r = 1; r < mshList_->Rows(); ++r)
+                rows.push_back({mshList_->TextMatrix(r, 0), mshList_->TextMatrix(r, 2)});
+        const QString refusal = clsPositionGrid::CheckRows(settings_, rows);
+        if (refusal.isEmpty())
+            return std::nullopt;
+        return SaveRefusal{refusal};
+    };
+    cycle.write = [this, &rows] {
         clsPositionGrid::SaveAll(settings_, rows);
-    } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("Nothing was saved.\n\n") + e.message(), MessageFlags::Critical, title);
-        return;
-    }
-    ShowMessage(settings_.successMessage, MessageFlags::Information, title);
-    if (settings_.reloadAfterSave) {
-        editor_->hide();
-        load();
-    }
+    };
+    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("Nothing was saved.\n\n") + e.message(); };
+    cycle.saved = settings_.successMessage;
+    cycle.afterSave = [this] {
+        if (settings_.reloadAfterSave) {
+            editor_->hide();
+            load();
+        }
+    };
+    RunSaveCycle(cycle);
 }
 
 // The level and item count grids are windows of their own, over the main window.

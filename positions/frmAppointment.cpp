@@ -6,6 +6,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowRegistry.h"
@@ -152,36 +153,31 @@ void frmAppointment::LoadAppointment()
 void frmAppointment::save()
 {
     const Appointment a = appointment();
-    clsAppointment::Check check;
-    try {
-        check = clsAppointment::CheckBeforeSave(a);
-    } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The employee could not be looked up.\n\n") + e.message(), MessageFlags::Critical, title);
-        return;
-    }
-    if (!check.message.isEmpty()) {
-        ShowMessage(check.message, MessageFlags::Exclamation, title);
+    SaveCycle cycle;
+    cycle.title = title;
+    cycle.check = [this, &a]() -> std::optional<SaveRefusal> {
+        const clsAppointment::Check check = clsAppointment::CheckBeforeSave(a);
+        if (check.message.isEmpty())
+            return std::nullopt;
         const int box = check.focus == clsAppointment::Field::Department ? 2
                         : check.focus == clsAppointment::Field::Position ? 19
                         : check.focus == clsAppointment::Field::Salary   ? 1
                                                                          : 0;
-        txtReport(box)->setFocus();
-        return;
-    }
-    if (ShowMessage(QStringLiteral("Are you sure you want to save?"), MessageFlags::YesNo + MessageFlags::Question, title)
-        != MessageResult::Yes)
-        return;
-    try {
-        if (!clsAppointment::Save(a)) {
-            ShowMessage(QStringLiteral("Employee not found."), MessageFlags::Exclamation, title);
-            return;
-        }
-    } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The appointment could not be saved; the one on file is kept.\n\n") + e.message(),
-                    MessageFlags::Critical, title);
-        return;
-    }
-    ShowMessage(QStringLiteral("Data has been successfully saved."), MessageFlags::Information, title);
+        return SaveRefusal{check.message, MessageFlags::Exclamation, {}, txtReport(box)};
+    };
+    cycle.checkFailure = [](const DatabaseError& e) {
+        return QStringLiteral("The employee could not be looked up.\n\n") + e.message();
+    };
+    cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save?"));
+    cycle.write = [&a] {
+        if (!clsAppointment::Save(a))
+            throw SaveRefusal{QStringLiteral("Employee not found.")};
+    };
+    cycle.failure = [](const DatabaseError& e) {
+        return QStringLiteral("The appointment could not be saved; the one on file is kept.\n\n") + e.message();
+    };
+    cycle.saved = QStringLiteral("Data has been successfully saved.");
+    RunSaveCycle(cycle);
 }
 
 void frmAppointment::print()

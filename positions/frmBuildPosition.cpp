@@ -7,9 +7,11 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TitleBand.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 #include "startup/modPersonnel.h"
@@ -116,7 +118,7 @@ frmBuildPosition::frmBuildPosition(QWidget* parent)
     QFont bold = lblTaken_->font();
     bold.setBold(true);
     lblTaken_->setFont(bold);
-    lblTaken_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    lblTaken_->setStyleSheet(WindowColours::textColourStyle(WindowColours::TakenNoticeText));
     form_->pageLayout(0)->addWidget(grdMain_, 1);
     form_->pageLayout(0)->addWidget(lblTaken_);
     grdMain_->setFixedHeight(Twips::size(8370, 2730).height());
@@ -307,22 +309,28 @@ void frmBuildPosition::perItem()
 void frmBuildPosition::saveAll()
 {
     const PositionRecord r = record();
-    const QString refusal = clsBuildPosition::CheckBeforeSave(r);
-    if (!refusal.isEmpty()) {
-        ShowMessage(refusal, MessageFlags::Exclamation, title);
-        return;
-    }
-    // A new position while the code shown is still the one offered; a position loaded over it
-    // while adding is saved under its own code.
-    const bool isNew = cmdAdd_->text() == QLatin1String("Cancel") && !offeredCode_.isEmpty() && r.Code == offeredCode_;
-    try {
+    SaveCycle cycle;
+    cycle.title = title;
+    cycle.check = [&r]() -> std::optional<SaveRefusal> {
+        const QString refusal = clsBuildPosition::CheckBeforeSave(r);
+        if (refusal.isEmpty())
+            return std::nullopt;
+        return SaveRefusal{refusal};
+    };
+    cycle.write = [this, &r] {
+        // A new position while the code shown is still the one offered; a position loaded over
+        // it while adding is saved under its own code.
+        const bool isNew = cmdAdd_->text() == QLatin1String("Cancel") && !offeredCode_.isEmpty() && r.Code == offeredCode_;
         clsBuildPosition::Save(r, isNew);
-    } catch (const DatabaseError& e) {
-        failed(QStringLiteral("The position could not be saved."), e);
-        return;
-    }
-    cmdAdd_->setText(QStringLiteral("Add Position"));
-    ChangeOperation(0);
+    };
+    cycle.failure = [](const DatabaseError& e) {
+        return QStringLiteral("The position could not be saved.\n\n") + e.message();
+    };
+    cycle.afterSave = [this] {
+        cmdAdd_->setText(QStringLiteral("Add Position"));
+        ChangeOperation(0);
+    };
+    RunSaveCycle(cycle);
 }
 
 void frmBuildPosition::addOrCancel()

@@ -8,6 +8,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TitleBand.h"
 #include "platform/ui/Twips.h"
@@ -344,24 +345,27 @@ void frmNOSI::LoadStepIncrement()
 void frmNOSI::saveAndPrint()
 {
     const StepIncrementNotice n = notice();
-    const QString refusal = clsStepIncrement::CheckBeforeSave(n);
-    if (!refusal.isEmpty()) {
-        ShowMessage(refusal, MessageFlags::OKOnly + MessageFlags::Exclamation, title);
-        return;
-    }
-    clsCompanySetup& company = objCompanySetup();
-    const NoticeCompany printed{company.CompanyName(), company.GetCompanyAddress(), company.PayrollMaster(),
+    std::optional<NoticeCompany> printed;
+    SaveCycle cycle;
+    cycle.title = title;
+    cycle.check = [&n]() -> std::optional<SaveRefusal> {
+        const QString refusal = clsStepIncrement::CheckBeforeSave(n);
+        if (refusal.isEmpty())
+            return std::nullopt;
+        return SaveRefusal{refusal, MessageFlags::OKOnly + MessageFlags::Exclamation};
+    };
+    cycle.write = [&n, &printed] {
+        clsCompanySetup& company = objCompanySetup();
+        printed = NoticeCompany{company.CompanyName(), company.GetCompanyAddress(), company.PayrollMaster(),
                                 company.OICPersonnel()};
-    {
         BusyCursor busy;
-        try {
-            clsStepIncrement::Save(n, LoggedEmployeeCode);
-        } catch (const DatabaseError& e) {
-            ShowMessage(QStringLiteral("The notice could not be saved.\n\n") + e.message(), MessageFlags::Critical, title);
-            return;
-        }
-    }
-    const QStringList values = clsStepIncrement::ReportParameters(n, printed);
-    if (OpenReportWithParameters(clsStepIncrement::ReportFile, QVariantList(values.cbegin(), values.cend())))
-        ShowReportViewer(false, clsStepIncrement::ViewerCaption, false, true);
+        clsStepIncrement::Save(n, LoggedEmployeeCode);
+    };
+    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The notice could not be saved.\n\n") + e.message(); };
+    cycle.afterSave = [&n, &printed] {
+        const QStringList values = clsStepIncrement::ReportParameters(n, *printed);
+        if (OpenReportWithParameters(clsStepIncrement::ReportFile, QVariantList(values.cbegin(), values.cend())))
+            ShowReportViewer(false, clsStepIncrement::ViewerCaption, false, true);
+    };
+    RunSaveCycle(cycle);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TitleBand.h"
 #include "platform/ui/Twips.h"
@@ -398,13 +399,16 @@ void frmPositionItemManager::saveItem()
     s.SalaryStep = box("txtSalaryStep")->text();
     s.SalaryGradePrev = box("txtPrevSalaryGrade")->text();
     s.SalaryStepPrev = box("txtPrevSalaryStep")->text();
-    try {
+    SaveCycle cycle;
+    cycle.title = title;
+    cycle.write = [&s] {
         clsPlantillaItems::SaveItem(s);
-    } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The item could not be saved.\n\n") + e.message(), MessageFlags::Critical, title);
+    };
+    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The item could not be saved.\n\n") + e.message(); };
+    cycle.saved = QStringLiteral("Item has been successfully saved.");
+    cycle.savedFlags = MessageFlags::OKOnly;
+    if (RunSaveCycle(cycle) != SaveOutcome::Saved)
         return;
-    }
-    ShowMessage(QStringLiteral("Item has been successfully saved."), MessageFlags::OKOnly, title);
     fmePositionFile_->hide();
     // The row the frame was opened on shows the item as saved; a new item comes with the list read again.
     if (frameRow_.isValid()) {
@@ -442,21 +446,26 @@ void frmPositionItemManager::saveOccupant()
     s.DepartmentCode = box("txtDeptCode")->text();
     s.EffectivityDate = box("dtpEffectivityDate")->text();
     s.Nature = box("txtNature")->text();
-    const QString refusal = clsPlantillaItems::CheckOccupant(s);
-    if (!refusal.isEmpty()) {
-        ShowMessage(refusal, MessageFlags::Exclamation, title);
-        box("dtpEffectivityDate")->setFocus();
-        return;
-    }
-    cmdSave_->setEnabled(false);
-    try {
+    SaveCycle cycle;
+    cycle.title = title;
+    cycle.check = [this, &s]() -> std::optional<SaveRefusal> {
+        const QString refusal = clsPlantillaItems::CheckOccupant(s);
+        if (refusal.isEmpty())
+            return std::nullopt;
+        return SaveRefusal{refusal, MessageFlags::Exclamation, {}, box("dtpEffectivityDate")};
+    };
+    cycle.write = [this, &s] {
+        cmdSave_->setEnabled(false);
         clsPlantillaItems::SaveOccupant(s);
-    } catch (const DatabaseError& e) {
-        cmdSave_->setEnabled(true);
-        ShowMessage(QStringLiteral("The employee details could not be saved.\n\n") + e.message(), MessageFlags::Critical, title);
+    };
+    cycle.beforeFailureMessage = [this] { cmdSave_->setEnabled(true); };
+    cycle.failure = [](const DatabaseError& e) {
+        return QStringLiteral("The employee details could not be saved.\n\n") + e.message();
+    };
+    cycle.saved = QStringLiteral("Employee details has been successfully saved.");
+    cycle.savedFlags = MessageFlags::OKOnly;
+    if (RunSaveCycle(cycle) != SaveOutcome::Saved)
         return;
-    }
-    ShowMessage(QStringLiteral("Employee details has been successfully saved."), MessageFlags::OKOnly, title);
     box("txtPosition")->setText(grdPositionList_->TextMatrix(row, 4));
     grdPositionList_->setTextMatrix(row, 2, s.ItemType);
     grdPositionList_->setTextMatrix(row, 3, s.DupCount);

@@ -10,6 +10,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowCatalogue.h"
@@ -368,7 +369,7 @@ void frmCompanySetup::MarkChanged()
 
 // A figure that is no number, or a date that names no day, would be saved as 0.00 or as no
 // date; the user is told which box to mend instead.
-bool frmCompanySetup::ValidateCompanyProfile()
+std::optional<SaveRefusal> frmCompanySetup::ValidateCompanyProfile() const
 {
     for (const FormControl& item : items) {
         QLineEdit* box = nullptr;
@@ -383,50 +384,46 @@ bool frmCompanySetup::ValidateCompanyProfile()
             if (!date->isEmpty() && !date->date().isValid())
                 problem = QStringLiteral("%1 is not a valid date (MM/DD/YYYY).");
         }
-        if (problem.isEmpty())
-            continue;
-        ShowMessage(problem.arg(form_->captionOf(box)), MessageFlags::Exclamation, Title);
-        EntryKeys::showTabOf(box);
-        box->setFocus();
-        return false;
+        if (!problem.isEmpty())
+            return SaveRefusal{problem.arg(form_->captionOf(box)), MessageFlags::Exclamation, {}, box};
     }
-    return true;
+    return std::nullopt;
 }
 
 void frmCompanySetup::Save()
 {
-    if (!ValidateCompanyProfile())
-        return;
-    QApplication::processEvents();
-    if (ShowMessage(QStringLiteral("Are you sure you want to save?"), MessageFlags::YesNo, Title) != MessageResult::Yes)
-        return;
-    QApplication::processEvents();
-    clsCompanySetup& profile = objCompanySetup();
-    copyToRecord(profile);
-    try {
+    SaveCycle cycle;
+    cycle.title = Title;
+    cycle.check = [this] { return ValidateCompanyProfile(); };
+    cycle.question = [] {
+        QApplication::processEvents();
+        return QStringLiteral("Are you sure you want to save?");
+    };
+    cycle.questionFlags = MessageFlags::YesNo;
+    cycle.write = [this] {
+        QApplication::processEvents();
+        clsCompanySetup& profile = objCompanySetup();
+        copyToRecord(profile);
         profile.SaveCompanyProfile();
-    } catch (const DatabaseError& e) {
-        // The profile went back to what it was; the boxes keep what was typed, Save stays on.
-        ShowMessage(QStringLiteral("The company profile could not be saved.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, Title);
-        return;
-    }
-    ShowMessage(QStringLiteral("Company Profile File(s) has been successfully saved."), MessageFlags::Information, Title);
-    QApplication::processEvents();
-    cmdSave_->setEnabled(false);
-    QApplication::processEvents();
+    };
+    // The profile went back to what it was; the boxes keep what was typed, Save stays on.
+    cycle.failure = SaveCycle::failureSaying(QStringLiteral("The company profile could not be saved."));
+    cycle.saved = QStringLiteral("Company Profile File(s) has been successfully saved.");
+    cycle.afterSave = [this] {
+        QApplication::processEvents();
+        cmdSave_->setEnabled(false);
+        QApplication::processEvents();
+    };
+    RunSaveCycle(cycle);
 }
 
 bool frmCompanySetup::ConfirmExit()
 {
-    if (cmdSave_->isEnabled()
-        && ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, Title)
-               != MessageResult::Yes)
+    if (!MayDropEdits(cmdSave_->isEnabled(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                      MessageFlags::YesNo, Title))
         return false;
     closing_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    Windows::closeWindow(this);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/CompanySwitch.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/UnsavedEdits.h"
 
 #include <QWidget>
@@ -74,7 +75,7 @@ private:
     void setKeys();
     void fill();
     void copyToRecord(clsCompanySetup& record) const;
-    bool ValidateCompanyProfile();
+    std::optional<SaveRefusal> ValidateCompanyProfile() const;
     void MarkChanged();
     void showCodeList(int index);
     void describeCode(int index);

@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "modEmployeeSelection.h"
 #include "platform/ui/CheckListView.h"
+#include "platform/ui/DragTitleLabel.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/ProgressWait.h"
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <functional>
@@ -76,6 +76,8 @@ frmEmployeeList::frmEmployeeList(QWidget* parent)
     buildControls();
     applyMode();
     placeOver(parent);
+    // The window can be dragged by its body as well as by its caption.
+    DragMovesWindow(this, this);
 }
 
 void frmEmployeeList::placeOver(const QWidget* parent)
@@ -171,20 +173,6 @@ bool frmEmployeeList::event(QEvent* e)
         unsetCursor();
     }
     return QDialog::event(e);
-}
-
-void frmEmployeeList::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        dragOffset_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
-    QDialog::mousePressEvent(e);
-}
-
-void frmEmployeeList::mouseMoveEvent(QMouseEvent* e)
-{
-    if (e->buttons() & Qt::LeftButton)
-        move(e->globalPosition().toPoint() - dragOffset_);
-    QDialog::mouseMoveEvent(e);
 }
 
 void frmEmployeeList::RefreshList()

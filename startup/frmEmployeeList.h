@@ -72,9 +72,6 @@ public:
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    // The window can be dragged by its body as well as by its caption.
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void buildControls();
@@ -89,7 +86,6 @@ private:
     void pickSelection();
     void permanentDeletion();
 
-    QPoint dragOffset_;
     EmployeeSelection::CompanyScope scope_;   // the scope of the last load
     bool showingTickedOnly_ = false;
     TypingPause* typing_ = nullptr;

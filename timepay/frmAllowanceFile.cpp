@@ -7,6 +7,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/ProgressWait.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "startup/modPersonnel.h"
@@ -132,35 +133,38 @@ void frmAllowanceFile::Save()
     if (!cmdOK->isEnabled())
         return;
     takeControls();
-    const QString& title = Allowance::MessageTitle;
-    if (const std::optional<EntryRefusal> refusal = entry_.check()) {
-        ShowMessage(refusal->message, MessageFlags::Information, title);
-        (refusal->field == 1 ? static_cast<QWidget*>(txtAmount) : dtpFileValue)->setFocus();
-        return;
-    }
-    try {
-        const QString company = Allowance::CompanyInScope();
-        if (!entry_.thisEmployeeOnly) {
-            const int employees = clsAllowanceEntry::EmployeesInScope(PayrollConnection(), company);
-            if (ShowMessage(entry_.AllEmployeesQuestion(employees), MessageFlags::YesNo | MessageFlags::Question, title)
-                != MessageResult::Yes)
-                return;
-        }
+    QString company;
+    SaveCycle cycle;
+    cycle.title = Allowance::MessageTitle;
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        const std::optional<EntryRefusal> refusal = entry_.check();
+        if (!refusal)
+            return std::nullopt;
+        return SaveRefusal{refusal->message, MessageFlags::Information, {},
+                           refusal->field == 1 ? static_cast<QWidget*>(txtAmount) : dtpFileValue};
+    };
+    // Only a grant to every employee asks, naming how many it reaches.
+    cycle.question = [this, &company] {
+        company = Allowance::CompanyInScope();
+        if (entry_.thisEmployeeOnly)
+            return QString();
+        return entry_.AllEmployeesQuestion(clsAllowanceEntry::EmployeesInScope(PayrollConnection(), company));
+    };
+    cycle.write = [this, &company] {
         const ProgressScope wait(this, QStringLiteral("Please wait while updating Allowances"));
         entry_.save(PayrollConnection(), company);
-    } catch (const DatabaseError& e) {
-        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title);
-        return;
-    }
-    ShowMessage(Allowance::CompletionMessage(entry_.thisEmployeeOnly, entry_.grant().empName), MessageFlags::OKOnly, title);
-    cmdOK->setEnabled(false);
-    accept();
+    };
+    cycle.saved = Allowance::CompletionMessage(entry_.thisEmployeeOnly, entry_.grant().empName);
+    cycle.savedFlags = MessageFlags::OKOnly;
+    cycle.afterSave = [this] {
+        cmdOK->setEnabled(false);
+        accept();
+    };
+    RunSaveCycle(cycle);
 }
 
 void frmAllowanceFile::CloseAllowanceFile()
 {
-    if (cmdOK->isEnabled()
-        && ShowMessage(Allowance::CloseQuestion, MessageFlags::YesNo, Allowance::MessageTitle) != MessageResult::Yes)
-        return;
-    done(QDialog::Rejected);
+    if (MayDropEdits(cmdOK->isEnabled(), Allowance::CloseQuestion, MessageFlags::YesNo, Allowance::MessageTitle))
+        done(QDialog::Rejected);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/ProgressWait.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowCatalogue.h"
@@ -398,8 +399,7 @@ void frmAttendance::payDateEdited()
 
 bool frmAttendance::mayLeave()
 {
-    return !entry_.Edited()
-        || ShowMessage(LeaveQuestion, MessageFlags::YesNo | MessageFlags::Question, Title) == MessageResult::Yes;
+    return MayDropEdits(entry_.Edited(), LeaveQuestion, MessageFlags::YesNo | MessageFlags::Question, Title);
 }
 
 void frmAttendance::NewEntry()
@@ -414,39 +414,37 @@ void frmAttendance::NewEntry()
 
 void frmAttendance::SaveEntry()
 {
-    if (const std::optional<EntryRefusal> refusal = entry_.ValidateAttendance()) {
-        ShowMessage(refusal->message, MessageFlags::Information, Title);
-        QWidget* target = refusal->field == B::PayDate ? static_cast<QWidget*>(payDateBox()) : box(refusal->field);
-        EntryKeys::showTabOf(target);
-        target->setFocus();
-        return;
-    }
-    if (ShowMessage(QStringLiteral("Are you sure you want to save the changes?"), MessageFlags::YesNo, Title)
-        != MessageResult::Yes)
-        return;
     const bool shown = isVisible();
-    ShowProgress(this, QStringLiteral("Please wait while updating attendance records..."), shown);
-    int written = 0;
-    try {
-        written = entry_.Save(PayrollConnection(), empnum());
-    } catch (const DatabaseError& e) {
+    SaveCycle cycle;
+    cycle.title = Title;
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        const std::optional<EntryRefusal> refusal = entry_.ValidateAttendance();
+        if (!refusal)
+            return std::nullopt;
+        QWidget* target = refusal->field == B::PayDate ? static_cast<QWidget*>(payDateBox()) : box(refusal->field);
+        return SaveRefusal{refusal->message, MessageFlags::Information, {}, target};
+    };
+    cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save the changes?"));
+    cycle.questionFlags = MessageFlags::YesNo;
+    cycle.write = [this, shown] {
+        ShowProgress(this, QStringLiteral("Please wait while updating attendance records..."), shown);
+        const int written = entry_.Save(PayrollConnection(), empnum());
         HideProgress(this, shown);
-        ShowMessage(e.message(), MessageFlags::Critical, Title);
-        return;
-    }
-    HideProgress(this, shown);
-    if (written == 0) {
-        ShowMessage(QStringLiteral("The attendance record is no longer on file; nothing was saved."),
-                    MessageFlags::Exclamation, Title);
-        return;
-    }
+        if (written == 0)
+            throw SaveRefusal{QStringLiteral("The attendance record is no longer on file; nothing was saved.")};
+    };
+    cycle.beforeFailureMessage = [this, shown] { HideProgress(this, shown); };
+    cycle.failure = [](const DatabaseError& e) { return e.message(); };
     // The list of the saved record's pay date, the entry emptied for the next.
-    list_->payDateBox()->setDate(DateText::toDate(entry_.PayDate()));
-    RefreshList();
-    entry_.ClearDataEntry();
-    showEntry();
-    list_->tabs()->setCurrentIndex(1);
-    box(B::Month)->setFocus();
+    cycle.afterSave = [this] {
+        list_->payDateBox()->setDate(DateText::toDate(entry_.PayDate()));
+        RefreshList();
+        entry_.ClearDataEntry();
+        showEntry();
+        list_->tabs()->setCurrentIndex(1);
+        box(B::Month)->setFocus();
+    };
+    RunSaveCycle(cycle);
 }
 
 void frmAttendance::DeleteEntry()

@@ -5,6 +5,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -198,27 +199,26 @@ void frmBatchUpdateSalary::pick(int button)
 void frmBatchUpdateSalary::update()
 {
     using F = clsBatchUpdateSalary::Refusal::Focus;
-    if (const auto refusal = clsBatchUpdateSalary::ValidateBatchUpdate(entry())) {
-        ShowMessage(refusal->message, MessageFlags::Information, MessageTitle);
+    SaveCycle cycle;
+    cycle.title = MessageTitle;
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        const auto refusal = clsBatchUpdateSalary::ValidateBatchUpdate(entry());
+        if (!refusal)
+            return std::nullopt;
         QWidget* box = refusal->focus == F::Department ? txtFileValue(Department)
                      : refusal->focus == F::Group      ? txtFileValue(Group)
                      : refusal->focus == F::Daily      ? txtAmount(0)
                                                        : txtAmount(1);
-        box->setFocus();
-        QApplication::processEvents();
-        return;
-    }
-    if (ShowMessage(QStringLiteral("Are you sure you want to update salaries?"), MessageFlags::YesNo, MessageTitle)
-        != MessageResult::Yes)
-        return;
-    try {
+        return SaveRefusal{refusal->message, MessageFlags::Information, {}, box, [] { QApplication::processEvents(); }};
+    };
+    cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to update salaries?"));
+    cycle.questionFlags = MessageFlags::YesNo;
+    cycle.write = [this] {
         clsBatchUpdateSalary::Update(entry(), SelectedCompanyCode);
-    } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The salaries could not be updated.\n\n") + DatabaseFailureText(e),
-                    MessageFlags::Critical, MessageTitle);
-        return;
-    }
-    ShowMessage(QStringLiteral("Salaries has been successfully updated."), MessageFlags::Information, MessageTitle);
+    };
+    cycle.failure = SaveCycle::failureSaying(QStringLiteral("The salaries could not be updated."));
+    cycle.saved = QStringLiteral("Salaries has been successfully updated.");
+    RunSaveCycle(cycle);
 }
 
 bool frmBatchUpdateSalary::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
@@ -101,7 +102,6 @@ frmCustomCalendarStatus::frmCustomCalendarStatus()
     };
     // A key typed on the grid, or the current cell moved there, opens the editor too.
     table.followGrid = true;
-    table.background = QColor(0xA4, 0xBF, 0xF2);
     editor_ = new GridCellEditor(mshList_, table);
 
     connect(cmdDelete_, &QPushButton::clicked, this, [this] { deleteRow(); });
@@ -178,26 +178,26 @@ void frmCustomCalendarStatus::deleteRow()
 
 void frmCustomCalendarStatus::save()
 {
-    if (ShowMessage(QStringLiteral("Are you sure you want to save changes?"), MessageFlags::YesNo + MessageFlags::Question,
-                    ProgramTitle)
-        != MessageResult::Yes)
-        return;
     QVector<clsCustomCalendarStatus::Row> rows;
-    for (int r = 1; r < mshList_->Rows(); ++r)
-        rows.push_back({mshList_->TextMatrix(r, 2), mshList_->TextMatrix(r, 4), mshList_->TextMatrix(r, 5),
-                        mshList_->TextMatrix(r, 6)});
-    const QString refusal = clsCustomCalendarStatus::CheckRows(rows);
-    if (!refusal.isEmpty()) {
-        ShowMessage(refusal, MessageFlags::Exclamation, Title);
-        return;
-    }
-    try {
+    SaveCycle cycle;
+    cycle.title = Title;
+    cycle.askFirst = true;
+    cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save changes?"));
+    cycle.questionTitle = ProgramTitle;
+    cycle.check = [this, &rows]() -> std::optional<SaveRefusal> {
+        for (int r = 1; r < mshList_->Rows(); ++r)
+            rows.push_back({mshList_->TextMatrix(r, 2), mshList_->TextMatrix(r, 4), mshList_->TextMatrix(r, 5),
+                            mshList_->TextMatrix(r, 6)});
+        const QString refusal = clsCustomCalendarStatus::CheckRows(rows);
+        if (refusal.isEmpty())
+            return std::nullopt;
+        return SaveRefusal{refusal};
+    };
+    cycle.write = [&rows] {
         clsCustomCalendarStatus::SaveAll(rows);
-    } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("Nothing was saved; the table stays as it was.\n\n") + DatabaseFailureText(e),
-                    MessageFlags::Critical, Title);
-        return;
-    }
-    ShowMessage(QStringLiteral("Data has been successfully saved."), MessageFlags::Information, Title);
-    LoadCustomCalendarStatus();
+    };
+    cycle.failure = SaveCycle::failureSaying(QStringLiteral("Nothing was saved; the table stays as it was."));
+    cycle.saved = QStringLiteral("Data has been successfully saved.");
+    cycle.afterSave = [this] { LoadCustomCalendarStatus(); };
+    RunSaveCycle(cycle);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/ProgressWait.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "startup/modPersonnel.h"
@@ -91,32 +92,32 @@ void frmDeleteAllowance::DeleteGrants()
     entry_.matchDate = chkDateMatch->isChecked();
     entry_.matchStatus = chkStatusMatch->isChecked();
     entry_.thisEmployeeOnly = optThisEmployee->isChecked();
-    const QString& title = Allowance::DeleteTitle;
+    QString company;
     int removed = 0;
-    try {
-        const QString company = Allowance::CompanyInScope();
-        if (!entry_.thisEmployeeOnly) {
-            const int grants = entry_.MatchingGrants(PayrollConnection(), company);
-            if (ShowMessage(entry_.AllEmployeesQuestion(grants), MessageFlags::YesNo | MessageFlags::Question, title)
-                != MessageResult::Yes)
-                return;
-        }
+    SaveCycle cycle;
+    cycle.title = Allowance::DeleteTitle;
+    // Only a removal from every employee asks, naming how many grants it reaches.
+    cycle.question = [this, &company] {
+        company = Allowance::CompanyInScope();
+        if (entry_.thisEmployeeOnly)
+            return QString();
+        return entry_.AllEmployeesQuestion(entry_.MatchingGrants(PayrollConnection(), company));
+    };
+    cycle.write = [this, &company, &removed] {
         const ProgressScope wait(this, QStringLiteral("Please wait while deleting matching records"));
         removed = entry_.remove(PayrollConnection(), company);
-    } catch (const DatabaseError& e) {
-        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title);
-        return;
-    }
-    ShowMessage(removed > 0 ? Allowance::CompletionMessage(entry_.thisEmployeeOnly, entry_.grant().empName) : NotFound,
-                MessageFlags::OKOnly, title);
-    cmdOK->setEnabled(false);
-    accept();
+    };
+    cycle.afterSave = [this, &removed] {
+        ShowMessage(removed > 0 ? Allowance::CompletionMessage(entry_.thisEmployeeOnly, entry_.grant().empName) : NotFound,
+                    MessageFlags::OKOnly, Allowance::DeleteTitle);
+        cmdOK->setEnabled(false);
+        accept();
+    };
+    RunSaveCycle(cycle);
 }
 
 void frmDeleteAllowance::CloseDeleteAllowance()
 {
-    if (cmdOK->isEnabled()
-        && ShowMessage(Allowance::CloseQuestion, MessageFlags::YesNo, Allowance::DeleteTitle) != MessageResult::Yes)
-        return;
-    done(QDialog::Rejected);
+    if (MayDropEdits(cmdOK->isEnabled(), Allowance::CloseQuestion, MessageFlags::YesNo, Allowance::DeleteTitle))
+        done(QDialog::Rejected);
 }

@@ -6,9 +6,11 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TitleBand.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 
@@ -95,7 +97,7 @@ frmDepartmentalRates::frmDepartmentalRates()
     }
     table.arrows = GridCellEditorTable::AllArrows;
     table.followGrid = true;
-    table.background = QColor(105, 214, 250);
+    table.background = WindowColours::RateCellEditorBackground;
     table.insetLeft = 40;
     table.insetTop = 30;
     table.narrower = 10;
@@ -149,26 +151,24 @@ void frmDepartmentalRates::LoadRates()
 
 void frmDepartmentalRates::save()
 {
-    if (ShowMessage(QStringLiteral("Are you sure you want to save?"), MessageFlags::YesNo + MessageFlags::Question, Title)
-        != MessageResult::Yes)
-        return;
-    editor_->hide();
-    QVector<clsDepartmentalRates::Row> rows;
-    for (int r = 1; r < mshList_->Rows(); ++r) {
-        clsDepartmentalRates::Row row;
-        row.department = mshList_->TextMatrix(r, 0);
-        for (int c = 0; c < 4; ++c)
-            row.rates[c] = mshList_->TextMatrix(r, c + 2);
-        rows << row;
-    }
-    try {
+    SaveCycle cycle;
+    cycle.title = Title;
+    cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save?"));
+    cycle.write = [this] {
+        editor_->hide();
+        QVector<clsDepartmentalRates::Row> rows;
+        for (int r = 1; r < mshList_->Rows(); ++r) {
+            clsDepartmentalRates::Row row;
+            row.department = mshList_->TextMatrix(r, 0);
+            for (int c = 0; c < 4; ++c)
+                row.rates[c] = mshList_->TextMatrix(r, c + 2);
+            rows << row;
+        }
         clsDepartmentalRates::SaveAll(Windows::PropertiesOf<frmDepartmentalRates>().Empnum, rows);
-    } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The departmental rates could not be saved; the rates on file stay as they were.\n\n")
-                        + DatabaseFailureText(e),
-                    MessageFlags::Critical, Title);
-        return;
-    }
-    ShowMessage(QStringLiteral("Data has been successfully saved."), MessageFlags::Information, Title);
-    LoadRates();
+    };
+    cycle.failure =
+        SaveCycle::failureSaying(QStringLiteral("The departmental rates could not be saved; the rates on file stay as they were."));
+    cycle.saved = QStringLiteral("Data has been successfully saved.");
+    cycle.afterSave = [this] { LoadRates(); };
+    RunSaveCycle(cycle);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -295,32 +296,31 @@ void frmLeavesAdvance::ShowAdvanceRow()
 void frmLeavesAdvance::Save()
 {
     const clsLeavesAdvance::Leave l = boxes();
-    if (l.code.isEmpty() || !l.start.isValid() || !l.end.isValid()) {
-        ShowMessage(clsLeavesAdvance::NotValidMessage, MessageFlags::OKOnly, ProgramTitle);
-        if (txtCode()->isEnabled())
-            txtCode()->setFocus();
-        return;
-    }
-    try {
-        if (const auto refusal = clsLeavesAdvance::ValidateLeaveAdvance(empnum(), l)) {
-            ShowMessage(refusal->message, refusal->flags, refusal->title);
-            QWidget* box = refusal->focus == Refusal::Focus::Code      ? static_cast<QWidget*>(txtCode())
-                         : refusal->focus == Refusal::Focus::EndDate ? static_cast<QWidget*>(dtpEnd())
-                                                                     : nullptr;
-            if (box && box->isEnabled())
-                box->setFocus();
-            return;
-        }
+    SaveCycle cycle;
+    cycle.title = ProgramTitle;
+    cycle.check = [this, &l]() -> std::optional<SaveRefusal> {
+        if (l.code.isEmpty() || !l.start.isValid() || !l.end.isValid())
+            return SaveRefusal{clsLeavesAdvance::NotValidMessage, MessageFlags::OKOnly, {}, txtCode()};
+        const auto refusal = clsLeavesAdvance::ValidateLeaveAdvance(empnum(), l);
+        if (!refusal)
+            return std::nullopt;
+        QWidget* box = refusal->focus == Refusal::Focus::Code      ? static_cast<QWidget*>(txtCode())
+                     : refusal->focus == Refusal::Focus::EndDate ? static_cast<QWidget*>(dtpEnd())
+                                                                 : nullptr;
+        return SaveRefusal{refusal->message, refusal->flags, refusal->title, box};
+    };
+    cycle.write = [this, &l] {
         clsLeavesAdvance::Save(empnum(), l);
-    } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The leave could not be saved.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
-                    Title);
-        return;
-    }
-    ShowMessage(QStringLiteral("Leave has been successfully saved."), MessageFlags::Information, ProgramTitle);
-    cmdSave_->setEnabled(false);
-    Refresh();
-    EnableLeaveDetails(false);
+    };
+    cycle.failure = SaveCycle::failureSaying(QStringLiteral("The leave could not be saved."));
+    cycle.failureTitle = Title;
+    cycle.saved = QStringLiteral("Leave has been successfully saved.");
+    cycle.afterSave = [this] {
+        cmdSave_->setEnabled(false);
+        Refresh();
+        EnableLeaveDetails(false);
+    };
+    RunSaveCycle(cycle);
 }
 
 void frmLeavesAdvance::Remove()

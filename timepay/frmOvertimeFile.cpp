@@ -7,6 +7,7 @@
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
@@ -212,33 +213,28 @@ void frmOvertimeFile::SaveEntry()
 {
     if (!cmdOK->isEnabled())
         return;
-    const QString& title = Overtime::MessageTitle;
-    if (const std::optional<EntryRefusal> refusal = entry_.check()) {
-        ShowMessage(refusal->message, MessageFlags::Information, title);
-        const QString field = entry_.fieldName(refusal->field);
-        if (QLineEdit* b = box(field))
-            b->setFocus();
-        return;
-    }
-    if (ShowMessage(Overtime::SaveQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
-        return;
-    try {
+    SaveCycle cycle;
+    cycle.title = Overtime::MessageTitle;
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        const std::optional<EntryRefusal> refusal = entry_.check();
+        if (!refusal)
+            return std::nullopt;
+        return SaveRefusal{refusal->message, MessageFlags::Information, {}, box(entry_.fieldName(refusal->field))};
+    };
+    cycle.question = SaveCycle::ask(Overtime::SaveQuestion);
+    cycle.questionFlags = MessageFlags::YesNo;
+    cycle.write = [this] {
         entry_.save(PayrollConnection());
-    } catch (const DatabaseError& e) {
-        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title);
-        return;
-    }
-    cmdOK->setEnabled(false);
-    ShowMessage(Overtime::SavedMessage, MessageFlags::Information, title);
-    accept();
+    };
+    cycle.beforeSavedMessage = [this] { cmdOK->setEnabled(false); };
+    cycle.saved = Overtime::SavedMessage;
+    cycle.afterSave = [this] { accept(); };
+    RunSaveCycle(cycle);
 }
 
 void frmOvertimeFile::CloseEntry()
 {
-    if (cmdOK->isEnabled()
-        && ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo,
-                       Overtime::MessageTitle)
-               != MessageResult::Yes)
-        return;
-    done(QDialog::Rejected);
+    if (MayDropEdits(cmdOK->isEnabled(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                     MessageFlags::YesNo, Overtime::MessageTitle))
+        done(QDialog::Rejected);
 }

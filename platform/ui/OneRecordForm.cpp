@@ -2,6 +2,7 @@
 
 #include "EntryKeys.h"
 #include "RecordBoxes.h"
+#include "SaveCycle.h"
 #include "ShowMessage.h"
 #include "WindowRegistry.h"
 #include "database/Database.h"
@@ -34,34 +35,39 @@ void OneRecordFormLogic::load(const QHash<QString, QString>& key)
 
 OneRecordFormLogic::Saved OneRecordFormLogic::save(const std::function<void(const QString& field)>& focus)
 {
-    const QString& title = table_.messageTitle;
-    if (const std::optional<RecordRefusal> refusal = record_.check(lists_)) {
-        ShowMessage(refusal->message, MessageFlags::Exclamation, title);
-        if (focus)
-            focus(refusal->field);
-        return Saved::Refused;
-    }
-    if (ShowMessage(table_.saveQuestion, MessageFlags::YesNo | MessageFlags::Question, title) != MessageResult::Yes)
-        return Saved::NotConfirmed;
-    QVector<Statement> statements;
-    for (const RecordStatement& s : table_.save)
-        statements << record_.statement(s);
-    try {
+    SaveCycle cycle;
+    cycle.title = table_.messageTitle;
+    cycle.check = [&]() -> std::optional<SaveRefusal> {
+        const std::optional<RecordRefusal> refusal = record_.check(lists_);
+        if (!refusal)
+            return std::nullopt;
+        return SaveRefusal{refusal->message, MessageFlags::Exclamation, {}, nullptr, [&focus, field = refusal->field] {
+                               if (focus)
+                                   focus(field);
+                           }};
+    };
+    cycle.question = SaveCycle::ask(table_.saveQuestion);
+    cycle.write = [&] {
+        QVector<Statement> statements;
+        for (const RecordStatement& s : table_.save)
+            statements << record_.statement(s);
         RunInOneTransaction(db_, statements);
-    } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, title);
-        return Saved::Failed;
+    };
+    cycle.beforeSavedMessage = [this] { record_.setUnsaved(false); };
+    cycle.saved = table_.savedMessage;
+    switch (RunSaveCycle(cycle)) {
+    case SaveOutcome::Saved: return Saved::Yes;
+    case SaveOutcome::Refused: return Saved::Refused;
+    case SaveOutcome::NotConfirmed: return Saved::NotConfirmed;
+    case SaveOutcome::Failed: break;
     }
-    record_.setUnsaved(false);
-    ShowMessage(table_.savedMessage, MessageFlags::Information, title);
-    return Saved::Yes;
+    return Saved::Failed;
 }
 
 bool OneRecordFormLogic::mayClose() const
 {
-    return !record_.unsaved()
-        || ShowMessage(table_.closeQuestion, MessageFlags::YesNo | MessageFlags::Question, table_.messageTitle)
-        == MessageResult::Yes;
+    return MayDropEdits(record_.unsaved(), table_.closeQuestion, MessageFlags::YesNo | MessageFlags::Question,
+                        table_.messageTitle);
 }
 
 OneRecordForm::OneRecordForm(const OneRecordFormTable& table, Database& db, ListOf lists, QWidget* parent)
@@ -120,7 +126,7 @@ void OneRecordForm::Load(const QHash<QString, QString>& key)
     try {
         logic_.load(key);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, logic_.table().messageTitle);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, logic_.table().messageTitle);
     }
     if (boxes_)
         boxes_->show();

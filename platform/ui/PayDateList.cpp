@@ -3,6 +3,7 @@
 #include "EntryKeys.h"
 #include "FlexGrid.h"
 #include "RecordBoxes.h"
+#include "SaveCycle.h"
 #include "ShowMessage.h"
 #include "modGridFunctions.h"
 #include "database/DatabaseError.h"
@@ -44,9 +45,8 @@ bool PayDateListLogic::pickRow(int row)
 
 bool PayDateListLogic::mayLeave() const
 {
-    return !panel_.unsaved()
-        || ShowMessage(table_.leaveQuestion, MessageFlags::YesNo | MessageFlags::Question, table_.messageTitle)
-        == MessageResult::Yes;
+    return MayDropEdits(panel_.unsaved(), table_.leaveQuestion, MessageFlags::YesNo | MessageFlags::Question,
+                        table_.messageTitle);
 }
 
 PayDateList::PayDateList(const PayDateListTable& table, Database& db, QWidget* parent)

@@ -130,10 +130,10 @@ private slots:
         QCOMPARE(builder.text(2)->text(), QString("SAN ROQUE"));
         QVERIFY(form.saveButton()->isEnabled());
 
-        // A save the database refuses: told, Save still enabled.
+        // A save the database refuses: told in the user's words (no procedure name), Save still enabled.
         form.record().edit("Street", QString("A") + QChar(1));
         messages.expect("Are you sure you want to save?", 36, "Provincial Address", MessageResult::Yes)
-            .expectStartingWith("sp_SaveEmployeeProvAddress: Street holds a control character", 16, "Provincial Address");
+            .expectStartingWith("Street holds a control character", 16, "Provincial Address");
         form.Save();
         QVERIFY(form.saveButton()->isEnabled());
         QVERIFY(t.db().run(Statement("sp_GetEmployeeProvAddress").text("000101")).isEmpty());

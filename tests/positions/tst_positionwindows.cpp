@@ -1,7 +1,7 @@
 // The position windows by keyboard and mouse, offscreen: the notice filled from a picked
 // employee and saved, the notice list removing the notice of the row it shows after the date
 // box moved on, and the level grid keeping a typed apostrophe while refusing a level that is
-// no number.
+// no number; the letter of appointment's save.
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -15,8 +15,10 @@
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/WindowRegistry.h"
 #include "positions/PositionGridWindow.h"
+#include "positions/clsAppointment.h"
 #include "positions/clsBuildPosition.h"
 #include "positions/clsStepIncrement.h"
+#include "positions/frmAppointment.h"
 #include "positions/frmNOSI.h"
 #include "positions/frmNOSI_Selection.h"
 #include "startup/modPersonnel.h"
@@ -137,6 +139,44 @@ private slots:
         w.cmdSave()->click();
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
         QCOMPARE(t->run(Statement(QStringLiteral("sp_GetPositionLevel"))).text(0, 2), QString());
+    }
+
+    // Save goes back to the box a check names, with what was typed kept; No writes nothing;
+    // Yes replaces the employee's appointment.
+    void appointmentSaveChecksAsksAndStores()
+    {
+        TestDatabase t;
+        addEmployee(t.db(), "000123", "CRUZ");
+        PositionRecord r;
+        r.Description = QStringLiteral("NURSE I");
+        const QString nurse = clsBuildPosition::Save(r, true);
+        frmAppointment w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.txtReport(0)->setText(QStringLiteral("000123"));
+        w.txtReport(19)->setText(nurse);
+        w.txtReport(1)->setText(QStringLiteral("25,000.50"));
+        w.dtpRange0()->setDate(QDate(2024, 1, 2));
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Please select department."), MessageFlags::Exclamation, QStringLiteral("Message"));
+        w.cmdSave()->click();
+        QCOMPARE(w.focusWidget(), w.txtReport(2));
+        QCOMPARE(w.txtReport(1)->text(), QStringLiteral("25,000.50"));
+
+        w.txtReport(2)->setText(QStringLiteral("ER"));
+        const QString question = QStringLiteral("Are you sure you want to save?");
+        const int yesNo = MessageFlags::YesNo + MessageFlags::Question;
+        messages.expect(question, yesNo, QStringLiteral("Message"), MessageResult::No);
+        w.cmdSave()->click();
+        QVERIFY(!clsAppointment::Load(QStringLiteral("000123")));
+        messages.expect(question, yesNo, QStringLiteral("Message"), MessageResult::Yes)
+            .expect(QStringLiteral("Data has been successfully saved."), MessageFlags::Information, QStringLiteral("Message"));
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        const std::optional<Appointment> stored = clsAppointment::Load(QStringLiteral("000123"));
+        QVERIFY(stored);
+        QCOMPARE(stored->Salary, QStringLiteral("25000.50"));
+        QCOMPARE(stored->PositionCode, nurse);
     }
 };
 
