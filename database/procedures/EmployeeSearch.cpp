@@ -103,7 +103,7 @@ bool preparePostgres(Database& db)
 
 // A text that few employees hold is read through the table of pieces when fewer than this many
 // hold it; more, and the list's first block of them is found sooner by walking the list.
-constexpr int FewHolders = 4000;
+constexpr int FewHolders = 2000;
 
 // The one- and two-character pieces of each employee's words in capitals, one row per piece
 // and employee: on SQLite from the places of a JSON array as long as the words (a trigger may
@@ -246,9 +246,13 @@ bool EmployeeSearch::fewHoldPiece(Database& db, const QString& text)
 
 QString EmployeeSearch::pieceJoin(Database& db)
 {
-    // SQLite takes the tables in the order written only when told so.
-    return QStringLiteral("tbpMasterNamePieces %1 tbpMaster ON tbpMaster.Empnum = tbpMasterNamePieces.Employee")
-        .arg(db.backend() == Backend::SQLite ? QStringLiteral("CROSS JOIN") : QStringLiteral("JOIN"));
+    // Each holder's row is read by its key. SQLite takes the tables in the order written when
+    // told so; PostgreSQL, which estimates a short LIKE as rare and would rather scan its
+    // trigram indexes whole, is given each row from a subquery it cannot merge away.
+    if (db.backend() == Backend::SQLite)
+        return QStringLiteral("tbpMasterNamePieces CROSS JOIN tbpMaster ON tbpMaster.Empnum = tbpMasterNamePieces.Employee");
+    return QStringLiteral("tbpMasterNamePieces CROSS JOIN LATERAL (SELECT * FROM tbpMaster WHERE tbpMaster.Empnum = "
+                          "tbpMasterNamePieces.Employee OFFSET 0) AS tbpMaster");
 }
 
 QString EmployeeSearch::pieceMatch()
