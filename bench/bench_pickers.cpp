@@ -114,15 +114,18 @@ int bareFindLastName(Database& db, const QString& typed, QHash<QString, QVariant
     const QString matches = onPostgres(db)
         ? QStringLiteral("(SELECT Lastname, Firstname, Middlename, Empnum FROM tbpMaster WHERE UPPER(Lastname) LIKE :Pattern OFFSET 0) AS m")
         : QStringLiteral("tbpMaster WHERE UPPER(Lastname) >= :From AND UPPER(Lastname) < :Below");
-    BareCursor first(conn,
-                     QStringLiteral("SELECT Lastname, Firstname, Middlename, Empnum FROM ") + matches
-                         + QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum LIMIT 1"),
-                     {{QStringLiteral("PATTERN"), typed + QStringLiteral("%")}, {QStringLiteral("FROM"), typed},
-                      {QStringLiteral("BELOW"), below}});
-    if (!first.next())
-        return -1;
-    found = {{QStringLiteral("L"), first.value(0)}, {QStringLiteral("F"), first.value(1)},
-             {QStringLiteral("M"), first.value(2)}, {QStringLiteral("E"), first.value(3)}};
+    {
+        // Closed before the count: on PostgreSQL each bare cursor is a transaction of its own.
+        BareCursor first(conn,
+                         QStringLiteral("SELECT Lastname, Firstname, Middlename, Empnum FROM ") + matches
+                             + QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum LIMIT 1"),
+                         {{QStringLiteral("PATTERN"), typed + QStringLiteral("%")}, {QStringLiteral("FROM"), typed},
+                          {QStringLiteral("BELOW"), below}});
+        if (!first.next())
+            return -1;
+        found = {{QStringLiteral("L"), first.value(0)}, {QStringLiteral("F"), first.value(1)},
+                 {QStringLiteral("M"), first.value(2)}, {QStringLiteral("E"), first.value(3)}};
+    }
     BareCursor before(conn,
                       QStringLiteral("SELECT COUNT(*) FROM tbpMaster WHERE (Lastname, Firstname, Middlename, Empnum) < (:L, :F, :M, :E)"),
                       found);
