@@ -48,7 +48,7 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
     layout->addLayout(fields);
-    controls_ = new HistoryEntryBoxes(table.fields, this, fields, lists);
+    controls_ = new EntryRecordBoxes(table.fields, this, fields, lists);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto button = [this, buttons](const WindowButton& b) {
@@ -74,7 +74,7 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
             first->setFocus();
     });
     connect(cmdClose, &QPushButton::clicked, this, &EntryWindow::CloseFileWindow);
-    connect(controls_, &HistoryEntryBoxes::edited, this, [this](int field) {
+    connect(controls_, &EntryRecordBoxes::edited, this, [this](int field) {
         controls_->read(logic_.entry());
         logic_.edited(field);
         setUnsaved(logic_.unsaved());
@@ -108,9 +108,9 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
 }
 
 void EntryWindow::Load(const QHash<QString, QString>& properties, const QStringList& originalKey,
-                       const LoadedRow& loaded)
+                       const LoadedRow& loaded, const QHash<QString, QString>& descriptions)
 {
-    logic_.load(properties, originalKey, loaded);
+    logic_.load(properties, originalKey, loaded, descriptions);
     controls_->show(logic_.entry());
     for (int i = 0; i < table_.fields.size(); ++i)
         controls_->setDescription(i, logic_.description(i));

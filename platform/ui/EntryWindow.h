@@ -1,12 +1,12 @@
 #pragma once
-// The entry window of a history list: one entry of one employee, filled from the
+// The entry window of a list of an employee's rows: one entry of one employee, filled from the
 // properties its list set, with Save (its enabled state is the unsaved flag), Clear,
 // Close (asking while unsaved) and, where the table has a batch, Multiple Save for
 // employees picked one by one. One class for every entry window; EntryWindowTable makes
 // it the training, examination, service record ... entry.
 
 #include "EntryWindowLogic.h"
-#include "HistoryEntryBoxes.h"
+#include "EntryRecordBoxes.h"
 #include "UnsavedEdits.h"
 
 #include <QDialog>
@@ -28,7 +28,7 @@ public:
     EntryWindow(const EntryWindowTable& table, Database& db, ListOf lists, Hooks hooks, QWidget* parent = nullptr);
 
     EntryWindowLogic& logic() { return logic_; }
-    HistoryEntryBoxes& controls() { return *controls_; }
+    EntryRecordBoxes& controls() { return *controls_; }
     QPushButton* saveButton() const { return cmdSave; }
     QPushButton* multipleSaveButton() const { return cmdMultipleSave; }
 
@@ -43,7 +43,7 @@ public:
 protected:
     // Fills the boxes from the properties the list set (the load's part); not unsaved after.
     void Load(const QHash<QString, QString>& properties, const QStringList& originalKey,
-              const LoadedRow& loaded = {});
+              const LoadedRow& loaded = {}, const QHash<QString, QString>& descriptions = {});
     void closeEvent(QCloseEvent* event) override;
     // Esc and the dialog's own rejection close it the same way, asking first.
     void reject() override;
@@ -56,7 +56,7 @@ private:
     Database& db_;
     EntryWindowLogic logic_;
     Hooks hooks_;
-    HistoryEntryBoxes* controls_ = nullptr;
+    EntryRecordBoxes* controls_ = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdMultipleSave = nullptr;
     QPushButton* cmdClear = nullptr;
