@@ -3,17 +3,15 @@
 // properties its list set, with Save (its enabled state is the unsaved flag), Clear,
 // Close (asking while unsaved) and, where the table has a batch, Multiple Save for
 // employees picked one by one. One class for every entry window; EntryWindowTable makes
-// it the training, examination, service record ... entry.
+// it the training, examination ... entry. The save and close cycle is EntryDialog's.
 
-#include "EntryWindowLogic.h"
+#include "EntryDialog.h"
 #include "EntryRecordBoxes.h"
-#include "UnsavedEdits.h"
-
-#include <QDialog>
+#include "EntryWindowLogic.h"
 
 class QPushButton;
 
-class EntryWindow : public QDialog, public UnsavedEditsHolder {
+class EntryWindow : public EntryDialog {
     Q_OBJECT
 public:
     struct Hooks {
@@ -32,25 +30,17 @@ public:
     QPushButton* saveButton() const { return cmdSave; }
     QPushButton* multipleSaveButton() const { return cmdMultipleSave; }
 
-    // The commands, as the buttons and keys run them.
-    void SaveEntry();
+    // The commands, as the buttons and keys run them (Save and Close are EntryDialog's).
     void MultipleSave();
     void ClearFields();
-    void CloseFileWindow() { close(); }
-
-    bool HoldsUnsavedEdits() const override { return logic_.unsaved(); }
 
 protected:
     // Fills the boxes from the properties the list set (the load's part); not unsaved after.
     void Load(const QHash<QString, QString>& properties, const QStringList& originalKey,
               const LoadedRow& loaded = {}, const QHash<QString, QString>& descriptions = {});
-    void closeEvent(QCloseEvent* event) override;
-    // Esc and the dialog's own rejection close it the same way, asking first.
-    void reject() override;
 
 private:
     void setUnsaved(bool unsaved);
-    void refuse(const EntryRefusal& refusal);
 
     const EntryWindowTable& table_;
     Database& db_;
@@ -62,5 +52,4 @@ private:
     QPushButton* cmdClear = nullptr;
     QPushButton* cmdClose = nullptr;
     bool batchRunning_ = false;
-    bool closing_ = false;
 };
