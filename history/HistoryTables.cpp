@@ -319,11 +319,14 @@ const PopupListTable& ServiceRecordList()
         auto p = [](const char* name, int column, const char* whenNew = "") {
             return EntryProperty{QString::fromLatin1(name), column, QString::fromLatin1(whenNew), false};
         };
-        t.properties = {p("ServiceRecordDateStart", 1),      p("ServiceRecordDateEnd", 2),
-                        p("ServiceRecordPositionCode", 3),   p("ServiceRecordSalary", 4, "0"),
-                        p("ServiceRecordSalCycleCode", 5),   p("ServiceRecordAllowance", 6, "0"),
-                        p("ServiceRecordAllowCycleCode", 7), p("ServiceRecordEmpTypeCode", 8),
-                        p("ServiceRecordCompanyCode", 9),    p("ServiceRecordRemarksCode", 10),
+        auto code = [](const char* name, int column, int codeColumn) {
+            return EntryProperty{QString::fromLatin1(name), column, QString(), false, codeColumn};
+        };
+        t.properties = {p("ServiceRecordDateStart", 1),             p("ServiceRecordDateEnd", 2),
+                        code("ServiceRecordPositionCode", 3, 24),   p("ServiceRecordSalary", 4, "0"),
+                        code("ServiceRecordSalCycleCode", 5, 25),   p("ServiceRecordAllowance", 6, "0"),
+                        code("ServiceRecordAllowCycleCode", 7, 26), code("ServiceRecordEmpTypeCode", 8, 27),
+                        code("ServiceRecordCompanyCode", 9, 28),    code("ServiceRecordRemarksCode", 10, 29),
                         p("MonthRate", 11, "0"),             p("Longevity", 12, "0"),
                         p("HazardPay", 13, "0"),             p("PERA", 14, "0"),
                         p("AddCom", 15, "0"),                p("Laundry", 16, "0"),

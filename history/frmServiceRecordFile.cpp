@@ -205,6 +205,7 @@ frmServiceRecordFile::frmServiceRecordFile()
         record_.SetProperty(it.key(), it.value());
     record_.SetProperty(QStringLiteral("ActionMade"), qlonglong(p.ActionMade));
     record_.SetOriginalKey(p.OriginalKey, p.Loaded);
+    record_.SetDescriptions(p.descriptions);
     record_.Load();
     showRecord();
     ShowDetailsFrame(false);

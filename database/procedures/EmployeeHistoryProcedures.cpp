@@ -138,7 +138,9 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
 
     // Service record (saved and deleted with the other personal history rows): 0 employee number, 1 start, 2 end, 3 position, 4 salary, 5 its pay cycle,
     // 6 allowance, 7 its pay cycle, 8 employment type, 9 company, 10 service remarks, 11-18 the
-    // additional details, 19 end status, 20 department code, 21 source, 22 user, 23 remarks.
+    // additional details, 19 end status, 20 department code, 21 source, 22 user, 23 remarks, 24-29
+    // the codes of the position, the two pay cycles, the employment type, the company and the
+    // service remarks (an entry opened on the row takes them as they stand).
     c.add(employeeList("sp_GetEmployeeServiceRecord",
                        S("Empnum, DateStart, DateEnd, ") + describe(CodeList::objPosition, S("PositionCode")) + S(" AS \"Position\", Salary, ")
                            + describe(CodeList::objPayCycle, S("SalCycleCode")) + S(" AS \"SalaryCycle\", Allowance, ")
@@ -147,12 +149,14 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                            + describe(CodeList::objCompany, S("CompanyCode")) + S(" AS \"Company\", ")
                            + describe(CodeList::objSerRemarks, S("RemarksCode"))
                            + S(" AS \"ServiceRemarks\", MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence, "
-                               "MasteralRate, EndStatus, Department, Source, UserCode, Remarks"),
+                               "MasteralRate, EndStatus, Department, Source, UserCode, Remarks, PositionCode, SalCycleCode, "
+                               "AllowCycleCode, EmpTypeCode, CompanyCode, RemarksCode"),
                        "tbpEmployeeServiceRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", Salary"),
                        {"Employee #", "Start", "End", "Position", "Salary", "Salary Cycle", "Allowance", "Allowance Cycle",
                         "Employment Type", "Company", "Service Remarks", "Monthly Rate", "Longevity", "Hazard Pay", "PERA",
                         "AdCom", "Laundry", "Subsistence", "Masteral Rate", "End Status", "Department", "Source", "User",
-                        "Remarks"}));
+                        "Remarks", "Position Code", "Salary Cycle Code", "Allowance Cycle Code", "Employment Type Code",
+                        "Company Code", "Service Remarks Code"}));
 
     // Dependents: 0 name, 1 age, 2 birth date, 3 civil status, 4 relationship, 5 qualified, 6 tax dependent,
     // 7 the civil status code, 8 the relationship code.

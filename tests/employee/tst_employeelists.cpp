@@ -58,7 +58,7 @@ private slots:
         QTest::addColumn<int>("columnCount");
         QTest::newRow("training") << "GetTraining" << QStringList{"Employee #", "SO Number", "SO Year", "Start", "End"} << 17;
         QTest::newRow("examination") << "GetExamination" << QStringList{"Employee #", "Title", "Exam Date", "Rating"} << 8;
-        QTest::newRow("service record") << "GetServiceRecord" << QStringList{"Employee #", "Start", "End", "Position", "Salary"} << 24;
+        QTest::newRow("service record") << "GetServiceRecord" << QStringList{"Employee #", "Start", "End", "Position", "Salary"} << 30;
         QTest::newRow("dependents") << "GetDependents" << QStringList{"Name", "Age", "Birth Date"} << 9;
         QTest::newRow("leave") << "GetLeave" << QStringList{"Leave", "Description", "Start", "End"} << 8;
         QTest::newRow("skill") << "GetSkill" << QStringList{"Skill"} << 2;
