@@ -319,7 +319,7 @@ QWidget* AppraisalWindow::buildPotentialTab()
     scale->setObjectName(S("fraScale"));
     scale->setAutoFillBackground(true);
     QPalette p = scale->palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, WindowColours::ScalePanelBackground);
     scale->setPalette(p);
     auto* rows = new QGridLayout(scale);
     rows->addWidget(new QLabel(S("Scale Value           Advancement Potential          Definition")), 0, 0, 1, 2);
@@ -503,7 +503,7 @@ QWidget* AppraisalWindow::buildDetails()
     header->setFrameShape(QFrame::Box);
     header->setAutoFillBackground(true);
     QPalette p = header->palette();
-    p.setColor(QPalette::Window, QColor(128, 255, 255));
+    p.setColor(QPalette::Window, WindowColours::RatingScaleHeaderBackground);
     header->setPalette(p);
     scale->addWidget(header);
     for (const char* row :
@@ -525,7 +525,7 @@ QWidget* AppraisalWindow::buildDetails()
         S("Involves decrease in level, significant responsibility and authority.")};
     for (int i = 0; i < 4; ++i) {
         auto* name = new QLabel(clsAppraisal::MovementTypes().at(i));
-        name->setStyleSheet(S("color: red;"));
+        name->setStyleSheet(WindowColours::textColourStyle(WindowColours::MovementNameText));
         rows->addWidget(name, i, 0);
         rows->addWidget(new QLabel(texts.at(i)), i, 1);
     }
@@ -615,7 +615,7 @@ void AppraisalWindow::showGrid(int which)
     // A skills list ending at number 21 has that row's number (or, in the staff window, its
     // skill) drawn in white, unseen.
     if (which == Skills && grid->Rows() > 21 && grid->TextMatrix(grid->Rows() - 1, 0).trimmed() == QLatin1String("21"))
-        grid->setCellForeColor(21, settings_.hideSkillNumber ? 0 : 1, Qt::white);
+        grid->setCellForeColor(21, settings_.hideSkillNumber ? 0 : 1, WindowColours::UnseenCellText);
     GridPos& pos = pos_[which];
     pos.row = qBound(1, pos.row, grid->Rows() - 1);
     grid->setCurrentCell(pos.row, qBound(0, pos.col, grid->Cols() - 1));

@@ -10,6 +10,7 @@
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TitleBand.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 #include "startup/modPersonnel.h"
@@ -116,7 +117,7 @@ frmBuildPosition::frmBuildPosition(QWidget* parent)
     QFont bold = lblTaken_->font();
     bold.setBold(true);
     lblTaken_->setFont(bold);
-    lblTaken_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    lblTaken_->setStyleSheet(WindowColours::textColourStyle(WindowColours::TakenNoticeText));
     form_->pageLayout(0)->addWidget(grdMain_, 1);
     form_->pageLayout(0)->addWidget(lblTaken_);
     grdMain_->setFixedHeight(Twips::size(8370, 2730).height());

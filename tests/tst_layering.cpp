@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/SourceTree.h"
+
 namespace {
 
 // The folders bottom up; folders of one rank are siblings and include none of each other.
@@ -36,11 +38,8 @@ class IncludeRule {
 public:
     IncludeRule(const QString& root, QSet<QString> widgetHeaders) : root_(root), widgetHeaders_(std::move(widgetHeaders))
     {
-        for (const QString& folder : sourceFolders) {
-            QDirIterator it(root_.filePath(folder), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                read(root_.relativeFilePath(it.next()));
-        }
+        for (const QString& file : SourceFiles(root, sourceFolders))
+            read(file);
     }
 
     QStringList layerFaults() const
@@ -160,14 +159,6 @@ QSet<QString> qtWidgetHeaders()
     return headers;
 }
 
-void write(const QTemporaryDir& dir, const QString& path, const QByteArray& text)
-{
-    QDir(dir.path()).mkpath(QFileInfo(path).path());
-    QFile f(dir.filePath(path));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
 } // namespace
 
 class tst_layering : public QObject {
@@ -179,15 +170,15 @@ private slots:
     void findsEveryKindOfBreak()
     {
         QTemporaryDir dir;
-        write(dir, "database/Database.h", "#include <QString>\n");
-        write(dir, "platform/ui/Box.h", "#pragma once\n#include <QLineEdit>\n");
-        write(dir, "platform/ui/Plain.h", "#include \"database/Database.h\"\n");
-        write(dir, "startup/modPay.cpp", "#include \"platform/ui/Plain.h\"\n\n#include \"employee/clsRecord.h\"\n");
-        write(dir, "employee/clsRecord.h", "#include \"Wrap.h\"\n");
-        write(dir, "employee/Wrap.h", "#include \"platform/ui/Box.h\"\n");
-        write(dir, "history/frmTraining.cpp", "#include \"timepay/frmLeave.h\"\n#include \"../employee/Wrap.h\"\n");
-        write(dir, "timepay/frmLeave.h", "#include <QDialog>\n");
-        write(dir, "database/Reader.cpp", "#include <QtWidgets/QWidget>\n#include \"Database.h\"\n");
+        WriteSourceFile(dir, "database/Database.h", "#include <QString>\n");
+        WriteSourceFile(dir, "platform/ui/Box.h", "#pragma once\n#include <QLineEdit>\n");
+        WriteSourceFile(dir, "platform/ui/Plain.h", "#include \"database/Database.h\"\n");
+        WriteSourceFile(dir, "startup/modPay.cpp", "#include \"platform/ui/Plain.h\"\n\n#include \"employee/clsRecord.h\"\n");
+        WriteSourceFile(dir, "employee/clsRecord.h", "#include \"Wrap.h\"\n");
+        WriteSourceFile(dir, "employee/Wrap.h", "#include \"platform/ui/Box.h\"\n");
+        WriteSourceFile(dir, "history/frmTraining.cpp", "#include \"timepay/frmLeave.h\"\n#include \"../employee/Wrap.h\"\n");
+        WriteSourceFile(dir, "timepay/frmLeave.h", "#include <QDialog>\n");
+        WriteSourceFile(dir, "database/Reader.cpp", "#include <QtWidgets/QWidget>\n#include \"Database.h\"\n");
         IncludeRule rule(dir.path(), qtWidgetHeaders());
         QCOMPARE(rule.layerFaults(), QStringList({
                                          "history/frmTraining.cpp:1: history/ includes timepay/frmLeave.h from beside it",

@@ -101,7 +101,6 @@ frmCustomCalendarStatus::frmCustomCalendarStatus()
     };
     // A key typed on the grid, or the current cell moved there, opens the editor too.
     table.followGrid = true;
-    table.background = QColor(0xA4, 0xBF, 0xF2);
     editor_ = new GridCellEditor(mshList_, table);
 
     connect(cmdDelete_, &QPushButton::clicked, this, [this] { deleteRow(); });

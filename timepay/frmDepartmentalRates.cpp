@@ -9,6 +9,7 @@
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TitleBand.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 
@@ -95,7 +96,7 @@ frmDepartmentalRates::frmDepartmentalRates()
     }
     table.arrows = GridCellEditorTable::AllArrows;
     table.followGrid = true;
-    table.background = QColor(105, 214, 250);
+    table.background = WindowColours::RateCellEditorBackground;
     table.insetLeft = 40;
     table.insetTop = 30;
     table.narrower = 10;

@@ -14,7 +14,7 @@ QWidget* MakeTitleBand(QWidget* parent, const QString& heading, const QString& n
     band->setAutoFillBackground(true);
     QPalette colours = band->palette();
     colours.setColor(QPalette::Window, WindowColours::TitleStripBackground);
-    colours.setColor(QPalette::WindowText, Qt::white);
+    colours.setColor(QPalette::WindowText, WindowColours::TitleStripText);
     band->setPalette(colours);
     auto* rows = new QVBoxLayout(band);
     rows->setContentsMargins(8, 6, 8, 6);

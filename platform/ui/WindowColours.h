@@ -49,6 +49,17 @@ inline const QColor PleaseWaitBackground(125, 173, 225);
 inline const QColor IconArrow(0, 0, 128);
 // The text box laid over a grid cell that is being edited (GridCellEditor).
 inline const QColor CellEditorBackground(164, 191, 242);
+// The departmental rates' cell editor: a lighter blue that sets the rate being typed apart.
+inline const QColor RateCellEditorBackground(105, 214, 250);
+// The appraisal's rating scale header (cyan), the white panel of its potential scale, and
+// the red names of the movement types.
+inline const QColor RatingScaleHeaderBackground(128, 255, 255);
+inline const QColor ScalePanelBackground(255, 255, 255);
+inline const QColor MovementNameText(255, 0, 0);
+// A grid cell's text drawn in the grid's own white, so the cell reads as empty.
+inline const QColor UnseenCellText(255, 255, 255);
+// The dark red notice under the position build grid ("taken" positions).
+inline const QColor TakenNoticeText(128, 0, 0);
 // The main window's area behind its windows; the splash runs from it down to the title
 // strip's blue, the program's name in the title strip's text colour.
 inline const QColor MainAreaBackground(27, 80, 143);
@@ -66,6 +77,7 @@ inline QString rgb(const QColor& c)
 {
     return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
+inline QString textColourStyle(const QColor& c) { return QStringLiteral("color: %1;").arg(rgb(c)); }
 inline QString captionLabelStyle() { return QStringLiteral("background-color: %1;").arg(rgb(CaptionBackground)); }
 inline QString frameStyle() { return QStringLiteral("QGroupBox { color: %1; }").arg(rgb(FrameCaption)); }
 inline QString entryStyle() { return QStringLiteral("background-color: %1;").arg(rgb(EntryBackground)); }

@@ -23,6 +23,7 @@
 #include "support/ProgramConnection.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTestCase.h"
 #include "support/WhenModal.h"
 
 #include <QGroupBox>
@@ -96,29 +97,24 @@ QWidget* openFor(const QString& name, const QString& empnum)
 
 } // namespace
 
-class tst_historykeyboard : public QObject {
+class tst_historykeyboard : public WindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> t_;
-    std::unique_ptr<ScriptedMessages> messages_;
     std::unique_ptr<frmMainMDIPersonnel> main_;
 
 private slots:
     void initTestCase()
     {
-        UseEmployeeRecordForListForms();
-        RegisterProgramWindows();
+        registerProgramWindows();
     }
     void init()
     {
-        t_ = std::make_unique<TestDatabase>();
-        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        startWindowTest();
         run("EmployeeNameSave", {"000101", "CRUZ", "ANA", "MARIA", "ER"});
         // A clerk with the File and Setup menus, whose Setup menu has the Alt+S of "&Setup".
         LoggedEmployeeCode = QStringLiteral("CLERK");
         for (const char* code : {"KEYFILE", "KEYSETUP", "KEYPERSONNELBUILDFILE"})
             run("sp_Personnel_SaveUserSettings", {"CLERK", code, "1"});
-        messages_ = std::make_unique<ScriptedMessages>();
         main_ = std::make_unique<frmMainMDIPersonnel>();
         main_->BuildPersonnelMenu();
         main_->resize(1024, 768);
@@ -128,18 +124,14 @@ private slots:
     }
     void cleanup()
     {
-        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
         Windows::Unload<frmTrainingFile>();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != main_.get() && w->isVisible() && w->parentWidget() == main_.get())
                 w->close();
         main_->UnloadFromProgram();
         main_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        messages_.reset();
-        ReleaseEmployeeProfile();
-        objTabulon.reset();
-        t_.reset();
+        const QString problems = endWindowTest<>();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     // The four inline lists: Add, a refused code, two saves, arrows pick, an edit kept through

@@ -25,6 +25,7 @@
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTestCase.h"
 #include "support/WhenModal.h"
 
 #include <QGroupBox>
@@ -75,23 +76,19 @@ void clickRow(FlexGrid* grid, int row)
 
 } // namespace
 
-class tst_historywindows : public QObject {
+class tst_historywindows : public WindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> t_;
-    std::unique_ptr<ScriptedMessages> messages_;
 
 private slots:
     void initTestCase()
     {
-        UseEmployeeRecordForListForms();
-        RegisterProgramWindows();
+        registerProgramWindows();
     }
 
     void init()
     {
-        t_ = std::make_unique<TestDatabase>();
-        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        startWindowTest();
         objTabulon->objMedType().addItem("M1", "ANNUAL CHECK-UP");
         objTabulon->objTrainingTitle().addItem("T1", "FIRST AID");
         objTabulon->objTrainingVenue().addItem("V1", "MAIN HALL");
@@ -101,20 +98,11 @@ private slots:
         objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
         addEmployee("000101", "CRUZ", "ER");
         addEmployee("000102", "DIAZ", "ER");
-        messages_ = std::make_unique<ScriptedMessages>();
     }
     void cleanup()
     {
-        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
-        messages_.reset();
-        Windows::Unload<frmTrainingFile>();
-        Windows::Unload<frmTraining>();
-        Windows::Unload<frmExamination>();
-        Windows::Unload<frmMedicalRecord>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ReleaseEmployeeProfile();
-        objTabulon.reset();
-        t_.reset();
+        const QString problems = endWindowTest<frmTrainingFile, frmTraining, frmExamination, frmMedicalRecord>();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     // Each window over the list form: one employee (no pointer) and a department walk.

@@ -15,6 +15,7 @@
 #include "support/ProgramConnection.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTestCase.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -55,40 +56,28 @@ void type(QWidget* w, const char* name, const QString& value)
 
 } // namespace
 
-class tst_personalhistorywindows : public QObject {
+class tst_personalhistorywindows : public WindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> t_;
-    std::unique_ptr<ScriptedMessages> messages_;
 
 private slots:
     void initTestCase()
     {
-        UseEmployeeRecordForListForms();
-        RegisterProgramWindows();
+        registerProgramWindows();
     }
     void init()
     {
-        t_ = std::make_unique<TestDatabase>();
-        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        startWindowTest();
         objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
         objTabulon->objEducCode().addItem("02", "SECONDARY");
         objTabulon->objEducCode().addItem("03", "TERTIARY");
         run("EmployeeNameSave", {"000101", "CRUZ", "ANA", "MARIA", "ER"});
         run("EmployeeNameSave", {"000102", "DIAZ", "ANA", "MARIA", "ER"});
-        messages_ = std::make_unique<ScriptedMessages>();
     }
     void cleanup()
     {
-        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
-        messages_.reset();
-        Windows::Unload<frmEducation>();
-        Windows::Unload<frmMembership>();
-        Windows::Unload<frmAccomp>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ReleaseEmployeeProfile();
-        objTabulon.reset();
-        t_.reset();
+        const QString problems = endWindowTest<frmEducation, frmMembership, frmAccomp>();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     void opensByName_data()

@@ -17,6 +17,7 @@
 #include "startup/modPersonnel.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTestCase.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,11 +31,9 @@ Recordset rows() { return PayrollConnection().run(Statement("sp_GetEmployeeServi
 
 } // namespace
 
-class tst_servicerecordwindows : public QObject {
+class tst_servicerecordwindows : public WindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> t_;
-    std::unique_ptr<ScriptedMessages> messages_;
 
     // As the employee file opens it after its Save All, by name.
     frmServiceRecord* open()
@@ -47,13 +46,11 @@ class tst_servicerecordwindows : public QObject {
 private slots:
     void initTestCase()
     {
-        UseEmployeeRecordForListForms();
-        RegisterProgramWindows();
+        registerProgramWindows();
     }
     void init()
     {
-        t_ = std::make_unique<TestDatabase>();
-        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        startWindowTest();
         clsTabulon& l = *objTabulon;
         l.objdepartment().addItem("ER", "EMERGENCY ROOM");
         l.objPosition().addItem("P01", "NURSE I");
@@ -76,18 +73,11 @@ private slots:
         r.Source = "E";
         r.Department = "ER";
         PayrollConnection().run(ServiceRecordSaveStatement(r));
-        messages_ = std::make_unique<ScriptedMessages>();
     }
     void cleanup()
     {
-        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
-        messages_.reset();
-        Windows::Unload<frmServiceRecordFile>();
-        Windows::Unload<frmServiceRecord>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ReleaseEmployeeProfile();
-        objTabulon.reset();
-        t_.reset();
+        const QString problems = endWindowTest<frmServiceRecordFile, frmServiceRecord>();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     void editThroughTheEntryWindow()

@@ -14,6 +14,7 @@
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTestCase.h"
 #include "support/WhenModal.h"
 #include "timepay/frmAllowance.h"
 #include "timepay/frmAllowanceFile.h"
@@ -44,39 +45,28 @@ bool noModalCame()
 
 } // namespace
 
-class tst_allowanceovertimewindows : public QObject {
+class tst_allowanceovertimewindows : public WindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> t_;
-    std::unique_ptr<ScriptedMessages> messages_;
 
 private slots:
     void initTestCase()
     {
-        UseEmployeeRecordForListForms();
-        RegisterProgramWindows();
+        registerProgramWindows();
     }
     void init()
     {
-        t_ = std::make_unique<TestDatabase>();
-        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        startWindowTest();
         objTabulon->objAllowCode().addItem("0045", "RICE SUBSIDY");
         objTabulon->objOTCode().addItem("OT1", "REGULAR OVERTIME");
         objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
         run("EmployeeNameSave", {"000101", "CRUZ", "ANA", "MARIA", "ER"});
         run("EmployeeNameSave", {"000102", "DIAZ", "ANA", "MARIA", "ER"});
-        messages_ = std::make_unique<ScriptedMessages>();
     }
     void cleanup()
     {
-        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
-        messages_.reset();
-        Windows::Unload<frmAllowance>();
-        Windows::Unload<frmOvertime>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ReleaseEmployeeProfile();
-        objTabulon.reset();
-        t_.reset();
+        const QString problems = endWindowTest<frmAllowance, frmOvertime>();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     // New: a cancelled code list opens nothing; a picked code opens the entry window with the

@@ -18,6 +18,7 @@
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTestCase.h"
 #include "support/WhenModal.h"
 #include "timepay/frmAttendance.h"
 #include "timepay/frmSalaryList.h"
@@ -49,11 +50,9 @@ void type(QLineEdit* box, const QString& value)
 
 } // namespace
 
-class tst_attendancewindow : public QObject {
+class tst_attendancewindow : public WindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> t_;
-    std::unique_ptr<ScriptedMessages> messages_;
 
     void saveRecord(const char* empnum, const char* payDate, const char* month, const char* day)
     {
@@ -70,33 +69,25 @@ class tst_attendancewindow : public QObject {
 private slots:
     void initTestCase()
     {
-        UseEmployeeRecordForListForms();
-        RegisterProgramWindows();
+        registerProgramWindows();
     }
 
     void init()
     {
-        t_ = std::make_unique<TestDatabase>();
-        objTabulon = std::make_unique<clsTabulon>(t_->db());
+        startWindowTest();
         objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
         run("EmployeeNameSave", {"000101", "CRUZ", "ANA", "MARIA", "ER"});
         run("EmployeeNameSave", {"000102", "DIAZ", "BEN", "LUNA", "ER"});
         t_->db().query("test", "UPDATE tbpMaster SET MonthRate = :Rate", {{"Rate", qlonglong(300000000)}});
         objCompanySetup().setAttendanceDate("07/15/2024");
-        messages_ = std::make_unique<ScriptedMessages>();
     }
     void cleanup()
     {
-        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
         Windows::PropertiesOf<frmAttendance>() = {};
         if (frmAttendance* w = Windows::IfLoaded<frmAttendance>())
             w->entry().setEdited(false);
-        Windows::Unload<frmAttendance>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        messages_.reset();
-        ReleaseEmployeeProfile();
-        objTabulon.reset();
-        t_.reset();
+        const QString problems = endWindowTest<frmAttendance>();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     // One employee: every date's records listed at first, the picker at the attendance date,
