@@ -166,10 +166,7 @@ frmServiceRecordFile::frmServiceRecordFile()
     cmdSave = addButton(buttons, {QStringLiteral("cmdSave"), QStringLiteral("   F2 - Save")});
     QPushButton* cmdCancel = addButton(buttons, {QStringLiteral("cmdCancel"), QStringLiteral(" ESC - Close")});
     layout->addLayout(buttons);
-    connect(cmdClear, &QPushButton::clicked, this, [this] {
-        ClearFields();
-        boxes_.value(B::Empnum)->setFocus();
-    });
+    connectClear(cmdClear, boxes_.value(B::Empnum));
     connect(cmdShowDetails, &QPushButton::clicked, this, &frmServiceRecordFile::ToggleDetails);
     connect(cmdSave, &QPushButton::clicked, this, &frmServiceRecordFile::SaveEntry);
     connect(cmdCancel, &QPushButton::clicked, this, &frmServiceRecordFile::CloseFileWindow);
@@ -184,6 +181,10 @@ frmServiceRecordFile::frmServiceRecordFile()
     rules.unsaved = [this] { return record_.unsaved(); };
     rules.showUnsaved = [this](bool) { cmdSave->setEnabled(record_.unsaved()); };
     rules.saved = [this] { showRecord(); };
+    rules.clear = [this] {
+        record_.ClearFields();
+        showRecord();
+    };
     // However it closes, the list reloads its employee and shows again, once this window is gone.
     rules.closed = [this] {
         if (frmServiceRecord* list = Windows::IfLoaded<frmServiceRecord>()) {
@@ -243,12 +244,6 @@ void frmServiceRecordFile::pick(B::Box b)
     if (!lookup.ShowList(QString(), true))
         return;
     record_.picked(b, lookup.Code());
-    showRecord();
-}
-
-void frmServiceRecordFile::ClearFields()
-{
-    record_.ClearFields();
     showRecord();
 }
 

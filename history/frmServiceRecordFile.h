@@ -26,8 +26,8 @@ public:
     clsServiceRecordEntry& record() { return record_; }
     QLineEdit* box(clsServiceRecordEntry::Box b) const { return boxes_.value(b); }
 
-    // The commands, as the buttons and keys run them (Save and Close are EntryDialog's).
-    void ClearFields();
+    // The details frame, as its button and F6 show and hide it (Save, Clear and Close are
+    // EntryDialog's).
     void ToggleDetails();
 
 private:

@@ -29,6 +29,15 @@ void EntryDialog::installEntryKeys(QWidget* first, QPushButton* save)
     EntryKeys::onKey(save, Qt::Key_Enter, [this] { SaveEntry(); });
 }
 
+void EntryDialog::connectClear(QPushButton* button, QWidget* focusAfter)
+{
+    connect(button, &QPushButton::clicked, this, [this, focusAfter] {
+        ClearFields();
+        if (focusAfter)
+            focusAfter->setFocus();
+    });
+}
+
 void EntryDialog::refuse(const EntryRefusal& refusal)
 {
     ShowMessage(refusal.message, MessageFlags::Information, rules_.messageTitle);

@@ -1,7 +1,7 @@
 #pragma once
 // What every entry window does the same way, whatever its boxes: Save checks (a refusal shows
 // its message and puts the focus on the refused box), asks, writes, and on a database failure
-// says so and stays unsaved; closing (Close, Esc, the dialog's own rejection, the main
+// says so and stays unsaved; the Clear button clears and goes back to the first box; closing (Close, Esc, the dialog's own rejection, the main
 // window's Exit) asks while unsaved; Up does nothing in the first box, and Enter on Save saves.
 // The window gives its rules (the check, the write, the unsaved state) and its own steps
 // around them; EntryWindow (the table-made entry windows) and the service record entry stand
@@ -40,6 +40,8 @@ public:
         std::function<bool()> unsaved;
         // The unsaved state as the window shows it (its Save button, ...).
         std::function<void(bool unsaved)> showUnsaved;
+        // Clear: empties the entry (the employee number stays) and shows it; a change.
+        std::function<void()> clear;
         // After a save, before its message (the list's grid again, the boxes shown again).
         std::function<void()> saved{};
         // Closing is refused without a question while this holds (a batch under way).
@@ -56,6 +58,7 @@ public:
 
     // The commands, as the buttons and keys run them.
     void SaveEntry();
+    void ClearFields() { rules_.clear(); }
     void CloseFileWindow() { close(); }
 
     bool HoldsUnsavedEdits() const override { return rules_.unsaved && rules_.unsaved(); }
@@ -66,6 +69,8 @@ protected:
     // The keys every entry window has: Esc closes (EntryKeys), Up does nothing in `first`,
     // Return and Enter on `save` save.
     void installEntryKeys(QWidget* first, QPushButton* save);
+    // The Clear button: clears, then puts the focus on `focusAfter` (a key that clears leaves it).
+    void connectClear(QPushButton* button, QWidget* focusAfter);
     // Shows the refusal's message and puts the focus on its box.
     void refuse(const EntryRefusal& refusal);
 

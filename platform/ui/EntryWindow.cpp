@@ -75,16 +75,20 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
             hooks_.saved();
     };
     rules.busy = [this] { return batchRunning_; };
+    rules.clear = [this] {
+        controls_->read(logic_.entry());
+        logic_.clear();
+        controls_->show(logic_.entry());
+        for (int i = 0; i < table_.fields.size(); ++i)
+            controls_->setDescription(i, logic_.description(i));
+        setUnsaved(logic_.unsaved());
+    };
     setRules(std::move(rules));
 
     connect(cmdSave, &QPushButton::clicked, this, &EntryWindow::SaveEntry);
     if (cmdMultipleSave)
         connect(cmdMultipleSave, &QPushButton::clicked, this, &EntryWindow::MultipleSave);
-    connect(cmdClear, &QPushButton::clicked, this, [this] {
-        ClearFields();
-        if (QWidget* first = controls_->box(0))
-            first->setFocus();
-    });
+    connectClear(cmdClear, controls_->box(0));
     connect(cmdClose, &QPushButton::clicked, this, &EntryWindow::CloseFileWindow);
     connect(controls_, &EntryRecordBoxes::edited, this, [this](int field) {
         controls_->read(logic_.entry());
@@ -179,14 +183,4 @@ void EntryWindow::MultipleSave()
     ShowMessage(table_.savedMessage, MessageFlags::Information, table_.messageTitle);
     if (hooks_.saved)
         hooks_.saved();
-}
-
-void EntryWindow::ClearFields()
-{
-    controls_->read(logic_.entry());
-    logic_.clear();
-    controls_->show(logic_.entry());
-    for (int i = 0; i < table_.fields.size(); ++i)
-        controls_->setDescription(i, logic_.description(i));
-    setUnsaved(logic_.unsaved());
 }

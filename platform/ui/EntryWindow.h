@@ -30,9 +30,8 @@ public:
     QPushButton* saveButton() const { return cmdSave; }
     QPushButton* multipleSaveButton() const { return cmdMultipleSave; }
 
-    // The commands, as the buttons and keys run them (Save and Close are EntryDialog's).
+    // Multiple Save, as its button and key run it (Save, Clear and Close are EntryDialog's).
     void MultipleSave();
-    void ClearFields();
 
 protected:
     // Fills the boxes from the properties the list set (the load's part); not unsaved after.
