@@ -853,10 +853,12 @@ void frmEmployeeFile::showCurrentTab()
 
 void frmEmployeeFile::fillTabGrid(int grid, const Recordset& rows)
 {
-    // The leave ledger shows its first six columns, the other lists all of theirs.
+    // The leave ledger shows its first six columns, the dependents their first seven (their
+    // codes stay out of sight), the other lists all of theirs.
     const std::array<FlexGrid*, 4> grids = {mshDependents, mshLeaves, mshSkills, mshOffenses};
-    const QString columns = grid == 1 ? QStringLiteral("(0)(1)(2)(3)(4)(5)")
-                                      : QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
+    const QString columns = grid == 1   ? QStringLiteral("(0)(1)(2)(3)(4)(5)")
+                            : grid == 0 ? QStringLiteral("(0)(1)(2)(3)(4)(5)(6)")
+                                        : QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
     FillGrid(*grids[std::size_t(grid)], rows, columns, QString());
 }
 
