@@ -246,15 +246,19 @@ void frmEmployeeFile::collectControls()
         age->addWidget(box);
     }
     age->addStretch(1);
-    pageRows_.value(P::Identification * 2)->insertRow(2, captionLabel(QStringLiteral("Age (Yr/Mn/Dy)"), this), age);
+    // The age boxes' caption looks like the page's other captions.
+    QLabel* ageCaption = FormBuilder::CaptionLabel(QStringLiteral("Age (Yr/Mn/Dy)"), txtAge[0]);
+    pageRows_.value(P::Identification * 2)->insertRow(2, ageCaption, age);
     // Every caption left-aligned after one blank, as wide as its text needs.
-    for (QLabel* label : std::as_const(lblLabel)) {
-        if (!label)
-            continue;
+    const auto alignCaption = [](QLabel* label) {
         label->setText(QLatin1Char(' ') + label->text().trimmed());
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 6);
-    }
+    };
+    for (QLabel* label : std::as_const(lblLabel))
+        if (label)
+            alignCaption(label);
+    alignCaption(ageCaption);
     for (int n : {72, 73, 52, 51, 68, 63})
         txtFileValue[n]->setMaximumWidth(Twips::toPixels(1400));
 }
