@@ -1007,3 +1007,14 @@ frmAppraisalStaff::frmAppraisalStaff(QWidget* parent)
     : AppraisalWindow(AppraisalWindowSettings::Staff(), Windows::PropertiesOf<frmAppraisalStaff>().AppraisalType, parent)
 {
 }
+
+// An appraisal window stands beside the main window, above it; one default instance.
+void frmAppraisalManager::Open()
+{
+    MainWindowArea::ShowOver(&Windows::Default<frmAppraisalManager>());
+}
+
+void frmAppraisalStaff::Open()
+{
+    MainWindowArea::ShowOver(&Windows::Default<frmAppraisalStaff>());
+}

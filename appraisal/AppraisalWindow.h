@@ -140,6 +140,8 @@ public:
         QString AppraisalSave;
     };
     explicit frmAppraisalManager(QWidget* parent = nullptr);
+    // Shows the one window over the main window, above it, and brings it forward.
+    static void Open();
 };
 
 class frmAppraisalStaff : public AppraisalWindow {
@@ -150,4 +152,5 @@ public:
         QString AppraisalSave;
     };
     explicit frmAppraisalStaff(QWidget* parent = nullptr);
+    static void Open();
 };

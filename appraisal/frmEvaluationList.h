@@ -3,6 +3,8 @@
 // read-only, inside the main window. Its opener sets the category (strCategory) and the
 // caption, then shows it; the list is read once, when the window loads.
 
+#include "platform/ui/MainWindowArea.h"
+
 #include <QWidget>
 
 class FlexGrid;
@@ -20,7 +22,7 @@ public:
 
     // Shows the default window in the main window's area (or on its own without one), or
     // brings the open one forward; it unloads when closed.
-    static void Open(QMdiArea* area);
+    static void Open(QMdiArea* area = MainWindowArea::Area());
 
     FlexGrid* mshList() const { return mshList_; }
 

@@ -9,6 +9,7 @@
 
 #include "Median.h"
 #include "BenchSample.h"
+#include "app/ProgramWiring.h"
 #include "database/Database.h"
 #include "employee/EmployeeListData.h"
 #include "employee/clsEmployeeProfile.h"
@@ -194,6 +195,7 @@ void benchOne(Database& db, const QString& backend, int size, const QString& pho
 {
     objTabulon = std::make_unique<clsTabulon>(db);
     UseEmployeeRecordForListForms();
+    RegisterProgramWindows();   // the employee file's list form row, as start-up registers it
 
     // The walk's department, its first employees with a photograph each.
     QString department = QStringLiteral("NUR");

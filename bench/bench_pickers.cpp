@@ -7,8 +7,9 @@
 //   - typing five keys into the lookup list, a common name and a text nobody has: the search
 //     each key runs once the typing pauses, up to the first rows painted (the slowest of the
 //     five keys), against the same search text run as a bare indexed query;
-//   - the selection list's first letter and five keys of a last name: the row found and
-//     selected (the slowest key), against a bare indexed query finding that name's place.
+//   - the selection list's first letter, five keys of a last name and of a text nobody has: the
+//     row found and selected (the slowest key), against a bare indexed query finding that
+//     name's place.
 // Each measurement runs in a process of its own; ours and bare take turns, medians of rounds.
 //
 //   bench_pickers [sizes...]   (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL,
@@ -61,8 +62,18 @@ const char* const LookupOrder = " ORDER BY Lastname, Firstname, Middlename, Empn
 
 bool onPostgres(Database& db) { return db.backend() == Backend::PostgreSQL; }
 
+// Whether fewer employees than the program's threshold hold a piece of one or two characters.
+bool fewHoldPiece(Database& db, const QString& piece)
+{
+    BareCursor held(QSqlDatabase::database(db.connectionName()),
+                    QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM tbpMasterNamePieces WHERE Piece = :Piece LIMIT 2000) AS held"),
+                    {{QStringLiteral("PIECE"), piece}});
+    return held.next() && held.value(0).toInt() < 2000;
+}
+
 // The bare lookup list for a typed text: the name index where nearly every row matches; for a
-// text of three characters or more, SQLite's trigram index, PostgreSQL's planner with its own.
+// text of one or two characters few employees hold, the table of pieces; for a text of three
+// characters or more, SQLite's trigram index, PostgreSQL's planner with its own.
 QString bareLookupSql(Database& db, const QString& typed)
 {
     QString sql = QLatin1String(LookupColumns);
@@ -70,6 +81,13 @@ QString bareLookupSql(Database& db, const QString& typed)
         return sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + QLatin1String(LookupOrder);
     const QString like = QStringLiteral(" AND (UPPER(Empnum) LIKE :Pattern OR UPPER(Lastname || ', ' || Firstname || CASE WHEN "
                                         "Middlename = '' THEN '' ELSE ' ' || Middlename END) LIKE :Pattern)");
+    if (typed.size() <= 2 && fewHoldPiece(db, typed))
+        return sql
+            + (onPostgres(db) ? QStringLiteral("tbpMasterNamePieces CROSS JOIN LATERAL (SELECT * FROM tbpMaster WHERE "
+                                               "tbpMaster.Empnum = tbpMasterNamePieces.Employee OFFSET 0) AS tbpMaster ")
+                              : QStringLiteral("tbpMasterNamePieces CROSS JOIN tbpMaster ON tbpMaster.Empnum = tbpMasterNamePieces.Employee "))
+            + QStringLiteral("WHERE tbpMasterNamePieces.Piece = :Piece AND")
+            + QLatin1String(LookupRights) + like + QLatin1String(LookupOrder);
     if (!onPostgres(db) && typed.size() >= 3)
         return sql + QStringLiteral("tbpMasterNameSearch CROSS JOIN tbpMaster ON tbpMaster.rowid = tbpMasterNameSearch.rowid "
                                     "WHERE tbpMasterNameSearch MATCH :Words AND")
@@ -80,30 +98,46 @@ QString bareLookupSql(Database& db, const QString& typed)
 QHash<QString, QVariant> lookupValues(const QString& typed)
 {
     return {{QStringLiteral("PATTERN"), QStringLiteral("%") + typed + QStringLiteral("%")},
-            {QStringLiteral("WORDS"), QStringLiteral("\"") + typed + QStringLiteral("\"")}};
+            {QStringLiteral("WORDS"), QStringLiteral("\"") + typed + QStringLiteral("\"")},
+            {QStringLiteral("PIECE"), typed}};
 }
 
 // The bare selection list's search: the first last name that begins with the text, through the
-// index on the upper-cased last name, and the rows before it.
-int bareFindLastName(Database& db, const QString& typed)
+// index on the upper-cased last name, and the rows before it; `found` is given its key.
+int bareFindLastName(Database& db, const QString& typed, QHash<QString, QVariant>& found)
 {
     const QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
     QString below = typed;
     below[below.size() - 1] = QChar(below.back().unicode() + 1);
-    const QString range = onPostgres(db) ? QStringLiteral("UPPER(Lastname) LIKE :Pattern")
-                                         : QStringLiteral("UPPER(Lastname) >= :From AND UPPER(Lastname) < :Below");
-    BareCursor first(conn,
-                     QStringLiteral("SELECT Lastname, Firstname, Middlename, Empnum FROM tbpMaster WHERE ") + range
-                         + QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum LIMIT 1"),
-                     {{QStringLiteral("PATTERN"), typed + QStringLiteral("%")}, {QStringLiteral("FROM"), typed},
-                      {QStringLiteral("BELOW"), below}});
-    if (!first.next())
-        return -1;
+    // On PostgreSQL the matches are read through the index first (its planner would rather walk
+    // the list's order until one matches).
+    const QString matches = onPostgres(db)
+        ? QStringLiteral("(SELECT Lastname, Firstname, Middlename, Empnum FROM tbpMaster WHERE UPPER(Lastname) LIKE :Pattern OFFSET 0) AS m")
+        : QStringLiteral("tbpMaster WHERE UPPER(Lastname) >= :From AND UPPER(Lastname) < :Below");
+    {
+        // Closed before the count: on PostgreSQL each bare cursor is a transaction of its own.
+        BareCursor first(conn,
+                         QStringLiteral("SELECT Lastname, Firstname, Middlename, Empnum FROM ") + matches
+                             + QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum LIMIT 1"),
+                         {{QStringLiteral("PATTERN"), typed + QStringLiteral("%")}, {QStringLiteral("FROM"), typed},
+                          {QStringLiteral("BELOW"), below}});
+        if (!first.next())
+            return -1;
+        found = {{QStringLiteral("L"), first.value(0)}, {QStringLiteral("F"), first.value(1)},
+                 {QStringLiteral("M"), first.value(2)}, {QStringLiteral("E"), first.value(3)}};
+    }
     BareCursor before(conn,
                       QStringLiteral("SELECT COUNT(*) FROM tbpMaster WHERE (Lastname, Firstname, Middlename, Empnum) < (:L, :F, :M, :E)"),
-                      {{QStringLiteral("L"), first.value(0)}, {QStringLiteral("F"), first.value(1)},
-                       {QStringLiteral("M"), first.value(2)}, {QStringLiteral("E"), first.value(3)}});
+                      found);
     return before.next() ? before.value(0).toInt() : -1;
+}
+
+// What the selection list's steps type: a first letter, a common last name, a text nobody has.
+QString selectionText(const QString& step)
+{
+    if (step.contains(QLatin1String("letter")))
+        return QStringLiteral("T");
+    return QLatin1String(step.contains(QLatin1String("nobody")) ? Nobody : CommonName);
 }
 
 int touchFirstRows(const QAbstractItemModel& model)
@@ -241,25 +275,33 @@ int runStep(const QString& step, const QString& url)
             paint(bare.dialog);
             ms = qMax(ms, key.nsecsElapsed() / 1e6);
         }
-    } else if (step == QLatin1String("selection-letter") || step == QLatin1String("selection-keys")) {
+    } else if (step == QLatin1String("selection-letter") || step == QLatin1String("selection-keys")
+               || step == QLatin1String("selection-nobody")) {
         frmEmployeeList picker;
         picker.RefreshList();
         picker.show();
         paint(picker);
         QApplication::processEvents();   // the list's count, read once its first rows are shown
-        const QString text = step.endsWith(QLatin1String("letter")) ? QStringLiteral("T") : QLatin1String(CommonName);
+        const QString text = selectionText(step);
         picker.txtSearch->setFocus();
         ms = typeSlowest(picker.txtSearch, text, [&] { paint(picker); });
-    } else if (step == QLatin1String("selection-letter-bare") || step == QLatin1String("selection-keys-bare")) {
+    } else if (step == QLatin1String("selection-letter-bare") || step == QLatin1String("selection-keys-bare")
+               || step == QLatin1String("selection-nobody-bare")) {
         BareDialog bare;
         bare.fill(*db, QLatin1String(SelectionSql), {});
         bare.dialog.show();
         paint(bare.dialog);
-        const QString text = step.contains(QLatin1String("letter")) ? QStringLiteral("T") : QLatin1String(CommonName);
+        const QString text = selectionText(step);
         for (int k = 1; k <= text.size(); ++k) {
             QElapsedTimer key;
             key.start();
-            bareFindLastName(*db, text.left(k));
+            // The rows shown from the one found, as a plain view scrolled to it shows them.
+            QHash<QString, QVariant> found;
+            if (bareFindLastName(*db, text.left(k), found) >= 0)
+                bare.fill(*db,
+                          QStringLiteral("SELECT Empnum, Lastname FROM tbpMaster WHERE (Lastname, Firstname, Middlename, Empnum) >= "
+                                         "(:L, :F, :M, :E) ORDER BY Lastname, Firstname, Middlename, Empnum LIMIT 30"),
+                          found);
             paint(bare.dialog);
             ms = qMax(ms, key.nsecsElapsed() / 1e6);
         }
@@ -295,6 +337,7 @@ int main(int argc, char** argv)
             const char* steps[][2] = {{"selection-open", "selection list opens"},
                                       {"selection-letter", "selection list, first letter"},
                                       {"selection-keys", "selection list, five keys"},
+                                      {"selection-nobody", "selection list, a text nobody has"},
                                       {"selection-all", "selection list, every row"},
                                       {"lookup-open", "lookup list opens"},
                                       {"lookup-common", "lookup list, a common name"},

@@ -155,6 +155,7 @@ std::unique_ptr<Database> Database::open(const QString& urlText, const QString& 
     db->connect();
     db->migrate();
     db->employeeTextIndex_ = EmployeeSearch::prepare(*db);
+    db->employeeNamePieces_ = EmployeeSearch::preparePieces(*db);
     return db;
 }
 

@@ -92,6 +92,8 @@ public:
 
     // Whether the employee pickers' text search has its index here (EmployeeSearch).
     bool hasEmployeeTextIndex() const { return employeeTextIndex_; }
+    // ... and its table of the short pieces of numbers and names.
+    bool hasEmployeeNamePieces() const { return employeeNamePieces_; }
 
     // The applied schema version (highest migration number).
     int schemaVersion();
@@ -125,7 +127,8 @@ private:
     QHash<QString, std::shared_ptr<Prepared>> cache_;     // by SQL text with positional marks
     QHash<QString, std::shared_ptr<const PositionalSql>> positional_;   // by SQL text with named placeholders
     int depth_ = 0;
-    bool lost_ = false;
-    bool employeeTextIndex_ = false;                                   // the server connection broke; reopen before the next action
+    bool lost_ = false;   // the server connection broke; reopen before the next action
+    bool employeeTextIndex_ = false;
+    bool employeeNamePieces_ = false;
     StatementObserver observer_;
 };

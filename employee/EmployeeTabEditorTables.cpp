@@ -26,7 +26,7 @@ InlineListTable common(const char* noun, const char* question)
     return t;
 }
 
-LeaveChecks::Leave leaveOf(const HistoryEntry& entry, const QStringList& values)
+LeaveChecks::Leave leaveOf(const EntryRecord& entry, const QStringList& values)
 {
     const auto v = [&](const char* name) { return values.value(entry.indexOf(S(name))); };
     return {v("txtFileValue(87)"), DateText::toDate(v("dtpFileValue(12)")), DateText::toDate(v("dtpFileValue(13)")),
@@ -38,16 +38,20 @@ TabEditorTable dependents()
     TabEditorTable t;
     t.list = common("Dependent", "Are you sure you want to remove this dependent?");
     t.list.listProcedure = S("sp_GetEmployeeDependents");
-    HistoryField check0 = flag("chkFileValue(0)", "", "", 5);
-    HistoryField check5 = flag("chkFileValue(5)", "", "", 6);
+    EntryField check0 = flag("chkFileValue(0)", "", "", 5);
+    EntryField check5 = flag("chkFileValue(5)", "", "", 6);
     // Emptying the entry leaves the two flags as they are.
     check0.keptOnClear = check5.keptOnClear = true;
-    HistoryField name = required(text("txtFileValue(36)", "", 0), T::DependentEntry);
+    EntryField name = required(text("txtFileValue(36)", "", 0), T::DependentEntry);
     name.onlyEmptyIsMissing = true;
+    EntryField civilStatus = code("txtFileValue(62)", "", CodeList::objCivilStatus, "", 3);
+    civilStatus.codeColumn = 7;
+    EntryField relationship = code("txtFileValue(37)", "", CodeList::objRelationship, "", 4);
+    relationship.codeColumn = 8;
     t.list.fields = {name,
                      invalidWith(date("dtpFileValue(4)", "", 2), T::DependentEntry),
-                     code("txtFileValue(62)", "", CodeList::objCivilStatus, "", 3),
-                     code("txtFileValue(37)", "", CodeList::objRelationship, "", 4),
+                     civilStatus,
+                     relationship,
                      text("txtFileValue(64)", "", 1),
                      check0,
                      check5};
@@ -66,7 +70,7 @@ TabEditorTable leaves(const clsEmployeeFile& file)
     TabEditorTable t;
     t.list = common("Leave", "Are you sure you want to remove this leave?");
     t.list.listProcedure = S("sp_GetEmployeeLeave");
-    HistoryField remarks = text("txtFileValue(88)", "", 5);
+    EntryField remarks = text("txtFileValue(88)", "", 5);
     remarks.multiLine = true;
     t.list.fields = {required(text("txtFileValue(87)", "", 0), T::LeaveEntry),
                      invalidWith(required(date("dtpFileValue(12)", "", 2), T::LeaveEntry), T::LeaveEntry),
@@ -83,7 +87,7 @@ TabEditorTable leaves(const clsEmployeeFile& file)
     t.list.saveNeedsField = S("txtFileValue(87)");
     t.saveEnabledAfterPick = true;
     t.furtherChecks = [&file](const TabEditorLogic& editor) -> std::optional<TabEditorRefusal> {
-        const HistoryEntry& entry = editor.entry();
+        const EntryRecord& entry = editor.entry();
         const LeaveChecks::Leave leave = leaveOf(entry, entry.values());
         // Only a new leave is held against the ledger; a loaded one is saved over its own row.
         if (editor.adding())
@@ -102,7 +106,7 @@ TabEditorTable skills()
     TabEditorTable t;
     t.list = common("Skill", "Are you sure you want to remove this Skill?");
     t.list.listProcedure = S("sp_GetEmployeeSkill");
-    HistoryField skill = required(code("txtFileValue(66)", "", CodeList::objSkill, "", 0), T::SkillEntry);
+    EntryField skill = required(code("txtFileValue(66)", "", CodeList::objSkill, "", 0), T::SkillEntry);
     skill.onlyEmptyIsMissing = true;
     skill.codeColumn = 1;
     t.list.fields = {skill};
@@ -117,7 +121,7 @@ TabEditorTable offenses()
     TabEditorTable t;
     t.list = common("Offense", "Are you sure you want to remove this offense?");
     t.list.listProcedure = S("sp_GetEmployeeOffense");
-    HistoryField offense = required(code("txtFileValue(65)", "", CodeList::objOffense, "", 0), T::OffenseEntry);
+    EntryField offense = required(code("txtFileValue(65)", "", CodeList::objOffense, "", 0), T::OffenseEntry);
     offense.codeColumn = 4;
     t.list.fields = {offense, text("txtFileValue(67)", "", 1),
                      invalidWith(required(date("dtpFileValue(5)", "", 2), T::OffenseEntry), T::OffenseEntry),

@@ -18,7 +18,6 @@ void RegisterEmployeeWindows()
                                          false, true});
 
     // Modal: the caller sets Empnum (kept as text), then shows it.
-    WindowCatalogue::RegisterRegistryWindow<frmProvAddress>(QStringLiteral("frmProvAddress"),
-                                                            [](bool) { frmProvAddress::Open(); })
+    WindowCatalogue::RegisterWindow<frmProvAddress>(QStringLiteral("frmProvAddress"), WindowCatalogue::Opening::Modal)
         .property(QStringLiteral("Empnum"), &frmProvAddress::Properties::Empnum);
 }

@@ -141,6 +141,13 @@ frmEmployeeFile::frmEmployeeFile(QWidget* parent)
     hooks.pointerShown = [this](bool visible) { fmePointer[1]->setVisible(visible); };
     hooks.leaveCompany = [this] { return logic_->MayLeaveCompany(); };
     hooks.followCompany = [this] { followCompany(); };
+    // A walk step asks first when it would drop what was typed or picked (F3 and F4 walk only
+    // while the pointer shows); the key buttons' picks ask nothing: the window hides itself
+    // and keeps what it holds.
+    hooks.mayLeave = [this](ListLeaving why) {
+        return why != ListLeaving::Step || (form_->logic().PointerVisible() && logic_->MayLeaveEmployee());
+    };
+    hooks.beforePick = [this](int) { Windows::frameOf(this)->hide(); };
     form_ = new EmployeeListForm(*EmployeeListFormOf(QStringLiteral("frmEmployeeFile")),
                                  Windows::PropertiesOf<frmEmployeeFile>(), this, std::move(hooks));
     build();
@@ -181,75 +188,6 @@ void frmEmployeeFile::buildPage(int page, QWidget* host)
     }
 }
 
-void frmEmployeeFile::placeBeside(int box, const QList<QWidget*>& extras)
-{
-    // The box's row keeps its caption; the box and the buttons beside it share the field.
-    QLineEdit* line = txtFileValue[box];
-    for (QFormLayout* rows : std::as_const(pageRows_)) {
-        if (!rows)
-            continue;
-        int row = -1;
-        QFormLayout::ItemRole role;
-        rows->getWidgetPosition(line, &row, &role);
-        if (row < 0)
-            continue;
-        QFormLayout::TakeRowResult taken = rows->takeRow(row);
-        auto* field = new QHBoxLayout;
-        field->setSpacing(2);
-        field->addWidget(line, 1);
-        for (QWidget* extra : extras)
-            field->addWidget(extra);
-        rows->insertRow(row, taken.labelItem ? taken.labelItem->widget() : nullptr, field);
-        delete taken.labelItem;
-        delete taken.fieldItem;
-        return;
-    }
-}
-
-void frmEmployeeFile::joinRow(int box, int intoBox)
-{
-    // A short box (a step, a page number) stands in the row of the box before it, after
-    // its own caption.
-    const auto rowOf = [](QFormLayout* rows, QWidget* w) {
-        for (int r = 0; r < rows->rowCount(); ++r) {
-            QLayoutItem* field = rows->itemAt(r, QFormLayout::FieldRole);
-            if (field && (field->widget() == w || (field->layout() && field->layout()->indexOf(w) >= 0)))
-                return r;
-        }
-        return -1;
-    };
-    QLineEdit* line = txtFileValue[box];
-    for (QFormLayout* rows : std::as_const(pageRows_)) {
-        if (!rows)
-            continue;
-        const int row = rowOf(rows, line);
-        if (row < 0)
-            continue;
-        QFormLayout::TakeRowResult taken = rows->takeRow(row);
-        QWidget* caption = taken.labelItem ? taken.labelItem->widget() : nullptr;
-        delete taken.labelItem;
-        delete taken.fieldItem;
-        const int intoRow = rowOf(rows, txtFileValue[intoBox]);
-        QLayoutItem* intoField = rows->itemAt(intoRow, QFormLayout::FieldRole);
-        auto* field = qobject_cast<QHBoxLayout*>(intoField->layout());
-        if (!field) {
-            QFormLayout::TakeRowResult into = rows->takeRow(intoRow);
-            field = new QHBoxLayout;
-            field->setSpacing(4);
-            field->addWidget(txtFileValue[intoBox]);
-            field->addStretch(1);
-            rows->insertRow(intoRow, into.labelItem ? into.labelItem->widget() : nullptr, field);
-            delete into.labelItem;
-            delete into.fieldItem;
-        }
-        const int before = field->count() - 1;   // ahead of the closing stretch
-        if (caption)
-            field->insertWidget(before, caption);
-        field->insertWidget(field->count() - 1, line);
-        return;
-    }
-}
-
 void frmEmployeeFile::collectControls()
 {
     using namespace FileControlFlag;
@@ -258,7 +196,7 @@ void frmEmployeeFile::collectControls()
         case K::Date:
             dtpFileValue[c.index] = builder_->date(c.index);
             dtpFileValue[c.index]->setFixedWidth(Twips::toPixels(1350));
-            lblLabel[100 + c.index] = captionOf(dtpFileValue[c.index]);
+            lblLabel[100 + c.index] = builder_->labelOf(dtpFileValue[c.index]);
             break;
         case K::Check:
             chkFileValue[c.index] = builder_->check(c.index);
@@ -268,14 +206,14 @@ void frmEmployeeFile::collectControls()
                 txtLines[c.index] = lines;
                 if (c.index == RemarksBox)
                     TypedTextGuard::limitLength(lines, RemarksMaxLength);
-                lblLabel[c.index] = captionOf(lines);
+                lblLabel[c.index] = builder_->labelOf(lines);
                 break;
             }
             [[fallthrough]];
         default: {
             QLineEdit* box = builder_->text(c.index);
             txtFileValue[c.index] = box;
-            lblLabel[c.index] = captionOf(box);
+            lblLabel[c.index] = builder_->labelOf(box);
             if (RightAligned.count(c.index))
                 box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c.flags & Narrow)
@@ -291,18 +229,6 @@ void frmEmployeeFile::collectControls()
                 description->setWordWrap(c.flags & MultiLine);
                 lblDescription[c.index] = description;
             }
-            QList<QWidget*> extras;
-            if (c.kind == K::Rate) {
-                cmdCompute[c.index] = smallButton(QStringLiteral("="), QStringLiteral("cmdCompute(%1)").arg(c.index), this);
-                cmdCompute[c.index]->setToolTip(QStringLiteral("Convert from this rate"));
-                extras << cmdCompute[c.index];
-            }
-            if (c.flags & Lookup) {
-                cmdShowList[c.index] = smallButton(QStringLiteral("..."), QStringLiteral("cmdShowList(%1)").arg(c.index), this);
-                extras << cmdShowList[c.index];
-            }
-            if (!extras.isEmpty())
-                placeBeside(c.index, extras);
             break;
         }
         }
@@ -331,10 +257,6 @@ void frmEmployeeFile::collectControls()
     }
     for (int n : {72, 73, 52, 51, 68, 63})
         txtFileValue[n]->setMaximumWidth(Twips::toPixels(1400));
-    joinRow(51, 52);
-    joinRow(63, 68);
-    joinRow(70, 64);
-    joinRow(69, 64);
 }
 
 void frmEmployeeFile::fitCodeLists()
@@ -361,19 +283,6 @@ void frmEmployeeFile::fitCodeLists()
         if (auto* label = qobject_cast<QLabel*>(it.value()); !label || !label->wordWrap())
             TextFit::reserveFor(it.value(), descriptions);
     }
-}
-
-QLabel* frmEmployeeFile::captionOf(QWidget* box) const
-{
-    for (QFormLayout* rows : std::as_const(pageRows_))
-        if (QWidget* label = rows->labelForField(box))
-            return qobject_cast<QLabel*>(label);
-    // A code box's field is its row of box, button and description.
-    for (QFormLayout* rows : std::as_const(pageRows_))
-        if (box->parentWidget())
-            if (QWidget* label = rows->labelForField(box->parentWidget()))
-                return qobject_cast<QLabel*>(label);
-    return nullptr;
 }
 
 void frmEmployeeFile::build()
@@ -435,13 +344,8 @@ void frmEmployeeFile::build()
     Twips::place(form_->cmdPosition[0], 4545, 855, 330, 315);
     Twips::place(form_->lblF3, 2460, 855, 285, 315);
     Twips::place(form_->lblF4, 4890, 855, 285, 315);
-    for (int i = 0; i < 2; ++i) {
-        QPushButton* b = form_->cmdPosition[i];
+    for (QPushButton* b : form_->cmdPosition)
         bought(b)->setProperty("controlName", b->objectName());
-        // A step asks first when it would drop what was typed or picked.
-        disconnect(b, &QPushButton::clicked, nullptr, nullptr);
-        connect(b, &QPushButton::clicked, this, [this, i] { walk(i); });
-    }
     headerLabel(1, "Lastname", 5100, 120, 1260, 315);
     headerBox(1, 6390, 120, 2460, 315);
     headerLabel(2, "Firstname", 5100, 450, 1260, 315);
@@ -583,18 +487,37 @@ void frmEmployeeFile::build()
         v->addWidget(cmdAddPicture, 0, Qt::AlignHCenter);
     }
 
-    // Every box of the control table, through the form builder, into the rows above.
+    // Every box of the control table, through the form builder, into the rows above: a rate
+    // with its convert button, a box with its lookup button, a short box in the row of the box
+    // it pairs with.
     std::vector<FormControl> controls;
     std::vector<FormCodeBox> codeBoxes;
+    int rowBox = -1;
     for (const FileControl& c : EmployeeFileControls()) {
         const bool lines = c.kind == K::Text && (c.flags & FileControlFlag::MultiLine);
         const FormKind kind = c.kind == K::Date    ? FormKind::Date
                               : c.kind == K::Check ? FormKind::Check
                               : lines              ? FormKind::MultiLine
                                                    : FormKind::Text;
-        controls.push_back({kind, c.index, c.page, c.column == 0 ? "0" : "1", c.caption, c.index});
+        const bool pairs = c.flags & FileControlFlag::PairRight;
+        if (kind == FormKind::Text && !pairs)
+            rowBox = c.index;
+        controls.push_back({kind, c.index, c.page, c.column == 0 ? "0" : "1", c.caption, c.index, -1, "",
+                            pairs ? rowBox : -1});
         if (c.kind == K::Code)
             codeBoxes.push_back({c.index, c.index, c.index});
+        QList<QWidget*> extras;
+        if (c.kind == K::Rate) {
+            cmdCompute[c.index] = smallButton(QStringLiteral("="), QStringLiteral("cmdCompute(%1)").arg(c.index), this);
+            cmdCompute[c.index]->setToolTip(QStringLiteral("Convert from this rate"));
+            extras << cmdCompute[c.index];
+        }
+        if (c.flags & FileControlFlag::Lookup) {
+            cmdShowList[c.index] = smallButton(QStringLiteral("..."), QStringLiteral("cmdShowList(%1)").arg(c.index), this);
+            extras << cmdShowList[c.index];
+        }
+        if (!extras.isEmpty())
+            builder_->setExtras(c.index, extras);
     }
     builder_->build(controls, codeBoxes);
     collectControls();
@@ -631,12 +554,7 @@ void frmEmployeeFile::build()
         auto* label = new QLabel(QString::fromLatin1(keys[i]), frame);
         label->setStyleSheet(WindowColours::keyLabelStyle());
         label->setGeometry(Twips::toPixels(660), Twips::toPixels(210), Twips::toPixels(390), Twips::toPixels(300));
-        // The list form connects buttons 0 and 1 to its click by key; the employee file
-        // hides itself first, and buttons 2 and 3 run nothing.
-        if (i < 2) {
-            disconnect(button, &QPushButton::clicked, nullptr, nullptr);
-            connect(button, &QPushButton::clicked, this, [this, i] { PickByMenu(i); });
-        }
+        // Buttons 0 and 1 are the list form's (its click by key); buttons 2 and 3 run nothing.
     }
     fmePointer[0]->hide();
     fmePointer[1]->hide();
@@ -935,10 +853,12 @@ void frmEmployeeFile::showCurrentTab()
 
 void frmEmployeeFile::fillTabGrid(int grid, const Recordset& rows)
 {
-    // The leave ledger shows its first six columns, the other lists all of theirs.
+    // The leave ledger shows its first six columns, the dependents their first seven (their
+    // codes stay out of sight), the other lists all of theirs.
     const std::array<FlexGrid*, 4> grids = {mshDependents, mshLeaves, mshSkills, mshOffenses};
-    const QString columns = grid == 1 ? QStringLiteral("(0)(1)(2)(3)(4)(5)")
-                                      : QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
+    const QString columns = grid == 1   ? QStringLiteral("(0)(1)(2)(3)(4)(5)")
+                            : grid == 0 ? QStringLiteral("(0)(1)(2)(3)(4)(5)(6)")
+                                        : QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
     FillGrid(*grids[std::size_t(grid)], rows, columns, QString());
 }
 
@@ -1072,19 +992,14 @@ void frmEmployeeFile::Refresh_LeaveList()
 void frmEmployeeFile::walk(int direction)
 {
     // F3 and F4 walk as their labels beside the buttons say (a code box keeps its F3 for its
-    // list); a step asks first when it would drop what was typed or picked.
-    if (!form_->logic().PointerVisible())
-        return;
-    if (logic_->MayLeaveEmployee())
-        form_->Move(direction);
+    // list); the list form's mayLeave hook asks first.
+    form_->Move(direction);
 }
 
 void frmEmployeeFile::PickByMenu(int button)
 {
-    if (button != 0 && button != 1)
-        return;
-    Windows::frameOf(this)->hide();
-    form_->ClickByKey(button);
+    if (button == 0 || button == 1)
+        form_->ClickByKey(button);
 }
 
 void frmEmployeeFile::AddOrCancel()

@@ -121,12 +121,9 @@ protected:
 private:
     void build();
     void buildPage(int page, QWidget* host);
-    void placeBeside(int box, const QList<QWidget*>& extras);
-    void joinRow(int box, int intoBox);
     void collectControls();
     // Code boxes and descriptions as wide as their lists need.
     void fitCodeLists();
-    QLabel* captionOf(QWidget* box) const;
     void Form_Load();
     void display(const QString& empnum);
     void setFocusOrder();

@@ -40,7 +40,7 @@ const InlineListTable& MedicalRecord()
         // The record code's column (5) is the row's key and stays out of sight.
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
         t.countCaption = QStringLiteral(" List of MedRec (%1)");
-        HistoryField recordCode = code("txtFileValue(7)", "Record Code ", CodeList::objMedType,
+        EntryField recordCode = code("txtFileValue(7)", "Record Code ", CodeList::objMedType,
                                           "Invalid Record Code. Please check.", 0);
         recordCode.codeColumn = 5;
         recordCode.requiredMessage = QStringLiteral("Please enter the LEVEL of the Medical Record entry.");
@@ -79,8 +79,11 @@ const PopupListTable& TrainingList()
         auto p = [](const char* name, int column, bool firstDigit = false) {
             return EntryProperty{QString::fromLatin1(name), column, firstDigit ? QStringLiteral("0") : QString(), firstDigit};
         };
-        t.properties = {p("TrainingStartDate", 3),    p("TrainingEndDate", 4),       p("TrainingTitle", 5),
-                        p("TrainingVenue", 11),       p("TrainingConductedBy", 6),   p("TrainingSONumber", 1),
+        auto code = [](const char* name, int column, int codeColumn) {
+            return EntryProperty{QString::fromLatin1(name), column, QString(), false, codeColumn};
+        };
+        t.properties = {p("TrainingStartDate", 3),    p("TrainingEndDate", 4),       code("TrainingTitle", 5, 14),
+                        code("TrainingVenue", 11, 15), code("TrainingConductedBy", 6, 16), p("TrainingSONumber", 1),
                         p("TrainingSOYear", 2),       p("TrainingHours", 7),         p("TrainingRemarks", 12),
                         p("TrainingRequired", 9, true), p("TrainingCompleted", 8, true), p("TrainingPaid", 10, true),
                         p("TrainingCategory", 13, true)};
@@ -101,8 +104,8 @@ const EntryWindowTable& TrainingEntry()
         t.clearButton = {QStringLiteral("cmdClear"), QStringLiteral(" F7 - Clear")};
         t.closeButton = {QStringLiteral("cmdCancel"), QStringLiteral(" ESC - Close")};
         t.keys = {{Qt::Key_F2, EntryAction::Save}, {Qt::Key_F4, EntryAction::MultipleSave}, {Qt::Key_F7, EntryAction::Clear}};
-        HistoryField category = text("optCategory", "", -1, "TrainingCategory");
-        category.kind = HistoryFieldKind::Category;
+        EntryField category = text("optCategory", "", -1, "TrainingCategory");
+        category.kind = EntryFieldKind::Category;
         category.options = names({"Internal", "External"});
         t.fields = {employeeNumber("TrainingEmpnum"),
                     date("dtpFileValue(0)", "Start Date ", -1, "TrainingStartDate"),
@@ -160,8 +163,10 @@ const PopupListTable& ExaminationList()
         t.countCaption = QStringLiteral(" List of Examination (%1)");
         t.messageTitle = QStringLiteral("Employee Examination");
         t.empnumProperty = QStringLiteral("ExaminationEmpnum");
-        auto p = [](const char* name, int column) { return EntryProperty{QString::fromLatin1(name), column, QString(), false}; };
-        t.properties = {p("ExaminationExamDate", 2), p("ExaminationTitle", 1), p("ExaminationVenue", 4),
+        auto p = [](const char* name, int column, int codeColumn = -1) {
+            return EntryProperty{QString::fromLatin1(name), column, QString(), false, codeColumn};
+        };
+        t.properties = {p("ExaminationExamDate", 2), p("ExaminationTitle", 1, 6), p("ExaminationVenue", 4, 7),
                         p("ExaminationRating", 3), p("ExaminationRemarks", 5)};
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeExamination");
         t.keyColumns = {0, 2, 6};   // employee, exam date, the row's own title code
@@ -210,13 +215,15 @@ const InlineListTable& Education()
         t.listProcedure = QStringLiteral("sp_GetEmployeeEducation");
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)");
         t.countCaption = QStringLiteral(" List of Educ (%1)");
-        HistoryField level = code("txtFileValue(7)", "Level ", CodeList::objEducCode, "Invalid Level Code. Please check.", 0);
+        EntryField level = code("txtFileValue(7)", "Level ", CodeList::objEducCode, "Invalid Level Code. Please check.", 0);
         level.codeColumn = 6;
         level.requiredMessage = QStringLiteral("Please enter the LEVEL of the Education entry.");
-        HistoryField course = code("txtFileValue(8)", "Course ", CodeList::objCourse, "Invalid Course Code. Please check.", 2);
+        EntryField course = code("txtFileValue(8)", "Course ", CodeList::objCourse, "Invalid Course Code. Please check.", 2);
         course.mayBeEmpty = true;
-        HistoryField school = code("txtFileValue(9)", "School ", CodeList::objSchool, "Invalid School Code. Please check.", 1);
+        course.codeColumn = 8;
+        EntryField school = code("txtFileValue(9)", "School ", CodeList::objSchool, "Invalid School Code. Please check.", 1);
         school.mayBeEmpty = true;
+        school.codeColumn = 7;
         t.fields = {level, course, school, year("dtpFileValue(0)", "From", 3), year("dtpFileValue(1)", "To", 4),
                     multiLine("txtFileValue(10)", "Remarks ", 5)};
         t.save = {QStringLiteral("sp_SaveEmployeeEducation"),
@@ -238,7 +245,7 @@ const InlineListTable& Membership()
         t.listProcedure = QStringLiteral("sp_GetEmployeeMembership");
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
         t.countCaption = QStringLiteral(" List of Mem (%1)");
-        HistoryField association = code("txtFileValue(7)", "Association ", CodeList::objClubs,
+        EntryField association = code("txtFileValue(7)", "Association ", CodeList::objClubs,
                                         "Invalid Association Code. Please check.", 0);
         association.codeColumn = 5;
         association.requiredMessage = QStringLiteral("Please enter the LEVEL of the Membership entry.");
@@ -267,12 +274,12 @@ const InlineListTable& Accomplishment()
         t.listProcedure = QStringLiteral("sp_GetEmployeeAccomp");
         t.visibleColumns = QStringLiteral("(0)(1)");
         t.countCaption = QStringLiteral(" List of Accomplishments ");
-        HistoryField accomplishment = code("txtFileValue(7)", "Accomplishment Code ", CodeList::objAccomp, "", 0);
+        EntryField accomplishment = code("txtFileValue(7)", "Accomplishment Code ", CodeList::objAccomp, "", 0);
         accomplishment.invalidMessage = refused;
         accomplishment.requiredMessage = refused;
         accomplishment.onlyEmptyIsMissing = true;
         accomplishment.codeColumn = 2;
-        HistoryField granted = date("dtpFileValue(0)", "Date Granted ", 1);
+        EntryField granted = date("dtpFileValue(0)", "Date Granted ", 1);
         granted.invalidMessage = refused;
         t.fields = {accomplishment, granted};
         t.save = {QStringLiteral("sp_SaveEmployeeAccomp"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
@@ -312,11 +319,14 @@ const PopupListTable& ServiceRecordList()
         auto p = [](const char* name, int column, const char* whenNew = "") {
             return EntryProperty{QString::fromLatin1(name), column, QString::fromLatin1(whenNew), false};
         };
-        t.properties = {p("ServiceRecordDateStart", 1),      p("ServiceRecordDateEnd", 2),
-                        p("ServiceRecordPositionCode", 3),   p("ServiceRecordSalary", 4, "0"),
-                        p("ServiceRecordSalCycleCode", 5),   p("ServiceRecordAllowance", 6, "0"),
-                        p("ServiceRecordAllowCycleCode", 7), p("ServiceRecordEmpTypeCode", 8),
-                        p("ServiceRecordCompanyCode", 9),    p("ServiceRecordRemarksCode", 10),
+        auto code = [](const char* name, int column, int codeColumn) {
+            return EntryProperty{QString::fromLatin1(name), column, QString(), false, codeColumn};
+        };
+        t.properties = {p("ServiceRecordDateStart", 1),             p("ServiceRecordDateEnd", 2),
+                        code("ServiceRecordPositionCode", 3, 24),   p("ServiceRecordSalary", 4, "0"),
+                        code("ServiceRecordSalCycleCode", 5, 25),   p("ServiceRecordAllowance", 6, "0"),
+                        code("ServiceRecordAllowCycleCode", 7, 26), code("ServiceRecordEmpTypeCode", 8, 27),
+                        code("ServiceRecordCompanyCode", 9, 28),    code("ServiceRecordRemarksCode", 10, 29),
                         p("MonthRate", 11, "0"),             p("Longevity", 12, "0"),
                         p("HazardPay", 13, "0"),             p("PERA", 14, "0"),
                         p("AddCom", 15, "0"),                p("Laundry", 16, "0"),

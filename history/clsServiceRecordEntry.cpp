@@ -12,7 +12,7 @@ const QString Others = QStringLiteral("OTHERS");
 struct CodeBox {
     clsServiceRecordEntry::Box box;
     CodeList list;
-    const char* property;   // the property holding its description (none for the department)
+    const char* property;   // the property holding its code (none for the department)
     const char* invalid;
 };
 
@@ -97,9 +97,8 @@ void clsServiceRecordEntry::Load()
     for (const CodeBox& c : codeBoxes()) {
         if (c.box == Department)
             continue;
-        const QString description = prop(c.property);
-        boxes_[c.box] = description.isEmpty() ? QString() : lists_(c.list).GetItem(description, 2);
-        descriptions_[c.box] = description;
+        boxes_[c.box] = prop(c.property);
+        descriptions_[c.box] = listedDescriptions_.value(QString::fromLatin1(c.property));
     }
     for (const auto& [b, property] : amountBoxes())
         boxes_[b] = asAmountText(properties_.value(QString::fromLatin1(property)));

@@ -7,7 +7,7 @@
 // unsaved-changes flag, which only a save that succeeded clears.
 
 #include "employee/ServiceRecordRow.h"
-#include "platform/ui/HistoryEntry.h"
+#include "platform/ui/EntryRecord.h"
 
 #include <QHash>
 #include <QStringList>
@@ -42,9 +42,12 @@ public:
         loaded_ = key.isEmpty() ? LoadedRow() : loaded;
     }
 
-    // Fills the boxes from the properties: a code from the description the property holds (an
-    // empty description gives an empty box), amounts "#,##0.00", dates "MM/dd/yyyy"; then clean,
-    // the end status rule, the remarks box for "OTHERS", details hidden.
+    // The descriptions beside the code boxes, by the code's property, as the list showed them.
+    void SetDescriptions(const QHash<QString, QString>& descriptions) { listedDescriptions_ = descriptions; }
+
+    // Fills the boxes from the properties: a code as its property holds it (never looked up
+    // from a description) with the description the list showed, amounts "#,##0.00", dates
+    // "MM/dd/yyyy"; then clean, the end status rule, the remarks box for "OTHERS", details hidden.
     void Load();
 
     QString box(Box b) const { return boxes_.value(b); }
@@ -92,6 +95,7 @@ private:
     Database& db_;
     ListOf lists_;
     QHash<QString, QVariant> properties_;
+    QHash<QString, QString> listedDescriptions_;
     QStringList originalKey_;
     LoadedRow loaded_;
     QStringList boxes_;

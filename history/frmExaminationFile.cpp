@@ -26,5 +26,5 @@ frmExaminationFile::frmExaminationFile(QWidget* parent)
 {
     setModal(true);
     const Properties& p = Windows::PropertiesOf<frmExaminationFile>();
-    Load(p.values, p.OriginalKey, p.Loaded);
+    Load(p.values, p.OriginalKey, p.Loaded, p.descriptions);
 }

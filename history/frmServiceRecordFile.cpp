@@ -3,7 +3,6 @@
 #include "HistoryTables.h"
 #include "platform/ui/MainWindowArea.h"
 #include "startup/ProgramLists.h"
-#include "database/DatabaseError.h"
 #include "frmServiceRecord.h"
 #include "platform/lookup/LookupList.h"
 #include "platform/ui/DateBox.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/ShapeKeys.h"
-#include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowColours.h"
@@ -19,7 +17,6 @@
 #include "startup/modPersonnel.h"
 #include "startup/modPersonnelMiscs.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,7 +80,7 @@ QString boxText(QLineEdit* box)
 } // namespace
 
 frmServiceRecordFile::frmServiceRecordFile()
-    : QDialog(MainWindowArea::Window()), record_(PayrollConnection(), ProgramLists())
+    : EntryDialog(MainWindowArea::Window()), record_(PayrollConnection(), ProgramLists())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
@@ -165,31 +161,42 @@ frmServiceRecordFile::frmServiceRecordFile()
     });
 
     auto* buttons = new QHBoxLayout;
-    auto button = [this, buttons](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    QPushButton* cmdClear = button("cmdClear", "  F7 - Clear");
-    cmdShowDetails = button("cmdShowDetails", "F6 - Show Details");
-    cmdSave = button("cmdSave", "   F2 - Save");
-    QPushButton* cmdCancel = button("cmdCancel", " ESC - Close");
+    QPushButton* cmdClear = addButton(buttons, {QStringLiteral("cmdClear"), QStringLiteral("  F7 - Clear")});
+    cmdShowDetails = addButton(buttons, {QStringLiteral("cmdShowDetails"), QStringLiteral("F6 - Show Details")});
+    cmdSave = addButton(buttons, {QStringLiteral("cmdSave"), QStringLiteral("   F2 - Save")});
+    QPushButton* cmdCancel = addButton(buttons, {QStringLiteral("cmdCancel"), QStringLiteral(" ESC - Close")});
     layout->addLayout(buttons);
-    connect(cmdClear, &QPushButton::clicked, this, [this] {
-        ClearFields();
-        boxes_.value(B::Empnum)->setFocus();
-    });
+    connectClear(cmdClear, boxes_.value(B::Empnum));
     connect(cmdShowDetails, &QPushButton::clicked, this, &frmServiceRecordFile::ToggleDetails);
     connect(cmdSave, &QPushButton::clicked, this, &frmServiceRecordFile::SaveEntry);
     connect(cmdCancel, &QPushButton::clicked, this, &frmServiceRecordFile::CloseFileWindow);
     setTabOrder(previous, cmdSave);
 
-    EntryKeys::install(this, [this] { CloseFileWindow(); });
-    EntryKeys::onKey(boxes_.value(B::Empnum), Qt::Key_Up, {});
-    EntryKeys::onKey(cmdSave, Qt::Key_Return, [this] { SaveEntry(); });
-    EntryKeys::onKey(cmdSave, Qt::Key_Enter, [this] { SaveEntry(); });
+    Rules rules;
+    rules.messageTitle = B::MessageTitle();
+    rules.savedMessage = QStringLiteral("ServiceRecord File has been successfully saved.");
+    rules.check = [this] { return record_.ValidateEntry(); };
+    rules.boxOf = [this](int field) { return boxes_.value(field); };
+    rules.save = [this] { record_.Save(LoggedEmployeeCode); };
+    rules.unsaved = [this] { return record_.unsaved(); };
+    rules.showUnsaved = [this](bool) { cmdSave->setEnabled(record_.unsaved()); };
+    rules.saved = [this] { showRecord(); };
+    rules.clear = [this] {
+        record_.ClearFields();
+        showRecord();
+    };
+    // However it closes, the list reloads its employee and shows again, once this window is gone.
+    rules.closed = [this] {
+        if (frmServiceRecord* list = Windows::IfLoaded<frmServiceRecord>()) {
+            list->LoadEmployee(record_.box(B::Empnum));
+            Windows::frameOf(list)->show();
+        }
+    };
+    // Every activation places the window: centred across, a quarter of the free height down.
+    rules.placement = Placement::CentredQuarterDown;
+    setRules(std::move(rules));
+
+    installEntryKeys(boxes_.value(B::Empnum), cmdSave);
     ShapeKeys::install(this, {{Qt::Key_F2, Qt::NoModifier, [this] { SaveEntry(); }},
                               {Qt::Key_F6, Qt::NoModifier, [this] { ToggleDetails(); }},
                               {Qt::Key_F7, Qt::NoModifier, [this] { ClearFields(); }}});
@@ -199,6 +206,7 @@ frmServiceRecordFile::frmServiceRecordFile()
         record_.SetProperty(it.key(), it.value());
     record_.SetProperty(QStringLiteral("ActionMade"), qlonglong(p.ActionMade));
     record_.SetOriginalKey(p.OriginalKey, p.Loaded);
+    record_.SetDescriptions(p.descriptions);
     record_.Load();
     showRecord();
     ShowDetailsFrame(false);
@@ -239,35 +247,6 @@ void frmServiceRecordFile::pick(B::Box b)
     showRecord();
 }
 
-void frmServiceRecordFile::SaveEntry()
-{
-    if (const std::optional<EntryRefusal> refusal = record_.ValidateEntry()) {
-        ShowMessage(refusal->message, MessageFlags::Information, B::MessageTitle());
-        if (QLineEdit* box = boxes_.value(refusal->field))
-            box->setFocus();
-        return;
-    }
-    if (ShowMessage(QStringLiteral("Are you sure you want to save?"), MessageFlags::YesNo, B::MessageTitle())
-        != MessageResult::Yes)
-        return;
-    try {
-        record_.Save(LoggedEmployeeCode);
-    } catch (const DatabaseError& e) {
-        // Nothing was written: the entry stays, and so does the question on closing.
-        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, B::MessageTitle());
-        return;
-    }
-    showRecord();
-    ShowMessage(QStringLiteral("ServiceRecord File has been successfully saved."), MessageFlags::Information,
-                B::MessageTitle());
-}
-
-void frmServiceRecordFile::ClearFields()
-{
-    record_.ClearFields();
-    showRecord();
-}
-
 void frmServiceRecordFile::ToggleDetails() { ShowDetailsFrame(!record_.detailsShown()); }
 
 void frmServiceRecordFile::ShowDetailsFrame(bool shown)
@@ -277,46 +256,4 @@ void frmServiceRecordFile::ShowDetailsFrame(bool shown)
     cmdShowDetails->setText(shown ? QStringLiteral("F6 - Hide Details") : QStringLiteral("F6 - Show Details"));
     cmdShowDetails->setIcon(QIcon(GetImageFromList(shown ? QStringLiteral("ico_Up") : QStringLiteral("ico_Down"))));
     setFixedSize(Twips::size(WidthTwips, shown ? HeightWithDetails : HeightWithoutDetails));
-}
-
-// Every activation places the window on the screen: centred across, a quarter of the free
-// height down, at its present size.
-void frmServiceRecordFile::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !screen())
-        return;
-    const QRect area = screen()->geometry();
-    const QSize own = frameGeometry().size();
-    move(area.left() + (area.width() - own.width()) / 2, area.top() + (area.height() - own.height()) / 4);
-}
-
-void frmServiceRecordFile::CloseFileWindow() { close(); }
-
-void frmServiceRecordFile::closeEvent(QCloseEvent* event)
-{
-    if (!closing_ && record_.unsaved()
-        && ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo,
-                       B::MessageTitle()) != MessageResult::Yes) {
-        event->ignore();
-        return;
-    }
-    closing_ = true;
-    QDialog::closeEvent(event);
-    closing_ = false;
-    // However it closes, the list reloads its employee and shows again, once this window is gone.
-    if (frmServiceRecord* list = Windows::IfLoaded<frmServiceRecord>()) {
-        list->LoadEmployee(record_.box(B::Empnum));
-        Windows::frameOf(list)->show();
-    }
-}
-
-// Esc and the dialog's own rejection go through the close question; the dialog's close
-// handling rejects once the question allowed it.
-void frmServiceRecordFile::reject()
-{
-    if (closing_)
-        QDialog::reject();
-    else
-        close();
 }

@@ -1,13 +1,13 @@
 #pragma once
 // One service record row of one employee, for entry or change: the entry window of the service
-// record list (frmServiceRecord), over clsServiceRecordEntry. The list sets its properties,
-// then loads and shows it; closing it drops it, and the list reloads and shows again.
+// record list (frmServiceRecord), over clsServiceRecordEntry, on the entry window's save and
+// close cycle (EntryDialog). The list sets its properties, then loads and shows it; closing
+// it drops it, and the list reloads and shows again.
 
 #include "clsServiceRecordEntry.h"
+#include "platform/ui/EntryDialog.h"
 #include "platform/ui/EntryOpening.h"
-#include "platform/ui/UnsavedEdits.h"
 
-#include <QDialog>
 #include <QHash>
 
 class QLabel;
@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 
-class frmServiceRecordFile : public QDialog, public UnsavedEditsHolder {
+class frmServiceRecordFile : public EntryDialog {
     Q_OBJECT
 public:
     // The 23 public properties by name, and the listed row's own key when opened on a row.
@@ -26,17 +26,9 @@ public:
     clsServiceRecordEntry& record() { return record_; }
     QLineEdit* box(clsServiceRecordEntry::Box b) const { return boxes_.value(b); }
 
-    void SaveEntry();
-    void ClearFields();
+    // The details frame, as its button and F6 show and hide it (Save, Clear and Close are
+    // EntryDialog's).
     void ToggleDetails();
-    void CloseFileWindow();
-
-    bool HoldsUnsavedEdits() const override { return record_.unsaved(); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void reject() override;
 
 private:
     void showRecord();
@@ -50,5 +42,4 @@ private:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdShowDetails = nullptr;
     bool filling_ = false;
-    bool closing_ = false;
 };

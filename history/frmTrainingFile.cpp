@@ -37,7 +37,7 @@ frmTrainingFile::frmTrainingFile()
     // Closing unloads it (and the trainings list shows again).
     setAttribute(Qt::WA_DeleteOnClose);
     const Properties& p = Windows::PropertiesOf<frmTrainingFile>();
-    Load(p.values, p.OriginalKey, p.Loaded);
+    Load(p.values, p.OriginalKey, p.Loaded, p.descriptions);
 }
 
 frmTrainingFile::~frmTrainingFile()

@@ -4,6 +4,7 @@
 #include "database/DatabaseError.h"
 #include "frmMainMDIPersonnel.h"
 #include "platform/lookup/clsTabulon.h"
+#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
@@ -161,6 +162,12 @@ void frmMenuSettings::SetCodeLists(MenuSettingsCodeLists lists)
     const MenuSettingsCodeLists fallback = programCodeLists();
     codeLists().GetItem = lists.GetItem ? std::move(lists.GetItem) : fallback.GetItem;
     codeLists().ShowList = lists.ShowList ? std::move(lists.ShowList) : fallback.ShowList;
+}
+
+void frmMenuSettings::Open()
+{
+    frmMenuSettings dialog(MainWindowArea::Window());
+    dialog.exec();
 }
 
 frmMenuSettings::frmMenuSettings(QWidget* parent) : QDialog(parent)

@@ -29,6 +29,8 @@ class frmMenuSettings : public QDialog {
     Q_OBJECT
 public:
     explicit frmMenuSettings(QWidget* parent = nullptr);
+    // A modal dialog over the main window, made afresh at every opening.
+    static void Open();
 
     // The lookup the window uses; an empty member restores the program's own.
     static void SetCodeLists(MenuSettingsCodeLists lists);

@@ -8,6 +8,7 @@
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 
 #include <QHBoxLayout>
@@ -129,4 +130,15 @@ void PositionGridWindow::save()
         }
     };
     RunSaveCycle(cycle);
+}
+
+// The level and item count grids are windows of their own, over the main window.
+void frmPositionLevel::Open()
+{
+    MainWindowArea::ShowOver(&Windows::ShownOrFresh<frmPositionLevel>());
+}
+
+void frmPositionItemMngr::Open()
+{
+    MainWindowArea::ShowOver(&Windows::ShownOrFresh<frmPositionItemMngr>());
 }

@@ -41,6 +41,8 @@ class frmPositionLevel : public PositionGridWindow {
 public:
     struct Properties {};
     explicit frmPositionLevel(QWidget* parent = nullptr) : PositionGridWindow(clsPositionGrid::LevelSettings(), parent) {}
+    // Shows the grid as a window of its own over the main window, or brings the open one forward.
+    static void Open();
 };
 
 class frmPositionItemMngr : public PositionGridWindow {
@@ -48,4 +50,5 @@ class frmPositionItemMngr : public PositionGridWindow {
 public:
     struct Properties {};
     explicit frmPositionItemMngr(QWidget* parent = nullptr) : PositionGridWindow(clsPositionGrid::ItemCountSettings(), parent) {}
+    static void Open();
 };

@@ -3,17 +3,15 @@
 #include "frmMasterReport.h"
 #include "frmReportOption.h"
 
-#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/WindowCatalogue.h"
 
 #include <QPlainTextEdit>
-#include <memory>
 
 void RegisterReportWindows()
 {
     using P = frmReportOption::Properties;
-    WindowCatalogue::RegisterRegistryWindow<frmReportOption>(
-        QStringLiteral("frmReportOption"), [](bool) { frmReportOption::Open(MainWindowArea::Area()); })
+    using WindowCatalogue::Opening;
+    WindowCatalogue::RegisterWindow<frmReportOption>(QStringLiteral("frmReportOption"), Opening::Modeless)
         .property(QStringLiteral("ReportCode"), &P::ReportCode)
         .property(QStringLiteral("LeaveCode"), &P::LeaveCode)
         .property(QStringLiteral("DateTo"), &P::DateTo)
@@ -31,8 +29,6 @@ void RegisterReportWindows()
             },
             [](const QVariant& v) { Windows::Default<frmReportOption>().remarksBox()->setPlainText(v.toString()); });
 
-    // Loaded when shown and unloaded by its Print/View or Close: one modal picker each time.
-    auto picker = std::make_unique<CatalogueWindow>();
-    picker->show = [](bool) { frmMasterReport::ShowPicker(); };
-    WindowCatalogue::Register(QStringLiteral("frmMasterReport"), std::move(picker));
+    // Loaded when shown and gone after its Print/View or Close: one modal picker each time.
+    WindowCatalogue::RegisterWindow<frmMasterReport>(QStringLiteral("frmMasterReport"), Opening::Modal);
 }

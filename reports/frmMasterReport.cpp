@@ -122,7 +122,7 @@ void frmMasterReport::printView()
     accept();
 }
 
-void frmMasterReport::ShowPicker()
+void frmMasterReport::Open()
 {
     frmMasterReport picker(MainWindowArea::Window());
     try {

@@ -20,7 +20,7 @@ public:
 
     // Loads and shows the picker modally over the main window; after a Print/View, hands the
     // choice on and shows the report parameters window.
-    static void ShowPicker();
+    static void Open();
 
     clsMasterReport& record() { return record_; }
     FlexGrid* list(int category) const { return lists_.value(category); }

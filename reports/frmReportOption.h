@@ -9,6 +9,7 @@
 
 #include "clsAuthorizationRemarks.h"
 #include "clsReportOption.h"
+#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/ReportParameterWindow.h"
 
 class QMdiArea;
@@ -34,7 +35,7 @@ public:
 
     // Shows the window modeless in the main window's area (loading it when it is not),
     // placed across the middle, a third of the way down, and brings it forward.
-    static void Open(QMdiArea* area);
+    static void Open(QMdiArea* area = MainWindowArea::Area());
 
     QPlainTextEdit* remarksBox() const;
     // The filters as Print/View reads them.

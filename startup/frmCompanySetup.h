@@ -5,6 +5,7 @@
 
 #include "clsCompanySetup.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/CompanySwitch.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/UnsavedEdits.h"
@@ -29,7 +30,7 @@ public:
 
     // Opens the one window inside the main window's area, or brings it forward when it is
     // already open (without reloading). A profile that cannot be read is told and nothing opens.
-    static frmCompanySetup* Open(QMdiArea* area);
+    static frmCompanySetup* Open(QMdiArea* area = MainWindowArea::Area());
 
     // Reloads the profile and fills every control; ends with Save disabled and the tab
     // "General" selected. Raises DatabaseError (the constructor runs it: it is the load step).

@@ -183,6 +183,7 @@ void frmEmployeeList::RefreshList()
     PagedRowsModel::Source source;
     source.rows = [scope](int offset, int count) { return EmployeeSelection::LoadListPage(scope, offset, count); };
     source.rowsAfter = [scope](const QStringList& row, int count) { return EmployeeSelection::LoadListPageAfter(scope, row, count); };
+    source.rowsBefore = [scope](const QStringList& row, int count) { return EmployeeSelection::LoadListPageBefore(scope, row, count); };
     source.count = [scope] { return EmployeeSelection::CountList(scope); };
     lvwMain->loadRows(std::move(source), {});
     scope_ = scope;
@@ -200,12 +201,12 @@ void frmEmployeeList::showEvent(QShowEvent* e)
 void frmEmployeeList::SearchList()
 {
     const QString text = txtSearch->text();
-    int found = -1;
+    EmployeeSelection::FoundRow found;
     if (showingTickedOnly_) {
         // The ticked rows alone are few and at hand.
-        for (int r = 0; r < lvwMain->rowCount() && found < 0; ++r)
+        for (int r = 0; r < lvwMain->rowCount() && found.position < 0; ++r)
             if (lvwMain->cellText(r, 1).startsWith(text, Qt::CaseInsensitive))
-                found = r;
+                found.position = r;
     } else {
         try {
             found = EmployeeSelection::FindLastName(scope_, text);
@@ -214,12 +215,16 @@ void frmEmployeeList::SearchList()
             return;
         }
     }
-    if (found < 0)
+    if (found.position < 0)
         return;
     try {
-        // A row beyond those read so far has the list counted first.
-        lvwMain->selectRow(found);
-        lvwMain->ensureRowVisible(found);
+        // A row beyond those read so far has the list counted first; the rows around the one
+        // the database found are read from it.
+        if (found.row.isEmpty())
+            lvwMain->selectRow(found.position);
+        else
+            lvwMain->selectFoundRow(found.position, found.row);
+        lvwMain->ensureRowVisible(found.position);
     } catch (const std::exception& e) {
         ShowMessage(describe(e), MessageFlags::Critical, kMessageTitle);
     }

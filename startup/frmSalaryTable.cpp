@@ -26,7 +26,7 @@ void frmSalaryTable::ShowModal(QWidget* parent)
     window.exec();
 }
 
-frmSalaryTable* frmSalaryTable::ShowModeless(QWidget* parent)
+frmSalaryTable* frmSalaryTable::Open(QWidget* parent)
 {
     bool fresh = false;
     frmSalaryTable& window = Windows::ShownOrFresh<frmSalaryTable>(&fresh);

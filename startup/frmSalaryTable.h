@@ -7,6 +7,7 @@
 //     if (!frmSalaryTable::Value().toString().isEmpty()) { ... Grade(), Step(), SalStepDate() ... }
 
 #include "PayTableWindow.h"
+#include "platform/ui/MainWindowArea.h"
 
 class frmSalaryTable : public PayTableWindow, public PayTableProperties<frmSalaryTable> {
     Q_OBJECT
@@ -16,7 +17,7 @@ public:
     // Shows the window, freshly loaded, and returns when it is gone (a pick in mode 1). A
     // salary window open for viewing is unloaded first: there is one salary window.
     static void ShowModal(QWidget* parent = nullptr);
-    // Shows the window as a top-level window without waiting, or brings the open one
-    // forward; it is unloaded when closed.
-    static frmSalaryTable* ShowModeless(QWidget* parent = nullptr);
+    // Shows the window without waiting, over the main window (on its own without one), or
+    // brings the open one forward; it is unloaded when closed.
+    static frmSalaryTable* Open(QWidget* parent = MainWindowArea::Window());
 };

@@ -6,6 +6,7 @@
 #include "database/DatabaseError.h"
 #include "modPersonnel.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
@@ -125,4 +126,14 @@ void frmSelectCompany::PickCurrentRow()
     if (!switched)
         return;
     accept();
+}
+
+void frmSelectCompany::Open()
+{
+    try {
+        MainWindowArea::ShowOver(&Windows::ShownOrFresh<frmSelectCompany>());
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The company list could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
+                    QStringLiteral("Company List"));
+    }
 }

@@ -14,6 +14,10 @@ public:
     // Reads the company list. Raises DatabaseError when the list cannot be read.
     explicit frmSelectCompany(QWidget* parent = nullptr);
 
+    // Shows the chooser modeless over the main window, or brings the open one forward; a list
+    // that cannot be read is told and nothing opens.
+    static void Open();
+
     QTableWidget* mshList() const { return mshList_; }
     QPushButton* cmdSave() const { return cmdSave_; }
     QPushButton* cmdExit() const { return cmdExit_; }

@@ -19,7 +19,7 @@ const PayTableKind kTax{.windowName = QStringLiteral("frmTaxTable"),
 
 frmTaxTable::frmTaxTable(QWidget* parent) : PayTableWindow(kTax, state(), parent) {}
 
-frmTaxTable* frmTaxTable::ShowModeless(QMdiArea* area)
+frmTaxTable* frmTaxTable::Open(QMdiArea* area)
 {
     bool fresh = false;
     frmTaxTable& window = Windows::ShownOrFresh<frmTaxTable>(&fresh);

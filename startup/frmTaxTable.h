@@ -4,6 +4,7 @@
 // SalStepDate), as the salary window's pick does.
 
 #include "PayTableWindow.h"
+#include "platform/ui/MainWindowArea.h"
 
 class QMdiArea;
 
@@ -12,7 +13,7 @@ class frmTaxTable : public PayTableWindow, public PayTableProperties<frmTaxTable
 public:
     explicit frmTaxTable(QWidget* parent = nullptr);
 
-    // Shows the window without waiting, as a child of the main window's area when one is
-    // given, or brings the open one forward; it is unloaded when closed.
-    static frmTaxTable* ShowModeless(QMdiArea* area = nullptr);
+    // Shows the window without waiting, as a child of the main window's area (on its own
+    // without one), or brings the open one forward; it is unloaded when closed.
+    static frmTaxTable* Open(QMdiArea* area = MainWindowArea::Area());
 };

@@ -56,9 +56,12 @@ Recordset LoadListPage(const CompanyScope& scope, int offset, int count)
     return PayrollConnection().run(scoped(Statement(QStringLiteral("EmployeeSelectionPage")).number(offset).number(count), scope));
 }
 
-Recordset LoadListPageAfter(const CompanyScope& scope, const QStringList& row, int count)
+namespace {
+
+// The block read next to a row: its names and number, then the count.
+Recordset pageBeside(const char* procedure, const CompanyScope& scope, const QStringList& row, int count)
 {
-    return PayrollConnection().run(scoped(Statement(QStringLiteral("EmployeeSelectionPageAfter"))
+    return PayrollConnection().run(scoped(Statement(QLatin1String(procedure))
                                               .text(row.value(1))
                                               .text(row.value(2))
                                               .text(row.value(3))
@@ -67,19 +70,36 @@ Recordset LoadListPageAfter(const CompanyScope& scope, const QStringList& row, i
                                           scope));
 }
 
+} // namespace
+
+Recordset LoadListPageAfter(const CompanyScope& scope, const QStringList& row, int count)
+{
+    return pageBeside("EmployeeSelectionPageAfter", scope, row, count);
+}
+
+Recordset LoadListPageBefore(const CompanyScope& scope, const QStringList& row, int count)
+{
+    return pageBeside("EmployeeSelectionPageBefore", scope, row, count);
+}
+
 int CountList(const CompanyScope& scope)
 {
     const Recordset rs = PayrollConnection().run(scoped(Statement(QStringLiteral("EmployeeSelectionCount")), scope));
     return rs.isEmpty() ? 0 : int(rs.number(0, 0));
 }
 
-int FindLastName(const CompanyScope& scope, const QString& text)
+FoundRow FindLastName(const CompanyScope& scope, const QString& text)
 {
     const QString pattern = ProcedureSql::searchPattern(text, false);
     if (pattern.isEmpty())
-        return -1;
+        return {};
     const Recordset rs = PayrollConnection().run(scoped(Statement(QStringLiteral("EmployeeSelectionPosition")).text(pattern), scope));
-    return rs.isEmpty() ? -1 : int(rs.number(0, 0));
+    if (rs.isEmpty())
+        return {};
+    FoundRow found{int(rs.number(0, 0)), {}};
+    for (int c = 1; c < rs.columnCount(); ++c)
+        found.row << rs.text(0, c);
+    return found;
 }
 
 QString DeleteQuestion(const QString& empnum, const QString& lastName, const QString& firstName, const QString& middleName)

@@ -32,10 +32,17 @@ Recordset LoadList();
 // last name begins with the text, letter case aside (-1 when nobody's does).
 Recordset LoadListPage(const CompanyScope& scope, int offset, int count);
 // `count` rows that follow `row` (employee number, last, first and middle name, as the list
-// holds them) in the list's order.
+// holds them) in the list's order, and `count` rows before it (in the list's order).
 Recordset LoadListPageAfter(const CompanyScope& scope, const QStringList& row, int count);
+Recordset LoadListPageBefore(const CompanyScope& scope, const QStringList& row, int count);
 int CountList(const CompanyScope& scope);
-int FindLastName(const CompanyScope& scope, const QString& text);
+// The employee found, by place (-1 when nobody's last name begins with the text) and by the
+// row's texts as the list holds them.
+struct FoundRow {
+    int position = -1;
+    QStringList row;
+};
+FoundRow FindLastName(const CompanyScope& scope, const QString& text);
 
 // "Are you sure you want to permanently DELETE Employee #000001: CRUZ, JUAN D?"
 QString DeleteQuestion(const QString& empnum, const QString& lastName, const QString& firstName, const QString& middleName);

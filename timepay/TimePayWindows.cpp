@@ -33,9 +33,10 @@ void RegisterTimePayWindows()
                                        "keyEmployeesAttendanceDepartment", "Employee Absences", NoEmployeesText, 1, 2,
                                        P::Labels, H::Full, true, false});
     // Modal; its caller sets Empnum and reads the pick after it closes.
+    using WindowCatalogue::Opening;
+    using WindowCatalogue::RegisterWindow;
     using S = frmSalaryList::Properties;
-    WindowCatalogue::RegisterRegistryWindow<frmSalaryList>(QStringLiteral("frmSalaryList"),
-                                                           [](bool) { frmSalaryList::ShowModal(); })
+    RegisterWindow<frmSalaryList>(QStringLiteral("frmSalaryList"), Opening::Modal)
         .property(QStringLiteral("Empnum"), &S::Empnum)
         .property(QStringLiteral("MonthRate"), &S::MonthRate)
         .property(QStringLiteral("Longevity"), &S::Longevity)
@@ -45,16 +46,12 @@ void RegisterTimePayWindows()
         .property(QStringLiteral("Subsistence"), &S::Subsistence)
         .property(QStringLiteral("Laundry"), &S::Laundry);
     // Modal; the employee file sets the employee first and reads its leave list again after.
-    WindowCatalogue::RegisterRegistryWindow<frmLeavesAdvance>(QStringLiteral("frmLeavesAdvance"),
-                                                              [](bool) { frmLeavesAdvance::ShowModal(); })
+    RegisterWindow<frmLeavesAdvance>(QStringLiteral("frmLeavesAdvance"), Opening::Modal)
         .property(QStringLiteral("GetEmpnum"), &frmLeavesAdvance::Properties::GetEmpnum);
-    WindowCatalogue::RegisterRegistryWindow<frmDepartmentalRates>(QStringLiteral("frmDepartmentalRates"),
-                                                                  [](bool) { frmDepartmentalRates::ShowModal(); })
+    RegisterWindow<frmDepartmentalRates>(QStringLiteral("frmDepartmentalRates"), Opening::Modal)
         .property(QStringLiteral("Empnum"), &frmDepartmentalRates::Properties::Empnum);
     // Modal, opened by the company profile.
-    WindowCatalogue::RegisterRegistryWindow<frmCustomCalendarStatus>(QStringLiteral("frmCustomCalendarStatus"),
-                                                                     [](bool) { frmCustomCalendarStatus::ShowModal(); });
+    RegisterWindow<frmCustomCalendarStatus>(QStringLiteral("frmCustomCalendarStatus"), Opening::Modal);
     // Inside the main window, from the File menu.
-    WindowCatalogue::RegisterRegistryWindow<frmBatchUpdateSalary>(QStringLiteral("frmBatchUpdateSalary"),
-                                                                  [](bool) { frmBatchUpdateSalary::Open(); });
+    RegisterWindow<frmBatchUpdateSalary>(QStringLiteral("frmBatchUpdateSalary"), Opening::Modeless);
 }

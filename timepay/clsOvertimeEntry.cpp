@@ -27,38 +27,38 @@ qint64 halfToEven(qint64 n, qint64 d)
 // Hundredths of an hour as the shortest text ("1.5", "4", "0.98").
 QString hoursText(qint64 hundredths) { return Currency::fromRaw(hundredths * 100).toString(); }
 
-const HistoryStatement& saveForm()
+const EntryStatement& saveForm()
 {
-    static const HistoryStatement form{QStringLiteral("sp_SaveEmployeeOvertime"),
+    static const EntryStatement form{QStringLiteral("sp_SaveEmployeeOvertime"),
                                        {EmpnumValue, Code, DateRendered, Start, Stop, Type, PayrollDate, Hours, Status}};
     return form;
 }
 
-const HistoryStatement& removeForm()
+const EntryStatement& removeForm()
 {
-    static const HistoryStatement form{QStringLiteral("sp_DeleteEmployeeOvertime"), {EmpnumValue, Code, DateRendered, Hours}};
+    static const EntryStatement form{QStringLiteral("sp_DeleteEmployeeOvertime"), {EmpnumValue, Code, DateRendered, Hours}};
     return form;
 }
 
-QVector<HistoryField> fields()
+QVector<EntryField> fields()
 {
-    auto field = [](const QString& name, HistoryFieldKind kind) {
-        HistoryField f;
+    auto field = [](const QString& name, EntryFieldKind kind) {
+        EntryField f;
         f.name = name;
         f.kind = kind;
         return f;
     };
     // The check order: the payroll date, start, date rendered and stop, then the code.
-    HistoryField payrollDate = field(PayrollDate, HistoryFieldKind::Date);
+    EntryField payrollDate = field(PayrollDate, EntryFieldKind::Date);
     payrollDate.requiredMessage = InvalidDateMessage;
-    HistoryField code = field(Code, HistoryFieldKind::Code);
+    EntryField code = field(Code, EntryFieldKind::Code);
     code.list = CodeList::objOTCode;
     code.invalidMessage = Overtime::InvalidCode;
-    return {payrollDate, field(Start, HistoryFieldKind::Time), field(DateRendered, HistoryFieldKind::Date),
-            field(Stop, HistoryFieldKind::Time), code, field(Hours, HistoryFieldKind::Text),
-            field(Type, HistoryFieldKind::Text), field(DailyRate, HistoryFieldKind::Text),
-            field(HourlyRate, HistoryFieldKind::Text), field(Projected, HistoryFieldKind::Text),
-            field(Status, HistoryFieldKind::Text)};
+    return {payrollDate, field(Start, EntryFieldKind::Time), field(DateRendered, EntryFieldKind::Date),
+            field(Stop, EntryFieldKind::Time), code, field(Hours, EntryFieldKind::Text),
+            field(Type, EntryFieldKind::Text), field(DailyRate, EntryFieldKind::Text),
+            field(HourlyRate, EntryFieldKind::Text), field(Projected, EntryFieldKind::Text),
+            field(Status, EntryFieldKind::Text)};
 }
 
 } // namespace

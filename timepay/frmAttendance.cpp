@@ -14,6 +14,7 @@
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
@@ -481,7 +482,8 @@ void frmAttendance::GetPreviousRate()
 {
     frmSalaryList::Properties& picker = Windows::PropertiesOf<frmSalaryList>();
     picker.Empnum = empnum();
-    frmSalaryList::ShowModal();
+    if (MenuWindow* list = WindowCatalogue::Find(QStringLiteral("frmSalaryList")))
+        list->Show(true);
     entry_.TakePreviousRates({picker.MonthRate, picker.Longevity, picker.HazardPay, picker.PERA, picker.AddCom,
                               picker.Subsistence, picker.Laundry});
     showEntry();

@@ -110,7 +110,7 @@ frmCustomCalendarStatus::frmCustomCalendarStatus()
     EntryKeys::install(this, [this] { reject(); });
 }
 
-void frmCustomCalendarStatus::ShowModal()
+void frmCustomCalendarStatus::Open()
 {
     frmCustomCalendarStatus& window = Windows::Default<frmCustomCalendarStatus>();
     window.LoadCustomCalendarStatus();
@@ -118,7 +118,6 @@ void frmCustomCalendarStatus::ShowModal()
     if (const QWidget* main = MainWindowArea::Window())
         window.move(main->x() + (main->width() - window.width()) / 2, main->y() + (main->height() - window.height()) / 2);
     window.exec();
-    Windows::Unload<frmCustomCalendarStatus>();
 }
 
 void frmCustomCalendarStatus::LoadCustomCalendarStatus()

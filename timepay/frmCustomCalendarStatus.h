@@ -17,7 +17,7 @@ public:
 
     frmCustomCalendarStatus();
 
-    static void ShowModal();
+    static void Open();
 
     FlexGrid* mshList() const { return mshList_; }
     GridCellEditor* editor() const { return editor_; }

@@ -108,7 +108,7 @@ frmDepartmentalRates::frmDepartmentalRates()
     EntryKeys::install(this, [this] { reject(); });
 }
 
-void frmDepartmentalRates::ShowModal()
+void frmDepartmentalRates::Open()
 {
     QWidget* owner = QApplication::activeWindow();
     frmDepartmentalRates& window = Windows::Default<frmDepartmentalRates>();
@@ -117,7 +117,6 @@ void frmDepartmentalRates::ShowModal()
     if (owner)
         window.move(owner->geometry().center() - window.rect().center());
     window.exec();
-    Windows::Unload<frmDepartmentalRates>();
 }
 
 void frmDepartmentalRates::LoadRates()

@@ -18,8 +18,9 @@ public:
 
     frmDepartmentalRates();
 
-    // Shows the rates of Properties::Empnum modally.
-    static void ShowModal();
+    // Shows the rates of Properties::Empnum modally (opened by the catalogue, which unloads it
+    // when it closes).
+    static void Open();
 
     FlexGrid* mshList() const { return mshList_; }
     GridCellEditor* editor() const { return editor_; }

@@ -150,7 +150,7 @@ frmLeavesAdvance::~frmLeavesAdvance()
     delete form_;
 }
 
-void frmLeavesAdvance::ShowModal()
+void frmLeavesAdvance::Open()
 {
     frmLeavesAdvance& window = Windows::Default<frmLeavesAdvance>();
     if (const QScreen* screen = window.screen())
@@ -161,7 +161,6 @@ void frmLeavesAdvance::ShowModal()
     window.cmdRemove_->setEnabled(true);
     window.cmdSave_->setEnabled(true);
     window.exec();
-    Windows::Unload<frmLeavesAdvance>();
 }
 
 QLineEdit* frmLeavesAdvance::txtCode() const { return form_->text(87); }

@@ -28,7 +28,7 @@ public:
     frmLeavesAdvance();
     ~frmLeavesAdvance() override;
 
-    static void ShowModal();
+    static void Open();
 
     QLineEdit* txtCode() const;            // txtFileValue(87)
     QLabel* lblDescription() const;        // lblDescription(87)

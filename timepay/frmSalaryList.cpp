@@ -130,9 +130,8 @@ void frmSalaryList::CloseWithoutPick()
     QDialog::reject();
 }
 
-void frmSalaryList::ShowModal()
+void frmSalaryList::Open()
 {
     frmSalaryList& w = Windows::Default<frmSalaryList>();
     w.exec();
-    Windows::Unload<frmSalaryList>();
 }

@@ -29,8 +29,9 @@ public:
 
     frmSalaryList();
 
-    // Shows the history of Properties::Empnum modally; the pick is in the properties after.
-    static void ShowModal();
+    // Shows the history of Properties::Empnum modally; the pick is in the properties after
+    // (opened by the catalogue, which unloads it when it closes).
+    static void Open();
 
     FlexGrid* mshList = nullptr;
     QLineEdit* txtDateCovered = nullptr;   // txtFileValue(0)

@@ -116,27 +116,31 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     // Trainings: 0 employee number, 1 SO number, 2 SO year, 3 start, 4 end, 5 title, 6 conducted by,
     // 7 hours, 8 completed, 9 mandatory, 10 company paid, 11 venue, 12 remarks, 13 category,
     // 14 the title code (the row's own key, so a delete names the row even when the code has
-    // left its list).
+    // left its list), 15 the venue code, 16 the conductor code (an entry opened on the row
+    // takes its codes as they stand).
     c.add(employeeList("sp_GetEmployeeTraining",
                        S("Empnum, SONumber, SOYear, DateStart, DateEnd, ") + describe(CodeList::objTrainingTitle, S("TrainingTitleCode"))
                            + S(" AS \"Title\", ") + describe(CodeList::objTrainingCon, S("ConductorCode"))
                            + S(" AS \"ConductedBy\", TrainingHours, TrainingCompleted, TrainingMandatory, CompanyPaid, ")
-                           + describe(CodeList::objTrainingVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory, TrainingTitleCode"),
+                           + describe(CodeList::objTrainingVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory, TrainingTitleCode, VenueCode, ConductorCode"),
                        "tbpEmployeeTraining", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", TrainingTitleCode"),
                        {"Employee #", "SO Number", "SO Year", "Start", "End", "Title", "Conducted By", "Hours", "Completed",
-                        "Mandatory", "Company Paid", "Venue", "Remarks", "Category", "Title Code"}));
+                        "Mandatory", "Company Paid", "Venue", "Remarks", "Category", "Title Code", "Venue Code",
+                        "Conductor Code"}));
 
     // Examinations: 0 employee number, 1 title, 2 exam date, 3 rating, 4 venue, 5 remarks,
-    // 6 the title code (the row's own key).
+    // 6 the title code (the row's own key), 7 the venue code.
     c.add(employeeList("sp_GetEmployeeExamination",
                        S("Empnum, ") + describe(CodeList::objExamTitle, S("ExamTitleCode")) + S(" AS \"Title\", ExamDate, Rating, ")
-                           + describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, ExamTitleCode"),
+                           + describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, ExamTitleCode, VenueCode"),
                        "tbpEmployeeExamination", S("ORDER BY ") + nullsFirst(S("ExamDate")) + S(", ExamTitleCode"),
-                       {"Employee #", "Title", "Exam Date", "Rating", "Venue", "Remarks", "Title Code"}));
+                       {"Employee #", "Title", "Exam Date", "Rating", "Venue", "Remarks", "Title Code", "Venue Code"}));
 
     // Service record (saved and deleted with the other personal history rows): 0 employee number, 1 start, 2 end, 3 position, 4 salary, 5 its pay cycle,
     // 6 allowance, 7 its pay cycle, 8 employment type, 9 company, 10 service remarks, 11-18 the
-    // additional details, 19 end status, 20 department code, 21 source, 22 user, 23 remarks.
+    // additional details, 19 end status, 20 department code, 21 source, 22 user, 23 remarks, 24-29
+    // the codes of the position, the two pay cycles, the employment type, the company and the
+    // service remarks (an entry opened on the row takes them as they stand).
     c.add(employeeList("sp_GetEmployeeServiceRecord",
                        S("Empnum, DateStart, DateEnd, ") + describe(CodeList::objPosition, S("PositionCode")) + S(" AS \"Position\", Salary, ")
                            + describe(CodeList::objPayCycle, S("SalCycleCode")) + S(" AS \"SalaryCycle\", Allowance, ")
@@ -145,20 +149,24 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                            + describe(CodeList::objCompany, S("CompanyCode")) + S(" AS \"Company\", ")
                            + describe(CodeList::objSerRemarks, S("RemarksCode"))
                            + S(" AS \"ServiceRemarks\", MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence, "
-                               "MasteralRate, EndStatus, Department, Source, UserCode, Remarks"),
+                               "MasteralRate, EndStatus, Department, Source, UserCode, Remarks, PositionCode, SalCycleCode, "
+                               "AllowCycleCode, EmpTypeCode, CompanyCode, RemarksCode"),
                        "tbpEmployeeServiceRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", Salary"),
                        {"Employee #", "Start", "End", "Position", "Salary", "Salary Cycle", "Allowance", "Allowance Cycle",
                         "Employment Type", "Company", "Service Remarks", "Monthly Rate", "Longevity", "Hazard Pay", "PERA",
                         "AdCom", "Laundry", "Subsistence", "Masteral Rate", "End Status", "Department", "Source", "User",
-                        "Remarks"}));
+                        "Remarks", "Position Code", "Salary Cycle Code", "Allowance Cycle Code", "Employment Type Code",
+                        "Company Code", "Service Remarks Code"}));
 
-    // Dependents: 0 name, 1 age, 2 birth date, 3 civil status, 4 relationship, 5 qualified, 6 tax dependent.
+    // Dependents: 0 name, 1 age, 2 birth date, 3 civil status, 4 relationship, 5 qualified, 6 tax dependent,
+    // 7 the civil status code, 8 the relationship code.
     c.add(employeeList("sp_GetEmployeeDependents",
                        S("DependentName, DependentAge, BirthDate, ") + describe(CodeList::objCivilStatus, S("CivilStatusCode"))
                            + S(" AS \"CivilStatus\", ") + describe(CodeList::objRelationship, S("RelationshipCode"))
-                           + S(" AS \"Relationship\", QualifiedDependent, TaxDependent"),
+                           + S(" AS \"Relationship\", QualifiedDependent, TaxDependent, CivilStatusCode, RelationshipCode"),
                        "tbpEmployeeDependent", S("ORDER BY DependentName"),
-                       {"Name", "Age", "Birth Date", "Civil Status", "Relationship", "Qualified", "Tax Dependent"}));
+                       {"Name", "Age", "Birth Date", "Civil Status", "Relationship", "Qualified", "Tax Dependent",
+                        "Civil Status Code", "Relationship Code"}));
 
     // Leave ledger: 0 leave code, 1 its description, 2 start, 3 end, 4 fifth value, 5 remarks,
     // 6 half day, 7 without pay.
@@ -189,13 +197,13 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                        "tbpMaster", QString()));
 
     // Education: 0 level, 1 school, 2 course, 3 year from, 4 year to, 5 remarks, 6 the level code
-    // (the row's own key).
+    // (the row's own key), 7 the school code, 8 the course code.
     c.add(employeeList("sp_GetEmployeeEducation",
                        describe(CodeList::objEducCode, S("LevelCode")) + S(" AS \"Level\", ") + describe(CodeList::objSchool, S("SchoolCode"))
                            + S(" AS \"School\", ") + describe(CodeList::objCourse, S("CourseCode"))
-                           + S(" AS \"Course\", YearFrom, YearTo, Remarks, LevelCode"),
+                           + S(" AS \"Course\", YearFrom, YearTo, Remarks, LevelCode, SchoolCode, CourseCode"),
                        "tbpEmployeeEducation", S("ORDER BY YearFrom, LevelCode"),
-                       {"Level", "School", "Course", "From", "To", "Remarks", "Level Code"}));
+                       {"Level", "School", "Course", "From", "To", "Remarks", "Level Code", "School Code", "Course Code"}));
 
     // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status, 5 the record code
     // (the row's own key).

@@ -101,6 +101,121 @@ bool preparePostgres(Database& db)
     return true;
 }
 
+// A text that few employees hold is read through the table of pieces when fewer than this many
+// hold it; more, and the list's first block of them is found sooner by walking the list.
+constexpr int FewHolders = 2000;
+
+// The one- and two-character pieces of each employee's words in capitals, one row per piece
+// and employee: on SQLite from the places of a JSON array as long as the words (a trigger may
+// not use a recursive WITH), on PostgreSQL from generate_series. `row` names the employee's
+// row; `from` is the FROM clause it comes from, or empty in a trigger.
+QString piecesSqlite(const QString& row, const QString& from)
+{
+    return QStringLiteral("SELECT substr(w.Words, p.key + 1, n.Width) AS Piece, w.Employee FROM "
+                          "(SELECT UPPER(%1) AS Words, %2.Empnum AS Employee%3) AS w "
+                          "JOIN json_each('[' || substr(replace(hex(zeroblob(length(w.Words))), '00', ',0'), 2) || ']') AS p "
+                          "JOIN (SELECT 1 AS Width UNION ALL SELECT 2) AS n WHERE p.key + n.Width <= length(w.Words)")
+        .arg(words(row), row, from);
+}
+
+// The pieces not yet in the table, each once.
+QString newPiecesSqlite(const QString& row, const QString& from)
+{
+    return QStringLiteral("SELECT DISTINCT Piece, Employee FROM (%1) AS n WHERE NOT EXISTS (SELECT 1 FROM tbpMasterNamePieces h "
+                          "WHERE h.Piece = n.Piece AND h.Employee = n.Employee)")
+        .arg(piecesSqlite(row, from));
+}
+
+QString piecesPostgres(const QString& row, const QString& from)
+{
+    return QStringLiteral("SELECT DISTINCT substr(w.Words, p.k + 1, n.Width) AS Piece, w.Employee FROM "
+                          "(SELECT UPPER(%1) AS Words, %2.Empnum AS Employee%3) AS w "
+                          "CROSS JOIN generate_series(0, length(w.Words) - 1) AS p(k) "
+                          "CROSS JOIN (VALUES (1), (2)) AS n(Width) WHERE p.k + n.Width <= length(w.Words)")
+        .arg(words(row), row, from);
+}
+
+const QString kPiecesTable = QStringLiteral("CREATE TABLE IF NOT EXISTS tbpMasterNamePieces "
+                                            "(Piece TEXT NOT NULL, Employee TEXT NOT NULL, PRIMARY KEY (Piece, Employee))");
+
+bool preparePiecesSqlite(Database& db)
+{
+    const QString present = QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE name IN ('tbpMasterNamePieces', "
+                                           "'tr_tbpMaster_pieces_add', 'tr_tbpMaster_pieces_change', 'tr_tbpMaster_pieces_remove')");
+    if (db.query(kStep, present).number(0, 0) == 4)
+        return true;
+    try {
+        Transaction tx(db);
+        if (db.query(kStep, present).number(0, 0) != 4) {
+            // An employee's old pieces are found by their own key, so the table needs no second index.
+            const QString removeOld = QStringLiteral("DELETE FROM tbpMasterNamePieces WHERE Employee = old.Empnum AND Piece IN "
+                                                     "(SELECT Piece FROM (%1)); ")
+                                          .arg(piecesSqlite(QStringLiteral("old"), QString()));
+            // A conflict clause inside a trigger gives way to the writing statement's, so a piece
+            // already there is left out by the statement itself.
+            const QString addNew = QStringLiteral("INSERT INTO tbpMasterNamePieces (Piece, Employee) %1; ")
+                                       .arg(newPiecesSqlite(QStringLiteral("new"), QString()));
+            db.command(kStep, kPiecesTable + QStringLiteral(" WITHOUT ROWID"));
+            db.command(kStep, QStringLiteral("DELETE FROM tbpMasterNamePieces"));
+            db.command(kStep, QStringLiteral("INSERT INTO tbpMasterNamePieces (Piece, Employee) %1")
+                                .arg(newPiecesSqlite(QStringLiteral("m"), QStringLiteral(" FROM tbpMaster m"))));
+            db.command(kStep, QStringLiteral("CREATE TRIGGER IF NOT EXISTS tr_tbpMaster_pieces_add AFTER INSERT ON tbpMaster BEGIN %1END")
+                                .arg(addNew));
+            db.command(kStep, QStringLiteral("CREATE TRIGGER IF NOT EXISTS tr_tbpMaster_pieces_change AFTER UPDATE OF Empnum, Lastname, "
+                                           "Firstname, Middlename ON tbpMaster BEGIN %1%2END")
+                                .arg(removeOld, addNew));
+            db.command(kStep, QStringLiteral("CREATE TRIGGER IF NOT EXISTS tr_tbpMaster_pieces_remove AFTER DELETE ON tbpMaster BEGIN %1END")
+                                .arg(removeOld));
+        }
+        tx.commit();
+    } catch (const DatabaseError& e) {
+        qWarning("The employee search reads short texts without its table of pieces (slower at many employees): %s",
+                 qPrintable(e.driverMessage()));
+        return false;
+    }
+    return true;
+}
+
+bool preparePiecesPostgres(Database& db)
+{
+    const QString present = QStringLiteral(
+        "SELECT COUNT(*) AS n FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+        "JOIN pg_namespace s ON s.oid = c.relnamespace WHERE s.nspname = current_schema() AND t.tgname = 'tr_tbpmaster_pieces'");
+    if (db.query(kStep, present).number(0, 0) == 1)
+        return true;
+    try {
+        Transaction tx(db);
+        db.query(kStep, QStringLiteral("SELECT pg_advisory_xact_lock(727274)"));
+        if (db.query(kStep, present).number(0, 0) != 1) {
+            db.command(kStep, kPiecesTable);
+            db.command(kStep, QStringLiteral("DELETE FROM tbpMasterNamePieces"));
+            db.command(kStep, QStringLiteral("INSERT INTO tbpMasterNamePieces (Piece, Employee) %1")
+                                .arg(piecesPostgres(QStringLiteral("m"), QStringLiteral(" FROM tbpMaster m"))));
+            // An employee's old pieces are found by their own key, so the table needs no second index.
+            db.command(kStep, QStringLiteral(
+                                  "CREATE OR REPLACE FUNCTION tbpmaster_name_pieces() RETURNS trigger LANGUAGE plpgsql AS $body$ "
+                                  "BEGIN "
+                                  "IF TG_OP <> 'INSERT' THEN "
+                                  "DELETE FROM tbpMasterNamePieces WHERE Employee = OLD.Empnum AND Piece IN (SELECT o.Piece FROM (%1) AS o); "
+                                  "END IF; "
+                                  "IF TG_OP <> 'DELETE' THEN "
+                                  "INSERT INTO tbpMasterNamePieces (Piece, Employee) %2 ON CONFLICT DO NOTHING; "
+                                  "END IF; "
+                                  "RETURN NULL; "
+                                  "END $body$")
+                                .arg(piecesPostgres(QStringLiteral("OLD"), QString()), piecesPostgres(QStringLiteral("NEW"), QString())));
+            db.command(kStep, QStringLiteral("CREATE TRIGGER tr_tbpmaster_pieces AFTER INSERT OR DELETE OR UPDATE OF Empnum, Lastname, "
+                                           "Firstname, Middlename ON tbpMaster FOR EACH ROW EXECUTE FUNCTION tbpmaster_name_pieces()"));
+        }
+        tx.commit();
+    } catch (const DatabaseError& e) {
+        qWarning("The employee search reads short texts without its table of pieces (slower at many employees): %s",
+                 qPrintable(e.driverMessage()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString EmployeeSearch::listName(const QString& row)
@@ -115,6 +230,36 @@ bool EmployeeSearch::prepare(Database& db)
     return db.backend() == Backend::SQLite ? prepareSqlite(db) : preparePostgres(db);
 }
 
+bool EmployeeSearch::preparePieces(Database& db)
+{
+    return db.backend() == Backend::SQLite ? preparePiecesSqlite(db) : preparePiecesPostgres(db);
+}
+
+bool EmployeeSearch::fewHoldPiece(Database& db, const QString& text)
+{
+    const Recordset held = db.query(
+        kStep, QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT 1 FROM tbpMasterNamePieces WHERE Piece = :Piece LIMIT %1) AS held")
+                   .arg(FewHolders),
+        {{QStringLiteral("Piece"), text}});
+    return held.number(0, 0) < FewHolders;
+}
+
+QString EmployeeSearch::pieceJoin(Database& db)
+{
+    // Each holder's row is read by its key. SQLite takes the tables in the order written when
+    // told so; PostgreSQL, which estimates a short LIKE as rare and would rather scan its
+    // trigram indexes whole, is given each row from a subquery it cannot merge away.
+    if (db.backend() == Backend::SQLite)
+        return QStringLiteral("tbpMasterNamePieces CROSS JOIN tbpMaster ON tbpMaster.Empnum = tbpMasterNamePieces.Employee");
+    return QStringLiteral("tbpMasterNamePieces CROSS JOIN LATERAL (SELECT * FROM tbpMaster WHERE tbpMaster.Empnum = "
+                          "tbpMasterNamePieces.Employee OFFSET 0) AS tbpMaster");
+}
+
+QString EmployeeSearch::pieceMatch()
+{
+    return QStringLiteral("tbpMasterNamePieces.Piece = :Piece");
+}
+
 QString EmployeeSearch::textIndexJoin()
 {
     return QStringLiteral("tbpMasterNameSearch CROSS JOIN tbpMaster ON tbpMaster.rowid = tbpMasterNameSearch.rowid");
@@ -125,17 +270,27 @@ QString EmployeeSearch::textIndexMatch()
     return QStringLiteral("tbpMasterNameSearch MATCH :Words");
 }
 
-QString EmployeeSearch::textPhrase(const QString& pattern)
+QString EmployeeSearch::heldText(const QString& pattern)
 {
     // "%TEXT%" with "!" before each "%", "_" and "!" of the text.
+    if (pattern.size() < 3 || !pattern.startsWith(QLatin1Char('%')) || !pattern.endsWith(QLatin1Char('%')))
+        return QString();
     QString text;
-    const QStringView inner = QStringView(pattern).mid(1, qMax<qsizetype>(0, pattern.size() - 2));
+    const QStringView inner = QStringView(pattern).mid(1, pattern.size() - 2);
     for (qsizetype i = 0; i < inner.size(); ++i) {
         if (inner.at(i) == QLatin1Char('!') && i + 1 < inner.size())
             ++i;
+        else if (inner.at(i) == QLatin1Char('%') || inner.at(i) == QLatin1Char('_'))
+            return QString();   // a wildcard inside: not one plain text
         text += inner.at(i);
     }
-    if (!pattern.startsWith(QLatin1Char('%')) || text.size() < 3)
+    return text;
+}
+
+QString EmployeeSearch::textPhrase(const QString& pattern)
+{
+    QString text = heldText(pattern);
+    if (text.size() < 3)
         return QString();
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');

@@ -111,6 +111,36 @@ Recordset selectionPageAfter(Database& db, const Statement& s)
     return db.query(s.procedure(), sql, params, selectionShape());
 }
 
+// Last name, first name, middle name, employee number, limit [, company]: the block of the
+// list before that employee, in the list's order. With the row a search found, the rows around
+// it are read by seeking from it, where an offset would step past every row before them.
+Recordset selectionPageBefore(Database& db, const Statement& s)
+{
+    QVariantMap params;
+    QString sql = scoped(kSelectionColumns, s, 5, params, db);
+    sql += (params.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
+        + QStringLiteral("(Lastname, Firstname, Middlename, Empnum) < (:L, :F, :M, :E) "
+                         "ORDER BY Lastname DESC, Firstname DESC, Middlename DESC, Empnum DESC LIMIT :Limit");
+    const auto& values = s.values();
+    params.insert(QStringLiteral("L"), db.bindable(values.at(0)));
+    params.insert(QStringLiteral("F"), db.bindable(values.at(1)));
+    params.insert(QStringLiteral("M"), db.bindable(values.at(2)));
+    params.insert(QStringLiteral("E"), db.bindable(values.at(3)));
+    params.insert(QStringLiteral("Limit"), db.bindable(values.at(4)));
+    const Recordset backwards = db.query(s.procedure(), sql, params, selectionShape());
+    QVector<ColumnKind> kinds;
+    for (int c = 0; c < backwards.columnCount(); ++c)
+        kinds << backwards.columnKind(c);
+    Recordset rows(s.procedure(), backwards.columnNames(), kinds);
+    for (int r = backwards.rowCount() - 1; r >= 0; --r) {
+        QVector<QVariant> row;
+        for (int c = 0; c < backwards.columnCount(); ++c)
+            row << backwards.value(r, c);
+        rows.appendRow(std::move(row));
+    }
+    return rows;
+}
+
 // [company]: how many rows the list has.
 Recordset selectionCount(Database& db, const Statement& s)
 {
@@ -142,7 +172,8 @@ QString likePrefix(const QString& pattern)
 }
 
 // Pattern [, company]: the place in the list (0-based) of the first employee whose last name
-// matches the pattern (ProcedureSql::searchPattern); no row when nobody's does.
+// matches the pattern (ProcedureSql::searchPattern), and that employee's row as the list holds
+// it; no row when nobody's does.
 Recordset selectionPosition(Database& db, const Statement& s)
 {
     QVariantMap params;
@@ -152,7 +183,10 @@ Recordset selectionPosition(Database& db, const Statement& s)
     sql += (params.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
         + QStringLiteral("UPPER(Lastname) LIKE :Pattern ESCAPE '!'");
     // The names that begin with the text are one range of the index on the upper-cased last
-    // name. PostgreSQL reads a LIKE prefix through it by itself; SQLite is given the range.
+    // name, which holds the list's order after it. SQLite is given the range; PostgreSQL finds
+    // it from the LIKE, but left to itself would rather walk the list's order until a name
+    // matches (a whole scan for a letter late in the alphabet): the matches are read first,
+    // in a subquery it cannot merge away, and the first of them in the list's order kept.
     const QString prefix = likePrefix(s.values().at(0).asText());
     if (db.backend() == Backend::SQLite && !prefix.isEmpty()) {
         QString below = prefix;
@@ -160,12 +194,18 @@ Recordset selectionPosition(Database& db, const Statement& s)
         params.insert(QStringLiteral("From"), prefix);
         params.insert(QStringLiteral("Below"), below);
         sql += QStringLiteral(" AND UPPER(Lastname) >= :From AND UPPER(Lastname) < :Below");
+    } else if (db.backend() == Backend::PostgreSQL) {
+        sql = QStringLiteral("SELECT Lastname, Firstname, Middlename, Empnum FROM (") + sql + QStringLiteral(" OFFSET 0) AS matches");
     }
     sql += kSelectionOrder + QStringLiteral(" LIMIT 1");
     const Recordset first = db.query(s.procedure(), sql, params);
-    Recordset result(s.procedure(), {QStringLiteral("Position")}, {ColumnKind::Number});
+    Recordset result(s.procedure(), QStringList{QStringLiteral("Position")} + selectionShape().columns,
+                     {ColumnKind::Number, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text});
     if (first.isEmpty())
         return result;
+    // The rest of the row as the list shows it, by its key.
+    const Recordset department = db.query(s.procedure(), QStringLiteral("SELECT DepartmentCode FROM tbpMaster WHERE Empnum = :E"),
+                                          {{QStringLiteral("E"), first.value(0, 3)}});
     // The rows before it in the list's order.
     QVariantMap before{{QStringLiteral("L"), first.value(0, 0)}, {QStringLiteral("F"), first.value(0, 1)},
                        {QStringLiteral("M"), first.value(0, 2)}, {QStringLiteral("E"), first.value(0, 3)}};
@@ -173,7 +213,8 @@ Recordset selectionPosition(Database& db, const Statement& s)
     count += (before.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
         + QStringLiteral("(Lastname, Firstname, Middlename, Empnum) < (:L, :F, :M, :E)");
     const Recordset n = db.query(s.procedure(), count, before, {{QStringLiteral("ctr")}, {{QStringLiteral("CTR"), ColumnKind::Number}}});
-    result.appendRow({n.value(0, 0)});
+    result.appendRow({n.value(0, 0), first.value(0, 3), first.value(0, 0), first.value(0, 1), first.value(0, 2),
+                      department.isEmpty() ? QVariant(QString()) : department.value(0, 0)});
     return result;
 }
 
@@ -208,6 +249,7 @@ void registerEmployeeSelectionProcedures(ProcedureCatalogue& c)
     c.add(QStringLiteral("sp_GetEmployeeSelectionList"), selectionList);
     c.add(QStringLiteral("EmployeeSelectionPage"), selectionPage);
     c.add(QStringLiteral("EmployeeSelectionPageAfter"), selectionPageAfter);
+    c.add(QStringLiteral("EmployeeSelectionPageBefore"), selectionPageBefore);
     c.add(QStringLiteral("EmployeeSelectionCount"), selectionCount);
     c.add(QStringLiteral("EmployeeSelectionPosition"), selectionPosition);
     c.add(QStringLiteral("sp_DeleteEmployee"), deleteEmployee);

@@ -137,26 +137,41 @@ Recordset codeDescriptions(Database& db, const Statement& s)
 // An employee as the lists show one: "LASTNAME, FIRSTNAME MIDDLENAME".
 const QString employeeName = EmployeeSearch::listName();
 
-// The lookup list's block reads of employees: through SQLite's text index for a text of three
-// characters or more when the database has it, else the statement as written (on PostgreSQL
-// the planner finds the trigram indexes itself). `names` are the values' names in order.
-NativeProcedure employeeBlockRead(QStringList names, QString plain, QString throughIndex, ResultShape shape)
+// The lookup list's block reads of employees, by what serves the typed text: SQLite's text
+// index for three characters or more when the database has it (on PostgreSQL the planner finds
+// the trigram indexes itself); for one or two, the table of pieces when few employees hold
+// them; else the statement as written, whose walk in the list's order finds a block of a
+// common text at once. `names` are the values' names in order.
+struct EmployeeBlockSql {
+    QString plain;
+    QString throughIndex;    // SQLite's text index, :Words
+    QString throughPieces;   // the table of pieces, :Piece
+};
+
+NativeProcedure employeeBlockRead(QStringList names, EmployeeBlockSql sql, ResultShape shape)
 {
-    return [names = std::move(names), plain = std::move(plain), throughIndex = std::move(throughIndex),
-            shape = std::move(shape)](Database& db, const Statement& s) {
+    return [names = std::move(names), sql = std::move(sql), shape = std::move(shape)](Database& db, const Statement& s) {
         const auto& values = s.values();
         if (values.size() != names.size())
             throw DatabaseError(s.procedure(), QStringLiteral("expects %1 values, was given %2").arg(names.size()).arg(values.size()));
         QVariantMap params;
         for (int i = 0; i < names.size(); ++i)
             params.insert(names.at(i), db.bindable(values.at(i)));
-        const QString words = db.backend() == Backend::SQLite && db.hasEmployeeTextIndex()
-            ? EmployeeSearch::textPhrase(values.at(names.indexOf(QStringLiteral("Pattern"))).asText())
-            : QString();
-        if (words.isEmpty())
-            return db.query(s.procedure(), plain, params, shape);
-        params.insert(QStringLiteral("Words"), words);
-        return db.query(s.procedure(), throughIndex, params, shape);
+        const QString pattern = values.at(names.indexOf(QStringLiteral("Pattern"))).asText();
+        if (db.backend() == Backend::SQLite && db.hasEmployeeTextIndex()) {
+            const QString words = EmployeeSearch::textPhrase(pattern);
+            if (!words.isEmpty()) {
+                params.insert(QStringLiteral("Words"), words);
+                return db.query(s.procedure(), sql.throughIndex, params, shape);
+            }
+        }
+        const QString text = EmployeeSearch::heldText(pattern);
+        if (db.hasEmployeeNamePieces() && !text.isEmpty() && text.size() <= EmployeeSearch::PieceLength
+            && EmployeeSearch::fewHoldPiece(db, text)) {
+            params.insert(QStringLiteral("Piece"), text);
+            return db.query(s.procedure(), sql.throughPieces.arg(EmployeeSearch::pieceJoin(db)), params, shape);
+        }
+        return db.query(s.procedure(), sql.plain, params, shape);
     };
 }
 
@@ -184,8 +199,9 @@ void registerLookupProcedures(ProcedureCatalogue& c)
     c.add({QStringLiteral("CompanyNameSave"), {QStringLiteral("Code"), QStringLiteral("CompanyName")},
            {ProcedureSql::upsert(QStringLiteral("TBCCOMPANYSETUP"), {QStringLiteral("Code")}, {QStringLiteral("CompanyName")})}});
 
-    const QString employees = QStringLiteral("SELECT Empnum AS \"Code\", %1 AS \"Description\", Lastname, Firstname, "
-                                             "Middlename, CompanyCode FROM tbpMaster").arg(employeeName);
+    const QString columns = QStringLiteral("SELECT Empnum AS \"Code\", %1 AS \"Description\", Lastname, Firstname, "
+                                           "Middlename, CompanyCode FROM ").arg(employeeName);
+    const QString employees = columns + QStringLiteral("tbpMaster");
     const QStringList employeeShape = {QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Lastname"),
                                        QStringLiteral("Firstname"), QStringLiteral("Middlename"), QStringLiteral("CompanyCode")};
     // The employees of one company, or of every company when AnyCompany is 1, that the user
@@ -209,21 +225,24 @@ void registerLookupProcedures(ProcedureCatalogue& c)
     c.add({QStringLiteral("LookupEmployeeList"), employeeScopeValues, {employees + employeeScope + employeeOrder}, {employeeShape, {}}});
     const QString after = QStringLiteral(
         " AND (Lastname, Firstname, Middlename, Empnum) > (:AfterLastname, :AfterFirstname, :AfterMiddlename, :AfterEmpnum)");
-    const QString throughIndex = QStringLiteral("SELECT Empnum AS \"Code\", %1 AS \"Description\", Lastname, Firstname, "
-                                                "Middlename, CompanyCode FROM %2")
-                                     .arg(employeeName, EmployeeSearch::textIndexJoin())
-        + employeeScope + QStringLiteral(" AND ") + EmployeeSearch::textIndexMatch() + employeeMatch;
+    const QString throughIndex = columns + EmployeeSearch::textIndexJoin() + employeeScope + QStringLiteral(" AND ")
+        + EmployeeSearch::textIndexMatch() + employeeMatch;
+    // %1: the join of the table of pieces, which differs by backend.
+    const QString throughPieces = columns + QStringLiteral("%1") + employeeScope + QStringLiteral(" AND ")
+        + EmployeeSearch::pieceMatch() + employeeMatch;
     const ResultShape shape{employeeShape, {}};
+    const QString page = employeeOrder + ProcedureSql::page();
     c.add(QStringLiteral("LookupEmployeePage"),
           employeeBlockRead(employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("Offset"), QStringLiteral("Limit")},
-                            employees + employeeScope + employeeMatch + employeeOrder + ProcedureSql::page(),
-                            throughIndex + employeeOrder + ProcedureSql::page(), shape));
+                            {employees + employeeScope + employeeMatch + page, throughIndex + page, throughPieces + page}, shape));
+    const QString pageAfter = after + employeeOrder + QStringLiteral(" LIMIT :Limit");
     c.add(QStringLiteral("LookupEmployeePageAfter"),
           employeeBlockRead(employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("AfterLastname"),
                                                               QStringLiteral("AfterFirstname"), QStringLiteral("AfterMiddlename"),
                                                               QStringLiteral("AfterEmpnum"), QStringLiteral("Limit")},
-                            employees + employeeScope + employeeMatch + after + employeeOrder + QStringLiteral(" LIMIT :Limit"),
-                            throughIndex + after + employeeOrder + QStringLiteral(" LIMIT :Limit"), shape));
+                            {employees + employeeScope + employeeMatch + pageAfter, throughIndex + pageAfter,
+                             throughPieces + pageAfter},
+                            shape));
     c.add(QStringLiteral("LookupCodeDescriptions"), codeDescriptions);
     c.add({QStringLiteral("LookupEmployeeByCode"), {QStringLiteral("ListName"), QStringLiteral("Code")},
            {employees + QStringLiteral(" WHERE Empnum = :Code")}, {employeeShape, {}}});

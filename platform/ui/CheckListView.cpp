@@ -225,6 +225,12 @@ void CheckListView::selectRow(int row)
     setCurrentIndex(model_->index(row, 0));
 }
 
+void CheckListView::selectFoundRow(int row, const QStringList& texts)
+{
+    model_->knowRow(row, texts);
+    selectRow(row);
+}
+
 void CheckListView::ensureRowVisible(int row)
 {
     if (row >= 0 && model_->reach(row))

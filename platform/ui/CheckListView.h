@@ -48,6 +48,9 @@ public:
     void fitToWholeRows(int most);
 
     void selectRow(int row);
+    // Selects a row a search found by its place, its texts given, so the rows around it are
+    // read by seeking from it (PagedRowsModel::knowRow).
+    void selectFoundRow(int row, const QStringList& texts);
     void ensureRowVisible(int row);
     // -1 when no row is selected.
     int selectedRow() const;

@@ -351,13 +351,13 @@ void EmployeeListForm::FollowCompany()
 
 void EmployeeListForm::Move(int direction)
 {
-    if (MayLeave())
+    if (MayLeave(ListLeaving::Step))
         logic_.Move(direction);
 }
 
 void EmployeeListForm::ClickByKey(int index)
 {
-    if (!MayLeave())
+    if (!MayLeave(ListLeaving::Pick))
         return;
     if (hooks_.beforePick)
         hooks_.beforePick(index);

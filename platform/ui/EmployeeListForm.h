@@ -23,6 +23,7 @@
 
 #include <array>
 #include <functional>
+#include <type_traits>
 
 class QFrame;
 class QGroupBox;
@@ -103,6 +104,33 @@ public:
 // Returns the one replaced (nullptr for none).
 EmployeeListData* SetEmployeeListData(EmployeeListData* data);
 
+// What is about to take the window away from the employee it shows: a walk step (or a jump
+// to another employee of the walk), a key button's pick, or the window closing (a company switch
+// included).
+enum class ListLeaving { Step, Pick, Close };
+
+// The list form's "may I leave?" question. A window that asks alike whatever leaves gives a
+// function without arguments; one that asks for some leavings only takes the ListLeaving.
+class MayLeaveHook {
+public:
+    MayLeaveHook() = default;
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&, ListLeaving>
+    MayLeaveHook(F ask) : ask_(std::move(ask))
+    {
+    }
+    template <class F>
+        requires(!std::is_invocable_r_v<bool, F&, ListLeaving> && std::is_invocable_r_v<bool, F&>)
+    MayLeaveHook(F ask) : ask_([ask = std::move(ask)](ListLeaving) mutable { return ask(); })
+    {
+    }
+    explicit operator bool() const { return bool(ask_); }
+    bool operator()(ListLeaving why) const { return ask_(why); }
+
+private:
+    std::function<bool(ListLeaving)> ask_;
+};
+
 // What the logic asks of its window.
 class EmployeeListView {
 public:
@@ -182,9 +210,9 @@ public:
         std::function<bool()> leaveCompany;
         std::function<void()> followCompany;
         // Asked before a walk step and a key button's pick (and by the window before it
-        // closes, MayLeave): false keeps the window and its employee as they are (the
-        // window asked about its unsaved edits and was told to stay).
-        std::function<bool()> mayLeave;
+        // closes, MayLeave), saying which of them asks: false keeps the window and its
+        // employee as they are (the window asked about its unsaved edits and was told to stay).
+        MayLeaveHook mayLeave;
         // Runs before a key button's pick goes to the menu (the window hides itself first).
         std::function<void(int index)> beforePick;
     };
@@ -209,7 +237,7 @@ public:
     bool LeaveCompany() override;
     void FollowCompany() override;
     // The mayLeave hook's answer (true without one).
-    bool MayLeave() const { return !hooks_.mayLeave || hooks_.mayLeave(); }
+    bool MayLeave(ListLeaving why = ListLeaving::Close) const { return !hooks_.mayLeave || hooks_.mayLeave(why); }
     // Places the window's frame on its parent as the table says.
     void Place();
     // The window became the active window (a window of its own reports it itself; a child

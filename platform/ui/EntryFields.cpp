@@ -2,9 +2,9 @@
 
 namespace EntryFields {
 
-HistoryField text(const char* name, const char* label, int column, const char* property)
+EntryField text(const char* name, const char* label, int column, const char* property)
 {
-    HistoryField f;
+    EntryField f;
     f.name = QString::fromLatin1(name);
     f.label = QString::fromLatin1(label);
     f.column = column;
@@ -12,61 +12,61 @@ HistoryField text(const char* name, const char* label, int column, const char* p
     return f;
 }
 
-HistoryField multiLine(const char* name, const char* label, int column, const char* property)
+EntryField multiLine(const char* name, const char* label, int column, const char* property)
 {
-    HistoryField f = text(name, label, column, property);
+    EntryField f = text(name, label, column, property);
     f.multiLine = true;
     return f;
 }
 
-HistoryField date(const char* name, const char* label, int column, const char* property)
+EntryField date(const char* name, const char* label, int column, const char* property)
 {
-    HistoryField f = text(name, label, column, property);
-    f.kind = HistoryFieldKind::Date;
+    EntryField f = text(name, label, column, property);
+    f.kind = EntryFieldKind::Date;
     f.invalidMessage = InvalidDateMessage;
     return f;
 }
 
-HistoryField year(const char* name, const char* label, int column)
+EntryField year(const char* name, const char* label, int column)
 {
-    HistoryField f = text(name, label, column);
-    f.kind = HistoryFieldKind::Year;
+    EntryField f = text(name, label, column);
+    f.kind = EntryFieldKind::Year;
     f.invalidMessage = QStringLiteral("Invalid Year. Please check.");
     return f;
 }
 
-HistoryField code(const char* name, const char* label, CodeList list, const char* invalid, int column,
+EntryField code(const char* name, const char* label, CodeList list, const char* invalid, int column,
                   const char* property)
 {
-    HistoryField f = text(name, label, column, property);
-    f.kind = HistoryFieldKind::Code;
+    EntryField f = text(name, label, column, property);
+    f.kind = EntryFieldKind::Code;
     f.list = list;
     f.invalidMessage = QString::fromLatin1(invalid);
     return f;
 }
 
-HistoryField flag(const char* name, const char* label, const char* property, int column)
+EntryField flag(const char* name, const char* label, const char* property, int column)
 {
-    HistoryField f = text(name, label, column, property);
-    f.kind = HistoryFieldKind::Flag;
+    EntryField f = text(name, label, column, property);
+    f.kind = EntryFieldKind::Flag;
     return f;
 }
 
-HistoryField employeeNumber(const char* property)
+EntryField employeeNumber(const char* property)
 {
-    HistoryField f = text("txtFileValue(0)", "Employee # ", -1, property);
+    EntryField f = text("txtFileValue(0)", "Employee # ", -1, property);
     f.locked = true;
     f.keptOnClear = true;
     return f;
 }
 
-HistoryField required(HistoryField field, const QString& message)
+EntryField required(EntryField field, const QString& message)
 {
     field.requiredMessage = message;
     return field;
 }
 
-HistoryField invalidWith(HistoryField field, const QString& message)
+EntryField invalidWith(EntryField field, const QString& message)
 {
     field.invalidMessage = message;
     return field;

@@ -3,29 +3,29 @@
 // the list column that gives it and the property an entry window loads it from. Shared by
 // every table that makes an entry (the history windows, the employee file's tab editors).
 
-#include "HistoryEntry.h"
+#include "EntryRecord.h"
 
 #include <initializer_list>
 
 namespace EntryFields {
 
-HistoryField text(const char* name, const char* label = "", int column = -1, const char* property = "");
-HistoryField multiLine(const char* name, const char* label = "", int column = -1, const char* property = "");
+EntryField text(const char* name, const char* label = "", int column = -1, const char* property = "");
+EntryField multiLine(const char* name, const char* label = "", int column = -1, const char* property = "");
 // A date box; one that holds no date is refused with "Invalid Date. Please check.".
-HistoryField date(const char* name, const char* label = "", int column = -1, const char* property = "");
+EntryField date(const char* name, const char* label = "", int column = -1, const char* property = "");
 // Four digits or empty; anything else is refused with "Invalid Year. Please check.".
-HistoryField year(const char* name, const char* label = "", int column = -1);
+EntryField year(const char* name, const char* label = "", int column = -1);
 // A code of `list`; `invalid` refuses a code the list lacks (empty: not checked).
-HistoryField code(const char* name, const char* label, CodeList list, const char* invalid = "", int column = -1,
+EntryField code(const char* name, const char* label, CodeList list, const char* invalid = "", int column = -1,
                   const char* property = "");
-HistoryField flag(const char* name, const char* label = "", const char* property = "", int column = -1);
+EntryField flag(const char* name, const char* label = "", const char* property = "", int column = -1);
 // The entry's employee number: locked, kept by Clear.
-HistoryField employeeNumber(const char* property);
+EntryField employeeNumber(const char* property);
 
 // The field refused with `message` when it is left empty.
-HistoryField required(HistoryField field, const QString& message);
+EntryField required(EntryField field, const QString& message);
 // The field refused with `message` when it holds no value of its kind.
-HistoryField invalidWith(HistoryField field, const QString& message);
+EntryField invalidWith(EntryField field, const QString& message);
 
 QStringList names(std::initializer_list<const char*> list);
 

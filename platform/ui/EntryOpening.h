@@ -1,9 +1,9 @@
 #pragma once
 // How a list window hands a row (or a new entry) to its entry window, and how it shows a
 // modeless entry window. An entry window keeps `EntryProperties` as its registry-kept
-// Properties: the values by property name, the key of the row it was opened on, whether it
-// was opened to add (0) or to edit (1), and the row as the list gave it (which a save checks
-// is still on file as it was).
+// Properties: the values by property name (codes as codes), the key of the row it was opened
+// on, whether it was opened to add (0) or to edit (1), the row as the list gave it (which a
+// save checks is still on file as it was) and the descriptions beside the code boxes.
 
 #include "PopupListLogic.h"
 #include "WindowRegistry.h"
@@ -14,10 +14,11 @@
 #include <optional>
 
 struct EntryProperties {
-    QHash<QString, QString> values;
+    QHash<QString, QString> values;   // a code as the code
     QStringList OriginalKey;
     long ActionMade = 0;
     LoadedRow Loaded = {};   // the row as the list gave it; empty for a new entry
+    QHash<QString, QString> descriptions = {};   // beside the code boxes, by property
 };
 
 // The entry window's properties from the opening; ActionMade only when the list gives one.
@@ -30,6 +31,7 @@ void SetEntryProperties(const EntryOpening& opening, std::optional<long> actionM
     p.values = opening.properties;
     p.OriginalKey = opening.originalKey;
     p.Loaded = opening.loaded;
+    p.descriptions = opening.descriptions;
 }
 
 // Hides the list and shows the entry window loaded afresh from its properties. An entry window

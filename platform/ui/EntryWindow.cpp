@@ -7,7 +7,6 @@
 #include "database/DatabaseError.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,39 +41,56 @@ private:
 } // namespace
 
 EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lists, Hooks hooks, QWidget* parent)
-    : QDialog(parent), table_(table), db_(db), logic_(table, db, lists), hooks_(std::move(hooks))
+    : EntryDialog(parent), table_(table), db_(db), logic_(table, db, lists), hooks_(std::move(hooks))
 {
     setWindowTitle(table.caption);
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
     layout->addLayout(fields);
-    controls_ = new HistoryEntryBoxes(table.fields, this, fields, lists);
+    controls_ = new EntryRecordBoxes(table.fields, this, fields, lists);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto button = [this, buttons](const WindowButton& b) {
-        auto* button = new QPushButton(b.caption, this);
-        button->setObjectName(b.name);
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-        return button;
-    };
-    cmdClear = button(table.clearButton);
-    cmdSave = button(table.saveButton);
+    cmdClear = addButton(buttons, table.clearButton);
+    cmdSave = addButton(buttons, table.saveButton);
     if (table.batch)
-        cmdMultipleSave = button(table.multipleSaveButton);
-    cmdClose = button(table.closeButton);
+        cmdMultipleSave = addButton(buttons, table.multipleSaveButton);
+    cmdClose = addButton(buttons, table.closeButton);
     layout->addLayout(buttons);
+
+    Rules rules;
+    rules.messageTitle = table.messageTitle;
+    rules.saveQuestion = table.saveQuestion;
+    rules.savedMessage = table.savedMessage;
+    rules.closeQuestion = table.closeQuestion;
+    rules.check = [this] {
+        controls_->read(logic_.entry());
+        return logic_.check();
+    };
+    rules.boxOf = [this](int field) { return controls_->box(field); };
+    rules.save = [this] { logic_.save(); };
+    rules.unsaved = [this] { return logic_.unsaved(); };
+    rules.showUnsaved = [this](bool unsaved) { setUnsaved(unsaved); };
+    rules.saved = [this] {
+        if (hooks_.saved)
+            hooks_.saved();
+    };
+    rules.busy = [this] { return batchRunning_; };
+    rules.clear = [this] {
+        controls_->read(logic_.entry());
+        logic_.clear();
+        controls_->show(logic_.entry());
+        for (int i = 0; i < table_.fields.size(); ++i)
+            controls_->setDescription(i, logic_.description(i));
+        setUnsaved(logic_.unsaved());
+    };
+    setRules(std::move(rules));
 
     connect(cmdSave, &QPushButton::clicked, this, &EntryWindow::SaveEntry);
     if (cmdMultipleSave)
         connect(cmdMultipleSave, &QPushButton::clicked, this, &EntryWindow::MultipleSave);
-    connect(cmdClear, &QPushButton::clicked, this, [this] {
-        ClearFields();
-        if (QWidget* first = controls_->box(0))
-            first->setFocus();
-    });
+    connectClear(cmdClear, controls_->box(0));
     connect(cmdClose, &QPushButton::clicked, this, &EntryWindow::CloseFileWindow);
-    connect(controls_, &HistoryEntryBoxes::edited, this, [this](int field) {
+    connect(controls_, &EntryRecordBoxes::edited, this, [this](int field) {
         controls_->read(logic_.entry());
         logic_.edited(field);
         setUnsaved(logic_.unsaved());
@@ -85,12 +101,8 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     setTabOrder(order.last(), cmdSave);
-    EntryKeys::install(this, [this] { CloseFileWindow(); });
     // Up does nothing in the employee number's box; on Save, Enter saves and Up goes back.
-    if (QWidget* empnum = controls_->box(table.empnumField))
-        EntryKeys::onKey(empnum, Qt::Key_Up, {});
-    EntryKeys::onKey(cmdSave, Qt::Key_Return, [this] { SaveEntry(); });
-    EntryKeys::onKey(cmdSave, Qt::Key_Enter, [this] { SaveEntry(); });
+    installEntryKeys(controls_->box(table.empnumField), cmdSave);
     EntryKeys::onKey(cmdSave, Qt::Key_Up, [this] { EntryKeys::previous(cmdSave); });
     QList<ShapeKey> keys;
     for (const EntryKey& k : table.keys) {
@@ -108,9 +120,9 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
 }
 
 void EntryWindow::Load(const QHash<QString, QString>& properties, const QStringList& originalKey,
-                       const LoadedRow& loaded)
+                       const LoadedRow& loaded, const QHash<QString, QString>& descriptions)
 {
-    logic_.load(properties, originalKey, loaded);
+    logic_.load(properties, originalKey, loaded, descriptions);
     controls_->show(logic_.entry());
     for (int i = 0; i < table_.fields.size(); ++i)
         controls_->setDescription(i, logic_.description(i));
@@ -125,43 +137,12 @@ void EntryWindow::setUnsaved(bool unsaved)
         cmdMultipleSave->setEnabled(unsaved);
 }
 
-void EntryWindow::refuse(const EntryRefusal& refusal)
-{
-    ShowMessage(refusal.message, MessageFlags::Information, table_.messageTitle);
-    if (QWidget* box = controls_->box(refusal.field))
-        box->setFocus();
-}
-
-void EntryWindow::SaveEntry()
-{
-    controls_->read(logic_.entry());
-    if (const std::optional<EntryRefusal> refusal = logic_.check()) {
-        refuse(*refusal);
-        return;
-    }
-    if (ShowMessage(table_.saveQuestion, MessageFlags::YesNo, table_.messageTitle) != MessageResult::Yes)
-        return;
-    try {
-        logic_.save();
-    } catch (const DatabaseError& e) {
-        // Nothing was written: the entry stays, and so does the question on closing.
-        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, table_.messageTitle);
-        setUnsaved(true);
-        return;
-    }
-    setUnsaved(false);
-    if (hooks_.saved)
-        hooks_.saved();
-    ShowMessage(table_.savedMessage, MessageFlags::Information, table_.messageTitle);
-}
-
 void EntryWindow::MultipleSave()
 {
     if (batchRunning_ || !table_.batch || !hooks_.pickEmployees)
         return;
     const EntryBatchTable& batch = *table_.batch;
-    controls_->read(logic_.entry());
-    if (const std::optional<EntryRefusal> refusal = logic_.check()) {
+    if (const std::optional<EntryRefusal> refusal = rules().check()) {
         refuse(*refusal);
         return;
     }
@@ -202,36 +183,4 @@ void EntryWindow::MultipleSave()
     ShowMessage(table_.savedMessage, MessageFlags::Information, table_.messageTitle);
     if (hooks_.saved)
         hooks_.saved();
-}
-
-void EntryWindow::ClearFields()
-{
-    controls_->read(logic_.entry());
-    logic_.clear();
-    controls_->show(logic_.entry());
-    for (int i = 0; i < table_.fields.size(); ++i)
-        controls_->setDescription(i, logic_.description(i));
-    setUnsaved(logic_.unsaved());
-}
-
-void EntryWindow::closeEvent(QCloseEvent* event)
-{
-    if (!closing_
-        && (batchRunning_
-            || (logic_.unsaved()
-                && ShowMessage(table_.closeQuestion, MessageFlags::YesNo, table_.messageTitle) != MessageResult::Yes))) {
-        event->ignore();
-        return;
-    }
-    closing_ = true;
-    QDialog::closeEvent(event);
-    closing_ = false;
-}
-
-void EntryWindow::reject()
-{
-    if (closing_)
-        QDialog::reject();
-    else
-        close();
 }

@@ -1,19 +1,17 @@
 #pragma once
-// The entry window of a history list: one entry of one employee, filled from the
+// The entry window of a list of an employee's rows: one entry of one employee, filled from the
 // properties its list set, with Save (its enabled state is the unsaved flag), Clear,
 // Close (asking while unsaved) and, where the table has a batch, Multiple Save for
 // employees picked one by one. One class for every entry window; EntryWindowTable makes
-// it the training, examination, service record ... entry.
+// it the training, examination ... entry. The save and close cycle is EntryDialog's.
 
+#include "EntryDialog.h"
+#include "EntryRecordBoxes.h"
 #include "EntryWindowLogic.h"
-#include "HistoryEntryBoxes.h"
-#include "UnsavedEdits.h"
-
-#include <QDialog>
 
 class QPushButton;
 
-class EntryWindow : public QDialog, public UnsavedEditsHolder {
+class EntryWindow : public EntryDialog {
     Q_OBJECT
 public:
     struct Hooks {
@@ -28,39 +26,29 @@ public:
     EntryWindow(const EntryWindowTable& table, Database& db, ListOf lists, Hooks hooks, QWidget* parent = nullptr);
 
     EntryWindowLogic& logic() { return logic_; }
-    HistoryEntryBoxes& controls() { return *controls_; }
+    EntryRecordBoxes& controls() { return *controls_; }
     QPushButton* saveButton() const { return cmdSave; }
     QPushButton* multipleSaveButton() const { return cmdMultipleSave; }
 
-    // The commands, as the buttons and keys run them.
-    void SaveEntry();
+    // Multiple Save, as its button and key run it (Save, Clear and Close are EntryDialog's).
     void MultipleSave();
-    void ClearFields();
-    void CloseFileWindow() { close(); }
-
-    bool HoldsUnsavedEdits() const override { return logic_.unsaved(); }
 
 protected:
     // Fills the boxes from the properties the list set (the load's part); not unsaved after.
     void Load(const QHash<QString, QString>& properties, const QStringList& originalKey,
-              const LoadedRow& loaded = {});
-    void closeEvent(QCloseEvent* event) override;
-    // Esc and the dialog's own rejection close it the same way, asking first.
-    void reject() override;
+              const LoadedRow& loaded = {}, const QHash<QString, QString>& descriptions = {});
 
 private:
     void setUnsaved(bool unsaved);
-    void refuse(const EntryRefusal& refusal);
 
     const EntryWindowTable& table_;
     Database& db_;
     EntryWindowLogic logic_;
     Hooks hooks_;
-    HistoryEntryBoxes* controls_ = nullptr;
+    EntryRecordBoxes* controls_ = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdMultipleSave = nullptr;
     QPushButton* cmdClear = nullptr;
     QPushButton* cmdClose = nullptr;
     bool batchRunning_ = false;
-    bool closing_ = false;
 };

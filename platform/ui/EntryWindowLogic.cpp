@@ -3,7 +3,6 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "database/Transaction.h"
-#include "platform/lookup/LookupList.h"
 
 EntryWindowLogic::EntryWindowLogic(const EntryWindowTable& table, Database& db, ListOf lists)
     : table_(table), db_(db), lists_(std::move(lists)), entry_(table.fields)
@@ -11,19 +10,18 @@ EntryWindowLogic::EntryWindowLogic(const EntryWindowTable& table, Database& db, 
 }
 
 void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QStringList& originalKey,
-                            const LoadedRow& loaded)
+                            const LoadedRow& loaded, const QHash<QString, QString>& descriptions)
 {
-    const QVector<HistoryField>& fields = entry_.fields();
+    const QVector<EntryField>& fields = entry_.fields();
     for (int i = 0; i < fields.size(); ++i) {
-        const HistoryField& f = fields[i];
+        const EntryField& f = fields[i];
         if (f.property.isEmpty())
             continue;
         const QString v = properties.value(f.property);
-        if (f.kind == HistoryFieldKind::Code && f.list) {
-            // A new entry has no description: its code box starts empty, not "UNKNOWN".
-            entry_.setValue(i, v.isEmpty() ? QString() : lists_(*f.list).GetItem(v, 2));
-            descriptions_[i] = v;
-        } else if (f.kind == HistoryFieldKind::Flag || f.kind == HistoryFieldKind::Category) {
+        if (f.kind == EntryFieldKind::Code) {
+            entry_.setValue(i, v);
+            descriptions_[i] = descriptions.value(f.property);
+        } else if (f.kind == EntryFieldKind::Flag || f.kind == EntryFieldKind::Category) {
             entry_.setValue(i, v == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
         } else {
             entry_.setValue(i, v);
@@ -36,7 +34,7 @@ void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QSt
 
 void EntryWindowLogic::edited(int field)
 {
-    if (field >= 0 && field < entry_.fields().size() && entry_.fields()[field].kind == HistoryFieldKind::Category)
+    if (field >= 0 && field < entry_.fields().size() && entry_.fields()[field].kind == EntryFieldKind::Category)
         return;
     unsaved_ = true;
 }

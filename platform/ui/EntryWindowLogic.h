@@ -1,12 +1,13 @@
 #pragma once
-// The entry window of a history list (training, examination, service record, ...): its load
+// The entry window of a list of an employee's rows (training, examination, service record, ...): its load
 // copies the properties the list set into the fields (a code from its description), any
 // change marks it unsaved (the Save button's enabled state), Save checks, asks and writes
 // the entry (replacing the row it was opened on when its key fields were changed), Clear
 // empties it, and closing asks while it is unsaved. A save that fails leaves it unsaved.
 // The window's table says which fields, statements and messages; no widget here.
 
-#include "HistoryEntry.h"
+#include "EntryRecord.h"
+#include "PopupListLogic.h"
 
 #include <QHash>
 
@@ -37,10 +38,10 @@ struct EntryWindowTable {
     WindowButton clearButton;
     WindowButton closeButton;
     QVector<EntryKey> keys;
-    QVector<HistoryField> fields;   // in focus order; the employee number first
+    QVector<EntryField> fields;   // in focus order; the employee number first
     QString empnumField;            // the field holding the employee number
-    HistoryStatement save;
-    HistoryStatement remove;        // how the row the window was opened on is deleted
+    EntryStatement save;
+    EntryStatement remove;        // how the row the window was opened on is deleted
     QString messageTitle;
     QString saveQuestion = QStringLiteral("Are you sure you want to save?");
     QString savedMessage;
@@ -53,16 +54,20 @@ public:
     EntryWindowLogic(const EntryWindowTable& table, Database& db, ListOf lists);
 
     const EntryWindowTable& table() const { return table_; }
-    HistoryEntry& entry() { return entry_; }
-    const HistoryEntry& entry() const { return entry_; }
+    EntryRecord& entry() { return entry_; }
+    const EntryRecord& entry() const { return entry_; }
     QString empnum() const { return entry_.value(table_.empnumField); }
 
-    // Fills the fields from the properties: a Code field gets the code of the description its
-    // property holds, and the description beside it; a date stays as given. Not unsaved after.
-    // `loaded` is the row as its list gave it (empty for a new entry): a save replacing it is
-    // refused when another user changed or removed it since.
+    // Fills the fields from the properties: a Code field takes the code its property holds (no
+    // look-up), with its description from `descriptions`; a date stays as given. Not unsaved
+    // after. `loaded` is the row as its list gave it (empty for a new entry): a save replacing
+    // it is refused when another user changed or removed it since.
     void load(const QHash<QString, QString>& properties, const QStringList& originalKey,
-              const LoadedRow& loaded = {});
+              const LoadedRow& loaded = {}, const QHash<QString, QString>& descriptions = {});
+    void load(const EntryOpening& opening)
+    {
+        load(opening.properties, opening.originalKey, opening.loaded, opening.descriptions);
+    }
     QString description(int field) const { return descriptions_.value(field); }
     void setDescription(int field, const QString& text) { descriptions_[field] = text; }
 
@@ -87,7 +92,7 @@ private:
     const EntryWindowTable& table_;
     Database& db_;
     ListOf lists_;
-    HistoryEntry entry_;
+    EntryRecord entry_;
     QHash<int, QString> descriptions_;
     QStringList originalKey_;
     LoadedRow loaded_;

@@ -1,7 +1,5 @@
 #include "FormBuilder.h"
 
-#include "platform/ui/TextFit.h"
-
 #include "DateBox.h"
 #include "EntryKeys.h"
 #include "FocusColours.h"
@@ -115,8 +113,10 @@ QWidget* FormBuilder::inLine(QWidget* box, int index)
     line->setObjectName(box->objectName() + QStringLiteral("_line"));
     auto* h = new QHBoxLayout(line);
     h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(2);
-    h->addWidget(box, 1);
+    // A box that others join keeps its own width, as they do; the row ends with room to spare.
+    const bool joined = joined_.contains(index);
+    h->setSpacing(joined ? 4 : 2);
+    h->addWidget(box, joined ? 0 : 1);
     for (QWidget* extra : extras_.value(index))
         h->addWidget(extra);
     lines_.insert(index, h);
@@ -192,7 +192,9 @@ void FormBuilder::addBoxRow(QFormLayout* rows, const FormControl& control, QWidg
     if (!frame.isEmpty() && !placements_.value(placementKey(control.tab, QString::fromLatin1(control.frame))).window)
         forMessages += QStringLiteral(" (") + frame + QLatin1Char(')');
     captions_.insert(box, forMessages);
-    rows->addRow(captionLabel(caption, box), field);
+    QLabel* label = captionLabel(caption, box);
+    labels_.insert(box, label);
+    rows->addRow(label, field);
 }
 
 void FormBuilder::build(std::span<const FormControl> controls, std::span<const FormCodeBox> codeBoxes)
@@ -232,8 +234,12 @@ void FormBuilder::build(std::span<const FormControl> controls, std::span<const F
                 box = makeTextBox(control);
                 if (const FormCodeBox* code = codeBoxOfBox(control.index))
                     field = withCodeParts(box, *code);
-                else if (extras_.contains(control.index) || joined_.contains(control.index))
+                else if (extras_.contains(control.index) || joined_.contains(control.index)) {
                     field = inLine(box, control.index);
+                    // No wider than its parts can grow: a box the window keeps short keeps its
+                    // extras right beside it.
+                    field->layout()->setSizeConstraint(QLayout::SetMaximumSize);
+                }
             }
             if (control.kind == FormKind::DateRange) {
                 // The second date after its caption, in the same row.
@@ -254,8 +260,9 @@ void FormBuilder::build(std::span<const FormControl> controls, std::span<const F
                 captions_.insert(box, caption.trimmed());
                 auto* label = captionLabel(caption, box);
                 label->setMinimumWidth(0);
+                labels_.insert(box, label);
                 line->addWidget(label);
-                line->addWidget(field ? field : box, 1);
+                line->addWidget(field ? field : box);
                 break;
             }
             addBoxRow(rows, control, box, field ? field : box);
@@ -298,6 +305,9 @@ void FormBuilder::build(std::span<const FormControl> controls, std::span<const F
         }
         }
     }
+    for (const int index : std::as_const(joined_))
+        if (QHBoxLayout* line = lines_.value(index))
+            line->addStretch(1);
 }
 
 void FormBuilder::finishPages()

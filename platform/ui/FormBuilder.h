@@ -67,6 +67,7 @@ struct FormControl {
     const char* secondCaption = "";
     // A box that stands in the row of the text-array box `beside` (built before it), after its
     // own caption, instead of a row of its own: a step beside a grade, a page beside a number.
+    // The boxes of such a row keep their own widths; what is left of the row stays empty.
     int beside = -1;
 };
 
@@ -143,6 +144,9 @@ public:
     // A box's caption for messages: the caption, with the caption of the frame the builder
     // made around it in brackets ("Start Date (13th Month Pay Dates)").
     QString captionOf(const QWidget* control) const { return captions_.value(control); }
+    // The caption label the builder made for a box (at its row's left, or before it in the row
+    // it joins), or nullptr.
+    QLabel* labelOf(const QWidget* box) const { return labels_.value(box); }
     // The code box of a list button's index, or nullptr.
     const FormCodeBox* codeBoxOfButton(int button) const;
     const FormCodeBox* codeBoxOfBox(int box) const;
@@ -181,6 +185,7 @@ private:
     QMap<int, QPushButton*> listButton_;
     QMap<int, QLabel*> description_;
     QHash<const QWidget*, QString> captions_;
+    QHash<const QWidget*, QLabel*> labels_;
     QMap<int, QList<QWidget*>> extras_;
     QSet<int> joined_;                  // text-array boxes that others join
     QMap<int, class QHBoxLayout*> lines_;

@@ -10,7 +10,7 @@
 // amounts as typed or "#,##0.00" when loaded (read exactly, never through a double), times
 // "HH:MM".
 
-#include "HistoryEntry.h"
+#include "EntryRecord.h"
 
 #include "database/Currency.h"
 

@@ -27,8 +27,8 @@ bool InlineListLogic::pickRow(int row, const QString& empnum)
 {
     if (adding_ || row < 0 || row >= rows_.rowCount())
         return false;
-    entry_.copyRow(rows_, row, lists_);
-    pickedKey_ = entry_.rowKey(rows_, row, table_.remove.values, empnum, lists_);
+    entry_.copyRow(rows_, row);
+    pickedKey_ = entry_.rowKey(rows_, row, table_.remove.values, empnum);
     loaded_ = LoadedRow::of(table_.listProcedure, empnum, rows_, row);
     saveEnabled_ = false;
     unsaved_ = false;
@@ -48,8 +48,8 @@ void InlineListLogic::add(const QDate& today)
 void InlineListLogic::edited(int field)
 {
     unsaved_ = true;
-    const HistoryField* f = field >= 0 && field < entry_.fields().size() ? &entry_.fields()[field] : nullptr;
-    if (f && (f->kind == HistoryFieldKind::Date || f->kind == HistoryFieldKind::Year)) {
+    const EntryField* f = field >= 0 && field < entry_.fields().size() ? &entry_.fields()[field] : nullptr;
+    if (f && (f->kind == EntryFieldKind::Date || f->kind == EntryFieldKind::Year)) {
         saveEnabled_ = true;
         return;
     }
@@ -72,7 +72,7 @@ void InlineListLogic::save(const QString& empnum)
             rows_ = written;
             loaded_ = {};
             for (int r = 0; r < rows_.rowCount() && loaded_.isEmpty(); ++r)
-                if (entry_.rowKey(rows_, r, table_.remove.values, empnum, lists_) == pickedKey_)
+                if (entry_.rowKey(rows_, r, table_.remove.values, empnum) == pickedKey_)
                     loaded_ = LoadedRow::of(table_.listProcedure, empnum, rows_, r);
         }
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The inline history list (medical records, education, memberships, accomplishments): the
+// The inline list (medical records, education, memberships, accomplishments): the
 // employee's rows in a grid and one entry beside it. A row pick copies the row into the
 // entry and makes it the row a Remove deletes; Add starts a new entry; Save writes the
 // entry (replacing the picked row when its key fields were changed); moving to another
@@ -7,7 +7,7 @@
 // and did not save is known, so that closing can ask first. The window's
 // table says which fields, statements and messages; no widget here.
 
-#include "HistoryEntry.h"
+#include "EntryRecord.h"
 
 class Database;
 
@@ -22,9 +22,9 @@ struct InlineListTable {
     QString visibleColumns;          // the grid's visible and formatted columns
     QString formatColumns;
     QString countCaption;            // the list frame's caption, "%1" the number of rows (if any)
-    QVector<HistoryField> fields;    // the entry, in focus order
-    HistoryStatement save;
-    HistoryStatement remove;         // the employee number and the picked row's key fields
+    QVector<EntryField> fields;    // the entry, in focus order
+    EntryStatement save;
+    EntryStatement remove;         // the employee number and the picked row's key fields
     QString messageTitle;
     QString savedMessage;
     QString removeQuestion;
@@ -44,8 +44,8 @@ public:
     InlineListLogic(const InlineListTable& table, Database& db, ListOf lists);
 
     const InlineListTable& table() const { return table_; }
-    HistoryEntry& entry() { return entry_; }
-    const HistoryEntry& entry() const { return entry_; }
+    EntryRecord& entry() { return entry_; }
+    const EntryRecord& entry() const { return entry_; }
 
     // The rows of the employee shown; reading them keeps the entry as it is.
     const Recordset& rows() const { return rows_; }
@@ -101,7 +101,7 @@ private:
     const InlineListTable& table_;
     Database& db_;
     ListOf lists_;
-    HistoryEntry entry_;
+    EntryRecord entry_;
     Recordset rows_;
     QStringList pickedKey_;
     LoadedRow loaded_;   // the picked row as the list gave it

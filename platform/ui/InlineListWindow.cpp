@@ -51,7 +51,7 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     auto* entryLayout = new QVBoxLayout(entryFrame);
     auto* entryRows = new QFormLayout;
     entryLayout->addLayout(entryRows);
-    controls_ = new HistoryEntryBoxes(table.fields, entryFrame, entryRows, lists);
+    controls_ = new EntryRecordBoxes(table.fields, entryFrame, entryRows, lists);
     cmdSave = new QPushButton(table.saveButton.caption, entryFrame);
     cmdSave->setObjectName(table.saveButton.name);
     entryLayout->addWidget(cmdSave, 0, Qt::AlignRight);
@@ -100,7 +100,7 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     });
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
         EntryKeys::onKey(mshList, key, [this] { PickCurrentRow(); });
-    connect(controls_, &HistoryEntryBoxes::edited, this, [this](int field) {
+    connect(controls_, &EntryRecordBoxes::edited, this, [this](int field) {
         controls_->read(logic_.entry());
         logic_.edited(field);
         updateButtons();
@@ -196,7 +196,7 @@ void InlineListWindow::PickCurrentRow()
         return;
     showEntry(false);
     for (int i = 0; i < table_.fields.size(); ++i)
-        if (table_.fields[i].kind == HistoryFieldKind::Code && table_.fields[i].column >= 0)
+        if (table_.fields[i].kind == EntryFieldKind::Code && table_.fields[i].column >= 0)
             controls_->setDescription(i, logic_.rows().text(row, table_.fields[i].column));
     updateButtons();
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The inline history list window: the employee record list form (header, pointer, walk),
+// The inline list window: the employee record list form (header, pointer, walk),
 // the employee's rows in a grid with Add and Remove, and the entry beside it with Save.
 // One class for every window of the kind; InlineListTable and the list form's table make
 // it the medical record, education, membership or accomplishment window.
 
 #include "EmployeeListForm.h"
-#include "HistoryEntryBoxes.h"
+#include "EntryRecordBoxes.h"
 #include "InlineListLogic.h"
 #include "UnsavedEdits.h"
 
@@ -23,7 +23,7 @@ public:
 
     EmployeeListForm& listForm() { return *form_; }
     InlineListLogic& logic() { return logic_; }
-    HistoryEntryBoxes& controls() { return *controls_; }
+    EntryRecordBoxes& controls() { return *controls_; }
     FlexGrid* grid() const { return mshList; }
     QString shownEmpnum() const { return shownEmpnum_; }
 
@@ -58,7 +58,7 @@ private:
     const InlineListTable& table_;
     InlineListLogic logic_;
     EmployeeListForm* form_ = nullptr;
-    HistoryEntryBoxes* controls_ = nullptr;
+    EntryRecordBoxes* controls_ = nullptr;
     QGroupBox* fmeList = nullptr;
     FlexGrid* mshList = nullptr;
     QPushButton* cmdAdd = nullptr;

@@ -11,7 +11,7 @@ void RegisterListWindow(const EmployeeListFormTable& row)
 {
     static_assert(std::is_same_v<typename W::Properties, EmployeeListProperties>, "a list form member's properties");
     RegisterEmployeeListForm(row);
-    WindowCatalogue::RegisterRegistryWindow<W>(QString::fromLatin1(row.window), [](bool) { W::Open(); })
+    WindowCatalogue::RegisterWindow<W>(QString::fromLatin1(row.window), WindowCatalogue::Opening::Modeless)
         .property(QStringLiteral("ModeKey"), &W::Properties::ModeKey)
         .property(
             QStringLiteral("ViewMode"), [] { return QVariant::fromValue(Windows::PropertiesOf<W>().ViewMode()); },

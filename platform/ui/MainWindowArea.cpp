@@ -1,5 +1,7 @@
 #include "MainWindowArea.h"
 
+#include "WindowRegistry.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -50,6 +52,14 @@ QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* in)
         framing.place(frame, *in);
     }
     return frame;
+}
+
+void ShowOver(QWidget* window)
+{
+    if (!window->parentWidget() && Window())
+        window->setParent(Window(), window->windowFlags());
+    window->show();
+    Windows::bringForward(window);
 }
 
 } // namespace MainWindowArea

@@ -33,5 +33,9 @@ struct Framing {
 // frame; a window already framed keeps its frame, untouched. The frame goes with its window.
 // Without an area the window stands on its own and is its own frame.
 QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* area = Area());
+// Shows `window` as a window of its own over the main window (its child, keeping its own
+// frame; on its own without a main window) and brings it forward. A window that already has
+// its place keeps it.
+void ShowOver(QWidget* window);
 
 } // namespace MainWindowArea

@@ -14,6 +14,7 @@ void PagedRowsModel::clear()
     ++generation_;
     atEnd_ = true;
     blocks_.clear();
+    knownRow_ = -1;
     endResetModel();
 }
 
@@ -23,6 +24,7 @@ void PagedRowsModel::setSource(Source source, const QStringList& headers)
     source_ = std::move(source);
     headers_ = headers;
     blocks_.clear();
+    knownRow_ = -1;
     countPending_ = false;
     countScheduled_ = false;
     ++generation_;
@@ -86,19 +88,7 @@ const QVector<QStringList>& PagedRowsModel::block(int index) const
             return blocks_.front().second;
         }
     }
-    const Recordset rs = readBlock(index);
-    if (headers_.isEmpty())
-        headers_ = rs.columnNames();
-    QVector<QStringList> texts;
-    texts.reserve(rs.rowCount());
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        QStringList row;
-        row.reserve(rs.columnCount());
-        for (int c = 0; c < rs.columnCount(); ++c)
-            row << rs.text(r, c);
-        texts << row;
-    }
-    blocks_.emplace_front(index, std::move(texts));
+    blocks_.emplace_front(index, readBlock(index));
     if (int(blocks_.size()) > KeptBlocks)
         blocks_.pop_back();
     return blocks_.front().second;
@@ -112,14 +102,58 @@ const QVector<QStringList>* PagedRowsModel::blockAtHand(int index) const
     return nullptr;
 }
 
-Recordset PagedRowsModel::readBlock(int index) const
+namespace {
+
+void appendTexts(QVector<QStringList>& texts, const Recordset& rs)
 {
+    texts.reserve(texts.size() + rs.rowCount());
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        QStringList row;
+        row.reserve(rs.columnCount());
+        for (int c = 0; c < rs.columnCount(); ++c)
+            row << rs.text(r, c);
+        texts << row;
+    }
+}
+
+} // namespace
+
+QVector<QStringList> PagedRowsModel::readBlock(int index) const
+{
+    QVector<QStringList> texts;
+    const auto read = [&](const Recordset& rs) {
+        if (headers_.isEmpty())
+            headers_ = rs.columnNames();
+        appendTexts(texts, rs);
+    };
     if (index > 0 && source_.rowsAfter) {
         const QVector<QStringList>* previous = blockAtHand(index - 1);
-        if (previous && previous->size() == BlockRows)
-            return source_.rowsAfter(previous->last(), BlockRows);
+        if (previous && previous->size() == BlockRows) {
+            read(source_.rowsAfter(previous->last(), BlockRows));
+            return texts;
+        }
+        // The known row's block: the rows before it in the block, the row, and the rest.
+        const int inBlock = knownRow_ - index * BlockRows;
+        if (inBlock >= 0 && inBlock < BlockRows && source_.rowsBefore) {
+            const Recordset before = source_.rowsBefore(knownTexts_, inBlock);
+            // Fewer rows before it than its place says: the list changed since it was
+            // counted, and the offset tells where the block now starts.
+            if (before.rowCount() == inBlock) {
+                read(before);
+                texts << knownTexts_;
+                read(source_.rowsAfter(knownTexts_, BlockRows - inBlock - 1));
+                return texts;
+            }
+        }
     }
-    return source_.rows(index * BlockRows, BlockRows);
+    read(source_.rows(index * BlockRows, BlockRows));
+    return texts;
+}
+
+void PagedRowsModel::knowRow(int row, const QStringList& texts)
+{
+    knownRow_ = row;
+    knownTexts_ = texts;
 }
 
 QString PagedRowsModel::text(int row, int column) const

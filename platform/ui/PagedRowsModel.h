@@ -29,6 +29,9 @@ public:
         // the list's order. A block after one at hand is read through it, so reading on far
         // down a long list does not make the database step past every row before it again.
         std::function<Recordset(const QStringList& after, int count)> rowsAfter;
+        // Optional, with rowsAfter: `count` rows that come before the given row, in the list's
+        // order. A block around a row known by its place (knowRow) is read through the two.
+        std::function<Recordset(const QStringList& before, int count)> rowsBefore;
     };
 
     explicit PagedRowsModel(QObject* parent = nullptr);
@@ -57,11 +60,15 @@ public:
 
     // Reads on (or counts) until `row` is a row of the list; false when the list is shorter.
     bool reach(int row);
+    // Tells the model that `row` holds these texts (as a block holds them), as a search found
+    // it, so the block around it is read by seeking from that row (rowsBefore, rowsAfter)
+    // instead of by an offset the database would step over. Kept until the source changes.
+    void knowRow(int row, const QStringList& texts);
 
 private:
     const QVector<QStringList>& block(int index) const;
     const QVector<QStringList>* blockAtHand(int index) const;
-    Recordset readBlock(int index) const;
+    QVector<QStringList> readBlock(int index) const;
 
     Source source_;
     mutable QStringList headers_;   // as given, else the first block's column names
@@ -72,4 +79,6 @@ private:
     bool atEnd_ = false;
     // The blocks at hand, the most recently used first.
     mutable std::list<std::pair<int, QVector<QStringList>>> blocks_;
+    int knownRow_ = -1;          // a row known by its place (knowRow), -1 for none
+    QStringList knownTexts_;
 };

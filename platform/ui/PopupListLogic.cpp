@@ -42,6 +42,10 @@ std::optional<EntryOpening> PopupListLogic::opening(int mode, int row, const QSt
             v = rows_.text(row, p.column);
             if (p.firstDigit)
                 v = !v.isEmpty() && v.at(0).isDigit() ? QString(v.at(0)) : p.whenNew;
+            if (p.codeColumn >= 0) {
+                out.descriptions.insert(p.name, v);
+                v = rows_.text(row, p.codeColumn);
+            }
         }
         out.properties.insert(p.name, v);
     }

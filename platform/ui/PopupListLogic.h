@@ -1,11 +1,11 @@
 #pragma once
-// The history list with a popup menu (trainings, examinations, service record, ...): the
+// The list of an employee's rows with a popup menu (trainings, examinations, service record, ...): the
 // employee's rows in a grid; Add New and View/Edit fill the entry window's properties
 // (from nothing, or from the current row) and open it; Delete removes the current row by its
 // own key. With no rows there is no current row, and Edit and Delete do nothing. The
 // window's table says which columns, properties and statements; no widget here.
 
-#include "HistoryEntry.h"
+#include "EntryRecord.h"
 
 #include <QHash>
 #include <Qt>
@@ -14,11 +14,14 @@ class Database;
 
 // One property of the entry window: the column of a row it is filled from, and what a new
 // entry gets. `firstDigit` takes the number of the cell's first character ("1 - YES" is "1").
+// A code's property takes the row's own code from `codeColumn`, and `column`, the description
+// the list shows, goes beside its box.
 struct EntryProperty {
     QString name;
     int column = -1;
     QString whenNew;
     bool firstDigit = false;
+    int codeColumn = -1;
 };
 
 // What a key of the list window runs.
@@ -69,11 +72,13 @@ struct PopupListTable {
     QString helpMessage = QStringLiteral("Sorry, HELP is not available in this context.");
 };
 
-// What the list hands to the entry window: its properties and, for a row, the row's key.
+// What the list hands to the entry window: its properties (a code as the code), the
+// descriptions beside the code boxes by property and, for a row, the row's key.
 struct EntryOpening {
     QHash<QString, QString> properties;
     QStringList originalKey;   // empty for a new entry
     LoadedRow loaded;          // the row as the list gave it (empty for a new entry)
+    QHash<QString, QString> descriptions;
 };
 
 class PopupListLogic {

@@ -27,9 +27,9 @@ void TabEditorLogic::add(const QDate& today)
     loadedValues_.clear();
     edited_ = false;
     // Setting or emptying the date boxes is a change of them, which enables Save.
-    const QVector<HistoryField>& fields = entry().fields();
+    const QVector<EntryField>& fields = entry().fields();
     for (int i = 0; i < fields.size(); ++i)
-        if (fields[i].kind == HistoryFieldKind::Date)
+        if (fields[i].kind == EntryFieldKind::Date)
             list_.edited(i);
 }
 
@@ -45,13 +45,13 @@ bool TabEditorLogic::pick(int row)
 
 void TabEditorLogic::edited(int field)
 {
-    const QVector<HistoryField>& fields = entry().fields();
+    const QVector<EntryField>& fields = entry().fields();
     if (field < 0 || field >= fields.size())
         return;
     edited_ = true;
-    if (fields[field].kind == HistoryFieldKind::Flag && table_.flagsNeedOneTicked) {
+    if (fields[field].kind == EntryFieldKind::Flag && table_.flagsNeedOneTicked) {
         for (int i = 0; i < fields.size(); ++i)
-            if (fields[i].kind == HistoryFieldKind::Flag && entry().value(i) == QLatin1String("1"))
+            if (fields[i].kind == EntryFieldKind::Flag && entry().value(i) == QLatin1String("1"))
                 list_.setSaveEnabled(true);
         return;
     }
@@ -87,7 +87,7 @@ int TabEditorLogic::rowOfEntry() const
     const QStringList& names = table_.list.remove.values;
     const QStringList key = entry().valuesOf(names, empnum_);
     for (int r = 0; r < rows().rowCount(); ++r)
-        if (entry().rowKey(rows(), r, names, empnum_, lists_) == key)
+        if (entry().rowKey(rows(), r, names, empnum_) == key)
             return r;
     return -1;
 }
@@ -99,8 +99,8 @@ TabEditorLogic::Outcome TabEditorLogic::remove(int selectedRow, const QDate& tod
     const QString& title = table_.list.messageTitle;
     if (ShowMessage(table_.list.removeQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
         return Outcome::Nothing;
-    const HistoryStatement& remove = table_.list.remove;
-    const QStringList key = entry().rowKey(rows(), selectedRow, remove.values, empnum_, lists_);
+    const EntryStatement& remove = table_.list.remove;
+    const QStringList key = entry().rowKey(rows(), selectedRow, remove.values, empnum_);
     const int removed = db_.run(TextStatement(remove.procedure, key)).affectedRows();
     ShowMessage(removed > 0 ? table_.list.removedMessage : table_.list.notRemovedMessage, MessageFlags::OKOnly, title);
     list_.readRows(empnum_);

@@ -5,11 +5,9 @@
 // ...); the program calls those once at start. A caller never includes the window it opens,
 // so no folder has to include one above it or beside it.
 //
-//   // history/HistoryWindows.cpp
-//   WindowCatalogue::RegisterRegistryWindow<frmTraining>(QStringLiteral("frmTraining"),
-//           [](bool) { Windows::Default<frmTraining>().show(); })
-//       .property(QStringLiteral("ModeKey"), &frmTraining::Properties::ModeKey)
-//       .property(QStringLiteral("ViewMode"), &frmTraining::Properties::ViewMode);
+//   // timepay/TimePayWindows.cpp
+//   WindowCatalogue::RegisterWindow<frmSalaryList>(QStringLiteral("frmSalaryList"), Opening::Modal)
+//       .property(QStringLiteral("Empnum"), &frmSalaryList::Properties::Empnum);
 //
 //   // anywhere: a name nobody registered gives nullptr
 //   if (MenuWindow* w = WindowCatalogue::Find(QStringLiteral("frmTraining"))) { ... }
@@ -105,6 +103,13 @@ MenuWindow* Find(const QString& name);
 // window is registered under the name.
 bool OpenForEmployee(const QString& name, const QString& empnum);
 
+// How the catalogue opens a window: always through the window's own static Open(), which
+// frames and places it (in the main window's area, over it, or on its own) and brings an open
+// one forward where the window does that. A modal window's Open returns once the user closed
+// it, and the catalogue then lets the closed window go (Windows::Forget); its properties stay
+// for the caller to read.
+enum class Opening { Modeless, Modal };
+
 // Registers a window kept by the window registry, shown by `show`. Hide takes its frame off
 // the screen and Unload closes it (its public properties stay); a window that is not loaded
 // shows nothing either way, so Hide does not load one: the next Show loads it afresh.
@@ -121,6 +126,17 @@ RegistryWindow<W> RegisterRegistryWindow(const QString& name, std::function<void
     CatalogueWindow& registered = *w;
     Register(name, std::move(w));
     return RegistryWindow<W>(registered);
+}
+
+// Registers a window that the catalogue opens through W::Open(), modal or not as `opening` says.
+template <class W>
+RegistryWindow<W> RegisterWindow(const QString& name, Opening opening)
+{
+    return RegisterRegistryWindow<W>(name, [opening](bool) {
+        W::Open();
+        if (opening == Opening::Modal)
+            Windows::Forget<W>();
+    });
 }
 
 } // namespace WindowCatalogue

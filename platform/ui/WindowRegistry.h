@@ -83,6 +83,18 @@ bool Unload()
     return true;
 }
 
+// Lets go of the default instance of a window that has closed already (a modal dialog whose
+// exec returned) without closing it again: it is deleted once control is back in the event
+// loop, and the next Default<W>() loads a new one.
+template <class W>
+void Forget()
+{
+    QPointer<W>& instance = detail::slot<W>();
+    if (instance)
+        instance->deleteLater();
+    instance = nullptr;
+}
+
 // The default instance when it is on screen; otherwise a freshly loaded one (a loaded
 // instance that is not on screen is on its way out and is unloaded first), which is
 // unloaded however it closes. `fresh`, when given, says which of the two it is.

@@ -70,8 +70,9 @@ private slots:
         static const QRegularExpression scanned(QStringLiteral("SCAN (tbpMaster|m)( |$)"));
         QVERIFY2(shown.contains(searched), qPrintable(shown));
         QVERIFY2(!shown.contains(scanned), qPrintable(shown));
-        // The report sorts its three lists together once.
-        QVERIFY2(shown.count(QStringLiteral("TEMP B-TREE")) <= 1, qPrintable(shown));
+        // The report reads its three lists in its own order from their indexes and sorts nothing.
+        if (procedure.endsWith(QLatin1String(".rpt")))
+            QVERIFY2(!shown.contains(QStringLiteral("TEMP B-TREE")), qPrintable(shown));
     }
 
     // A report filter that names an employee, a department or a position reads the table

@@ -884,8 +884,8 @@ private slots:
         QVERIFY(w.logic().Text[88].startsWith(QStringLiteral("O`K THENX")));
     }
 
-    // Key buttons 0 and 1 hide the window and run their menu keys; 2 and 3 (F11, F12)
-    // do nothing at all.
+    // Key buttons 0 and 1 hide the window and run their menu keys, asking nothing even with
+    // typed changes (only a walk step asks); 2 and 3 (F11, F12) do nothing at all.
     void keyButtonsRunTheMenuKeysAfterHiding()
     {
         QStringList ran;
@@ -895,11 +895,16 @@ private slots:
         w.cmdDepartment[3]->click();
         QVERIFY(Windows::frameOf(&w)->isVisible());
         QVERIFY(ran.isEmpty());
+        ScriptedMessages none;
+        w.txtFileValue[1]->setFocus();
+        QTest::keyClicks(w.txtFileValue[1], QStringLiteral("X"));
+        QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Edit));
         QTest::keyClick(w.txtFileValue[1], Qt::Key_F9, Qt::ControlModifier);
         QVERIFY(!Windows::frameOf(&w)->isVisible());
         w.cmdDepartment[1]->click();
         SetMenuKeyRunner({});
         QCOMPARE(ran, (QStringList{"keyEmployeesIndividual", "keyEmployeesDepartment"}));
+        QVERIFY2(none.shown().isEmpty(), qPrintable(none.shown().join('\n')));
     }
 
     // Add, type the new employee, F2 and Yes to the service record: the row is written and

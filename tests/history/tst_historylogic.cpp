@@ -65,7 +65,7 @@ private slots:
         logic.readRows("000123");
         QCOMPARE(logic.countCaption(), QStringLiteral(" List of MedRec (1)"));
         QVERIFY(logic.pickRow(0, "000123"));
-        HistoryEntry& e = logic.entry();
+        EntryRecord& e = logic.entry();
         QCOMPARE(e.values(), (QStringList{"M1", "yearly", "03/01/2024", "", "FIT"}));
         QVERIFY(!logic.saveEnabled());
         QVERIFY(logic.removeEnabled());
@@ -165,10 +165,10 @@ private slots:
         QFETCH(QStringList, values);
         QFETCH(QString, message);
         QFETCH(int, field);
-        const QVector<HistoryField>& fields = window == "medical"    ? HistoryTables::MedicalRecord().fields
+        const QVector<EntryField>& fields = window == "medical"    ? HistoryTables::MedicalRecord().fields
                                               : window == "training" ? HistoryTables::TrainingEntry().fields
                                                                      : HistoryTables::ExaminationEntry().fields;
-        HistoryEntry e(fields);
+        EntryRecord e(fields);
         for (int i = 0; i < values.size(); ++i)
             e.setValue(i, values[i]);
         const std::optional<EntryRefusal> refusal = e.check(lists_);
@@ -186,9 +186,12 @@ private slots:
         PopupListLogic list(HistoryTables::TrainingList(), t_->db());
         list.readRows("000123");
         const EntryOpening open = *list.opening(1, 0, "000123");
-        QCOMPARE(open.properties.value("TrainingTitle"), QStringLiteral("FIRST AID"));
-        QCOMPARE(open.properties.value("TrainingVenue"), QStringLiteral("MAIN HALL"));
-        QCOMPARE(open.properties.value("TrainingConductedBy"), QStringLiteral("RED CROSS"));
+        QCOMPARE(open.properties.value("TrainingTitle"), QStringLiteral("T1"));
+        QCOMPARE(open.properties.value("TrainingVenue"), QStringLiteral("V1"));
+        QCOMPARE(open.properties.value("TrainingConductedBy"), QStringLiteral("C1"));
+        QCOMPARE(open.descriptions.value("TrainingTitle"), QStringLiteral("FIRST AID"));
+        QCOMPARE(open.descriptions.value("TrainingVenue"), QStringLiteral("MAIN HALL"));
+        QCOMPARE(open.descriptions.value("TrainingConductedBy"), QStringLiteral("RED CROSS"));
         QCOMPARE(open.properties.value("TrainingStartDate"), QStringLiteral("03/01/2024"));
         QCOMPARE(open.properties.value("TrainingSONumber"), QStringLiteral("SO-7"));
         QCOMPARE(open.properties.value("TrainingHours"), QStringLiteral("16"));
@@ -198,7 +201,7 @@ private slots:
         QCOMPARE(open.originalKey, (QStringList{"000123", "03/01/2024", "T1"}));
 
         EntryWindowLogic entry(HistoryTables::TrainingEntry(), t_->db(), lists_);
-        entry.load(open.properties, open.originalKey);
+        entry.load(open.properties, open.originalKey, {}, open.descriptions);
         QVERIFY(!entry.unsaved());
         QCOMPARE(entry.entry().value("txtFileValue(1)"), QStringLiteral("T1"));
         QCOMPARE(entry.description(3), QStringLiteral("FIRST AID"));
@@ -216,6 +219,42 @@ private slots:
         QCOMPARE(rows.text(0, 5), QStringLiteral("FIRE DRILL"));
         entry.save();   // saved again: the same row, nothing deleted twice
         QCOMPARE(list.readRows("000123").rowCount(), 1);
+    }
+
+    // A row's codes reach its entry as the row holds them, never looked up again from the
+    // description shown: a code that has since left its list stays the row's code through the
+    // list, the entry and its statements (a trainings list and its entry window, the
+    // education inline list), where a look-up of its description finds no code.
+    void aCodeTravelsAsTheRowHoldsIt()
+    {
+        addCodes(objTabulon->objTrainingVenue(), {{"V2", "ANNEX"}});
+        addCodes(objTabulon->objEducCode(), {{"L1", "COLLEGE"}});
+        addCodes(objTabulon->objSchool(), {{"S2", "ST. JUDE"}});
+        addCodes(objTabulon->objCourse(), {{"K1", "NURSING"}});
+        run("sp_SaveEmployeeTraining",
+            {"000123", "03/01/2024", "", "T1", "0", "0", "0", "V2", "C1", "", "", "", "", "0"});
+        run("sp_SaveEmployeeEducation", {"000123", "L1", "S2", "K1", "2001", "2005", ""});
+        objTabulon->objTrainingVenue().deleteItem("V2");
+        objTabulon->objSchool().deleteItem("S2");
+
+        PopupListLogic list(HistoryTables::TrainingList(), t_->db());
+        list.readRows("000123");
+        const EntryOpening open = *list.opening(1, 0, "000123");
+        QCOMPARE(open.properties.value("TrainingVenue"), QStringLiteral("V2"));
+        EntryWindowLogic entry(HistoryTables::TrainingEntry(), t_->db(), lists_);
+        entry.load(open);
+        QCOMPARE(entry.entry().value("txtFileValue(2)"), QStringLiteral("V2"));
+        QCOMPARE(entry.description(3), QStringLiteral("FIRST AID"));
+        QCOMPARE(entry.statementFor("000123").text(),
+                 QStringLiteral("sp_SaveEmployeeTraining '000123','03/01/2024','','T1','0','0','0','V2','C1','','','','','0'"));
+
+        InlineListLogic education(HistoryTables::Education(), t_->db(), lists_);
+        education.readRows("000123");
+        QVERIFY(education.pickRow(0, "000123"));
+        QCOMPARE(education.entry().value("txtFileValue(9)"), QStringLiteral("S2"));
+        QCOMPARE(education.entry().value("txtFileValue(8)"), QStringLiteral("K1"));
+        QCOMPARE(education.saveStatements("000123").last().text(),
+                 QStringLiteral("sp_SaveEmployeeEducation '000123','L1','S2','K1','2001','2005',''"));
     }
 
     // Two editors of one row: when the other has changed the row (a field, or its key, which
@@ -319,7 +358,7 @@ private slots:
         list.readRows("000123");
         EntryWindowLogic entry(HistoryTables::ExaminationEntry(), t_->db(), lists_);
         entry.load(list.opening(0, -1, "000123")->properties, {});
-        HistoryEntry& e = entry.entry();
+        EntryRecord& e = entry.entry();
         e.setValue("dtpFileValue(0)", "07/04/2024");
         e.setValue("txtFileValue(1)", "E1");
         e.setValue("txtFileValue(2)", "V1");
@@ -341,7 +380,7 @@ private slots:
     void multipleSave()
     {
         EntryWindowLogic entry(HistoryTables::TrainingEntry(), t_->db(), lists_);
-        entry.load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "FIRST AID"}, {"TrainingStartDate", "03/01/2024"}}, {});
+        entry.load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "T1"}, {"TrainingStartDate", "03/01/2024"}}, {});
         QStringList asked;
         QList<bool> answers{true, false, true};
         const QStringList failed = RunEntryBatch(
@@ -360,7 +399,7 @@ private slots:
     void multipleSaveStoppedHalfWayLeavesNothing()
     {
         EntryWindowLogic entry(HistoryTables::TrainingEntry(), t_->db(), lists_);
-        entry.load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "FIRST AID"}, {"TrainingStartDate", "03/01/2024"}}, {});
+        entry.load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "T1"}, {"TrainingStartDate", "03/01/2024"}}, {});
         const auto who = [](const QString& n) { return BatchEmployee{n, "NAME " + n}; };
         const auto yes = [](const BatchEmployee&) { return true; };
         int saving = 0;

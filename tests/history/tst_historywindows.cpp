@@ -316,7 +316,7 @@ private slots:
         list.setHooks({[&] { return pick; }, [&](const EntryOpening& row) { deleted << row.originalKey; }});
         list.RunPopupItem("keyAdd");
         QVERIFY(!Windows::IsLoaded<frmTrainingFile>());
-        pick = QHash<QString, QString>{{"TrainingTitle", "FIRST AID"}};   // the property holds the description
+        pick = QHash<QString, QString>{{"TrainingTitle", "T1"}};   // the property holds the code
         list.RunPopupItem("keyAdd");
         frmTrainingFile* entry = Windows::IfLoaded<frmTrainingFile>();
         QVERIFY(entry);
@@ -410,9 +410,9 @@ private slots:
         // The entry window, opened on the listed row.
         Windows::PropertiesOf<frmTrainingFile>() = {{{"TrainingEmpnum", "000101"},
                                                      {"TrainingStartDate", "03/01/2024"},
-                                                     {"TrainingTitle", "FIRST AID"},
-                                                     {"TrainingVenue", "MAIN HALL"},
-                                                     {"TrainingConductedBy", "RED CROSS"}},
+                                                     {"TrainingTitle", "T1"},
+                                                     {"TrainingVenue", "V1"},
+                                                     {"TrainingConductedBy", "C1"}},
                                                     {"000101", "03/01/2024", "T1"},
                                                     1};
         frmTrainingFile& entry = Windows::Default<frmTrainingFile>();
@@ -481,8 +481,8 @@ private slots:
             using EntryWindow::EntryWindow;
             using EntryWindow::Load;
         } entry(HistoryTables::TrainingEntry(), t_->db(), ProgramLists(), hooks);
-        entry.Load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "FIRST AID"}, {"TrainingVenue", "MAIN HALL"},
-                    {"TrainingConductedBy", "RED CROSS"}},
+        entry.Load({{"TrainingEmpnum", "000100"}, {"TrainingTitle", "T1"}, {"TrainingVenue", "V1"},
+                    {"TrainingConductedBy", "C1"}},
                    {});
         entry.show();
         type(&entry, "txtFileValue(4)", "SO-1");

@@ -19,21 +19,24 @@ class tst_servicerecordentry : public QObject {
 
     std::unique_ptr<TestDatabase> t_;
 
-    // A listed row as the list window hands it over: descriptions for the six codes.
+    // A listed row as the list window hands it over: the six codes, and their descriptions.
     std::unique_ptr<clsServiceRecordEntry> opened(const QString& dateEnd, const QString& endStatus,
-                                                  const QString& remarks = "ORIGINAL APPOINTMENT")
+                                                  const QString& remarks = "OR")
     {
         auto e = std::make_unique<clsServiceRecordEntry>(t_->db(), ProgramLists());
         const QHash<QString, QVariant> p = {
             {"ServiceRecordEmpnum", "000123"}, {"ServiceRecordDateStart", "07/01/2024"},
-            {"ServiceRecordDateEnd", dateEnd}, {"ServiceRecordPositionCode", "NURSE I"},
-            {"ServiceRecordSalCycleCode", "ANNUAL"}, {"ServiceRecordAllowCycleCode", "MONTHLY"},
-            {"ServiceRecordEmpTypeCode", "REGULAR"}, {"ServiceRecordCompanyCode", "SAN RAFAEL"},
+            {"ServiceRecordDateEnd", dateEnd}, {"ServiceRecordPositionCode", "P01"},
+            {"ServiceRecordSalCycleCode", "A"}, {"ServiceRecordAllowCycleCode", "M"},
+            {"ServiceRecordEmpTypeCode", "V"}, {"ServiceRecordCompanyCode", "1"},
             {"ServiceRecordRemarksCode", remarks}, {"ServiceRecordSalary", "12345.5"},
             {"ServiceRecordAllowance", "0"}, {"EndStatus", endStatus}, {"MonthRate", "1028.79"},
             {"Department", "ER"}, {"Remarks", "first day"}};
         for (auto it = p.begin(); it != p.end(); ++it)
             e->SetProperty(it.key(), it.value());
+        e->SetDescriptions({{"ServiceRecordPositionCode", "NURSE I"}, {"ServiceRecordSalCycleCode", "ANNUAL"},
+                            {"ServiceRecordAllowCycleCode", "MONTHLY"}, {"ServiceRecordEmpTypeCode", "REGULAR"},
+                            {"ServiceRecordCompanyCode", "SAN RAFAEL"}});
         e->SetOriginalKey({"000123", "07/01/2024", "12345.5"});
         e->Load();
         return e;
@@ -60,7 +63,7 @@ private slots:
         t_.reset();
     }
 
-    // Codes from their descriptions, amounts with separators, the department's description;
+    // Codes as the row holds them, amounts with separators, the department's description;
     // clean after the load unless the end status rule emptied a status.
     void loadFromAListedRow()
     {
@@ -97,7 +100,7 @@ private slots:
     void othersRule()
     {
         using B = clsServiceRecordEntry;
-        QVERIFY(!opened("", "", "Others")->remarksVisible());
+        QVERIFY(!opened("", "", "OT")->remarksVisible());
         auto e = opened("", "");
         QVERIFY(!e->remarksVisible());
         e->picked(B::RemarksCode, "OT");
@@ -199,6 +202,7 @@ private slots:
             for (auto it = open.properties.begin(); it != open.properties.end(); ++it)
                 e->SetProperty(it.key(), it.value());
             e->SetOriginalKey(open.originalKey, open.loaded);
+            e->SetDescriptions(open.descriptions);
             e->Load();
         }
         entries[0]->setBox(B::DateStart, "08/01/2024");

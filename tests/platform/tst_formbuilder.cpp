@@ -183,6 +183,8 @@ private slots:
         QVERIFY(rateRow->widget()->isAncestorOf(form.text(4)));
         QVERIFY(rateRow->widget()->isAncestorOf(extra));
         QCOMPARE(form.captionOf(form.text(4)), QStringLiteral("Step"));
+        QVERIFY(rateRow->widget()->isAncestorOf(form.labelOf(form.text(4))));
+        QCOMPARE(form.labelOf(form.text(1)), rows->itemAt(0, QFormLayout::LabelRole)->widget());
         QVERIFY(rows->itemAt(3, QFormLayout::FieldRole)->widget()->isAncestorOf(form.date(1)));
         QCOMPARE(form.controls(controls[3]), (QList<QWidget*>{form.date(0), form.date(1)}));
 

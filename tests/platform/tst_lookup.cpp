@@ -312,14 +312,20 @@ private slots:
     }
 
     // A text inside an employee's number or name ("LAST, FIRST MIDDLE"), in any letter case,
-    // finds the same employees whether it is long enough for the text index or not; the index
-    // follows every added, renamed and removed employee, and the scope still holds.
+    // finds the same employees whether it is long enough for the text index or short enough for
+    // the table of pieces; both follow every added, renamed and removed employee, and the scope
+    // still holds.
     void employeeSearchFindsTextInsideNames_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("found");
         QTest::newRow("inside a last name") << "ruz" << QStringList{"000001"};
         QTest::newRow("two letters") << "ru" << QStringList{"000001"};
+        QTest::newRow("one letter in several") << "o" << QStringList{"000002", "000004"};
+        QTest::newRow("one letter, renamed away") << "Z" << QStringList{"000001"};
+        QTest::newRow("two letters, renamed to") << "pa" << QStringList{"000004"};
+        QTest::newRow("one digit") << "3" << QStringList{"000003"};
+        QTest::newRow("the comma, in every name") << "," << QStringList{"000002", "000003", "000001", "000004"};
         QTest::newRow("across the comma") << "AD, ro" << QStringList{"000002"};
         QTest::newRow("middle name") << "lea m" << QStringList{"000003"};
         QTest::newRow("number") << "0003" << QStringList{"000003"};
@@ -349,6 +355,7 @@ private slots:
         t->run(Statement("sp_DeleteEmployee").text("000005").text("1"));
         grantAccess(t.db(), "ADMIN", "*", "*");
         QVERIFY(t->hasEmployeeTextIndex());
+        QVERIFY(t->hasEmployeeNamePieces());
         const Recordset rs = tabulon.objEmployee().page(typed, "C1", "ADMIN", 0, 50);
         QStringList codes;
         for (int r = 0; r < rs.rowCount(); ++r)

@@ -375,9 +375,17 @@ private slots:
         w.cmdFileValue[3]->click();
         QCOMPARE(w.lvwMain->checkedRows().size(), 1000);
         w.RefreshList();
+        const qsizetype readBefore = ran.size();
         w.txtSearch->setText(QStringLiteral("NAME0950"));
         w.SearchList();
         QCOMPARE(w.lvwMain->selectedRow(), 950);
+        // The block around the row found is read from that row, not by an offset: the rows
+        // before it and after it, each in its place.
+        for (const int row : {800, 949, 950, 951, 999})
+            QCOMPARE(w.lvwMain->cellText(row, 0), QStringLiteral("%1").arg(row, 6, 10, QLatin1Char('0')));
+        const QStringList searched = ran.mid(readBefore);
+        QCOMPARE(searched.filter(QStringLiteral("EmployeeSelectionPageBefore")).size(), 1);
+        QVERIFY2(searched.filter(QStringLiteral("EmployeeSelectionPage ")).isEmpty(), qPrintable(searched.join('\n')));
     }
 
     // Reading on from a block at hand seeks past its last row instead of stepping over an

@@ -650,6 +650,43 @@ line: Noted by: | | {Administrator}
         QVERIFY(messages.done());
     }
 
+    // With all three lists, each comes whole in its place, by due date and then by name, an
+    // employee due on several lists appearing on each.
+    void expiringListsComeInTheirOrder()
+    {
+        SetAppPath(QString());
+        TestDatabase t;
+        ScriptedMessages messages;
+        const QDate today = QDate::currentDate();
+        const auto employ = [&](const char* empnum, const char* last, const QDate& prcExpiry, const QDate& contractEnd,
+                                const QDate& regularization) {
+            t->run(Statement(QStringLiteral("EmployeeNameSave")).text(QLatin1String(empnum)).text(QLatin1String(last))
+                       .text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("ER")));
+            t->run(Statement(QStringLiteral("EmployeeDueDatesSave")).text(QLatin1String(empnum)).date(prcExpiry)
+                       .date(contractEnd).date(QDate()).date(regularization).date(QDate()).text(QStringLiteral("A")));
+        };
+        employ("000001", "CRUZ", today.addDays(5), today.addDays(5), today.addDays(1));
+        employ("000002", "ABAD", today.addDays(5), today.addDays(-3), today.addDays(1));
+        employ("000003", "BAUTISTA", today.addDays(-10), {}, today.addDays(20));
+        employ("000004", "DIAZ", {}, today.addDays(2), {});
+        const QVariantList four = {QStringLiteral("4"), QStringLiteral("BETA HOSPITAL"), QString(), QStringLiteral("LIST")};
+        const bool ran = OpenReportWithParameters(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), four);
+        SetAppPath(program_.path());
+        QVERIFY2(ran, qPrintable(messages.shown().join(QLatin1Char('\n'))));
+        QStringList listed;
+        for (const ReportRow& row : objReport()->rows().rows) {
+            if (row.kind == ReportRow::Kind::GroupHeader)
+                listed << row.label;
+            else if (row.kind == ReportRow::Kind::Detail)
+                listed << row.cells.value(0).toString();
+        }
+        const QStringList expected = {"EXPIRING PRC", "000003", "000002", "000001",
+                                      "FOR EVALUATION", "000002", "000001", "000003",
+                                      "EXPIRING CONTRACTS", "000002", "000004", "000001"};
+        QCOMPARE(listed, expected);
+        QVERIFY(messages.done());
+    }
+
     // The PRC and contract lists print the employees the due reminder counts: with several
     // companies the selected company's only, else everybody's; resigned employees never.
     void expiringListsPrintWhomTheReminderCounts_data()

@@ -192,9 +192,9 @@ private slots:
         frmTaxTable::setMode(2);
         QMdiArea area;
         area.show();
-        QPointer<frmTaxTable> w = frmTaxTable::ShowModeless(&area);
+        QPointer<frmTaxTable> w = frmTaxTable::Open(&area);
         // A second opening brings the same window forward.
-        QCOMPARE(frmTaxTable::ShowModeless(&area), w.data());
+        QCOMPARE(frmTaxTable::Open(&area), w.data());
         QCOMPARE(area.subWindowList().size(), 1);
         QCOMPARE(w->model->rowCount(), 1);
         QVERIFY(w->grid->editTriggers() != QAbstractItemView::NoEditTriggers);
@@ -212,8 +212,8 @@ private slots:
         seedSalary(t.db());
         TableDateInForce inForce(QStringLiteral("01/01/2024"));
         resetSalaryState(2);
-        QPointer<frmSalaryTable> viewer = frmSalaryTable::ShowModeless();
-        QCOMPARE(frmSalaryTable::ShowModeless(), viewer.data());
+        QPointer<frmSalaryTable> viewer = frmSalaryTable::Open(nullptr);
+        QCOMPARE(frmSalaryTable::Open(nullptr), viewer.data());
 
         frmSalaryTable::setMode(1);
         whenModal<PayTableWindow>([&](PayTableWindow& w) {

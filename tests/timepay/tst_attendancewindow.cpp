@@ -11,6 +11,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MenuControl.h"
+#include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/modPersonnel.h"
@@ -240,7 +241,7 @@ private slots:
             QVERIFY(picker.isVisible());
             picker.cmdExit->click();
         });
-        frmSalaryList::ShowModal();
+        WindowCatalogue::Find(QStringLiteral("frmSalaryList"))->Show(true);
         QCOMPARE(Windows::PropertiesOf<frmSalaryList>().MonthRate, QString());
     }
 

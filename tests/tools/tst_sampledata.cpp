@@ -136,12 +136,12 @@ private slots:
         for (int box = 0; box < clsEmployeeFile::TextBoxes; ++box)
             if (const std::optional<CodeList> list = clsEmployeeFile::CodeListOfBox(box))
                 offered.insert(*list);
-        for (const QVector<HistoryField>* fields :
+        for (const QVector<EntryField>* fields :
              {&HistoryTables::MedicalRecord().fields, &HistoryTables::TrainingEntry().fields,
               &HistoryTables::ExaminationEntry().fields, &HistoryTables::Education().fields,
               &HistoryTables::Membership().fields, &HistoryTables::Accomplishment().fields})
-            for (const HistoryField& f : *fields)
-                if (f.kind == HistoryFieldKind::Code && f.list)
+            for (const EntryField& f : *fields)
+                if (f.kind == EntryFieldKind::Code && f.list)
                     offered.insert(*f.list);
         QStringList empty;
         for (CodeList list : offered)

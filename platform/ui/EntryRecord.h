@@ -1,9 +1,10 @@
 #pragma once
-// What the history windows share about one entry (a medical record, a training, an
-// examination, ...): its fields as a table, the checks before a save in field order, the
-// save statement with the values in the order the procedure takes them, and the key that
-// names the row for a delete. No widget here: the windows copy their boxes into an
-// HistoryEntry and back, and tests drive it directly.
+// The record an entry window or an inline list edits (a medical record, a training, an
+// examination, a dependent, ...): its fields by name (the box that shows each), the checks
+// before a save in field order, the save statement with the values in the order the
+// procedure takes them, and the key that names the row for a delete. A list row reaches it
+// by the fields' names, a code as the row's own code. No widget here: the windows copy
+// their boxes into an EntryRecord and back, and tests drive it directly.
 
 #include "database/CodeLists.h"
 #include "database/Recordset.h"
@@ -22,7 +23,7 @@ class LookupList;
 // The lookup list of a code list (the program's objTabulon in the windows).
 using ListOf = std::function<LookupList&(CodeList)>;
 
-enum class HistoryFieldKind {
+enum class EntryFieldKind {
     Text,       // a text box (multi-line when `multiLine`)
     Code,       // a code box with its pick list and description label
     Date,       // a date box: "MM/dd/yyyy" or empty
@@ -32,9 +33,9 @@ enum class HistoryFieldKind {
     Time,       // a time box ("##:##"): "HH:mm", hours 00 to 23, or empty
 };
 
-struct HistoryField {
+struct EntryField {
     QString name;                  // the box's object name: "txtFileValue(7)", "dtpFileValue(0)", "chkIndicator(1)"
-    HistoryFieldKind kind = HistoryFieldKind::Text;
+    EntryFieldKind kind = EntryFieldKind::Text;
     QString label;                 // the caption beside the box, or the check box's text
     std::optional<CodeList> list;  // Code: its lookup list
     // Refused when the box is empty (empty: may be empty).
@@ -49,7 +50,7 @@ struct HistoryField {
     bool keptOnClear = false;      // Clear leaves it as it is
     QStringList options;           // Category: the two option captions
     // Where a row of the window's list gives the field: the result column (Code: the column
-    // of its description), and for a Code field that names the row, the column of its code.
+    // of its description), and for a Code field the column of its code.
     int column = -1;
     int codeColumn = -1;
     // An entry window: the public property its load reads (a Code field's property holds the
@@ -60,12 +61,12 @@ struct HistoryField {
 // The statement a save or delete sends: the procedure and the fields whose values it takes,
 // in order. "Empnum" names the employee number wherever the window keeps it; a value made by
 // FixedValue is sent as it stands, whatever the entry holds.
-struct HistoryStatement {
+struct EntryStatement {
     QString procedure;
     QStringList values;
 };
 
-// A button of a history window: its object name and caption.
+// A button of an entry or list window: its object name and caption.
 struct WindowButton {
     QString name;
     QString caption;
@@ -81,11 +82,11 @@ struct EntryRefusal {
     int field = -1;
 };
 
-class HistoryEntry {
+class EntryRecord {
 public:
-    explicit HistoryEntry(QVector<HistoryField> fields);
+    explicit EntryRecord(QVector<EntryField> fields);
 
-    const QVector<HistoryField>& fields() const { return fields_; }
+    const QVector<EntryField>& fields() const { return fields_; }
     int indexOf(const QString& name) const;
 
     const QStringList& values() const { return values_; }
@@ -98,30 +99,29 @@ public:
     // date boxes get today's date instead, and the year boxes its year.
     void clear(const QDate& today = QDate());
 
-    // Copies a row of the window's list: each field with a column takes its text, a Code
-    // field the row's own code (its code column) or else the code its list gives for the
-    // description shown.
-    void copyRow(const Recordset& rows, int row, const ListOf& lists);
+    // Copies a row of the window's list by the fields' columns: a Code field takes the row's
+    // own code (its code column; without one, its column holds the code), never a code looked
+    // up from the description shown.
+    void copyRow(const Recordset& rows, int row);
     // The row's own key values for the fields `names` lists ("Empnum" gives `empnum`): a Code
     // field's code from its code column, a date as the list shows it.
-    QStringList rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum,
-                       const ListOf& lists) const;
+    QStringList rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum) const;
 
     // The checks in field order: a required field left empty, a date box that holds no date,
     // a code its list lacks. The first refusal, or none.
     std::optional<EntryRefusal> check(const ListOf& lists) const;
 
     // The statement with the fields' present values; `empnum` for "Empnum".
-    Statement statement(const HistoryStatement& form, const QString& empnum) const;
+    Statement statement(const EntryStatement& form, const QString& empnum) const;
     // The values of the fields `form` names (for a key), "Empnum" given.
     QStringList valuesOf(const QStringList& names, const QString& empnum) const;
 
 private:
-    QVector<HistoryField> fields_;
+    QVector<EntryField> fields_;
     QStringList values_;
 };
 
-// A statement of texts, as every history window writes them: 'a','b','' (dates included).
+// A statement of texts, as the entry windows write them: 'a','b','' (dates included).
 Statement TextStatement(const QString& procedure, const QStringList& values);
 
 // Runs the statements in one transaction; returns the result of the last.
@@ -153,6 +153,6 @@ Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<St
 // The save of an entry that may have been loaded from a row: when the row's key values
 // (`originalKey`, in the order of the delete's values) differ from the entry's own, the old
 // row is deleted and the new one written; otherwise the save alone.
-QVector<Statement> SaveReplacing(const HistoryEntry& entry, const HistoryStatement& save,
-                                 const HistoryStatement& remove, const QStringList& originalKey,
+QVector<Statement> SaveReplacing(const EntryRecord& entry, const EntryStatement& save,
+                                 const EntryStatement& remove, const QStringList& originalKey,
                                  const QString& empnum);

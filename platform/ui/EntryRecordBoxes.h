@@ -1,13 +1,13 @@
 #pragma once
-// The boxes of a history entry on a window: FormBuilder makes them from the entry's field
+// The boxes of an entry record on a window: FormBuilder makes them from the entry's field
 // table (a code box with its list button and description, date and year boxes, multi-line
-// boxes, check boxes, a pair of options); this copies them into an HistoryEntry and back,
+// boxes, check boxes, a pair of options); this copies them into an EntryRecord and back,
 // opens a code box's pick list (its button, F3 in the box) and reports a change the user
 // made; a typed code shows its description when the box is left. The inline list and the
 // entry window both use it.
 
 #include "FormBuilder.h"
-#include "HistoryEntry.h"
+#include "EntryRecord.h"
 
 #include <QHash>
 #include <QObject>
@@ -18,11 +18,11 @@ class QFormLayout;
 class QLabel;
 class QWidget;
 
-class HistoryEntryBoxes : public QObject {
+class EntryRecordBoxes : public QObject {
     Q_OBJECT
 public:
     // Makes the boxes as rows of `rows`, on `window`.
-    HistoryEntryBoxes(const QVector<HistoryField>& fields, QWidget* window, QFormLayout* rows, ListOf lists);
+    EntryRecordBoxes(const QVector<EntryField>& fields, QWidget* window, QFormLayout* rows, ListOf lists);
 
     QWidget* box(int field) const { return boxes_.value(field); }
     QWidget* box(const QString& name) const;
@@ -31,8 +31,8 @@ public:
     QList<QWidget*> focusOrder() const;
 
     // Box contents <-> entry values. Filling the boxes is no change by the user.
-    void show(const HistoryEntry& entry);
-    void read(HistoryEntry& entry) const;
+    void show(const EntryRecord& entry);
+    void read(EntryRecord& entry) const;
     void setDescription(int field, const QString& text);
     QString descriptionText(int field) const;
 
@@ -49,7 +49,7 @@ signals:
     void edited(int field);
 
 private:
-    const QVector<HistoryField>& fields_;
+    const QVector<EntryField>& fields_;
     ListOf lists_;
     FormBuilder form_;
     QHash<int, QWidget*> boxes_;

@@ -1,4 +1,4 @@
-#include "HistoryEntryBoxes.h"
+#include "EntryRecordBoxes.h"
 
 #include "DateBox.h"
 #include "EntryKeys.h"
@@ -32,26 +32,26 @@ ArrayPlace arrayPlace(const QString& name)
     return {name.left(open), name.mid(open + 1, name.size() - open - 2).toInt()};
 }
 
-FormKind formKind(const HistoryField& f)
+FormKind formKind(const EntryField& f)
 {
     switch (f.kind) {
-    case HistoryFieldKind::Text:
-    case HistoryFieldKind::Code: return f.multiLine ? FormKind::MultiLine : FormKind::Text;
-    case HistoryFieldKind::Date: return FormKind::Date;
-    case HistoryFieldKind::Year: return FormKind::Year;
-    case HistoryFieldKind::Time: return FormKind::Time;
-    case HistoryFieldKind::Flag: return FormKind::Check;
-    case HistoryFieldKind::Category: return FormKind::Options;
+    case EntryFieldKind::Text:
+    case EntryFieldKind::Code: return f.multiLine ? FormKind::MultiLine : FormKind::Text;
+    case EntryFieldKind::Date: return FormKind::Date;
+    case EntryFieldKind::Year: return FormKind::Year;
+    case EntryFieldKind::Time: return FormKind::Time;
+    case EntryFieldKind::Flag: return FormKind::Check;
+    case EntryFieldKind::Category: return FormKind::Options;
     }
     return FormKind::Text;
 }
 
 // The builder's array names, taken from the fields: one array per kind of box.
-FormArrayNames arrayNames(const QVector<HistoryField>& fields)
+FormArrayNames arrayNames(const QVector<EntryField>& fields)
 {
     FormArrayNames names;
     names.bracketed = true;
-    for (const HistoryField& f : fields) {
+    for (const EntryField& f : fields) {
         const QString array = arrayPlace(f.name).array;
         QString* slot = nullptr;
         switch (formKind(f)) {
@@ -61,7 +61,7 @@ FormArrayNames arrayNames(const QVector<HistoryField>& fields)
         case FormKind::Year: slot = &names.date; break;
         case FormKind::Check: slot = &names.check; break;
         case FormKind::Options: slot = &names.option; break;
-        default: slot = &names.text; break;   // no history field is of the other kinds
+        default: slot = &names.text; break;   // no entry field is of the other kinds
         }
         *slot = array;
     }
@@ -70,7 +70,7 @@ FormArrayNames arrayNames(const QVector<HistoryField>& fields)
 
 } // namespace
 
-HistoryEntryBoxes::HistoryEntryBoxes(const QVector<HistoryField>& fields, QWidget* window, QFormLayout* rows,
+EntryRecordBoxes::EntryRecordBoxes(const QVector<EntryField>& fields, QWidget* window, QFormLayout* rows,
                                      ListOf lists)
     : QObject(window), fields_(fields), lists_(std::move(lists)), form_(window, arrayNames(fields))
 {
@@ -80,7 +80,7 @@ HistoryEntryBoxes::HistoryEntryBoxes(const QVector<HistoryField>& fields, QWidge
     std::vector<FormControl> controls;
     std::vector<FormCodeBox> codeBoxes;
     for (int i = 0; i < fields_.size(); ++i) {
-        const HistoryField& f = fields_[i];
+        const EntryField& f = fields_[i];
         const FormKind kind = formKind(f);
         const int index = kind == FormKind::Options ? 0 : arrayPlace(f.name).index;
         indexes_.insert(i, index);
@@ -89,7 +89,7 @@ HistoryEntryBoxes::HistoryEntryBoxes(const QVector<HistoryField>& fields, QWidge
                                 latin1(f.options.value(1))});
         else
             controls.push_back({kind, index, FormControl::NoTab, "", latin1(f.label), i});
-        if (f.kind == HistoryFieldKind::Code && f.list && kind == FormKind::Text)
+        if (f.kind == EntryFieldKind::Code && f.list && kind == FormKind::Text)
             codeBoxes.push_back({index, index, index});
     }
     form_.setRows(FormControl::NoTab, QString(), rows);
@@ -97,21 +97,21 @@ HistoryEntryBoxes::HistoryEntryBoxes(const QVector<HistoryField>& fields, QWidge
     form_.build(controls, codeBoxes);
 
     for (int i = 0; i < fields_.size(); ++i) {
-        const HistoryField& f = fields_[i];
+        const EntryField& f = fields_[i];
         const int index = indexes_.value(i);
         switch (formKind(f)) {
         case FormKind::Text:
         case FormKind::Year:
         case FormKind::Date: {
             QLineEdit* box = form_.text(index);
-            if (f.kind == HistoryFieldKind::Date)
+            if (f.kind == EntryFieldKind::Date)
                 box = form_.date(index);
-            else if (f.kind == HistoryFieldKind::Year)
+            else if (f.kind == EntryFieldKind::Year)
                 box = form_.year(index);
             box->setReadOnly(f.locked);
             connect(box, &QLineEdit::textEdited, this, [this, i] { emit edited(i); });
             boxes_.insert(i, box);
-            if (QPushButton* button = form_.listButton(index); button && f.kind == HistoryFieldKind::Code) {
+            if (QPushButton* button = form_.listButton(index); button && f.kind == EntryFieldKind::Code) {
                 connect(button, &QPushButton::clicked, this, [this, i] { pick(i); });
                 EntryKeys::onKey(box, Qt::Key_F3, [this, i] { pick(i); });
                 // A typed code shows its description once the box is left, as a picked one does.
@@ -147,12 +147,12 @@ HistoryEntryBoxes::HistoryEntryBoxes(const QVector<HistoryField>& fields, QWidge
             break;
         }
         default:
-            break;   // no history field is of the other kinds
+            break;   // no entry field is of the other kinds
         }
     }
 }
 
-QWidget* HistoryEntryBoxes::box(const QString& name) const
+QWidget* EntryRecordBoxes::box(const QString& name) const
 {
     for (int i = 0; i < fields_.size(); ++i)
         if (fields_[i].name == name)
@@ -160,14 +160,14 @@ QWidget* HistoryEntryBoxes::box(const QString& name) const
     return nullptr;
 }
 
-QLabel* HistoryEntryBoxes::description(int field) const
+QLabel* EntryRecordBoxes::description(int field) const
 {
-    if (field < 0 || field >= fields_.size() || fields_[field].kind != HistoryFieldKind::Code)
+    if (field < 0 || field >= fields_.size() || fields_[field].kind != EntryFieldKind::Code)
         return nullptr;
     return form_.description(indexes_.value(field));
 }
 
-QList<QWidget*> HistoryEntryBoxes::focusOrder() const
+QList<QWidget*> EntryRecordBoxes::focusOrder() const
 {
     QList<QWidget*> order;
     for (int i = 0; i < fields_.size(); ++i) {
@@ -180,18 +180,18 @@ QList<QWidget*> HistoryEntryBoxes::focusOrder() const
     return order;
 }
 
-void HistoryEntryBoxes::describeTypedCode(int field)
+void EntryRecordBoxes::describeTypedCode(int field)
 {
     if (!typedCodes_.remove(field))
         return;
     const auto* box = qobject_cast<QLineEdit*>(boxes_.value(field));
-    const HistoryField& f = fields_.at(field);
+    const EntryField& f = fields_.at(field);
     if (!box || !f.list)
         return;
     setDescription(field, box->text().isEmpty() ? QString() : lists_(*f.list).GetItem(box->text()));
 }
 
-void HistoryEntryBoxes::show(const HistoryEntry& entry)
+void EntryRecordBoxes::show(const EntryRecord& entry)
 {
     filling_ = true;
     typedCodes_.clear();
@@ -214,7 +214,7 @@ void HistoryEntryBoxes::show(const HistoryEntry& entry)
     filling_ = false;
 }
 
-void HistoryEntryBoxes::read(HistoryEntry& entry) const
+void EntryRecordBoxes::read(EntryRecord& entry) const
 {
     for (int i = 0; i < fields_.size(); ++i) {
         QWidget* box = boxes_.value(i);
@@ -232,21 +232,21 @@ void HistoryEntryBoxes::read(HistoryEntry& entry) const
     }
 }
 
-void HistoryEntryBoxes::setDescription(int field, const QString& text)
+void EntryRecordBoxes::setDescription(int field, const QString& text)
 {
     if (QLabel* label = description(field))
         label->setText(text);
 }
 
-QString HistoryEntryBoxes::descriptionText(int field) const
+QString EntryRecordBoxes::descriptionText(int field) const
 {
     QLabel* label = description(field);
     return label ? label->text() : QString();
 }
 
-bool HistoryEntryBoxes::pick(int field)
+bool EntryRecordBoxes::pick(int field)
 {
-    const HistoryField& f = fields_.at(field);
+    const EntryField& f = fields_.at(field);
     if (!f.list)
         return false;
     LookupList& list = lists_(*f.list);

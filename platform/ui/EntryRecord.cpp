@@ -1,4 +1,4 @@
-#include "HistoryEntry.h"
+#include "EntryRecord.h"
 
 #include "database/Database.h"
 #include "database/Currency.h"
@@ -24,13 +24,13 @@ QString fourDigitYear(const QString& stored)
 }
 } // namespace
 
-HistoryEntry::HistoryEntry(QVector<HistoryField> fields) : fields_(std::move(fields))
+EntryRecord::EntryRecord(QVector<EntryField> fields) : fields_(std::move(fields))
 {
-    for (const HistoryField& f : fields_)
-        values_ << (f.kind == HistoryFieldKind::Flag || f.kind == HistoryFieldKind::Category ? QStringLiteral("0") : QString());
+    for (const EntryField& f : fields_)
+        values_ << (f.kind == EntryFieldKind::Flag || f.kind == EntryFieldKind::Category ? QStringLiteral("0") : QString());
 }
 
-int HistoryEntry::indexOf(const QString& name) const
+int EntryRecord::indexOf(const QString& name) const
 {
     for (int i = 0; i < fields_.size(); ++i)
         if (fields_[i].name == name)
@@ -38,53 +38,50 @@ int HistoryEntry::indexOf(const QString& name) const
     return -1;
 }
 
-void HistoryEntry::setValue(int field, const QString& value)
+void EntryRecord::setValue(int field, const QString& value)
 {
     if (field >= 0 && field < values_.size())
         values_[field] = value;
 }
 
-void HistoryEntry::clear(const QDate& today)
+void EntryRecord::clear(const QDate& today)
 {
     for (int i = 0; i < fields_.size(); ++i) {
-        const HistoryField& f = fields_[i];
-        if (f.keptOnClear || f.kind == HistoryFieldKind::Category)
+        const EntryField& f = fields_[i];
+        if (f.keptOnClear || f.kind == EntryFieldKind::Category)
             continue;
-        if (f.kind == HistoryFieldKind::Flag)
+        if (f.kind == EntryFieldKind::Flag)
             values_[i] = QStringLiteral("0");
-        else if (f.kind == HistoryFieldKind::Date)
+        else if (f.kind == EntryFieldKind::Date)
             values_[i] = DateText::fromDate(today);
-        else if (f.kind == HistoryFieldKind::Year)
+        else if (f.kind == EntryFieldKind::Year)
             values_[i] = today.isValid() ? today.toString(QStringLiteral("yyyy")) : QString();
         else
             values_[i] = QString();
     }
 }
 
-void HistoryEntry::copyRow(const Recordset& rows, int row, const ListOf& lists)
+void EntryRecord::copyRow(const Recordset& rows, int row)
 {
     for (int i = 0; i < fields_.size(); ++i) {
-        const HistoryField& f = fields_[i];
+        const EntryField& f = fields_[i];
         if (f.column < 0 || f.column >= rows.columnCount())
             continue;
         const QString text = rows.text(row, f.column);
-        // A row that carries its own code shows that code, even one its list has lost; else the
-        // code comes from the description, and an empty one gives an empty box, not "UNKNOWN".
-        if (f.kind == HistoryFieldKind::Code && f.codeColumn >= 0 && f.codeColumn < rows.columnCount())
+        // A code comes as the row holds it, even one its list has lost; its description is
+        // only shown beside the box.
+        if (f.kind == EntryFieldKind::Code && f.codeColumn >= 0 && f.codeColumn < rows.columnCount())
             values_[i] = rows.text(row, f.codeColumn);
-        else if (f.kind == HistoryFieldKind::Code && f.list)
-            values_[i] = text.isEmpty() ? QString() : lists(*f.list).GetItem(text, 2);
-        else if (f.kind == HistoryFieldKind::Flag || f.kind == HistoryFieldKind::Category)
+        else if (f.kind == EntryFieldKind::Flag || f.kind == EntryFieldKind::Category)
             values_[i] = text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
-        else if (f.kind == HistoryFieldKind::Year)
+        else if (f.kind == EntryFieldKind::Year)
             values_[i] = fourDigitYear(text);
         else
             values_[i] = text;
     }
 }
 
-QStringList HistoryEntry::rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum,
-                                 const ListOf& lists) const
+QStringList EntryRecord::rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum) const
 {
     QStringList key;
     for (const QString& name : names) {
@@ -92,41 +89,35 @@ QStringList HistoryEntry::rowKey(const Recordset& rows, int row, const QStringLi
             key << empnum;
             continue;
         }
-        const int i = indexOf(name);
-        const HistoryField& f = fields_.at(i);
-        if (f.codeColumn >= 0 && f.codeColumn < rows.columnCount())
-            key << rows.text(row, f.codeColumn);
-        else if (f.kind == HistoryFieldKind::Code && f.list)
-            key << lists(*f.list).GetItem(rows.text(row, f.column), 2);
-        else
-            key << rows.text(row, f.column);
+        const EntryField& f = fields_.at(indexOf(name));
+        key << rows.text(row, f.codeColumn >= 0 && f.codeColumn < rows.columnCount() ? f.codeColumn : f.column);
     }
     return key;
 }
 
-std::optional<EntryRefusal> HistoryEntry::check(const ListOf& lists) const
+std::optional<EntryRefusal> EntryRecord::check(const ListOf& lists) const
 {
     for (int i = 0; i < fields_.size(); ++i) {
-        const HistoryField& f = fields_[i];
+        const EntryField& f = fields_[i];
         const QString v = values_[i];
         if (!f.requiredMessage.isEmpty() && (f.onlyEmptyIsMissing ? v.isEmpty() : v.trimmed().isEmpty()))
             return EntryRefusal{f.requiredMessage, i};
-        if (f.kind == HistoryFieldKind::Date && !v.trimmed().isEmpty() && !DateText::isDate(v))
+        if (f.kind == EntryFieldKind::Date && !v.trimmed().isEmpty() && !DateText::isDate(v))
             return EntryRefusal{f.invalidMessage.isEmpty() ? InvalidDateMessage : f.invalidMessage, i};
-        if (f.kind == HistoryFieldKind::Time && !v.trimmed().isEmpty()
+        if (f.kind == EntryFieldKind::Time && !v.trimmed().isEmpty()
             && !QTime::fromString(v.trimmed(), QStringLiteral("HH:mm")).isValid())
             return EntryRefusal{f.invalidMessage.isEmpty() ? InvalidDateMessage : f.invalidMessage, i};
-        if (f.kind == HistoryFieldKind::Year && !v.trimmed().isEmpty() && !f.invalidMessage.isEmpty()
+        if (f.kind == EntryFieldKind::Year && !v.trimmed().isEmpty() && !f.invalidMessage.isEmpty()
             && !QRegularExpression(QStringLiteral("^\\d{4}$")).match(v.trimmed()).hasMatch())
             return EntryRefusal{f.invalidMessage, i};
-        if (f.kind == HistoryFieldKind::Code && f.list && !f.invalidMessage.isEmpty()
+        if (f.kind == EntryFieldKind::Code && f.list && !f.invalidMessage.isEmpty()
             && !(f.mayBeEmpty && v.trimmed().isEmpty()) && lists(*f.list).GetItem(v) == QLatin1String("UNKNOWN"))
             return EntryRefusal{f.invalidMessage, i};
     }
     return std::nullopt;
 }
 
-QStringList HistoryEntry::valuesOf(const QStringList& names, const QString& empnum) const
+QStringList EntryRecord::valuesOf(const QStringList& names, const QString& empnum) const
 {
     QStringList out;
     for (const QString& name : names)
@@ -136,7 +127,7 @@ QStringList HistoryEntry::valuesOf(const QStringList& names, const QString& empn
     return out;
 }
 
-Statement HistoryEntry::statement(const HistoryStatement& form, const QString& empnum) const
+Statement EntryRecord::statement(const EntryStatement& form, const QString& empnum) const
 {
     return TextStatement(form.procedure, valuesOf(form.values, empnum));
 }
@@ -214,8 +205,8 @@ Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<St
     return rows;
 }
 
-QVector<Statement> SaveReplacing(const HistoryEntry& entry, const HistoryStatement& save,
-                                 const HistoryStatement& remove, const QStringList& originalKey,
+QVector<Statement> SaveReplacing(const EntryRecord& entry, const EntryStatement& save,
+                                 const EntryStatement& remove, const QStringList& originalKey,
                                  const QString& empnum)
 {
     QVector<Statement> out;

@@ -1,0 +1,104 @@
+#include "EntryDialog.h"
+
+#include "EntryKeys.h"
+#include "ShowMessage.h"
+#include "database/DatabaseError.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+
+EntryDialog::EntryDialog(QWidget* parent) : QDialog(parent) {}
+
+QPushButton* EntryDialog::addButton(QHBoxLayout* row, const WindowButton& button)
+{
+    auto* b = new QPushButton(button.caption, this);
+    b->setObjectName(button.name);
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    return b;
+}
+
+void EntryDialog::installEntryKeys(QWidget* first, QPushButton* save)
+{
+    EntryKeys::install(this, [this] { CloseFileWindow(); });
+    if (first)
+        EntryKeys::onKey(first, Qt::Key_Up, {});
+    EntryKeys::onKey(save, Qt::Key_Return, [this] { SaveEntry(); });
+    EntryKeys::onKey(save, Qt::Key_Enter, [this] { SaveEntry(); });
+}
+
+void EntryDialog::connectClear(QPushButton* button, QWidget* focusAfter)
+{
+    connect(button, &QPushButton::clicked, this, [this, focusAfter] {
+        ClearFields();
+        if (focusAfter)
+            focusAfter->setFocus();
+    });
+}
+
+void EntryDialog::refuse(const EntryRefusal& refusal)
+{
+    ShowMessage(refusal.message, MessageFlags::Information, rules_.messageTitle);
+    if (QWidget* box = rules_.boxOf ? rules_.boxOf(refusal.field) : nullptr)
+        box->setFocus();
+}
+
+void EntryDialog::SaveEntry()
+{
+    if (const std::optional<EntryRefusal> refusal = rules_.check()) {
+        refuse(*refusal);
+        return;
+    }
+    if (ShowMessage(rules_.saveQuestion, MessageFlags::YesNo, rules_.messageTitle) != MessageResult::Yes)
+        return;
+    try {
+        rules_.save();
+    } catch (const DatabaseError& e) {
+        // Nothing was written: the entry stays, and so does the question on closing.
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, rules_.messageTitle);
+        rules_.showUnsaved(true);
+        return;
+    }
+    rules_.showUnsaved(false);
+    if (rules_.saved)
+        rules_.saved();
+    ShowMessage(rules_.savedMessage, MessageFlags::Information, rules_.messageTitle);
+}
+
+void EntryDialog::closeEvent(QCloseEvent* event)
+{
+    if (!closing_
+        && ((rules_.busy && rules_.busy())
+            || (HoldsUnsavedEdits()
+                && ShowMessage(rules_.closeQuestion, MessageFlags::YesNo, rules_.messageTitle) != MessageResult::Yes))) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    QDialog::closeEvent(event);
+    closing_ = false;
+    if (rules_.closed)
+        rules_.closed();
+}
+
+// The dialog's close handling rejects once the question allowed it.
+void EntryDialog::reject()
+{
+    if (closing_)
+        QDialog::reject();
+    else
+        close();
+}
+
+void EntryDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (rules_.placement != Placement::CentredQuarterDown || event->type() != QEvent::ActivationChange
+        || !isActiveWindow() || !screen())
+        return;
+    const QRect area = screen()->geometry();
+    const QSize own = frameGeometry().size();
+    move(area.left() + (area.width() - own.width()) / 2, area.top() + (area.height() - own.height()) / 4);
+}
