@@ -106,7 +106,7 @@ void OneRecordForm::buildButtons(const OneRecordFormTable& table)
             break;
         case Role::Close:
             cmdClose_ = button;
-            connect(button, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
+            connect(button, &QPushButton::clicked, this, &OneRecordForm::closeForm);
             break;
         case Role::Print:
             cmdPrint_ = button;
@@ -136,13 +136,22 @@ void OneRecordForm::bind()
 {
     boxes_ = new RecordBoxes(this, logic_.record());
     connect(boxes_, &RecordBoxes::edited, this, [this] { followSaved(); });
-    EntryKeys::install(this);
+    EntryKeys::install(this, [this] { closeForm(); });
     if (logic_.table().saveKey)
         EntryKeys::onWindowKey(this, Qt::Key_F2, [this] {
             if (cmdSave_ && cmdSave_->isEnabled())
                 Save();
         });
     boxes_->show();
+}
+
+void OneRecordForm::closeForm()
+{
+    // Its frame in the main window, the form itself when it is a window, else the window it is part of.
+    QWidget* frame = Windows::frameOf(this);
+    if (frame == this && !isWindow())
+        frame = window();
+    frame->close();
 }
 
 void OneRecordForm::setPrint(std::function<void()> print)

@@ -97,6 +97,8 @@ public:
     // Loads and shows the record (a read that fails is told; the form stays empty).
     void Load(const QHash<QString, QString>& key);
     void Save();
+    // Closes the form's window (the window holding it, when the form is a part of one).
+    void closeForm();
 
     QPushButton* saveButton() const { return cmdSave_; }
     QPushButton* closeButton() const { return cmdClose_; }
