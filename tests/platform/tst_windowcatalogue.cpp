@@ -1,7 +1,9 @@
 // The window catalogue: windows reached by their registered names, a registry-kept window's
 // public properties by name, and Hide / Unload acting on the loaded window only.
 #include "platform/ui/WindowCatalogue.h"
+#include "support/WhenModal.h"
 
+#include <QDialog>
 #include <QtTest>
 
 class frmCatalogued : public QWidget {
@@ -11,6 +13,14 @@ public:
     // The load step reads what the caller set before the window loaded.
     frmCatalogued() : loadedKey(Windows::PropertiesOf<frmCatalogued>().ModeKey) { ++loads; }
     QString loadedKey;
+};
+
+// A dialog opened by its own Open, as the modal windows are; the caller reads its pick after.
+class dlgPicker : public QDialog {
+    Q_OBJECT
+public:
+    struct Properties { QString Pick; };
+    static void Open() { Windows::Default<dlgPicker>().exec(); }
 };
 
 class tst_windowcatalogue : public QObject {
@@ -63,6 +73,31 @@ private slots:
         QVERIFY(!Windows::IsLoaded<frmCatalogued>());
         QCOMPARE(w->Property(QStringLiteral("ViewMode")).toInt(), 1);
         QCOMPARE(w->Property(QStringLiteral("ModeKey")).toString(), QStringLiteral("000123"));
+    }
+
+    // A modal registration: the window's own Open runs the dialog, and once it returns the
+    // catalogue lets the closed window go; its pick stays readable by name, and the next
+    // opening loads a fresh window.
+    void modalWindowIsLetGoAfterItsOpenReturns()
+    {
+        WindowCatalogue::RegisterWindow<dlgPicker>(QStringLiteral("dlgPicker"), WindowCatalogue::Opening::Modal)
+            .property(QStringLiteral("Pick"), &dlgPicker::Properties::Pick);
+        MenuWindow* w = WindowCatalogue::Find(QStringLiteral("dlgPicker"));
+        QPointer<dlgPicker> first;
+        whenModal<dlgPicker>([&first](dlgPicker& d) {
+            first = &d;
+            Windows::PropertiesOf<dlgPicker>().Pick = QStringLiteral("S1");
+            d.accept();
+        });
+        w->Show(true);
+        QVERIFY(first);
+        QVERIFY(!Windows::IsLoaded<dlgPicker>());
+        QCOMPARE(w->Property(QStringLiteral("Pick")).toString(), QStringLiteral("S1"));
+        QTRY_VERIFY(first.isNull());
+
+        whenModal<dlgPicker>([](dlgPicker& d) { d.reject(); });
+        w->Show(true);
+        QVERIFY(!Windows::IsLoaded<dlgPicker>());
     }
 };
 
