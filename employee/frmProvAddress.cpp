@@ -6,6 +6,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/OneRecordForm.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
@@ -15,7 +16,6 @@
 #include "startup/modPersonnel.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +33,21 @@ const FormControl Boxes[] = {
     {FormKind::Text, 2, FormControl::NoTab, "", "ZIP Code", clsProvAddress::ZIPCode},
 };
 const FormCodeBox ZIPBox[] = {{2, 2, 2}};
+
+// The form keeps the button row; the keys are the dialog's (its title strip included), and
+// closing never asks, also with unsaved changes.
+using Role = OneRecordFormButton::Role;
+const OneRecordFormTable Form = [] {
+    OneRecordFormTable t;
+    t.caption = frmProvAddress::Title;
+    t.messageTitle = frmProvAddress::Title;
+    t.buttons = {{Role::Save, QStringLiteral("F2 - Save   "), QStringLiteral("cmdSave")},
+                 {Role::Own, QStringLiteral("Clear     "), QStringLiteral("cmdClear")},
+                 {Role::Close, QStringLiteral("                      Close"), QStringLiteral("cmdExit"),
+                  QStringLiteral("Exit this window (Esc)")}};
+    t.closeAsks = false;
+    return t;
+}();
 
 LookupList* ZIPCodes() { return objTabulon ? &objTabulon->objZIPCode() : nullptr; }
 
@@ -88,8 +103,12 @@ void frmProvAddress::buildControls()
     sbtClose = strip.close;
     outer->addWidget(strip.strip);
 
+    auto* record = new OneRecordForm(Form, PayrollConnection(), {}, this);
+    record->layout()->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(record);
+    outer->addStretch(1);
     auto* rows = new QFormLayout;
-    outer->addLayout(rows);
+    static_cast<QVBoxLayout*>(record->body()->layout())->addLayout(rows);
     form_ = std::make_unique<FormBuilder>(this);
     form_->setRows(FormControl::NoTab, QString(), rows);
     form_->setBoxFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -101,20 +120,11 @@ void frmProvAddress::buildControls()
     lblDescription2 = form_->description(2);
     lblDescription2->setWordWrap(true);
 
-    auto* buttons = new QHBoxLayout;
-    cmdSave = new QPushButton(QStringLiteral("F2 - Save   "), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClear = new QPushButton(QStringLiteral("Clear     "), this);
-    cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdExit = new QPushButton(QStringLiteral("                      Close"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit->setToolTip(QStringLiteral("Exit this window (Esc)"));
-    for (QPushButton* b : {cmdSave, cmdClear, cmdExit}) {
+    cmdSave = record->saveButton();
+    cmdClear = record->button(QStringLiteral("cmdClear"));
+    cmdExit = record->closeButton();
+    for (QPushButton* b : {cmdSave, cmdClear, cmdExit})
         b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    outer->addLayout(buttons);
-    outer->addStretch(1);
 
     for (int i = 0; i < 3; ++i)
         connect(txtFileValue[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
@@ -124,15 +134,14 @@ void frmProvAddress::buildControls()
             showLogic();
         });
     form_->onListButton([this](int) { ShowZIPCodeList(); });
-    connect(cmdSave, &QPushButton::clicked, this, &frmProvAddress::Save);
+    record->setSave([this] { Save(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         logic_.Clear();
         showLogic();
     });
-    connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     connect(sbtClose, &QToolButton::clicked, this, &QDialog::close);
 
-    // Closing never asks, also with unsaved changes. F2 saves, as the Save button says.
+    // Esc closes without asking. F2 saves, as the Save button says.
     EntryKeys::install(this, [this] { close(); });
     EntryKeys::setOrder(this, {txtFileValue[0], txtFileValue[1], txtFileValue[2], cmdSave, cmdClear, cmdExit});
     EntryKeys::onKey(txtFileValue[2], Qt::Key_F3, [this] { ShowZIPCodeList(); });

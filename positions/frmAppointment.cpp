@@ -13,14 +13,11 @@
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,26 +34,38 @@ constexpr FormControl Boxes[] = {
 };
 constexpr FormCodeBox Picks[] = {{0, 0, 0}, {19, 19, 19}, {2, 2, 2}};
 
+using Role = OneRecordFormButton::Role;
+const OneRecordFormTable Form = [] {
+    OneRecordFormTable t;
+    t.caption = QStringLiteral("Letter of Appointment Report");
+    t.messageTitle = title;
+    t.buttons = {{Role::Stretch},
+                 {Role::Save, QStringLiteral("Save"), QStringLiteral("cmdSave")},
+                 {Role::Print, QStringLiteral("Print/View"), QStringLiteral("cmdOK")},
+                 {Role::Close, QStringLiteral("Close"), QStringLiteral("cmdExit")}};
+    t.saveAlwaysEnabled = true;
+    t.closeAsks = false;
+    t.saveKey = false;
+    return t;
+}();
+
 } // namespace
 
-frmAppointment::frmAppointment(QWidget* parent)
-    : QWidget(parent), form_(nullptr), cmdSave_(new QPushButton(QStringLiteral("Save"), this)),
-      cmdOK_(new QPushButton(QStringLiteral("Print/View"), this)), cmdExit_(new QPushButton(QStringLiteral("Close"), this))
+frmAppointment::frmAppointment(QWidget* parent) : OneRecordForm(Form, PayrollConnection(), {}, parent), form_(nullptr)
 {
     setObjectName(QStringLiteral("frmAppointment"));
-    setWindowTitle(QStringLiteral("Letter of Appointment Report"));
     FormArrayNames names;
     names.text = QStringLiteral("txtReport");
     names.date = QStringLiteral("dtpRange");
     names.bracketed = true;
     form_ = new FormBuilder(this, names);
     form_->setTextGuards(TypedTextGuard::Both);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = static_cast<QVBoxLayout*>(body()->layout());
     auto* employeeRows = new QFormLayout;
-    auto* employee = new QWidget(this);
+    auto* employee = new QWidget(body());
     employee->setLayout(employeeRows);
     auto* frameRows = new QFormLayout;
-    auto* frame = new QGroupBox(appointmentFrame, this);
+    auto* frame = new QGroupBox(appointmentFrame, body());
     frame->setObjectName(QStringLiteral("fmeAppointment"));
     frame->setLayout(frameRows);
     form_->setRows(FormControl::NoTab, QString(), employeeRows);
@@ -64,23 +73,13 @@ frmAppointment::frmAppointment(QWidget* parent)
     layout->addWidget(employee);
     layout->addWidget(frame);
     form_->build(Boxes, Picks);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    buttons->addWidget(cmdSave_);
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdExit_);
-    layout->addLayout(buttons);
 
     form_->onListButton([this](int button) { pick(button); });
     for (const FormCodeBox& p : Picks)
         EntryKeys::onKey(txtReport(p.box), Qt::Key_F3, [this, button = p.button] { pick(button); });
-    connect(cmdSave_, &QPushButton::clicked, this, [this] { save(); });
-    connect(cmdOK_, &QPushButton::clicked, this, [this] { print(); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
-    EntryKeys::install(this);
+    setSave([this] { save(); });
+    setPrint([this] { print(); });
+    bind();
 }
 
 frmAppointment::~frmAppointment()

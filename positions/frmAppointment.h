@@ -1,19 +1,18 @@
 #pragma once
 // The letter of appointment window, inside the main window: one employee's appointment
 // (department, position, effectivity date, basic salary), saved as the employee's one row and
-// printed as the letter of appointment. The logic is clsAppointment's.
+// printed as the letter of appointment. The logic is clsAppointment's; the buttons, keys and
+// close are the one-record form's (Save always usable, Close never asks).
 
 #include "clsAppointment.h"
-
-#include <QWidget>
+#include "platform/ui/OneRecordForm.h"
 
 class DateBox;
 class FormBuilder;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
-class frmAppointment : public QWidget {
+class frmAppointment : public OneRecordForm {
     Q_OBJECT
 public:
     struct Properties {};
@@ -28,9 +27,9 @@ public:
     QLabel* lblDescription(int index) const;
     DateBox* dtpRange0() const;
     QPushButton* cmdShowList(int index) const;
-    QPushButton* cmdSave() const { return cmdSave_; }
-    QPushButton* cmdOK() const { return cmdOK_; }
-    QPushButton* cmdExit() const { return cmdExit_; }
+    QPushButton* cmdSave() const { return saveButton(); }
+    QPushButton* cmdOK() const { return printButton(); }
+    QPushButton* cmdExit() const { return closeButton(); }
 
     Appointment appointment() const;
     void pick(int button);
@@ -40,7 +39,4 @@ public:
 
 private:
     FormBuilder* form_;
-    QPushButton* cmdSave_;
-    QPushButton* cmdOK_;
-    QPushButton* cmdExit_;
 };

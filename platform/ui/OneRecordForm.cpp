@@ -71,54 +71,105 @@ bool OneRecordFormLogic::mayClose() const
 }
 
 OneRecordForm::OneRecordForm(const OneRecordFormTable& table, Database& db, ListOf lists, QWidget* parent)
-    : QWidget(parent), logic_(table, db, std::move(lists)), body_(new QWidget(this)),
-      cmdSave_(new QPushButton(table.saveCaption, this)), cmdClose_(new QPushButton(table.closeCaption, this)),
-      cmdPrint_(new QPushButton(table.printCaption, this))
+    : QWidget(parent), logic_(table, db, std::move(lists)), body_(new QWidget(this))
 {
     setWindowTitle(table.caption);
-    new QVBoxLayout(body_);
-    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint_->hide();
-    cmdSave_->setEnabled(false);
+    (new QVBoxLayout(body_))->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(body_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdPrint_);
-    buttons->addStretch();
-    buttons->addWidget(cmdSave_);
-    buttons->addWidget(cmdClose_);
-    layout->addLayout(buttons);
-    connect(cmdSave_, &QPushButton::clicked, this, &OneRecordForm::Save);
-    connect(cmdClose_, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
-    connect(cmdPrint_, &QPushButton::clicked, this, [this] {
-        if (print_)
-            print_();
-    });
+    buildButtons(table);
+}
+
+void OneRecordForm::buildButtons(const OneRecordFormTable& table)
+{
+    using Role = OneRecordFormButton::Role;
+    const QVector<OneRecordFormButton> standard{{Role::Print, table.printCaption, QStringLiteral("cmdPrint")},
+                                                {Role::Stretch},
+                                                {Role::Save, table.saveCaption, QStringLiteral("cmdSave")},
+                                                {Role::Close, table.closeCaption, QStringLiteral("cmdClose")}};
+    auto* row = new QHBoxLayout;
+    for (const OneRecordFormButton& b : table.buttons.isEmpty() ? standard : table.buttons) {
+        if (b.role == Role::Stretch) {
+            row->addStretch();
+            continue;
+        }
+        auto* button = new QPushButton(b.caption, this);
+        button->setObjectName(b.objectName);
+        if (!b.toolTip.isEmpty())
+            button->setToolTip(b.toolTip);
+        row->addWidget(button);
+        buttons_ << button;
+        switch (b.role) {
+        case Role::Save:
+            cmdSave_ = button;
+            connect(button, &QPushButton::clicked, this, &OneRecordForm::Save);
+            break;
+        case Role::Close:
+            cmdClose_ = button;
+            connect(button, &QPushButton::clicked, this, &OneRecordForm::closeForm);
+            break;
+        case Role::Print:
+            cmdPrint_ = button;
+            button->hide();
+            connect(button, &QPushButton::clicked, this, [this] {
+                if (print_)
+                    print_();
+            });
+            break;
+        case Role::Own:
+        case Role::Stretch: break;
+        }
+    }
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    followSaved();
+}
+
+QPushButton* OneRecordForm::button(const QString& objectName) const
+{
+    for (QPushButton* b : buttons_)
+        if (b->objectName() == objectName)
+            return b;
+    return nullptr;
 }
 
 void OneRecordForm::bind()
 {
     boxes_ = new RecordBoxes(this, logic_.record());
     connect(boxes_, &RecordBoxes::edited, this, [this] { followSaved(); });
-    EntryKeys::install(this);
-    EntryKeys::onWindowKey(this, Qt::Key_F2, [this] {
-        if (cmdSave_->isEnabled())
-            Save();
-    });
+    EntryKeys::install(this, [this] { closeForm(); });
+    if (logic_.table().saveKey)
+        EntryKeys::onWindowKey(this, Qt::Key_F2, [this] {
+            if (cmdSave_ && cmdSave_->isEnabled())
+                Save();
+        });
     boxes_->show();
+}
+
+void OneRecordForm::closeForm()
+{
+    // Its frame in the main window, the form itself when it is a window, else the window it is part of.
+    QWidget* frame = Windows::frameOf(this);
+    if (frame == this && !isWindow())
+        frame = window();
+    frame->close();
 }
 
 void OneRecordForm::setPrint(std::function<void()> print)
 {
     print_ = std::move(print);
-    cmdPrint_->setVisible(bool(print_));
+    if (cmdPrint_)
+        cmdPrint_->setVisible(bool(print_));
+}
+
+void OneRecordForm::setSave(std::function<void()> save)
+{
+    save_ = std::move(save);
 }
 
 void OneRecordForm::followSaved()
 {
-    cmdSave_->setEnabled(logic_.record().unsaved());
+    if (cmdSave_)
+        cmdSave_->setEnabled(logic_.table().saveAlwaysEnabled || logic_.record().unsaved());
 }
 
 void OneRecordForm::Load(const QHash<QString, QString>& key)
@@ -135,6 +186,10 @@ void OneRecordForm::Load(const QHash<QString, QString>& key)
 
 void OneRecordForm::Save()
 {
+    if (save_) {   // the window's logic keeps Save's state
+        save_();
+        return;
+    }
     logic_.save([this](const QString& field) {
         if (boxes_)
             boxes_->focus(field);
@@ -144,7 +199,7 @@ void OneRecordForm::Save()
 
 void OneRecordForm::closeEvent(QCloseEvent* event)
 {
-    if (!logic_.mayClose()) {
+    if (logic_.table().closeAsks && !logic_.mayClose()) {
         event->ignore();
         return;
     }

@@ -8,7 +8,9 @@
 // one, runs from its own button.
 //
 // OneRecordFormLogic is the cycle without a widget; OneRecordForm puts it on a window whose
-// boxes the window builds (FormBuilder) in body(), then binds with bind().
+// boxes the window builds (FormBuilder) in body(), then binds with bind(). A window whose record
+// is kept by a logic class of its own hands the form its save (setSave) and keeps the rest: the
+// button row its table lists, the keys, and the close.
 
 #include "FormRecord.h"
 #include "UnsavedEdits.h"
@@ -18,6 +20,15 @@
 class Database;
 class QPushButton;
 class RecordBoxes;
+
+// One place in the form's button row, left to right.
+struct OneRecordFormButton {
+    enum class Role { Save, Close, Print, Own, Stretch };
+    Role role = Role::Own;
+    QString caption{};
+    QString objectName{};
+    QString toolTip{};
+};
 
 struct OneRecordFormTable {
     QString caption{};
@@ -31,6 +42,12 @@ struct OneRecordFormTable {
     QString saveCaption = QStringLiteral("[F2]  Save");
     QString closeCaption = QStringLiteral("[Esc]  Close");
     QString printCaption = QStringLiteral("Print");
+    // The button row; empty: Print (shown once it has a hook), a stretch, Save, Close, with the
+    // captions above. A button of the window's own does what the window connects to it (button()).
+    QVector<OneRecordFormButton> buttons{};
+    bool saveAlwaysEnabled = false;   // Save usable with nothing unsaved, too
+    bool closeAsks = true;            // off: Close (Esc, the close box, Exit) never asks
+    bool saveKey = true;              // F2 saves from anywhere in the form
 };
 
 class OneRecordFormLogic {
@@ -73,28 +90,38 @@ public:
     void bind();
     // The Print button and what it runs; no hook, no button.
     void setPrint(std::function<void()> print);
+    // The window's own save cycle in place of the table's statements (its record is its own
+    // logic's, not the form's).
+    void setSave(std::function<void()> save);
 
     // Loads and shows the record (a read that fails is told; the form stays empty).
     void Load(const QHash<QString, QString>& key);
     void Save();
+    // Closes the form's window (the window holding it, when the form is a part of one).
+    void closeForm();
 
     QPushButton* saveButton() const { return cmdSave_; }
     QPushButton* closeButton() const { return cmdClose_; }
     QPushButton* printButton() const { return cmdPrint_; }
+    // A button of the row by its object name (null: none).
+    QPushButton* button(const QString& objectName) const;
     RecordBoxes* boxes() const { return boxes_; }
-    bool HoldsUnsavedEdits() const override { return logic_.record().unsaved(); }
+    bool HoldsUnsavedEdits() const override { return logic_.table().closeAsks && logic_.record().unsaved(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildButtons(const OneRecordFormTable& table);
     void followSaved();
 
     OneRecordFormLogic logic_;
     QWidget* body_;
     RecordBoxes* boxes_ = nullptr;
-    QPushButton* cmdSave_;
-    QPushButton* cmdClose_;
-    QPushButton* cmdPrint_;
+    QPushButton* cmdSave_ = nullptr;
+    QPushButton* cmdClose_ = nullptr;
+    QPushButton* cmdPrint_ = nullptr;
+    QList<QPushButton*> buttons_;
     std::function<void()> print_;
+    std::function<void()> save_;
 };

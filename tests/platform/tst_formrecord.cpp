@@ -1,7 +1,8 @@
 // The record a form edits, by its fields' names: a list row's code kept as a code, computed
 // fields following each edit, strict amounts and times, exact amounts in the statement; and
 // the one-record form's cycle on it: a refused check keeps the input and points at the box,
-// a failed save keeps Save enabled, Close asks while unsaved, a save writes and clears it.
+// a failed save keeps Save enabled, Close asks while unsaved, a save writes and clears it;
+// the window's own button row, and the switches a window may turn.
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/OneRecordForm.h"
 #include "platform/ui/RecordBoxes.h"
@@ -149,6 +150,87 @@ private slots:
         QVERIFY(!form.saveButton()->isEnabled());
         QCOMPARE(t.db().run(Statement("sp_GetEmployeeProvAddress").text("000101")).text(0, "Street"), QString("RIZAL ST"));
         QVERIFY(form.close());   // nothing unsaved: no question
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+    }
+
+    // The row as the table lists it (order, captions, names, a tip), Print shown once hooked,
+    // and Close of a form that is part of a window closing that window.
+    void buttonRowFollowsItsTable()
+    {
+        TestDatabase t;
+        using Role = OneRecordFormButton::Role;
+        OneRecordFormTable table;
+        table.buttons = {{Role::Stretch},
+                         {Role::Save, "Save", "cmdSave"},
+                         {Role::Own, "Clear", "cmdClear", "Clear the boxes"},
+                         {Role::Print, "Print/View", "cmdOK"},
+                         {Role::Close, "Close", "cmdExit"}};
+        QWidget holder;
+        auto* form = new OneRecordForm(table, t.db(), {}, &holder);
+        (new QVBoxLayout(&holder))->addWidget(form);
+        holder.show();
+        QVERIFY(form->printButton()->isHidden());
+        int printed = 0;
+        form->setPrint([&printed] { ++printed; });
+        form->printButton()->click();
+        QCOMPARE(printed, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        QTRY_VERIFY(form->closeButton()->x() > form->saveButton()->x());
+        QStringList row;
+        for (QPushButton* b : form->findChildren<QPushButton*>())
+            row << QString::number(b->x()).rightJustified(5, '0') + b->objectName() + ":" + b->text();
+        row.sort();
+        for (QString& b : row)
+            b.remove(0, 5);
+        QCOMPARE(row, QStringList({"cmdSave:Save", "cmdClear:Clear", "cmdOK:Print/View", "cmdExit:Close"}));
+        QCOMPARE(form->button("cmdClear")->toolTip(), QString("Clear the boxes"));
+        QCOMPARE(form->saveButton(), form->button("cmdSave"));
+        form->closeButton()->click();
+        QVERIFY(!holder.isVisible());
+    }
+
+    // Save always usable, a silent close and F2 each turn on their own.
+    void switches_data()
+    {
+        QTest::addColumn<bool>("saveAlwaysEnabled");
+        QTest::addColumn<bool>("closeAsks");
+        QTest::addColumn<bool>("saveKey");
+        QTest::newRow("standard") << false << true << true;
+        QTest::newRow("save always usable") << true << true << true;
+        QTest::newRow("silent close") << false << false << true;
+        QTest::newRow("no F2") << false << true << false;
+    }
+    void switches()
+    {
+        QFETCH(bool, saveAlwaysEnabled);
+        QFETCH(bool, closeAsks);
+        QFETCH(bool, saveKey);
+        TestDatabase t;
+        ScriptedMessages messages;
+        OneRecordFormTable table;
+        table.messageTitle = "Message";
+        table.fields = {{"Street", RecordFieldKind::Text, "txtFileValue_0"}};
+        table.saveAlwaysEnabled = saveAlwaysEnabled;
+        table.closeAsks = closeAsks;
+        table.saveKey = saveKey;
+        OneRecordForm form(table, t.db());
+        auto* box = new QLineEdit(form.body());
+        box->setObjectName("txtFileValue_0");
+        form.body()->layout()->addWidget(box);
+        int saves = 0;
+        form.setSave([&saves] { ++saves; });
+        form.bind();
+        form.show();
+        QCOMPARE(form.saveButton()->isEnabled(), saveAlwaysEnabled);
+
+        QTest::keyClicks(box, "RIZAL ST");
+        QVERIFY(form.saveButton()->isEnabled());
+        QTest::keyClick(box, Qt::Key_F2);
+        QCOMPARE(saves, saveKey ? 1 : 0);
+        QCOMPARE(form.HoldsUnsavedEdits(), closeAsks);
+        if (closeAsks)
+            messages.expect("File has not been saved. Do you wish to exit?", 36, "Message", MessageResult::No);
+        QCOMPARE(form.close(), !closeAsks);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
     }
 };
