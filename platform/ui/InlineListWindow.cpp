@@ -2,6 +2,7 @@
 
 #include "EntryKeys.h"
 #include "FlexGrid.h"
+#include "SaveCycle.h"
 #include "ShapeKeys.h"
 #include "ShowMessage.h"
 #include "WindowRegistry.h"
@@ -161,7 +162,7 @@ void InlineListWindow::refill()
 
 bool InlineListWindow::mayDropEntry() const
 {
-    return !logic_.unsaved() || ShowMessage(table_.closeQuestion, MessageFlags::YesNo, title()) == MessageResult::Yes;
+    return MayDropEdits(logic_.unsaved(), table_.closeQuestion, MessageFlags::YesNo, title());
 }
 
 void InlineListWindow::closeEvent(QCloseEvent* event)
@@ -213,26 +214,28 @@ void InlineListWindow::AddEntry()
 void InlineListWindow::SaveEntry()
 {
     controls_->read(logic_.entry());
-    if (const std::optional<EntryRefusal> refusal = logic_.check()) {
-        ShowMessage(refusal->message, MessageFlags::OKOnly, title());
-        if (QWidget* box = controls_->box(refusal->field))
-            box->setFocus();
-        return;
-    }
-    try {
-        logic_.save(shownEmpnum_);
-    } catch (const DatabaseError& e) {
-        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
-        return;
-    }
-    updateButtons();
-    ShowMessage(table_.savedMessage, MessageFlags::OKOnly, title());
-    try {
-        refill();
-    } catch (const DatabaseError& e) {
-        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
-    }
-    mshList->setFocus();
+    SaveCycle cycle;
+    cycle.title = title();
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        const std::optional<EntryRefusal> refusal = logic_.check();
+        if (!refusal)
+            return std::nullopt;
+        return SaveRefusal{refusal->message, MessageFlags::OKOnly, {}, controls_->box(refusal->field)};
+    };
+    cycle.write = [this] { logic_.save(shownEmpnum_); };
+    cycle.beforeSavedMessage = [this] { updateButtons(); };
+    cycle.saved = table_.savedMessage;
+    cycle.savedFlags = MessageFlags::OKOnly;
+    // The rows again, with the saved one among them; a failed read leaves the save done.
+    cycle.afterSave = [this] {
+        try {
+            refill();
+        } catch (const DatabaseError& e) {
+            ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
+        }
+        mshList->setFocus();
+    };
+    RunSaveCycle(cycle);
 }
 
 void InlineListWindow::RemoveEntry()
