@@ -2,6 +2,8 @@
 // Runs a bench step in a process of its own (the bench program started again with the step's
 // arguments), so the step's peak memory is its own: the child prints "milliseconds kilobytes".
 
+#include "Median.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -53,6 +55,30 @@ inline std::pair<Measure, Measure> measureInTurns(const QString& program, const 
         runOnce(program, a, m.first);
         runOnce(program, b, m.second);
     }
+    return m;
+}
+
+// Two steps in turns, `rounds` rounds: the median time of each side and the most memory each held.
+struct Medians {
+    double ours = 0, bare = 0;
+    long oursKb = 0, bareKb = 0;
+};
+
+inline Medians mediansInTurns(const QString& program, const QStringList& ours, const QStringList& bare, int rounds)
+{
+    QList<double> o, b;
+    Medians m;
+    for (int i = 0; i < rounds; ++i) {
+        Measure a, c;
+        runOnce(program, ours, a);
+        runOnce(program, bare, c);
+        o << a.ms;
+        b << c.ms;
+        m.oursKb = qMax(m.oursKb, a.kb);
+        m.bareKb = qMax(m.bareKb, c.kb);
+    }
+    m.ours = Median(o);
+    m.bare = Median(b);
     return m;
 }
 

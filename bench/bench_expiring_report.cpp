@@ -15,7 +15,6 @@
 #include "BareCursor.h"
 #include "BareReportWriters.h"
 #include "BenchSample.h"
-#include "Median.h"
 #include "PlannerStatistics.h"
 #include "StepInChild.h"
 #include "database/CodeLists.h"
@@ -109,29 +108,6 @@ int runStep(const QString& step, const QString& url, const QString& out, int pag
     return 0;
 }
 
-// Ours and bare in turns, `Rounds` rounds; the median time and the most memory of each side.
-struct Medians {
-    double ours = 0, bare = 0;
-    long oursKb = 0, bareKb = 0;
-};
-
-Medians measure(const QString& self, const QStringList& ours, const QStringList& bare)
-{
-    QList<double> o, b;
-    Medians m;
-    for (int i = 0; i < Rounds; ++i) {
-        StepInChild::Measure a, c;
-        StepInChild::runOnce(self, ours, a);
-        StepInChild::runOnce(self, bare, c);
-        o << a.ms;
-        b << c.ms;
-        m.oursKb = qMax(m.oursKb, a.kb);
-        m.bareKb = qMax(m.bareKb, c.kb);
-    }
-    m.ours = Median(o);
-    m.bare = Median(b);
-    return m;
-}
 
 } // namespace
 
@@ -174,7 +150,8 @@ int main(int argc, char** argv)
                 const auto stepArgs = [&](const QString& s) {
                     return QStringList{QStringLiteral("--step"), s, url, out.path(), QString::number(pageRows)};
                 };
-                const Medians m = measure(self, stepArgs(QLatin1String(step)), stepArgs(QLatin1String(step) + QStringLiteral("-bare")));
+                const StepInChild::Medians m = StepInChild::mediansInTurns(self, stepArgs(QLatin1String(step)),
+                                                                           stepArgs(QLatin1String(step) + QStringLiteral("-bare")), Rounds);
                 std::printf("  %-22s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx\n", label, m.ours, m.bare, m.ours / m.bare, m.oursKb,
                             m.bareKb, double(m.oursKb) / double(m.bareKb));
                 std::fflush(stdout);

@@ -8,7 +8,6 @@
 //                                      PERSONNEL_BENCH_KEEP keeps and reuses the samples)
 
 #include "BenchSample.h"
-#include "Median.h"
 #include "PlannerStatistics.h"
 #include "StepInChild.h"
 #include "app/ProgramWiring.h"
@@ -166,16 +165,11 @@ int main(int argc, char** argv)
             std::printf("  %-24s %10s %10s %8s\n", "", "ours ms", "bare ms", "ratio");
             const std::pair<int, QString> cases[] = {{FewRows, two.at(1)}, {ManyRows, two.at(0)}};
             for (const auto& [rows, empnum] : cases) {
-                QList<double> ours, bare;
-                for (int i = 0; i < Rounds; ++i) {
-                    StepInChild::Measure a, b;
-                    StepInChild::runOnce(self, {QStringLiteral("--step"), QStringLiteral("window"), empnum, url}, a);
-                    StepInChild::runOnce(self, {QStringLiteral("--step"), QStringLiteral("bare"), empnum, url}, b);
-                    ours << a.ms;
-                    bare << b.ms;
-                }
-                std::printf("  %-24s %10.1f %10.1f %7.2fx\n", qPrintable(QStringLiteral("%1 rows").arg(rows)), Median(ours),
-                            Median(bare), Median(ours) / Median(bare));
+                const StepInChild::Medians m =
+                    StepInChild::mediansInTurns(self, {QStringLiteral("--step"), QStringLiteral("window"), empnum, url},
+                                                {QStringLiteral("--step"), QStringLiteral("bare"), empnum, url}, Rounds);
+                std::printf("  %-24s %10.1f %10.1f %7.2fx\n", qPrintable(QStringLiteral("%1 rows").arg(rows)), m.ours, m.bare,
+                            m.ours / m.bare);
                 std::fflush(stdout);
             }
         });

@@ -17,7 +17,6 @@
 
 #include "BareCursor.h"
 #include "BenchSample.h"
-#include "Median.h"
 #include "PlannerStatistics.h"
 #include "StepInChild.h"
 #include "database/Database.h"
@@ -343,15 +342,10 @@ int main(int argc, char** argv)
                                       {"lookup-common", "lookup list, a common name"},
                                       {"lookup-nobody", "lookup list, a text nobody has"}};
             for (const auto& [step, label] : steps) {
-                QList<double> ours, bare;
-                for (int i = 0; i < Rounds; ++i) {
-                    StepInChild::Measure a, b;
-                    StepInChild::runOnce(self, {QStringLiteral("--step"), QLatin1String(step), url}, a);
-                    StepInChild::runOnce(self, {QStringLiteral("--step"), QLatin1String(step) + QStringLiteral("-bare"), url}, b);
-                    ours << a.ms;
-                    bare << b.ms;
-                }
-                std::printf("  %-34s %10.1f %10.1f %7.2fx\n", label, Median(ours), Median(bare), Median(ours) / Median(bare));
+                const StepInChild::Medians m = StepInChild::mediansInTurns(
+                    self, {QStringLiteral("--step"), QLatin1String(step), url},
+                    {QStringLiteral("--step"), QLatin1String(step) + QStringLiteral("-bare"), url}, Rounds);
+                std::printf("  %-34s %10.1f %10.1f %7.2fx\n", label, m.ours, m.bare, m.ours / m.bare);
                 std::fflush(stdout);
             }
         });
