@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace {
 
 const QString kStep = QStringLiteral("prepare the employee search");
@@ -14,6 +16,31 @@ const QString kStep = QStringLiteral("prepare the employee search");
 QString words(const QString& row)
 {
     return QStringLiteral("%1.Empnum || ' ' || %2").arg(row, EmployeeSearch::listName(row));
+}
+
+// Programs starting together on one PostgreSQL server take turns, as they do for the migrations.
+void takeTurns(Database& db)
+{
+    if (db.backend() == Backend::PostgreSQL)
+        db.query(kStep, QStringLiteral("SELECT pg_advisory_xact_lock(727274)"));
+}
+
+// Builds one of the search's helps in a transaction of its own, when `missing` still says so
+// once this program has its turn. A failure leaves the search working without it, slower, and
+// the log says what it reads without and why.
+bool buildOnce(Database& db, const char* without, const std::function<bool()>& missing, const std::function<void()>& build)
+{
+    try {
+        Transaction tx(db);
+        takeTurns(db);
+        if (missing())
+            build();
+        tx.commit();
+    } catch (const DatabaseError& e) {
+        qWarning("The employee search reads %s (slower at many employees): %s", without, qPrintable(e.driverMessage()));
+        return false;
+    }
+    return true;
 }
 
 bool prepareSqlite(Database& db)
@@ -25,10 +52,13 @@ bool prepareSqlite(Database& db)
     // With the list's order after it, so the first name of a range is found in the index alone.
     db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_upper_name ON tbpMaster "
                                      "(UPPER(Lastname), Lastname, Firstname, Middlename, Empnum)"));
-    try {
-        Transaction tx(db);
-        if (db.query(kStep, QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE name = 'tbpMasterNameSearch'"))
-                .number(0, 0) == 0) {
+    return buildOnce(
+        db, "without its text index",
+        [&] {
+            return db.query(kStep, QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE name = 'tbpMasterNameSearch'"))
+                       .number(0, 0) == 0;
+        },
+        [&] {
             // The row number ties a row of the index to its employee: the triggers keep the two
             // in step on every insert, change of number or name, and removal.
             db.command(kStep, QStringLiteral("CREATE VIRTUAL TABLE tbpMasterNameSearch USING fts5(Words, tokenize = 'trigram')"));
@@ -44,14 +74,7 @@ bool prepareSqlite(Database& db)
                                 .arg(words(QStringLiteral("new"))));
             db.command(kStep, QStringLiteral("CREATE TRIGGER tr_tbpMaster_search_remove AFTER DELETE ON tbpMaster BEGIN "
                                            "DELETE FROM tbpMasterNameSearch WHERE rowid = old.rowid; END"));
-        }
-        tx.commit();
-    } catch (const DatabaseError& e) {
-        qWarning("The employee search reads without its text index (slower at many employees): %s",
-                 qPrintable(e.driverMessage()));
-        return false;
-    }
-    return true;
+        });
 }
 
 QString quotedIdentifier(const QString& name)
@@ -70,35 +93,28 @@ bool preparePostgres(Database& db)
         return true;
     {
         Transaction tx(db);
-        // Programs starting together take turns, as they do for the migrations.
-        db.query(kStep, QStringLiteral("SELECT pg_advisory_xact_lock(727274)"));
+        takeTurns(db);
         db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_upper_name ON tbpMaster "
                                          "(UPPER(Lastname) text_pattern_ops, Lastname, Firstname, Middlename, Empnum)"));
         tx.commit();
     }
-    try {
-        Transaction tx(db);
-        db.query(kStep, QStringLiteral("SELECT pg_advisory_xact_lock(727274)"));
-        const QString schemaOf = QStringLiteral("SELECT n.nspname AS schema FROM pg_extension e "
-                                                "JOIN pg_namespace n ON n.oid = e.extnamespace WHERE e.extname = 'pg_trgm'");
-        Recordset schema = db.query(kStep, schemaOf);
-        if (schema.isEmpty()) {
-            // In the shared schema, so that no working schema's removal takes it away.
-            db.command(kStep, QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm WITH SCHEMA public"));
-            schema = db.query(kStep, schemaOf);
-        }
-        const QString ops = quotedIdentifier(schema.text(0, 0)) + QStringLiteral(".gin_trgm_ops");
-        db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_name_trgm ON tbpMaster USING gin ((UPPER(%1)) %2)")
-                            .arg(EmployeeSearch::listName(), ops));
-        db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_empnum_trgm ON tbpMaster USING gin ((UPPER(Empnum)) %1)")
-                            .arg(ops));
-        tx.commit();
-    } catch (const DatabaseError& e) {
-        qWarning("The employee search reads without its trigram indexes (slower at many employees): %s",
-                 qPrintable(e.driverMessage()));
-        return false;
-    }
-    return true;
+    return buildOnce(
+        db, "without its trigram indexes", [] { return true; },
+        [&] {
+            const QString schemaOf = QStringLiteral("SELECT n.nspname AS schema FROM pg_extension e "
+                                                    "JOIN pg_namespace n ON n.oid = e.extnamespace WHERE e.extname = 'pg_trgm'");
+            Recordset schema = db.query(kStep, schemaOf);
+            if (schema.isEmpty()) {
+                // In the shared schema, so that no working schema's removal takes it away.
+                db.command(kStep, QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm WITH SCHEMA public"));
+                schema = db.query(kStep, schemaOf);
+            }
+            const QString ops = quotedIdentifier(schema.text(0, 0)) + QStringLiteral(".gin_trgm_ops");
+            db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_name_trgm ON tbpMaster USING gin ((UPPER(%1)) %2)")
+                                .arg(EmployeeSearch::listName(), ops));
+            db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_empnum_trgm ON tbpMaster USING gin ((UPPER(Empnum)) %1)")
+                                .arg(ops));
+        });
 }
 
 // A text that few employees hold is read through the table of pieces when fewer than this many
@@ -144,9 +160,9 @@ bool preparePiecesSqlite(Database& db)
                                            "'tr_tbpMaster_pieces_add', 'tr_tbpMaster_pieces_change', 'tr_tbpMaster_pieces_remove')");
     if (db.query(kStep, present).number(0, 0) == 4)
         return true;
-    try {
-        Transaction tx(db);
-        if (db.query(kStep, present).number(0, 0) != 4) {
+    return buildOnce(
+        db, "short texts without its table of pieces", [&] { return db.query(kStep, present).number(0, 0) != 4; },
+        [&] {
             // An employee's old pieces are found by their own key, so the table needs no second index.
             const QString removeOld = QStringLiteral("DELETE FROM tbpMasterNamePieces WHERE Employee = old.Empnum AND Piece IN "
                                                      "(SELECT Piece FROM (%1)); ")
@@ -166,14 +182,7 @@ bool preparePiecesSqlite(Database& db)
                                 .arg(removeOld, addNew));
             db.command(kStep, QStringLiteral("CREATE TRIGGER IF NOT EXISTS tr_tbpMaster_pieces_remove AFTER DELETE ON tbpMaster BEGIN %1END")
                                 .arg(removeOld));
-        }
-        tx.commit();
-    } catch (const DatabaseError& e) {
-        qWarning("The employee search reads short texts without its table of pieces (slower at many employees): %s",
-                 qPrintable(e.driverMessage()));
-        return false;
-    }
-    return true;
+        });
 }
 
 bool preparePiecesPostgres(Database& db)
@@ -183,10 +192,9 @@ bool preparePiecesPostgres(Database& db)
         "JOIN pg_namespace s ON s.oid = c.relnamespace WHERE s.nspname = current_schema() AND t.tgname = 'tr_tbpmaster_pieces'");
     if (db.query(kStep, present).number(0, 0) == 1)
         return true;
-    try {
-        Transaction tx(db);
-        db.query(kStep, QStringLiteral("SELECT pg_advisory_xact_lock(727274)"));
-        if (db.query(kStep, present).number(0, 0) != 1) {
+    return buildOnce(
+        db, "short texts without its table of pieces", [&] { return db.query(kStep, present).number(0, 0) != 1; },
+        [&] {
             db.command(kStep, kPiecesTable);
             db.command(kStep, QStringLiteral("DELETE FROM tbpMasterNamePieces"));
             db.command(kStep, QStringLiteral("INSERT INTO tbpMasterNamePieces (Piece, Employee) %1")
@@ -206,14 +214,7 @@ bool preparePiecesPostgres(Database& db)
                                 .arg(piecesPostgres(QStringLiteral("OLD"), QString()), piecesPostgres(QStringLiteral("NEW"), QString())));
             db.command(kStep, QStringLiteral("CREATE TRIGGER tr_tbpmaster_pieces AFTER INSERT OR DELETE OR UPDATE OF Empnum, Lastname, "
                                            "Firstname, Middlename ON tbpMaster FOR EACH ROW EXECUTE FUNCTION tbpmaster_name_pieces()"));
-        }
-        tx.commit();
-    } catch (const DatabaseError& e) {
-        qWarning("The employee search reads short texts without its table of pieces (slower at many employees): %s",
-                 qPrintable(e.driverMessage()));
-        return false;
-    }
-    return true;
+        });
 }
 
 } // namespace
