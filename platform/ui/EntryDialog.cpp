@@ -1,8 +1,8 @@
 #include "EntryDialog.h"
 
 #include "EntryKeys.h"
+#include "SaveCycle.h"
 #include "ShowMessage.h"
-#include "database/DatabaseError.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -47,32 +47,34 @@ void EntryDialog::refuse(const EntryRefusal& refusal)
 
 void EntryDialog::SaveEntry()
 {
-    if (const std::optional<EntryRefusal> refusal = rules_.check()) {
-        refuse(*refusal);
-        return;
-    }
-    if (ShowMessage(rules_.saveQuestion, MessageFlags::YesNo, rules_.messageTitle) != MessageResult::Yes)
-        return;
-    try {
-        rules_.save();
-    } catch (const DatabaseError& e) {
-        // Nothing was written: the entry stays, and so does the question on closing.
-        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, rules_.messageTitle);
-        rules_.showUnsaved(true);
-        return;
-    }
-    rules_.showUnsaved(false);
-    if (rules_.saved)
-        rules_.saved();
-    ShowMessage(rules_.savedMessage, MessageFlags::Information, rules_.messageTitle);
+    SaveCycle cycle;
+    cycle.title = rules_.messageTitle;
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        const std::optional<EntryRefusal> refusal = rules_.check();
+        if (!refusal)
+            return std::nullopt;
+        return SaveRefusal{refusal->message, MessageFlags::Information, {},
+                           rules_.boxOf ? rules_.boxOf(refusal->field) : nullptr, {}};
+    };
+    cycle.question = SaveCycle::ask(rules_.saveQuestion);
+    cycle.questionFlags = MessageFlags::YesNo;
+    cycle.write = rules_.save;
+    // Nothing was written: the entry stays, and so does the question on closing.
+    cycle.beforeFailureMessage = [this] { rules_.showUnsaved(true); };
+    cycle.beforeSavedMessage = [this] {
+        rules_.showUnsaved(false);
+        if (rules_.saved)
+            rules_.saved();
+    };
+    cycle.saved = rules_.savedMessage;
+    RunSaveCycle(cycle);
 }
 
 void EntryDialog::closeEvent(QCloseEvent* event)
 {
     if (!closing_
         && ((rules_.busy && rules_.busy())
-            || (HoldsUnsavedEdits()
-                && ShowMessage(rules_.closeQuestion, MessageFlags::YesNo, rules_.messageTitle) != MessageResult::Yes))) {
+            || !MayDropEdits(HoldsUnsavedEdits(), rules_.closeQuestion, MessageFlags::YesNo, rules_.messageTitle))) {
         event->ignore();
         return;
     }
