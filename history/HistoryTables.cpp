@@ -76,19 +76,29 @@ const PopupListTable& TrainingList()
         t.formatColumns = QStringLiteral("(3)(4)");
         t.messageTitle = QStringLiteral("Employee Training");
         t.empnumProperty = QStringLiteral("TrainingEmpnum");
-        auto p = [](const char* name, int column, bool firstDigit = false) {
-            return EntryProperty{QString::fromLatin1(name), column, firstDigit ? QStringLiteral("0") : QString(), firstDigit};
+        auto p = [](const char* name, const char* column, bool firstDigit = false) {
+            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column),
+                                 firstDigit ? QStringLiteral("0") : QString(), firstDigit};
         };
-        auto code = [](const char* name, int column, int codeColumn) {
-            return EntryProperty{QString::fromLatin1(name), column, QString(), false, codeColumn};
+        auto code = [](const char* name, const char* column, const char* codeColumn) {
+            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString(), false,
+                                 QString::fromLatin1(codeColumn)};
         };
-        t.properties = {p("TrainingStartDate", 3),    p("TrainingEndDate", 4),       code("TrainingTitle", 5, 14),
-                        code("TrainingVenue", 11, 15), code("TrainingConductedBy", 6, 16), p("TrainingSONumber", 1),
-                        p("TrainingSOYear", 2),       p("TrainingHours", 7),         p("TrainingRemarks", 12),
-                        p("TrainingRequired", 9, true), p("TrainingCompleted", 8, true), p("TrainingPaid", 10, true),
-                        p("TrainingCategory", 13, true)};
+        t.properties = {p("TrainingStartDate", "Start"),
+                        p("TrainingEndDate", "End"),
+                        code("TrainingTitle", "Title", "Title Code"),
+                        code("TrainingVenue", "Venue", "Venue Code"),
+                        code("TrainingConductedBy", "Conducted By", "Conductor Code"),
+                        p("TrainingSONumber", "SO Number"),
+                        p("TrainingSOYear", "SO Year"),
+                        p("TrainingHours", "Hours"),
+                        p("TrainingRemarks", "Remarks"),
+                        p("TrainingRequired", "Mandatory", true),
+                        p("TrainingCompleted", "Completed", true),
+                        p("TrainingPaid", "Company Paid", true),
+                        p("TrainingCategory", "Category", true)};
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeTraining");
-        t.keyColumns = {0, 3, 14};   // employee, start date, the row's own title code
+        t.keyColumns = names({"Employee #", "Start", "Title Code"});   // the row's own title code
         return t;
     }();
     return table;
@@ -163,13 +173,15 @@ const PopupListTable& ExaminationList()
         t.countCaption = QStringLiteral(" List of Examination (%1)");
         t.messageTitle = QStringLiteral("Employee Examination");
         t.empnumProperty = QStringLiteral("ExaminationEmpnum");
-        auto p = [](const char* name, int column, int codeColumn = -1) {
-            return EntryProperty{QString::fromLatin1(name), column, QString(), false, codeColumn};
+        auto p = [](const char* name, const char* column, const char* codeColumn = "") {
+            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString(), false,
+                                 QString::fromLatin1(codeColumn)};
         };
-        t.properties = {p("ExaminationExamDate", 2), p("ExaminationTitle", 1, 6), p("ExaminationVenue", 4, 7),
-                        p("ExaminationRating", 3), p("ExaminationRemarks", 5)};
+        t.properties = {p("ExaminationExamDate", "Exam Date"), p("ExaminationTitle", "Title", "Title Code"),
+                        p("ExaminationVenue", "Venue", "Venue Code"), p("ExaminationRating", "Rating"),
+                        p("ExaminationRemarks", "Remarks")};
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeExamination");
-        t.keyColumns = {0, 2, 6};   // employee, exam date, the row's own title code
+        t.keyColumns = names({"Employee #", "Exam Date", "Title Code"});   // the row's own title code
         return t;
     }();
     return table;
@@ -314,27 +326,39 @@ const PopupListTable& ServiceRecordList()
         // civil status and gender are filled but out of sight.
         t.headerOrder = {0, 3, 4, 5, 2, 7, 8};
         t.headerProcedure = QStringLiteral("sp_GetEmployeeEducation");
-        t.headerBoxes = {{7, QStringLiteral("Course "), 2}, {8, QStringLiteral("Educ'l Level "), 0}};
+        t.headerBoxes = {{7, QStringLiteral("Course "), QStringLiteral("Course")},
+                         {8, QStringLiteral("Educ'l Level "), QStringLiteral("Level")}};
         t.empnumProperty = QStringLiteral("ServiceRecordEmpnum");
-        auto p = [](const char* name, int column, const char* whenNew = "") {
-            return EntryProperty{QString::fromLatin1(name), column, QString::fromLatin1(whenNew), false};
+        auto p = [](const char* name, const char* column, const char* whenNew = "") {
+            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(whenNew), false};
         };
-        auto code = [](const char* name, int column, int codeColumn) {
-            return EntryProperty{QString::fromLatin1(name), column, QString(), false, codeColumn};
+        auto code = [](const char* name, const char* column, const char* codeColumn) {
+            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString(), false,
+                                 QString::fromLatin1(codeColumn)};
         };
-        t.properties = {p("ServiceRecordDateStart", 1),             p("ServiceRecordDateEnd", 2),
-                        code("ServiceRecordPositionCode", 3, 24),   p("ServiceRecordSalary", 4, "0"),
-                        code("ServiceRecordSalCycleCode", 5, 25),   p("ServiceRecordAllowance", 6, "0"),
-                        code("ServiceRecordAllowCycleCode", 7, 26), code("ServiceRecordEmpTypeCode", 8, 27),
-                        code("ServiceRecordCompanyCode", 9, 28),    code("ServiceRecordRemarksCode", 10, 29),
-                        p("MonthRate", 11, "0"),             p("Longevity", 12, "0"),
-                        p("HazardPay", 13, "0"),             p("PERA", 14, "0"),
-                        p("AddCom", 15, "0"),                p("Laundry", 16, "0"),
-                        p("Subsistence", 17, "0"),           p("Masteral", 18, "0"),
-                        p("EndStatus", 19),                  p("Department", 20),
-                        p("Remarks", 23)};
+        t.properties = {p("ServiceRecordDateStart", "Start"),
+                        p("ServiceRecordDateEnd", "End"),
+                        code("ServiceRecordPositionCode", "Position", "Position Code"),
+                        p("ServiceRecordSalary", "Salary", "0"),
+                        code("ServiceRecordSalCycleCode", "Salary Cycle", "Salary Cycle Code"),
+                        p("ServiceRecordAllowance", "Allowance", "0"),
+                        code("ServiceRecordAllowCycleCode", "Allowance Cycle", "Allowance Cycle Code"),
+                        code("ServiceRecordEmpTypeCode", "Employment Type", "Employment Type Code"),
+                        code("ServiceRecordCompanyCode", "Company", "Company Code"),
+                        code("ServiceRecordRemarksCode", "Service Remarks", "Service Remarks Code"),
+                        p("MonthRate", "Monthly Rate", "0"),
+                        p("Longevity", "Longevity", "0"),
+                        p("HazardPay", "Hazard Pay", "0"),
+                        p("PERA", "PERA", "0"),
+                        p("AddCom", "AdCom", "0"),
+                        p("Laundry", "Laundry", "0"),
+                        p("Subsistence", "Subsistence", "0"),
+                        p("Masteral", "Masteral Rate", "0"),
+                        p("EndStatus", "End Status"),
+                        p("Department", "Department"),
+                        p("Remarks", "Remarks")};
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeServiceRecord");
-        t.keyColumns = {0, 1, 4};   // employee, start date, salary
+        t.keyColumns = names({"Employee #", "Start", "Salary"});
         return t;
     }();
     return table;

@@ -33,12 +33,13 @@ const PopupListTable& frmAllowance::Table()
         t.visibleOnRefill = t.visibleOnLoad;
         t.messageTitle = Allowance::MessageTitle;
         t.empnumProperty = QStringLiteral("Empnum");
-        auto p = [](const char* name, int column, const char* whenNew) {
-            return EntryProperty{QString::fromLatin1(name), column, QString::fromLatin1(whenNew), false};
+        auto p = [](const char* name, const char* column, const char* whenNew) {
+            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(whenNew), false};
         };
-        // The code travels as its own value (column 0), the calculation kind with it (column 5).
-        t.properties = {p("Code", 0, ""),         p("Description", 1, ""),      p("Amount", 2, "0"),
-                        p("DateGranted", 3, ""), p("Status", 4, "1 - ACTIVE"), p("Percentage", 5, "0")};
+        // The code travels as its own value, the calculation kind with it.
+        t.properties = {p("Code", "AllowanceCode", ""),    p("Description", "Allowance", ""),
+                        p("Amount", "AllowanceAmount", "0"), p("DateGranted", "DateGranted", ""),
+                        p("Status", "Status", "1 - ACTIVE"), p("Percentage", "IsPercentage", "0")};
         return t;
     }();
     return table;

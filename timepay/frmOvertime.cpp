@@ -35,15 +35,16 @@ const PopupListTable& frmOvertime::Table()
         t.countCaption = QStringLiteral(" List of Overtime (%1)");
         t.messageTitle = Overtime::ListTitle;
         t.empnumProperty = QStringLiteral("Empnum");
-        auto p = [](const char* name, int column, const char* whenNew) {
-            return EntryProperty{QString::fromLatin1(name), column, QString::fromLatin1(whenNew), false};
+        auto p = [](const char* name, const char* column, const char* whenNew) {
+            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(whenNew), false};
         };
-        t.properties = {p("Code", 1, ""),      p("DateRendered", 2, ""), p("Amount", 3, "0"),
-                        p("StartTime", 4, ""), p("EndTime", 5, ""),      p("TypeOFOT", 6, "S"),
-                        p("PayrollDate", 7, ""), p("Status", 8, "1")};
+        t.properties = {p("Code", "OvertimeCode", ""),   p("DateRendered", "DateRendered", ""), p("Amount", "Hours", "0"),
+                        p("StartTime", "StartTime", ""), p("EndTime", "EndTime", ""),           p("TypeOFOT", "OvertimeType", "S"),
+                        p("PayrollDate", "PayDate", ""), p("Status", "Status", "1")};
         // The row by its own values: employee, overtime code, date rendered, hours.
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeOvertime");
-        t.keyColumns = {0, 1, 2, 3};
+        t.keyColumns = {QStringLiteral("Empnum"), QStringLiteral("OvertimeCode"), QStringLiteral("DateRendered"),
+                        QStringLiteral("Hours")};
         return t;
     }();
     return table;

@@ -176,11 +176,13 @@ bool sameKeyValue(const QString& a, const QString& b)
 
 LoadedRow LoadedRow::located(const Recordset& rows, const QStringList& key) const
 {
-    const QVector<int>& columns = keyColumns;
+    QVector<int> columns;
+    for (const QString& name : keyColumns)
+        columns << rows.columnIndex(name);
     for (int r = 0; r < rows.rowCount(); ++r) {
         bool same = columns.size() == key.size();
         for (int i = 0; same && i < columns.size(); ++i)
-            same = columns[i] >= 0 && columns[i] < rows.columnCount() && sameKeyValue(rows.text(r, columns[i]), key[i]);
+            same = columns[i] >= 0 && sameKeyValue(rows.text(r, columns[i]), key[i]);
         if (same) {
             LoadedRow out = of(listProcedure, empnum, rows, r);
             out.keyColumns = keyColumns;

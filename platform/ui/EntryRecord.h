@@ -135,7 +135,7 @@ struct LoadedRow {
     QString listProcedure;   // the list of one employee's rows it came from
     QString empnum;
     QStringList texts;       // the row's texts in the list's column order; empty: no row loaded
-    QVector<int> keyColumns; // the list's columns that hold the row's key, where the entry finds it by them
+    QStringList keyColumns;  // the names of the list's columns that hold the row's key, where the entry finds it by them
 
     static LoadedRow of(const QString& listProcedure, const QString& empnum, const Recordset& rows, int row);
     bool isEmpty() const { return texts.isEmpty(); }

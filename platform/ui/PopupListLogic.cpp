@@ -3,6 +3,24 @@
 #include "database/Database.h"
 #include "database/DateText.h"
 
+QStringList MissingColumns(const PopupListTable& table, const Recordset& list, const Recordset& header)
+{
+    QStringList missing;
+    const auto need = [&missing](const Recordset& rows, const QString& procedure, const QString& column) {
+        if (!column.isEmpty() && !rows.hasColumn(column))
+            missing << procedure + QStringLiteral(": ") + column;
+    };
+    for (const EntryProperty& p : table.properties) {
+        need(list, table.listProcedure, p.column);
+        need(list, table.listProcedure, p.codeColumn);
+    }
+    for (const QString& column : table.keyColumns)
+        need(list, table.listProcedure, column);
+    for (const ListHeaderBox& box : table.headerBoxes)
+        need(header, table.headerProcedure, box.column);
+    return missing;
+}
+
 PopupListLogic::PopupListLogic(const PopupListTable& table, Database& db) : table_(table), db_(db) {}
 
 Recordset PopupListLogic::readRows(const QString& empnum)
@@ -38,11 +56,11 @@ std::optional<EntryOpening> PopupListLogic::opening(int mode, int row, const QSt
     out.properties.insert(table_.empnumProperty, empnum);
     for (const EntryProperty& p : table_.properties) {
         QString v = p.whenNew;
-        if (mode == 1 && p.column >= 0) {
+        if (mode == 1 && !p.column.isEmpty()) {
             v = rows_.text(row, p.column);
             if (p.firstDigit)
                 v = !v.isEmpty() && v.at(0).isDigit() ? QString(v.at(0)) : p.whenNew;
-            if (p.codeColumn >= 0) {
+            if (!p.codeColumn.isEmpty()) {
                 out.descriptions.insert(p.name, v);
                 v = rows_.text(row, p.codeColumn);
             }
@@ -62,7 +80,7 @@ QStringList PopupListLogic::rowKey(int row) const
     QStringList key;
     if (!hasRow(row))
         return key;
-    for (int c : table_.keyColumns)
+    for (const QString& c : table_.keyColumns)
         key << rows_.text(row, c);
     return key;
 }

@@ -12,16 +12,16 @@
 
 class Database;
 
-// One property of the entry window: the column of a row it is filled from, and what a new
-// entry gets. `firstDigit` takes the number of the cell's first character ("1 - YES" is "1").
-// A code's property takes the row's own code from `codeColumn`, and `column`, the description
-// the list shows, goes beside its box.
+// One property of the entry window: the column of a row it is filled from (by the list's column
+// name, any case; empty: none), and what a new entry gets. `firstDigit` takes the number of the
+// cell's first character ("1 - YES" is "1"). A code's property takes the row's own code from
+// `codeColumn`, and `column`, the description the list shows, goes beside its box.
 struct EntryProperty {
     QString name;
-    int column = -1;
+    QString column;
     QString whenNew;
     bool firstDigit = false;
-    int codeColumn = -1;
+    QString codeColumn = {};
 };
 
 // What a key of the list window runs.
@@ -35,11 +35,11 @@ struct ListKey {
 inline constexpr Qt::KeyboardModifiers AnyModifiers = Qt::KeyboardModifierMask;
 
 // A header box of the list's own after the profile's seven: its index and label, and the
-// column of the first row of the list's header procedure that fills it.
+// column (by name) of the first row of the list's header procedure that fills it.
 struct ListHeaderBox {
     int index;
     QString label;
-    int column;
+    QString column;
 };
 
 struct PopupListTable {
@@ -65,7 +65,7 @@ struct PopupListTable {
     QString empnumProperty;          // the entry window's employee number
     QVector<EntryProperty> properties;
     QString deleteProcedure;
-    QVector<int> keyColumns;         // the row's own key, in the order the delete takes it
+    QStringList keyColumns;          // the row's own key (column names), in the order the delete takes it
     QString deleteQuestion = QStringLiteral("Are you sure you want to ERASE this file?");
     QString deletedMessage = QStringLiteral("File has been successfully deleted.");
     QString notDeletedMessage = QStringLiteral("The file was not found; nothing was deleted.");
@@ -80,6 +80,10 @@ struct EntryOpening {
     LoadedRow loaded;          // the row as the list gave it (empty for a new entry)
     QHash<QString, QString> descriptions;
 };
+
+// The columns the table names that the list's result (and the header procedure's) lacks, as
+// "procedure: column"; empty when every name is found.
+QStringList MissingColumns(const PopupListTable& table, const Recordset& list, const Recordset& header = {});
 
 class PopupListLogic {
 public:

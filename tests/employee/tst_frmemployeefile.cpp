@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -281,8 +282,8 @@ private slots:
     }
 
     // Add empties every box, the pointer too, and Cancel shows it again. The dependent's age
-    // boxes take typing (a birth date may be unknown); the grids and the key buttons are
-    // skipped by Tab.
+    // boxes take typing (a birth date may be unknown); the grids, the tab strip, the key
+    // buttons and the pointer buttons are skipped by Tab.
     void addEmptiesThePointerAgeBoxesTakeTypingTabSkipsGrids()
     {
         frmEmployeeFile& w = openFile(1, QStringLiteral("ER"));
@@ -301,10 +302,19 @@ private slots:
         }
         for (int box : {89, 90})
             QVERIFY(w.txtFileValue[box]->isReadOnly());
-        for (QWidget* skipped : w.findChildren<QWidget*>()) {
-            const QString name = skipped->property("controlName").toString() + skipped->objectName();
-            if (name.startsWith(QLatin1String("mshList")) || name.startsWith(QLatin1String("cmdDepartment(")))
-                QVERIFY2(!(skipped->focusPolicy() & Qt::TabFocus), qPrintable(name));
+        QList<QWidget*> skipped(w.cmdDepartment.begin(), w.cmdDepartment.end());
+        skipped << form.cmdPosition[0] << form.cmdPosition[1];
+        const QList<FlexGrid*> grids = w.findChildren<FlexGrid*>();
+        const QList<QToolButton*> tabs = w.sstEmployeeFile->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(grids.size() >= 4);
+        QCOMPARE(tabs.size(), w.sstEmployeeFile->count());
+        for (FlexGrid* grid : grids)
+            skipped << grid;
+        for (QToolButton* tab : tabs)
+            skipped << tab;
+        for (QWidget* widget : skipped) {
+            QVERIFY(widget);
+            QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), qPrintable(widget->objectName()));
         }
     }
 

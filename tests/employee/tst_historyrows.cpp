@@ -95,15 +95,15 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("key");
         QTest::addColumn<int>("badDateAt");
-        QTest::addColumn<int>("codeColumn");
+        QTest::addColumn<QString>("codeColumn");
         QTest::newRow("education") << "sp_SaveEmployeeEducation" << "sp_DeleteEmployeeEducation"
                                    << QStringList{"000123", "02", "S1", "C1", "1990", "1994", "it's"}
-                                   << QStringList{"000123", "02", "1990"} << -1 << 6;
+                                   << QStringList{"000123", "02", "1990"} << -1 << "Level Code";
         QTest::newRow("membership") << "sp_SaveEmployeeMembership" << "sp_DeleteEmployeeMembership"
                                     << QStringList{"000123", "PNA", "MEMBER", "", "", ""}
-                                    << QStringList{"000123", "PNA", ""} << 4 << 5;
+                                    << QStringList{"000123", "PNA", ""} << 4 << "Association Code";
         QTest::newRow("accomplishment") << "sp_SaveEmployeeAccomp" << "sp_DeleteEmployeeAccomp"
-                                        << QStringList{"000123", "A1", ""} << QStringList{"000123", "A1", ""} << 2 << 2;
+                                        << QStringList{"000123", "A1", ""} << QStringList{"000123", "A1", ""} << 2 << "Code";
     }
     // Each inline history row: saved twice under its name (an empty date included) is one row,
     // listed with its code; a date that names no day is refused; the delete by its name removes
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QStringList, values);
         QFETCH(QStringList, key);
         QFETCH(int, badDateAt);
-        QFETCH(int, codeColumn);
+        QFETCH(QString, codeColumn);
         TestDatabase t;
         clsEmployeeProfile p;
         const auto list = [&] {

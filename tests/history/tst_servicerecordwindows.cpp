@@ -11,6 +11,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/IconStore.h"
+#include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
@@ -20,6 +21,7 @@
 #include "support/WindowTestCase.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QScreen>
 #include <QPushButton>
@@ -155,6 +157,27 @@ private slots:
             .expect("File has been successfully deleted.", 64, "Employee Service Record");
         QTest::keyClick(list->grid(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(rows().rowCount(), 0);
+    }
+
+    // Esc and the function keys act with Shift (or anything else) held too.
+    void keysWhateverIsHeldWithThem()
+    {
+        frmServiceRecord* list = open();
+        QVERIFY(list);
+        QPointer<QWidget> frame = Windows::frameOf(list);
+        QVERIFY(frame && frame->isVisible());
+        QTest::keyClick(list->grid(), Qt::Key_Escape, Qt::ShiftModifier);
+        QTRY_VERIFY(!frame || !frame->isVisible());
+
+        QStringList ran;
+        SetMenuKeyRunner([&ran](const QString& key) { ran << key; });
+        for (Qt::Key key : {Qt::Key_F9, Qt::Key_F10}) {
+            list = open();
+            QVERIFY(list);
+            QTest::keyClick(list->grid(), key, Qt::ShiftModifier);
+        }
+        SetMenuKeyRunner({});
+        QCOMPARE(ran, (QStringList{"keyEmployeesServiceRecordIndividual", "keyEmployeesServiceRecordDepartment"}));
     }
 
     // The header's course and level come from the employee's first education row (in the
