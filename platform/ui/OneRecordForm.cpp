@@ -64,9 +64,9 @@ OneRecordFormLogic::Saved OneRecordFormLogic::save(const std::function<void(cons
     return Saved::Failed;
 }
 
-bool OneRecordFormLogic::mayClose() const
+bool OneRecordFormLogic::mayClose(bool unsaved) const
 {
-    return MayDropEdits(record_.unsaved(), table_.closeQuestion, table_.closeQuestionFlags, table_.messageTitle);
+    return MayDropEdits(unsaved, table_.closeQuestion, table_.closeQuestionFlags, table_.messageTitle);
 }
 
 OneRecordForm::OneRecordForm(const OneRecordFormTable& table, Database& db, ListOf lists, QWidget* parent)
@@ -198,8 +198,7 @@ void OneRecordForm::Save()
 
 void OneRecordForm::closeEvent(QCloseEvent* event)
 {
-    const OneRecordFormTable& table = logic_.table();
-    if (HoldsUnsavedEdits() && !MayDropEdits(true, table.closeQuestion, table.closeQuestionFlags, table.messageTitle)) {
+    if (!logic_.mayClose(HoldsUnsavedEdits())) {
         event->ignore();
         return;
     }

@@ -68,8 +68,9 @@ public:
     enum class Saved { Yes, Refused, NotConfirmed, Failed };
     // The save cycle; `focus` is told the field a check refused.
     Saved save(const std::function<void(const QString& field)>& focus);
-    // Whether the form may close: no unsaved edits, or the user agreed to drop them.
-    bool mayClose() const;
+    // Whether the form may close: no unsaved edits (as the form holding it counts them), or the
+    // user agreed to drop them.
+    bool mayClose(bool unsaved) const;
 
 private:
     const OneRecordFormTable& table_;
