@@ -2,24 +2,24 @@
 
 namespace EntryFields {
 
-EntryField text(const char* name, const char* label, int column, const char* property)
+EntryField text(const char* name, const char* label, const char* column, const char* property)
 {
     EntryField f;
     f.name = QString::fromLatin1(name);
     f.label = QString::fromLatin1(label);
-    f.column = column;
+    f.column = QString::fromLatin1(column);
     f.property = QString::fromLatin1(property);
     return f;
 }
 
-EntryField multiLine(const char* name, const char* label, int column, const char* property)
+EntryField multiLine(const char* name, const char* label, const char* column, const char* property)
 {
     EntryField f = text(name, label, column, property);
     f.multiLine = true;
     return f;
 }
 
-EntryField date(const char* name, const char* label, int column, const char* property)
+EntryField date(const char* name, const char* label, const char* column, const char* property)
 {
     EntryField f = text(name, label, column, property);
     f.kind = EntryFieldKind::Date;
@@ -27,7 +27,7 @@ EntryField date(const char* name, const char* label, int column, const char* pro
     return f;
 }
 
-EntryField year(const char* name, const char* label, int column)
+EntryField year(const char* name, const char* label, const char* column)
 {
     EntryField f = text(name, label, column);
     f.kind = EntryFieldKind::Year;
@@ -35,7 +35,7 @@ EntryField year(const char* name, const char* label, int column)
     return f;
 }
 
-EntryField code(const char* name, const char* label, CodeList list, const char* invalid, int column,
+EntryField code(const char* name, const char* label, CodeList list, const char* invalid, const char* column,
                   const char* property)
 {
     EntryField f = text(name, label, column, property);
@@ -45,7 +45,7 @@ EntryField code(const char* name, const char* label, CodeList list, const char* 
     return f;
 }
 
-EntryField flag(const char* name, const char* label, const char* property, int column)
+EntryField flag(const char* name, const char* label, const char* property, const char* column)
 {
     EntryField f = text(name, label, column, property);
     f.kind = EntryFieldKind::Flag;
@@ -54,7 +54,7 @@ EntryField flag(const char* name, const char* label, const char* property, int c
 
 EntryField employeeNumber(const char* property)
 {
-    EntryField f = text("txtFileValue(0)", "Employee # ", -1, property);
+    EntryField f = text("txtFileValue(0)", "Employee # ", "", property);
     f.locked = true;
     f.keptOnClear = true;
     return f;

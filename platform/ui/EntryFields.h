@@ -1,6 +1,6 @@
 #pragma once
 // The makers of an entry's fields, as the entry tables write them: a box's name, its caption,
-// the list column that gives it and the property an entry window loads it from. Shared by
+// the list column that gives it (by the result column's name) and the property an entry window loads it from. Shared by
 // every table that makes an entry (the history windows, the employee file's tab editors).
 
 #include "EntryRecord.h"
@@ -9,16 +9,16 @@
 
 namespace EntryFields {
 
-EntryField text(const char* name, const char* label = "", int column = -1, const char* property = "");
-EntryField multiLine(const char* name, const char* label = "", int column = -1, const char* property = "");
+EntryField text(const char* name, const char* label = "", const char* column = "", const char* property = "");
+EntryField multiLine(const char* name, const char* label = "", const char* column = "", const char* property = "");
 // A date box; one that holds no date is refused with "Invalid Date. Please check.".
-EntryField date(const char* name, const char* label = "", int column = -1, const char* property = "");
+EntryField date(const char* name, const char* label = "", const char* column = "", const char* property = "");
 // Four digits or empty; anything else is refused with "Invalid Year. Please check.".
-EntryField year(const char* name, const char* label = "", int column = -1);
+EntryField year(const char* name, const char* label = "", const char* column = "");
 // A code of `list`; `invalid` refuses a code the list lacks (empty: not checked).
-EntryField code(const char* name, const char* label, CodeList list, const char* invalid = "", int column = -1,
+EntryField code(const char* name, const char* label, CodeList list, const char* invalid = "", const char* column = "",
                   const char* property = "");
-EntryField flag(const char* name, const char* label = "", const char* property = "", int column = -1);
+EntryField flag(const char* name, const char* label = "", const char* property = "", const char* column = "");
 // The entry's employee number: locked, kept by Clear.
 EntryField employeeNumber(const char* property);
 

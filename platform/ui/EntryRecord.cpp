@@ -61,17 +61,27 @@ void EntryRecord::clear(const QDate& today)
     }
 }
 
+void EntryRecord::requireColumns(const QVector<EntryField>& fields, const Recordset& rows)
+{
+    for (const EntryField& f : fields)
+        for (const QString& name : {f.column, f.codeColumn})
+            if (!name.isEmpty())
+                rows.requireColumn(name);
+}
+
 void EntryRecord::copyRow(const Recordset& rows, int row)
 {
     for (int i = 0; i < fields_.size(); ++i) {
         const EntryField& f = fields_[i];
-        if (f.column < 0 || f.column >= rows.columnCount())
+        const int column = f.column.isEmpty() ? -1 : rows.columnIndex(f.column);
+        if (column < 0)
             continue;
-        const QString text = rows.text(row, f.column);
+        const QString text = rows.text(row, column);
+        const int codeColumn = f.codeColumn.isEmpty() ? -1 : rows.columnIndex(f.codeColumn);
         // A code comes as the row holds it, even one its list has lost; its description is
         // only shown beside the box.
-        if (f.kind == EntryFieldKind::Code && f.codeColumn >= 0 && f.codeColumn < rows.columnCount())
-            values_[i] = rows.text(row, f.codeColumn);
+        if (f.kind == EntryFieldKind::Code && codeColumn >= 0)
+            values_[i] = rows.text(row, codeColumn);
         else if (f.kind == EntryFieldKind::Flag || f.kind == EntryFieldKind::Category)
             values_[i] = text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
         else if (f.kind == EntryFieldKind::Year)
@@ -90,7 +100,7 @@ QStringList EntryRecord::rowKey(const Recordset& rows, int row, const QStringLis
             continue;
         }
         const EntryField& f = fields_.at(indexOf(name));
-        key << rows.text(row, f.codeColumn >= 0 && f.codeColumn < rows.columnCount() ? f.codeColumn : f.column);
+        key << rows.text(row, f.codeColumn.isEmpty() ? f.column : f.codeColumn);
     }
     return key;
 }

@@ -49,10 +49,11 @@ struct EntryField {
     bool locked = false;           // shown, not typed into (the employee number)
     bool keptOnClear = false;      // Clear leaves it as it is
     QStringList options;           // Category: the two option captions
-    // Where a row of the window's list gives the field: the result column (Code: the column
-    // of its description), and for a Code field the column of its code.
-    int column = -1;
-    int codeColumn = -1;
+    // Where a row of the window's list gives the field, by the list's result column names
+    // (matched as the server spells them, whatever the case): the column (Code: the column of
+    // its description), and for a Code field the column of its code. Empty: no list gives it.
+    QString column;
+    QString codeColumn;
     // An entry window: the public property its load reads (a Code field's property holds the
     // description, which the load turns back into the code).
     QString property;
@@ -99,10 +100,13 @@ public:
     // date boxes get today's date instead, and the year boxes its year.
     void clear(const QDate& today = QDate());
 
-    // Copies a row of the window's list by the fields' columns: a Code field takes the row's
-    // own code (its code column; without one, its column holds the code), never a code looked
-    // up from the description shown.
+    // Copies a row of the window's list by the fields' column names: a Code field takes the
+    // row's own code (its code column; without one, its column holds the code), never a code
+    // looked up from the description shown.
     void copyRow(const Recordset& rows, int row);
+    // The list's result must hold every column the fields name; DatabaseError names the
+    // first it lacks, so a table that names a column the list does not give fails at once.
+    static void requireColumns(const QVector<EntryField>& fields, const Recordset& rows);
     // The row's own key values for the fields `names` lists ("Empnum" gives `empnum`): a Code
     // field's code from its code column, a date as the list shows it.
     QStringList rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum) const;

@@ -9,7 +9,9 @@ InlineListLogic::InlineListLogic(const InlineListTable& table, Database& db, Lis
 
 Recordset InlineListLogic::readRows(const QString& empnum)
 {
-    rows_ = db_.run(TextStatement(table_.listProcedure, {empnum}));
+    Recordset rows = db_.run(TextStatement(table_.listProcedure, {empnum}));
+    EntryRecord::requireColumns(table_.fields, rows);
+    rows_ = std::move(rows);
     return rows_;
 }
 
