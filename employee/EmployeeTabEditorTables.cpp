@@ -38,15 +38,15 @@ TabEditorTable dependents()
     TabEditorTable t;
     t.list = common("Dependent", "Are you sure you want to remove this dependent?");
     t.list.listProcedure = S("sp_GetEmployeeDependents");
-    EntryField check0 = flag("chkFileValue(0)", "", "", "Qualified");
-    EntryField check5 = flag("chkFileValue(5)", "", "", "Tax Dependent");
+    RecordField check0 = flag("chkFileValue(0)", "", "", "Qualified");
+    RecordField check5 = flag("chkFileValue(5)", "", "", "Tax Dependent");
     // Emptying the entry leaves the two flags as they are.
     check0.keptOnClear = check5.keptOnClear = true;
-    EntryField name = required(text("txtFileValue(36)", "", "Name"), T::DependentEntry);
+    RecordField name = required(text("txtFileValue(36)", "", "Name"), T::DependentEntry);
     name.onlyEmptyIsMissing = true;
-    EntryField civilStatus = code("txtFileValue(62)", "", CodeList::objCivilStatus, "", "Civil Status");
+    RecordField civilStatus = code("txtFileValue(62)", "", CodeList::objCivilStatus, "", "Civil Status");
     civilStatus.codeColumn = S("Civil Status Code");
-    EntryField relationship = code("txtFileValue(37)", "", CodeList::objRelationship, "", "Relationship");
+    RecordField relationship = code("txtFileValue(37)", "", CodeList::objRelationship, "", "Relationship");
     relationship.codeColumn = S("Relationship Code");
     t.list.fields = {name,
                      invalidWith(date("dtpFileValue(4)", "", "Birth Date"), T::DependentEntry),
@@ -70,7 +70,7 @@ TabEditorTable leaves(const clsEmployeeFile& file)
     TabEditorTable t;
     t.list = common("Leave", "Are you sure you want to remove this leave?");
     t.list.listProcedure = S("sp_GetEmployeeLeave");
-    EntryField remarks = text("txtFileValue(88)", "", "Remarks");
+    RecordField remarks = text("txtFileValue(88)", "", "Remarks");
     remarks.multiLine = true;
     t.list.fields = {required(text("txtFileValue(87)", "", "Leave"), T::LeaveEntry),
                      invalidWith(required(date("dtpFileValue(12)", "", "Start"), T::LeaveEntry), T::LeaveEntry),
@@ -106,7 +106,7 @@ TabEditorTable skills()
     TabEditorTable t;
     t.list = common("Skill", "Are you sure you want to remove this Skill?");
     t.list.listProcedure = S("sp_GetEmployeeSkill");
-    EntryField skill = required(code("txtFileValue(66)", "", CodeList::objSkill, "", "Skill"), T::SkillEntry);
+    RecordField skill = required(code("txtFileValue(66)", "", CodeList::objSkill, "", "Skill"), T::SkillEntry);
     skill.onlyEmptyIsMissing = true;
     skill.codeColumn = S("Code");
     t.list.fields = {skill};
@@ -121,7 +121,7 @@ TabEditorTable offenses()
     TabEditorTable t;
     t.list = common("Offense", "Are you sure you want to remove this offense?");
     t.list.listProcedure = S("sp_GetEmployeeOffense");
-    EntryField offense = required(code("txtFileValue(65)", "", CodeList::objOffense, "", "Offense"), T::OffenseEntry);
+    RecordField offense = required(code("txtFileValue(65)", "", CodeList::objOffense, "", "Offense"), T::OffenseEntry);
     offense.codeColumn = S("Code");
     t.list.fields = {offense, text("txtFileValue(67)", "", "Penalty"),
                      invalidWith(required(date("dtpFileValue(5)", "", "Start"), T::OffenseEntry), T::OffenseEntry),

@@ -40,7 +40,7 @@ const InlineListTable& MedicalRecord()
         // The record code's column (5) is the row's key and stays out of sight.
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
         t.countCaption = QStringLiteral(" List of MedRec (%1)");
-        EntryField recordCode = code("txtFileValue(7)", "Record Code ", CodeList::objMedType,
+        RecordField recordCode = code("txtFileValue(7)", "Record Code ", CodeList::objMedType,
                                           "Invalid Record Code. Please check.", "Record Type");
         recordCode.codeColumn = QStringLiteral("Record Code");
         recordCode.requiredMessage = QStringLiteral("Please enter the LEVEL of the Medical Record entry.");
@@ -105,8 +105,8 @@ const EntryWindowTable& TrainingEntry()
         t.clearButton = {QStringLiteral("cmdClear"), QStringLiteral(" F7 - Clear")};
         t.closeButton = {QStringLiteral("cmdCancel"), QStringLiteral(" ESC - Close")};
         t.keys = {{Qt::Key_F2, EntryAction::Save}, {Qt::Key_F4, EntryAction::MultipleSave}, {Qt::Key_F7, EntryAction::Clear}};
-        EntryField category = text("optCategory", "", "", "TrainingCategory");
-        category.kind = EntryFieldKind::Category;
+        RecordField category = text("optCategory", "", "", "TrainingCategory");
+        category.kind = RecordFieldKind::Option;
         category.options = names({"Internal", "External"});
         t.fields = {employeeNumber("TrainingEmpnum"),
                     date("dtpFileValue(0)", "Start Date ", "", "TrainingStartDate"),
@@ -216,13 +216,13 @@ const InlineListTable& Education()
         t.listProcedure = QStringLiteral("sp_GetEmployeeEducation");
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)");
         t.countCaption = QStringLiteral(" List of Educ (%1)");
-        EntryField level = code("txtFileValue(7)", "Level ", CodeList::objEducCode, "Invalid Level Code. Please check.", "Level");
+        RecordField level = code("txtFileValue(7)", "Level ", CodeList::objEducCode, "Invalid Level Code. Please check.", "Level");
         level.codeColumn = QStringLiteral("Level Code");
         level.requiredMessage = QStringLiteral("Please enter the LEVEL of the Education entry.");
-        EntryField course = code("txtFileValue(8)", "Course ", CodeList::objCourse, "Invalid Course Code. Please check.", "Course");
+        RecordField course = code("txtFileValue(8)", "Course ", CodeList::objCourse, "Invalid Course Code. Please check.", "Course");
         course.mayBeEmpty = true;
         course.codeColumn = QStringLiteral("Course Code");
-        EntryField school = code("txtFileValue(9)", "School ", CodeList::objSchool, "Invalid School Code. Please check.", "School");
+        RecordField school = code("txtFileValue(9)", "School ", CodeList::objSchool, "Invalid School Code. Please check.", "School");
         school.mayBeEmpty = true;
         school.codeColumn = QStringLiteral("School Code");
         t.fields = {level, course, school, year("dtpFileValue(0)", "From", "From"), year("dtpFileValue(1)", "To", "To"),
@@ -246,7 +246,7 @@ const InlineListTable& Membership()
         t.listProcedure = QStringLiteral("sp_GetEmployeeMembership");
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
         t.countCaption = QStringLiteral(" List of Mem (%1)");
-        EntryField association = code("txtFileValue(7)", "Association ", CodeList::objClubs,
+        RecordField association = code("txtFileValue(7)", "Association ", CodeList::objClubs,
                                         "Invalid Association Code. Please check.", "Association");
         association.codeColumn = QStringLiteral("Association Code");
         association.requiredMessage = QStringLiteral("Please enter the LEVEL of the Membership entry.");
@@ -275,12 +275,12 @@ const InlineListTable& Accomplishment()
         t.listProcedure = QStringLiteral("sp_GetEmployeeAccomp");
         t.visibleColumns = QStringLiteral("(0)(1)");
         t.countCaption = QStringLiteral(" List of Accomplishments ");
-        EntryField accomplishment = code("txtFileValue(7)", "Accomplishment Code ", CodeList::objAccomp, "", "Accomplishment");
+        RecordField accomplishment = code("txtFileValue(7)", "Accomplishment Code ", CodeList::objAccomp, "", "Accomplishment");
         accomplishment.invalidMessage = refused;
         accomplishment.requiredMessage = refused;
         accomplishment.onlyEmptyIsMissing = true;
         accomplishment.codeColumn = QStringLiteral("Code");
-        EntryField granted = date("dtpFileValue(0)", "Date Granted ", "Date Granted");
+        RecordField granted = date("dtpFileValue(0)", "Date Granted ", "Date Granted");
         granted.invalidMessage = refused;
         t.fields = {accomplishment, granted};
         t.save = {QStringLiteral("sp_SaveEmployeeAccomp"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};

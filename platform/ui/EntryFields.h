@@ -9,23 +9,23 @@
 
 namespace EntryFields {
 
-EntryField text(const char* name, const char* label = "", const char* column = "", const char* property = "");
-EntryField multiLine(const char* name, const char* label = "", const char* column = "", const char* property = "");
+RecordField text(const char* name, const char* label = "", const char* column = "", const char* property = "");
+RecordField multiLine(const char* name, const char* label = "", const char* column = "", const char* property = "");
 // A date box; one that holds no date is refused with "Invalid Date. Please check.".
-EntryField date(const char* name, const char* label = "", const char* column = "", const char* property = "");
+RecordField date(const char* name, const char* label = "", const char* column = "", const char* property = "");
 // Four digits or empty; anything else is refused with "Invalid Year. Please check.".
-EntryField year(const char* name, const char* label = "", const char* column = "");
+RecordField year(const char* name, const char* label = "", const char* column = "");
 // A code of `list`; `invalid` refuses a code the list lacks (empty: not checked).
-EntryField code(const char* name, const char* label, CodeList list, const char* invalid = "", const char* column = "",
+RecordField code(const char* name, const char* label, CodeList list, const char* invalid = "", const char* column = "",
                   const char* property = "");
-EntryField flag(const char* name, const char* label = "", const char* property = "", const char* column = "");
+RecordField flag(const char* name, const char* label = "", const char* property = "", const char* column = "");
 // The entry's employee number: locked, kept by Clear.
-EntryField employeeNumber(const char* property);
+RecordField employeeNumber(const char* property);
 
 // The field refused with `message` when it is left empty.
-EntryField required(EntryField field, const QString& message);
+RecordField required(RecordField field, const QString& message);
 // The field refused with `message` when it holds no value of its kind.
-EntryField invalidWith(EntryField field, const QString& message);
+RecordField invalidWith(RecordField field, const QString& message);
 
 QStringList names(std::initializer_list<const char*> list);
 

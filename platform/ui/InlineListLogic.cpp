@@ -50,8 +50,8 @@ void InlineListLogic::add(const QDate& today)
 void InlineListLogic::edited(int field)
 {
     unsaved_ = true;
-    const EntryField* f = field >= 0 && field < entry_.fields().size() ? &entry_.fields()[field] : nullptr;
-    if (f && (f->kind == EntryFieldKind::Date || f->kind == EntryFieldKind::Year)) {
+    const RecordField* f = field >= 0 && field < entry_.fields().size() ? &entry_.fields()[field] : nullptr;
+    if (f && (f->kind == RecordFieldKind::Date || f->kind == RecordFieldKind::Year)) {
         saveEnabled_ = true;
         return;
     }

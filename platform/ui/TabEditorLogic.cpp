@@ -27,9 +27,9 @@ void TabEditorLogic::add(const QDate& today)
     loadedValues_.clear();
     edited_ = false;
     // Setting or emptying the date boxes is a change of them, which enables Save.
-    const QVector<EntryField>& fields = entry().fields();
+    const QVector<RecordField>& fields = entry().fields();
     for (int i = 0; i < fields.size(); ++i)
-        if (fields[i].kind == EntryFieldKind::Date)
+        if (fields[i].kind == RecordFieldKind::Date)
             list_.edited(i);
 }
 
@@ -45,13 +45,13 @@ bool TabEditorLogic::pick(int row)
 
 void TabEditorLogic::edited(int field)
 {
-    const QVector<EntryField>& fields = entry().fields();
+    const QVector<RecordField>& fields = entry().fields();
     if (field < 0 || field >= fields.size())
         return;
     edited_ = true;
-    if (fields[field].kind == EntryFieldKind::Flag && table_.flagsNeedOneTicked) {
+    if (fields[field].kind == RecordFieldKind::Flag && table_.flagsNeedOneTicked) {
         for (int i = 0; i < fields.size(); ++i)
-            if (fields[i].kind == EntryFieldKind::Flag && entry().value(i) == QLatin1String("1"))
+            if (fields[i].kind == RecordFieldKind::Flag && entry().value(i) == QLatin1String("1"))
                 list_.setSaveEnabled(true);
         return;
     }

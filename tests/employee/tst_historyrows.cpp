@@ -161,7 +161,7 @@ private slots:
         for (const InlineListTable& table : tables) {
             const Recordset rows = run(Statement(table.listProcedure).text("000123"));
             int named = 0;
-            for (const EntryField& f : table.fields)
+            for (const RecordField& f : table.fields)
                 for (const QString& column : {f.column, f.codeColumn})
                     if (!column.isEmpty()) {
                         ++named;
