@@ -53,6 +53,19 @@ private slots:
         QCOMPARE(entry.values(), record.values());
     }
 
+    // A code whose list shows its description beside it comes from its own column, found
+    // whatever the case the server spells the name in; never the description.
+    void aCodeComesFromItsOwnColumnBesideItsDescription()
+    {
+        Recordset rows("list", {"Department", "deptcode"}, {ColumnKind::Text, ColumnKind::Text});
+        rows.appendRow({QString("EMERGENCY ROOM"), QString("ER")});
+        RecordField dept{"DepartmentCode", RecordFieldKind::Code, "", "Department", "Department"};
+        dept.codeColumn = "DeptCode";
+        FormRecord record({dept});
+        record.loadRow(rows, 0);
+        QCOMPARE(record.value("DepartmentCode"), QString("ER"));
+    }
+
     void computedFieldsFollowEachEditAndTakeNone()
     {
         FormRecord record(rateFields());
