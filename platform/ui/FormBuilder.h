@@ -13,6 +13,8 @@
 // and every box the accessible name of its caption; a window whose arrays are indexed in
 // brackets ("txtFileValue(7)") says so in its FormArrayNames. Looks come from WindowColours;
 // the boxes get the focus colours. Keys are not the builder's: EntryKeys::install the window.
+// The frames, inner tab controls and columns around the rows can be a table too (FormGroup,
+// addGroups), so a window lays out only what is its own.
 //
 //     FormBuilder form(this);
 //     form.addTabs(tabs, {"General", "Payroll"});
