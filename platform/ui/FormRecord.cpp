@@ -128,10 +128,10 @@ std::optional<RecordRefusal> FormRecord::check(const ListOf& lists) const
     return std::nullopt;
 }
 
-Statement FormRecord::statement(const RecordStatement& form) const
+Statement FormRecord::statement(const EntryStatement& form) const
 {
     Statement s(form.procedure);
-    for (const QString& name : form.fields) {
+    for (const QString& name : form.values) {
         if (name.startsWith(QLatin1Char('='))) {
             s.text(name.mid(1));
             continue;

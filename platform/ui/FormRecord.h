@@ -22,13 +22,6 @@ struct RecordRefusal {
     QString field{};
 };
 
-// A statement by the record's fields: the procedure and, in order, the fields whose values it
-// takes (FixedValue(text) sends the text as it stands).
-struct RecordStatement {
-    QString procedure{};
-    QStringList fields{};
-};
-
 class FormRecord {
 public:
     explicit FormRecord(QVector<RecordField> fields);
@@ -62,8 +55,10 @@ public:
     // (a date that names no day, a year that is not four digits, an amount that is no exact
     // number, a time that is no "HH:MM"), a code its list lacks. The first refusal, or none.
     std::optional<RecordRefusal> check(const ListOf& lists) const;
-    // The statement with the present values: amounts bound exactly, the others as texts.
-    Statement statement(const RecordStatement& form) const;
+    // The statement with the present values of the fields `form` names, in order (an
+    // EntryStatement by the record's field names; FixedValue(text) sends the text as it
+    // stands): amounts bound exactly, the others as texts.
+    Statement statement(const EntryStatement& form) const;
 
     // What an amount shows: "#,##0.00" when it is a number, the text as it stands otherwise.
     static QString amountText(const QString& text);

@@ -49,7 +49,7 @@ OneRecordFormLogic::Saved OneRecordFormLogic::save(const std::function<void(cons
     cycle.question = SaveCycle::ask(table_.saveQuestion);
     cycle.write = [&] {
         QVector<Statement> statements;
-        for (const RecordStatement& s : table_.save)
+        for (const EntryStatement& s : table_.save)
             statements << record_.statement(s);
         RunInOneTransaction(db_, statements);
     };

@@ -34,8 +34,8 @@ struct OneRecordFormButton {
 struct OneRecordFormTable {
     QString caption{};
     QVector<RecordField> fields{};
-    RecordStatement load{};              // reads the record's row by its key fields
-    QVector<RecordStatement> save{};     // written in one transaction, in order
+    EntryStatement load{};              // reads the record's row by its key fields
+    QVector<EntryStatement> save{};     // written in one transaction, in order
     QString messageTitle{};
     QString saveQuestion = QStringLiteral("Are you sure you want to save?");
     QString savedMessage = QStringLiteral("Data has been successfully saved.");
