@@ -38,21 +38,21 @@ TabEditorTable dependents()
     TabEditorTable t;
     t.list = common("Dependent", "Are you sure you want to remove this dependent?");
     t.list.listProcedure = S("sp_GetEmployeeDependents");
-    EntryField check0 = flag("chkFileValue(0)", "", "", 5);
-    EntryField check5 = flag("chkFileValue(5)", "", "", 6);
+    RecordField check0 = flag("chkFileValue(0)", "", "", "Qualified");
+    RecordField check5 = flag("chkFileValue(5)", "", "", "Tax Dependent");
     // Emptying the entry leaves the two flags as they are.
     check0.keptOnClear = check5.keptOnClear = true;
-    EntryField name = required(text("txtFileValue(36)", "", 0), T::DependentEntry);
+    RecordField name = required(text("txtFileValue(36)", "", "Name"), T::DependentEntry);
     name.onlyEmptyIsMissing = true;
-    EntryField civilStatus = code("txtFileValue(62)", "", CodeList::objCivilStatus, "", 3);
-    civilStatus.codeColumn = 7;
-    EntryField relationship = code("txtFileValue(37)", "", CodeList::objRelationship, "", 4);
-    relationship.codeColumn = 8;
+    RecordField civilStatus = code("txtFileValue(62)", "", CodeList::objCivilStatus, "", "Civil Status");
+    civilStatus.codeColumn = S("Civil Status Code");
+    RecordField relationship = code("txtFileValue(37)", "", CodeList::objRelationship, "", "Relationship");
+    relationship.codeColumn = S("Relationship Code");
     t.list.fields = {name,
-                     invalidWith(date("dtpFileValue(4)", "", 2), T::DependentEntry),
+                     invalidWith(date("dtpFileValue(4)", "", "Birth Date"), T::DependentEntry),
                      civilStatus,
                      relationship,
-                     text("txtFileValue(64)", "", 1),
+                     text("txtFileValue(64)", "", "Age"),
                      check0,
                      check5};
     t.list.save = {S("sp_SaveEmployeeDependent"),
@@ -70,14 +70,14 @@ TabEditorTable leaves(const clsEmployeeFile& file)
     TabEditorTable t;
     t.list = common("Leave", "Are you sure you want to remove this leave?");
     t.list.listProcedure = S("sp_GetEmployeeLeave");
-    EntryField remarks = text("txtFileValue(88)", "", 5);
+    RecordField remarks = text("txtFileValue(88)", "", "Remarks");
     remarks.multiLine = true;
-    t.list.fields = {required(text("txtFileValue(87)", "", 0), T::LeaveEntry),
-                     invalidWith(required(date("dtpFileValue(12)", "", 2), T::LeaveEntry), T::LeaveEntry),
-                     invalidWith(required(date("dtpFileValue(13)", "", 3), T::LeaveEntry), T::LeaveEntry),
+    t.list.fields = {required(text("txtFileValue(87)", "", "Leave"), T::LeaveEntry),
+                     invalidWith(required(date("dtpFileValue(12)", "", "Start"), T::LeaveEntry), T::LeaveEntry),
+                     invalidWith(required(date("dtpFileValue(13)", "", "End"), T::LeaveEntry), T::LeaveEntry),
                      remarks,
-                     flag("chkFileValue(2)", "", "", 6),
-                     flag("chkFileValue(3)", "", "", 7)};
+                     flag("chkFileValue(2)", "", "", "Half Day"),
+                     flag("chkFileValue(3)", "", "", "Without Pay")};
     // The fifth value is always "1" from the employee file.
     t.list.save = {S("sp_SaveEmployeeLeave"),
                    {EmpnumValue, S("txtFileValue(87)"), S("dtpFileValue(12)"), S("dtpFileValue(13)"), FixedValue(S("1")),
@@ -106,9 +106,9 @@ TabEditorTable skills()
     TabEditorTable t;
     t.list = common("Skill", "Are you sure you want to remove this Skill?");
     t.list.listProcedure = S("sp_GetEmployeeSkill");
-    EntryField skill = required(code("txtFileValue(66)", "", CodeList::objSkill, "", 0), T::SkillEntry);
+    RecordField skill = required(code("txtFileValue(66)", "", CodeList::objSkill, "", "Skill"), T::SkillEntry);
     skill.onlyEmptyIsMissing = true;
-    skill.codeColumn = 1;
+    skill.codeColumn = S("Code");
     t.list.fields = {skill};
     t.list.save = {S("sp_SaveEmployeeSkill"), {EmpnumValue, S("txtFileValue(66)")}};
     t.list.remove = {S("sp_DeleteEmployeeSkill"), {EmpnumValue, S("txtFileValue(66)")}};
@@ -121,11 +121,11 @@ TabEditorTable offenses()
     TabEditorTable t;
     t.list = common("Offense", "Are you sure you want to remove this offense?");
     t.list.listProcedure = S("sp_GetEmployeeOffense");
-    EntryField offense = required(code("txtFileValue(65)", "", CodeList::objOffense, "", 0), T::OffenseEntry);
-    offense.codeColumn = 4;
-    t.list.fields = {offense, text("txtFileValue(67)", "", 1),
-                     invalidWith(required(date("dtpFileValue(5)", "", 2), T::OffenseEntry), T::OffenseEntry),
-                     invalidWith(required(date("dtpFileValue(6)", "", 3), T::OffenseEntry), T::OffenseEntry)};
+    RecordField offense = required(code("txtFileValue(65)", "", CodeList::objOffense, "", "Offense"), T::OffenseEntry);
+    offense.codeColumn = S("Code");
+    t.list.fields = {offense, text("txtFileValue(67)", "", "Penalty"),
+                     invalidWith(required(date("dtpFileValue(5)", "", "Start"), T::OffenseEntry), T::OffenseEntry),
+                     invalidWith(required(date("dtpFileValue(6)", "", "End"), T::OffenseEntry), T::OffenseEntry)};
     t.list.save = {S("sp_SaveEmployeeOffense"),
                    {EmpnumValue, S("txtFileValue(65)"), S("txtFileValue(67)"), S("dtpFileValue(5)"), S("dtpFileValue(6)")}};
     t.list.remove = {S("sp_DeleteEmployeeOffense"),

@@ -24,9 +24,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,6 +72,53 @@ QString buttonCaption(const QString& caption)
 }
 
 const std::set<int> AlwaysLocked = {89, 90};
+
+// The groups around the rows: the frames and inner strips of the tabs, and the entry panels of
+// the tab editors. The rows' groups are the control table's pages; the others are numbered here.
+enum LayoutGroup : int {
+    EmploymentLine = 100, DatesFrame, DatesTabs, WageStack, WageLine, RateTabs, BasicPage, LecturePage, LabPage,
+    BasicHeading, LectureHeading, LabHeading, OtherRates, ContactsStack,
+};
+using G = FormGroupKind;
+constexpr int Window = FormGroup::None;
+const FormGroup PageGroups[] = {
+    {G::Rows, P::Identification, Window, "", "", 2},
+    {G::Rows, P::OtherDetails, Window, "", "", 2},
+    // Employment: its rows beside the dates' frame, whose strip holds two pages of dates.
+    {G::Line, EmploymentLine},
+    {G::Rows, P::Employment, EmploymentLine, "", "", 1, 3},
+    {G::Frame, DatesFrame, EmploymentLine, " Employment Dates ", "", 1, 2},
+    {G::Tabs, DatesTabs, DatesFrame, "", "SSTab1"},
+    {G::Rows, P::Dates1, DatesTabs, "Dates 1"},
+    {G::Rows, P::Dates2, DatesTabs, "Dates 2"},
+    // Wage and tax: its rows beside the rates' strip, the numbers' frame under both.
+    {G::Stack, WageStack},
+    {G::Line, WageLine, WageStack},
+    {G::Rows, P::WageAndTax, WageLine, "", "", 1, 2},
+    {G::Tabs, RateTabs, WageLine, "", "sstFileValue", 1, 3},
+    {G::Stack, BasicPage, RateTabs, "Basic Rate"},
+    {G::Heading, BasicHeading, BasicPage, "B A S I C"},
+    {G::Rows, P::BasicRate, BasicPage},
+    {G::Own, OtherRates, BasicPage},
+    {G::Stack, LecturePage, RateTabs, "Lecture"},
+    {G::Heading, LectureHeading, LecturePage, "L E C"},
+    {G::Rows, P::Lecture, LecturePage},
+    {G::Stack, LabPage, RateTabs, "Laboratory"},
+    {G::Heading, LabHeading, LabPage, "L A B"},
+    {G::Rows, P::Laboratory, LabPage},
+    {G::FramedRows, P::Numbers, WageStack, " Personal/Employment Numbers ", "", 2},
+    // Contacts: two frames of rows.
+    {G::Stack, ContactsStack},
+    {G::FramedRows, P::Address, ContactsStack, " Address Information (City)"},
+    {G::FramedRows, P::ContactNumbers, ContactsStack, " Contact Numbers / Persons", "", 2},
+};
+// The rows of the tab editors' entry panels.
+const FormGroup PanelGroups[] = {
+    {G::Rows, P::DependentInfo},
+    {G::Rows, P::LeaveLedger, Window, "", "", 2},
+    {G::Rows, P::SkillInfo},
+    {G::Rows, P::OffenseInfo},
+};
 
 QLabel* captionLabel(const QString& caption, QWidget* parent)
 {
@@ -168,26 +213,6 @@ void frmEmployeeFile::Open()
 
 // ---------------------------------------------------------------- building
 
-void frmEmployeeFile::buildPage(int page, QWidget* host)
-{
-    // Two columns of caption and box; the form builder fills them from the control table.
-    auto* columns = new QHBoxLayout(host);
-    columns->setContentsMargins(4, 4, 4, 4);
-    columns->setSpacing(8);
-    bool secondColumn = false;
-    for (const FileControl& c : EmployeeFileControls())
-        secondColumn = secondColumn || (c.page == page && c.column == 1);
-    for (int column = 0; column < (secondColumn ? 2 : 1); ++column) {
-        auto* rows = new QFormLayout;
-        rows->setVerticalSpacing(2);
-        rows->setHorizontalSpacing(4);
-        rows->setLabelAlignment(Qt::AlignLeft);
-        columns->addLayout(rows, 1);
-        builder_->setRows(page, QString::fromLatin1(column == 0 ? "0" : "1"), rows);
-        pageRows_[page * 2 + column] = rows;
-    }
-}
-
 void frmEmployeeFile::collectControls()
 {
     using namespace FileControlFlag;
@@ -248,7 +273,7 @@ void frmEmployeeFile::collectControls()
     age->addStretch(1);
     // The age boxes' caption looks like the page's other captions.
     QLabel* ageCaption = FormBuilder::CaptionLabel(QStringLiteral("Age (Yr/Mn/Dy)"), txtAge[0]);
-    pageRows_.value(P::Identification * 2)->insertRow(2, ageCaption, age);
+    builder_->addOwnRow(P::Identification, 0, age, ageCaption, 2);
     // Every caption left-aligned after one blank, as wide as its text needs.
     const auto alignCaption = [](QLabel* label) {
         label->setText(QLatin1Char(' ') + label->text().trimmed());
@@ -370,79 +395,26 @@ void frmEmployeeFile::build()
         sstEmployeeFile->addPage(new QWidget, QString::fromLatin1(TabCaptions[tab]));
     connect(sstEmployeeFile, &TabStrip::currentChanged, this, &frmEmployeeFile::tabShown);
 
-    buildPage(P::Identification, sstEmployeeFile->page(P::Identification));
-    buildPage(P::OtherDetails, sstEmployeeFile->page(P::OtherDetails));
-    {
-        QWidget* tab = sstEmployeeFile->page(P::Employment);
-        auto* h = new QHBoxLayout(tab);
-        auto* fields = new QWidget(tab);
-        buildPage(P::Employment, fields);
-        h->addWidget(fields, 3);
-        auto* dates = new QGroupBox(QStringLiteral(" Employment Dates "), tab);
-        auto* v = new QVBoxLayout(dates);
-        SSTab1 = new QTabWidget(dates);
-        SSTab1->setObjectName(QStringLiteral("SSTab1"));
-        for (int page : {int(P::Dates1), int(P::Dates2)}) {
-            auto* w = new QWidget;
-            buildPage(page, w);
-            SSTab1->addTab(w, page == P::Dates1 ? QStringLiteral("Dates 1") : QStringLiteral("Dates 2"));
-        }
-        v->addWidget(SSTab1);
-        h->addWidget(dates, 2);
-    }
-    {
-        QWidget* tab = sstEmployeeFile->page(P::WageAndTax);
-        auto* v = new QVBoxLayout(tab);
-        auto* h = new QHBoxLayout;
-        v->addLayout(h);
-        auto* fields = new QWidget(tab);
-        buildPage(P::WageAndTax, fields);
-        h->addWidget(fields, 2);
-        auto* right = new QVBoxLayout;
-        sstFileValue = new QTabWidget(tab);
-        sstFileValue->setObjectName(QStringLiteral("sstFileValue"));
-        const char* headings[] = {"B A S I C", "L E C", "L A B"};
-        const char* captions[] = {"Basic Rate", "Lecture", "Laboratory"};
-        for (int i = 0; i < 3; ++i) {
-            auto* w = new QWidget;
-            auto* pageLayout = new QVBoxLayout(w);
-            pageLayout->setContentsMargins(0, 0, 0, 0);
-            auto* heading = new QLabel(QString::fromLatin1(headings[i]), w);
-            heading->setAlignment(Qt::AlignCenter);
-            heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-            pageLayout->addWidget(heading);
-            auto* rates = new QWidget(w);
-            buildPage(P::BasicRate + i, rates);
-            pageLayout->addWidget(rates);
-            if (i == 0) {
-                cmdDepartmentalRates = new QPushButton(QStringLiteral("Other Rates"), w);
-                cmdDepartmentalRates->setObjectName(QStringLiteral("cmdDepartmentalRates"));
-                cmdDepartmentalRates->hide();
-                pageLayout->addWidget(cmdDepartmentalRates);
-                connect(cmdDepartmentalRates, &QPushButton::clicked, this,
-                        [this] { OpenForShownEmployee("frmDepartmentalRates"); });
-            }
-            sstFileValue->addTab(w, QString::fromLatin1(captions[i]));
-        }
-        right->addWidget(sstFileValue);
-        auto* numbers = new QGroupBox(QStringLiteral(" Personal/Employment Numbers "), tab);
-        buildPage(P::Numbers, numbers);
-        v->addWidget(numbers);
-        h->addLayout(right, 3);
-    }
-    {
-        QWidget* tab = sstEmployeeFile->page(P::Contacts);
-        auto* v = new QVBoxLayout(tab);
-        auto* address = new QGroupBox(QStringLiteral(" Address Information (City)"), tab);
-        buildPage(P::Address, address);
-        cmdProvAddress = bought(new QPushButton(QStringLiteral("Provincial Address"), address));
-        pageRows_.value(P::Address * 2)->addRow(cmdProvAddress);
-        connect(cmdProvAddress, &QPushButton::clicked, this, [this] { OpenForShownEmployee("frmProvAddress"); });
-        v->addWidget(address);
-        auto* contacts = new QGroupBox(QStringLiteral(" Contact Numbers / Persons"), tab);
-        buildPage(P::ContactNumbers, contacts);
-        v->addWidget(contacts);
-    }
+    // The pages' frames and inner strips, from the layout table, on the strip's pages.
+    const std::pair<int, int> groupOnPage[] = {{P::Identification, P::Identification},
+                                               {P::OtherDetails, P::OtherDetails},
+                                               {EmploymentLine, P::Employment},
+                                               {WageStack, P::WageAndTax},
+                                               {ContactsStack, P::Contacts}};
+    for (const auto& [group, page] : groupOnPage)
+        builder_->setHost(group, sstEmployeeFile->page(page));
+    // The window's own buttons join the frames' focus chain where the builder puts them.
+    cmdDepartmentalRates = new QPushButton(QStringLiteral("Other Rates"));
+    cmdDepartmentalRates->setObjectName(QStringLiteral("cmdDepartmentalRates"));
+    cmdDepartmentalRates->hide();
+    connect(cmdDepartmentalRates, &QPushButton::clicked, this, [this] { OpenForShownEmployee("frmDepartmentalRates"); });
+    builder_->setOwn(OtherRates, cmdDepartmentalRates);
+    builder_->addGroups(PageGroups);
+    SSTab1 = builder_->tabs(DatesTabs);
+    sstFileValue = builder_->tabs(RateTabs);
+    cmdProvAddress = bought(new QPushButton(QStringLiteral("Provincial Address")));
+    builder_->addOwnRow(P::Address, 0, cmdProvAddress);
+    connect(cmdProvAddress, &QPushButton::clicked, this, [this] { OpenForShownEmployee("frmProvAddress"); });
     // The tab editors: each a grid with its entry panel (GridPanel); the buttons named for their
     // editor ("cmdAddDependent") are bound to it by bindTabEditors().
     using A = GridPanelTable::Arrangement;
@@ -450,7 +422,7 @@ void frmEmployeeFile::build()
         QWidget* page = sstEmployeeFile->page(tab);
         auto* panel = new GridPanel(table, page);
         (new QVBoxLayout(page))->addWidget(panel);
-        buildPage(fields, panel->fields());
+        builder_->setHost(fields, panel->fields());
         return panel->grid();
     };
     mshDependents = editor(P::Dependents, P::DependentInfo,
@@ -475,6 +447,8 @@ void frmEmployeeFile::build()
     mshOffenses = editor(P::Offenses, P::OffenseInfo,
                          {QStringLiteral("mshList(8)"), QStringLiteral("Offense"),
                           QStringLiteral(" Offense's Information "), A::PanelAbove});
+    builder_->addGroups(PanelGroups);
+
     {
         QWidget* tab = sstEmployeeFile->page(P::Photo);
         auto* v = new QVBoxLayout(tab);
@@ -506,8 +480,7 @@ void frmEmployeeFile::build()
         const bool pairs = c.flags & FileControlFlag::PairRight;
         if (kind == FormKind::Text && !pairs)
             rowBox = c.index;
-        controls.push_back({kind, c.index, c.page, c.column == 0 ? "0" : "1", c.caption, c.index, -1, "",
-                            pairs ? rowBox : -1});
+        controls.push_back({kind, c.index, c.page, "", c.caption, c.index, -1, "", pairs ? rowBox : -1, c.column});
         if (c.kind == K::Code)
             codeBoxes.push_back({c.index, c.index, c.index});
         QList<QWidget*> extras;

@@ -18,7 +18,6 @@
 class DateBox;
 class FlexGrid;
 class FormBuilder;
-class QFormLayout;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -120,7 +119,6 @@ protected:
 
 private:
     void build();
-    void buildPage(int page, QWidget* host);
     void collectControls();
     // Code boxes and descriptions as wide as their lists need.
     void fitCodeLists();
@@ -154,7 +152,6 @@ private:
 
     std::unique_ptr<clsEmployeeFile> logic_;
     std::unique_ptr<FormBuilder> builder_;
-    QMap<int, QFormLayout*> pageRows_;   // by page * 2 + column
     EmployeeListForm* form_ = nullptr;
     std::array<int, 4> shownGridsVersion_{-1, -1, -1, -1};   // dependents, leaves, skills, offenses
     int shownPhotoVersion_ = -1;

@@ -147,7 +147,7 @@ const std::array<frmEmployeeFile::TabEditorControls, EmployeeTabEditorCount>& fr
         controls.add = button(this, "Add", e);
         controls.remove = button(this, "Remove", e);
         controls.save = button(this, "Save", e);
-        for (const EntryField& field : editors.editor(Editor(e)).entry().fields()) {
+        for (const RecordField& field : editors.editor(Editor(e)).entry().fields()) {
             const auto box = EmployeeTabEditors::BoxOf(field.name);
             if (!box)
                 continue;

@@ -40,13 +40,14 @@ const InlineListTable& MedicalRecord()
         // The record code's column (5) is the row's key and stays out of sight.
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
         t.countCaption = QStringLiteral(" List of MedRec (%1)");
-        EntryField recordCode = code("txtFileValue(7)", "Record Code ", CodeList::objMedType,
-                                          "Invalid Record Code. Please check.", 0);
-        recordCode.codeColumn = 5;
+        RecordField recordCode = code("txtFileValue(7)", "Record Code ", CodeList::objMedType,
+                                          "Invalid Record Code. Please check.", "Record Type");
+        recordCode.codeColumn = QStringLiteral("Record Code");
         recordCode.requiredMessage = QStringLiteral("Please enter the LEVEL of the Medical Record entry.");
         recordCode.onlyEmptyIsMissing = true;
-        t.fields = {recordCode, multiLine("txtFileValue(8)", "Description ", 1), date("dtpFileValue(0)", "From", 2),
-                    date("dtpFileValue(1)", "To", 3), multiLine("txtFileValue(10)", "Status ", 4)};
+        t.fields = {recordCode, multiLine("txtFileValue(8)", "Description ", "Description"),
+                    date("dtpFileValue(0)", "From", "From"), date("dtpFileValue(1)", "To", "To"),
+                    multiLine("txtFileValue(10)", "Status ", "Status")};
         t.save = {QStringLiteral("sp_SaveEmployeeMedicalRecord"),
                   names({"Empnum", "txtFileValue(7)", "txtFileValue(8)", "dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(10)"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeMedicalRecord"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
@@ -104,22 +105,22 @@ const EntryWindowTable& TrainingEntry()
         t.clearButton = {QStringLiteral("cmdClear"), QStringLiteral(" F7 - Clear")};
         t.closeButton = {QStringLiteral("cmdCancel"), QStringLiteral(" ESC - Close")};
         t.keys = {{Qt::Key_F2, EntryAction::Save}, {Qt::Key_F4, EntryAction::MultipleSave}, {Qt::Key_F7, EntryAction::Clear}};
-        EntryField category = text("optCategory", "", -1, "TrainingCategory");
-        category.kind = EntryFieldKind::Category;
+        RecordField category = text("optCategory", "", "", "TrainingCategory");
+        category.kind = RecordFieldKind::Option;
         category.options = names({"Internal", "External"});
         t.fields = {employeeNumber("TrainingEmpnum"),
-                    date("dtpFileValue(0)", "Start Date ", -1, "TrainingStartDate"),
-                    date("dtpFileValue(1)", "End Date ", -1, "TrainingEndDate"),
+                    date("dtpFileValue(0)", "Start Date ", "", "TrainingStartDate"),
+                    date("dtpFileValue(1)", "End Date ", "", "TrainingEndDate"),
                     code("txtFileValue(1)", "Title / Course Description ", CodeList::objTrainingTitle,
-                         "Invalid Training Code. Please check.", -1, "TrainingTitle"),
-                    code("txtFileValue(2)", "Venue ", CodeList::objTrainingVenue, "Invalid Venue Code. Please check.", -1,
+                         "Invalid Training Code. Please check.", "", "TrainingTitle"),
+                    code("txtFileValue(2)", "Venue ", CodeList::objTrainingVenue, "Invalid Venue Code. Please check.", "",
                          "TrainingVenue"),
                     code("txtFileValue(3)", "Conducted by ", CodeList::objTrainingCon,
-                         "Invalid Conductor Code. Please check.", -1, "TrainingConductedBy"),
-                    text("txtFileValue(4)", "SO Number ", -1, "TrainingSONumber"),
-                    text("txtFileValue(5)", "SO Year ", -1, "TrainingSOYear"),
-                    text("txtFileValue(6)", "Training Hours ", -1, "TrainingHours"),
-                    multiLine("txtFileValue(7)", "Remarks ", -1, "TrainingRemarks"),
+                         "Invalid Conductor Code. Please check.", "", "TrainingConductedBy"),
+                    text("txtFileValue(4)", "SO Number ", "", "TrainingSONumber"),
+                    text("txtFileValue(5)", "SO Year ", "", "TrainingSOYear"),
+                    text("txtFileValue(6)", "Training Hours ", "", "TrainingHours"),
+                    multiLine("txtFileValue(7)", "Remarks ", "", "TrainingRemarks"),
                     flag("chkIndicator(0)", "Mandatory Training / Course", "TrainingRequired"),
                     flag("chkIndicator(1)", "Training Completed", "TrainingCompleted"),
                     flag("chkIndicator(2)", "Company Paid Training / Course", "TrainingPaid"),
@@ -184,13 +185,13 @@ const EntryWindowTable& ExaminationEntry()
         t.clearButton = {QStringLiteral("cmdClear"), QStringLiteral("Clear")};
         t.closeButton = {QStringLiteral("cmdClose"), QStringLiteral("Close")};
         t.fields = {employeeNumber("ExaminationEmpnum"),
-                    date("dtpFileValue(0)", "Exam Date ", -1, "ExaminationExamDate"),
+                    date("dtpFileValue(0)", "Exam Date ", "", "ExaminationExamDate"),
                     code("txtFileValue(1)", "Title / Examination Description ", CodeList::objExamTitle,
-                         "Invalid Examination Code. Please check.", -1, "ExaminationTitle"),
-                    code("txtFileValue(2)", "Venue ", CodeList::objExamVenue, "Invalid Venue Code. Please check.", -1,
+                         "Invalid Examination Code. Please check.", "", "ExaminationTitle"),
+                    code("txtFileValue(2)", "Venue ", CodeList::objExamVenue, "Invalid Venue Code. Please check.", "",
                          "ExaminationVenue"),
-                    text("txtFileValue(3)", "Rating ", -1, "ExaminationRating"),
-                    multiLine("txtFileValue(4)", "Remarks ", -1, "ExaminationRemarks")};
+                    text("txtFileValue(3)", "Rating ", "", "ExaminationRating"),
+                    multiLine("txtFileValue(4)", "Remarks ", "", "ExaminationRemarks")};
         t.empnumField = QStringLiteral("txtFileValue(0)");
         t.save = {QStringLiteral("sp_SaveEmployeeExamination"),
                   names({"Empnum", "txtFileValue(1)", "dtpFileValue(0)", "txtFileValue(3)", "txtFileValue(2)", "txtFileValue(4)"})};
@@ -215,17 +216,17 @@ const InlineListTable& Education()
         t.listProcedure = QStringLiteral("sp_GetEmployeeEducation");
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)");
         t.countCaption = QStringLiteral(" List of Educ (%1)");
-        EntryField level = code("txtFileValue(7)", "Level ", CodeList::objEducCode, "Invalid Level Code. Please check.", 0);
-        level.codeColumn = 6;
+        RecordField level = code("txtFileValue(7)", "Level ", CodeList::objEducCode, "Invalid Level Code. Please check.", "Level");
+        level.codeColumn = QStringLiteral("Level Code");
         level.requiredMessage = QStringLiteral("Please enter the LEVEL of the Education entry.");
-        EntryField course = code("txtFileValue(8)", "Course ", CodeList::objCourse, "Invalid Course Code. Please check.", 2);
+        RecordField course = code("txtFileValue(8)", "Course ", CodeList::objCourse, "Invalid Course Code. Please check.", "Course");
         course.mayBeEmpty = true;
-        course.codeColumn = 8;
-        EntryField school = code("txtFileValue(9)", "School ", CodeList::objSchool, "Invalid School Code. Please check.", 1);
+        course.codeColumn = QStringLiteral("Course Code");
+        RecordField school = code("txtFileValue(9)", "School ", CodeList::objSchool, "Invalid School Code. Please check.", "School");
         school.mayBeEmpty = true;
-        school.codeColumn = 7;
-        t.fields = {level, course, school, year("dtpFileValue(0)", "From", 3), year("dtpFileValue(1)", "To", 4),
-                    multiLine("txtFileValue(10)", "Remarks ", 5)};
+        school.codeColumn = QStringLiteral("School Code");
+        t.fields = {level, course, school, year("dtpFileValue(0)", "From", "From"), year("dtpFileValue(1)", "To", "To"),
+                    multiLine("txtFileValue(10)", "Remarks ", "Remarks")};
         t.save = {QStringLiteral("sp_SaveEmployeeEducation"),
                   names({"Empnum", "txtFileValue(7)", "txtFileValue(9)", "txtFileValue(8)", "dtpFileValue(0)",
                          "dtpFileValue(1)", "txtFileValue(10)"})};
@@ -245,12 +246,12 @@ const InlineListTable& Membership()
         t.listProcedure = QStringLiteral("sp_GetEmployeeMembership");
         t.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)");
         t.countCaption = QStringLiteral(" List of Mem (%1)");
-        EntryField association = code("txtFileValue(7)", "Association ", CodeList::objClubs,
-                                        "Invalid Association Code. Please check.", 0);
-        association.codeColumn = 5;
+        RecordField association = code("txtFileValue(7)", "Association ", CodeList::objClubs,
+                                        "Invalid Association Code. Please check.", "Association");
+        association.codeColumn = QStringLiteral("Association Code");
         association.requiredMessage = QStringLiteral("Please enter the LEVEL of the Membership entry.");
-        t.fields = {association, text("txtFileValue(8)", " Position ", 1), date("dtpFileValue(0)", "From", 2),
-                    date("dtpFileValue(1)", "To", 3), multiLine("txtFileValue(10)", "Remarks ", 4)};
+        t.fields = {association, text("txtFileValue(8)", " Position ", "Position"), date("dtpFileValue(0)", "From", "From"),
+                    date("dtpFileValue(1)", "To", "To"), multiLine("txtFileValue(10)", "Remarks ", "Remarks")};
         t.save = {QStringLiteral("sp_SaveEmployeeMembership"),
                   names({"Empnum", "txtFileValue(7)", "txtFileValue(8)", "dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(10)"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeMembership"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
@@ -274,12 +275,12 @@ const InlineListTable& Accomplishment()
         t.listProcedure = QStringLiteral("sp_GetEmployeeAccomp");
         t.visibleColumns = QStringLiteral("(0)(1)");
         t.countCaption = QStringLiteral(" List of Accomplishments ");
-        EntryField accomplishment = code("txtFileValue(7)", "Accomplishment Code ", CodeList::objAccomp, "", 0);
+        RecordField accomplishment = code("txtFileValue(7)", "Accomplishment Code ", CodeList::objAccomp, "", "Accomplishment");
         accomplishment.invalidMessage = refused;
         accomplishment.requiredMessage = refused;
         accomplishment.onlyEmptyIsMissing = true;
-        accomplishment.codeColumn = 2;
-        EntryField granted = date("dtpFileValue(0)", "Date Granted ", 1);
+        accomplishment.codeColumn = QStringLiteral("Code");
+        RecordField granted = date("dtpFileValue(0)", "Date Granted ", "Date Granted");
         granted.invalidMessage = refused;
         t.fields = {accomplishment, granted};
         t.save = {QStringLiteral("sp_SaveEmployeeAccomp"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};

@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -155,6 +154,21 @@ const std::pair<Kind, int> focusOrder[] = {
     {Kind::Date, 5},
 };
 
+// The form around the profile: its caption, the button row, and the close question's title and
+// buttons (Yes and No, no icon). F2 saves even while Save is off.
+using Role = OneRecordFormButton::Role;
+const OneRecordFormTable Form = [] {
+    OneRecordFormTable t;
+    t.caption = QStringLiteral("Company Profile");
+    t.messageTitle = Title;
+    t.closeQuestionFlags = MessageFlags::YesNo;
+    t.buttons = {{Role::Stretch},
+                 {Role::Save, QStringLiteral("Save"), QStringLiteral("cmdSave")},
+                 {Role::Close, QStringLiteral("Close"), QStringLiteral("cmdExit")}};
+    t.saveKeyWhileOff = true;
+    return t;
+}();
+
 // A check box ticks when its status reads as the number 1 (a text that is no number counts as 0).
 bool tickOf(const QString& text)
 {
@@ -165,9 +179,8 @@ bool tickOf(const QString& text)
 
 } // namespace
 
-frmCompanySetup::frmCompanySetup(QWidget* parent) : QWidget(parent)
+frmCompanySetup::frmCompanySetup(QWidget* parent) : OneRecordForm(Form, PayrollConnection(), {}, parent)
 {
-    setWindowTitle(QStringLiteral("Company Profile"));
     setAttribute(Qt::WA_DeleteOnClose);
     build();
     Form_Load();
@@ -202,9 +215,8 @@ frmCompanySetup* frmCompanySetup::Open(QMdiArea* area)
 
 void frmCompanySetup::build()
 {
-    auto* outer = new QVBoxLayout(this);
     // The tabs scroll when the main window is smaller than the profile; Save and Close stay below, in sight.
-    scroll_ = new QScrollArea(this);
+    scroll_ = new QScrollArea(body());
     scroll_->setObjectName(QStringLiteral("scrDetails"));
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -218,7 +230,7 @@ void frmCompanySetup::build()
     sstFileValue_->setObjectName(QStringLiteral("sstFileValue"));
     detailsLayout->addWidget(sstFileValue_);
     scroll_->setWidget(details);
-    outer->addWidget(scroll_, 1);
+    body()->layout()->addWidget(scroll_);
 
     form_ = std::make_unique<FormBuilder>(this);
     form_->addTabs(sstFileValue_, {QStringLiteral("General"), QStringLiteral("Payroll Profile"),
@@ -255,18 +267,8 @@ void frmCompanySetup::build()
     form_->finishPages();
     connect(cmdCustomCalendarStatus_, &QPushButton::clicked, this, &frmCompanySetup::ShowCustomCalendarStatus);
     connect(cmdRestoreTaxLocation_, &QPushButton::clicked, this, &frmCompanySetup::RestoreCurrentTaxData);
-
-    cmdSave_ = new QPushButton(QStringLiteral("Save"), this);
-    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
-    cmdExit_ = new QPushButton(QStringLiteral("Close"), this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave_);
-    buttons->addWidget(cmdExit_);
-    outer->addLayout(buttons);
-    connect(cmdSave_, &QPushButton::clicked, this, &frmCompanySetup::Save);
-    connect(cmdExit_, &QPushButton::clicked, this, &frmCompanySetup::ConfirmExit);
+    setSave([this] { saveProfile(); });
+    bind();
     setKeys();
 }
 
@@ -276,24 +278,21 @@ void frmCompanySetup::setKeys()
     QList<QWidget*> order;
     for (const auto& [kind, index] : focusOrder)
         order << (kind == Kind::Text ? static_cast<QWidget*>(txtFileValue(index)) : dtpFileValue(index));
-    order << cmdSave_;
+    order << cmdSave();
     for (const FormControl& item : items)
         for (QWidget* w : form_->controls(item))
             if (!order.contains(w))
                 order << w;
-    order << cmdExit_ << cmdCustomCalendarStatus_ << cmdRestoreTaxLocation_;
+    order << cmdExit() << cmdCustomCalendarStatus_ << cmdRestoreTaxLocation_;
 
-    EntryKeys::install(this, [this] { ConfirmExit(); });
-    EntryKeys::setOrder(this, order, txtFileValue(1), cmdSave_);
-    // F2 saves from anywhere in the window, even while Save is disabled.
-    EntryKeys::onWindowKey(this, Qt::Key_F2, [this] { Save(); });
+    EntryKeys::setOrder(this, order, txtFileValue(1), cmdSave());
     for (const FormCodeBox& code : codeBoxes)
         EntryKeys::onKey(txtFileValue(code.box), Qt::Key_F3, [this, button = code.button] { showCodeList(button); });
     // On Save: Enter saves, Up goes back, Down and Esc do nothing.
-    EntryKeys::onKey(cmdSave_, Qt::Key_Return, [this] { Save(); });
-    EntryKeys::onKey(cmdSave_, Qt::Key_Up, [this] { EntryKeys::previous(cmdSave_); });
-    EntryKeys::onKey(cmdSave_, Qt::Key_Down, {});
-    EntryKeys::onKey(cmdSave_, Qt::Key_Escape, {});
+    EntryKeys::onKey(cmdSave(), Qt::Key_Return, [this] { Save(); });
+    EntryKeys::onKey(cmdSave(), Qt::Key_Up, [this] { EntryKeys::previous(cmdSave()); });
+    EntryKeys::onKey(cmdSave(), Qt::Key_Down, {});
+    EntryKeys::onKey(cmdSave(), Qt::Key_Escape, {});
 }
 
 void frmCompanySetup::Form_Load()
@@ -303,7 +302,7 @@ void frmCompanySetup::Form_Load()
     fill();
     cmdCustomCalendarStatus_->setVisible(clsPayrollSetup::IsOn(objPayrollSetup().WithCustomCalendarStatus()));
     // Filling the boxes raised their change signals; those are no changes.
-    cmdSave_->setEnabled(false);
+    cmdSave()->setEnabled(false);
 }
 
 void frmCompanySetup::fill()
@@ -363,8 +362,8 @@ void frmCompanySetup::copyToRecord(clsCompanySetup& record) const
 
 void frmCompanySetup::MarkChanged()
 {
-    if (!filling_ && !cmdSave_->isEnabled())
-        cmdSave_->setEnabled(true);
+    if (!filling_ && !cmdSave()->isEnabled())
+        cmdSave()->setEnabled(true);
 }
 
 // A figure that is no number, or a date that names no day, would be saved as 0.00 or as no
@@ -390,7 +389,7 @@ std::optional<SaveRefusal> frmCompanySetup::ValidateCompanyProfile() const
     return std::nullopt;
 }
 
-void frmCompanySetup::Save()
+void frmCompanySetup::saveProfile()
 {
     SaveCycle cycle;
     cycle.title = Title;
@@ -411,32 +410,21 @@ void frmCompanySetup::Save()
     cycle.saved = QStringLiteral("Company Profile File(s) has been successfully saved.");
     cycle.afterSave = [this] {
         QApplication::processEvents();
-        cmdSave_->setEnabled(false);
+        cmdSave()->setEnabled(false);
         QApplication::processEvents();
     };
     RunSaveCycle(cycle);
 }
 
-bool frmCompanySetup::ConfirmExit()
-{
-    if (!MayDropEdits(cmdSave_->isEnabled(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                      MessageFlags::YesNo, Title))
-        return false;
-    closing_ = true;
-    Windows::closeWindow(this);
-    return true;
-}
-
 bool frmCompanySetup::HoldsUnsavedEdits() const
 {
-    return cmdSave_->isEnabled();
+    return cmdSave()->isEnabled();
 }
 
 bool frmCompanySetup::LeaveCompany()
 {
-    if (!cmdSave_->isEnabled())
-        return true;
-    return ConfirmExit();
+    // Asked as Close asks; Yes closes the window.
+    return !HoldsUnsavedEdits() || Windows::closeWindow(this);
 }
 
 void frmCompanySetup::FollowCompany()
@@ -447,26 +435,22 @@ void frmCompanySetup::FollowCompany()
         Form_Load();
     } catch (const DatabaseError& e) {
         ShowMessage(QStringLiteral("The company profile could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, Title);
-        cmdSave_->setEnabled(false);
-        ConfirmExit();
+        cmdSave()->setEnabled(false);
+        closeForm();
     }
 }
 
 void frmCompanySetup::closeEvent(QCloseEvent* event)
 {
-    // The title bar's close asks about unsaved changes as Close and Esc do.
-    if (!closing_ && !ConfirmExit()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    OneRecordForm::closeEvent(event);
+    closing_ = event->isAccepted();
 }
 
 QSize frmCompanySetup::wholeSize() const
 {
     const QMargins margins = layout()->contentsMargins();
     const QSize details = scroll_->widget()->sizeHint();
-    const QSize buttons = cmdSave_->sizeHint();
+    const QSize buttons = cmdSave()->sizeHint();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     return {margins.left() + details.width() + bar + margins.right(),
             margins.top() + details.height() + layout()->spacing() + buttons.height() + margins.bottom()};
@@ -524,12 +508,12 @@ void frmCompanySetup::RestoreCurrentTaxData()
         // Save does not put the old ones back. Nothing else on the window changes.
         clsCompanySetup& profile = objCompanySetup();
         profile.RefreshCompany();
-        const bool changed = cmdSave_->isEnabled();
+        const bool changed = cmdSave()->isEnabled();
         filling_ = true;
         for (const int index : {1, 11, 9})
             dtpFileValue(index)->setDateText(profile.field(CompanyField(dtpFileValue(index)->property("field").toInt())));
         filling_ = false;
-        cmdSave_->setEnabled(changed);
+        cmdSave()->setEnabled(changed);
     } catch (const DatabaseError& e) {
         ShowMessage(QStringLiteral("The current tax data could not be restored.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
                     Title);

@@ -1,16 +1,16 @@
 #pragma once
 // The company profile window: edits the shared company profile on six tabs, saves it with
 // a question, restores the current year's tax data, and opens the custom calendar status.
-// The Save button's enabled state is the window's unsaved-changes flag.
+// A one-record form whose record is the shared profile: the form gives the button row, F2,
+// Esc and the close question; the Save button's enabled state is the unsaved-changes flag.
 
 #include "clsCompanySetup.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/CompanySwitch.h"
+#include "platform/ui/OneRecordForm.h"
 #include "platform/ui/SaveCycle.h"
-#include "platform/ui/UnsavedEdits.h"
 
-#include <QWidget>
 #include <memory>
 
 class DateBox;
@@ -23,7 +23,7 @@ class QRadioButton;
 class QScrollArea;
 class QTabWidget;
 
-class frmCompanySetup : public QWidget, public UnsavedEditsHolder, public CompanyFollower {
+class frmCompanySetup : public OneRecordForm, public CompanyFollower {
     Q_OBJECT
 public:
     explicit frmCompanySetup(QWidget* parent = nullptr);
@@ -45,18 +45,15 @@ public:
     QLabel* lblDescription(int index) const { return form_->description(index); }
     QTabWidget* sstFileValue() const { return sstFileValue_; }
     QTabWidget* SSTab2() const { return sstab2_; }
-    QPushButton* cmdSave() const { return cmdSave_; }
-    QPushButton* cmdExit() const { return cmdExit_; }
+    QPushButton* cmdSave() const { return saveButton(); }
+    QPushButton* cmdExit() const { return closeButton(); }
     QPushButton* cmdRestoreTaxLocation() const { return cmdRestoreTaxLocation_; }
     QPushButton* cmdCustomCalendarStatus() const { return cmdCustomCalendarStatus_; }
 
-    // Save with its checks and question (Save, Enter on Save, F2 anywhere).
-    void Save();
-    // Leaves the window, asking first when there are unsaved changes; true when it closed.
-    bool ConfirmExit();
+    // Save (its button, Enter on it, F2 anywhere, even while it is off) runs the profile's
+    // checks and question; Close, Esc and the title bar's close ask while Save is on.
     // Save is on exactly while the boxes hold changes not yet saved.
     bool HoldsUnsavedEdits() const override;
-    bool CloseAsking() override { return ConfirmExit(); }
 
     // A company switch: before it, the window asks about unsaved changes as Close does and
     // closes on Yes; false (No) keeps the company as it is. After it, the window shows the
@@ -75,6 +72,7 @@ private:
     void setKeys();
     void fill();
     void copyToRecord(clsCompanySetup& record) const;
+    void saveProfile();
     std::optional<SaveRefusal> ValidateCompanyProfile() const;
     void MarkChanged();
     void showCodeList(int index);
@@ -90,8 +88,6 @@ private:
     QScrollArea* scroll_ = nullptr;
     QTabWidget* sstFileValue_ = nullptr;
     QTabWidget* sstab2_ = nullptr;
-    QPushButton* cmdSave_ = nullptr;
-    QPushButton* cmdExit_ = nullptr;
     QPushButton* cmdRestoreTaxLocation_ = nullptr;
     QPushButton* cmdCustomCalendarStatus_ = nullptr;
     bool closing_ = false;

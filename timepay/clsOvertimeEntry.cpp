@@ -40,25 +40,25 @@ const EntryStatement& removeForm()
     return form;
 }
 
-QVector<EntryField> fields()
+QVector<RecordField> fields()
 {
-    auto field = [](const QString& name, EntryFieldKind kind) {
-        EntryField f;
+    auto field = [](const QString& name, RecordFieldKind kind) {
+        RecordField f;
         f.name = name;
         f.kind = kind;
         return f;
     };
     // The check order: the payroll date, start, date rendered and stop, then the code.
-    EntryField payrollDate = field(PayrollDate, EntryFieldKind::Date);
+    RecordField payrollDate = field(PayrollDate, RecordFieldKind::Date);
     payrollDate.requiredMessage = InvalidDateMessage;
-    EntryField code = field(Code, EntryFieldKind::Code);
+    RecordField code = field(Code, RecordFieldKind::Code);
     code.list = CodeList::objOTCode;
     code.invalidMessage = Overtime::InvalidCode;
-    return {payrollDate, field(Start, EntryFieldKind::Time), field(DateRendered, EntryFieldKind::Date),
-            field(Stop, EntryFieldKind::Time), code, field(Hours, EntryFieldKind::Text),
-            field(Type, EntryFieldKind::Text), field(DailyRate, EntryFieldKind::Text),
-            field(HourlyRate, EntryFieldKind::Text), field(Projected, EntryFieldKind::Text),
-            field(Status, EntryFieldKind::Text)};
+    return {payrollDate, field(Start, RecordFieldKind::Time), field(DateRendered, RecordFieldKind::Date),
+            field(Stop, RecordFieldKind::Time), code, field(Hours, RecordFieldKind::Text),
+            field(Type, RecordFieldKind::Text), field(DailyRate, RecordFieldKind::Text),
+            field(HourlyRate, RecordFieldKind::Text), field(Projected, RecordFieldKind::Text),
+            field(Status, RecordFieldKind::Text)};
 }
 
 } // namespace

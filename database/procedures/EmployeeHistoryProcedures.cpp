@@ -12,7 +12,7 @@
 
 namespace {
 
-using ProcedureSql::describe;
+using ProcedureSql::DescribedCodes;
 using ProcedureSql::nullsFirst;
 
 QString S(const char* text) { return QString::fromLatin1(text); }
@@ -25,18 +25,19 @@ void expectValues(const Statement& s, std::initializer_list<int> counts)
     throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));
 }
 
-// A list of one employee's rows: "SELECT <columns> FROM <table> WHERE Empnum = :Empnum <rest>".
+// A list of one employee's rows: "SELECT <columns> FROM <from> WHERE Empnum = :Empnum <rest>",
+// <from> the table with the lists its descriptions read (DescribedCodes::from).
 // A list a grid shows names its columns as the grid's headings read ("Start", not "DateStart"),
 // since the grid takes its headings from the result; each column keeps the kind of the column
 // it reads.
-SqlProcedure employeeList(const char* name, const QString& columns, const char* table, const QString& rest,
+SqlProcedure employeeList(const char* name, const QString& columns, const QString& from, const QString& rest,
                           std::initializer_list<const char*> headings = {})
 {
     ResultShape shape;
     for (const char* heading : headings)
         shape.columns << S(heading);
     return {S(name), {S("Empnum")},
-            {QStringLiteral("SELECT %1 FROM %2 WHERE Empnum = :Empnum %3").arg(columns, S(table), rest)}, shape};
+            {QStringLiteral("SELECT %1 FROM %2 WHERE Empnum = :Empnum %3").arg(columns, from, rest)}, shape};
 }
 
 // The leave ledger as its grid heads it; the leave totals read the ledger by these names.
@@ -47,10 +48,10 @@ const ResultShape& ledgerShape()
                                    {}};
     return shape;
 }
-// The ledger's columns; the totals need no description.
-QString ledgerColumns(bool described)
+// The ledger's columns; the totals need no description (no lists given).
+QString ledgerColumns(DescribedCodes* lists)
 {
-    return S("LeaveCode, ") + (described ? describe(CodeList::objLeaveCode, S("LeaveCode")) : S("''"))
+    return S("LeaveCode, ") + (lists ? lists->describe(CodeList::objLeaveCode, S("LeaveCode")) : S("''"))
         + S(" AS \"LeaveDescription\", DateStart, DateEnd, LeaveValue, Remarks, HalfDay, WithoutPay");
 }
 
@@ -70,7 +71,7 @@ Recordset leaveUsage(Database& db, const Statement& s)
 {
     expectValues(s, {1});
     const Recordset rows = db.query(s.procedure(),
-                                    S("SELECT ") + ledgerColumns(false) + S(" FROM tbpEmployeeLeave "
+                                    S("SELECT ") + ledgerColumns(nullptr) + S(" FROM tbpEmployeeLeave "
                                       "WHERE Empnum = :Empnum AND WithoutPay <> '1' AND LeaveCode IN ('800', '801')"),
                                     {{S("Empnum"), db.bindable(s.values().first())}}, ledgerShape());
     const LeaveDaysUsed used = LeaveDaysUsedWithPay(rows);
@@ -118,22 +119,24 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     // 14 the title code (the row's own key, so a delete names the row even when the code has
     // left its list), 15 the venue code, 16 the conductor code (an entry opened on the row
     // takes its codes as they stand).
-    c.add(employeeList("sp_GetEmployeeTraining",
-                       S("Empnum, SONumber, SOYear, DateStart, DateEnd, ") + describe(CodeList::objTrainingTitle, S("TrainingTitleCode"))
-                           + S(" AS \"Title\", ") + describe(CodeList::objTrainingCon, S("ConductorCode"))
-                           + S(" AS \"ConductedBy\", TrainingHours, TrainingCompleted, TrainingMandatory, CompanyPaid, ")
-                           + describe(CodeList::objTrainingVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory, TrainingTitleCode, VenueCode, ConductorCode"),
-                       "tbpEmployeeTraining", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", TrainingTitleCode"),
+    DescribedCodes training(S("tbpEmployeeTraining"));
+    const QString trainingColumns =
+        S("Empnum, SONumber, SOYear, DateStart, DateEnd, ") + training.describe(CodeList::objTrainingTitle, S("TrainingTitleCode"))
+        + S(" AS \"Title\", ") + training.describe(CodeList::objTrainingCon, S("ConductorCode"))
+        + S(" AS \"ConductedBy\", TrainingHours, TrainingCompleted, TrainingMandatory, CompanyPaid, ")
+        + training.describe(CodeList::objTrainingVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, TrainingCategory, TrainingTitleCode, VenueCode, ConductorCode");
+    c.add(employeeList("sp_GetEmployeeTraining", trainingColumns, training.from(), S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", TrainingTitleCode"),
                        {"Employee #", "SO Number", "SO Year", "Start", "End", "Title", "Conducted By", "Hours", "Completed",
                         "Mandatory", "Company Paid", "Venue", "Remarks", "Category", "Title Code", "Venue Code",
                         "Conductor Code"}));
 
     // Examinations: 0 employee number, 1 title, 2 exam date, 3 rating, 4 venue, 5 remarks,
     // 6 the title code (the row's own key), 7 the venue code.
-    c.add(employeeList("sp_GetEmployeeExamination",
-                       S("Empnum, ") + describe(CodeList::objExamTitle, S("ExamTitleCode")) + S(" AS \"Title\", ExamDate, Rating, ")
-                           + describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, ExamTitleCode, VenueCode"),
-                       "tbpEmployeeExamination", S("ORDER BY ") + nullsFirst(S("ExamDate")) + S(", ExamTitleCode"),
+    DescribedCodes examination(S("tbpEmployeeExamination"));
+    const QString examinationColumns =
+        S("Empnum, ") + examination.describe(CodeList::objExamTitle, S("ExamTitleCode")) + S(" AS \"Title\", ExamDate, Rating, ")
+        + examination.describe(CodeList::objExamVenue, S("VenueCode")) + S(" AS \"Venue\", Remarks, ExamTitleCode, VenueCode");
+    c.add(employeeList("sp_GetEmployeeExamination", examinationColumns, examination.from(), S("ORDER BY ") + nullsFirst(S("ExamDate")) + S(", ExamTitleCode"),
                        {"Employee #", "Title", "Exam Date", "Rating", "Venue", "Remarks", "Title Code", "Venue Code"}));
 
     // Service record (saved and deleted with the other personal history rows): 0 employee number, 1 start, 2 end, 3 position, 4 salary, 5 its pay cycle,
@@ -141,17 +144,18 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     // additional details, 19 end status, 20 department code, 21 source, 22 user, 23 remarks, 24-29
     // the codes of the position, the two pay cycles, the employment type, the company and the
     // service remarks (an entry opened on the row takes them as they stand).
-    c.add(employeeList("sp_GetEmployeeServiceRecord",
-                       S("Empnum, DateStart, DateEnd, ") + describe(CodeList::objPosition, S("PositionCode")) + S(" AS \"Position\", Salary, ")
-                           + describe(CodeList::objPayCycle, S("SalCycleCode")) + S(" AS \"SalaryCycle\", Allowance, ")
-                           + describe(CodeList::objPayCycle, S("AllowCycleCode")) + S(" AS \"AllowanceCycle\", ")
-                           + describe(CodeList::objEmployType, S("EmpTypeCode")) + S(" AS \"EmploymentType\", ")
-                           + describe(CodeList::objCompany, S("CompanyCode")) + S(" AS \"Company\", ")
-                           + describe(CodeList::objSerRemarks, S("RemarksCode"))
-                           + S(" AS \"ServiceRemarks\", MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence, "
-                               "MasteralRate, EndStatus, Department, Source, UserCode, Remarks, PositionCode, SalCycleCode, "
-                               "AllowCycleCode, EmpTypeCode, CompanyCode, RemarksCode"),
-                       "tbpEmployeeServiceRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", Salary"),
+    DescribedCodes service(S("tbpEmployeeServiceRecord"));
+    const QString serviceColumns =
+        S("Empnum, DateStart, DateEnd, ") + service.describe(CodeList::objPosition, S("PositionCode")) + S(" AS \"Position\", Salary, ")
+        + service.describe(CodeList::objPayCycle, S("SalCycleCode")) + S(" AS \"SalaryCycle\", Allowance, ")
+        + service.describe(CodeList::objPayCycle, S("AllowCycleCode")) + S(" AS \"AllowanceCycle\", ")
+        + service.describe(CodeList::objEmployType, S("EmpTypeCode")) + S(" AS \"EmploymentType\", ")
+        + service.describe(CodeList::objCompany, S("CompanyCode")) + S(" AS \"Company\", ")
+        + service.describe(CodeList::objSerRemarks, S("RemarksCode"))
+        + S(" AS \"ServiceRemarks\", MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence, "
+            "MasteralRate, EndStatus, Department, Source, UserCode, Remarks, PositionCode, SalCycleCode, "
+            "AllowCycleCode, EmpTypeCode, CompanyCode, RemarksCode");
+    c.add(employeeList("sp_GetEmployeeServiceRecord", serviceColumns, service.from(), S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", Salary"),
                        {"Employee #", "Start", "End", "Position", "Salary", "Salary Cycle", "Allowance", "Allowance Cycle",
                         "Employment Type", "Company", "Service Remarks", "Monthly Rate", "Longevity", "Hazard Pay", "PERA",
                         "AdCom", "Laundry", "Subsistence", "Masteral Rate", "End Status", "Department", "Source", "User",
@@ -160,79 +164,86 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
 
     // Dependents: 0 name, 1 age, 2 birth date, 3 civil status, 4 relationship, 5 qualified, 6 tax dependent,
     // 7 the civil status code, 8 the relationship code.
-    c.add(employeeList("sp_GetEmployeeDependents",
-                       S("DependentName, DependentAge, BirthDate, ") + describe(CodeList::objCivilStatus, S("CivilStatusCode"))
-                           + S(" AS \"CivilStatus\", ") + describe(CodeList::objRelationship, S("RelationshipCode"))
-                           + S(" AS \"Relationship\", QualifiedDependent, TaxDependent, CivilStatusCode, RelationshipCode"),
-                       "tbpEmployeeDependent", S("ORDER BY DependentName"),
+    DescribedCodes dependents(S("tbpEmployeeDependent"));
+    const QString dependentColumns =
+        S("DependentName, DependentAge, BirthDate, ") + dependents.describe(CodeList::objCivilStatus, S("CivilStatusCode"))
+        + S(" AS \"CivilStatus\", ") + dependents.describe(CodeList::objRelationship, S("RelationshipCode"))
+        + S(" AS \"Relationship\", QualifiedDependent, TaxDependent, CivilStatusCode, RelationshipCode");
+    c.add(employeeList("sp_GetEmployeeDependents", dependentColumns, dependents.from(), S("ORDER BY DependentName"),
                        {"Name", "Age", "Birth Date", "Civil Status", "Relationship", "Qualified", "Tax Dependent",
                         "Civil Status Code", "Relationship Code"}));
 
     // Leave ledger: 0 leave code, 1 its description, 2 start, 3 end, 4 fifth value, 5 remarks,
     // 6 half day, 7 without pay.
-    SqlProcedure ledger = employeeList("sp_GetEmployeeLeave", ledgerColumns(true), "tbpEmployeeLeave",
-                                       S("ORDER BY DateStart, LeaveCode"));
+    DescribedCodes leaves(S("tbpEmployeeLeave"));
+    const QString ledgerListColumns = ledgerColumns(&leaves);
+    SqlProcedure ledger = employeeList("sp_GetEmployeeLeave", ledgerListColumns, leaves.from(), S("ORDER BY DateStart, LeaveCode"));
     ledger.shape = ledgerShape();
     c.add(ledger);
     c.add(S("sp_GetEmployeeLeaveUsage"), leaveUsage);
 
     // Special skills: 0 description, 1 code.
-    c.add(employeeList("sp_GetEmployeeSkill",
-                       describe(CodeList::objSkill, S("SkillCode")) + S(" AS \"Skill\", SkillCode"), "tbpEmployeeSkill",
-                       S("ORDER BY SkillCode"), {"Skill", "Code"}));
+    DescribedCodes skills(S("tbpEmployeeSkill"));
+    const QString skillColumns = skills.describe(CodeList::objSkill, S("SkillCode")) + S(" AS \"Skill\", SkillCode");
+    c.add(employeeList("sp_GetEmployeeSkill", skillColumns, skills.from(), S("ORDER BY SkillCode"), {"Skill", "Code"}));
 
     // Offenses: 0 description, 1 penalty, 2 start, 3 end, 4 code.
-    c.add(employeeList("sp_GetEmployeeOffense",
-                       describe(CodeList::objOffense, S("OffenseCode")) + S(" AS \"Offense\", Penalty, DateStart, DateEnd, OffenseCode"),
-                       "tbpEmployeeOffense", S("ORDER BY DateStart, OffenseCode"),
+    DescribedCodes offenses(S("tbpEmployeeOffense"));
+    const QString offenseColumns =
+        offenses.describe(CodeList::objOffense, S("OffenseCode")) + S(" AS \"Offense\", Penalty, DateStart, DateEnd, OffenseCode");
+    c.add(employeeList("sp_GetEmployeeOffense", offenseColumns, offenses.from(), S("ORDER BY DateStart, OffenseCode"),
                        {"Offense", "Penalty", "Start", "End", "Code"}));
 
     // The employee's identification numbers and contacts, from the master.
     c.add(employeeList("sp_GetEmployeeIDCode",
                        S("Empnum, GSNumber, TIN, PHICNumber, PRCNumber, PagNumber, BankAccount, PeraaNumber, MachineNum"),
-                       "tbpMaster", QString()));
+                       S("tbpMaster"), QString()));
     c.add(employeeList("sp_GetEmployeeContact",
                        S("Empnum, Street, Barangay, ZIPCode, HomeNum, BusinessNum, MobileNum, FaxNum, EmailAdd, Website, "
                          "OtherNum, PersonName, PersonNum"),
-                       "tbpMaster", QString()));
+                       S("tbpMaster"), QString()));
 
     // Education: 0 level, 1 school, 2 course, 3 year from, 4 year to, 5 remarks, 6 the level code
     // (the row's own key), 7 the school code, 8 the course code.
-    c.add(employeeList("sp_GetEmployeeEducation",
-                       describe(CodeList::objEducCode, S("LevelCode")) + S(" AS \"Level\", ") + describe(CodeList::objSchool, S("SchoolCode"))
-                           + S(" AS \"School\", ") + describe(CodeList::objCourse, S("CourseCode"))
-                           + S(" AS \"Course\", YearFrom, YearTo, Remarks, LevelCode, SchoolCode, CourseCode"),
-                       "tbpEmployeeEducation", S("ORDER BY YearFrom, LevelCode"),
+    DescribedCodes education(S("tbpEmployeeEducation"));
+    const QString educationColumns =
+        education.describe(CodeList::objEducCode, S("LevelCode")) + S(" AS \"Level\", ") + education.describe(CodeList::objSchool, S("SchoolCode"))
+        + S(" AS \"School\", ") + education.describe(CodeList::objCourse, S("CourseCode"))
+        + S(" AS \"Course\", YearFrom, YearTo, Remarks, LevelCode, SchoolCode, CourseCode");
+    c.add(employeeList("sp_GetEmployeeEducation", educationColumns, education.from(), S("ORDER BY YearFrom, LevelCode"),
                        {"Level", "School", "Course", "From", "To", "Remarks", "Level Code", "School Code", "Course Code"}));
 
     // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status, 5 the record code
     // (the row's own key).
-    c.add(employeeList("sp_GetEmployeeMedicalRecord",
-                       describe(CodeList::objMedType, S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status, MedicalCode"),
-                       "tbpEmployeeMedicalRecord", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode"),
+    DescribedCodes medical(S("tbpEmployeeMedicalRecord"));
+    const QString medicalColumns =
+        medical.describe(CodeList::objMedType, S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status, MedicalCode");
+    c.add(employeeList("sp_GetEmployeeMedicalRecord", medicalColumns, medical.from(), S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode"),
                        {"Record Type", "Description", "From", "To", "Status", "Record Code"}));
 
     // Memberships: 0 association, 1 position, 2 from, 3 to, 4 remarks, 5 the association code
     // (the row's own key).
-    c.add(employeeList("sp_GetEmployeeMembership",
-                       describe(CodeList::objClubs, S("AssociationCode")) + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks, AssociationCode"),
-                       "tbpEmployeeMembership", S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", AssociationCode"),
+    DescribedCodes memberships(S("tbpEmployeeMembership"));
+    const QString membershipColumns = memberships.describe(CodeList::objClubs, S("AssociationCode"))
+        + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks, AssociationCode");
+    c.add(employeeList("sp_GetEmployeeMembership", membershipColumns, memberships.from(), S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", AssociationCode"),
                        {"Association", "Position", "From", "To", "Remarks", "Association Code"}));
 
     // Accomplishments: 0 accomplishment, 1 date granted, 2 the accomplishment code (the row's own key).
-    c.add(employeeList("sp_GetEmployeeAccomp",
-                       describe(CodeList::objAccomp, S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted, AccompCode"),
-                       "tbpEmployeeAccomp", S("ORDER BY ") + nullsFirst(S("DateGranted")) + S(", AccompCode"),
+    DescribedCodes accomplishments(S("tbpEmployeeAccomp"));
+    const QString accompColumns = accomplishments.describe(CodeList::objAccomp, S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted, AccompCode");
+    c.add(employeeList("sp_GetEmployeeAccomp", accompColumns, accomplishments.from(), S("ORDER BY ") + nullsFirst(S("DateGranted")) + S(", AccompCode"),
                        {"Accomplishment", "Date Granted", "Code"}));
 
     // Allowances granted up to a pay date (every grant for an empty one): 0 code, 1 description,
     // 2 amount or percentage, 3 date granted, 4 status text, 5 percentage flag. The description is
     // a text, though an attendance amount column shares its name.
+    DescribedCodes allowances(S("tbpEmployeeAllowance"));
+    const QString allowanceColumns = S("AllowanceCode, ") + allowances.describe(CodeList::objAllowCode, S("AllowanceCode"))
+        + S(" AS \"Allowance\", AllowanceAmount, DateGranted, "
+            "CASE WHEN Status = '1' THEN '1 - ACTIVE' ELSE '0 - INACTIVE' END AS \"Status\", IsPercentage");
     c.add({S("sp_GetEmployeeAllowance"), {S("Empnum"), S("PayDate")},
-           {S("SELECT AllowanceCode, ") + describe(CodeList::objAllowCode, S("AllowanceCode"))
-            + S(" AS \"Allowance\", AllowanceAmount, DateGranted, "
-                "CASE WHEN Status = '1' THEN '1 - ACTIVE' ELSE '0 - INACTIVE' END AS \"Status\", IsPercentage "
-                "FROM tbpEmployeeAllowance WHERE Empnum = :Empnum "
+           {S("SELECT ") + allowanceColumns + S(" FROM ") + allowances.from() + S(" WHERE Empnum = :Empnum "
                 "AND (DateGranted IS NULL OR DateGranted <= COALESCE(:PayDate, DateGranted)) ORDER BY AllowanceCode")},
            ResultShape{{}, {{S("ALLOWANCE"), ColumnKind::Text}}}});
 
@@ -253,7 +264,7 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
               "FROM tbpEmployeeOvertime WHERE Empnum = :Empnum AND ") + payDateMatches() + S(" ORDER BY ") + nullsFirst(S("DateRendered")) + S(", RecordId")}});
 
     // Provincial address: Street, Barangay, ZIPCode.
-    c.add(employeeList("sp_GetEmployeeProvAddress", S("Street, Barangay, ZIPCode"), "tbpEmployeeProvAddress", QString()));
+    c.add(employeeList("sp_GetEmployeeProvAddress", S("Street, Barangay, ZIPCode"), S("tbpEmployeeProvAddress"), QString()));
     c.add({S("sp_SaveEmployeeProvAddress"), {S("Empnum"), S("Street"), S("Barangay"), S("ZIPCode")},
            {ProcedureSql::upsert(S("tbpEmployeeProvAddress"), {S("Empnum")}, {S("Street"), S("Barangay"), S("ZIPCode")})}});
 
@@ -261,11 +272,11 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     // 5 additional compensation, 6 laundry, 7 subsistence.
     c.add(employeeList("sp_GetEmployeeRateHistory",
                        S("DateCovered, MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence"),
-                       "tbpEmployeeRateHistory", S("ORDER BY ") + nullsFirst(S("DateFrom")) + S(", RecordId")));
+                       S("tbpEmployeeRateHistory"), S("ORDER BY ") + nullsFirst(S("DateFrom")) + S(", RecordId")));
 
     // The six allowance figures of the employee's latest period of service.
     c.add(employeeList("sp_GetAttendanceData",
-                       S("PERA, AddCom AS \"AdCom\", Laundry, Subsistence, HazardPay, Longevity"), "tbpEmployeeServiceRecord",
+                       S("PERA, AddCom AS \"AdCom\", Laundry, Subsistence, HazardPay, Longevity"), S("tbpEmployeeServiceRecord"),
                        S("ORDER BY CASE WHEN DateStart IS NULL THEN 1 ELSE 0 END, DateStart DESC, RecordId DESC LIMIT 1")));
 
     // Absences of the employee, all of them or of one month code.

@@ -41,8 +41,9 @@ const CodeListStorage& storageOf(CodeListSource source)
 {
     static const CodeListStorage codes{QStringLiteral("tbcLookupCodes"), QStringLiteral("Code"),
                                        QStringLiteral("Description"), true};
+    // A company's code is its key as spelt: two codes may differ in letter case only.
     static const CodeListStorage companies{QStringLiteral("TBCCOMPANYSETUP"), QStringLiteral("Code"),
-                                           QStringLiteral("CompanyName"), false};
+                                           QStringLiteral("CompanyName"), false, false};
     static const CodeListStorage zipCodes{QStringLiteral("tbcZIPCodes"), QStringLiteral("Code"),
                                           QStringLiteral("Description"), false};
     // The positions' table also holds each position's record (the position build file's).
@@ -73,6 +74,36 @@ QString describe(CodeList list, const QString& codeExpression)
     return QStringLiteral("COALESCE((SELECT MIN(CodeRow.CodeRowDescription) FROM (%1) CodeRow "
                           "WHERE UPPER(CodeRow.CodeRowCode) = UPPER(%2)), '')")
         .arg(rows, codeExpression);
+}
+
+QString DescribedCodes::describe(CodeList list, const QString& codeColumn)
+{
+    const CodeListStorage& s = storageOf(CodeLists::info(list).source);
+    const QString alias = QStringLiteral("DescribedCode%1").arg(joins_.size() + 1);
+    if (s.codeUniqueCaseBlind) {
+        // A plain renaming subquery: the database folds it into the join and may read the
+        // list's case-blind code index.
+        QString on = QStringLiteral("UPPER(%1.CodeRowCode) = UPPER(%2)").arg(alias, codeColumn);
+        if (s.sharedByLists)
+            on = QStringLiteral("%1.CodeRowList = :%2 AND ").arg(alias, CodeLists::placeholder(list)) + on;
+        joins_ << QStringLiteral("LEFT JOIN (SELECT %1%2 AS CodeRowCode, %3 AS CodeRowDescription FROM %4) %5 ON %6")
+                      .arg(s.sharedByLists ? QStringLiteral("ListName AS CodeRowList, ") : QString(), s.code,
+                           s.description, s.table, alias, on);
+    } else {
+        // Codes that may repeat, letter case aside: one row per code, its least description,
+        // as describe() gives.
+        joins_ << QStringLiteral("LEFT JOIN (SELECT UPPER(%1) AS CodeRowKey, MIN(%2) AS CodeRowDescription FROM %3%4 "
+                                 "GROUP BY UPPER(%1)) %5 ON %5.CodeRowKey = UPPER(%6)")
+                      .arg(s.code, s.description, s.table,
+                           s.sharedByLists ? QStringLiteral(" WHERE ListName = :") + CodeLists::placeholder(list) : QString(),
+                           alias, codeColumn);
+    }
+    return QStringLiteral("COALESCE(%1.CodeRowDescription, '')").arg(alias);
+}
+
+QString DescribedCodes::from() const
+{
+    return joins_.isEmpty() ? table_ : table_ + QLatin1Char(' ') + joins_.join(QLatin1Char(' '));
 }
 
 QString nullsFirst(const QString& column)

@@ -29,6 +29,9 @@ struct CodeListStorage {
     QString code;
     QString description;
     bool sharedByLists = false;
+    // A unique index holds each code once, letter case aside (within its list), so a join on
+    // the code finds at most one row.
+    bool codeUniqueCaseBlind = true;
 };
 const CodeListStorage& storageOf(CodeListSource source);
 
@@ -37,6 +40,24 @@ const CodeListStorage& storageOf(CodeListSource source);
 // (letter case aside); '' when the list lacks the code. The list's name is bound, never
 // written into the text.
 QString describe(CodeList list, const QString& codeExpression);
+
+// The same descriptions for a list query over one table, read by joins: each code's list is
+// joined once, so the database may read a list in one pass beside the rows (a hash join)
+// rather than look each row's code up apart; the texts are describe()'s. The joined lists'
+// columns are renamed, so the query's own unqualified columns stay unambiguous.
+class DescribedCodes {
+public:
+    explicit DescribedCodes(QString table) : table_(std::move(table)) {}
+    // A select-list expression: the list's description of the code in codeColumn (a column
+    // of the table), '' when the list lacks the code.
+    QString describe(CodeList list, const QString& codeColumn);
+    // The FROM clause: the table and the joins of the lists described.
+    QString from() const;
+
+private:
+    QString table_;
+    QStringList joins_;
+};
 
 // "ORDER BY" terms that put NULL dates first on both backends (they differ by default).
 QString nullsFirst(const QString& column);

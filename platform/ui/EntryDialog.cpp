@@ -38,13 +38,6 @@ void EntryDialog::connectClear(QPushButton* button, QWidget* focusAfter)
     });
 }
 
-void EntryDialog::refuse(const EntryRefusal& refusal)
-{
-    ShowMessage(refusal.message, MessageFlags::Information, rules_.messageTitle);
-    if (QWidget* box = rules_.boxOf ? rules_.boxOf(refusal.field) : nullptr)
-        box->setFocus();
-}
-
 void EntryDialog::SaveEntry()
 {
     SaveCycle cycle;

@@ -71,8 +71,6 @@ protected:
     void installEntryKeys(QWidget* first, QPushButton* save);
     // The Clear button: clears, then puts the focus on `focusAfter` (a key that clears leaves it).
     void connectClear(QPushButton* button, QWidget* focusAfter);
-    // Shows the refusal's message and puts the focus on its box.
-    void refuse(const EntryRefusal& refusal);
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -2,71 +2,71 @@
 
 namespace EntryFields {
 
-EntryField text(const char* name, const char* label, int column, const char* property)
+RecordField text(const char* name, const char* label, const char* column, const char* property)
 {
-    EntryField f;
+    RecordField f;
     f.name = QString::fromLatin1(name);
     f.label = QString::fromLatin1(label);
-    f.column = column;
+    f.column = QString::fromLatin1(column);
     f.property = QString::fromLatin1(property);
     return f;
 }
 
-EntryField multiLine(const char* name, const char* label, int column, const char* property)
+RecordField multiLine(const char* name, const char* label, const char* column, const char* property)
 {
-    EntryField f = text(name, label, column, property);
+    RecordField f = text(name, label, column, property);
     f.multiLine = true;
     return f;
 }
 
-EntryField date(const char* name, const char* label, int column, const char* property)
+RecordField date(const char* name, const char* label, const char* column, const char* property)
 {
-    EntryField f = text(name, label, column, property);
-    f.kind = EntryFieldKind::Date;
+    RecordField f = text(name, label, column, property);
+    f.kind = RecordFieldKind::Date;
     f.invalidMessage = InvalidDateMessage;
     return f;
 }
 
-EntryField year(const char* name, const char* label, int column)
+RecordField year(const char* name, const char* label, const char* column)
 {
-    EntryField f = text(name, label, column);
-    f.kind = EntryFieldKind::Year;
+    RecordField f = text(name, label, column);
+    f.kind = RecordFieldKind::Year;
     f.invalidMessage = QStringLiteral("Invalid Year. Please check.");
     return f;
 }
 
-EntryField code(const char* name, const char* label, CodeList list, const char* invalid, int column,
+RecordField code(const char* name, const char* label, CodeList list, const char* invalid, const char* column,
                   const char* property)
 {
-    EntryField f = text(name, label, column, property);
-    f.kind = EntryFieldKind::Code;
+    RecordField f = text(name, label, column, property);
+    f.kind = RecordFieldKind::Code;
     f.list = list;
     f.invalidMessage = QString::fromLatin1(invalid);
     return f;
 }
 
-EntryField flag(const char* name, const char* label, const char* property, int column)
+RecordField flag(const char* name, const char* label, const char* property, const char* column)
 {
-    EntryField f = text(name, label, column, property);
-    f.kind = EntryFieldKind::Flag;
+    RecordField f = text(name, label, column, property);
+    f.kind = RecordFieldKind::Flag;
     return f;
 }
 
-EntryField employeeNumber(const char* property)
+RecordField employeeNumber(const char* property)
 {
-    EntryField f = text("txtFileValue(0)", "Employee # ", -1, property);
+    RecordField f = text("txtFileValue(0)", "Employee # ", "", property);
     f.locked = true;
     f.keptOnClear = true;
     return f;
 }
 
-EntryField required(EntryField field, const QString& message)
+RecordField required(RecordField field, const QString& message)
 {
     field.requiredMessage = message;
     return field;
 }
 
-EntryField invalidWith(EntryField field, const QString& message)
+RecordField invalidWith(RecordField field, const QString& message)
 {
     field.invalidMessage = message;
     return field;

@@ -24,10 +24,10 @@ QString fourDigitYear(const QString& stored)
 }
 } // namespace
 
-EntryRecord::EntryRecord(QVector<EntryField> fields) : fields_(std::move(fields))
+EntryRecord::EntryRecord(QVector<RecordField> fields) : fields_(std::move(fields))
 {
-    for (const EntryField& f : fields_)
-        values_ << (f.kind == EntryFieldKind::Flag || f.kind == EntryFieldKind::Category ? QStringLiteral("0") : QString());
+    for (const RecordField& f : fields_)
+        values_ << (f.kind == RecordFieldKind::Flag || f.kind == RecordFieldKind::Option ? QStringLiteral("0") : QString());
 }
 
 int EntryRecord::indexOf(const QString& name) const
@@ -47,34 +47,44 @@ void EntryRecord::setValue(int field, const QString& value)
 void EntryRecord::clear(const QDate& today)
 {
     for (int i = 0; i < fields_.size(); ++i) {
-        const EntryField& f = fields_[i];
-        if (f.keptOnClear || f.kind == EntryFieldKind::Category)
+        const RecordField& f = fields_[i];
+        if (f.keptOnClear || f.kind == RecordFieldKind::Option)
             continue;
-        if (f.kind == EntryFieldKind::Flag)
+        if (f.kind == RecordFieldKind::Flag)
             values_[i] = QStringLiteral("0");
-        else if (f.kind == EntryFieldKind::Date)
+        else if (f.kind == RecordFieldKind::Date)
             values_[i] = DateText::fromDate(today);
-        else if (f.kind == EntryFieldKind::Year)
+        else if (f.kind == RecordFieldKind::Year)
             values_[i] = today.isValid() ? today.toString(QStringLiteral("yyyy")) : QString();
         else
             values_[i] = QString();
     }
 }
 
+void EntryRecord::requireColumns(const QVector<RecordField>& fields, const Recordset& rows)
+{
+    for (const RecordField& f : fields)
+        for (const QString& name : {f.column, f.codeColumn})
+            if (!name.isEmpty())
+                rows.requireColumn(name);
+}
+
 void EntryRecord::copyRow(const Recordset& rows, int row)
 {
     for (int i = 0; i < fields_.size(); ++i) {
-        const EntryField& f = fields_[i];
-        if (f.column < 0 || f.column >= rows.columnCount())
+        const RecordField& f = fields_[i];
+        const int column = rows.columnIndex(f.column.isEmpty() ? f.name : f.column);
+        if (column < 0)
             continue;
-        const QString text = rows.text(row, f.column);
+        const QString text = rows.text(row, column);
+        const int codeColumn = f.codeColumn.isEmpty() ? -1 : rows.columnIndex(f.codeColumn);
         // A code comes as the row holds it, even one its list has lost; its description is
         // only shown beside the box.
-        if (f.kind == EntryFieldKind::Code && f.codeColumn >= 0 && f.codeColumn < rows.columnCount())
-            values_[i] = rows.text(row, f.codeColumn);
-        else if (f.kind == EntryFieldKind::Flag || f.kind == EntryFieldKind::Category)
+        if (f.kind == RecordFieldKind::Code && codeColumn >= 0)
+            values_[i] = rows.text(row, codeColumn);
+        else if (f.kind == RecordFieldKind::Flag || f.kind == RecordFieldKind::Option)
             values_[i] = text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
-        else if (f.kind == EntryFieldKind::Year)
+        else if (f.kind == RecordFieldKind::Year)
             values_[i] = fourDigitYear(text);
         else
             values_[i] = text;
@@ -89,8 +99,8 @@ QStringList EntryRecord::rowKey(const Recordset& rows, int row, const QStringLis
             key << empnum;
             continue;
         }
-        const EntryField& f = fields_.at(indexOf(name));
-        key << rows.text(row, f.codeColumn >= 0 && f.codeColumn < rows.columnCount() ? f.codeColumn : f.column);
+        const RecordField& f = fields_.at(indexOf(name));
+        key << rows.text(row, !f.codeColumn.isEmpty() ? f.codeColumn : !f.column.isEmpty() ? f.column : f.name);
     }
     return key;
 }
@@ -98,19 +108,19 @@ QStringList EntryRecord::rowKey(const Recordset& rows, int row, const QStringLis
 std::optional<EntryRefusal> EntryRecord::check(const ListOf& lists) const
 {
     for (int i = 0; i < fields_.size(); ++i) {
-        const EntryField& f = fields_[i];
+        const RecordField& f = fields_[i];
         const QString v = values_[i];
         if (!f.requiredMessage.isEmpty() && (f.onlyEmptyIsMissing ? v.isEmpty() : v.trimmed().isEmpty()))
             return EntryRefusal{f.requiredMessage, i};
-        if (f.kind == EntryFieldKind::Date && !v.trimmed().isEmpty() && !DateText::isDate(v))
+        if (f.kind == RecordFieldKind::Date && !v.trimmed().isEmpty() && !DateText::isDate(v))
             return EntryRefusal{f.invalidMessage.isEmpty() ? InvalidDateMessage : f.invalidMessage, i};
-        if (f.kind == EntryFieldKind::Time && !v.trimmed().isEmpty()
+        if (f.kind == RecordFieldKind::Time && !v.trimmed().isEmpty()
             && !QTime::fromString(v.trimmed(), QStringLiteral("HH:mm")).isValid())
             return EntryRefusal{f.invalidMessage.isEmpty() ? InvalidDateMessage : f.invalidMessage, i};
-        if (f.kind == EntryFieldKind::Year && !v.trimmed().isEmpty() && !f.invalidMessage.isEmpty()
+        if (f.kind == RecordFieldKind::Year && !v.trimmed().isEmpty() && !f.invalidMessage.isEmpty()
             && !QRegularExpression(QStringLiteral("^\\d{4}$")).match(v.trimmed()).hasMatch())
             return EntryRefusal{f.invalidMessage, i};
-        if (f.kind == EntryFieldKind::Code && f.list && !f.invalidMessage.isEmpty()
+        if (f.kind == RecordFieldKind::Code && f.list && !f.invalidMessage.isEmpty()
             && !(f.mayBeEmpty && v.trimmed().isEmpty()) && lists(*f.list).GetItem(v) == QLatin1String("UNKNOWN"))
             return EntryRefusal{f.invalidMessage, i};
     }

@@ -6,7 +6,8 @@
 // by the fields' names, a code as the row's own code. No widget here: the windows copy
 // their boxes into an EntryRecord and back, and tests drive it directly.
 
-#include "database/CodeLists.h"
+#include "RecordField.h"
+
 #include "database/Recordset.h"
 #include "database/Statement.h"
 
@@ -18,45 +19,6 @@
 #include <optional>
 
 class Database;
-class LookupList;
-
-// The lookup list of a code list (the program's objTabulon in the windows).
-using ListOf = std::function<LookupList&(CodeList)>;
-
-enum class EntryFieldKind {
-    Text,       // a text box (multi-line when `multiLine`)
-    Code,       // a code box with its pick list and description label
-    Date,       // a date box: "MM/dd/yyyy" or empty
-    Flag,       // a check box: "1" or "0"
-    Category,   // two option buttons: "0" the first, "1" the second
-    Year,       // a year box ("####"): four digits or empty
-    Time,       // a time box ("##:##"): "HH:mm", hours 00 to 23, or empty
-};
-
-struct EntryField {
-    QString name;                  // the box's object name: "txtFileValue(7)", "dtpFileValue(0)", "chkIndicator(1)"
-    EntryFieldKind kind = EntryFieldKind::Text;
-    QString label;                 // the caption beside the box, or the check box's text
-    std::optional<CodeList> list;  // Code: its lookup list
-    // Refused when the box is empty (empty: may be empty).
-    QString requiredMessage;
-    // Code: refused when the list lacks the code (empty: not checked). Date: refused when the
-    // box holds something that is no date (Time: no time). Year: refused when it holds anything but four digits.
-    QString invalidMessage;
-    bool mayBeEmpty = false;       // Code: an empty box passes the list check
-    bool onlyEmptyIsMissing = false;   // the required check refuses the empty text only (blanks pass)
-    bool multiLine = false;
-    bool locked = false;           // shown, not typed into (the employee number)
-    bool keptOnClear = false;      // Clear leaves it as it is
-    QStringList options;           // Category: the two option captions
-    // Where a row of the window's list gives the field: the result column (Code: the column
-    // of its description), and for a Code field the column of its code.
-    int column = -1;
-    int codeColumn = -1;
-    // An entry window: the public property its load reads (a Code field's property holds the
-    // description, which the load turns back into the code).
-    QString property;
-};
 
 // The statement a save or delete sends: the procedure and the fields whose values it takes,
 // in order. "Empnum" names the employee number wherever the window keeps it; a value made by
@@ -84,9 +46,9 @@ struct EntryRefusal {
 
 class EntryRecord {
 public:
-    explicit EntryRecord(QVector<EntryField> fields);
+    explicit EntryRecord(QVector<RecordField> fields);
 
-    const QVector<EntryField>& fields() const { return fields_; }
+    const QVector<RecordField>& fields() const { return fields_; }
     int indexOf(const QString& name) const;
 
     const QStringList& values() const { return values_; }
@@ -99,10 +61,13 @@ public:
     // date boxes get today's date instead, and the year boxes its year.
     void clear(const QDate& today = QDate());
 
-    // Copies a row of the window's list by the fields' columns: a Code field takes the row's
-    // own code (its code column; without one, its column holds the code), never a code looked
-    // up from the description shown.
+    // Copies a row of the window's list by the fields' column names: a Code field takes the
+    // row's own code (its code column; without one, its column holds the code), never a code
+    // looked up from the description shown.
     void copyRow(const Recordset& rows, int row);
+    // The list's result must hold every column the fields name; DatabaseError names the
+    // first it lacks, so a table that names a column the list does not give fails at once.
+    static void requireColumns(const QVector<RecordField>& fields, const Recordset& rows);
     // The row's own key values for the fields `names` lists ("Empnum" gives `empnum`): a Code
     // field's code from its code column, a date as the list shows it.
     QStringList rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum) const;
@@ -117,7 +82,7 @@ public:
     QStringList valuesOf(const QStringList& names, const QString& empnum) const;
 
 private:
-    QVector<EntryField> fields_;
+    QVector<RecordField> fields_;
     QStringList values_;
 };
 

@@ -32,26 +32,27 @@ ArrayPlace arrayPlace(const QString& name)
     return {name.left(open), name.mid(open + 1, name.size() - open - 2).toInt()};
 }
 
-FormKind formKind(const EntryField& f)
+FormKind formKind(const RecordField& f)
 {
     switch (f.kind) {
-    case EntryFieldKind::Text:
-    case EntryFieldKind::Code: return f.multiLine ? FormKind::MultiLine : FormKind::Text;
-    case EntryFieldKind::Date: return FormKind::Date;
-    case EntryFieldKind::Year: return FormKind::Year;
-    case EntryFieldKind::Time: return FormKind::Time;
-    case EntryFieldKind::Flag: return FormKind::Check;
-    case EntryFieldKind::Category: return FormKind::Options;
+    case RecordFieldKind::Text:
+    case RecordFieldKind::Code: return f.multiLine ? FormKind::MultiLine : FormKind::Text;
+    case RecordFieldKind::Date: return FormKind::Date;
+    case RecordFieldKind::Year: return FormKind::Year;
+    case RecordFieldKind::Time: return FormKind::Time;
+    case RecordFieldKind::Flag: return FormKind::Check;
+    case RecordFieldKind::Option: return FormKind::Options;
+    case RecordFieldKind::Amount: return FormKind::Text;   // no entry table holds an amount yet
     }
     return FormKind::Text;
 }
 
 // The builder's array names, taken from the fields: one array per kind of box.
-FormArrayNames arrayNames(const QVector<EntryField>& fields)
+FormArrayNames arrayNames(const QVector<RecordField>& fields)
 {
     FormArrayNames names;
     names.bracketed = true;
-    for (const EntryField& f : fields) {
+    for (const RecordField& f : fields) {
         const QString array = arrayPlace(f.name).array;
         QString* slot = nullptr;
         switch (formKind(f)) {
@@ -70,7 +71,7 @@ FormArrayNames arrayNames(const QVector<EntryField>& fields)
 
 } // namespace
 
-EntryRecordBoxes::EntryRecordBoxes(const QVector<EntryField>& fields, QWidget* window, QFormLayout* rows,
+EntryRecordBoxes::EntryRecordBoxes(const QVector<RecordField>& fields, QWidget* window, QFormLayout* rows,
                                      ListOf lists)
     : QObject(window), fields_(fields), lists_(std::move(lists)), form_(window, arrayNames(fields))
 {
@@ -80,7 +81,7 @@ EntryRecordBoxes::EntryRecordBoxes(const QVector<EntryField>& fields, QWidget* w
     std::vector<FormControl> controls;
     std::vector<FormCodeBox> codeBoxes;
     for (int i = 0; i < fields_.size(); ++i) {
-        const EntryField& f = fields_[i];
+        const RecordField& f = fields_[i];
         const FormKind kind = formKind(f);
         const int index = kind == FormKind::Options ? 0 : arrayPlace(f.name).index;
         indexes_.insert(i, index);
@@ -89,7 +90,7 @@ EntryRecordBoxes::EntryRecordBoxes(const QVector<EntryField>& fields, QWidget* w
                                 latin1(f.options.value(1))});
         else
             controls.push_back({kind, index, FormControl::NoTab, "", latin1(f.label), i});
-        if (f.kind == EntryFieldKind::Code && f.list && kind == FormKind::Text)
+        if (f.kind == RecordFieldKind::Code && f.list && kind == FormKind::Text)
             codeBoxes.push_back({index, index, index});
     }
     form_.setRows(FormControl::NoTab, QString(), rows);
@@ -97,21 +98,21 @@ EntryRecordBoxes::EntryRecordBoxes(const QVector<EntryField>& fields, QWidget* w
     form_.build(controls, codeBoxes);
 
     for (int i = 0; i < fields_.size(); ++i) {
-        const EntryField& f = fields_[i];
+        const RecordField& f = fields_[i];
         const int index = indexes_.value(i);
         switch (formKind(f)) {
         case FormKind::Text:
         case FormKind::Year:
         case FormKind::Date: {
             QLineEdit* box = form_.text(index);
-            if (f.kind == EntryFieldKind::Date)
+            if (f.kind == RecordFieldKind::Date)
                 box = form_.date(index);
-            else if (f.kind == EntryFieldKind::Year)
+            else if (f.kind == RecordFieldKind::Year)
                 box = form_.year(index);
             box->setReadOnly(f.locked);
             connect(box, &QLineEdit::textEdited, this, [this, i] { emit edited(i); });
             boxes_.insert(i, box);
-            if (QPushButton* button = form_.listButton(index); button && f.kind == EntryFieldKind::Code) {
+            if (QPushButton* button = form_.listButton(index); button && f.kind == RecordFieldKind::Code) {
                 connect(button, &QPushButton::clicked, this, [this, i] { pick(i); });
                 EntryKeys::onKey(box, Qt::Key_F3, [this, i] { pick(i); });
                 // A typed code shows its description once the box is left, as a picked one does.
@@ -162,7 +163,7 @@ QWidget* EntryRecordBoxes::box(const QString& name) const
 
 QLabel* EntryRecordBoxes::description(int field) const
 {
-    if (field < 0 || field >= fields_.size() || fields_[field].kind != EntryFieldKind::Code)
+    if (field < 0 || field >= fields_.size() || fields_[field].kind != RecordFieldKind::Code)
         return nullptr;
     return form_.description(indexes_.value(field));
 }
@@ -185,7 +186,7 @@ void EntryRecordBoxes::describeTypedCode(int field)
     if (!typedCodes_.remove(field))
         return;
     const auto* box = qobject_cast<QLineEdit*>(boxes_.value(field));
-    const EntryField& f = fields_.at(field);
+    const RecordField& f = fields_.at(field);
     if (!box || !f.list)
         return;
     setDescription(field, box->text().isEmpty() ? QString() : lists_(*f.list).GetItem(box->text()));
@@ -246,7 +247,7 @@ QString EntryRecordBoxes::descriptionText(int field) const
 
 bool EntryRecordBoxes::pick(int field)
 {
-    const EntryField& f = fields_.at(field);
+    const RecordField& f = fields_.at(field);
     if (!f.list)
         return false;
     LookupList& list = lists_(*f.list);

@@ -22,7 +22,7 @@ class EntryRecordBoxes : public QObject {
     Q_OBJECT
 public:
     // Makes the boxes as rows of `rows`, on `window`.
-    EntryRecordBoxes(const QVector<EntryField>& fields, QWidget* window, QFormLayout* rows, ListOf lists);
+    EntryRecordBoxes(const QVector<RecordField>& fields, QWidget* window, QFormLayout* rows, ListOf lists);
 
     QWidget* box(int field) const { return boxes_.value(field); }
     QWidget* box(const QString& name) const;
@@ -49,7 +49,7 @@ signals:
     void edited(int field);
 
 private:
-    const QVector<EntryField>& fields_;
+    const QVector<RecordField>& fields_;
     ListOf lists_;
     FormBuilder form_;
     QHash<int, QWidget*> boxes_;

@@ -2,6 +2,7 @@
 
 #include "EntryKeys.h"
 #include "ProgressWait.h"
+#include "SaveCycle.h"
 #include "ShapeKeys.h"
 #include "ShowMessage.h"
 #include "database/DatabaseError.h"
@@ -142,20 +143,26 @@ void EntryWindow::MultipleSave()
     if (batchRunning_ || !table_.batch || !hooks_.pickEmployees)
         return;
     const EntryBatchTable& batch = *table_.batch;
-    if (const std::optional<EntryRefusal> refusal = rules().check()) {
-        refuse(*refusal);
-        return;
-    }
-    batchRunning_ = true;
-    const QStringList picked = hooks_.pickEmployees(this);
-    show();
-    if (picked.isEmpty()
-        || ShowMessage(table_.saveQuestion, MessageFlags::YesNo, table_.messageTitle) != MessageResult::Yes) {
-        batchRunning_ = false;
-        return;
-    }
+    QStringList picked;
     QStringList failed;
-    try {
+    SaveCycle cycle;
+    cycle.title = table_.messageTitle;
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        const std::optional<EntryRefusal> refusal = rules().check();
+        if (!refusal)
+            return std::nullopt;
+        return SaveRefusal{refusal->message, MessageFlags::Information, {}, controls_->box(refusal->field), {}};
+    };
+    // The employees come between the check and the question; none picked saves nothing.
+    cycle.beforeQuestion = [this, &picked] {
+        batchRunning_ = true;
+        picked = hooks_.pickEmployees(this);
+        show();
+        return !picked.isEmpty();
+    };
+    cycle.question = SaveCycle::ask(table_.saveQuestion);
+    cycle.questionFlags = MessageFlags::YesNo;
+    cycle.write = [this, &batch, &picked, &failed] {
         BatchLock lock;
         ShowProgress(this, batch.savingText, true);
         failed = RunEntryBatch(
@@ -167,20 +174,26 @@ void EntryWindow::MultipleSave()
             },
             [&batch](const BatchEmployee& who) { SetProgressText(batch.savingEmployeeText + who.name + QStringLiteral("...")); });
         HideProgress(this, true);
-    } catch (const DatabaseError& e) {
+    };
+    cycle.failure = SaveCycle::failureSaying(QStringLiteral("Nothing of the Multiple Save was saved, for any employee."));
+    // Nothing was written for anyone: the entry stays, and so does the question on closing.
+    cycle.beforeFailureMessage = [this] {
         HideProgress(this, true);
         batchRunning_ = false;
-        ShowMessage(QStringLiteral("Nothing of the Multiple Save was saved, for any employee.\n\n") + DatabaseFailureText(e),
-                    MessageFlags::Critical, table_.messageTitle);
         setUnsaved(true);
-        return;
-    }
-    batchRunning_ = false;
-    setUnsaved(false);
-    if (!failed.isEmpty())
-        ShowMessage(batch.failedMessage.arg(failed.join(QStringLiteral("; "))), MessageFlags::Exclamation,
-                    table_.messageTitle);
-    ShowMessage(table_.savedMessage, MessageFlags::Information, table_.messageTitle);
-    if (hooks_.saved)
-        hooks_.saved();
+    };
+    cycle.beforeSavedMessage = [this, &batch, &failed] {
+        batchRunning_ = false;
+        setUnsaved(false);
+        if (!failed.isEmpty())
+            ShowMessage(batch.failedMessage.arg(failed.join(QStringLiteral("; "))), MessageFlags::Exclamation,
+                        table_.messageTitle);
+    };
+    cycle.saved = table_.savedMessage;
+    cycle.afterSave = [this] {
+        if (hooks_.saved)
+            hooks_.saved();
+    };
+    if (RunSaveCycle(cycle) == SaveOutcome::NotConfirmed)
+        batchRunning_ = false;
 }

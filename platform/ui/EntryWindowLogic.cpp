@@ -12,16 +12,16 @@ EntryWindowLogic::EntryWindowLogic(const EntryWindowTable& table, Database& db, 
 void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QStringList& originalKey,
                             const LoadedRow& loaded, const QHash<QString, QString>& descriptions)
 {
-    const QVector<EntryField>& fields = entry_.fields();
+    const QVector<RecordField>& fields = entry_.fields();
     for (int i = 0; i < fields.size(); ++i) {
-        const EntryField& f = fields[i];
+        const RecordField& f = fields[i];
         if (f.property.isEmpty())
             continue;
         const QString v = properties.value(f.property);
-        if (f.kind == EntryFieldKind::Code) {
+        if (f.kind == RecordFieldKind::Code) {
             entry_.setValue(i, v);
             descriptions_[i] = descriptions.value(f.property);
-        } else if (f.kind == EntryFieldKind::Flag || f.kind == EntryFieldKind::Category) {
+        } else if (f.kind == RecordFieldKind::Flag || f.kind == RecordFieldKind::Option) {
             entry_.setValue(i, v == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
         } else {
             entry_.setValue(i, v);
@@ -34,7 +34,7 @@ void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QSt
 
 void EntryWindowLogic::edited(int field)
 {
-    if (field >= 0 && field < entry_.fields().size() && entry_.fields()[field].kind == EntryFieldKind::Category)
+    if (field >= 0 && field < entry_.fields().size() && entry_.fields()[field].kind == RecordFieldKind::Option)
         return;
     unsaved_ = true;
 }

@@ -38,7 +38,7 @@ struct EntryWindowTable {
     WindowButton clearButton;
     WindowButton closeButton;
     QVector<EntryKey> keys;
-    QVector<EntryField> fields;   // in focus order; the employee number first
+    QVector<RecordField> fields;   // in focus order; the employee number first
     QString empnumField;            // the field holding the employee number
     EntryStatement save;
     EntryStatement remove;        // how the row the window was opened on is deleted

@@ -9,6 +9,8 @@
 void FlexGridModel::setTable(QStringList header, QVector<QStringList> rows)
 {
     beginResetModel();
+    source_ = nullptr;
+    sourceRows_ = 0;
     header_ = std::move(header);
     rows_ = std::move(rows);
     foregrounds_.clear();
@@ -21,16 +23,54 @@ void FlexGridModel::setTable(QStringList header, QVector<QStringList> rows)
     endResetModel();
 }
 
+void FlexGridModel::setSource(QStringList header, int rows, CellText text)
+{
+    beginResetModel();
+    header_ = std::move(header);
+    rows_.clear();
+    foregrounds_.clear();
+    source_ = std::move(text);
+    sourceRows_ = source_ ? qMax(0, rows) : 0;
+    endResetModel();
+}
+
+void FlexGridModel::holdCells()
+{
+    if (!source_)
+        return;
+    QVector<QStringList> held;
+    held.reserve(sourceRows_);
+    for (int r = 0; r < sourceRows_; ++r) {
+        QStringList cells;
+        cells.reserve(header_.size());
+        for (int c = 0; c < header_.size(); ++c)
+            cells << source_(r, c);
+        held << cells;
+    }
+    rows_ = std::move(held);
+    source_ = nullptr;
+    sourceRows_ = 0;
+}
+
+QString FlexGridModel::cell(int row, int column) const
+{
+    if (row < 0 || row >= rows() || column < 0 || column >= header_.size())
+        return {};
+    return source_ ? source_(row, column) : rows_[row].value(column);
+}
+
 void FlexGridModel::setCell(int row, int column, const QString& text)
 {
-    if (row < 0 || row >= rows_.size() || column < 0 || column >= header_.size())
+    if (row < 0 || row >= rows() || column < 0 || column >= header_.size())
         return;
+    holdCells();
     rows_[row][column] = text;
     emit dataChanged(index(row, column), index(row, column));
 }
 
 void FlexGridModel::appendRow()
 {
+    holdCells();
     const int row = int(rows_.size());
     beginInsertRows({}, row, row);
     QStringList blank;
@@ -53,6 +93,7 @@ void FlexGridModel::setColumnCount(int count)
     count = qMax(0, count);
     if (count == header_.size())
         return;
+    holdCells();
     beginResetModel();
     header_.resize(count);
     for (QStringList& row : rows_)
@@ -69,8 +110,8 @@ void FlexGridModel::setColumnAlignment(int column, Qt::Alignment alignment)
     alignments_[column] = alignment;
     if (column < header_.size()) {
         emit headerDataChanged(Qt::Horizontal, column, column);
-        if (!rows_.isEmpty())
-            emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column), {Qt::TextAlignmentRole});
+        if (rows() > 0)
+            emit dataChanged(index(0, column), index(rows() - 1, column), {Qt::TextAlignmentRole});
     }
 }
 
@@ -93,7 +134,7 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
 
 void FlexGridModel::setCellForeground(int row, int column, const QColor& colour)
 {
-    if (row < 0 || row >= rows_.size() || column < 0 || column >= header_.size())
+    if (row < 0 || row >= rows() || column < 0 || column >= header_.size())
         return;
     foregrounds_.insert({row, column}, colour);
     const QModelIndex i = index(row, column);

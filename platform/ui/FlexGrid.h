@@ -12,16 +12,25 @@
 #include <QTableView>
 #include <QVector>
 
-// The texts behind a FlexGrid: a header and rows of cells.
+#include <functional>
+
+// The texts behind a FlexGrid: a header and rows of cells. The cells are either held as
+// texts or made when asked from a source (a query result), so that a long list is not
+// copied cell by cell before the grid first shows; the first change to a cell, the rows or
+// the columns copies a source's cells once and holds them from then on.
 class FlexGridModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
+    // A cell's text from the source: row and column from 0, within the rows and header given.
+    using CellText = std::function<QString(int row, int column)>;
 
     // Replaces everything; every row is padded or cut to the header's width.
     void setTable(QStringList header, QVector<QStringList> rows);
+    // Replaces everything with `rows` rows whose cells `text` makes when they are asked for.
+    void setSource(QStringList header, int rows, CellText text);
     const QStringList& header() const { return header_; }
-    QString cell(int row, int column) const { return rows_.value(row).value(column); }
+    QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     // Adds an empty row after the last.
     void appendRow();
@@ -34,14 +43,20 @@ public:
     // when the table is replaced.
     void setColumnAlignment(int column, Qt::Alignment alignment);
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows(); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(header_.size()); }
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    int rows() const { return source_ ? sourceRows_ : int(rows_.size()); }
+    // Copies a source's cells into rows_ and forgets the source; nothing when there is none.
+    void holdCells();
+
     QStringList header_;
     QVector<QStringList> rows_;
+    CellText source_;   // set: the cells come from it, rows_ is empty
+    int sourceRows_ = 0;
     QVector<Qt::Alignment> alignments_;   // by column; none set: the view's own
     QHash<QPair<int, int>, QColor> foregrounds_;   // by (row, column)
 };

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,9 +79,142 @@ void FormBuilder::setRows(int tab, const QString& frame, QFormLayout* rows, QWid
     placements_.insert(placementKey(tab, frame), {rows, container, true});
 }
 
+void FormBuilder::makeRows(const FormGroup& group, QWidget* host)
+{
+    // Compact rows: captions at the left, boxes close under each other, columns side by side.
+    auto* columns = new QHBoxLayout(host);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->setSpacing(8);
+    QList<QFormLayout*>& list = groupRows_[group.id];
+    for (int column = 0; column < qMax(1, group.columns); ++column) {
+        auto* rows = new QFormLayout;
+        rows->setVerticalSpacing(2);
+        rows->setHorizontalSpacing(4);
+        rows->setLabelAlignment(Qt::AlignLeft);
+        columns->addLayout(rows, 1);
+        list << rows;
+    }
+}
+
+QWidget* FormBuilder::makeGroup(const FormGroup& group)
+{
+    const QString caption = QString::fromLatin1(group.caption);
+    QString name = QString::fromLatin1(group.name);
+    const bool nested = group.parent != FormGroup::None;
+    const FormGroupKind parentKind = groupKinds_.value(group.parent, FormGroupKind::Stack);
+    const bool page = nested && parentKind == FormGroupKind::Tabs;
+    if (name.isEmpty() && page) {
+        const auto* tabs = static_cast<QTabWidget*>(groups_.value(group.parent));
+        name = tabs->objectName() + QStringLiteral("_page") + QString::number(tabs->count());
+    }
+    QWidget* host = hosts_.value(group.id);
+    QWidget* widget = nullptr;
+    QBoxLayout* layout = nullptr;   // a Stack or Line nested in another group's layout
+    switch (group.kind) {
+    case FormGroupKind::Rows:
+        widget = host ? host : new QWidget;
+        makeRows(group, widget);
+        break;
+    case FormGroupKind::FramedRows:
+    case FormGroupKind::Frame: {
+        auto* frame = new QGroupBox(page ? QString() : caption);
+        if (name.isEmpty())
+            name = frameName(caption);
+        if (group.kind == FormGroupKind::FramedRows)
+            makeRows(group, frame);
+        else
+            groupLayouts_.insert(group.id, new QVBoxLayout(frame));
+        widget = frame;
+        break;
+    }
+    case FormGroupKind::Stack:
+    case FormGroupKind::Line: {
+        const auto direction =
+            group.kind == FormGroupKind::Line ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (host || page || !nested) {
+            // A page or the window's widget: the group's layout is the widget's own (a page's
+            // frame gives it its margins; the window's widget keeps a window's).
+            widget = host ? host : new QWidget;
+            layout = new QBoxLayout(direction, widget);
+            if (page)
+                layout->setContentsMargins(0, 0, 0, 0);
+        } else {
+            layout = new QBoxLayout(direction);
+        }
+        groupLayouts_.insert(group.id, layout);
+        break;
+    }
+    case FormGroupKind::Tabs:
+        widget = new QTabWidget;
+        break;
+    case FormGroupKind::Heading: {
+        auto* heading = new QLabel(caption);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        widget = heading;
+        break;
+    }
+    case FormGroupKind::Own:
+        widget = own_.value(group.id);
+        Q_ASSERT_X(widget, "FormBuilder", "an Own group the window gave no widget for");
+        break;
+    }
+    if (widget && !name.isEmpty())
+        widget->setObjectName(name);
+    groupKinds_.insert(group.id, group.kind);
+    if (widget)
+        groups_.insert(group.id, widget);
+    if (!nested)
+        return widget;
+    if (page) {
+        static_cast<QTabWidget*>(groups_.value(group.parent))->addTab(widget, caption);
+        return widget;
+    }
+    QBoxLayout* parent = groupLayouts_.value(group.parent);
+    Q_ASSERT_X(parent, "FormBuilder", "a group inside one that holds no groups (or listed before it)");
+    if (widget)
+        parent->addWidget(widget, group.stretch);
+    else
+        parent->addLayout(layout, group.stretch);
+    return widget;
+}
+
+void FormBuilder::addGroups(std::span<const FormGroup> groups)
+{
+    for (const FormGroup& group : groups)
+        makeGroup(group);
+}
+
+void FormBuilder::addOwnRow(int group, int column, QWidget* field, QLabel* caption, int position)
+{
+    QFormLayout* rows = groupRows_.value(group).value(column);
+    Q_ASSERT_X(rows, "FormBuilder", "a row of the window's own in no Rows group's column");
+    if (caption)
+        rows->insertRow(position, caption, field);
+    else
+        rows->insertRow(position, field);
+}
+
+void FormBuilder::addOwnRow(int group, int column, QLayout* field, QLabel* caption, int position)
+{
+    QFormLayout* rows = groupRows_.value(group).value(column);
+    Q_ASSERT_X(rows, "FormBuilder", "a row of the window's own in no Rows group's column");
+    rows->insertRow(position, caption, field);
+}
+
+QTabWidget* FormBuilder::tabs(int id) const
+{
+    return qobject_cast<QTabWidget*>(groups_.value(id));
+}
+
 QFormLayout* FormBuilder::rowsFor(const FormControl& control)
 {
     const QString frame = QString::fromLatin1(control.frame);
+    if (frame.isEmpty() && groupRows_.contains(control.tab)) {
+        QFormLayout* rows = groupRows_.value(control.tab).value(control.column);
+        Q_ASSERT_X(rows, "FormBuilder", "a row in a column its group does not have");
+        return rows;
+    }
     const QString key = placementKey(control.tab, frame);
     const auto found = placements_.constFind(key);
     if (found != placements_.constEnd()) {
@@ -191,6 +325,8 @@ void FormBuilder::addBoxRow(QFormLayout* rows, const FormControl& control, QWidg
     const QString frame = QString::fromLatin1(control.frame).trimmed();
     if (!frame.isEmpty() && !placements_.value(placementKey(control.tab, QString::fromLatin1(control.frame))).window)
         forMessages += QStringLiteral(" (") + frame + QLatin1Char(')');
+    else if (frame.isEmpty() && groupRows_.contains(control.tab) && groupKinds_.value(control.tab) == FormGroupKind::FramedRows)
+        forMessages += QStringLiteral(" (") + static_cast<QGroupBox*>(groups_.value(control.tab))->title().trimmed() + QLatin1Char(')');
     captions_.insert(box, forMessages);
     QLabel* label = captionLabel(caption, box);
     labels_.insert(box, label);

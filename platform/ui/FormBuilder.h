@@ -38,6 +38,7 @@ class DateBox;
 class QCheckBox;
 class QFormLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -69,6 +70,36 @@ struct FormControl {
     // own caption, instead of a row of its own: a step beside a grade, a page beside a number.
     // The boxes of such a row keep their own widths; what is left of the row stays empty.
     int beside = -1;
+    // The column of a Rows group (FormGroup) the row stands in, when `tab` names such a group.
+    int column = 0;
+};
+
+// The window's layout around its rows, as data like the rows themselves: plain rows, a frame of
+// rows, a frame of other groups, groups one under another or side by side, a tab control whose
+// pages are groups. Each group names the group it stands in (listed before it); a group in a
+// tab control is a page, its caption the tab's text. A group in no other is placed by the window:
+// onto a widget of the window's own (setHost), or taken with group() into the window's layout.
+enum class FormGroupKind {
+    Rows,         // caption-and-box rows in `columns` columns; a row names the group as its `tab`
+    FramedRows,   // the same rows in a frame under the group's caption
+    Frame,        // a frame under the group's caption; the groups in it one under another
+    Stack,        // the groups in it one under another
+    Line,         // the groups in it side by side, each taking its `stretch` share of the width
+    Tabs,         // a tab control; each group in it is a page
+    Heading,      // a line of text, centred
+    Own,          // a widget of the window's own (setOwn)
+};
+
+struct FormGroup {
+    static constexpr int None = -1;
+
+    FormGroupKind kind;
+    int id;                       // the window's number for the group (a Rows group's: its rows' tab)
+    int parent = None;            // the group it stands in
+    const char* caption = "";     // a frame's caption, a page's tab text, a heading's text
+    const char* name = "";        // object name; "" for the builder's ("fraCompanyAddress", "SSTab1_page0")
+    int columns = 1;              // Rows, FramedRows: columns of rows, side by side
+    int stretch = 0;              // its share of a Line's width
 };
 
 // A text box that holds a code: its list button and description label, by their indexes.
@@ -106,6 +137,16 @@ public:
     // `container` is given, it is put on the tab's page where the frame's first control comes
     // (once, even when several frames share it). Rows above the tabs (NoTab) always need one.
     void setRows(int tab, const QString& frame, QFormLayout* rows, QWidget* container = nullptr);
+    // The window's own widget for an Own group, and the window's widget a group in no other is
+    // laid out on (it takes the group's layout, as a page of the window's tab strip); before addGroups().
+    void setOwn(int group, QWidget* widget) { own_.insert(group, widget); }
+    void setHost(int group, QWidget* host) { hosts_.insert(group, host); }
+    // Makes the groups of the table, in its order; before build() fills their rows.
+    void addGroups(std::span<const FormGroup> groups);
+    // A row of the window's own in a column of a Rows group: the field, after its caption
+    // (CaptionLabel) when given, at `position` among the rows made so far (-1: after them).
+    void addOwnRow(int group, int column, QWidget* field, QLabel* caption = nullptr, int position = -1);
+    void addOwnRow(int group, int column, QLayout* field, QLabel* caption, int position = -1);
     // Options for the boxes made by build(): their font, and the guard on typed text of the text boxes.
     void setBoxFont(const QFont& font) { boxFont_ = font; }
     void setTextGuards(int guards) { textGuards_ = guards; }
@@ -138,6 +179,9 @@ public:
     QLabel* description(int index) const { return description_.value(index); }
     QWidget* page(int tab) const { return pages_.value(tab); }
     QVBoxLayout* pageLayout(int tab) const { return pageLayouts_.value(tab); }
+    // A group the builder made (its frame, its tab control, the widget holding its rows).
+    QWidget* group(int id) const { return groups_.value(id); }
+    QTabWidget* tabs(int id) const;
 
     // The widgets of one row: the box, the check box, or both options.
     QList<QWidget*> controls(const FormControl& control) const;
@@ -152,6 +196,10 @@ public:
     const FormCodeBox* codeBoxOfBox(int box) const;
 
 private:
+    // A group's widget (or its host), made inside its parent.
+    QWidget* makeGroup(const FormGroup& group);
+    // The column layouts of a Rows group, set on `host`.
+    void makeRows(const FormGroup& group, QWidget* host);
     QFormLayout* rowsFor(const FormControl& control);
     QWidget* withCodeParts(QLineEdit* box, const FormCodeBox& code);
     // The box in a line of its own with room beside it (the extras, boxes that join its row).
@@ -189,4 +237,10 @@ private:
     QMap<int, QList<QWidget*>> extras_;
     QSet<int> joined_;                  // text-array boxes that others join
     QMap<int, class QHBoxLayout*> lines_;
+    QHash<int, QWidget*> own_;
+    QHash<int, QWidget*> hosts_;
+    QHash<int, QWidget*> groups_;
+    QHash<int, FormGroupKind> groupKinds_;
+    QHash<int, QList<QFormLayout*>> groupRows_;   // a Rows group's columns
+    QHash<int, class QBoxLayout*> groupLayouts_;  // where the groups in a Frame, Stack or Line go
 };

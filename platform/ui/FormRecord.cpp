@@ -73,7 +73,9 @@ QHash<QString, QString> FormRecord::rowValues(const QVector<RecordField>& fields
 {
     QHash<QString, QString> values;
     for (const RecordField& f : fields) {
-        const int column = rows.columnIndex(f.column.isEmpty() ? f.name : f.column);
+        // A code comes from its own column where the row shows its description beside it.
+        const bool codeBeside = f.kind == RecordFieldKind::Code && !f.codeColumn.isEmpty();
+        const int column = rows.columnIndex(codeBeside ? f.codeColumn : f.column.isEmpty() ? f.name : f.column);
         if (column < 0 || row < 0 || row >= rows.rowCount())
             continue;
         values.insert(f.name, f.kind == RecordFieldKind::Amount && !rows.isNull(row, column)

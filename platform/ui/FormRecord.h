@@ -16,34 +16,6 @@
 
 #include <QHash>
 
-class FormRecord;
-
-enum class RecordFieldKind {
-    Text,
-    Code,     // a code of a lookup list; a list row gives the code, never its description
-    Date,
-    Flag,     // "1" or "0"
-    Option,   // the chosen option's value
-    Year,     // four digits or empty
-    Amount,   // an exact amount, "#,##0.00" when shown
-    Time,     // "HH:MM"
-};
-
-struct RecordField {
-    QString name{};
-    RecordFieldKind kind = RecordFieldKind::Text;
-    // The box that shows it, by object name ("txtFileValue(3)"; an Option's buttons joined by
-    // '|', the first giving "0"); empty: no box.
-    QString box{};
-    QString label{};                   // names the field where the program does not say otherwise
-    QString column{};                  // the column of a list row that gives it; empty: its name
-    std::optional<CodeList> list{};    // Code: its lookup list
-    QString requiredMessage{};         // refused when empty (empty: may be empty)
-    QString invalidMessage{};          // a value of the wrong kind, or a code the list lacks (empty: a default)
-    // A computed field: locked, and worked out again from the others after every edit and load.
-    std::function<QString(const FormRecord& record)> compute{};
-};
-
 // A check that refused the record: the message and the field to put the focus on.
 struct RecordRefusal {
     QString message{};

@@ -9,7 +9,9 @@ InlineListLogic::InlineListLogic(const InlineListTable& table, Database& db, Lis
 
 Recordset InlineListLogic::readRows(const QString& empnum)
 {
-    rows_ = db_.run(TextStatement(table_.listProcedure, {empnum}));
+    Recordset rows = db_.run(TextStatement(table_.listProcedure, {empnum}));
+    EntryRecord::requireColumns(table_.fields, rows);
+    rows_ = std::move(rows);
     return rows_;
 }
 
@@ -48,8 +50,8 @@ void InlineListLogic::add(const QDate& today)
 void InlineListLogic::edited(int field)
 {
     unsaved_ = true;
-    const EntryField* f = field >= 0 && field < entry_.fields().size() ? &entry_.fields()[field] : nullptr;
-    if (f && (f->kind == EntryFieldKind::Date || f->kind == EntryFieldKind::Year)) {
+    const RecordField* f = field >= 0 && field < entry_.fields().size() ? &entry_.fields()[field] : nullptr;
+    if (f && (f->kind == RecordFieldKind::Date || f->kind == RecordFieldKind::Year)) {
         saveEnabled_ = true;
         return;
     }

@@ -22,7 +22,7 @@ struct InlineListTable {
     QString visibleColumns;          // the grid's visible and formatted columns
     QString formatColumns;
     QString countCaption;            // the list frame's caption, "%1" the number of rows (if any)
-    QVector<EntryField> fields;    // the entry, in focus order
+    QVector<RecordField> fields;    // the entry, in focus order
     EntryStatement save;
     EntryStatement remove;         // the employee number and the picked row's key fields
     QString messageTitle;

@@ -197,7 +197,7 @@ void InlineListWindow::PickCurrentRow()
         return;
     showEntry(false);
     for (int i = 0; i < table_.fields.size(); ++i)
-        if (table_.fields[i].kind == EntryFieldKind::Code && table_.fields[i].column >= 0)
+        if (table_.fields[i].kind == RecordFieldKind::Code && !table_.fields[i].column.isEmpty())
             controls_->setDescription(i, logic_.rows().text(row, table_.fields[i].column));
     updateButtons();
 }

@@ -64,10 +64,9 @@ OneRecordFormLogic::Saved OneRecordFormLogic::save(const std::function<void(cons
     return Saved::Failed;
 }
 
-bool OneRecordFormLogic::mayClose() const
+bool OneRecordFormLogic::mayClose(bool unsaved) const
 {
-    return MayDropEdits(record_.unsaved(), table_.closeQuestion, MessageFlags::YesNo | MessageFlags::Question,
-                        table_.messageTitle);
+    return MayDropEdits(unsaved, table_.closeQuestion, table_.closeQuestionFlags, table_.messageTitle);
 }
 
 OneRecordForm::OneRecordForm(const OneRecordFormTable& table, Database& db, ListOf lists, QWidget* parent)
@@ -139,7 +138,7 @@ void OneRecordForm::bind()
     EntryKeys::install(this, [this] { closeForm(); });
     if (logic_.table().saveKey)
         EntryKeys::onWindowKey(this, Qt::Key_F2, [this] {
-            if (cmdSave_ && cmdSave_->isEnabled())
+            if (cmdSave_ && (cmdSave_->isEnabled() || logic_.table().saveKeyWhileOff))
                 Save();
         });
     boxes_->show();
@@ -199,7 +198,7 @@ void OneRecordForm::Save()
 
 void OneRecordForm::closeEvent(QCloseEvent* event)
 {
-    if (logic_.table().closeAsks && !logic_.mayClose()) {
+    if (!logic_.mayClose(HoldsUnsavedEdits())) {
         event->ignore();
         return;
     }

@@ -13,6 +13,7 @@
 // button row its table lists, the keys, and the close.
 
 #include "FormRecord.h"
+#include "ShowMessage.h"
 #include "UnsavedEdits.h"
 
 #include <QWidget>
@@ -39,6 +40,7 @@ struct OneRecordFormTable {
     QString saveQuestion = QStringLiteral("Are you sure you want to save?");
     QString savedMessage = QStringLiteral("Data has been successfully saved.");
     QString closeQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
+    int closeQuestionFlags = MessageFlags::YesNo | MessageFlags::Question;
     QString saveCaption = QStringLiteral("[F2]  Save");
     QString closeCaption = QStringLiteral("[Esc]  Close");
     QString printCaption = QStringLiteral("Print");
@@ -48,6 +50,7 @@ struct OneRecordFormTable {
     bool saveAlwaysEnabled = false;   // Save usable with nothing unsaved, too
     bool closeAsks = true;            // off: Close (Esc, the close box, Exit) never asks
     bool saveKey = true;              // F2 saves from anywhere in the form
+    bool saveKeyWhileOff = false;     // F2 saves while Save is off, too (the save's own checks decide)
 };
 
 class OneRecordFormLogic {
@@ -65,8 +68,9 @@ public:
     enum class Saved { Yes, Refused, NotConfirmed, Failed };
     // The save cycle; `focus` is told the field a check refused.
     Saved save(const std::function<void(const QString& field)>& focus);
-    // Whether the form may close: no unsaved edits, or the user agreed to drop them.
-    bool mayClose() const;
+    // Whether the form may close: no unsaved edits (as the form holding it counts them), or the
+    // user agreed to drop them.
+    bool mayClose(bool unsaved) const;
 
 private:
     const OneRecordFormTable& table_;
@@ -106,6 +110,7 @@ public:
     // A button of the row by its object name (null: none).
     QPushButton* button(const QString& objectName) const;
     RecordBoxes* boxes() const { return boxes_; }
+    // What Close asks about. A window whose unsaved state its own logic keeps overrides it.
     bool HoldsUnsavedEdits() const override { return logic_.table().closeAsks && logic_.record().unsaved(); }
 
 protected:

@@ -69,6 +69,8 @@ SaveOutcome RunSaveCycle(const SaveCycle& cycle)
         }
     }
     try {
+        if (cycle.beforeQuestion && !cycle.beforeQuestion())
+            return SaveOutcome::NotConfirmed;
         if (!cycle.askFirst && !confirmed(cycle))
             return SaveOutcome::NotConfirmed;
         if (cycle.write)

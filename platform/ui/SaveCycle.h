@@ -5,6 +5,7 @@
 // how a failure reads, the box a refusal puts the focus on and what follows a save.
 //
 //   check (a refusal is told and focuses its box; everything typed stays)
+//   -> beforeQuestion (false stops quietly)
 //   -> question (none when empty; with askFirst it comes before the check)
 //   -> write (a DatabaseError is told; the form stays as it was, unsaved)
 //   -> the saved message (none when empty) -> afterSave
@@ -40,6 +41,9 @@ struct SaveCycle {
     int questionFlags = MessageFlags::YesNo | MessageFlags::Question;
     QString questionTitle{};      // empty: the title
     bool askFirst = false;
+    // Between the check and the question (a pick the question is about); false stops the
+    // cycle without a word, as a question answered No does.
+    std::function<bool()> beforeQuestion{};
     // Writes the record. A DatabaseError is told as failure says; a SaveRefusal it throws (the
     // record is no longer on file, nothing written) is told as a refused check is.
     std::function<void()> write{};

@@ -1,5 +1,7 @@
 #include "TabEditorLogic.h"
 
+#include "SaveCycle.h"
+
 #include "database/Database.h"
 
 TabEditorLogic::TabEditorLogic(const TabEditorTable& table, Database& db, ListOf lists)
@@ -27,9 +29,9 @@ void TabEditorLogic::add(const QDate& today)
     loadedValues_.clear();
     edited_ = false;
     // Setting or emptying the date boxes is a change of them, which enables Save.
-    const QVector<EntryField>& fields = entry().fields();
+    const QVector<RecordField>& fields = entry().fields();
     for (int i = 0; i < fields.size(); ++i)
-        if (fields[i].kind == EntryFieldKind::Date)
+        if (fields[i].kind == RecordFieldKind::Date)
             list_.edited(i);
 }
 
@@ -45,13 +47,13 @@ bool TabEditorLogic::pick(int row)
 
 void TabEditorLogic::edited(int field)
 {
-    const QVector<EntryField>& fields = entry().fields();
+    const QVector<RecordField>& fields = entry().fields();
     if (field < 0 || field >= fields.size())
         return;
     edited_ = true;
-    if (fields[field].kind == EntryFieldKind::Flag && table_.flagsNeedOneTicked) {
+    if (fields[field].kind == RecordFieldKind::Flag && table_.flagsNeedOneTicked) {
         for (int i = 0; i < fields.size(); ++i)
-            if (fields[i].kind == EntryFieldKind::Flag && entry().value(i) == QLatin1String("1"))
+            if (fields[i].kind == RecordFieldKind::Flag && entry().value(i) == QLatin1String("1"))
                 list_.setSaveEnabled(true);
         return;
     }
@@ -62,24 +64,33 @@ TabEditorLogic::Outcome TabEditorLogic::save()
 {
     if (!isOpen())
         return Outcome::Nothing;
-    const QString& title = table_.list.messageTitle;
-    if (const std::optional<EntryRefusal> refusal = list_.check()) {
-        ShowMessage(refusal->message, MessageFlags::OKOnly, title);
-        return Outcome::Refused;
+    SaveCycle cycle;
+    cycle.title = table_.list.messageTitle;
+    cycle.check = [this]() -> std::optional<SaveRefusal> {
+        if (const std::optional<EntryRefusal> refusal = list_.check())
+            return SaveRefusal{refusal->message, MessageFlags::OKOnly};
+        if (table_.furtherChecks)
+            if (const std::optional<TabEditorRefusal> refusal = table_.furtherChecks(*this))
+                return SaveRefusal{refusal->message, refusal->flags, refusal->title};
+        return std::nullopt;
+    };
+    cycle.write = [this] {
+        list_.save(empnum_);
+        // The loaded row is now the row as written.
+        if (list_.hasPicked())
+            loadedValues_ = entry().values();
+        edited_ = false;
+    };
+    cycle.saved = table_.list.savedMessage;
+    cycle.savedFlags = MessageFlags::OKOnly;
+    cycle.afterSave = [this] { list_.readRows(empnum_); };
+    switch (RunSaveCycle(cycle)) {
+    case SaveOutcome::Saved: return Outcome::Done;
+    case SaveOutcome::Refused: return Outcome::Refused;
+    case SaveOutcome::NotConfirmed:
+    case SaveOutcome::Failed: break;
     }
-    if (table_.furtherChecks)
-        if (const std::optional<TabEditorRefusal> refusal = table_.furtherChecks(*this)) {
-            ShowMessage(refusal->message, refusal->flags, refusal->title);
-            return Outcome::Refused;
-        }
-    list_.save(empnum_);
-    // The loaded row is now the row as written.
-    if (list_.hasPicked())
-        loadedValues_ = entry().values();
-    edited_ = false;
-    ShowMessage(table_.list.savedMessage, MessageFlags::OKOnly, title);
-    list_.readRows(empnum_);
-    return Outcome::Done;
+    return Outcome::Nothing;
 }
 
 int TabEditorLogic::rowOfEntry() const

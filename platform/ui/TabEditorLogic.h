@@ -72,9 +72,10 @@ public:
     // A box of the entry was changed by the user.
     void edited(int field);
 
-    // The entry's checks, the further checks, the write in one transaction (the loaded row
-    // replaced when its key changed), the saved message, the rows read again. A refusal
-    // shows its message. A DatabaseError passes on and leaves the entry and the rows as they were.
+    // The save cycle: the entry's checks, the further checks, the write in one transaction
+    // (the loaded row replaced when its key changed), the saved message, the rows read again.
+    // A refusal shows its message. A failed write is told under the editor's title and leaves
+    // the entry and the rows as they were (Nothing); a failed read of the rows after it passes on.
     Outcome save();
     // The row (0-based) the entry names by its key, -1 when none: after a save, the row written.
     int rowOfEntry() const;

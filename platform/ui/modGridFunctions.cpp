@@ -90,18 +90,7 @@ int FillGrid(FlexGrid& grid, const Recordset& result, const QString& visibleColu
 {
     QCoreApplication::processEvents();
     grid.setUpdatesEnabled(false);
-    QVector<QStringList> rows;
-    rows.reserve(result.rowCount());
-    for (int r = 0; r < result.rowCount(); ++r) {
-        QStringList cells;
-        cells.reserve(result.columnCount());
-        for (int c = 0; c < result.columnCount(); ++c) {
-            const QString text = result.text(r, c);
-            cells << (ListsColumn(formatColumns, c) ? formattedCell(text) : text);
-        }
-        rows << cells;
-    }
-    if (rows.isEmpty()) {
+    if (result.isEmpty()) {
         grid.gridModel()->setTable({NoItemsText}, {QStringList{QString()}});
         grid.setColumnHidden(0, false);
         grid.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -111,7 +100,15 @@ int FillGrid(FlexGrid& grid, const Recordset& result, const QString& visibleColu
         return 0;
     }
 
-    grid.gridModel()->setTable(result.columnNames(), std::move(rows));
+    // The grid asks for the cells it shows (and the sizing below for the visible columns'
+    // texts), so a long result is not turned into texts cell by cell first.
+    QVector<bool> formatted(result.columnCount());
+    for (int c = 0; c < result.columnCount(); ++c)
+        formatted[c] = ListsColumn(formatColumns, c);
+    grid.gridModel()->setSource(result.columnNames(), result.rowCount(), [result, formatted](int row, int column) {
+        const QString text = result.text(row, column);
+        return formatted.at(column) ? formattedCell(text) : text;
+    });
     for (int column = 0; column < grid.Cols(); ++column)
         grid.setColumnHidden(column, false);
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -117,6 +117,31 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, db->run(call(k.remove, k.key(QStringLiteral("99/99/9999")))));
         QCOMPARE(db->run(call(k.list, {QStringLiteral("000123")})).rowCount(), 2);
     }
+
+    // A list shows each code's description from the code's own list, letter case aside; a code
+    // its list lacks shows empty; a company code on file in two letter cases still gives the row
+    // once, with the least of the names.
+    void listsDescribeTheirCodes()
+    {
+        TestDatabase db;
+        db->run(call("LookupCodeAdd", {"objEducCode", "HS", "HIGH SCHOOL"}));
+        db->run(call("LookupCodeAdd", {"objSchool", "S1", "CITY HIGH"}));
+        db->run(call("LookupCodeAdd", {"objSchool", "HS", "ANOTHER LIST'S HS"}));
+        db->run(call("CompanyNameSave", {"c1", "BETA"}));
+        db->run(call("CompanyNameSave", {"C1", "ALPHA"}));
+        db->run(call("sp_SaveEmployeeEducation", {"000123", "hs", "s1", "ZZ", "2001", "2005", ""}));
+        const Recordset education = db->run(call("sp_GetEmployeeEducation", {QStringLiteral("000123")}));
+        QCOMPARE(education.rowCount(), 1);
+        QCOMPARE((QStringList{education.text(0, 0), education.text(0, 1), education.text(0, 2), education.text(0, 6)}),
+                 (QStringList{"HIGH SCHOOL", "CITY HIGH", "", "hs"}));
+
+        db->run(call("sp_SaveEmployeeServiceRecord", {"000123", "01/15/2024", "", "", "1000", "", "0", "", "", "C1", "", "0",
+                                                       "0", "0", "0", "0", "0", "0", "0", "", "", "", "", ""}));
+        const Recordset service = db->run(call("sp_GetEmployeeServiceRecord", {QStringLiteral("000123")}));
+        QCOMPARE(service.rowCount(), 1);
+        QCOMPARE(service.text(0, "Company"), QStringLiteral("ALPHA"));
+        QCOMPARE(service.text(0, "Position"), QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_historyentryprocedures)

@@ -2,8 +2,11 @@
 // both writers send them, and the saves and deletes of service record, education, membership
 // and accomplishment rows on their names.
 #include "database/DatabaseError.h"
+#include "employee/EmployeeTabEditorTables.h"
 #include "employee/ServiceRecordRow.h"
+#include "employee/clsEmployeeFile.h"
 #include "employee/clsEmployeeProfile.h"
+#include "history/HistoryTables.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
 
@@ -141,6 +144,41 @@ private slots:
         QCOMPARE(run(statement(remove, key)).affectedRows(), 1);
         QCOMPARE(run(statement(remove, key)).affectedRows(), 0);
         QCOMPARE(list().rowCount(), 0);
+    }
+
+    // Every inline list and tab editor names its fields' columns as its list gives them back
+    // (the server's spelling, whatever the case); a name the list lacks is refused when the
+    // rows are read, never passed over as an empty field.
+    void listColumnsByName()
+    {
+        TestDatabase t;
+        clsEmployeeProfile p;
+        clsEmployeeFile file(p);
+        QVector<InlineListTable> tables{HistoryTables::MedicalRecord(), HistoryTables::Education(),
+                                        HistoryTables::Membership(), HistoryTables::Accomplishment()};
+        for (int e = 0; e < EmployeeTabEditorCount; ++e)
+            tables << EmployeeTabEditorTable(EmployeeTabEditor(e), file).list;
+        for (const InlineListTable& table : tables) {
+            const Recordset rows = run(Statement(table.listProcedure).text("000123"));
+            int named = 0;
+            for (const RecordField& f : table.fields)
+                for (const QString& column : {f.column, f.codeColumn})
+                    if (!column.isEmpty()) {
+                        ++named;
+                        QVERIFY2(rows.hasColumn(column), qPrintable(table.listProcedure + ": " + column));
+                    }
+            QVERIFY2(named > 0, qPrintable(table.listProcedure));
+        }
+
+        InlineListTable misnamed = HistoryTables::Education();
+        misnamed.fields[1].codeColumn = "Course Kode";
+        InlineListLogic logic(misnamed, t.db(), {});
+        try {
+            logic.readRows("000123");
+            QFAIL("a column the list lacks was passed over");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains("Course Kode"), qPrintable(e.message()));
+        }
     }
 };
 

@@ -224,7 +224,7 @@ private slots:
 
         // The save left the focus in the grid: the arrows pick, as a click does.
         QCOMPARE(focused(), static_cast<QWidget*>(w->grid()));
-        const int codeColumn = w->logic().table().fields[0].codeColumn;
+        const QString codeColumn = w->logic().table().fields[0].codeColumn;
         auto removeButton = w->findChild<QPushButton*>(w->logic().table().removeButton.name);
         QVERIFY(!removeButton->isEnabled());
         press(Qt::Key_Down);

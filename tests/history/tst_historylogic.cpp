@@ -165,7 +165,7 @@ private slots:
         QFETCH(QStringList, values);
         QFETCH(QString, message);
         QFETCH(int, field);
-        const QVector<EntryField>& fields = window == "medical"    ? HistoryTables::MedicalRecord().fields
+        const QVector<RecordField>& fields = window == "medical"    ? HistoryTables::MedicalRecord().fields
                                               : window == "training" ? HistoryTables::TrainingEntry().fields
                                                                      : HistoryTables::ExaminationEntry().fields;
         EntryRecord e(fields);

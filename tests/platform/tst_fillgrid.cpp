@@ -174,6 +174,47 @@ private slots:
         QCOMPARE(MaxTextLength(grid, 0), 5000);
     }
 
+    // A filled grid answers its cells from the result; a change to a cell, the rows or the
+    // columns keeps every other cell as it showed (formatted ones included).
+    void changesKeepTheFilledCells_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a cell") << "cell";
+        QTest::newRow("a row added") << "row";
+        QTest::newRow("a column added") << "column";
+        QTest::newRow("a colour") << "colour";
+    }
+    void changesKeepTheFilledCells()
+    {
+        QFETCH(QString, change);
+        FlexGrid grid;
+        FillGrid(grid, sample(), QStringLiteral("(0)(1)(2)(3)(4)"), QStringLiteral("(2)(3)"));
+        const auto texts = [&grid] {
+            QStringList all;
+            for (int r = 0; r < grid.Rows(); ++r)
+                for (int c = 0; c < 5; ++c)
+                    all << grid.TextMatrix(r, c);
+            return all;
+        };
+        QStringList expected = texts();
+        if (change == QLatin1String("cell")) {
+            grid.setTextMatrix(2, 1, QStringLiteral("CHANGED"));
+            expected[2 * 5 + 1] = QStringLiteral("CHANGED");
+        } else if (change == QLatin1String("row")) {
+            grid.addRow();
+            expected << QStringList(5, QString());
+            QCOMPARE(grid.Rows(), 4);
+        } else if (change == QLatin1String("column")) {
+            grid.setCols(6);
+            QCOMPARE(grid.TextMatrix(1, 5), QString());
+        } else {
+            grid.setCellForeColor(1, 2, Qt::red);
+            QCOMPARE(grid.gridModel()->index(0, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        }
+        QCOMPARE(texts(), expected);
+        QCOMPARE(grid.gridModel()->index(0, 2).data().toString(), QStringLiteral("1,500.00"));
+    }
+
     // A grid wider than its view whose first columns are hidden: the current row stands in the
     // first column that shows, and taking the focus (or moving a row) keeps that column in view.
     void focusKeepsTheFirstColumnInView()

@@ -1,4 +1,4 @@
-// Controls from a table: where each lands (tab, frame, the window's own rows), the code
+// Controls from a table: where each lands (tab, frame, the window's own rows, nested groups), the code
 // box's parts, the names tests and screen readers find them by, and the change signal.
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FormBuilder.h"
@@ -195,6 +195,86 @@ private slots:
         QVERIFY(form.text(2)->isReadOnly());
         QCOMPARE(form.text(2)->focusPolicy(), Qt::NoFocus);
         QCOMPARE(form.text(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+
+    // Groups from a table, nested: rows in two columns beside a frame that holds a tab control,
+    // whose pages are a stack (heading, rows, the window's own button) and plain rows; a frame
+    // of rows under them; all on the window's widget. Each box lands in its group and column.
+    void groupsNestAsTheirTableSays()
+    {
+        enum { Page = 100, Side, DatesFrame, DatesTabs, FirstPage, Heading, Extra, Personal, Dates1, Dates2, Numbers };
+        using G = FormGroupKind;
+        const FormGroup groups[] = {
+            {G::Stack, Page},
+            {G::Line, Side, Page},
+            {G::Rows, Personal, Side, "", "", 2, 3},
+            {G::Frame, DatesFrame, Side, " Employment Dates ", "", 1, 2},
+            {G::Tabs, DatesTabs, DatesFrame, "", "SSTab1"},
+            {G::Stack, FirstPage, DatesTabs, "Dates 1"},
+            {G::Heading, Heading, FirstPage, "D A T E S"},
+            {G::Rows, Dates1, FirstPage},
+            {G::Own, Extra, FirstPage},
+            {G::Rows, Dates2, DatesTabs, "Dates 2"},
+            {G::FramedRows, Numbers, Page, " Personal/Employment Numbers ", "", 2},
+        };
+        const FormControl controls[] = {
+            {FormKind::Text, 1, Personal, "", "Name ", 0},
+            {FormKind::Text, 2, Personal, "", "Title ", 0, -1, "", -1, 1},
+            {FormKind::Date, 3, Dates1, "", "Hired ", 0},
+            {FormKind::Date, 4, Dates2, "", "Retired ", 0},
+            {FormKind::Text, 5, Numbers, "", "TIN ", 0},
+            {FormKind::Text, 6, Numbers, "", "SSS # ", 0, -1, "", -1, 1},
+        };
+        QWidget w;
+        w.resize(900, 500);
+        auto* extra = new QPushButton("Other Rates");
+        FormBuilder form(&w);
+        form.setHost(Page, &w);
+        form.setOwn(Extra, extra);
+        form.addGroups(groups);
+        auto* own = new QLineEdit;
+        form.addOwnRow(Personal, 0, own, FormBuilder::CaptionLabel("Age ", own));
+        form.build(controls);
+        auto* first = new QLineEdit;
+        form.addOwnRow(Personal, 0, first, nullptr, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        auto* frame = qobject_cast<QGroupBox*>(form.group(DatesFrame));
+        QVERIFY(frame);
+        QCOMPARE(frame->title(), QStringLiteral(" Employment Dates "));
+        QCOMPARE(frame->objectName(), QStringLiteral("fraEmploymentDates"));
+        QTabWidget* tabs = form.tabs(DatesTabs);
+        QCOMPARE(tabs->objectName(), QStringLiteral("SSTab1"));
+        QVERIFY(frame->isAncestorOf(tabs));
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Dates 2"));
+        QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("SSTab1_page0"));
+        QVERIFY(tabs->widget(0)->isAncestorOf(form.date(3)));
+        QVERIFY(tabs->widget(1)->isAncestorOf(form.date(4)));
+        // The first page: heading, rows, then the window's button, one under another.
+        QLayout* page = tabs->widget(0)->layout();
+        QCOMPARE(page->itemAt(0)->widget(), form.group(Heading));
+        QCOMPARE(qobject_cast<QLabel*>(form.group(Heading))->text(), QStringLiteral("D A T E S"));
+        QCOMPARE(page->indexOf(extra), 2);
+        // Rows beside the frame, in two columns; rows of the window's own where it put them.
+        QVERIFY(!frame->isAncestorOf(form.text(1)));
+        QVERIFY(form.text(1)->geometry().right() < form.text(2)->x());
+        QVERIFY(frame->x() > form.text(2)->x());
+        // The row added before build() came first; the one added after, at 0, above it.
+        QCOMPARE(form.text(2)->y(), first->y());
+        QVERIFY(first->y() < own->y());
+        QVERIFY(own->y() < form.text(1)->y());
+        QCOMPARE(form.labelOf(form.text(1))->y(), form.text(1)->y());
+        // The frame of rows under them, its boxes named in messages with its caption.
+        auto* numbers = qobject_cast<QGroupBox*>(form.group(Numbers));
+        QVERIFY(numbers && numbers->isAncestorOf(form.text(6)));
+        QVERIFY(numbers->y() > frame->geometry().bottom());
+        QCOMPARE(form.captionOf(form.text(5)), QStringLiteral("TIN (Personal/Employment Numbers)"));
+        QCOMPARE(form.captionOf(form.text(1)), QStringLiteral("Name"));
+        // The stack is the window's own layout (its host), the frame of rows its last item.
+        QVERIFY(w.layout());
+        QCOMPARE(w.layout()->indexOf(numbers), w.layout()->count() - 1);
     }
 };
 

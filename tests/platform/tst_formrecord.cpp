@@ -53,6 +53,19 @@ private slots:
         QCOMPARE(entry.values(), record.values());
     }
 
+    // A code whose list shows its description beside it comes from its own column, found
+    // whatever the case the server spells the name in; never the description.
+    void aCodeComesFromItsOwnColumnBesideItsDescription()
+    {
+        Recordset rows("list", {"Department", "deptcode"}, {ColumnKind::Text, ColumnKind::Text});
+        rows.appendRow({QString("EMERGENCY ROOM"), QString("ER")});
+        RecordField dept{"DepartmentCode", RecordFieldKind::Code, "", "Department", "Department"};
+        dept.codeColumn = "DeptCode";
+        FormRecord record({dept});
+        record.loadRow(rows, 0);
+        QCOMPARE(record.value("DepartmentCode"), QString("ER"));
+    }
+
     void computedFieldsFollowEachEditAndTakeNone()
     {
         FormRecord record(rateFields());
@@ -189,22 +202,25 @@ private slots:
         QVERIFY(!holder.isVisible());
     }
 
-    // Save always usable, a silent close and F2 each turn on their own.
+    // Save always usable, a silent close, F2, and F2 while Save is off each turn on their own.
     void switches_data()
     {
         QTest::addColumn<bool>("saveAlwaysEnabled");
         QTest::addColumn<bool>("closeAsks");
         QTest::addColumn<bool>("saveKey");
-        QTest::newRow("standard") << false << true << true;
-        QTest::newRow("save always usable") << true << true << true;
-        QTest::newRow("silent close") << false << false << true;
-        QTest::newRow("no F2") << false << true << false;
+        QTest::addColumn<bool>("saveKeyWhileOff");
+        QTest::newRow("standard") << false << true << true << false;
+        QTest::newRow("save always usable") << true << true << true << false;
+        QTest::newRow("silent close") << false << false << true << false;
+        QTest::newRow("no F2") << false << true << false << false;
+        QTest::newRow("F2 while Save is off") << false << true << true << true;
     }
     void switches()
     {
         QFETCH(bool, saveAlwaysEnabled);
         QFETCH(bool, closeAsks);
         QFETCH(bool, saveKey);
+        QFETCH(bool, saveKeyWhileOff);
         TestDatabase t;
         ScriptedMessages messages;
         OneRecordFormTable table;
@@ -213,6 +229,7 @@ private slots:
         table.saveAlwaysEnabled = saveAlwaysEnabled;
         table.closeAsks = closeAsks;
         table.saveKey = saveKey;
+        table.saveKeyWhileOff = saveKeyWhileOff;
         OneRecordForm form(table, t.db());
         auto* box = new QLineEdit(form.body());
         box->setObjectName("txtFileValue_0");
@@ -222,11 +239,14 @@ private slots:
         form.bind();
         form.show();
         QCOMPARE(form.saveButton()->isEnabled(), saveAlwaysEnabled);
+        QTest::keyClick(box, Qt::Key_F2);   // nothing typed yet
+        const int early = saveKey && (saveAlwaysEnabled || saveKeyWhileOff) ? 1 : 0;
+        QCOMPARE(saves, early);
 
         QTest::keyClicks(box, "RIZAL ST");
         QVERIFY(form.saveButton()->isEnabled());
         QTest::keyClick(box, Qt::Key_F2);
-        QCOMPARE(saves, saveKey ? 1 : 0);
+        QCOMPARE(saves, early + (saveKey ? 1 : 0));
         QCOMPARE(form.HoldsUnsavedEdits(), closeAsks);
         if (closeAsks)
             messages.expect("File has not been saved. Do you wish to exit?", 36, "Message", MessageResult::No);

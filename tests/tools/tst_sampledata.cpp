@@ -136,12 +136,12 @@ private slots:
         for (int box = 0; box < clsEmployeeFile::TextBoxes; ++box)
             if (const std::optional<CodeList> list = clsEmployeeFile::CodeListOfBox(box))
                 offered.insert(*list);
-        for (const QVector<EntryField>* fields :
+        for (const QVector<RecordField>* fields :
              {&HistoryTables::MedicalRecord().fields, &HistoryTables::TrainingEntry().fields,
               &HistoryTables::ExaminationEntry().fields, &HistoryTables::Education().fields,
               &HistoryTables::Membership().fields, &HistoryTables::Accomplishment().fields})
-            for (const EntryField& f : *fields)
-                if (f.kind == EntryFieldKind::Code && f.list)
+            for (const RecordField& f : *fields)
+                if (f.kind == RecordFieldKind::Code && f.list)
                     offered.insert(*f.list);
         QStringList empty;
         for (CodeList list : offered)
