@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <libpq-fe.h>
@@ -23,14 +24,49 @@ public:
     static constexpr int BatchRows = 500;
 
     BareCursor(const QSqlDatabase& db, const QString& sql, const QHash<QString, QVariant>& valuesByName)
-        : query_(db)
+        : BareCursor(db, QStringList{sql}, valuesByName)
+    {
+    }
+
+    // Several statements read one after another, as a report written so reads them: the next
+    // one runs when the one before it has ended (on PostgreSQL its cursor and transaction closed).
+    BareCursor(const QSqlDatabase& db, const QStringList& statements, const QHash<QString, QVariant>& valuesByName)
+        : query_(db), db_(db), statements_(statements), values_(valuesByName)
     {
         query_.setForwardOnly(true);
-        const bool pg = db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+        start(statements_.value(0));
+    }
+
+    ~BareCursor() { close(); }
+
+    bool next()
+    {
+        while (true) {
+            if (query_.next()) {
+                ++inBatch_;
+                return true;
+            }
+            if (pg_ && inBatch_ >= BatchRows) {
+                fetch();
+                continue;
+            }
+            if (++running_ >= statements_.size())
+                return false;
+            close();
+            start(statements_.at(running_));
+        }
+    }
+
+    QVariant value(int column) const { return query_.value(column); }
+
+private:
+    void start(const QString& sql)
+    {
+        const bool pg = db_.driver()->dbmsType() == QSqlDriver::PostgreSQL;
         const ReadOnlySql positional = ReadOnlySql::check(sql, pg ? Backend::PostgreSQL : Backend::SQLite);
         QVector<QVariant> values;
         for (const QString& name : positional.names)
-            values << valuesByName.value(name.toUpper());
+            values << values_.value(name.toUpper());
         if (!pg) {
             query_.prepare(positional.text);
             for (int i = 0; i < values.size(); ++i)
@@ -38,7 +74,7 @@ public:
             query_.exec();
             return;
         }
-        const QVariant handle = db.driver()->handle();
+        const QVariant handle = db_.driver()->handle();
         pg_ = *static_cast<PGconn* const*>(handle.constData());
         PQclear(PQexec(pg_, "BEGIN READ ONLY"));
         std::vector<QByteArray> texts(values.size());
@@ -55,29 +91,15 @@ public:
         fetch();
     }
 
-    ~BareCursor()
+    void close()
     {
+        query_.finish();
         if (pg_) {
-            query_.finish();
             PQclear(PQexec(pg_, "ROLLBACK"));
+            pg_ = nullptr;
         }
     }
 
-    bool next()
-    {
-        if (query_.next()) {
-            ++inBatch_;
-            return true;
-        }
-        if (!pg_ || inBatch_ < BatchRows)
-            return false;
-        fetch();
-        return next();
-    }
-
-    QVariant value(int column) const { return query_.value(column); }
-
-private:
     void fetch()
     {
         inBatch_ = 0;
@@ -85,6 +107,10 @@ private:
     }
 
     QSqlQuery query_;
+    QSqlDatabase db_;
+    QStringList statements_;
+    QHash<QString, QVariant> values_;
+    int running_ = 0;
     PGconn* pg_ = nullptr;
     int inBatch_ = 0;
 };

@@ -35,9 +35,9 @@
 namespace {
 
 constexpr int Rounds = 5;
-// The query's columns from the employee number on (after the list's order and name), as wide
-// as the definition makes them.
-const BareReport::Columns BareColumns = {{2, 3, 4, 5, 6, 7}, {25, 75, 45, 45, 25, 25}};
+// The query's columns from the employee number on (after the list's name), as wide as the
+// definition makes them.
+const BareReport::Columns BareColumns = {{1, 2, 3, 4, 5, 6}, {25, 75, 45, 45, 25, 25}};
 constexpr int Columns = 6;
 
 QString reportPath()
@@ -55,7 +55,8 @@ std::shared_ptr<ReportDocument> openReport()
     return report;
 }
 
-// The bare read: the definition's own query with the values the report binds.
+// The bare read: the definition's own statements, one after another as the report reads them,
+// with the values the report binds.
 std::unique_ptr<BareCursor> bareQuery(Database& db)
 {
     const QDate today = QDate::currentDate();
@@ -66,7 +67,7 @@ std::unique_ptr<BareCursor> bareQuery(Database& db)
                                     {QStringLiteral("TODAY"), today.toString(Qt::ISODate)}};
     for (const QString& placeholder : {QStringLiteral("CodeList_objdepartment"), QStringLiteral("CodeList_objPosition")})
         values.insert(placeholder.toUpper(), CodeLists::name(*CodeLists::byPlaceholder(placeholder)));
-    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), ReportDefinition::load(reportPath()).query,
+    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), ReportDefinition::load(reportPath()).statements(),
                                         values);
 }
 

@@ -348,6 +348,28 @@ bool ReportCondition::holds(const std::function<std::optional<QVariant>(const QS
     return values.contains(value) != negated;
 }
 
+QStringList ReportDefinition::statements() const
+{
+    QStringList out;
+    QStringList lines;
+    const auto end = [&] {
+        const QString statement = lines.join(QLatin1Char('\n')).trimmed();
+        if (!statement.isEmpty())
+            out << statement;
+        lines.clear();
+    };
+    for (QString line : query.split(QLatin1Char('\n'))) {
+        const bool last = line.trimmed().endsWith(QLatin1Char(';'));
+        if (last)
+            line.truncate(line.lastIndexOf(QLatin1Char(';')));
+        lines << line;
+        if (last)
+            end();
+    }
+    end();
+    return out;
+}
+
 ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVariant>(const QString&)>& lookup) const
 {
     ReportDefinition out = *this;

@@ -92,6 +92,8 @@ struct ReportDefinition {
     // total, else no such row.
     QString grandTotal;
     QVector<ReportParameterField> parameters;
+    // As written: one SELECT, or several, each ending with ";" at the end of a line, whose rows
+    // follow one another in the report (statements()).
     QString query;
     QVector<ReportTextLine> pageHeader;
     QVector<ReportTextLine> pageFooter;
@@ -103,6 +105,8 @@ struct ReportDefinition {
     QVector<ReportConditionalSection> conditional;
 
     bool hasTotals() const;
+    // The query's statements in the order the report reads them, without their closing ";".
+    QStringList statements() const;
     // The definition as it applies to these parameter values: each section of a kind replaced
     // by the first conditional one of that kind that holds, and only the groups that apply.
     // The result has no conditional sections left.

@@ -1,6 +1,7 @@
 #include "ReportDocument.h"
 
 #include "ReportPainter.h"
+#include "ReportResult.h"
 #include "ReportXlsx.h"
 
 #include "database/Database.h"
@@ -11,7 +12,7 @@
 
 // One pass over the query: result rows -> report rows -> pages (or a spreadsheet).
 struct ReportDocument::Reading {
-    std::unique_ptr<ResultCursor> cursor;
+    std::unique_ptr<ReportResult> cursor;
     std::unique_ptr<ReportPager> pager;
     std::unique_ptr<ReportRowBuilder> rows;
     bool finished = false;
@@ -127,7 +128,7 @@ void ReportDocument::forget()
     rendered_ = RenderedReport();
 }
 
-std::unique_ptr<ResultCursor> ReportDocument::openQuery() const
+std::unique_ptr<ReportResult> ReportDocument::openQuery() const
 {
     QHash<QString, SqlValue> bound;
     bound.insert(QStringLiteral("Today"), SqlValue::date(printedAt_.date()));
@@ -136,13 +137,17 @@ std::unique_ptr<ResultCursor> ReportDocument::openQuery() const
         bound.insert(p.name, p.type == ReportParameterField::Type::Date ? SqlValue::date(values_[k].toDate())
                                                                         : SqlValue::text(values_[k].toString()));
     }
-    return db_->openSelect(definition_->filePath, definition_->query, bound);
+    Database* db = db_;
+    const QString source = definition_->filePath;
+    return std::make_unique<ReportResult>(source, definition_->statements(), [db, source, bound](const QString& statement) {
+        return db->openSelect(source, statement, bound);
+    });
 }
 
-std::unique_ptr<ResultCursor> ReportDocument::takeOrOpenQuery()
+std::unique_ptr<ReportResult> ReportDocument::takeOrOpenQuery()
 {
     if (layout_ && !layout_->started && layout_->cursor) {
-        std::unique_ptr<ResultCursor> cursor = std::move(layout_->cursor);
+        std::unique_ptr<ReportResult> cursor = std::move(layout_->cursor);
         layout_.reset();   // a page wanted later lays the report out from a fresh run of the query
         return cursor;
     }

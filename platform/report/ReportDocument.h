@@ -15,7 +15,7 @@
 #include <optional>
 
 class Database;
-class ResultCursor;
+class ReportResult;
 class ReportPager;
 class ReportRowBuilder;
 
@@ -106,10 +106,10 @@ public:
 private:
     // A pass over the query: its open result and what the rows feed.
     struct Reading;
-    std::unique_ptr<ResultCursor> openQuery() const;
+    std::unique_ptr<ReportResult> openQuery() const;
     // For a pass of its own: the result run() opened while no row of it has been read (the
     // query is not run again; the layout starts over when a page is wanted), else openQuery().
-    std::unique_ptr<ResultCursor> takeOrOpenQuery();
+    std::unique_ptr<ReportResult> takeOrOpenQuery();
     void startLayout();
     void forget();
 

@@ -13,6 +13,21 @@
 
 class tst_queryplans : public QObject {
     Q_OBJECT
+
+    // SQLite's plan of the statement, its steps joined by " | " ("failed: ..." when it cannot run).
+    static QString planOf(TestDatabase& t, const QString& sql, const QVariantMap& params)
+    {
+        try {
+            const Recordset plan = t->query(QStringLiteral("plan"), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
+            QStringList steps;
+            for (int r = 0; r < plan.rowCount(); ++r)
+                steps << plan.text(r, plan.columnCount() - 1);
+            return steps.join(QStringLiteral(" | "));
+        } catch (const DatabaseError& e) {
+            return QStringLiteral("failed: ") + e.message();
+        }
+    }
+
 private slots:
     void employeeTableIsSearchedNotScanned_data()
     {
@@ -38,14 +53,18 @@ private slots:
         QFETCH(QString, procedure);
         QFETCH(bool, oneCompany);
         QString sql = EmployeeDueSql(procedure, oneCompany);
+        QStringList statements;
         if (procedure.endsWith(QLatin1String(".rpt")))
-            sql = ReportDefinition::load(procedure).query;   // beside the program, the tests' folder
+            statements = ReportDefinition::load(procedure).statements();   // beside the program, the tests' folder
         else if (EmployeeNumberFields().contains(procedure))
             sql = EmployeeNumberHeldSql(procedure);
-        if (sql.isEmpty())
-            sql = EmployeeWalkSql(procedure, oneCompany);
-        if (sql.isEmpty())
-            sql = ProcedureCatalogue::instance().sqlProcedure(procedure)->sql.first();
+        if (statements.isEmpty()) {
+            if (sql.isEmpty())
+                sql = EmployeeWalkSql(procedure, oneCompany);
+            if (sql.isEmpty())
+                sql = ProcedureCatalogue::instance().sqlProcedure(procedure)->sql.first();
+            statements << sql;
+        }
         TestDatabase t;
         const QVariantMap params{{QStringLiteral("Today"), QStringLiteral("2024-06-01")},
                                  {QStringLiteral("DueBy"), QStringLiteral("2024-07-01")},
@@ -56,23 +75,17 @@ private slots:
                                  {QStringLiteral("Number"), QStringLiteral("123-456")},
                                  {QStringLiteral("ListKind"), QStringLiteral("4")},
                                  {QStringLiteral("EvaluatedFrom"), QStringLiteral("2024-05-01")}};
-        Recordset plan;
-        try {
-            plan = t->query(QStringLiteral("plan"), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
-        } catch (const DatabaseError& e) {
-            QFAIL(qPrintable(e.message()));
+        for (const QString& statement : std::as_const(statements)) {
+            const QString shown = planOf(t, statement, params);
+            QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+            static const QRegularExpression searched(QStringLiteral("SEARCH (tbpMaster|m) USING"));
+            static const QRegularExpression scanned(QStringLiteral("SCAN (tbpMaster|m)( |$)"));
+            QVERIFY2(shown.contains(searched), qPrintable(shown));
+            QVERIFY2(!shown.contains(scanned), qPrintable(shown));
+            // Each of the report's lists is read in its own order from its index: nothing is sorted.
+            if (procedure.endsWith(QLatin1String(".rpt")))
+                QVERIFY2(!shown.contains(QStringLiteral("TEMP B-TREE")), qPrintable(shown));
         }
-        QStringList steps;
-        for (int r = 0; r < plan.rowCount(); ++r)
-            steps << plan.text(r, plan.columnCount() - 1);
-        const QString shown = steps.join(QStringLiteral(" | "));
-        static const QRegularExpression searched(QStringLiteral("SEARCH (tbpMaster|m) USING"));
-        static const QRegularExpression scanned(QStringLiteral("SCAN (tbpMaster|m)( |$)"));
-        QVERIFY2(shown.contains(searched), qPrintable(shown));
-        QVERIFY2(!shown.contains(scanned), qPrintable(shown));
-        // The report reads its three lists in its own order from their indexes and sorts nothing.
-        if (procedure.endsWith(QLatin1String(".rpt")))
-            QVERIFY2(!shown.contains(QStringLiteral("TEMP B-TREE")), qPrintable(shown));
     }
 
     // A report filter that names an employee, a department or a position reads the table
@@ -113,16 +126,8 @@ private slots:
             params.insert(p.name, p.name.compare(filter, Qt::CaseInsensitive) == 0 ? QVariant(value)
                                   : p.type == ReportParameterField::Type::Date ? QVariant() : QVariant(QString()));
         TestDatabase t;
-        Recordset plan;
-        try {
-            plan = t->query(QStringLiteral("plan"), QStringLiteral("EXPLAIN QUERY PLAN ") + def.query, params);
-        } catch (const DatabaseError& e) {
-            QFAIL(qPrintable(e.message()));
-        }
-        QStringList steps;
-        for (int r = 0; r < plan.rowCount(); ++r)
-            steps << plan.text(r, plan.columnCount() - 1);
-        const QString shown = steps.join(QStringLiteral(" | "));
+        const QString shown = planOf(t, def.query, params);
+        QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
         QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("SEARCH %1 USING").arg(table))), qPrintable(shown));
         QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("SCAN %1( |$)").arg(table))), qPrintable(shown));
     }

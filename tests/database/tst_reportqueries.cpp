@@ -6,8 +6,10 @@
 #include "database/ReadOnlySql.h"
 #include "database/ResultCursor.h"
 #include "database/Transaction.h"
+#include "platform/report/ReportDocument.h"
 #include "support/TestDatabase.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -137,6 +139,66 @@ private slots:
         QCOMPARE(read, rows);
         cursor.reset();
         QCOMPARE(employeeCount(t.db()), rows + 1);
+    }
+
+    // A query written as several statements reads them in turn, each in its own order, an empty
+    // one adding nothing; each statement is checked on its own, so a second one that writes is
+    // refused, and one whose columns differ from the first's is said.
+    void statementsAreReadInTurn_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QStringList>("listed");   // group headings and employee numbers, or the error's words
+        const QString head = QStringLiteral("SELECT '%1' AS \"List\", Empnum AS \"Empnum\" FROM tbpMaster");
+        QTest::newRow("three lists")
+            << head.arg("LAST FIRST") + " ORDER BY Lastname DESC;\n" + head.arg("NONE") + " WHERE Empnum = 'X';\n"
+                   + head.arg("BY NUMBER") + " WHERE Empnum <> '000001' ORDER BY Empnum"
+            << false << QStringList{"LAST FIRST", "000002", "000001", "000000", "BY NUMBER", "000000", "000002"};
+        QTest::newRow("one statement ending with a semicolon")
+            << head.arg("ONE") + " ORDER BY Empnum;" << false << QStringList{"ONE", "000000", "000001", "000002"};
+        QTest::newRow("a second statement that writes")
+            << head.arg("ONE") + ";\nDELETE FROM tbpMaster" << true << QStringList{"the report's query was refused", "not one SELECT"};
+        QTest::newRow("other columns")
+            << head.arg("ONE") + ";\nSELECT Empnum AS \"Empnum\", 'TWO' AS \"List\" FROM tbpMaster"
+            << true << QStringList{"statement 2", "Empnum, List"};
+    }
+
+    void statementsAreReadInTurn()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, fails);
+        QFETCH(QStringList, listed);
+        TestDatabase t;
+        addEmployees(t.db(), 3);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LISTS.RPT"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(("[query]\n" + query + "\n[columns]\nEmpnum | Number | 20\n[group]\nfield: List\nheader: {List}\n").toUtf8());
+        file.close();
+        QStringList got;
+        try {
+            const auto report = ReportDocument::open(path);
+            report->run(t.db());
+            for (const ReportRow& row : report->rows().rows) {
+                if (row.kind == ReportRow::Kind::GroupHeader)
+                    got << row.label;
+                else if (row.kind == ReportRow::Kind::Detail)
+                    got << row.cells.value(0).toString();
+            }
+        } catch (const ReportError& e) {
+            got << e.message();
+        } catch (const DatabaseError& e) {
+            got << e.message();
+        }
+        if (fails) {
+            QCOMPARE(got.size(), 1);
+            for (const QString& words : listed)
+                QVERIFY2(got.first().contains(words), qPrintable(got.first()));
+        } else {
+            QCOMPARE(got, listed);
+        }
+        QCOMPARE(employeeCount(t.db()), 3);
     }
 };
 

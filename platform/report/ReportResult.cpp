@@ -1,0 +1,43 @@
+#include "ReportResult.h"
+
+#include "ReportDefinition.h"
+
+#include "database/ResultCursor.h"
+
+ReportResult::ReportResult(const QString& source, QStringList statements, Run run)
+    : source_(source), statements_(std::move(statements)), run_(std::move(run))
+{
+    cursor_ = run_(statements_.value(0));
+    columns_ = cursor_->columnNames();
+}
+
+ReportResult::~ReportResult() = default;
+
+bool ReportResult::next()
+{
+    while (true) {
+        if (cursor_ && cursor_->next())
+            return true;
+        cursor_.reset();   // lets go of its connection before the next statement takes one
+        if (++running_ >= statements_.size())
+            return false;
+        cursor_ = run_(statements_.at(running_));
+        // The rows are taken by the first statement's column names, so every statement must
+        // give the same columns in the same places.
+        const QStringList& names = cursor_->columnNames();
+        bool same = names.size() == columns_.size();
+        for (int c = 0; same && c < names.size(); ++c)
+            same = names.at(c).compare(columns_.at(c), Qt::CaseInsensitive) == 0;
+        if (!same)
+            throw ReportError(QStringLiteral("%1: statement %2 of the query gives the columns %3, not %4 as the first does")
+                                  .arg(source_)
+                                  .arg(running_ + 1)
+                                  .arg(names.join(QStringLiteral(", ")), columns_.join(QStringLiteral(", "))));
+    }
+}
+
+const QVector<QVariant>& ReportResult::row() const
+{
+    static const QVector<QVariant> none;
+    return cursor_ ? cursor_->row() : none;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The rows a report reads: the result of its one statement or, when its query is written as
+// several statements, of each in turn, the rows of the second following the last row of the
+// first. Each statement sorts its own rows, so a report whose groups each come from an index
+// in their own order (a list after a list) is read without sorting them all together: the
+// first page waits for the first rows of the first statement only. A later statement runs
+// when the one before it has been read to its end.
+
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+class ResultCursor;
+
+class ReportResult {
+public:
+    // Runs one statement and hands back its open result.
+    using Run = std::function<std::unique_ptr<ResultCursor>(const QString& statement)>;
+
+    // Runs the first statement at once (so its mistakes show when the report is run). Raises
+    // ReportError naming `source` when a later statement's columns are not the first one's.
+    ReportResult(const QString& source, QStringList statements, Run run);
+    ~ReportResult();
+    ReportResult(const ReportResult&) = delete;
+    ReportResult& operator=(const ReportResult&) = delete;
+
+    const QStringList& columnNames() const { return columns_; }
+    // Moves to the next row of this statement, or of the next one with rows; false after the last.
+    bool next();
+    const QVector<QVariant>& row() const;
+
+private:
+    QString source_;
+    QStringList statements_;
+    Run run_;
+    int running_ = 0;
+    std::unique_ptr<ResultCursor> cursor_;
+    QStringList columns_;
+};
