@@ -26,7 +26,7 @@ InlineListTable common(const char* noun, const char* question)
     return t;
 }
 
-LeaveChecks::Leave leaveOf(const EntryRecord& entry, const QStringList& values)
+LeaveChecks::Leave leaveOf(const FormRecord& entry, const QStringList& values)
 {
     const auto v = [&](const char* name) { return values.value(entry.indexOf(S(name))); };
     return {v("txtFileValue(87)"), DateText::toDate(v("dtpFileValue(12)")), DateText::toDate(v("dtpFileValue(13)")),
@@ -87,7 +87,7 @@ TabEditorTable leaves(const clsEmployeeFile& file)
     t.list.saveNeedsField = S("txtFileValue(87)");
     t.saveEnabledAfterPick = true;
     t.furtherChecks = [&file](const TabEditorLogic& editor) -> std::optional<TabEditorRefusal> {
-        const EntryRecord& entry = editor.entry();
+        const FormRecord& entry = editor.entry();
         const LeaveChecks::Leave leave = leaveOf(entry, entry.values());
         // Only a new leave is held against the ledger; a loaded one is saved over its own row.
         if (editor.adding())

@@ -119,7 +119,7 @@ bool EmployeeTabEditors::leaveFlagsEnabled() const
 
 void EmployeeTabEditors::toEntry(Editor e)
 {
-    EntryRecord& entry = editor(e).entry();
+    FormRecord& entry = editor(e).entry();
     for (int i = 0; i < entry.fields().size(); ++i) {
         const std::optional<Box> box = BoxOf(entry.fields()[i].name);
         if (!box)
@@ -145,7 +145,7 @@ void EmployeeTabEditors::toEntry(Editor e)
 
 void EmployeeTabEditors::fromEntry(Editor e)
 {
-    const EntryRecord& entry = editor(e).entry();
+    const FormRecord& entry = editor(e).entry();
     // Dates first: the dependent's birth date fills the three age boxes from one computation;
     // only without a birth date do the entry's own years (the stored age of a loaded row)
     // fill the years box.

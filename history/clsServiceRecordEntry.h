@@ -7,7 +7,7 @@
 // unsaved-changes flag, which only a save that succeeded clears.
 
 #include "employee/ServiceRecordRow.h"
-#include "platform/ui/EntryRecord.h"
+#include "platform/ui/FormRecord.h"
 
 #include <QHash>
 #include <QStringList>

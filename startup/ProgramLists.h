@@ -1,6 +1,6 @@
 #pragma once
 // The lookup component's lists (objTabulon) by name, as the entry shapes take them.
 
-#include "platform/ui/EntryRecord.h"
+#include "platform/ui/FormRecord.h"
 
 ListOf ProgramLists();

@@ -6,7 +6,7 @@
 // company); the windows ask first, naming how many employees a statement touches.
 
 #include "database/Statement.h"
-#include "platform/ui/EntryRecord.h"
+#include "platform/ui/FormRecord.h"
 
 #include <QString>
 #include <optional>

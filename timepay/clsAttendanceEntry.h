@@ -6,7 +6,7 @@
 // texts the entry holds afterwards.
 
 #include "database/Statement.h"
-#include "platform/ui/EntryRecord.h"
+#include "platform/ui/FormRecord.h"
 
 #include <QString>
 #include <QStringList>

@@ -54,8 +54,11 @@ QVector<RecordField> fields()
     RecordField code = field(Code, RecordFieldKind::Code);
     code.list = CodeList::objOTCode;
     code.invalidMessage = Overtime::InvalidCode;
-    return {payrollDate, field(Start, RecordFieldKind::Time), field(DateRendered, RecordFieldKind::Date),
-            field(Stop, RecordFieldKind::Time), code, field(Hours, RecordFieldKind::Text),
+    // A time that is no "HH:MM" is refused as a date is.
+    RecordField start = field(Start, RecordFieldKind::Time);
+    RecordField stop = field(Stop, RecordFieldKind::Time);
+    start.invalidMessage = stop.invalidMessage = InvalidDateMessage;
+    return {payrollDate, start, field(DateRendered, RecordFieldKind::Date), stop, code, field(Hours, RecordFieldKind::Text),
             field(Type, RecordFieldKind::Text), field(DailyRate, RecordFieldKind::Text),
             field(HourlyRate, RecordFieldKind::Text), field(Projected, RecordFieldKind::Text),
             field(Status, RecordFieldKind::Text)};
@@ -144,7 +147,7 @@ void clsOvertimeEntry::setText(const QString& box, const QString& value)
 
 std::optional<EntryRefusal> clsOvertimeEntry::check() const
 {
-    if (std::optional<EntryRefusal> refusal = entry_.check(lists_))
+    if (std::optional<EntryRefusal> refusal = AtField(entry_, entry_.check(lists_)))
         return refusal;
     for (const QString& box : {DateRendered, Stop, Start, Hours})
         if (text(box).trimmed().isEmpty())

@@ -9,7 +9,7 @@
 // stop time computes them again.
 
 #include "database/Currency.h"
-#include "platform/ui/EntryRecord.h"
+#include "platform/ui/FormRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -102,7 +102,7 @@ private:
     void computeProjected();
 
     ListOf lists_;
-    EntryRecord entry_;
+    FormRecord entry_;
     QString empnum_;
     QStringList originalKey_;
     bool unsaved_ = false;

@@ -7,7 +7,7 @@
 // around them; EntryWindow (the table-made entry windows) and the service record entry stand
 // on it.
 
-#include "EntryRecord.h"
+#include "FormRecord.h"
 #include "UnsavedEdits.h"
 
 #include <QDialog>

@@ -3,7 +3,7 @@
 // the list column that gives it (by the result column's name) and the property an entry window loads it from. Shared by
 // every table that makes an entry (the history windows, the employee file's tab editors).
 
-#include "EntryRecord.h"
+#include "FormRecord.h"
 
 #include <initializer_list>
 

@@ -192,7 +192,7 @@ void EntryRecordBoxes::describeTypedCode(int field)
     setDescription(field, box->text().isEmpty() ? QString() : lists_(*f.list).GetItem(box->text()));
 }
 
-void EntryRecordBoxes::show(const EntryRecord& entry)
+void EntryRecordBoxes::show(const FormRecord& entry)
 {
     filling_ = true;
     typedCodes_.clear();
@@ -215,7 +215,7 @@ void EntryRecordBoxes::show(const EntryRecord& entry)
     filling_ = false;
 }
 
-void EntryRecordBoxes::read(EntryRecord& entry) const
+void EntryRecordBoxes::read(FormRecord& entry) const
 {
     for (int i = 0; i < fields_.size(); ++i) {
         QWidget* box = boxes_.value(i);

@@ -1,13 +1,13 @@
 #pragma once
 // The boxes of an entry record on a window: FormBuilder makes them from the entry's field
 // table (a code box with its list button and description, date and year boxes, multi-line
-// boxes, check boxes, a pair of options); this copies them into an EntryRecord and back,
+// boxes, check boxes, a pair of options); this copies them into an FormRecord and back,
 // opens a code box's pick list (its button, F3 in the box) and reports a change the user
 // made; a typed code shows its description when the box is left. The inline list and the
 // entry window both use it.
 
 #include "FormBuilder.h"
-#include "EntryRecord.h"
+#include "FormRecord.h"
 
 #include <QHash>
 #include <QObject>
@@ -31,8 +31,8 @@ public:
     QList<QWidget*> focusOrder() const;
 
     // Box contents <-> entry values. Filling the boxes is no change by the user.
-    void show(const EntryRecord& entry);
-    void read(EntryRecord& entry) const;
+    void show(const FormRecord& entry);
+    void read(FormRecord& entry) const;
     void setDescription(int field, const QString& text);
     QString descriptionText(int field) const;
 

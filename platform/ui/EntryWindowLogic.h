@@ -6,7 +6,7 @@
 // empties it, and closing asks while it is unsaved. A save that fails leaves it unsaved.
 // The window's table says which fields, statements and messages; no widget here.
 
-#include "EntryRecord.h"
+#include "FormRecord.h"
 #include "PopupListLogic.h"
 
 #include <QHash>
@@ -54,8 +54,8 @@ public:
     EntryWindowLogic(const EntryWindowTable& table, Database& db, ListOf lists);
 
     const EntryWindowTable& table() const { return table_; }
-    EntryRecord& entry() { return entry_; }
-    const EntryRecord& entry() const { return entry_; }
+    FormRecord& entry() { return entry_; }
+    const FormRecord& entry() const { return entry_; }
     QString empnum() const { return entry_.value(table_.empnumField); }
 
     // Fills the fields from the properties: a Code field takes the code its property holds (no
@@ -79,7 +79,7 @@ public:
     // Empties the fields Clear empties, and their descriptions; unsaved when anything changed.
     void clear();
 
-    std::optional<EntryRefusal> check() const { return entry_.check(lists_); }
+    std::optional<EntryRefusal> check() const { return AtField(entry_, entry_.check(lists_)); }
     QVector<Statement> saveStatements() const;
     // Writes the entry in one transaction; afterwards the window names the row it wrote and is
     // not unsaved. A DatabaseError leaves it as it was.
@@ -92,7 +92,7 @@ private:
     const EntryWindowTable& table_;
     Database& db_;
     ListOf lists_;
-    EntryRecord entry_;
+    FormRecord entry_;
     QHash<int, QString> descriptions_;
     QStringList originalKey_;
     LoadedRow loaded_;

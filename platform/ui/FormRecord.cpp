@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QString defaultInvalid(const RecordField& f)
@@ -25,19 +28,44 @@ bool isTime(const QString& text)
     return shape.match(text).hasMatch() && QTime::fromString(text, QStringLiteral("HH:mm")).isValid();
 }
 
+// What a field holds before anything is given it: a flag or an option "0", the others empty.
+QString initialValue(const RecordField& f)
+{
+    return f.kind == RecordFieldKind::Flag || f.kind == RecordFieldKind::Option ? QStringLiteral("0") : QString();
+}
+
+// A stored year as the year box shows it: four digits ("99" as "0099", "2003.0" as "2003");
+// a text that is no whole year stays as it is.
+QString fourDigitYear(const QString& stored)
+{
+    bool ok = false;
+    const double year = stored.trimmed().toDouble(&ok);
+    if (!ok || year < 0 || year > 9999 || year != std::floor(year))
+        return stored;
+    return QStringLiteral("%1").arg(int(year), 4, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 FormRecord::FormRecord(QVector<RecordField> fields) : fields_(std::move(fields))
 {
-    load({});
+    for (const RecordField& f : fields_)
+        values_ << initialValue(f);
+    recompute();
 }
 
 const RecordField* FormRecord::field(const QString& name) const
 {
-    for (const RecordField& f : fields_)
-        if (f.name == name)
-            return &f;
-    return nullptr;
+    const int i = indexOf(name);
+    return i < 0 ? nullptr : &fields_[i];
+}
+
+int FormRecord::indexOf(const QString& name) const
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name == name)
+            return i;
+    return -1;
 }
 
 bool FormRecord::isComputed(const QString& name) const
@@ -46,25 +74,41 @@ bool FormRecord::isComputed(const QString& name) const
     return f && f->compute;
 }
 
+QHash<QString, QString> FormRecord::valuesByName() const
+{
+    QHash<QString, QString> out;
+    for (int i = 0; i < fields_.size(); ++i)
+        out.insert(fields_[i].name, values_[i]);
+    return out;
+}
+
 std::optional<Currency> FormRecord::amount(const QString& name) const
 {
     return Currency::parse(value(name));
 }
 
+void FormRecord::setValue(int field, const QString& value)
+{
+    if (field < 0 || field >= values_.size())
+        return;
+    values_[field] = value;
+    recompute();
+}
+
 void FormRecord::edit(const QString& name, const QString& value)
 {
-    const RecordField* f = field(name);
-    if (!f || f->compute)
+    const int i = indexOf(name);
+    if (i < 0 || fields_[i].compute)
         return;
-    values_[name] = value;
+    values_[i] = value;
     recompute();
     unsaved_ = true;
 }
 
 void FormRecord::load(const QHash<QString, QString>& values)
 {
-    for (const RecordField& f : fields_)
-        values_[f.name] = values.value(f.name, f.kind == RecordFieldKind::Flag ? QStringLiteral("0") : QString());
+    for (int i = 0; i < fields_.size(); ++i)
+        values_[i] = values.value(fields_[i].name, initialValue(fields_[i]));
     recompute();
     unsaved_ = false;
 }
@@ -85,28 +129,91 @@ QHash<QString, QString> FormRecord::rowValues(const QVector<RecordField>& fields
     return values;
 }
 
-void FormRecord::clear()
+void FormRecord::copyRow(const Recordset& rows, int row)
 {
-    const QHash<QString, QString> before = values_;
-    load({});
+    for (int i = 0; i < fields_.size(); ++i) {
+        const RecordField& f = fields_[i];
+        const int column = rows.columnIndex(f.column.isEmpty() ? f.name : f.column);
+        if (column < 0)
+            continue;
+        const QString text = rows.text(row, column);
+        const int codeColumn = f.codeColumn.isEmpty() ? -1 : rows.columnIndex(f.codeColumn);
+        // A code comes as the row holds it, even one its list has lost; its description is
+        // only shown beside the box.
+        if (f.kind == RecordFieldKind::Code && codeColumn >= 0)
+            values_[i] = rows.text(row, codeColumn);
+        else if (f.kind == RecordFieldKind::Flag || f.kind == RecordFieldKind::Option)
+            values_[i] = text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
+        else if (f.kind == RecordFieldKind::Year)
+            values_[i] = fourDigitYear(text);
+        else
+            values_[i] = text;
+    }
+    recompute();
+}
+
+void FormRecord::requireColumns(const QVector<RecordField>& fields, const Recordset& rows)
+{
+    for (const RecordField& f : fields)
+        for (const QString& name : {f.column, f.codeColumn})
+            if (!name.isEmpty())
+                rows.requireColumn(name);
+}
+
+QStringList FormRecord::rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum) const
+{
+    QStringList key;
+    for (const QString& name : names) {
+        if (name == EmpnumValue) {
+            key << empnum;
+            continue;
+        }
+        const RecordField& f = fields_.at(indexOf(name));
+        key << rows.text(row, !f.codeColumn.isEmpty() ? f.codeColumn : !f.column.isEmpty() ? f.column : f.name);
+    }
+    return key;
+}
+
+void FormRecord::clear(const QDate& today)
+{
+    const QStringList before = values_;
+    for (int i = 0; i < fields_.size(); ++i) {
+        const RecordField& f = fields_[i];
+        if (f.keptOnClear || f.kind == RecordFieldKind::Option)
+            continue;
+        if (f.kind == RecordFieldKind::Flag)
+            values_[i] = QStringLiteral("0");
+        else if (f.kind == RecordFieldKind::Date)
+            values_[i] = DateText::fromDate(today);
+        else if (f.kind == RecordFieldKind::Year)
+            values_[i] = today.isValid() ? today.toString(QStringLiteral("yyyy")) : QString();
+        else
+            values_[i] = QString();
+    }
+    recompute();
     unsaved_ = before != values_;
 }
 
 void FormRecord::recompute()
 {
-    for (const RecordField& f : fields_)
-        if (f.compute)
-            values_[f.name] = f.compute(*this);
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].compute)
+            values_[i] = fields_[i].compute(*this);
 }
 
 std::optional<RecordRefusal> FormRecord::check(const ListOf& lists) const
 {
-    for (const RecordField& f : fields_) {
-        const QString v = value(f.name).trimmed();
-        const QString invalid = f.invalidMessage.isEmpty() ? defaultInvalid(f) : f.invalidMessage;
-        if (v.isEmpty() || (f.kind == RecordFieldKind::Date && v == QLatin1String("--/--/----"))) {
-            if (!f.requiredMessage.isEmpty())
-                return RecordRefusal{f.requiredMessage, f.name};
+    for (int i = 0; i < fields_.size(); ++i) {
+        const RecordField& f = fields_[i];
+        const QString v = values_[i].trimmed();
+        const bool empty = v.isEmpty() || (f.kind == RecordFieldKind::Date && v == QLatin1String("--/--/----"));
+        if (!f.requiredMessage.isEmpty() && (f.onlyEmptyIsMissing ? values_[i].isEmpty() : empty))
+            return RecordRefusal{f.requiredMessage, f.name};
+        // A code is checked against its list only where the window names the refusal.
+        const bool codeChecked = f.kind == RecordFieldKind::Code && f.list && !f.invalidMessage.isEmpty();
+        if (empty) {
+            if (codeChecked && !f.mayBeEmpty)
+                return RecordRefusal{f.invalidMessage, f.name};
             continue;
         }
         bool ok = true;
@@ -115,25 +222,25 @@ std::optional<RecordRefusal> FormRecord::check(const ListOf& lists) const
         case RecordFieldKind::Year: ok = v.size() == 4 && std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); }); break;
         case RecordFieldKind::Amount: ok = Currency::parse(v).has_value(); break;
         case RecordFieldKind::Time: ok = isTime(v); break;
-        case RecordFieldKind::Code:
-            // A code is checked against its list only where the window names the refusal.
-            ok = f.invalidMessage.isEmpty() || !f.list || !lists
-                || lists(*f.list).GetItem(v) != QLatin1String("UNKNOWN");
-            break;
+        case RecordFieldKind::Code: ok = !codeChecked || !lists || lists(*f.list).GetItem(v) != QLatin1String("UNKNOWN"); break;
         default: break;
         }
         if (!ok)
-            return RecordRefusal{invalid, f.name};
+            return RecordRefusal{f.invalidMessage.isEmpty() ? defaultInvalid(f) : f.invalidMessage, f.name};
     }
     return std::nullopt;
 }
 
-Statement FormRecord::statement(const EntryStatement& form) const
+Statement FormRecord::statementOf(const EntryStatement& form, const QString* empnum) const
 {
     Statement s(form.procedure);
     for (const QString& name : form.values) {
         if (name.startsWith(QLatin1Char('='))) {
             s.text(name.mid(1));
+            continue;
+        }
+        if (empnum && name == EmpnumValue) {
+            s.text(*empnum);
             continue;
         }
         const RecordField* f = field(name);
@@ -145,8 +252,39 @@ Statement FormRecord::statement(const EntryStatement& form) const
     return s;
 }
 
+Statement FormRecord::statement(const EntryStatement& form) const
+{
+    return statementOf(form, nullptr);
+}
+
+Statement FormRecord::statement(const EntryStatement& form, const QString& empnum) const
+{
+    return statementOf(form, &empnum);
+}
+
+QStringList FormRecord::valuesOf(const QStringList& names, const QString& empnum) const
+{
+    QStringList out;
+    for (const QString& name : names)
+        out << (name == EmpnumValue                   ? empnum
+                : name.startsWith(QLatin1Char('=')) ? name.mid(1)
+                                                    : value(name));
+    return out;
+}
+
 QString FormRecord::amountText(const QString& text)
 {
     const std::optional<Currency> a = Currency::parse(text);
     return a ? a->toGrouped2() : text;
+}
+
+QVector<Statement> SaveReplacing(const FormRecord& entry, const EntryStatement& save,
+                                 const EntryStatement& remove, const QStringList& originalKey,
+                                 const QString& empnum)
+{
+    QVector<Statement> out;
+    if (!originalKey.isEmpty() && originalKey != entry.valuesOf(remove.values, empnum))
+        out << TextStatement(remove.procedure, originalKey);
+    out << entry.statement(save, empnum);
+    return out;
 }

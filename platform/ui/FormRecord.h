@@ -1,20 +1,24 @@
 #pragma once
-// The record a form edits, known by its fields' names: what a list row gives it, what its
-// boxes show and take, the checks before a save (the message and the field to put the focus
-// on), the statements that save and delete it, whether it holds unsaved edits, and the
-// fields it computes from the others after every edit. A list hands a row to its entry as
-// the record's values by name, codes as codes; no column numbers travel. No widget here:
-// the windows bind their boxes to it (RecordBoxes) and tests drive it directly.
+// The record a form edits (a medical record, a training, a dependent, an overtime entry, a
+// pay-date list's row, a one-record form's row), known by its fields' names and kept in
+// their order: what a list row gives it, what its boxes show and take, the checks before a
+// save (the message and the field to put the focus on), the statements that save and delete
+// it, whether it holds unsaved edits, and the fields it computes from the others after every
+// edit. A list hands a row to its entry as the record's values by name, codes as codes. No
+// widget here: the windows bind their boxes to it (RecordBoxes, EntryRecordBoxes) and tests
+// drive it directly.
 //
-// Values are the texts the boxes hold: dates "MM/dd/yyyy" or empty, flags "1" or "0",
-// amounts as typed or "#,##0.00" when loaded (read exactly, never through a double), times
-// "HH:MM".
+// Values are the texts the boxes hold: dates "MM/dd/yyyy" or empty, flags and options "1" or
+// "0", amounts as typed or "#,##0.00" when loaded (read exactly, never through a double),
+// times "HH:MM".
 
-#include "EntryRecord.h"
+#include "EntryStatement.h"
+#include "RecordField.h"
 
 #include "database/Currency.h"
 
 #include <QHash>
+#include <optional>
 
 // A check that refused the record: the message and the field to put the focus on.
 struct RecordRefusal {
@@ -28,45 +32,88 @@ public:
 
     const QVector<RecordField>& fields() const { return fields_; }
     const RecordField* field(const QString& name) const;
+    int indexOf(const QString& name) const;
     bool isComputed(const QString& name) const;
 
-    QString value(const QString& name) const { return values_.value(name); }
+    // The values in field order; by name.
+    const QStringList& values() const { return values_; }
+    QHash<QString, QString> valuesByName() const;
+    QString value(int field) const { return values_.value(field); }
+    QString value(const QString& name) const { return value(indexOf(name)); }
     // An Amount field's value, exactly; nothing when it is empty or no number.
     std::optional<Currency> amount(const QString& name) const;
-    QHash<QString, QString> values() const { return values_; }
 
+    // Sets a value as a box or a load gives it (the computed fields again), unsaved unchanged.
+    void setValue(int field, const QString& value);
+    void setValue(const QString& name, const QString& value) { setValue(indexOf(name), value); }
     // An edit (the user's, or the window's on the user's behalf): the value, then the computed
     // fields again; the record holds unsaved edits. A computed field takes no edit.
     void edit(const QString& name, const QString& value);
-    // Takes values by name (a list row, another record, a load): a field not given is emptied;
-    // computed again; no unsaved edits after.
+    // Takes values by name (a list row, another record, a load): a field not given starts
+    // again (empty; a flag or an option "0"); computed again; no unsaved edits after.
     void load(const QHash<QString, QString>& values);
     // The values a list row gives the fields, each from its column by name (amounts as
-    // "#,##0.00"); a field whose column the row lacks is empty.
+    // "#,##0.00"); a field whose column the row lacks is not given.
     static QHash<QString, QString> rowValues(const QVector<RecordField>& fields, const Recordset& rows, int row);
     void loadRow(const Recordset& rows, int row) { load(rowValues(fields_, rows, row)); }
-    // Every field empty (a flag "0"); unsaved when anything changed.
-    void clear();
+
+    // Copies a row of the window's list onto the fields its columns give (the others keep
+    // their values): a Code field takes the row's own code (its code column; without one, its
+    // column holds the code), never a code looked up from the description shown; a flag or an
+    // option its first digit; a year four digits.
+    void copyRow(const Recordset& rows, int row);
+    // The list's result must hold every column the fields name; DatabaseError names the
+    // first it lacks, so a table that names a column the list does not give fails at once.
+    static void requireColumns(const QVector<RecordField>& fields, const Recordset& rows);
+    // The row's own key values for the fields `names` lists ("Empnum" gives `empnum`): a Code
+    // field's code from its code column, a date as the list shows it.
+    QStringList rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum) const;
+
+    // Empties every field Clear empties (those not `keptOnClear`; an option keeps its choice, a
+    // flag becomes "0"); with `today`, the date boxes get today's date instead, and the year
+    // boxes its year. Unsaved when anything changed.
+    void clear(const QDate& today = QDate());
 
     bool unsaved() const { return unsaved_; }
     void setUnsaved(bool unsaved) { unsaved_ = unsaved; }
 
     // The checks in field order: a required field left empty, then a value of the wrong kind
     // (a date that names no day, a year that is not four digits, an amount that is no exact
-    // number, a time that is no "HH:MM"), a code its list lacks. The first refusal, or none.
+    // number, a time that is no "HH:MM"), a code its list lacks (where the field names the
+    // refusal; an empty code too, unless `mayBeEmpty`). An empty date box ("--/--/----") is
+    // empty. The first refusal, or none.
     std::optional<RecordRefusal> check(const ListOf& lists) const;
-    // The statement with the present values of the fields `form` names, in order (an
-    // EntryStatement by the record's field names; FixedValue(text) sends the text as it
-    // stands): amounts bound exactly, the others as texts.
+    // The statement with the present values of the fields `form` names, in order
+    // (FixedValue(text) sends the text as it stands): amounts bound exactly, the others as
+    // texts. With `empnum`, "Empnum" sends it, wherever the window keeps it.
     Statement statement(const EntryStatement& form) const;
+    Statement statement(const EntryStatement& form, const QString& empnum) const;
+    // The values of the fields `names` lists (for a key), "Empnum" given.
+    QStringList valuesOf(const QStringList& names, const QString& empnum) const;
 
     // What an amount shows: "#,##0.00" when it is a number, the text as it stands otherwise.
     static QString amountText(const QString& text);
 
 private:
     void recompute();
+    Statement statementOf(const EntryStatement& form, const QString* empnum) const;
 
     QVector<RecordField> fields_;
-    QHash<QString, QString> values_;
+    QStringList values_;
     bool unsaved_ = false;
 };
+
+// A refusal of `record` as the entry windows take it: by the field's place in the record.
+inline std::optional<EntryRefusal> AtField(const FormRecord& record, const std::optional<RecordRefusal>& refusal)
+{
+    if (!refusal)
+        return std::nullopt;
+    return EntryRefusal{refusal->message, record.indexOf(refusal->field)};
+}
+
+// The save of an entry that may have been loaded from a row: when the row's key values
+// (`originalKey`, in the order of the delete's values) differ from the entry's own, the old
+// row is deleted and the new one written; otherwise the save alone.
+QVector<Statement> SaveReplacing(const FormRecord& entry, const EntryStatement& save,
+                                 const EntryStatement& remove, const QStringList& originalKey,
+                                 const QString& empnum);

@@ -10,7 +10,7 @@ InlineListLogic::InlineListLogic(const InlineListTable& table, Database& db, Lis
 Recordset InlineListLogic::readRows(const QString& empnum)
 {
     Recordset rows = db_.run(TextStatement(table_.listProcedure, {empnum}));
-    EntryRecord::requireColumns(table_.fields, rows);
+    FormRecord::requireColumns(table_.fields, rows);
     rows_ = std::move(rows);
     return rows_;
 }

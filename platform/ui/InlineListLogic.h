@@ -7,7 +7,7 @@
 // and did not save is known, so that closing can ask first. The window's
 // table says which fields, statements and messages; no widget here.
 
-#include "EntryRecord.h"
+#include "FormRecord.h"
 
 class Database;
 
@@ -44,8 +44,8 @@ public:
     InlineListLogic(const InlineListTable& table, Database& db, ListOf lists);
 
     const InlineListTable& table() const { return table_; }
-    EntryRecord& entry() { return entry_; }
-    const EntryRecord& entry() const { return entry_; }
+    FormRecord& entry() { return entry_; }
+    const FormRecord& entry() const { return entry_; }
 
     // The rows of the employee shown; reading them keeps the entry as it is.
     const Recordset& rows() const { return rows_; }
@@ -83,7 +83,7 @@ public:
     const QStringList& pickedKey() const { return pickedKey_; }
 
     // The checks before a save; none when the entry may be saved.
-    std::optional<EntryRefusal> check() const { return entry_.check(lists_); }
+    std::optional<EntryRefusal> check() const { return AtField(entry_, entry_.check(lists_)); }
     // The statements a save sends (the old row's delete first when its key changed).
     QVector<Statement> saveStatements(const QString& empnum) const;
     // Writes the entry in one transaction; afterwards a picked row is the row as written (and
@@ -101,7 +101,7 @@ private:
     const InlineListTable& table_;
     Database& db_;
     ListOf lists_;
-    EntryRecord entry_;
+    FormRecord entry_;
     Recordset rows_;
     QStringList pickedKey_;
     LoadedRow loaded_;   // the picked row as the list gave it

@@ -5,7 +5,7 @@
 // own key. With no rows there is no current row, and Edit and Delete do nothing. The
 // window's table says which columns, properties and statements; no widget here.
 
-#include "EntryRecord.h"
+#include "FormRecord.h"
 
 #include <QHash>
 #include <Qt>

@@ -43,14 +43,15 @@ struct RecordField {
     QString column{};
     std::optional<CodeList> list{};    // Code: its lookup list
     QString requiredMessage{};         // refused when empty (empty: may be empty)
-    // A value of the wrong kind, or a code the list lacks (empty: a default, or for a code in
-    // an entry shape, not checked).
+    // A value of the wrong kind, or a code the list lacks (empty: a default; a code is then not
+    // checked against its list).
     QString invalidMessage{};
     // A computed field: locked, and worked out again from the others after every edit and load.
     std::function<QString(const FormRecord& record)> compute{};
     QString codeColumn{};              // Code: the list's column of the code, beside the description's
     QStringList options{};             // Option: the two captions
-    bool mayBeEmpty = false;           // Code: an empty box passes the list check
+    bool mayBeEmpty = false;           // Code: an empty box passes the list check; otherwise
+                                       // the invalid message refuses it
     bool onlyEmptyIsMissing = false;   // the required check refuses the empty text only (blanks pass)
     bool multiLine = false;
     bool locked = false;               // shown, not typed into (the employee number)

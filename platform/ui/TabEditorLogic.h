@@ -44,8 +44,8 @@ public:
     TabEditorLogic(const TabEditorTable& table, Database& db, ListOf lists);
 
     const TabEditorTable& table() const { return table_; }
-    EntryRecord& entry() { return list_.entry(); }
-    const EntryRecord& entry() const { return list_.entry(); }
+    FormRecord& entry() { return list_.entry(); }
+    const FormRecord& entry() const { return list_.entry(); }
     const Recordset& rows() const { return list_.rows(); }
 
     // The employee on file and the rows the display read for it; an empty number (a new

@@ -65,7 +65,7 @@ private slots:
         logic.readRows("000123");
         QCOMPARE(logic.countCaption(), QStringLiteral(" List of MedRec (1)"));
         QVERIFY(logic.pickRow(0, "000123"));
-        EntryRecord& e = logic.entry();
+        FormRecord& e = logic.entry();
         QCOMPARE(e.values(), (QStringList{"M1", "yearly", "03/01/2024", "", "FIT"}));
         QVERIFY(!logic.saveEnabled());
         QVERIFY(logic.removeEnabled());
@@ -168,10 +168,10 @@ private slots:
         const QVector<RecordField>& fields = window == "medical"    ? HistoryTables::MedicalRecord().fields
                                               : window == "training" ? HistoryTables::TrainingEntry().fields
                                                                      : HistoryTables::ExaminationEntry().fields;
-        EntryRecord e(fields);
+        FormRecord e(fields);
         for (int i = 0; i < values.size(); ++i)
             e.setValue(i, values[i]);
-        const std::optional<EntryRefusal> refusal = e.check(lists_);
+        const std::optional<EntryRefusal> refusal = AtField(e, e.check(lists_));
         QCOMPARE(refusal ? refusal->message : QString(), message);
         QCOMPARE(refusal ? refusal->field : -1, field);
     }
@@ -358,7 +358,7 @@ private slots:
         list.readRows("000123");
         EntryWindowLogic entry(HistoryTables::ExaminationEntry(), t_->db(), lists_);
         entry.load(list.opening(0, -1, "000123")->properties, {});
-        EntryRecord& e = entry.entry();
+        FormRecord& e = entry.entry();
         e.setValue("dtpFileValue(0)", "07/04/2024");
         e.setValue("txtFileValue(1)", "E1");
         e.setValue("txtFileValue(2)", "V1");

@@ -49,7 +49,7 @@ private slots:
         QVERIFY(!record.unsaved());
 
         FormRecord entry(rateFields());   // the entry takes the list's record as it stands
-        entry.load(record.values());
+        entry.load(record.valuesByName());
         QCOMPARE(entry.values(), record.values());
     }
 

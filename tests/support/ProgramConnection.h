@@ -3,7 +3,7 @@
 // values, and open a list window for an employee (or a department) as the menu does.
 
 #include "database/Database.h"
-#include "platform/ui/EntryRecord.h"
+#include "platform/ui/FormRecord.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 

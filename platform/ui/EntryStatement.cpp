@@ -1,0 +1,81 @@
+#include "EntryStatement.h"
+
+#include "database/Database.h"
+#include "database/Currency.h"
+#include "database/DateText.h"
+#include "database/Transaction.h"
+
+Statement TextStatement(const QString& procedure, const QStringList& values)
+{
+    Statement s(procedure);
+    for (const QString& v : values)
+        s.text(v);
+    return s;
+}
+
+Recordset RunInOneTransaction(Database& db, const QVector<Statement>& statements)
+{
+    Transaction t(db);
+    Recordset last;
+    for (const Statement& s : statements)
+        last = db.run(s);
+    t.commit();
+    return last;
+}
+
+LoadedRow LoadedRow::of(const QString& listProcedure, const QString& empnum, const Recordset& rows, int row)
+{
+    LoadedRow out{listProcedure, empnum, {}, {}};
+    if (row < 0 || row >= rows.rowCount())
+        return out;
+    for (int c = 0; c < rows.columnCount(); ++c)
+        out.texts << rows.text(row, c);
+    return out;
+}
+
+namespace {
+// Two texts of a key name the same value: the same text, the same amount or the same day.
+bool sameKeyValue(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QDate da = DateText::toDate(a);
+    if (da.isValid())
+        return da == DateText::toDate(b);
+    const std::optional<Currency> ca = Currency::parse(a);
+    return ca && ca == Currency::parse(b);
+}
+} // namespace
+
+LoadedRow LoadedRow::located(const Recordset& rows, const QStringList& key) const
+{
+    QVector<int> columns;
+    for (const QString& name : keyColumns)
+        columns << rows.columnIndex(name);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        bool same = columns.size() == key.size();
+        for (int i = 0; same && i < columns.size(); ++i)
+            same = columns[i] >= 0 && sameKeyValue(rows.text(r, columns[i]), key[i]);
+        if (same) {
+            LoadedRow out = of(listProcedure, empnum, rows, r);
+            out.keyColumns = keyColumns;
+            return out;
+        }
+    }
+    return {listProcedure, empnum, {}, keyColumns};
+}
+
+Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements)
+{
+    if (loaded.isEmpty()) {
+        RunInOneTransaction(db, statements);
+        return {};
+    }
+    Transaction t(db);
+    db.run(TextStatement(QStringLiteral("HistoryRowUnchanged"), QStringList{loaded.listProcedure, loaded.empnum} + loaded.texts));
+    for (const Statement& s : statements)
+        db.run(s);
+    Recordset rows = db.run(Statement(loaded.listProcedure).text(loaded.empnum));
+    t.commit();
+    return rows;
+}

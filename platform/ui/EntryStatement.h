@@ -1,0 +1,67 @@
+#pragma once
+// What the entry shapes send and how: the statement a save or delete names (a procedure and
+// the record's fields whose values it takes), statements run in one transaction, and the
+// guarded save that refuses to overwrite a row another user changed since it was loaded.
+
+#include "database/Recordset.h"
+#include "database/Statement.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class Database;
+
+// The statement a save or delete sends: the procedure and the fields whose values it takes,
+// in order. "Empnum" names the employee number wherever the window keeps it; a value made by
+// FixedValue is sent as it stands, whatever the entry holds.
+struct EntryStatement {
+    QString procedure;
+    QStringList values;
+};
+
+// A button of an entry or list window: its object name and caption.
+struct WindowButton {
+    QString name;
+    QString caption;
+};
+
+inline const QString EmpnumValue = QStringLiteral("Empnum");
+inline QString FixedValue(const QString& text) { return QLatin1Char('=') + text; }
+inline const QString InvalidDateMessage = QStringLiteral("Invalid Date. Please check.");
+
+// A check that refused the entry: the message and the field to put the focus on.
+struct EntryRefusal {
+    QString message;
+    int field = -1;
+};
+
+// A statement of texts, as the entry windows write them: 'a','b','' (dates included).
+Statement TextStatement(const QString& procedure, const QStringList& values);
+
+// Runs the statements in one transaction; returns the result of the last.
+Recordset RunInOneTransaction(Database& db, const QVector<Statement>& statements);
+
+// The row an entry was loaded from, as its list gave it. A save that replaces the row first
+// makes sure, inside its transaction, that the row is still on file as it was loaded, so a
+// change or removal by another user since is refused instead of overwritten (or brought
+// back as a second row).
+struct LoadedRow {
+    QString listProcedure;   // the list of one employee's rows it came from
+    QString empnum;
+    QStringList texts;       // the row's texts in the list's column order; empty: no row loaded
+    QStringList keyColumns;  // the names of the list's columns that hold the row's key, where the entry finds it by them
+
+    static LoadedRow of(const QString& listProcedure, const QString& empnum, const Recordset& rows, int row);
+    bool isEmpty() const { return texts.isEmpty(); }
+    // The row of `rows` whose texts in `columns` are `key` (amounts and dates compared by
+    // value), as the loaded row; empty when there is none.
+    LoadedRow located(const Recordset& rows, const QStringList& key) const;
+};
+
+// Runs the statements in one transaction, first making sure the loaded row (unless empty) is
+// still on file as loaded, and reads the loaded row's list again after them, in the same
+// transaction: the rows as written (none when no row was loaded). A row changed or removed
+// by another user raises DatabaseError with a message for the user; nothing is written.
+Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements);
