@@ -70,16 +70,22 @@ Recordset selectionList(Database& db, const Statement& s)
 // The list as the picker fetches it while it scrolls. The values end with the company code
 // when the list keeps to one company; without it every employee counts. Each kind of list
 // has its own text, so the company index serves the one and nothing hinders the other.
-QString scoped(const QString& select, const Statement& s, int fixedValues, QVariantMap& params, Database& db)
+// `condition` (when given) narrows the rows further.
+QString scoped(const QString& select, const Statement& s, int fixedValues, QVariantMap& params, Database& db,
+               const QString& condition = QString())
 {
     const auto& values = s.values();
     if (values.size() != fixedValues && values.size() != fixedValues + 1)
         throw DatabaseError(s.procedure(), QStringLiteral("expects %1 or %2 values, was given %3")
                                                .arg(fixedValues).arg(fixedValues + 1).arg(values.size()));
-    if (values.size() == fixedValues)
-        return select;
-    params.insert(QStringLiteral("CompanyCode"), db.bindable(values.last()));
-    return select + QStringLiteral(" WHERE CompanyCode = :CompanyCode");
+    QStringList conditions;
+    if (values.size() > fixedValues) {
+        params.insert(QStringLiteral("CompanyCode"), db.bindable(values.last()));
+        conditions << QStringLiteral("CompanyCode = :CompanyCode");
+    }
+    if (!condition.isEmpty())
+        conditions << condition;
+    return conditions.isEmpty() ? select : select + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
 // Offset, limit [, company]: one block of the list in its order.
@@ -92,15 +98,18 @@ Recordset selectionPage(Database& db, const Statement& s)
     return db.query(s.procedure(), sql, params, selectionShape());
 }
 
-// Last name, first name, middle name, employee number, limit [, company]: the block of the
-// list after that employee. It seeks in the name index where an offset would step past every
-// row before it, so reading on near the end of a long list costs what reading its start does.
-Recordset selectionPageAfter(Database& db, const Statement& s)
+// Last name, first name, middle name, employee number, limit [, company]: the rows of the list
+// on one side of that employee, as the name index walks from it (`after`: in the list's order;
+// otherwise backwards). Seeking in the index where an offset would step past every row before
+// costs reading near the end of a long list what reading its start does.
+Recordset seekFromEmployee(Database& db, const Statement& s, bool after)
 {
     QVariantMap params;
-    QString sql = scoped(kSelectionColumns, s, 5, params, db);
-    sql += (params.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
-        + QStringLiteral("(Lastname, Firstname, Middlename, Empnum) > (:L, :F, :M, :E)") + kSelectionOrder
+    const QString sql = scoped(kSelectionColumns, s, 5, params, db,
+                               after ? QStringLiteral("(Lastname, Firstname, Middlename, Empnum) > (:L, :F, :M, :E)")
+                                     : QStringLiteral("(Lastname, Firstname, Middlename, Empnum) < (:L, :F, :M, :E)"))
+        + (after ? kSelectionOrder
+                 : QStringLiteral(" ORDER BY Lastname DESC, Firstname DESC, Middlename DESC, Empnum DESC"))
         + QStringLiteral(" LIMIT :Limit");
     const auto& values = s.values();
     params.insert(QStringLiteral("L"), db.bindable(values.at(0)));
@@ -111,23 +120,17 @@ Recordset selectionPageAfter(Database& db, const Statement& s)
     return db.query(s.procedure(), sql, params, selectionShape());
 }
 
-// Last name, first name, middle name, employee number, limit [, company]: the block of the
-// list before that employee, in the list's order. With the row a search found, the rows around
-// it are read by seeking from it, where an offset would step past every row before them.
+// The block of the list after that employee (the values as seekFromEmployee takes them).
+Recordset selectionPageAfter(Database& db, const Statement& s)
+{
+    return seekFromEmployee(db, s, true);
+}
+
+// The block of the list before that employee, in the list's order. With the row a search
+// found, the rows around it are read by seeking from it.
 Recordset selectionPageBefore(Database& db, const Statement& s)
 {
-    QVariantMap params;
-    QString sql = scoped(kSelectionColumns, s, 5, params, db);
-    sql += (params.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
-        + QStringLiteral("(Lastname, Firstname, Middlename, Empnum) < (:L, :F, :M, :E) "
-                         "ORDER BY Lastname DESC, Firstname DESC, Middlename DESC, Empnum DESC LIMIT :Limit");
-    const auto& values = s.values();
-    params.insert(QStringLiteral("L"), db.bindable(values.at(0)));
-    params.insert(QStringLiteral("F"), db.bindable(values.at(1)));
-    params.insert(QStringLiteral("M"), db.bindable(values.at(2)));
-    params.insert(QStringLiteral("E"), db.bindable(values.at(3)));
-    params.insert(QStringLiteral("Limit"), db.bindable(values.at(4)));
-    const Recordset backwards = db.query(s.procedure(), sql, params, selectionShape());
+    const Recordset backwards = seekFromEmployee(db, s, false);
     QVector<ColumnKind> kinds;
     for (int c = 0; c < backwards.columnCount(); ++c)
         kinds << backwards.columnKind(c);
@@ -178,10 +181,8 @@ Recordset selectionPosition(Database& db, const Statement& s)
 {
     QVariantMap params;
     const QString key = QStringLiteral("SELECT Lastname, Firstname, Middlename, Empnum FROM tbpMaster");
-    QString sql = scoped(key, s, 1, params, db);
+    QString sql = scoped(key, s, 1, params, db, QStringLiteral("UPPER(Lastname) LIKE :Pattern ESCAPE '!'"));
     params.insert(QStringLiteral("Pattern"), db.bindable(s.values().at(0)));
-    sql += (params.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
-        + QStringLiteral("UPPER(Lastname) LIKE :Pattern ESCAPE '!'");
     // The names that begin with the text are one range of the index on the upper-cased last
     // name, which holds the list's order after it. SQLite is given the range; PostgreSQL finds
     // it from the LIKE, but left to itself would rather walk the list's order until a name
@@ -209,9 +210,8 @@ Recordset selectionPosition(Database& db, const Statement& s)
     // The rows before it in the list's order.
     QVariantMap before{{QStringLiteral("L"), first.value(0, 0)}, {QStringLiteral("F"), first.value(0, 1)},
                        {QStringLiteral("M"), first.value(0, 2)}, {QStringLiteral("E"), first.value(0, 3)}};
-    QString count = scoped(QStringLiteral("SELECT COUNT(*) AS ctr FROM tbpMaster"), s, 1, before, db);
-    count += (before.contains(QStringLiteral("CompanyCode")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
-        + QStringLiteral("(Lastname, Firstname, Middlename, Empnum) < (:L, :F, :M, :E)");
+    const QString count = scoped(QStringLiteral("SELECT COUNT(*) AS ctr FROM tbpMaster"), s, 1, before, db,
+                                 QStringLiteral("(Lastname, Firstname, Middlename, Empnum) < (:L, :F, :M, :E)"));
     const Recordset n = db.query(s.procedure(), count, before, {{QStringLiteral("ctr")}, {{QStringLiteral("CTR"), ColumnKind::Number}}});
     result.appendRow({n.value(0, 0), first.value(0, 3), first.value(0, 0), first.value(0, 1), first.value(0, 2),
                       department.isEmpty() ? QVariant(QString()) : department.value(0, 0)});
