@@ -38,17 +38,19 @@ void EntryDialog::connectClear(QPushButton* button, QWidget* focusAfter)
     });
 }
 
+std::optional<SaveRefusal> EntryDialog::checkByRules() const
+{
+    const std::optional<EntryRefusal> refusal = rules_.check();
+    if (!refusal)
+        return std::nullopt;
+    return SaveRefusal{refusal->message, MessageFlags::Information, {}, rules_.boxOf ? rules_.boxOf(refusal->field) : nullptr, {}};
+}
+
 void EntryDialog::SaveEntry()
 {
     SaveCycle cycle;
     cycle.title = rules_.messageTitle;
-    cycle.check = [this]() -> std::optional<SaveRefusal> {
-        const std::optional<EntryRefusal> refusal = rules_.check();
-        if (!refusal)
-            return std::nullopt;
-        return SaveRefusal{refusal->message, MessageFlags::Information, {},
-                           rules_.boxOf ? rules_.boxOf(refusal->field) : nullptr, {}};
-    };
+    cycle.check = [this] { return checkByRules(); };
     cycle.question = SaveCycle::ask(rules_.saveQuestion);
     cycle.questionFlags = MessageFlags::YesNo;
     cycle.write = rules_.save;

@@ -8,6 +8,7 @@
 // on it.
 
 #include "FormRecord.h"
+#include "SaveCycle.h"
 #include "UnsavedEdits.h"
 
 #include <QDialog>
@@ -64,6 +65,8 @@ public:
     bool HoldsUnsavedEdits() const override { return rules_.unsaved && rules_.unsaved(); }
 
 protected:
+    // The rules' check as a save cycle's check step: the refusal's message, the focus on its box.
+    std::optional<SaveRefusal> checkByRules() const;
     // A button of the window's button row, in the order they are made.
     QPushButton* addButton(QHBoxLayout* row, const WindowButton& button);
     // The keys every entry window has: Esc closes (EntryKeys), Up does nothing in `first`,

@@ -147,12 +147,7 @@ void EntryWindow::MultipleSave()
     QStringList failed;
     SaveCycle cycle;
     cycle.title = table_.messageTitle;
-    cycle.check = [this]() -> std::optional<SaveRefusal> {
-        const std::optional<EntryRefusal> refusal = rules().check();
-        if (!refusal)
-            return std::nullopt;
-        return SaveRefusal{refusal->message, MessageFlags::Information, {}, controls_->box(refusal->field), {}};
-    };
+    cycle.check = [this] { return checkByRules(); };
     // The employees come between the check and the question; none picked saves nothing.
     cycle.beforeQuestion = [this, &picked] {
         batchRunning_ = true;

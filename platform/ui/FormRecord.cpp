@@ -45,6 +45,19 @@ QString fourDigitYear(const QString& stored)
     return QStringLiteral("%1").arg(int(year), 4, 10, QLatin1Char('0'));
 }
 
+// The list column that shows the field (a code's description, where the code has a column of
+// its own beside it).
+QString shownColumn(const RecordField& f)
+{
+    return f.column.isEmpty() ? f.name : f.column;
+}
+
+// The list column that holds the field's own value: a code's own column where it has one.
+QString valueColumn(const RecordField& f)
+{
+    return f.kind == RecordFieldKind::Code && !f.codeColumn.isEmpty() ? f.codeColumn : shownColumn(f);
+}
+
 } // namespace
 
 FormRecord::FormRecord(QVector<RecordField> fields) : fields_(std::move(fields))
@@ -118,8 +131,7 @@ QHash<QString, QString> FormRecord::rowValues(const QVector<RecordField>& fields
     QHash<QString, QString> values;
     for (const RecordField& f : fields) {
         // A code comes from its own column where the row shows its description beside it.
-        const bool codeBeside = f.kind == RecordFieldKind::Code && !f.codeColumn.isEmpty();
-        const int column = rows.columnIndex(codeBeside ? f.codeColumn : f.column.isEmpty() ? f.name : f.column);
+        const int column = rows.columnIndex(valueColumn(f));
         if (column < 0 || row < 0 || row >= rows.rowCount())
             continue;
         values.insert(f.name, f.kind == RecordFieldKind::Amount && !rows.isNull(row, column)
@@ -133,15 +145,15 @@ void FormRecord::copyRow(const Recordset& rows, int row)
 {
     for (int i = 0; i < fields_.size(); ++i) {
         const RecordField& f = fields_[i];
-        const int column = rows.columnIndex(f.column.isEmpty() ? f.name : f.column);
+        const int column = rows.columnIndex(shownColumn(f));
         if (column < 0)
             continue;
         const QString text = rows.text(row, column);
-        const int codeColumn = f.codeColumn.isEmpty() ? -1 : rows.columnIndex(f.codeColumn);
+        const int valueAt = rows.columnIndex(valueColumn(f));
         // A code comes as the row holds it, even one its list has lost; its description is
         // only shown beside the box.
-        if (f.kind == RecordFieldKind::Code && codeColumn >= 0)
-            values_[i] = rows.text(row, codeColumn);
+        if (f.kind == RecordFieldKind::Code && valueAt >= 0)
+            values_[i] = rows.text(row, valueAt);
         else if (f.kind == RecordFieldKind::Flag || f.kind == RecordFieldKind::Option)
             values_[i] = text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
         else if (f.kind == RecordFieldKind::Year)
@@ -169,7 +181,7 @@ QStringList FormRecord::rowKey(const Recordset& rows, int row, const QStringList
             continue;
         }
         const RecordField& f = fields_.at(indexOf(name));
-        key << rows.text(row, !f.codeColumn.isEmpty() ? f.codeColumn : !f.column.isEmpty() ? f.column : f.name);
+        key << rows.text(row, valueColumn(f));
     }
     return key;
 }
