@@ -44,7 +44,9 @@ const QVector<int>& versions();
 std::optional<std::pair<int, QString>> versionAndName(const QString& fileName);
 // The migration's statements for a backend, placeholders replaced.
 QStringList statements(const Migration& m, Backend backend);
-// Statement splitter used for migrations (exposed for tests).
+// A script's statements, each ending with ";" at the end of a line (the ";" left off); blank
+// lines and whole-line "--" comments are left out. Migrations and report queries written as
+// several statements are read by it.
 QStringList splitStatements(const QString& text);
 
 } // namespace Migrations

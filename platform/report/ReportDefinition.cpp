@@ -2,6 +2,8 @@
 
 #include "ReportFormat.h"
 
+#include "database/Migrations.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -350,24 +352,7 @@ bool ReportCondition::holds(const std::function<std::optional<QVariant>(const QS
 
 QStringList ReportDefinition::statements() const
 {
-    QStringList out;
-    QStringList lines;
-    const auto end = [&] {
-        const QString statement = lines.join(QLatin1Char('\n')).trimmed();
-        if (!statement.isEmpty())
-            out << statement;
-        lines.clear();
-    };
-    for (QString line : query.split(QLatin1Char('\n'))) {
-        const bool last = line.trimmed().endsWith(QLatin1Char(';'));
-        if (last)
-            line.truncate(line.lastIndexOf(QLatin1Char(';')));
-        lines << line;
-        if (last)
-            end();
-    }
-    end();
-    return out;
+    return Migrations::splitStatements(query);
 }
 
 ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVariant>(const QString&)>& lookup) const
