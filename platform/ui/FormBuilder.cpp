@@ -81,17 +81,27 @@ void FormBuilder::setRows(int tab, const QString& frame, QFormLayout* rows, QWid
 
 void FormBuilder::makeRows(const FormGroup& group, QWidget* host)
 {
-    // Compact rows: captions at the left, boxes close under each other, columns side by side.
-    auto* columns = new QHBoxLayout(host);
-    columns->setContentsMargins(4, 4, 4, 4);
-    columns->setSpacing(8);
+    // Columns of rows side by side; one column is the rows themselves.
+    const bool compact = group.look == FormRowsLook::Compact;
+    const int count = qMax(1, group.columns);
+    QHBoxLayout* columns = nullptr;
+    if (count > 1 || compact) {
+        columns = new QHBoxLayout(host);
+        if (compact) {
+            columns->setContentsMargins(4, 4, 4, 4);
+            columns->setSpacing(8);
+        }
+    }
     QList<QFormLayout*>& list = groupRows_[group.id];
-    for (int column = 0; column < qMax(1, group.columns); ++column) {
-        auto* rows = new QFormLayout;
-        rows->setVerticalSpacing(2);
-        rows->setHorizontalSpacing(4);
-        rows->setLabelAlignment(Qt::AlignLeft);
-        columns->addLayout(rows, 1);
+    for (int column = 0; column < count; ++column) {
+        auto* rows = columns ? new QFormLayout : new QFormLayout(host);
+        if (compact) {
+            rows->setVerticalSpacing(2);
+            rows->setHorizontalSpacing(4);
+            rows->setLabelAlignment(Qt::AlignLeft);
+        }
+        if (columns)
+            columns->addLayout(rows, 1);
         list << rows;
     }
 }

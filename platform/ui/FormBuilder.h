@@ -92,6 +92,13 @@ enum class FormGroupKind {
     Own,          // a widget of the window's own (setOwn)
 };
 
+// How a Rows or FramedRows group spaces its rows. Compact: captions at the left, boxes close under
+// each other. Plain: the style's own form spacing and margins, as a form layout gets by default.
+enum class FormRowsLook {
+    Compact,
+    Plain,
+};
+
 struct FormGroup {
     static constexpr int None = -1;
 
@@ -102,6 +109,7 @@ struct FormGroup {
     const char* name = "";        // object name; "" for the builder's ("fraCompanyAddress", "SSTab1_page0")
     int columns = 1;              // Rows, FramedRows: columns of rows, side by side
     int stretch = 0;              // its share of a Line's width
+    FormRowsLook look = FormRowsLook::Compact;   // Rows, FramedRows: how the rows are spaced
 };
 
 // A text box that holds a code: its list button and description label, by their indexes.

@@ -276,6 +276,39 @@ private slots:
         QVERIFY(w.layout());
         QCOMPARE(w.layout()->indexOf(numbers), w.layout()->count() - 1);
     }
+
+    // A plain frame of rows keeps a form layout's own spacing, as a window that made the frame
+    // itself had it; the compact one packs its rows.
+    void rowsTakeTheirGroupsLook()
+    {
+        enum { Page = 100, Plain, Compact };
+        using G = FormGroupKind;
+        const FormGroup groups[] = {
+            {G::Stack, Page},
+            {G::FramedRows, Plain, Page, " Scope ", "", 1, 0, FormRowsLook::Plain},
+            {G::FramedRows, Compact, Page, " Dates ", "", 1, 0, FormRowsLook::Compact},
+        };
+        const FormControl controls[] = {
+            {FormKind::Text, 1, Plain, "", "Title ", 0},
+            {FormKind::Text, 2, Compact, "", "From ", 0},
+        };
+        QWidget w;
+        FormBuilder form(&w);
+        form.setHost(Page, &w);
+        form.addGroups(groups);
+        form.build(controls);
+
+        auto* plain = qobject_cast<QFormLayout*>(form.group(Plain)->layout());
+        QVERIFY2(plain, "a plain group's rows are the frame's own layout");
+        QGroupBox frame(&w);
+        const auto* reference = new QFormLayout(&frame);
+        QCOMPARE(plain->verticalSpacing(), reference->verticalSpacing());
+        QCOMPARE(plain->contentsMargins(), reference->contentsMargins());
+        QCOMPARE(plain->itemAt(0, QFormLayout::FieldRole)->widget(), form.text(1));
+        auto* compact = qobject_cast<QHBoxLayout*>(form.group(Compact)->layout());
+        QVERIFY(compact);
+        QCOMPARE(compact->contentsMargins(), QMargins(4, 4, 4, 4));
+    }
 };
 
 QTEST_MAIN(tst_formbuilder)
