@@ -110,10 +110,58 @@ QString payDateMatches()
     return S("(PayDate = COALESCE(:PayDate, PayDate) OR COALESCE(:PayDate, PayDate) IS NULL)");
 }
 
+// The list a block or a measure of one employee's rows reads: a list of the catalogue that takes
+// the employee alone, in one statement ending with its order, and fixes its columns.
+const SqlProcedure& employeeRowsList(const Statement& s)
+{
+    const QString name = s.values().first().asText();
+    const SqlProcedure* list = ProcedureCatalogue::instance().sqlProcedure(name);
+    if (!list || !name.startsWith(QLatin1String("sp_GetEmployee"), Qt::CaseInsensitive) || list->sql.size() != 1
+        || list->parameters != QStringList{S("Empnum")} || list->shape.columns.isEmpty()
+        || list->sql.first().contains(QLatin1String(" LIMIT "), Qt::CaseInsensitive))
+        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list of an employee's rows").arg(name));
+    return *list;
+}
+
+// A block of one employee's rows, in the list's own order and columns: the list, the employee,
+// the first row wanted (from 0) and how many. A window reads a long list this way, a block as it
+// reaches its rows.
+Recordset employeeListBlock(Database& db, const Statement& s)
+{
+    expectValues(s, {4});
+    const SqlProcedure& list = employeeRowsList(s);
+    const auto& v = s.values();
+    return db.query(s.procedure(), list.sql.first() + S(" LIMIT :BlockRows OFFSET :FirstRow"),
+                    {{S("Empnum"), db.bindable(v[1])}, {S("FirstRow"), qMax(0LL, v[2].value().toLongLong())},
+                     {S("BlockRows"), qMax(0LL, v[3].value().toLongLong())}},
+                    list.shape);
+}
+
+// What a window needs of one employee's rows before it shows any: one row holding their count,
+// then, for each column of the list in order, the length of its longest value as text (NULL
+// where the column holds none), read in one pass without sending the rows.
+Recordset employeeListMeasure(Database& db, const Statement& s)
+{
+    expectValues(s, {2});
+    const SqlProcedure& list = employeeRowsList(s);
+    QStringList names;
+    QStringList longest;
+    for (qsizetype i = 0; i < list.shape.columns.size(); ++i) {
+        names << QStringLiteral("c%1").arg(i);
+        longest << QStringLiteral("MAX(LENGTH(CAST(c%1 AS TEXT))) AS Longest%1").arg(i);
+    }
+    const QString sql = S("WITH listed(") + names.join(S(", ")) + S(") AS (") + list.sql.first()
+        + S(") SELECT COUNT(*) AS ListedRows, ") + longest.join(S(", ")) + S(" FROM listed");
+    return db.query(s.procedure(), sql, {{S("Empnum"), db.bindable(s.values().at(1))}});
+}
+
 } // namespace
 
 void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
 {
+    c.add(S("EmployeeListBlock"), employeeListBlock);
+    c.add(S("EmployeeListMeasure"), employeeListMeasure);
+
     // Trainings: 0 employee number, 1 SO number, 2 SO year, 3 start, 4 end, 5 title, 6 conducted by,
     // 7 hours, 8 completed, 9 mandatory, 10 company paid, 11 venue, 12 remarks, 13 category,
     // 14 the title code (the row's own key, so a delete names the row even when the code has
