@@ -64,7 +64,7 @@ const GridLayout& layoutOf(int grid)
 
 // The identifying frame: the boxes in two columns over the basic purpose's row (its long
 // caption takes the row across both), the rater's frame beside them.
-enum Group { Identifying, IdLine, IdBoxes, Columns, Purpose, RaterFrame };
+enum Group { Identifying, IdLine, IdBoxes, Columns, Purpose, RaterFrame, Parts, JobPart, SkillsPart, PotentialPart, PlacementPart, TrainingPart };
 constexpr FormGroup identifyingGroups[] = {
     {FormGroupKind::Frame, Identifying, FormGroup::None, "Identifying Information", "fraIdentifying", 1, 0,
      FormRowsLook::Compact, true},
@@ -73,6 +73,16 @@ constexpr FormGroup identifyingGroups[] = {
     {FormGroupKind::Rows, Columns, IdBoxes, "", "", 2, 0, FormRowsLook::Flush},
     {FormGroupKind::Rows, Purpose, IdBoxes, "", "", 1, 0, FormRowsLook::Flush},
     {FormGroupKind::Own, RaterFrame, IdLine},
+};
+
+// The five parts of the appraisal, a page each of the window's own.
+constexpr FormGroup partGroups[] = {
+    {FormGroupKind::Tabs, Parts, FormGroup::None, "", "SSTab1"},
+    {FormGroupKind::Own, JobPart, Parts, "Part I"},
+    {FormGroupKind::Own, SkillsPart, Parts, "Part II"},
+    {FormGroupKind::Own, PotentialPart, Parts, "Part III"},
+    {FormGroupKind::Own, PlacementPart, Parts, "Part IV"},
+    {FormGroupKind::Own, TrainingPart, Parts, "Part V"},
 };
 
 // The identifying boxes, by their number in the box array.
@@ -149,13 +159,13 @@ AppraisalWindow::AppraisalWindow(const AppraisalSettings& settings, const QStrin
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTop());
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(S("SSTab1"));
-    tabs_->addTab(buildJobTab(), S("Part I"));
-    tabs_->addTab(buildSkillsTab(), S("Part II"));
-    tabs_->addTab(buildPotentialTab(), S("Part III"));
-    tabs_->addTab(buildPlacementTab(), S("Part IV"));
-    tabs_->addTab(buildTrainingTab(), S("Part V"));
+    form_->setOwn(JobPart, buildJobTab());
+    form_->setOwn(SkillsPart, buildSkillsTab());
+    form_->setOwn(PotentialPart, buildPotentialTab());
+    form_->setOwn(PlacementPart, buildPlacementTab());
+    form_->setOwn(TrainingPart, buildTrainingTab());
+    form_->addGroups(partGroups);
+    tabs_ = form_->tabs(Parts);
     layout->addWidget(tabs_, 1);
     layout->addWidget(buildButtons());
     layout->addWidget(buildDetails());
