@@ -47,7 +47,7 @@ bool InlineListLogic::pickRow(int row, const QString& empnum)
     const Recordset& block = rows_.blockOf(row, at);
     if (at >= block.rowCount())   // removed by another user since the list was counted
         return false;
-    entry_.copyRow(block, at);
+    entry_.loadRow(block, at);
     pickedKey_ = entry_.rowKey(block, at, table_.remove.values, empnum);
     loaded_ = LoadedRow::of(table_.listProcedure, empnum, block, at);
     saveEnabled_ = false;

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <vector>
+
 namespace {
 
 enum Field { Name, Street, Zip, Hired, Active, Half, Remark };
@@ -308,6 +310,100 @@ private slots:
         auto* compact = qobject_cast<QHBoxLayout*>(form.group(Compact)->layout());
         QVERIFY(compact);
         QCOMPARE(compact->contentsMargins(), QMargins(4, 4, 4, 4));
+    }
+
+    // Each look spaces its group as the window it was made for laid it out by hand: flush rows
+    // and stacks lie straight in the window's layout, tight rows one pixel apart (4 across and 2
+    // down from a frame's edge), a plain page keeps a page's margins; a coloured caption takes
+    // the frames' colour.
+    void groupsTakeTheirLook_data()
+    {
+        QTest::addColumn<FormGroupKind>("kind");
+        QTest::addColumn<FormRowsLook>("look");
+        QTest::addColumn<bool>("onPage");
+        QTest::addColumn<bool>("coloured");
+        QTest::addColumn<QMargins>("margins");    // (-1, -1, -1, -1): the style's own
+        QTest::addColumn<int>("rowSpacing");      // -1: the style's own; 0: no rows
+        QTest::addColumn<int>("captionSpacing");  // -1: the style's own
+
+        const QMargins styles(-1, -1, -1, -1);
+        using G = FormGroupKind;
+        using L = FormRowsLook;
+        QTest::newRow("flush rows") << G::Rows << L::Flush << false << false << QMargins() << -1 << -1;
+        QTest::newRow("flush stack on the window") << G::Stack << L::Flush << false << false << QMargins() << 0 << -1;
+        QTest::newRow("tight rows") << G::Rows << L::Tight << false << false << QMargins() << 1 << 2;
+        QTest::newRow("tight frame, coloured") << G::FramedRows << L::Tight << false << true << QMargins(4, 2, 4, 2) << 1 << -1;
+        QTest::newRow("plain frame, coloured") << G::FramedRows << L::Plain << false << true << styles << -1 << -1;
+        QTest::newRow("plain page") << G::Stack << L::Plain << true << false << styles << 0 << -1;
+        QTest::newRow("compact page") << G::Stack << L::Compact << true << false << QMargins() << 0 << -1;
+    }
+
+    void groupsTakeTheirLook()
+    {
+        QFETCH(FormGroupKind, kind);
+        QFETCH(FormRowsLook, look);
+        QFETCH(bool, onPage);
+        QFETCH(bool, coloured);
+        QFETCH(QMargins, margins);
+        QFETCH(int, rowSpacing);
+        QFETCH(int, captionSpacing);
+        enum { Tabs = 100, Tested };
+        QWidget w;
+        auto* host = new QWidget(&w);
+        std::vector<FormGroup> groups;
+        if (onPage)
+            groups.push_back({FormGroupKind::Tabs, Tabs});
+        groups.push_back({kind, Tested, onPage ? int(Tabs) : FormGroup::None, " Rates ", "", 2, 0, look, coloured});
+        const FormControl rows[] = {{FormKind::Text, 1, Tested, "", "Rate ", 0}};
+        FormBuilder form(&w);
+        if (!onPage)
+            form.setHost(Tested, host);
+        form.addGroups(groups);
+        form.group(groups.front().id)->setParent(&w);
+        if (rowSpacing != 0)
+            form.build(rows);
+
+        QWidget* group = form.group(Tested);
+        QVERIFY(group && group->layout());
+        QGroupBox reference(&w);
+        const auto* styled = new QFormLayout(&reference);
+        QCOMPARE(group->layout()->contentsMargins(), margins == QMargins(-1, -1, -1, -1) ? styled->contentsMargins() : margins);
+        if (rowSpacing != 0) {
+            auto* column = qobject_cast<QFormLayout*>(form.text(1)->parentWidget()->layout()->itemAt(0)->layout());
+            QVERIFY(column);
+            QCOMPARE(column->verticalSpacing(), rowSpacing < 0 ? styled->verticalSpacing() : rowSpacing);
+            QCOMPARE(column->horizontalSpacing(), captionSpacing < 0 ? styled->horizontalSpacing() : captionSpacing);
+            QCOMPARE(column->itemAt(0, QFormLayout::FieldRole)->widget(), form.text(1));
+        }
+        QCOMPARE(group->styleSheet(), coloured ? WindowColours::frameStyle() : QString());
+    }
+
+    // Widgets of the window's own join the rows after build(): one at the end of a code box's
+    // row, after its description; one in the boxes' column with nothing at its left.
+    void ownWidgetsJoinBuiltRows()
+    {
+        enum { Rows = 100 };
+        const FormGroup groups[] = {{FormGroupKind::Rows, Rows, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain}};
+        const FormControl rows[] = {{FormKind::Text, 1, Rows, "", "Remarks ", 0}, {FormKind::Text, 2, Rows, "", "Count ", 0}};
+        const FormCodeBox code[] = {{1, 1, 1}};
+        QWidget w;
+        FormBuilder form(&w);
+        form.setHost(Rows, &w);
+        form.addGroups(groups);
+        form.build(rows, code);
+        auto* other = new QLineEdit(&w);
+        auto* bar = new QWidget(&w);
+        form.addToRow(1, other, 2);
+        form.addOwnField(Rows, 0, bar);
+
+        auto* line = qobject_cast<QHBoxLayout*>(form.description(1)->parentWidget()->layout());
+        QVERIFY(line);
+        QCOMPARE(line->indexOf(other), line->indexOf(form.description(1)) + 1);
+        QCOMPARE(line->stretch(line->indexOf(other)), 2);
+        auto* column = qobject_cast<QFormLayout*>(w.layout());
+        QCOMPARE(column->rowCount(), 3);
+        QCOMPARE(column->itemAt(2, QFormLayout::FieldRole)->widget(), bar);
+        QVERIFY(!column->itemAt(2, QFormLayout::LabelRole));
     }
 };
 
