@@ -18,9 +18,10 @@ public:
 
     // Every row, read elsewhere.
     void hold(Recordset rows);
-    // One employee's rows of a list procedure (sp_GetEmployee..., one statement with its order):
-    // the first block now and, when the list is longer, its count and longest texts; any other
-    // block when a row of it is asked for. Raises DatabaseError (the rows then stay as they were).
+    // One employee's rows of a list procedure that the database reads a block at a time (the
+    // inline lists'): the first block now and, when the list is longer, its count and longest
+    // texts; any other block when a row of it is asked for. Raises DatabaseError (the rows then
+    // stay as they were; a list read whole only is refused by name).
     void open(Database& db, const QString& listProcedure, const QString& empnum);
 
     int rowCount() const { return count_; }
