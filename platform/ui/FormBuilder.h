@@ -118,7 +118,7 @@ struct FormGroup {
     const char* name = "";        // object name; "" for the builder's ("fraCompanyAddress", "SSTab1_page0")
     int columns = 1;              // Rows, FramedRows: columns of rows, side by side
     int stretch = 0;              // its share of a Line's width
-    FormRowsLook look = FormRowsLook::Compact;   // Rows, FramedRows: how the rows are spaced
+    FormRowsLook look = FormRowsLook::Compact;   // how its rows are spaced; a Stack's or Line's margins
     bool colouredCaption = false;  // Frame, FramedRows: the caption in the frames' colour (WindowColours)
 };
 
