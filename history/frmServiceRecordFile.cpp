@@ -162,7 +162,7 @@ frmServiceRecordFile::frmServiceRecordFile()
     rules.messageTitle = B::MessageTitle();
     rules.savedMessage = QStringLiteral("ServiceRecord File has been successfully saved.");
     rules.check = [this] { return record_.ValidateEntry(); };
-    rules.boxOf = [this](int field) { return boxes_.value(field); };
+    rules.boxOf = [this](const QString& field) { return boxes_.value(B::BoxNamed(field)); };
     rules.save = [this] { record_.Save(LoggedEmployeeCode); };
     rules.unsaved = [this] { return record_.unsaved(); };
     rules.showUnsaved = [this](bool) { cmdSave->setEnabled(record_.unsaved()); };

@@ -137,11 +137,11 @@ void frmAllowanceFile::Save()
     SaveCycle cycle;
     cycle.title = Allowance::MessageTitle;
     cycle.check = [this]() -> std::optional<SaveRefusal> {
-        const std::optional<EntryRefusal> refusal = entry_.check();
+        const std::optional<RecordRefusal> refusal = entry_.check();
         if (!refusal)
             return std::nullopt;
         return SaveRefusal{refusal->message, MessageFlags::Information, {},
-                           refusal->field == 1 ? static_cast<QWidget*>(txtAmount) : dtpFileValue};
+                           refusal->field == Allowance::AmountField ? static_cast<QWidget*>(txtAmount) : dtpFileValue};
     };
     // Only a grant to every employee asks, naming how many it reaches.
     cycle.question = [this, &company] {

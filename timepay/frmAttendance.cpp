@@ -418,10 +418,11 @@ void frmAttendance::SaveEntry()
     SaveCycle cycle;
     cycle.title = Title;
     cycle.check = [this]() -> std::optional<SaveRefusal> {
-        const std::optional<EntryRefusal> refusal = entry_.ValidateAttendance();
+        const std::optional<RecordRefusal> refusal = entry_.ValidateAttendance();
         if (!refusal)
             return std::nullopt;
-        QWidget* target = refusal->field == B::PayDate ? static_cast<QWidget*>(payDateBox()) : box(refusal->field);
+        const int refused = B::BoxNamed(refusal->field);
+        QWidget* target = refused == B::PayDate ? static_cast<QWidget*>(payDateBox()) : box(refused);
         return SaveRefusal{refusal->message, MessageFlags::Information, {}, target};
     };
     cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save the changes?"));
