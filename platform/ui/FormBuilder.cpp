@@ -92,6 +92,9 @@ void FormBuilder::makeRows(const FormGroup& group, QWidget* host)
             columns->setSpacing(8);
         }
     }
+    const bool bare = group.look == FormRowsLook::Bare;
+    if (columns && bare)
+        columns->setContentsMargins(0, 0, 0, 0);
     QList<QFormLayout*>& list = groupRows_[group.id];
     for (int column = 0; column < count; ++column) {
         auto* rows = columns ? new QFormLayout : new QFormLayout(host);
@@ -99,6 +102,8 @@ void FormBuilder::makeRows(const FormGroup& group, QWidget* host)
             rows->setVerticalSpacing(2);
             rows->setHorizontalSpacing(4);
             rows->setLabelAlignment(Qt::AlignLeft);
+        } else if (bare) {
+            rows->setContentsMargins(0, 0, 0, 0);
         }
         if (columns)
             columns->addLayout(rows, 1);
@@ -130,6 +135,8 @@ QWidget* FormBuilder::makeGroup(const FormGroup& group)
         auto* frame = new QGroupBox(page ? QString() : caption);
         if (name.isEmpty())
             name = frameName(caption);
+        if (group.colouredCaption)
+            frame->setStyleSheet(WindowColours::frameStyle());
         if (group.kind == FormGroupKind::FramedRows)
             makeRows(group, frame);
         else
@@ -146,7 +153,7 @@ QWidget* FormBuilder::makeGroup(const FormGroup& group)
             // frame gives it its margins; the window's widget keeps a window's).
             widget = host ? host : new QWidget;
             layout = new QBoxLayout(direction, widget);
-            if (page)
+            if (page || (!host && group.look == FormRowsLook::Bare))
                 layout->setContentsMargins(0, 0, 0, 0);
         } else {
             layout = new QBoxLayout(direction);
@@ -168,6 +175,12 @@ QWidget* FormBuilder::makeGroup(const FormGroup& group)
         widget = own_.value(group.id);
         Q_ASSERT_X(widget, "FormBuilder", "an Own group the window gave no widget for");
         break;
+    case FormGroupKind::Stretch: {
+        QBoxLayout* parent = groupLayouts_.value(group.parent);
+        Q_ASSERT_X(parent, "FormBuilder", "room in no Stack or Line (or listed before it)");
+        parent->addStretch(group.stretch);
+        return nullptr;
+    }
     }
     if (widget && !name.isEmpty())
         widget->setObjectName(name);

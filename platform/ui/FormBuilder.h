@@ -90,13 +90,18 @@ enum class FormGroupKind {
     Tabs,         // a tab control; each group in it is a page
     Heading,      // a line of text, centred
     Own,          // a widget of the window's own (setOwn)
+    Stretch,      // empty room that takes what is left of its Stack or Line (with its `stretch`)
 };
 
 // How a Rows or FramedRows group spaces its rows. Compact: captions at the left, boxes close under
 // each other. Plain: the style's own form spacing and margins, as a form layout gets by default.
+// Bare: the style's form spacing with no margins of its own, as rows a window puts straight into
+// its layout (under its frames, above its buttons); a Stack or Line in no other group and on no
+// host is bare too with it, for a window that puts the group into a layout of its own.
 enum class FormRowsLook {
     Compact,
     Plain,
+    Bare,
 };
 
 struct FormGroup {
@@ -110,6 +115,8 @@ struct FormGroup {
     int columns = 1;              // Rows, FramedRows: columns of rows, side by side
     int stretch = 0;              // its share of a Line's width
     FormRowsLook look = FormRowsLook::Compact;   // Rows, FramedRows: how the rows are spaced
+    // FramedRows, Frame: the caption in the windows' frame colour (WindowColours::frameStyle).
+    bool colouredCaption = false;
 };
 
 // A text box that holds a code: its list button and description label, by their indexes.

@@ -309,6 +309,82 @@ private slots:
         QVERIFY(compact);
         QCOMPARE(compact->contentsMargins(), QMargins(4, 4, 4, 4));
     }
+
+    // Each look a group can take, as the windows that made their own frames and layouts had them:
+    // the margins and spacing of its rows (or of its groups) and its frame's caption colour. A
+    // plain or bare group keeps the style's form spacing; only bare ones drop their margins.
+    void groupsTakeTheirLooks()
+    {
+        QWidget holder;
+        const QFormLayout* frameRows = new QFormLayout(new QGroupBox(&holder));
+        QWidget plainWidget;
+        const QBoxLayout* windowLine = new QHBoxLayout(&plainWidget);
+        constexpr int Page = 100, Probe = 101, None = FormGroup::None;
+        constexpr QMargins Bare(0, 0, 0, 0);
+        using G = FormGroupKind;
+        using L = FormRowsLook;
+        const QMargins framed = frameRows->contentsMargins();
+        const struct {
+            const char* what;
+            FormGroup probe;
+            QMargins margins;
+            bool coloured;
+        } cases[] = {
+            {"plain frame of rows", {G::FramedRows, Probe, Page, " Scope ", "", 1, 0, L::Plain}, framed, false},
+            {"coloured frame of rows", {G::FramedRows, Probe, Page, " Pay ", "", 1, 0, L::Plain, true}, framed, true},
+            {"coloured frame of groups", {G::Frame, Probe, Page, " Pay ", "", 1, 0, L::Compact, true}, framed, true},
+            {"bare rows under frames", {G::Rows, Probe, Page, "", "", 1, 0, L::Bare}, Bare, false},
+            {"bare rows in two columns", {G::Rows, Probe, Page, "", "", 2, 0, L::Bare}, Bare, false},
+            {"bare line put into a layout", {G::Line, Probe, None, "", "", 1, 0, L::Bare}, Bare, false},
+            {"line on no host keeps a window's margins", {G::Line, Probe, None}, windowLine->contentsMargins(), false},
+        };
+        for (const auto& c : cases) {
+            QWidget w;
+            FormBuilder form(&w);
+            form.setHost(Page, &w);
+            const FormGroup groups[] = {{G::Stack, Page}, c.probe};
+            form.addGroups(groups);
+            const FormControl rows[] = {{FormKind::Text, 1, Probe, "", "Title ", 0},
+                                        {FormKind::Text, 2, Probe, "", "Amount ", 0}};
+            if (c.probe.kind == G::Rows || c.probe.kind == G::FramedRows)
+                form.build(rows);
+            QWidget* group = form.group(Probe);
+            QVERIFY2(group && group->layout(), c.what);
+            QVERIFY2(group->layout()->contentsMargins() == c.margins, c.what);
+            QCOMPARE(group->styleSheet(), c.coloured ? WindowColours::frameStyle() : QString());
+            if (const auto* formRows = qobject_cast<QFormLayout*>(group->layout()))
+                QVERIFY2(formRows->verticalSpacing() == frameRows->verticalSpacing(), c.what);
+            else if (c.probe.columns > 1)
+                QVERIFY2(group->layout()->spacing() == windowLine->spacing(), c.what);
+        }
+    }
+
+    // Room in a Stack takes what is left of its height: the rows above it keep to their own.
+    void roomTakesWhatIsLeft()
+    {
+        enum { Page = 100, Top, Room, Button };
+        using G = FormGroupKind;
+        const FormGroup groups[] = {
+            {G::Stack, Page},
+            {G::Rows, Top, Page, "", "", 1, 0, FormRowsLook::Bare},
+            {G::Stretch, Room, Page},
+            {G::Own, Button, Page},
+        };
+        const FormControl controls[] = {{FormKind::Text, 1, Top, "", "Title ", 0}};
+        QWidget w;
+        auto* button = new QPushButton("Save");
+        FormBuilder form(&w);
+        form.setHost(Page, &w);
+        form.setOwn(Button, button);
+        form.addGroups(groups);
+        form.build(controls);
+        w.resize(300, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(form.group(Top)->height(), form.group(Top)->sizeHint().height());
+        QVERIFY(w.layout()->itemAt(1)->spacerItem());
+        QCOMPARE(button->geometry().bottom(), w.height() - 1 - w.layout()->contentsMargins().bottom());
+    }
 };
 
 QTEST_MAIN(tst_formbuilder)
