@@ -48,7 +48,7 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
     layout->addLayout(fields);
-    controls_ = new EntryRecordBoxes(table.fields, this, fields, lists);
+    controls_ = new RecordBoxes(logic_.entry(), this, fields, lists);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     cmdClear = addButton(buttons, table.clearButton);
@@ -63,10 +63,7 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
     rules.saveQuestion = table.saveQuestion;
     rules.savedMessage = table.savedMessage;
     rules.closeQuestion = table.closeQuestion;
-    rules.check = [this] {
-        controls_->read(logic_.entry());
-        return logic_.check();
-    };
+    rules.check = [this] { return logic_.check(); };
     rules.boxOf = [this](int field) { return controls_->box(field); };
     rules.save = [this] { logic_.save(); };
     rules.unsaved = [this] { return logic_.unsaved(); };
@@ -77,9 +74,8 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
     };
     rules.busy = [this] { return batchRunning_; };
     rules.clear = [this] {
-        controls_->read(logic_.entry());
         logic_.clear();
-        controls_->show(logic_.entry());
+        controls_->show();
         for (int i = 0; i < table_.fields.size(); ++i)
             controls_->setDescription(i, logic_.description(i));
         setUnsaved(logic_.unsaved());
@@ -91,9 +87,8 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
         connect(cmdMultipleSave, &QPushButton::clicked, this, &EntryWindow::MultipleSave);
     connectClear(cmdClear, controls_->box(0));
     connect(cmdClose, &QPushButton::clicked, this, &EntryWindow::CloseFileWindow);
-    connect(controls_, &EntryRecordBoxes::edited, this, [this](int field) {
-        controls_->read(logic_.entry());
-        logic_.edited(field);
+    connect(controls_, &RecordBoxes::edited, this, [this](const QString& field) {
+        logic_.edited(logic_.entry().indexOf(field));
         setUnsaved(logic_.unsaved());
     });
 
@@ -124,7 +119,7 @@ void EntryWindow::Load(const QHash<QString, QString>& properties, const QStringL
                        const LoadedRow& loaded, const QHash<QString, QString>& descriptions)
 {
     logic_.load(properties, originalKey, loaded, descriptions);
-    controls_->show(logic_.entry());
+    controls_->show();
     for (int i = 0; i < table_.fields.size(); ++i)
         controls_->setDescription(i, logic_.description(i));
     setUnsaved(false);

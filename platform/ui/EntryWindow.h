@@ -6,7 +6,7 @@
 // it the training, examination ... entry. The save and close cycle is EntryDialog's.
 
 #include "EntryDialog.h"
-#include "EntryRecordBoxes.h"
+#include "RecordBoxes.h"
 #include "EntryWindowLogic.h"
 
 class QPushButton;
@@ -26,7 +26,7 @@ public:
     EntryWindow(const EntryWindowTable& table, Database& db, ListOf lists, Hooks hooks, QWidget* parent = nullptr);
 
     EntryWindowLogic& logic() { return logic_; }
-    EntryRecordBoxes& controls() { return *controls_; }
+    RecordBoxes& controls() { return *controls_; }
     QPushButton* saveButton() const { return cmdSave; }
     QPushButton* multipleSaveButton() const { return cmdMultipleSave; }
 
@@ -45,7 +45,7 @@ private:
     Database& db_;
     EntryWindowLogic logic_;
     Hooks hooks_;
-    EntryRecordBoxes* controls_ = nullptr;
+    RecordBoxes* controls_ = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdMultipleSave = nullptr;
     QPushButton* cmdClear = nullptr;

@@ -126,42 +126,39 @@ void FormRecord::load(const QHash<QString, QString>& values)
     unsaved_ = false;
 }
 
+QString FormRecord::rowValue(const RecordField& f, const Recordset& rows, int row, int column)
+{
+    if (rows.isNull(row, column))
+        return initialValue(f);
+    const QString text = rows.text(row, column);
+    switch (f.kind) {
+    case RecordFieldKind::Flag:
+    case RecordFieldKind::Option:
+        // "1 - YES" and "1" are the first choice's "1"; anything else is "0".
+        return text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
+    case RecordFieldKind::Year: return fourDigitYear(text);
+    case RecordFieldKind::Amount: return rows.amount(row, column).toGrouped2();
+    case RecordFieldKind::Date: {
+        // A date column, or a text naming a day ("M/d/yyyy" or ISO), as the date boxes show it.
+        const QDate day = rows.date(row, column);
+        return day.isValid() ? DateText::fromDate(day) : text;
+    }
+    default: return text;   // a code comes from its own column, so it is the code as stored
+    }
+}
+
 QHash<QString, QString> FormRecord::rowValues(const QVector<RecordField>& fields, const Recordset& rows, int row)
 {
     QHash<QString, QString> values;
+    if (row < 0 || row >= rows.rowCount())
+        return values;
     for (const RecordField& f : fields) {
         // A code comes from its own column where the row shows its description beside it.
         const int column = rows.columnIndex(valueColumn(f));
-        if (column < 0 || row < 0 || row >= rows.rowCount())
-            continue;
-        values.insert(f.name, f.kind == RecordFieldKind::Amount && !rows.isNull(row, column)
-                                  ? rows.amount(row, column).toGrouped2()
-                                  : rows.text(row, column));
+        if (column >= 0)
+            values.insert(f.name, rowValue(f, rows, row, column));
     }
     return values;
-}
-
-void FormRecord::copyRow(const Recordset& rows, int row)
-{
-    for (int i = 0; i < fields_.size(); ++i) {
-        const RecordField& f = fields_[i];
-        const int column = rows.columnIndex(shownColumn(f));
-        if (column < 0)
-            continue;
-        const QString text = rows.text(row, column);
-        const int valueAt = rows.columnIndex(valueColumn(f));
-        // A code comes as the row holds it, even one its list has lost; its description is
-        // only shown beside the box.
-        if (f.kind == RecordFieldKind::Code && valueAt >= 0)
-            values_[i] = rows.text(row, valueAt);
-        else if (f.kind == RecordFieldKind::Flag || f.kind == RecordFieldKind::Option)
-            values_[i] = text.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
-        else if (f.kind == RecordFieldKind::Year)
-            values_[i] = fourDigitYear(text);
-        else
-            values_[i] = text;
-    }
-    recompute();
 }
 
 void FormRecord::requireColumns(const QVector<RecordField>& fields, const Recordset& rows)

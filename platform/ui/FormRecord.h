@@ -5,7 +5,7 @@
 // save (the message and the field to put the focus on), the statements that save and delete
 // it, whether it holds unsaved edits, and the fields it computes from the others after every
 // edit. A list hands a row to its entry as the record's values by name, codes as codes. No
-// widget here: the windows bind their boxes to it (RecordBoxes, EntryRecordBoxes) and tests
+// widget here: the windows bind their boxes to it (RecordBoxes) and tests
 // drive it directly.
 //
 // Values are the texts the boxes hold: dates "MM/dd/yyyy" or empty, flags and options "1" or
@@ -52,16 +52,18 @@ public:
     // Takes values by name (a list row, another record, a load): a field not given starts
     // again (empty; a flag or an option "0"); computed again; no unsaved edits after.
     void load(const QHash<QString, QString>& values);
-    // The values a list row gives the fields, each from its column by name (amounts as
-    // "#,##0.00"); a field whose column the row lacks is not given.
+    // The one way a list row becomes the record's values: each field from its column by name
+    // (a Code field from its code column where it has one, so the code as stored, never one
+    // looked up from the description shown), by the field's kind: a flag or an option its
+    // first digit ("1 - YES" is "1"), a year four digits ("99" "0099", "2003.0" "2003"), an
+    // amount "#,##0.00" read exactly, a date "MM/dd/yyyy" (a date column, or a text naming a
+    // day); an empty column the field's empty value. A field whose column the row lacks is not
+    // given, so `loadRow` starts it again: a list that lacks a column its table names is
+    // refused when the rows are read (`requireColumns`).
     static QHash<QString, QString> rowValues(const QVector<RecordField>& fields, const Recordset& rows, int row);
+    // Takes row `row` (0-based) as the record's values; no unsaved edits after.
     void loadRow(const Recordset& rows, int row) { load(rowValues(fields_, rows, row)); }
 
-    // Copies a row of the window's list onto the fields its columns give (the others keep
-    // their values): a Code field takes the row's own code (its code column; without one, its
-    // column holds the code), never a code looked up from the description shown; a flag or an
-    // option its first digit; a year four digits.
-    void copyRow(const Recordset& rows, int row);
     // The list's result must hold every column the fields name; DatabaseError names the
     // first it lacks, so a table that names a column the list does not give fails at once.
     static void requireColumns(const QVector<RecordField>& fields, const Recordset& rows);
@@ -95,6 +97,7 @@ public:
     static QString amountText(const QString& text);
 
 private:
+    static QString rowValue(const RecordField& f, const Recordset& rows, int row, int column);
     void recompute();
     Statement statementOf(const EntryStatement& form, const QString* empnum) const;
 

@@ -29,7 +29,7 @@ bool InlineListLogic::pickRow(int row, const QString& empnum)
 {
     if (adding_ || row < 0 || row >= rows_.rowCount())
         return false;
-    entry_.copyRow(rows_, row);
+    entry_.loadRow(rows_, row);
     pickedKey_ = entry_.rowKey(rows_, row, table_.remove.values, empnum);
     loaded_ = LoadedRow::of(table_.listProcedure, empnum, rows_, row);
     saveEnabled_ = false;

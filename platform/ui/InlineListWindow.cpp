@@ -52,7 +52,7 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     auto* entryLayout = new QVBoxLayout(entryFrame);
     auto* entryRows = new QFormLayout;
     entryLayout->addLayout(entryRows);
-    controls_ = new EntryRecordBoxes(table.fields, entryFrame, entryRows, lists);
+    controls_ = new RecordBoxes(logic_.entry(), entryFrame, entryRows, lists);
     cmdSave = new QPushButton(table.saveButton.caption, entryFrame);
     cmdSave->setObjectName(table.saveButton.name);
     entryLayout->addWidget(cmdSave, 0, Qt::AlignRight);
@@ -101,9 +101,8 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     });
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
         EntryKeys::onKey(mshList, key, [this] { PickCurrentRow(); });
-    connect(controls_, &EntryRecordBoxes::edited, this, [this](int field) {
-        controls_->read(logic_.entry());
-        logic_.edited(field);
+    connect(controls_, &RecordBoxes::edited, this, [this](const QString& field) {
+        logic_.edited(logic_.entry().indexOf(field));
         updateButtons();
     });
 
@@ -176,7 +175,7 @@ void InlineListWindow::closeEvent(QCloseEvent* event)
 
 void InlineListWindow::showEntry(bool clearDescriptions)
 {
-    controls_->show(logic_.entry());
+    controls_->show();
     if (clearDescriptions)
         for (int i = 0; i < table_.fields.size(); ++i)
             controls_->setDescription(i, QString());
@@ -213,7 +212,6 @@ void InlineListWindow::AddEntry()
 
 void InlineListWindow::SaveEntry()
 {
-    controls_->read(logic_.entry());
     SaveCycle cycle;
     cycle.title = title();
     cycle.check = [this]() -> std::optional<SaveRefusal> {

@@ -5,7 +5,7 @@
 // it the medical record, education, membership or accomplishment window.
 
 #include "EmployeeListForm.h"
-#include "EntryRecordBoxes.h"
+#include "RecordBoxes.h"
 #include "InlineListLogic.h"
 #include "UnsavedEdits.h"
 
@@ -23,7 +23,7 @@ public:
 
     EmployeeListForm& listForm() { return *form_; }
     InlineListLogic& logic() { return logic_; }
-    EntryRecordBoxes& controls() { return *controls_; }
+    RecordBoxes& controls() { return *controls_; }
     FlexGrid* grid() const { return mshList; }
     QString shownEmpnum() const { return shownEmpnum_; }
 
@@ -58,7 +58,7 @@ private:
     const InlineListTable& table_;
     InlineListLogic logic_;
     EmployeeListForm* form_ = nullptr;
-    EntryRecordBoxes* controls_ = nullptr;
+    RecordBoxes* controls_ = nullptr;
     QGroupBox* fmeList = nullptr;
     FlexGrid* mshList = nullptr;
     QPushButton* cmdAdd = nullptr;

@@ -435,6 +435,47 @@ private slots:
         QVERIFY(!entry.saveButton()->isEnabled());
     }
 
+    // Clear (F7) empties the entry itself, not only its boxes: a save after it writes only what
+    // was typed since, the employee number kept.
+    void clearEmptiesTheEntryItSaves()
+    {
+        run("sp_SaveEmployeeTraining", {"000101", "03/01/2024", "", "T1", "0", "0", "0", "V1", "C1", "8", "SO-1", "", "", "0"});
+        Windows::PropertiesOf<frmTrainingFile>() = {{{"TrainingEmpnum", "000101"},
+                                                     {"TrainingStartDate", "03/01/2024"},
+                                                     {"TrainingTitle", "T1"},
+                                                     {"TrainingVenue", "V1"},
+                                                     {"TrainingConductedBy", "C1"},
+                                                     {"TrainingSONumber", "SO-1"}},
+                                                    {"000101", "03/01/2024", "T1"},
+                                                    1};
+        frmTrainingFile& entry = Windows::Default<frmTrainingFile>();
+        entry.show();
+        QApplication::setActiveWindow(&entry);
+        QCOMPARE(text(&entry, "txtFileValue(4)"), QStringLiteral("SO-1"));
+        QTest::keyClick(entry.findChild<QWidget*>("txtFileValue(4)"), Qt::Key_F7);
+        QCOMPARE(text(&entry, "txtFileValue(0)"), QStringLiteral("000101"));
+        for (const char* box : {"txtFileValue(1)", "txtFileValue(2)", "txtFileValue(4)"})
+            QCOMPARE(text(&entry, box), QString());
+        QVERIFY(entry.findChild<DateBox*>("dtpFileValue(0)")->isEmpty());
+        QVERIFY(entry.saveButton()->isEnabled());
+
+        type(&entry, "dtpFileValue(0)", "03/02/2024");
+        type(&entry, "txtFileValue(1)", "T1");
+        type(&entry, "txtFileValue(2)", "V1");
+        type(&entry, "txtFileValue(3)", "C1");
+        const QString t = QStringLiteral("Employee Training File");
+        messages_->expect("Are you sure you want to save?", 4, t, MessageResult::Yes)
+            .expect("Training File has been successfully saved.", 64, t);
+        entry.saveButton()->click();
+        const Recordset rows = run("sp_GetEmployeeTraining", {"000101"});
+        // The row it was opened on is replaced (its key changed), the SO number cleared before the save.
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, "Start"), QStringLiteral("03/02/2024"));
+        QCOMPARE(rows.text(0, "Title Code"), QStringLiteral("T1"));
+        QCOMPARE(rows.text(0, "SO Number"), QString());
+        QVERIFY(entry.close());
+    }
+
     // The entry's boxes in their table's order: Down walks them (not out of the locked
     // employee number upwards), Tab leaves the multi-line remarks for the check boxes, and F3
     // in a code box picks from its list into the box and its description.

@@ -66,6 +66,60 @@ private slots:
         QCOMPARE(record.value("DepartmentCode"), QString("ER"));
     }
 
+    // One row loader for every shape: each conversion is its field kind's rule, and a field
+    // whose column the row lacks starts again rather than keeping the row before's value.
+    void aListRowBecomesValuesByKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("columnKind");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("value");
+        const auto K = [](RecordFieldKind k) { return int(k); };
+        const auto C = [](ColumnKind k) { return int(k); };
+        const QVariant null;
+        QTest::newRow("flag, option text") << K(RecordFieldKind::Flag) << C(ColumnKind::Text) << QVariant("1 - YES") << "1";
+        QTest::newRow("flag, other option text") << K(RecordFieldKind::Flag) << C(ColumnKind::Text) << QVariant("0 - NO") << "0";
+        QTest::newRow("flag column") << K(RecordFieldKind::Flag) << C(ColumnKind::Flag) << QVariant(true) << "1";
+        QTest::newRow("flag, nothing stored") << K(RecordFieldKind::Flag) << C(ColumnKind::Text) << null << "0";
+        QTest::newRow("option, second") << K(RecordFieldKind::Option) << C(ColumnKind::Text) << QVariant("1") << "1";
+        QTest::newRow("year, two digits") << K(RecordFieldKind::Year) << C(ColumnKind::Text) << QVariant("99") << "0099";
+        QTest::newRow("year, as a number") << K(RecordFieldKind::Year) << C(ColumnKind::Text) << QVariant("2003.0") << "2003";
+        QTest::newRow("year, no year") << K(RecordFieldKind::Year) << C(ColumnKind::Text) << QVariant("n/a") << "n/a";
+        QTest::newRow("amount column") << K(RecordFieldKind::Amount) << C(ColumnKind::Amount)
+                                       << QVariant::fromValue(Currency::fromRaw(123456789)) << "12,345.68";
+        QTest::newRow("amount as text") << K(RecordFieldKind::Amount) << C(ColumnKind::Text) << QVariant("1234.5") << "1,234.50";
+        QTest::newRow("amount, nothing stored") << K(RecordFieldKind::Amount) << C(ColumnKind::Amount) << null << "";
+        QTest::newRow("date column") << K(RecordFieldKind::Date) << C(ColumnKind::Date) << QVariant(QDate(2024, 3, 1)) << "03/01/2024";
+        QTest::newRow("date as listed") << K(RecordFieldKind::Date) << C(ColumnKind::Text) << QVariant("03/01/2024") << "03/01/2024";
+        QTest::newRow("date, short text") << K(RecordFieldKind::Date) << C(ColumnKind::Text) << QVariant("3/1/2024") << "03/01/2024";
+        QTest::newRow("date, ISO text") << K(RecordFieldKind::Date) << C(ColumnKind::Text) << QVariant("2024-03-01") << "03/01/2024";
+        QTest::newRow("date, no day") << K(RecordFieldKind::Date) << C(ColumnKind::Text) << QVariant("02/30/2024") << "02/30/2024";
+        QTest::newRow("text as stored") << K(RecordFieldKind::Text) << C(ColumnKind::Text) << QVariant(" 1 - A ") << " 1 - A ";
+    }
+
+    void aListRowBecomesValuesByKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, columnKind);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, value);
+        const RecordField field{"Field", RecordFieldKind(kind), "", "", "Stored"};
+        const RecordField other{"Other", RecordFieldKind::Flag, "", "", "Other"};
+        FormRecord record({field, other});
+        Recordset before("list", {"Stored", "Other"}, {ColumnKind(columnKind), ColumnKind::Text});
+        before.appendRow({stored, QString("1")});
+        record.loadRow(before, 0);
+        QCOMPARE(record.value("Field"), value);
+        QCOMPARE(record.value("Other"), QString("1"));
+
+        record.edit("Field", "typed");
+        Recordset without("list", {"Stored"}, {ColumnKind(columnKind)});
+        without.appendRow({stored});
+        record.loadRow(without, 0);
+        QCOMPARE(record.value("Other"), QString("0"));
+        QVERIFY(!record.unsaved());
+    }
+
     void computedFieldsFollowEachEditAndTakeNone()
     {
         FormRecord record(rateFields());
