@@ -113,7 +113,7 @@ struct FormGroup {
     const char* caption = "";     // a frame's caption, a page's tab text, a heading's text
     const char* name = "";        // object name; "" for the builder's ("fraCompanyAddress", "SSTab1_page0")
     int columns = 1;              // Rows, FramedRows: columns of rows, side by side
-    int stretch = 0;              // its share of a Line's width
+    int stretch = 0;              // its share of a Line's width (of a Stack's height)
     FormRowsLook look = FormRowsLook::Compact;   // Rows, FramedRows: how the rows are spaced
     // FramedRows, Frame: the caption in the windows' frame colour (WindowColours::frameStyle).
     bool colouredCaption = false;
