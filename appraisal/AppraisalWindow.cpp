@@ -23,7 +23,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,18 +62,41 @@ const GridLayout& layoutOf(int grid)
     return layouts[grid];
 }
 
+// The identifying frame: the boxes in two columns over the basic purpose's row (its long
+// caption takes the row across both), the rater's frame beside them.
+enum Group { Identifying, IdLine, IdBoxes, Columns, Purpose, RaterFrame, Parts, JobPart, SkillsPart, PotentialPart, PlacementPart, TrainingPart };
+constexpr FormGroup identifyingGroups[] = {
+    {FormGroupKind::Frame, Identifying, FormGroup::None, "Identifying Information", "fraIdentifying", 1, 0,
+     FormRowsLook::Compact, true},
+    {FormGroupKind::Line, IdLine, Identifying},
+    {FormGroupKind::Stack, IdBoxes, IdLine, "", "", 1, 1},
+    {FormGroupKind::Rows, Columns, IdBoxes, "", "", 2, 0, FormRowsLook::Flush},
+    {FormGroupKind::Rows, Purpose, IdBoxes, "", "", 1, 0, FormRowsLook::Flush},
+    {FormGroupKind::Own, RaterFrame, IdLine},
+};
+
+// The five parts of the appraisal, a page each of the window's own.
+constexpr FormGroup partGroups[] = {
+    {FormGroupKind::Tabs, Parts, FormGroup::None, "", "SSTab1"},
+    {FormGroupKind::Own, JobPart, Parts, "Part I"},
+    {FormGroupKind::Own, SkillsPart, Parts, "Part II"},
+    {FormGroupKind::Own, PotentialPart, Parts, "Part III"},
+    {FormGroupKind::Own, PlacementPart, Parts, "Part IV"},
+    {FormGroupKind::Own, TrainingPart, Parts, "Part V"},
+};
+
 // The identifying boxes, by their number in the box array.
 const FormControl identifying[] = {
-    {FormKind::Text, AppraisalBox::EmployeeName, FormControl::NoTab, "left", "Employee Name", AppraisalBox::EmployeeName},
-    {FormKind::Text, AppraisalBox::IdNumber, FormControl::NoTab, "left", "I.D Number", AppraisalBox::IdNumber},
-    {FormKind::Text, AppraisalBox::Position, FormControl::NoTab, "left", "Position", AppraisalBox::Position},
-    {FormKind::Text, AppraisalBox::Unit, FormControl::NoTab, "left", "Unit", AppraisalBox::Unit},
-    {FormKind::Text, AppraisalBox::ManagerName, FormControl::NoTab, "left", "Immediate Manager's Name", AppraisalBox::ManagerName},
-    {FormKind::Text, AppraisalBox::ManagerTitle, FormControl::NoTab, "right", "Immediate Manager's title", AppraisalBox::ManagerTitle},
-    {FormKind::Text, AppraisalBox::Department, FormControl::NoTab, "right", "Department", AppraisalBox::Department},
-    {FormKind::Text, AppraisalBox::BasicPurpose, FormControl::NoTab, "purpose",
-     "Position's Basic Purpose (General Function of the Position)", AppraisalBox::BasicPurpose},
-    {FormKind::Text, AppraisalBox::EvaluatedBy, FormControl::NoTab, "right", "Evaluated by", AppraisalBox::EvaluatedBy},
+    {FormKind::Text, AppraisalBox::EmployeeName, Columns, "", "Employee Name", AppraisalBox::EmployeeName},
+    {FormKind::Text, AppraisalBox::IdNumber, Columns, "", "I.D Number", AppraisalBox::IdNumber},
+    {FormKind::Text, AppraisalBox::Position, Columns, "", "Position", AppraisalBox::Position},
+    {FormKind::Text, AppraisalBox::Unit, Columns, "", "Unit", AppraisalBox::Unit},
+    {FormKind::Text, AppraisalBox::ManagerName, Columns, "", "Immediate Manager's Name", AppraisalBox::ManagerName},
+    {FormKind::Text, AppraisalBox::ManagerTitle, Columns, "", "Immediate Manager's title", AppraisalBox::ManagerTitle, -1, "", -1, 1},
+    {FormKind::Text, AppraisalBox::Department, Columns, "", "Department", AppraisalBox::Department, -1, "", -1, 1},
+    {FormKind::Text, AppraisalBox::BasicPurpose, Purpose, "", "Position's Basic Purpose (General Function of the Position)",
+     AppraisalBox::BasicPurpose},
+    {FormKind::Text, AppraisalBox::EvaluatedBy, Columns, "", "Evaluated by", AppraisalBox::EvaluatedBy, -1, "", -1, 1},
 };
 
 // Typing in the job and skills cell editors: no apostrophe, and no second colon.
@@ -137,13 +159,13 @@ AppraisalWindow::AppraisalWindow(const AppraisalSettings& settings, const QStrin
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTop());
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(S("SSTab1"));
-    tabs_->addTab(buildJobTab(), S("Part I"));
-    tabs_->addTab(buildSkillsTab(), S("Part II"));
-    tabs_->addTab(buildPotentialTab(), S("Part III"));
-    tabs_->addTab(buildPlacementTab(), S("Part IV"));
-    tabs_->addTab(buildTrainingTab(), S("Part V"));
+    form_->setOwn(JobPart, buildJobTab());
+    form_->setOwn(SkillsPart, buildSkillsTab());
+    form_->setOwn(PotentialPart, buildPotentialTab());
+    form_->setOwn(PlacementPart, buildPlacementTab());
+    form_->setOwn(TrainingPart, buildTrainingTab());
+    form_->addGroups(partGroups);
+    tabs_ = form_->tabs(Parts);
     layout->addWidget(tabs_, 1);
     layout->addWidget(buildButtons());
     layout->addWidget(buildDetails());
@@ -212,27 +234,12 @@ QWidget* AppraisalWindow::buildTop()
     }
     grid->addWidget(period, 0, 1);
 
-    auto* idFrame = frame(S("Identifying Information"), S("fraIdentifying"));
-    idFrame->setStyleSheet(WindowColours::frameStyle());
-    auto* idRow = new QHBoxLayout(idFrame);
-    auto* boxes = new QVBoxLayout;
-    auto* columns = new QHBoxLayout;
-    auto* left = new QFormLayout;
-    auto* right = new QFormLayout;
-    // The basic purpose's long caption takes a row across both columns.
-    auto* purpose = new QFormLayout;
-    form_->setRows(FormControl::NoTab, S("left"), left);
-    form_->setRows(FormControl::NoTab, S("right"), right);
-    form_->setRows(FormControl::NoTab, S("purpose"), purpose);
-    form_->build(identifying);
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    boxes->addLayout(columns);
-    boxes->addLayout(purpose);
-    idRow->addLayout(boxes, 1);
-
     auto* raterFrame = frame(S("Rater"), S("fraRater"));
     auto* raterRows = new QVBoxLayout(raterFrame);
+    form_->setOwn(RaterFrame, raterFrame);
+    form_->addGroups(identifyingGroups);
+    form_->build(identifying);
+    // The rater's options after the boxes, in the order Tab takes.
     for (int i = 0; i < 4; ++i) {
         rater_[i] = new QRadioButton(clsAppraisal::Raters().at(i));
         rater_[i]->setObjectName(S("Rater(%1)").arg(i));
@@ -242,7 +249,7 @@ QWidget* AppraisalWindow::buildTop()
     box12_->setObjectName(S("txtFileValue(12)"));
     box12_->setEnabled(false);
     raterRows->addWidget(box12_);
-    idRow->addWidget(raterFrame);
+    QWidget* idFrame = form_->group(Identifying);
     grid->addWidget(idFrame, 1, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     return top;

@@ -51,12 +51,36 @@ QString asAmountText(const QVariant& v)
 
 Currency amountOf(const QString& text) { return Currency::parseOrZero(FormatAmountText(text, 1)); }
 
+// In the order of the boxes.
+const QStringList& fieldNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Empnum"),         QStringLiteral("DateStart"),    QStringLiteral("DateEnd"),
+        QStringLiteral("EndStatus"),      QStringLiteral("PositionCode"), QStringLiteral("CompanyCode"),
+        QStringLiteral("Department"),     QStringLiteral("EmpTypeCode"),  QStringLiteral("Salary"),
+        QStringLiteral("SalCycleCode"),   QStringLiteral("Allowance"),    QStringLiteral("AllowCycleCode"),
+        QStringLiteral("RemarksCode"),    QStringLiteral("MonthRate"),    QStringLiteral("Longevity"),
+        QStringLiteral("HazardPay"),      QStringLiteral("Masteral"),     QStringLiteral("PERA"),
+        QStringLiteral("Subsistence"),    QStringLiteral("AddCom"),       QStringLiteral("Laundry"),
+        QStringLiteral("Remarks")};
+    static_assert(clsServiceRecordEntry::BoxCount == 22);
+    return names;
+}
+
 } // namespace
 
 clsServiceRecordEntry::clsServiceRecordEntry(Database& db, ListOf lists) : db_(db), lists_(std::move(lists))
 {
     for (int i = 0; i < BoxCount; ++i)
         boxes_ << QString();
+}
+
+QString clsServiceRecordEntry::FieldName(Box b) { return fieldNames().value(b); }
+
+clsServiceRecordEntry::Box clsServiceRecordEntry::BoxNamed(const QString& field)
+{
+    const qsizetype b = fieldNames().indexOf(field);
+    return b < 0 ? BoxCount : Box(b);
 }
 
 const QStringList& clsServiceRecordEntry::PropertyNames()
@@ -157,17 +181,17 @@ void clsServiceRecordEntry::left(Box b)
         remarksVisible_ = descriptions_[b].toUpper() == Others;
 }
 
-std::optional<EntryRefusal> clsServiceRecordEntry::ValidateEntry() const
+std::optional<RecordRefusal> clsServiceRecordEntry::ValidateEntry() const
 {
     const QString invalidDate = QStringLiteral("Invalid Date. Please check.");
     for (Box d : {DateStart, DateEnd}) {
         const QString text = boxes_[d].trimmed();
         if (!text.isEmpty() && text != QLatin1String("--/--/----") && !DateText::isDate(text))
-            return EntryRefusal{invalidDate, d};
+            return RecordRefusal{invalidDate, FieldName(d)};
     }
     for (const CodeBox& c : codeBoxes())
         if (lists_(c.list).GetItem(boxes_[c.box]) == Unknown)
-            return EntryRefusal{QString::fromLatin1(c.invalid), c.box};
+            return RecordRefusal{QString::fromLatin1(c.invalid), FieldName(c.box)};
     return std::nullopt;
 }
 

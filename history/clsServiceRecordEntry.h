@@ -28,6 +28,11 @@ public:
 
     clsServiceRecordEntry(Database& db, ListOf lists);
 
+    // The boxes as fields, by name ("DateStart", "PositionCode", ...: the enumerators' names),
+    // as a refusal names the box it refused; BoxCount for a name that is no box's.
+    static QString FieldName(Box b);
+    static Box BoxNamed(const QString& field);
+
     // The public properties (ServiceRecordEmpnum, ..., Department, Remarks, ActionMade): set by
     // the list window before the load, read only by it.
     static const QStringList& PropertyNames();
@@ -74,8 +79,9 @@ public:
     void setDetailsShown(bool shown) { detailsShown_ = shown; }
 
     // The checks in order: the two dates, then the position, both pay cycles, the employment
-    // type, the company, the service remarks and the department against their lists.
-    std::optional<EntryRefusal> ValidateEntry() const;
+    // type, the company, the service remarks and the department against their lists. A
+    // refusal names its box by FieldName.
+    std::optional<RecordRefusal> ValidateEntry() const;
     static QString MessageTitle() { return QStringLiteral("Employee Service Record File"); }
 
     ServiceRecordRow Row(const QString& userCode) const;

@@ -12,12 +12,10 @@
 #include "platform/ui/ShapeKeys.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
-#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 #include "startup/modPersonnelMiscs.h"
 
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -30,33 +28,37 @@ namespace {
 
 using B = clsServiceRecordEntry;
 
-// The window's controls in tab order: kind, index in its array, frame, caption, box. The
-// boxes after the remarks lie in the details frame, in two columns of four, which the
+// The entry's rows, and under them the details frame in two columns of four, which the
 // window's height shows or hides.
-const char* const DetailsLeft = "@detailsLeft";
-const char* const DetailsRight = "@detailsRight";
+enum Group { Entry, Details };
+constexpr FormGroup Groups[] = {
+    {FormGroupKind::Rows, Entry, FormGroup::None, "", "", 1, 0, FormRowsLook::Tight},
+    {FormGroupKind::FramedRows, Details, FormGroup::None, " Aditional Details ", "fraDetails", 2, 0, FormRowsLook::Tight, true},
+};
+
+// The window's controls in tab order: kind, index in its array, group, caption, box.
 const FormControl Controls[] = {
-    {FormKind::Text, 0, FormControl::NoTab, "", "Employee # ", B::Empnum},
-    {FormKind::Date, 0, FormControl::NoTab, "", "Start Date ", B::DateStart},
-    {FormKind::Date, 1, FormControl::NoTab, "", "End Date ", B::DateEnd},
-    {FormKind::Text, 17, FormControl::NoTab, "", "End Status ", B::EndStatus},
-    {FormKind::Text, 1, FormControl::NoTab, "", "Designation / Position ", B::PositionCode},
-    {FormKind::Text, 2, FormControl::NoTab, "", "Company Name ", B::CompanyCode},
-    {FormKind::Text, 18, FormControl::NoTab, "", "Department ", B::Department},
-    {FormKind::Text, 3, FormControl::NoTab, "", "Employment Type ", B::EmpTypeCode},
-    {FormKind::Text, 4, FormControl::NoTab, "", "Annual Rate ", B::Salary},
-    {FormKind::Text, 5, FormControl::NoTab, "", "Pay Cycle ", B::SalCycleCode},
-    {FormKind::Text, 6, FormControl::NoTab, "", "Total Allowance ", B::Allowance},
-    {FormKind::Text, 7, FormControl::NoTab, "", "Pay Cycle ", B::AllowCycleCode},
-    {FormKind::Text, 8, FormControl::NoTab, "", "Remarks ", B::RemarksCode},
-    {FormKind::Text, 9, FormControl::NoTab, DetailsLeft, "Monthly Rate ", B::MonthRate},
-    {FormKind::Text, 10, FormControl::NoTab, DetailsLeft, "Longevity Rate ", B::Longevity},
-    {FormKind::Text, 11, FormControl::NoTab, DetailsLeft, "Hazard Pay ", B::HazardPay},
-    {FormKind::Text, 16, FormControl::NoTab, DetailsLeft, "Masteral Rate ", B::Masteral},
-    {FormKind::Text, 12, FormControl::NoTab, DetailsRight, "PERAA", B::PERA},
-    {FormKind::Text, 13, FormControl::NoTab, DetailsRight, "Subsistence ", B::Subsistence},
-    {FormKind::Text, 14, FormControl::NoTab, DetailsRight, "Add. Comp. ", B::AddCom},
-    {FormKind::Text, 15, FormControl::NoTab, DetailsRight, "Laundry ", B::Laundry},
+    {FormKind::Text, 0, Entry, "", "Employee # ", B::Empnum},
+    {FormKind::Date, 0, Entry, "", "Start Date ", B::DateStart},
+    {FormKind::Date, 1, Entry, "", "End Date ", B::DateEnd},
+    {FormKind::Text, 17, Entry, "", "End Status ", B::EndStatus},
+    {FormKind::Text, 1, Entry, "", "Designation / Position ", B::PositionCode},
+    {FormKind::Text, 2, Entry, "", "Company Name ", B::CompanyCode},
+    {FormKind::Text, 18, Entry, "", "Department ", B::Department},
+    {FormKind::Text, 3, Entry, "", "Employment Type ", B::EmpTypeCode},
+    {FormKind::Text, 4, Entry, "", "Annual Rate ", B::Salary},
+    {FormKind::Text, 5, Entry, "", "Pay Cycle ", B::SalCycleCode},
+    {FormKind::Text, 6, Entry, "", "Total Allowance ", B::Allowance},
+    {FormKind::Text, 7, Entry, "", "Pay Cycle ", B::AllowCycleCode},
+    {FormKind::Text, 8, Entry, "", "Remarks ", B::RemarksCode},
+    {FormKind::Text, 9, Details, "", "Monthly Rate ", B::MonthRate},
+    {FormKind::Text, 10, Details, "", "Longevity Rate ", B::Longevity},
+    {FormKind::Text, 11, Details, "", "Hazard Pay ", B::HazardPay},
+    {FormKind::Text, 16, Details, "", "Masteral Rate ", B::Masteral},
+    {FormKind::Text, 12, Details, "", "PERAA", B::PERA, -1, "", -1, 1},
+    {FormKind::Text, 13, Details, "", "Subsistence ", B::Subsistence, -1, "", -1, 1},
+    {FormKind::Text, 14, Details, "", "Add. Comp. ", B::AddCom, -1, "", -1, 1},
+    {FormKind::Text, 15, Details, "", "Laundry ", B::Laundry, -1, "", -1, 1},
 };
 
 // The code boxes: box, list button and description (the department's button and description are 0).
@@ -88,29 +90,14 @@ frmServiceRecordFile::frmServiceRecordFile()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);
-    auto* main = new QFormLayout;
-    main->setVerticalSpacing(1);
-    layout->addLayout(main);
-    details_ = new QGroupBox(QStringLiteral(" Aditional Details "), this);
-    details_->setObjectName(QStringLiteral("fraDetails"));
-    details_->setStyleSheet(WindowColours::frameStyle());
-    auto* detailColumns = new QHBoxLayout(details_);
-    detailColumns->setContentsMargins(4, 2, 4, 2);
-    auto* detailsLeft = new QFormLayout;
-    auto* detailsRight = new QFormLayout;
-    for (QFormLayout* column : {detailsLeft, detailsRight}) {
-        column->setVerticalSpacing(1);
-        detailColumns->addLayout(column);
-    }
-    layout->addWidget(details_);
-    layout->addStretch();
-
     FormArrayNames names;
     names.bracketed = true;
     FormBuilder form(this, names);
-    form.setRows(FormControl::NoTab, QString(), main);
-    form.setRows(FormControl::NoTab, QString::fromLatin1(DetailsLeft), detailsLeft);
-    form.setRows(FormControl::NoTab, QString::fromLatin1(DetailsRight), detailsRight);
+    form.addGroups(Groups);
+    details_ = static_cast<QGroupBox*>(form.group(Details));
+    layout->addWidget(form.group(Entry));
+    layout->addWidget(details_);
+    layout->addStretch();
     form.setTextGuards(TypedTextGuard::Both);
     form.build(Controls, CodeBoxes);
     QWidget* previous = nullptr;
@@ -151,8 +138,7 @@ frmServiceRecordFile::frmServiceRecordFile()
     remarks->setFixedHeight(Twips::toPixels(BoxHeightTwips));
     TypedTextGuard::set(remarks, TypedTextGuard::Both);
     FocusColours::attach(remarks);
-    QLabel* remarksDescription = descriptions_.value(B::RemarksCode);
-    static_cast<QBoxLayout*>(remarksDescription->parentWidget()->layout())->addWidget(remarks, 2);
+    form.addToRow(8, remarks, 2);   // the remarks code box's row
     boxes_.insert(B::Remarks, remarks);
     connect(remarks, &QLineEdit::textChanged, this, [this, remarks] {
         if (!filling_)
@@ -176,7 +162,7 @@ frmServiceRecordFile::frmServiceRecordFile()
     rules.messageTitle = B::MessageTitle();
     rules.savedMessage = QStringLiteral("ServiceRecord File has been successfully saved.");
     rules.check = [this] { return record_.ValidateEntry(); };
-    rules.boxOf = [this](int field) { return boxes_.value(field); };
+    rules.boxOf = [this](const QString& field) { return boxes_.value(B::BoxNamed(field)); };
     rules.save = [this] { record_.Save(LoggedEmployeeCode); };
     rules.unsaved = [this] { return record_.unsaved(); };
     rules.showUnsaved = [this](bool) { cmdSave->setEnabled(record_.unsaved()); };

@@ -13,24 +13,27 @@
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QMdiArea>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString title = QStringLiteral("Message");
-const QString appointmentFrame = QStringLiteral(" Appointment ");
+
+enum Group { EmployeeRows, AppointmentFrame };
+constexpr FormGroup Groups[] = {
+    {FormGroupKind::Rows, EmployeeRows, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain},
+    {FormGroupKind::FramedRows, AppointmentFrame, FormGroup::None, " Appointment ", "fmeAppointment", 1, 0, FormRowsLook::Plain},
+};
 
 constexpr FormControl Boxes[] = {
-    {FormKind::Text, 0, FormControl::NoTab, "", "Employee", 0},
-    {FormKind::Text, 19, FormControl::NoTab, " Appointment ", "Position", 0},
-    {FormKind::Text, 2, FormControl::NoTab, " Appointment ", "Department", 0},
-    {FormKind::Date, 0, FormControl::NoTab, " Appointment ", "Effectivity Date", 0},
-    {FormKind::Text, 1, FormControl::NoTab, " Appointment ", "Basic Salary", 0},
+    {FormKind::Text, 0, EmployeeRows, "", "Employee", 0},
+    {FormKind::Text, 19, AppointmentFrame, "", "Position", 0},
+    {FormKind::Text, 2, AppointmentFrame, "", "Department", 0},
+    {FormKind::Date, 0, AppointmentFrame, "", "Effectivity Date", 0},
+    {FormKind::Text, 1, AppointmentFrame, "", "Basic Salary", 0},
 };
 constexpr FormCodeBox Picks[] = {{0, 0, 0}, {19, 19, 19}, {2, 2, 2}};
 
@@ -60,18 +63,9 @@ frmAppointment::frmAppointment(QWidget* parent) : OneRecordForm(Form, PayrollCon
     names.bracketed = true;
     form_ = new FormBuilder(this, names);
     form_->setTextGuards(TypedTextGuard::Both);
-    auto* layout = static_cast<QVBoxLayout*>(body()->layout());
-    auto* employeeRows = new QFormLayout;
-    auto* employee = new QWidget(body());
-    employee->setLayout(employeeRows);
-    auto* frameRows = new QFormLayout;
-    auto* frame = new QGroupBox(appointmentFrame, body());
-    frame->setObjectName(QStringLiteral("fmeAppointment"));
-    frame->setLayout(frameRows);
-    form_->setRows(FormControl::NoTab, QString(), employeeRows);
-    form_->setRows(FormControl::NoTab, appointmentFrame, frameRows);
-    layout->addWidget(employee);
-    layout->addWidget(frame);
+    form_->addGroups(Groups);
+    for (const FormGroup& g : Groups)
+        body()->layout()->addWidget(form_->group(g.id));
     form_->build(Boxes, Picks);
 
     form_->onListButton([this](int button) { pick(button); });

@@ -17,35 +17,46 @@
 #include "startup/modPersonnel.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString title = QStringLiteral("Velmor Program");
-const QString current = QStringLiteral(" Current Settings ");
-const QString previous = QStringLiteral(" Previous Settings ");
 const QString visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)(18)(19)(20)(21)(22)(23)");
 
+// The tab control beside the window's buttons; on its page the code rows, the two settings
+// frames side by side, the employees' grid and the slots taken.
+enum Group { Body, Tabs, Page, Code, Settings, Current, Previous, Grid, Taken, Side };
+using G = FormGroupKind;
+constexpr FormGroup Groups[] = {
+    {G::Line, Body, FormGroup::None, "", "", 1, 0, FormRowsLook::Flush},
+    {G::Tabs, Tabs, Body, "", "SSTab1", 1, 1},
+    {G::Stack, Page, Tabs, "Position File Details", "", 1, 0, FormRowsLook::Plain},
+    {G::Rows, Code, Page, "", "", 1, 0, FormRowsLook::Flush},
+    {G::Line, Settings, Page},
+    {G::FramedRows, Current, Settings, " Current Settings ", "", 1, 0, FormRowsLook::Plain},
+    {G::FramedRows, Previous, Settings, " Previous Settings ", "", 1, 0, FormRowsLook::Plain},
+    {G::Own, Grid, Page, "", "", 1, 1},
+    {G::Own, Taken, Page},
+    {G::Own, Side, Body},
+};
+
 constexpr FormControl Boxes[] = {
-    {FormKind::Text, 0, 0, "", "Code", 0},
-    {FormKind::Check, 0, 0, "", "Active Position", 0},
-    {FormKind::Text, 1, 0, "", "Description", 0},
-    {FormKind::Text, 2, 0, " Current Settings ", "Item #", 0},
-    {FormKind::Text, 4, 0, " Current Settings ", "# of Slots", 0},
-    {FormKind::Text, 3, 0, " Current Settings ", "Salary Grade", 0},
-    {FormKind::Text, 5, 0, " Current Settings ", "Initial Step", 0},
-    {FormKind::Text, 6, 0, " Previous Settings ", "Item #", 0},
-    {FormKind::Text, 8, 0, " Previous Settings ", "# of Slots", 0},
-    {FormKind::Text, 7, 0, " Previous Settings ", "Salary Grade", 0},
-    {FormKind::Text, 9, 0, " Previous Settings ", "Initial Step", 0},
+    {FormKind::Text, 0, Code, "", "Code", 0},
+    {FormKind::Check, 0, Code, "", "Active Position", 0},
+    {FormKind::Text, 1, Code, "", "Description", 0},
+    {FormKind::Text, 2, Current, "", "Item #", 0},
+    {FormKind::Text, 4, Current, "", "# of Slots", 0},
+    {FormKind::Text, 3, Current, "", "Salary Grade", 0},
+    {FormKind::Text, 5, Current, "", "Initial Step", 0},
+    {FormKind::Text, 6, Previous, "", "Item #", 0},
+    {FormKind::Text, 8, Previous, "", "# of Slots", 0},
+    {FormKind::Text, 7, Previous, "", "Salary Grade", 0},
+    {FormKind::Text, 9, Previous, "", "Initial Step", 0},
 };
 // The code's lookup button and the current item's per-item button.
 constexpr FormCodeBox Buttons[] = {{0, 0, 100}, {2, 2, 102}};
@@ -81,32 +92,25 @@ frmBuildPosition::frmBuildPosition(QWidget* parent)
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    auto* body = new QHBoxLayout;
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("SSTab1"));
-    body->addWidget(tabs, 1);
-    auto* side = new QVBoxLayout;
+    auto* side = new QWidget(this);
+    auto* sideButtons = new QVBoxLayout(side);
+    sideButtons->setContentsMargins(0, 0, 0, 0);
     cmdAdd_->setObjectName(QStringLiteral("cmdAdd"));
     cmdSaveAll_->setObjectName(QStringLiteral("cmdSaveAll"));
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    side->addWidget(cmdAdd_);
-    side->addWidget(cmdSaveAll_);
-    side->addStretch();
-    side->addWidget(cmdExit_);
-    body->addLayout(side);
-    layout->addLayout(body, 1);
+    sideButtons->addWidget(cmdAdd_);
+    sideButtons->addWidget(cmdSaveAll_);
+    sideButtons->addStretch();
+    sideButtons->addWidget(cmdExit_);
+    auto* body = new QWidget(this);
+    layout->addWidget(body, 1);
 
     form_ = new FormBuilder(this);
-    form_->addTabs(tabs, {QStringLiteral("Position File Details")});
-    auto* frames = new QWidget(this);
-    auto* frameRow = new QHBoxLayout(frames);
-    frameRow->setContentsMargins(0, 0, 0, 0);
-    for (const QString& caption : {current, previous}) {
-        auto* frame = new QGroupBox(caption, frames);
-        auto* rows = new QFormLayout(frame);
-        frameRow->addWidget(frame);
-        form_->setRows(0, caption, rows, frames);
-    }
+    form_->setHost(Body, body);
+    form_->setOwn(Grid, grdMain_);
+    form_->setOwn(Taken, lblTaken_);
+    form_->setOwn(Side, side);
+    form_->addGroups(Groups);
     form_->build(Boxes, Buttons);
     form_->description(100)->hide();
     form_->description(102)->hide();
@@ -119,8 +123,6 @@ frmBuildPosition::frmBuildPosition(QWidget* parent)
     bold.setBold(true);
     lblTaken_->setFont(bold);
     lblTaken_->setStyleSheet(WindowColours::textColourStyle(WindowColours::TakenNoticeText));
-    form_->pageLayout(0)->addWidget(grdMain_, 1);
-    form_->pageLayout(0)->addWidget(lblTaken_);
     grdMain_->setFixedHeight(Twips::size(8370, 2730).height());
 
     form_->onListButton([this](int button) { button == 0 ? lookUp() : perItem(); });

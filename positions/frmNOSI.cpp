@@ -18,8 +18,6 @@
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,30 +30,40 @@ namespace {
 // makes them under indexes of their own and the window names them.
 constexpr int GradeCurrent = 60, StepCurrent = 61, GradeNew = 62, StepNew = 63, Reason = 50;
 
-const QString salaryFrame = QStringLiteral("Basic Monthly Salary");
-const QString adjustmentFrame = QStringLiteral("Salary Adjustment");
-const QString signFrame = QStringLiteral("sign");
+// The notice as the page reads: the rows above the paragraph, the designation, the two
+// frames, the note and the signatory's rows, one under another.
+enum Group { Top, Paragraph, Designation, Salary, Adjustment, Note, Sign };
+using G = FormGroupKind;
+constexpr FormGroup Groups[] = {
+    {G::Rows, Top, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain},
+    {G::Own, Paragraph},
+    {G::Rows, Designation, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain},
+    {G::FramedRows, Salary, FormGroup::None, "Basic Monthly Salary", "", 1, 0, FormRowsLook::Plain},
+    {G::FramedRows, Adjustment, FormGroup::None, "Salary Adjustment", "", 1, 0, FormRowsLook::Plain},
+    {G::Own, Note},
+    {G::Rows, Sign, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain},
+};
 
-constexpr FormControl Top[] = {
-    {FormKind::Date, 36, FormControl::NoTab, "", "Date", 0},
-    {FormKind::Text, 37, FormControl::NoTab, "", "Employee Name", 0},
-    {FormKind::Text, 38, FormControl::NoTab, "", "Department", 0},
-    {FormKind::Text, 39, FormControl::NoTab, "designation", "your salary as", 0},
-    {FormKind::Date, 41, FormControl::NoTab, "Basic Monthly Salary", "As of", 0},
-    {FormKind::Text, GradeCurrent, FormControl::NoTab, "Basic Monthly Salary", "Grade", 0},
-    {FormKind::Text, StepCurrent, FormControl::NoTab, "Basic Monthly Salary", "Step", 0},
-    {FormKind::Text, 42, FormControl::NoTab, "Basic Monthly Salary", "P", 0},
-    {FormKind::Date, 40, FormControl::NoTab, "Basic Monthly Salary", "Effectivity Date", 0},
-    {FormKind::Text, GradeNew, FormControl::NoTab, "Basic Monthly Salary", "Grade", 0},
-    {FormKind::Text, StepNew, FormControl::NoTab, "Basic Monthly Salary", "Step", 0},
-    {FormKind::Text, 0, FormControl::NoTab, "Basic Monthly Salary", "P", 0},
-    {FormKind::Text, 43, FormControl::NoTab, "Salary Adjustment", "a) MERIT   Step / s", 0},
-    {FormKind::Text, 44, FormControl::NoTab, "Salary Adjustment", "P", 0},
-    {FormKind::Text, 45, FormControl::NoTab, "Salary Adjustment", "b) LENGTH OF SERVICE   Step / s", 0},
-    {FormKind::Text, 46, FormControl::NoTab, "Salary Adjustment", "P", 0},
-    {FormKind::Text, Reason, FormControl::NoTab, "Salary Adjustment", "Reason For Change", 0},
-    {FormKind::Date, 48, FormControl::NoTab, "sign", "Date of Last Promotion / Entrance to Duty:", 0},
-    {FormKind::Text, 47, FormControl::NoTab, "sign", "Hospital Administrator", 0},
+constexpr FormControl Boxes[] = {
+    {FormKind::Date, 36, Top, "", "Date", 0},
+    {FormKind::Text, 37, Top, "", "Employee Name", 0},
+    {FormKind::Text, 38, Top, "", "Department", 0},
+    {FormKind::Text, 39, Designation, "", "your salary as", 0},
+    {FormKind::Date, 41, Salary, "", "As of", 0},
+    {FormKind::Text, GradeCurrent, Salary, "", "Grade", 0},
+    {FormKind::Text, StepCurrent, Salary, "", "Step", 0},
+    {FormKind::Text, 42, Salary, "", "P", 0},
+    {FormKind::Date, 40, Salary, "", "Effectivity Date", 0},
+    {FormKind::Text, GradeNew, Salary, "", "Grade", 0},
+    {FormKind::Text, StepNew, Salary, "", "Step", 0},
+    {FormKind::Text, 0, Salary, "", "P", 0},
+    {FormKind::Text, 43, Adjustment, "", "a) MERIT   Step / s", 0},
+    {FormKind::Text, 44, Adjustment, "", "P", 0},
+    {FormKind::Text, 45, Adjustment, "", "b) LENGTH OF SERVICE   Step / s", 0},
+    {FormKind::Text, 46, Adjustment, "", "P", 0},
+    {FormKind::Text, Reason, Adjustment, "", "Reason For Change", 0},
+    {FormKind::Date, 48, Sign, "", "Date of Last Promotion / Entrance to Duty:", 0},
+    {FormKind::Text, 47, Sign, "", "Hospital Administrator", 0},
 };
 constexpr FormCodeBox Picks[] = {{37, 0, 1037}, {38, 1, 1038}, {GradeCurrent, 2, 1002}, {GradeNew, 3, 1003}, {Reason, 50, 50}};
 
@@ -92,42 +100,23 @@ frmNOSI::frmNOSI(QWidget* parent)
     names.date = QStringLiteral("dtpField");
     names.bracketed = true;
     form_ = new FormBuilder(this, names);
-    const auto rowsIn = [&](const QString& frame, const QString& caption) {
-        auto* rows = new QFormLayout;
-        QWidget* box = nullptr;
-        if (caption.isEmpty()) {
-            box = new QWidget(this);
-        } else {
-            box = new QGroupBox(caption, this);
-        }
-        box->setLayout(rows);
-        form_->setRows(FormControl::NoTab, frame, rows);
-        return box;
-    };
-    QWidget* top = rowsIn(QString(), QString());
     auto* paragraph = new QLabel(QStringLiteral("Pursuant to Joint Civil Service Commission ( CSC ) and Department of Budget and "
                                                 "Management ( DBM ) Circular  No. 1, s. 1990 implememnting Setion 13 ( c )  of "
                                                 "R.A. No. 6758, your salary as"),
                                  this);
     paragraph->setWordWrap(true);
     paragraph->setAlignment(Qt::AlignCenter);
-    QWidget* designation = rowsIn(QStringLiteral("designation"), QString());
-    QWidget* salary = rowsIn(salaryFrame, salaryFrame);
-    QWidget* adjustment = rowsIn(adjustmentFrame, adjustmentFrame);
     auto* note = new QLabel(QStringLiteral("The step increment/s is/are subject to reveq and post-adit by the Department of Budjet "
                                            "and Management  and subject toreadjustment and refund if found not in order."),
                             this);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
-    QWidget* sign = rowsIn(signFrame, QString());
-    layout->addWidget(top);
-    layout->addWidget(paragraph);
-    layout->addWidget(designation);
-    layout->addWidget(salary);
-    layout->addWidget(adjustment);
-    layout->addWidget(note);
-    layout->addWidget(sign);
-    form_->build(Top, Picks);
+    form_->setOwn(Paragraph, paragraph);
+    form_->setOwn(Note, note);
+    form_->addGroups(Groups);
+    for (const FormGroup& g : Groups)
+        layout->addWidget(form_->group(g.id));
+    form_->build(Boxes, Picks);
     for (int label : {1037, 1038, 1002, 1003})
         form_->description(label)->hide();
     txtGradeCurrent()->setObjectName(QStringLiteral("txtGradeCurrent"));

@@ -18,7 +18,6 @@
 #include "startup/frmSalaryTable.h"
 #include "startup/modPersonnel.h"
 
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,30 +50,43 @@ constexpr Named ButtonNames[] = {{1, "cmdChangeEmployee"}, {4, "cmdChangeDepartm
                                  {8, "cmdShowSalaryTable"}, {10, "cmdItemType"},       {13, "cmdNatureList"},
                                  {27, "cmdShowSalaryTablePrev"}};
 
+// The two frames under the details' title band, and the item frame laid over the list: its
+// rows, the previous item's frame and its buttons.
+enum Group { EmployeeDetails, PositionDetails, ItemFrame, ItemRows, PreviousItem, ItemButtons };
+using G = FormGroupKind;
+constexpr FormGroup Groups[] = {
+    {G::FramedRows, EmployeeDetails, FormGroup::None, " Employee Details ", "", 1, 0, FormRowsLook::Plain},
+    {G::FramedRows, PositionDetails, FormGroup::None, " Position Details ", "", 1, 0, FormRowsLook::Plain},
+    {G::Frame, ItemFrame, FormGroup::None, "", "fmePositionFile"},
+    {G::Rows, ItemRows, ItemFrame, "", "", 1, 0, FormRowsLook::Plain},
+    {G::FramedRows, PreviousItem, ItemFrame, " Previous Item", "", 1, 0, FormRowsLook::Plain},
+    {G::Own, ItemButtons, ItemFrame},
+};
+
 constexpr FormControl Boxes[] = {
-    {FormKind::Text, 1, FormControl::NoTab, " Employee Details ", "Employee ID", 0},
-    {FormKind::Text, 2, FormControl::NoTab, " Employee Details ", "Name", 0},
-    {FormKind::Text, 3, FormControl::NoTab, " Employee Details ", "Current Position", 0},
-    {FormKind::Text, 4, FormControl::NoTab, " Employee Details ", "Dept. Code", 0},
-    {FormKind::Text, 5, FormControl::NoTab, " Employee Details ", "Department Name", 0},
-    {FormKind::Text, 6, FormControl::NoTab, " Employee Details ", "Salary Grade", 0},
-    {FormKind::Text, 7, FormControl::NoTab, " Employee Details ", "Step", 0},
-    {FormKind::Text, 8, FormControl::NoTab, " Position Details ", "Salary Grade", 0},
-    {FormKind::Text, 9, FormControl::NoTab, " Position Details ", "Step", 0},
-    {FormKind::Text, 10, FormControl::NoTab, " Position Details ", "Type", 0},
-    {FormKind::Text, 11, FormControl::NoTab, " Position Details ", "PT #", 0},
-    {FormKind::Text, 12, FormControl::NoTab, " Position Details ", "Effectivity Date", 0},
-    {FormKind::Text, 13, FormControl::NoTab, " Position Details ", "Nature", 0},
-    {FormKind::Text, 14, FormControl::NoTab, " Position Details ", "Page", 0},
-    {FormKind::Text, 20, FormControl::NoTab, "item", "Item", 0},
-    {FormKind::Text, 21, FormControl::NoTab, "item", "Page", 0},
-    {FormKind::Text, 22, FormControl::NoTab, "item", "Type", 0},
-    {FormKind::Text, 23, FormControl::NoTab, "item", "PT #", 0},
-    {FormKind::Text, 24, FormControl::NoTab, "item", "Position Title", 0},
-    {FormKind::Text, 25, FormControl::NoTab, " Previous Item", "Item", 0},
-    {FormKind::Text, 26, FormControl::NoTab, " Previous Item", "Page", 0},
-    {FormKind::Text, 27, FormControl::NoTab, " Previous Item", "Salary Grade", 0},
-    {FormKind::Text, 28, FormControl::NoTab, " Previous Item", "Step", 0},
+    {FormKind::Text, 1, EmployeeDetails, "", "Employee ID", 0},
+    {FormKind::Text, 2, EmployeeDetails, "", "Name", 0},
+    {FormKind::Text, 3, EmployeeDetails, "", "Current Position", 0},
+    {FormKind::Text, 4, EmployeeDetails, "", "Dept. Code", 0},
+    {FormKind::Text, 5, EmployeeDetails, "", "Department Name", 0},
+    {FormKind::Text, 6, EmployeeDetails, "", "Salary Grade", 0},
+    {FormKind::Text, 7, EmployeeDetails, "", "Step", 0},
+    {FormKind::Text, 8, PositionDetails, "", "Salary Grade", 0},
+    {FormKind::Text, 9, PositionDetails, "", "Step", 0},
+    {FormKind::Text, 10, PositionDetails, "", "Type", 0},
+    {FormKind::Text, 11, PositionDetails, "", "PT #", 0},
+    {FormKind::Text, 12, PositionDetails, "", "Effectivity Date", 0},
+    {FormKind::Text, 13, PositionDetails, "", "Nature", 0},
+    {FormKind::Text, 14, PositionDetails, "", "Page", 0},
+    {FormKind::Text, 20, ItemRows, "", "Item", 0},
+    {FormKind::Text, 21, ItemRows, "", "Page", 0},
+    {FormKind::Text, 22, ItemRows, "", "Type", 0},
+    {FormKind::Text, 23, ItemRows, "", "PT #", 0},
+    {FormKind::Text, 24, ItemRows, "", "Position Title", 0},
+    {FormKind::Text, 25, PreviousItem, "", "Item", 0},
+    {FormKind::Text, 26, PreviousItem, "", "Page", 0},
+    {FormKind::Text, 27, PreviousItem, "", "Salary Grade", 0},
+    {FormKind::Text, 28, PreviousItem, "", "Step", 0},
 };
 constexpr FormCodeBox Pickers[] = {{1, 1, 101}, {4, 4, 104}, {6, 6, 106}, {8, 8, 108}, {10, 10, 110}, {13, 13, 113}, {27, 27, 127}};
 
@@ -113,14 +125,6 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     right->addWidget(MakeTitleBand(this, QStringLiteral(" Plantilla Details"),
                                    QStringLiteral("Select an ITEM in the Position List (left) to view the additional information "
                                                   "about the selected ITEM.")));
-    const auto frame = [&](const QString& caption, QWidget* parentWidget) {
-        auto* box = new QGroupBox(caption, parentWidget);
-        auto* rows = new QFormLayout(box);
-        form_->setRows(FormControl::NoTab, caption, rows);
-        return box;
-    };
-    right->addWidget(frame(QStringLiteral(" Employee Details "), this));
-    right->addWidget(frame(QStringLiteral(" Position Details "), this));
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     cmdSave_->setObjectName(QStringLiteral("cmdSave"));
@@ -128,30 +132,29 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     bottom->addWidget(cmdSave_);
     bottom->addWidget(cmdExit);
+
+    auto* itemButtons = new QWidget(this);
+    auto* frameButtons = new QHBoxLayout(itemButtons);
+    frameButtons->setContentsMargins(0, 0, 0, 0);
+    auto* cmdSaveItem = new QPushButton(QStringLiteral("   Save"), itemButtons);
+    cmdSaveItem->setObjectName(QStringLiteral("cmdSaveItem"));
+    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), itemButtons);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    frameButtons->addStretch();
+    frameButtons->addWidget(cmdSaveItem);
+    frameButtons->addWidget(cmdCancel);
+    form_->setOwn(ItemButtons, itemButtons);
+    form_->addGroups(Groups);
+    right->addWidget(form_->group(EmployeeDetails));
+    right->addWidget(form_->group(PositionDetails));
     right->addStretch();
     right->addLayout(bottom);
     layout->addLayout(right);
 
     // The item frame, laid over the upper part of the list while it is open.
-    fmePositionFile_ = new QGroupBox(this);
-    fmePositionFile_->setObjectName(QStringLiteral("fmePositionFile"));
+    fmePositionFile_ = static_cast<QGroupBox*>(form_->group(ItemFrame));
+    fmePositionFile_->setParent(this);
     fmePositionFile_->setAutoFillBackground(true);
-    auto* frameLayout = new QVBoxLayout(fmePositionFile_);
-    auto* itemRows = new QFormLayout;
-    auto* itemBox = new QWidget(fmePositionFile_);
-    itemBox->setLayout(itemRows);
-    form_->setRows(FormControl::NoTab, QStringLiteral("item"), itemRows);
-    frameLayout->addWidget(itemBox);
-    frameLayout->addWidget(frame(QStringLiteral(" Previous Item"), fmePositionFile_));
-    auto* frameButtons = new QHBoxLayout;
-    auto* cmdSaveItem = new QPushButton(QStringLiteral("   Save"), fmePositionFile_);
-    cmdSaveItem->setObjectName(QStringLiteral("cmdSaveItem"));
-    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), fmePositionFile_);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    frameButtons->addStretch();
-    frameButtons->addWidget(cmdSaveItem);
-    frameButtons->addWidget(cmdCancel);
-    frameLayout->addLayout(frameButtons);
 
     form_->build(Boxes, Pickers);
     for (const Named& n : Names)
@@ -177,8 +180,7 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     TypedTextGuard::set(box("txtDescription"), TypedTextGuard::UpperCase);
     flscrDupCount_->setObjectName(QStringLiteral("flscrDupCount"));
     flscrDupCount_->setRange(1, 999);
-    qobject_cast<QFormLayout*>(box("txtDupCount")->parentWidget()->layout())
-        ->addRow(QString(), flscrDupCount_);
+    form_->addOwnField(PositionDetails, 0, flscrDupCount_);
     fmePositionFile_->hide();
 
     form_->onListButton([this](int b) { pick(b); });

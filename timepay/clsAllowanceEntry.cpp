@@ -49,14 +49,14 @@ QString clsAllowanceEntry::FlagText() const
     return flag(thisEmployeeOnly) + flag(percentage) + flag(active);
 }
 
-std::optional<EntryRefusal> clsAllowanceEntry::check() const
+std::optional<RecordRefusal> clsAllowanceEntry::check() const
 {
     const QString amount = amountText.trimmed();
     if (!amount.isEmpty() && !Currency::parse(amount))
-        return EntryRefusal{QStringLiteral("Invalid Amount. Please check."), 1};
+        return RecordRefusal{QStringLiteral("Invalid Amount. Please check."), Allowance::AmountField};
     const QString date = dateText.trimmed();
     if (!date.isEmpty() && date != QLatin1String("--/--/----") && !DateText::toDate(date).isValid())
-        return EntryRefusal{InvalidDateMessage, 2};
+        return RecordRefusal{InvalidDateMessage, Allowance::DateGrantedField};
     return std::nullopt;
 }
 

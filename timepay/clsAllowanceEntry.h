@@ -34,6 +34,9 @@ inline const QString CloseQuestion = QStringLiteral("File has not been saved. Do
 // The calculation list's two entries, as they always read (blanks included).
 inline const QString FixedAmount = QStringLiteral("01 - Fixed Amount        ");
 inline const QString SalaryPercentage = QStringLiteral("02 - Salary Percentage   ");
+// The entry's fields a refusal names.
+inline const QString AmountField = QStringLiteral("Amount");
+inline const QString DateGrantedField = QStringLiteral("DateGranted");
 
 // "Changes has been succesfully applied to NAME." or "... to ALL EMPLOYEES."
 QString CompletionMessage(bool thisEmployeeOnly, const QString& empName);
@@ -57,8 +60,8 @@ public:
     // this employee only, salary percentage, active: "111", "000", ...
     QString FlagText() const;
     // An amount that is no number or beyond an amount's range, or a date box that holds
-    // something that is no date, is refused (field 1 the amount, 2 the date).
-    std::optional<EntryRefusal> check() const;
+    // something that is no date, is refused (Allowance::AmountField, DateGrantedField).
+    std::optional<RecordRefusal> check() const;
     Statement statement(const QString& company) const;
     // How many employees a grant to all employees would reach.
     static int EmployeesInScope(Database& db, const QString& company);

@@ -43,6 +43,24 @@ int wholeNumber(const QString& text)
     return t.toInt();
 }
 
+// The boxes' field names, First to Last.
+const QStringList& fieldNames()
+{
+    static const QStringList names = {
+        QStringLiteral("HourlyRate"),   QStringLiteral("DailyRate"),       QStringLiteral("PERA"),
+        QStringLiteral("Subsistence"),  QStringLiteral("HazardPay"),       QStringLiteral("Laundry"),
+        QStringLiteral("MonthRate"),    QStringLiteral("Longevity"),       QStringLiteral("AdCom"),
+        QStringLiteral("LeavesAvailable"), QStringLiteral("BasicAmount"),  QStringLiteral("AllowanceAmount"),
+        QStringLiteral("TotalAmount"),  QStringLiteral("Month"),           QStringLiteral("Day"),
+        QStringLiteral("CalendarDays"), QStringLiteral("PaidDays"),        QStringLiteral("PaidHours"),
+        QStringLiteral("PaidMinutes"),  QStringLiteral("UnpaidDays"),      QStringLiteral("UnpaidHours"),
+        QStringLiteral("UnpaidMinutes")};
+    static_assert(Last - First + 1 == 22);
+    return names;
+}
+
+const QString PayDateField = QStringLiteral("PayDate");
+
 } // namespace
 
 QString AttendanceBox::Label(int box)
@@ -73,6 +91,21 @@ QString AttendanceBox::Label(int box)
     case PayDate: return QStringLiteral("Pay Date");
     default: return {};
     }
+}
+
+QString AttendanceBox::FieldName(int box)
+{
+    if (box == PayDate)
+        return PayDateField;
+    return box >= First && box <= Last ? fieldNames().at(box - First) : QString();
+}
+
+int AttendanceBox::BoxNamed(const QString& field)
+{
+    if (field == PayDateField)
+        return PayDate;
+    const qsizetype i = fieldNames().indexOf(field);
+    return i < 0 ? -1 : First + int(i);
 }
 
 // ---- the rules ----
@@ -286,30 +319,30 @@ void clsAttendanceEntry::TakePreviousRates(const QStringList& rates)
     FormatNumerics();
 }
 
-std::optional<EntryRefusal> clsAttendanceEntry::ValidateAttendance() const
+std::optional<RecordRefusal> clsAttendanceEntry::ValidateAttendance() const
 {
     const QString month = text(Month).trimmed();
     const int monthNumber = wholeNumber(month);
     if (!month.isEmpty() && (monthNumber < 1 || monthNumber > 12))
-        return EntryRefusal{QStringLiteral("The month must be a number from 1 to 12."), Month};
+        return RecordRefusal{QStringLiteral("The month must be a number from 1 to 12."), FieldName(Month)};
     if (ReadCount(text(TotalAmount)) == 0)
-        return EntryRefusal{QStringLiteral("Can't save an empty entry. Please fill up the necessary fields."), Month};
+        return RecordRefusal{QStringLiteral("Can't save an empty entry. Please fill up the necessary fields."), FieldName(Month)};
     // A total other than zero needs a month: the calendar days come from it.
     const int calendarDays = int(ReadCount(text(CalendarDays)));
     const int day = wholeNumber(text(Day));
     if (day < 1 || day > calendarDays)
-        return EntryRefusal{QStringLiteral("The day must be a number from 1 to %1.").arg(calendarDays), Day};
+        return RecordRefusal{QStringLiteral("The day must be a number from 1 to %1.").arg(calendarDays), FieldName(Day)};
     const double totalDays = ReadCount(text(PaidDays)) + ReadCount(text(UnpaidDays));
     if (totalDays > calendarDays)
-        return EntryRefusal{QStringLiteral("The days with pay and without pay together cannot be more than the %1 "
-                                           "calendar days of the month.")
-                                .arg(calendarDays),
-                            PaidDays};
+        return RecordRefusal{QStringLiteral("The days with pay and without pay together cannot be more than the %1 "
+                                            "calendar days of the month.")
+                                 .arg(calendarDays),
+                             FieldName(PaidDays)};
     if (!DateText::isDate(payDate_))
-        return EntryRefusal{QStringLiteral("Please enter the pay date (MM/dd/yyyy)."), AttendanceBox::PayDate};
+        return RecordRefusal{QStringLiteral("Please enter the pay date (MM/dd/yyyy)."), FieldName(AttendanceBox::PayDate)};
     for (int i : SavedNumbers)
         if (!Currency::parse(FormatAmountText(text(i), 1)))
-            return EntryRefusal{QStringLiteral("%1 is too large.").arg(Label(i)), i};
+            return RecordRefusal{QStringLiteral("%1 is too large.").arg(Label(i)), FieldName(i)};
     return std::nullopt;
 }
 

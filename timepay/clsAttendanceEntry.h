@@ -47,6 +47,10 @@ enum : int {
 };
 // The box's label, for messages ("Monthly Rate").
 QString Label(int box);
+// The box as a field, by name ("MonthRate", "PayDate": the enumerators' names), as a refusal
+// names the box it refused; the box a name names, -1 for none.
+QString FieldName(int box);
+int BoxNamed(const QString& field);
 } // namespace AttendanceBox
 
 class clsAttendanceEntry {
@@ -117,8 +121,9 @@ public:
     // means nothing was picked and changes nothing. Either way the numbers are reformatted.
     void TakePreviousRates(const QStringList& rates);
 
-    // The checks before a save, in order; none when the entry may be saved.
-    std::optional<EntryRefusal> ValidateAttendance() const;
+    // The checks before a save, in order; none when the entry may be saved. A refusal names
+    // its box by AttendanceBox::FieldName.
+    std::optional<RecordRefusal> ValidateAttendance() const;
     // "sp_SaveEmployeeAttendance": the 22 values of the entry for the employee.
     Statement SaveStatement(const QString& empnum) const;
     // Writes the entry; the number of rows written (0: the record shown is no longer on file).

@@ -145,15 +145,15 @@ void clsOvertimeEntry::setText(const QString& box, const QString& value)
     }
 }
 
-std::optional<EntryRefusal> clsOvertimeEntry::check() const
+std::optional<RecordRefusal> clsOvertimeEntry::check() const
 {
-    if (std::optional<EntryRefusal> refusal = AtField(entry_, entry_.check(lists_)))
+    if (std::optional<RecordRefusal> refusal = entry_.check(lists_))
         return refusal;
     for (const QString& box : {DateRendered, Stop, Start, Hours})
         if (text(box).trimmed().isEmpty())
-            return EntryRefusal{Overtime::InvalidEntry, entry_.indexOf(box)};
+            return RecordRefusal{Overtime::InvalidEntry, box};
     if (!DisplayFormat::isNumeric(text(Hours).trimmed()) || !Currency::parse(text(Hours).trimmed()))
-        return EntryRefusal{Overtime::InvalidHours, entry_.indexOf(Hours)};
+        return RecordRefusal{Overtime::InvalidHours, Hours};
     return std::nullopt;
 }
 

@@ -79,8 +79,6 @@ public:
     void load(const OvertimeOpening& opening, const QString& dayRate, const QString& hourRate);
 
     QString text(const QString& box) const { return entry_.value(box); }
-    // The box a refusal names.
-    QString fieldName(int field) const { return entry_.fields().value(field).name; }
     // A change of a box by the user: unsaved, and the rules follow (a change of the start or
     // stop time gives the hours; of a rate, the code or the hours, the projected amount).
     void setText(const QString& box, const QString& text);
@@ -90,8 +88,8 @@ public:
 
     // The checks before the question, in order: the payroll date (required) and the start,
     // date rendered and stop boxes for their form, the code against the overtime codes, the
-    // boxes a save needs, the hours for a number.
-    std::optional<EntryRefusal> check() const;
+    // boxes a save needs, the hours for a number. A refusal names its box (OvertimeBox).
+    std::optional<RecordRefusal> check() const;
     // The statements of a save: the entry, after the delete of the row it was opened on when
     // that row's key differs.
     QVector<Statement> saveStatements() const;

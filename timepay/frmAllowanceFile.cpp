@@ -32,7 +32,7 @@ const FormGroup Groups[] = {
     {G::Stack, Window},
     {G::FramedRows, Details, Window, " Modification Details ", "", 1, 0, Plain},
     {G::FramedRows, ScopeFrame, Window, " Scope ", "", 1, 0, Plain},
-    {G::Rows, DateRow, Window, "", "", 1, 0, FormRowsLook::Bare},
+    {G::Rows, DateRow, Window, "", "", 1, 0, FormRowsLook::Flush},
 };
 
 const FormControl Controls[] = {
@@ -136,11 +136,11 @@ void frmAllowanceFile::Save()
     SaveCycle cycle;
     cycle.title = Allowance::MessageTitle;
     cycle.check = [this]() -> std::optional<SaveRefusal> {
-        const std::optional<EntryRefusal> refusal = entry_.check();
+        const std::optional<RecordRefusal> refusal = entry_.check();
         if (!refusal)
             return std::nullopt;
         return SaveRefusal{refusal->message, MessageFlags::Information, {},
-                           refusal->field == 1 ? static_cast<QWidget*>(txtAmount) : dtpFileValue};
+                           refusal->field == Allowance::AmountField ? static_cast<QWidget*>(txtAmount) : dtpFileValue};
     };
     // Only a grant to every employee asks, naming how many it reaches.
     cycle.question = [this, &company] {

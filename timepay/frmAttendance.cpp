@@ -45,9 +45,9 @@ enum Group {
 using G = FormGroupKind;
 constexpr int None = FormGroup::None;
 constexpr auto Plain = FormRowsLook::Plain;
-constexpr auto Bare = FormRowsLook::Bare;
+constexpr auto Flush = FormRowsLook::Flush;
 constexpr FormGroup Groups[] = {
-    {G::Line, DetailLine, None, "", "", 1, 0, Bare},
+    {G::Line, DetailLine, None, "", "", 1, 0, Flush},
     {G::Stack, LeftColumn, DetailLine},
     {G::FramedRows, DateRendered, LeftColumn, " Date Rendered ", "", 1, 0, Plain, true},
     {G::FramedRows, WithPay, LeftColumn, " With Pay ", "", 1, 0, Plain, true},
@@ -59,7 +59,7 @@ constexpr FormGroup Groups[] = {
     {G::Own, SaveButton, RightColumn},
     {G::Stretch, RightRoom, RightColumn},
     {G::Stack, Computation, None, "", "sstFileValue_page2"},
-    {G::Rows, Rates, Computation, "", "", 1, 0, Bare},
+    {G::Rows, Rates, Computation, "", "", 1, 0, Flush},
     {G::Line, HistoryLine, Computation},
     {G::Stretch, HistoryRoom, HistoryLine},
     {G::Own, HistoryButton, HistoryLine},
@@ -410,10 +410,11 @@ void frmAttendance::SaveEntry()
     SaveCycle cycle;
     cycle.title = Title;
     cycle.check = [this]() -> std::optional<SaveRefusal> {
-        const std::optional<EntryRefusal> refusal = entry_.ValidateAttendance();
+        const std::optional<RecordRefusal> refusal = entry_.ValidateAttendance();
         if (!refusal)
             return std::nullopt;
-        QWidget* target = refusal->field == B::PayDate ? static_cast<QWidget*>(payDateBox()) : box(refusal->field);
+        const int refused = B::BoxNamed(refusal->field);
+        QWidget* target = refused == B::PayDate ? static_cast<QWidget*>(payDateBox()) : box(refused);
         return SaveRefusal{refusal->message, MessageFlags::Information, {}, target};
     };
     cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save the changes?"));

@@ -34,7 +34,7 @@ constexpr FormGroup Groups[] = {
     {G::Stack, Window},
     {G::FramedRows, DepartmentFrame, Window, " Department Scope ", "", 1, 0, Plain},
     {G::FramedRows, GroupFrame, Window, " Report Group ", "", 1, 0, Plain},
-    {G::Rows, Amounts, Window, "", "", 1, 0, FormRowsLook::Bare},
+    {G::Rows, Amounts, Window, "", "", 1, 0, FormRowsLook::Flush},
 };
 
 constexpr FormControl Controls[] = {

@@ -42,7 +42,7 @@ using G = FormGroupKind;
 constexpr FormGroup DetailGroups[] = {
     {G::Stack, Window},
     {G::Frame, Details, Window, "Details"},
-    {G::Rows, DetailRows, Details, "", "", 1, 0, FormRowsLook::Bare},
+    {G::Rows, DetailRows, Details, "", "", 1, 0, FormRowsLook::Flush},
     {G::Own, DetailButtons, Details},
 };
 constexpr FormGroup ListGroups[] = {

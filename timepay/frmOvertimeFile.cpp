@@ -215,10 +215,10 @@ void frmOvertimeFile::SaveEntry()
     SaveCycle cycle;
     cycle.title = Overtime::MessageTitle;
     cycle.check = [this]() -> std::optional<SaveRefusal> {
-        const std::optional<EntryRefusal> refusal = entry_.check();
+        const std::optional<RecordRefusal> refusal = entry_.check();
         if (!refusal)
             return std::nullopt;
-        return SaveRefusal{refusal->message, MessageFlags::Information, {}, box(entry_.fieldName(refusal->field))};
+        return SaveRefusal{refusal->message, MessageFlags::Information, {}, box(refusal->field)};
     };
     cycle.question = SaveCycle::ask(Overtime::SaveQuestion);
     cycle.questionFlags = MessageFlags::YesNo;

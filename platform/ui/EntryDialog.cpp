@@ -40,7 +40,7 @@ void EntryDialog::connectClear(QPushButton* button, QWidget* focusAfter)
 
 std::optional<SaveRefusal> EntryDialog::checkByRules() const
 {
-    const std::optional<EntryRefusal> refusal = rules_.check();
+    const std::optional<RecordRefusal> refusal = rules_.check();
     if (!refusal)
         return std::nullopt;
     return SaveRefusal{refusal->message, MessageFlags::Information, {}, rules_.boxOf ? rules_.boxOf(refusal->field) : nullptr, {}};

@@ -31,11 +31,11 @@ public:
         QString saveQuestion = QStringLiteral("Are you sure you want to save?");
         QString savedMessage;
         QString closeQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
-        // The checks before a save: the first refusal (its message, the field whose box takes
-        // the focus), or none.
-        std::function<std::optional<EntryRefusal>()> check;
-        // The box of a refused field.
-        std::function<QWidget*(int field)> boxOf;
+        // The checks before a save: the first refusal (its message, the name of the field whose
+        // box takes the focus), or none.
+        std::function<std::optional<RecordRefusal>()> check;
+        // The box of a refused field, by the field's name.
+        std::function<QWidget*(const QString& field)> boxOf;
         // Writes the entry; a DatabaseError means nothing was written.
         std::function<void()> save;
         std::function<bool()> unsaved;

@@ -31,12 +31,6 @@ inline const QString EmpnumValue = QStringLiteral("Empnum");
 inline QString FixedValue(const QString& text) { return QLatin1Char('=') + text; }
 inline const QString InvalidDateMessage = QStringLiteral("Invalid Date. Please check.");
 
-// A check that refused the entry: the message and the field to put the focus on.
-struct EntryRefusal {
-    QString message;
-    int field = -1;
-};
-
 // A statement of texts, as the entry windows write them: 'a','b','' (dates included).
 Statement TextStatement(const QString& procedure, const QStringList& values);
 

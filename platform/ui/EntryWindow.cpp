@@ -64,7 +64,7 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
     rules.savedMessage = table.savedMessage;
     rules.closeQuestion = table.closeQuestion;
     rules.check = [this] { return logic_.check(); };
-    rules.boxOf = [this](int field) { return controls_->box(field); };
+    rules.boxOf = [this](const QString& field) { return controls_->box(field); };
     rules.save = [this] { logic_.save(); };
     rules.unsaved = [this] { return logic_.unsaved(); };
     rules.showUnsaved = [this](bool unsaved) { setUnsaved(unsaved); };

@@ -79,7 +79,7 @@ public:
     // Empties the fields Clear empties, and their descriptions; unsaved when anything changed.
     void clear();
 
-    std::optional<EntryRefusal> check() const { return AtField(entry_, entry_.check(lists_)); }
+    std::optional<RecordRefusal> check() const { return entry_.check(lists_); }
     QVector<Statement> saveStatements() const;
     // Writes the entry in one transaction; afterwards the window names the row it wrote and is
     // not unsaved. A DatabaseError leaves it as it was.

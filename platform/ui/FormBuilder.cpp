@@ -83,6 +83,7 @@ void FormBuilder::makeRows(const FormGroup& group, QWidget* host)
 {
     // Columns of rows side by side; one column is the rows themselves.
     const bool compact = group.look == FormRowsLook::Compact;
+    const bool tight = group.look == FormRowsLook::Tight;
     const int count = qMax(1, group.columns);
     QHBoxLayout* columns = nullptr;
     if (count > 1 || compact) {
@@ -92,9 +93,6 @@ void FormBuilder::makeRows(const FormGroup& group, QWidget* host)
             columns->setSpacing(8);
         }
     }
-    const bool bare = group.look == FormRowsLook::Bare;
-    if (columns && bare)
-        columns->setContentsMargins(0, 0, 0, 0);
     QList<QFormLayout*>& list = groupRows_[group.id];
     for (int column = 0; column < count; ++column) {
         auto* rows = columns ? new QFormLayout : new QFormLayout(host);
@@ -102,13 +100,21 @@ void FormBuilder::makeRows(const FormGroup& group, QWidget* host)
             rows->setVerticalSpacing(2);
             rows->setHorizontalSpacing(4);
             rows->setLabelAlignment(Qt::AlignLeft);
-        } else if (bare) {
-            rows->setContentsMargins(0, 0, 0, 0);
+        }
+        if (tight) {
+            rows->setVerticalSpacing(1);
+            if (group.kind == FormGroupKind::Rows)
+                rows->setHorizontalSpacing(2);
         }
         if (columns)
             columns->addLayout(rows, 1);
         list << rows;
     }
+    QLayout* outer = host->layout();
+    if (tight && group.kind == FormGroupKind::FramedRows)
+        outer->setContentsMargins(4, 2, 4, 2);
+    else if (tight || group.look == FormRowsLook::Flush)
+        outer->setContentsMargins(0, 0, 0, 0);
 }
 
 QWidget* FormBuilder::makeGroup(const FormGroup& group)
@@ -153,7 +159,8 @@ QWidget* FormBuilder::makeGroup(const FormGroup& group)
             // frame gives it its margins; the window's widget keeps a window's).
             widget = host ? host : new QWidget;
             layout = new QBoxLayout(direction, widget);
-            if (page || (!host && group.look == FormRowsLook::Bare))
+            const bool flush = group.look == FormRowsLook::Flush || group.look == FormRowsLook::Tight;
+            if ((page && group.look != FormRowsLook::Plain) || (!page && flush))
                 layout->setContentsMargins(0, 0, 0, 0);
         } else {
             layout = new QBoxLayout(direction);
@@ -223,6 +230,20 @@ void FormBuilder::addOwnRow(int group, int column, QLayout* field, QLabel* capti
     QFormLayout* rows = groupRows_.value(group).value(column);
     Q_ASSERT_X(rows, "FormBuilder", "a row of the window's own in no Rows group's column");
     rows->insertRow(position, caption, field);
+}
+
+void FormBuilder::addOwnField(int group, int column, QWidget* field, int position)
+{
+    QFormLayout* rows = groupRows_.value(group).value(column);
+    Q_ASSERT_X(rows, "FormBuilder", "a field of the window's own in no Rows group's column");
+    rows->insertRow(position, static_cast<QWidget*>(nullptr), field);
+}
+
+void FormBuilder::addToRow(int textIndex, QWidget* widget, int stretch)
+{
+    QHBoxLayout* line = lines_.value(textIndex);
+    Q_ASSERT_X(line, "FormBuilder", "a widget added to the row of a box that has no line of its own");
+    line->addWidget(widget, stretch);
 }
 
 QTabWidget* FormBuilder::tabs(int id) const

@@ -95,13 +95,18 @@ enum class FormGroupKind {
 
 // How a Rows or FramedRows group spaces its rows. Compact: captions at the left, boxes close under
 // each other. Plain: the style's own form spacing and margins, as a form layout gets by default.
-// Bare: the style's form spacing with no margins of its own, as rows a window puts straight into
-// its layout (under its frames, above its buttons); a Stack or Line in no other group and on no
-// host is bare too with it, for a window that puts the group into a layout of its own.
+// Flush: the style's own form spacing without margins, as rows laid straight into a window's
+// layout. Tight (a window whose fixed height shows a set number of boxes): boxes one pixel apart;
+// rows flush with the window's layout, their captions 2 pixels from the boxes; in a frame, 4
+// pixels across and 2 down from its edge.
+// A page (a Stack or Line in a tab control) has no margins but in the Plain look, which keeps the
+// style's own, as a page made by addTabs(); a Stack or Line on the window's widget (setHost) keeps
+// the style's margins but in the Flush and Tight looks.
 enum class FormRowsLook {
     Compact,
     Plain,
-    Bare,
+    Flush,
+    Tight,
 };
 
 struct FormGroup {
@@ -115,8 +120,7 @@ struct FormGroup {
     int columns = 1;              // Rows, FramedRows: columns of rows, side by side
     int stretch = 0;              // its share of a Line's width (of a Stack's height)
     FormRowsLook look = FormRowsLook::Compact;   // Rows, FramedRows: how the rows are spaced
-    // FramedRows, Frame: the caption in the windows' frame colour (WindowColours::frameStyle).
-    bool colouredCaption = false;
+    bool colouredCaption = false;  // Frame, FramedRows: the caption in the frames' colour (WindowColours)
 };
 
 // A text box that holds a code: its list button and description label, by their indexes.
@@ -164,6 +168,9 @@ public:
     // (CaptionLabel) when given, at `position` among the rows made so far (-1: after them).
     void addOwnRow(int group, int column, QWidget* field, QLabel* caption = nullptr, int position = -1);
     void addOwnRow(int group, int column, QLayout* field, QLabel* caption, int position = -1);
+    // A widget of the window's own in the boxes' column of a Rows group, with nothing at its left
+    // (a scroll bar under a box), at `position` among the rows made so far (-1: after them).
+    void addOwnField(int group, int column, QWidget* field, int position = -1);
     // Options for the boxes made by build(): their font, and the guard on typed text of the text boxes.
     void setBoxFont(const QFont& font) { boxFont_ = font; }
     void setTextGuards(int guards) { textGuards_ = guards; }
@@ -171,6 +178,9 @@ public:
     // Widgets of the window's own that stand beside a text-array box, in its row (a list
     // button, a second label); before build().
     void setExtras(int textIndex, const QList<QWidget*>& extras) { extras_.insert(textIndex, extras); }
+    // A widget of the window's own at the end of a text-array box's row, after its list button
+    // and description (a box shown instead of the description), taking `stretch`; after build().
+    void addToRow(int textIndex, QWidget* widget, int stretch = 0);
 
     // The caption label the builder puts at the left of a box, for a control of the window's
     // own in a row of the builder's rows (a drop-down list).

@@ -20,7 +20,9 @@
 #include <QHash>
 #include <optional>
 
-// A check that refused the record: the message and the field to put the focus on.
+// A check that refused the record: the message and the field whose box takes the focus, by
+// the field's name. Every form's check refuses so: a check a window writes by hand over boxes
+// of its own names its box as a field too, and the window finds the box by that name.
 struct RecordRefusal {
     QString message{};
     QString field{};
@@ -105,14 +107,6 @@ private:
     QStringList values_;
     bool unsaved_ = false;
 };
-
-// A refusal of `record` as the entry windows take it: by the field's place in the record.
-inline std::optional<EntryRefusal> AtField(const FormRecord& record, const std::optional<RecordRefusal>& refusal)
-{
-    if (!refusal)
-        return std::nullopt;
-    return EntryRefusal{refusal->message, record.indexOf(refusal->field)};
-}
 
 // The save of an entry that may have been loaded from a row: when the row's key values
 // (`originalKey`, in the order of the delete's values) differ from the entry's own, the old

@@ -83,7 +83,7 @@ public:
     const QStringList& pickedKey() const { return pickedKey_; }
 
     // The checks before a save; none when the entry may be saved.
-    std::optional<EntryRefusal> check() const { return AtField(entry_, entry_.check(lists_)); }
+    std::optional<RecordRefusal> check() const { return entry_.check(lists_); }
     // The statements a save sends (the old row's delete first when its key changed).
     QVector<Statement> saveStatements(const QString& empnum) const;
     // Writes the entry in one transaction; afterwards a picked row is the row as written (and

@@ -215,7 +215,7 @@ void InlineListWindow::SaveEntry()
     SaveCycle cycle;
     cycle.title = title();
     cycle.check = [this]() -> std::optional<SaveRefusal> {
-        const std::optional<EntryRefusal> refusal = logic_.check();
+        const std::optional<RecordRefusal> refusal = logic_.check();
         if (!refusal)
             return std::nullopt;
         return SaveRefusal{refusal->message, MessageFlags::OKOnly, {}, controls_->box(refusal->field)};

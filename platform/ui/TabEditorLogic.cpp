@@ -67,7 +67,7 @@ TabEditorLogic::Outcome TabEditorLogic::save()
     SaveCycle cycle;
     cycle.title = table_.list.messageTitle;
     cycle.check = [this]() -> std::optional<SaveRefusal> {
-        if (const std::optional<EntryRefusal> refusal = list_.check())
+        if (const std::optional<RecordRefusal> refusal = list_.check())
             return SaveRefusal{refusal->message, MessageFlags::OKOnly};
         if (table_.furtherChecks)
             if (const std::optional<TabEditorRefusal> refusal = table_.furtherChecks(*this))

@@ -136,44 +136,44 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("field");
         const QStringList train{"000123", "", "", "T1", "V1", "C1", "", "", "", "", "0", "0", "0", "0"};
         auto with = [](QStringList v, int i, const char* s) { v[i] = QString::fromLatin1(s); return v; };
         QTest::newRow("medical: no code before a bad date")
-            << "medical" << QStringList{"", "", "13/45/2020", "", ""} << "Please enter the LEVEL of the Medical Record entry." << 0;
+            << "medical" << QStringList{"", "", "13/45/2020", "", ""} << "Please enter the LEVEL of the Medical Record entry." << "txtFileValue(7)";
         // Only the empty code is missing: a code of blanks is not asked for, but its list lacks it.
         QTest::newRow("medical: a code of blanks")
-            << "medical" << QStringList{"  ", "", "13/45/2020", "", ""} << "Invalid Record Code. Please check." << 0;
+            << "medical" << QStringList{"  ", "", "13/45/2020", "", ""} << "Invalid Record Code. Please check." << "txtFileValue(7)";
         QTest::newRow("medical: a date that is no date")
-            << "medical" << QStringList{"M1", "", "02/30/2024", "", ""} << "Invalid Date. Please check." << 2;
+            << "medical" << QStringList{"M1", "", "02/30/2024", "", ""} << "Invalid Date. Please check." << "dtpFileValue(0)";
         QTest::newRow("medical: a code its list lacks")
-            << "medical" << QStringList{"FLU", "", "", "", ""} << "Invalid Record Code. Please check." << 0;
+            << "medical" << QStringList{"FLU", "", "", "", ""} << "Invalid Record Code. Please check." << "txtFileValue(7)";
         QTest::newRow("training: bad end date before a bad title")
-            << "training" << with(with(train, 2, "99/99/9999"), 3, "XX") << "Invalid Date. Please check." << 2;
-        QTest::newRow("training: title") << "training" << with(train, 3, "XX") << "Invalid Training Code. Please check." << 3;
-        QTest::newRow("training: venue") << "training" << with(train, 4, "") << "Invalid Venue Code. Please check." << 4;
-        QTest::newRow("training: conductor") << "training" << with(train, 5, "XX") << "Invalid Conductor Code. Please check." << 5;
-        QTest::newRow("training: passes") << "training" << train << "" << -1;
+            << "training" << with(with(train, 2, "99/99/9999"), 3, "XX") << "Invalid Date. Please check." << "dtpFileValue(1)";
+        QTest::newRow("training: title") << "training" << with(train, 3, "XX") << "Invalid Training Code. Please check." << "txtFileValue(1)";
+        QTest::newRow("training: venue") << "training" << with(train, 4, "") << "Invalid Venue Code. Please check." << "txtFileValue(2)";
+        QTest::newRow("training: conductor") << "training" << with(train, 5, "XX") << "Invalid Conductor Code. Please check." << "txtFileValue(3)";
+        QTest::newRow("training: passes") << "training" << train << "" << "";
         QTest::newRow("examination: bad date before a bad title")
-            << "examination" << QStringList{"000123", "13/01/2024", "XX", "XX", "", ""} << "Invalid Date. Please check." << 1;
+            << "examination" << QStringList{"000123", "13/01/2024", "XX", "XX", "", ""} << "Invalid Date. Please check." << "dtpFileValue(0)";
         QTest::newRow("examination: venue")
-            << "examination" << QStringList{"000123", "", "E1", "XX", "", ""} << "Invalid Venue Code. Please check." << 3;
+            << "examination" << QStringList{"000123", "", "E1", "XX", "", ""} << "Invalid Venue Code. Please check." << "txtFileValue(2)";
     }
     void checksInOrder()
     {
         QFETCH(QString, window);
         QFETCH(QStringList, values);
         QFETCH(QString, message);
-        QFETCH(int, field);
+        QFETCH(QString, field);
         const QVector<RecordField>& fields = window == "medical"    ? HistoryTables::MedicalRecord().fields
                                               : window == "training" ? HistoryTables::TrainingEntry().fields
                                                                      : HistoryTables::ExaminationEntry().fields;
         FormRecord e(fields);
         for (int i = 0; i < values.size(); ++i)
             e.setValue(i, values[i]);
-        const std::optional<EntryRefusal> refusal = AtField(e, e.check(lists_));
+        const std::optional<RecordRefusal> refusal = e.check(lists_);
         QCOMPARE(refusal ? refusal->message : QString(), message);
-        QCOMPARE(refusal ? refusal->field : -1, field);
+        QCOMPARE(refusal ? refusal->field : QString(), field);
     }
 
     // View/Edit hands the entry window the row (descriptions, flags by their first digit) and

@@ -114,42 +114,42 @@ private slots:
         QTest::addColumn<TableOf>("table");
         QTest::addColumn<QStringList>("entry");
         QTest::addColumn<QString>("refusal");
-        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("field");
         const TableOf educ = &HistoryTables::Education;
         const TableOf mem = &HistoryTables::Membership;
         const TableOf acc = &HistoryTables::Accomplishment;
         QTest::newRow("no level") << educ << QStringList{"", "", "", "1990", "", ""}
-                                  << "Please enter the LEVEL of the Education entry." << 0;
+                                  << "Please enter the LEVEL of the Education entry." << "txtFileValue(7)";
         QTest::newRow("unknown course") << educ << QStringList{"02", "XX", "", "1990", "", ""}
-                                        << "Invalid Course Code. Please check." << 1;
+                                        << "Invalid Course Code. Please check." << "txtFileValue(8)";
         QTest::newRow("year of letters") << educ << QStringList{"02", "", "", "19a0", "", ""}
-                                         << "Invalid Year. Please check." << 3;
-        QTest::newRow("education passes") << educ << QStringList{"02", "", "", "", "", ""} << "" << -1;
+                                         << "Invalid Year. Please check." << "dtpFileValue(0)";
+        QTest::newRow("education passes") << educ << QStringList{"02", "", "", "", "", ""} << "" << "";
         QTest::newRow("no association") << mem << QStringList{"", "", "", "", ""}
-                                        << "Please enter the LEVEL of the Membership entry." << 0;
+                                        << "Please enter the LEVEL of the Membership entry." << "txtFileValue(7)";
         QTest::newRow("unknown association") << mem << QStringList{"ZZ", "", "", "", ""}
-                                             << "Invalid Association Code. Please check." << 0;
+                                             << "Invalid Association Code. Please check." << "txtFileValue(7)";
         QTest::newRow("membership date") << mem << QStringList{"PNA", "", "13/45/2020", "", ""}
-                                         << "Invalid Date. Please check." << 2;
+                                         << "Invalid Date. Please check." << "dtpFileValue(0)";
         QTest::newRow("no accomplishment") << acc << QStringList{"", "01/01/2020"}
-                                           << "Please enter the NAME and valid DATE of the Accomplishment." << 0;
+                                           << "Please enter the NAME and valid DATE of the Accomplishment." << "txtFileValue(7)";
         QTest::newRow("unknown accomplishment") << acc << QStringList{"A9", ""}
-                                                << "Please enter the NAME and valid DATE of the Accomplishment." << 0;
+                                                << "Please enter the NAME and valid DATE of the Accomplishment." << "txtFileValue(7)";
         QTest::newRow("accomplishment date") << acc << QStringList{"A1", "02/30/2024"}
-                                             << "Please enter the NAME and valid DATE of the Accomplishment." << 1;
+                                             << "Please enter the NAME and valid DATE of the Accomplishment." << "dtpFileValue(0)";
     }
     void checks()
     {
         QFETCH(TableOf, table);
         QFETCH(QStringList, entry);
         QFETCH(QString, refusal);
-        QFETCH(int, field);
+        QFETCH(QString, field);
         InlineListLogic logic(table(), t_->db(), ProgramLists());
         for (int i = 0; i < entry.size(); ++i)
             logic.entry().setValue(i, entry[i]);
-        const std::optional<EntryRefusal> r = logic.check();
+        const std::optional<RecordRefusal> r = logic.check();
         QCOMPARE(r ? r->message : QString(), refusal);
-        QCOMPARE(r ? r->field : -1, field);
+        QCOMPARE(r ? r->field : QString(), field);
     }
 
     // Add sets the years to this year (the dates to today) and empties the rest; a year box's

@@ -117,41 +117,41 @@ private slots:
     {
         QTest::addColumn<QStringList>("changes");   // box number, text, ...
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("box");   // the refused box, by field name
         using B = clsServiceRecordEntry;
         const auto n = [](int b) { return QString::number(b); };
         QTest::newRow("start date") << QStringList{n(B::DateStart), "13/45/2020", n(B::PositionCode), "X"}
-                                    << "Invalid Date. Please check." << int(B::DateStart);
+                                    << "Invalid Date. Please check." << "DateStart";
         QTest::newRow("end date") << QStringList{n(B::DateEnd), "02/30/2024", n(B::PositionCode), "X"}
-                                  << "Invalid Date. Please check." << int(B::DateEnd);
+                                  << "Invalid Date. Please check." << "DateEnd";
         QTest::newRow("position first") << QStringList{n(B::PositionCode), "X", n(B::SalCycleCode), "X"}
-                                        << "Invalid Position Code. Please check." << int(B::PositionCode);
+                                        << "Invalid Position Code. Please check." << "PositionCode";
         QTest::newRow("salary cycle") << QStringList{n(B::SalCycleCode), "", n(B::AllowCycleCode), "X"}
-                                      << "Invalid Salary Pay Cycle Code. Please check." << int(B::SalCycleCode);
+                                      << "Invalid Salary Pay Cycle Code. Please check." << "SalCycleCode";
         QTest::newRow("allowance cycle") << QStringList{n(B::AllowCycleCode), "X", n(B::EmpTypeCode), "X"}
-                                         << "Invalid Allowance Pay Cycle Code. Please check." << int(B::AllowCycleCode);
+                                         << "Invalid Allowance Pay Cycle Code. Please check." << "AllowCycleCode";
         QTest::newRow("employment type") << QStringList{n(B::EmpTypeCode), "X", n(B::CompanyCode), "X"}
-                                         << "Invalid Employment Type  Code. Please check." << int(B::EmpTypeCode);
+                                         << "Invalid Employment Type  Code. Please check." << "EmpTypeCode";
         QTest::newRow("company") << QStringList{n(B::CompanyCode), "9", n(B::RemarksCode), "X"}
-                                 << "Invalid Company Code. Please check." << int(B::CompanyCode);
+                                 << "Invalid Company Code. Please check." << "CompanyCode";
         QTest::newRow("service remarks") << QStringList{n(B::RemarksCode), "X", n(B::Department), "X"}
-                                         << "Invalid Service Remarks Code. Please check." << int(B::RemarksCode);
+                                         << "Invalid Service Remarks Code. Please check." << "RemarksCode";
         QTest::newRow("department") << QStringList{n(B::Department), "XX", n(B::Salary), "abc"}
-                                    << "Invalid Department Code. Please check." << int(B::Department);
+                                    << "Invalid Department Code. Please check." << "Department";
         QTest::newRow("empty dates pass") << QStringList{n(B::DateStart), "", n(B::DateEnd), "--/--/----"} << ""
-                                          << -1;
+                                          << "";
     }
     void checksInOrder()
     {
         QFETCH(QStringList, changes);
         QFETCH(QString, message);
-        QFETCH(int, box);
+        QFETCH(QString, box);
         auto e = opened("", "");
         for (int i = 0; i < changes.size(); i += 2)
             e->setBox(clsServiceRecordEntry::Box(changes[i].toInt()), changes[i + 1]);
-        const std::optional<EntryRefusal> r = e->ValidateEntry();
+        const std::optional<RecordRefusal> r = e->ValidateEntry();
         QCOMPARE(r ? r->message : QString(), message);
-        QCOMPARE(r ? r->field : -1, box);
+        QCOMPARE(r ? r->field : QString(), box);
     }
 
     // A changed start date replaces the listed row (one row left); a save the database refuses

@@ -253,8 +253,8 @@ private slots:
         IconStore::clear();
     }
 
-    // A new row: empty boxes; a code the list lacks is refused before anything is written; the
-    // close question keeps the window when answered No.
+    // A new row: empty boxes; a code the list lacks is refused before anything is written, the
+    // focus going to its box; the close question keeps the window when answered No.
     void addRefusedAndCloseQuestion()
     {
         frmServiceRecord* list = open();
@@ -264,9 +264,12 @@ private slots:
         QVERIFY(entry);
         QCOMPARE(entry->box(clsServiceRecordEntry::Empnum)->text(), QStringLiteral("000101"));
         QVERIFY(entry->box(clsServiceRecordEntry::EndStatus)->isEnabled());
+        QApplication::setActiveWindow(entry);
+        entry->box(clsServiceRecordEntry::Salary)->setFocus();
         messages_->expect("Invalid Position Code. Please check.", 64, "Employee Service Record File");
         QTest::keyClick(entry, Qt::Key_F2);
         QCOMPARE(rows().rowCount(), 1);
+        QCOMPARE(QApplication::focusWidget(), entry->box(clsServiceRecordEntry::PositionCode));
 
         QTest::keyClicks(entry->box(clsServiceRecordEntry::Remarks), "X");
         entry->box(clsServiceRecordEntry::EndStatus)->setText(QStringLiteral("ACTIVE"));

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <vector>
+
 namespace {
 
 enum Field { Name, Street, Zip, Hired, Active, Half, Remark };
@@ -310,53 +312,98 @@ private slots:
         QCOMPARE(compact->contentsMargins(), QMargins(4, 4, 4, 4));
     }
 
-    // Each look a group can take, as the windows that made their own frames and layouts had them:
-    // the margins and spacing of its rows (or of its groups) and its frame's caption colour. A
-    // plain or bare group keeps the style's form spacing; only bare ones drop their margins.
-    void groupsTakeTheirLooks()
+    // Each look spaces its group as the window it was made for laid it out by hand: flush rows
+    // and stacks lie straight in the window's layout, tight rows one pixel apart (4 across and 2
+    // down from a frame's edge), a plain page keeps a page's margins; a coloured caption takes
+    // the frames' colour.
+    void groupsTakeTheirLook_data()
     {
-        QWidget holder;
-        const QFormLayout* frameRows = new QFormLayout(new QGroupBox(&holder));
-        QWidget plainWidget;
-        const QBoxLayout* windowLine = new QHBoxLayout(&plainWidget);
-        constexpr int Page = 100, Probe = 101, None = FormGroup::None;
-        constexpr QMargins Bare(0, 0, 0, 0);
+        QTest::addColumn<FormGroupKind>("kind");
+        QTest::addColumn<FormRowsLook>("look");
+        QTest::addColumn<bool>("onPage");
+        QTest::addColumn<bool>("coloured");
+        QTest::addColumn<QMargins>("margins");    // (-1, -1, -1, -1): the style's own
+        QTest::addColumn<int>("rowSpacing");      // -1: the style's own; 0: no rows
+        QTest::addColumn<int>("captionSpacing");  // -1: the style's own
+
+        const QMargins styles(-1, -1, -1, -1);
         using G = FormGroupKind;
         using L = FormRowsLook;
-        const QMargins framed = frameRows->contentsMargins();
-        const struct {
-            const char* what;
-            FormGroup probe;
-            QMargins margins;
-            bool coloured;
-        } cases[] = {
-            {"plain frame of rows", {G::FramedRows, Probe, Page, " Scope ", "", 1, 0, L::Plain}, framed, false},
-            {"coloured frame of rows", {G::FramedRows, Probe, Page, " Pay ", "", 1, 0, L::Plain, true}, framed, true},
-            {"coloured frame of groups", {G::Frame, Probe, Page, " Pay ", "", 1, 0, L::Compact, true}, framed, true},
-            {"bare rows under frames", {G::Rows, Probe, Page, "", "", 1, 0, L::Bare}, Bare, false},
-            {"bare rows in two columns", {G::Rows, Probe, Page, "", "", 2, 0, L::Bare}, Bare, false},
-            {"bare line put into a layout", {G::Line, Probe, None, "", "", 1, 0, L::Bare}, Bare, false},
-            {"line on no host keeps a window's margins", {G::Line, Probe, None}, windowLine->contentsMargins(), false},
-        };
-        for (const auto& c : cases) {
-            QWidget w;
-            FormBuilder form(&w);
-            form.setHost(Page, &w);
-            const FormGroup groups[] = {{G::Stack, Page}, c.probe};
-            form.addGroups(groups);
-            const FormControl rows[] = {{FormKind::Text, 1, Probe, "", "Title ", 0},
-                                        {FormKind::Text, 2, Probe, "", "Amount ", 0}};
-            if (c.probe.kind == G::Rows || c.probe.kind == G::FramedRows)
-                form.build(rows);
-            QWidget* group = form.group(Probe);
-            QVERIFY2(group && group->layout(), c.what);
-            QVERIFY2(group->layout()->contentsMargins() == c.margins, c.what);
-            QCOMPARE(group->styleSheet(), c.coloured ? WindowColours::frameStyle() : QString());
-            if (const auto* formRows = qobject_cast<QFormLayout*>(group->layout()))
-                QVERIFY2(formRows->verticalSpacing() == frameRows->verticalSpacing(), c.what);
-            else if (c.probe.columns > 1)
-                QVERIFY2(group->layout()->spacing() == windowLine->spacing(), c.what);
+        QTest::newRow("flush rows") << G::Rows << L::Flush << false << false << QMargins() << -1 << -1;
+        QTest::newRow("flush stack on the window") << G::Stack << L::Flush << false << false << QMargins() << 0 << -1;
+        QTest::newRow("tight rows") << G::Rows << L::Tight << false << false << QMargins() << 1 << 2;
+        QTest::newRow("tight frame, coloured") << G::FramedRows << L::Tight << false << true << QMargins(4, 2, 4, 2) << 1 << -1;
+        QTest::newRow("plain frame, coloured") << G::FramedRows << L::Plain << false << true << styles << -1 << -1;
+        QTest::newRow("plain page") << G::Stack << L::Plain << true << false << styles << 0 << -1;
+        QTest::newRow("compact page") << G::Stack << L::Compact << true << false << QMargins() << 0 << -1;
+    }
+
+    void groupsTakeTheirLook()
+    {
+        QFETCH(FormGroupKind, kind);
+        QFETCH(FormRowsLook, look);
+        QFETCH(bool, onPage);
+        QFETCH(bool, coloured);
+        QFETCH(QMargins, margins);
+        QFETCH(int, rowSpacing);
+        QFETCH(int, captionSpacing);
+        enum { Tabs = 100, Tested };
+        QWidget w;
+        auto* host = new QWidget(&w);
+        std::vector<FormGroup> groups;
+        if (onPage)
+            groups.push_back({FormGroupKind::Tabs, Tabs});
+        groups.push_back({kind, Tested, onPage ? int(Tabs) : FormGroup::None, " Rates ", "", 2, 0, look, coloured});
+        const FormControl rows[] = {{FormKind::Text, 1, Tested, "", "Rate ", 0}};
+        FormBuilder form(&w);
+        if (!onPage)
+            form.setHost(Tested, host);
+        form.addGroups(groups);
+        form.group(groups.front().id)->setParent(&w);
+        if (rowSpacing != 0)
+            form.build(rows);
+
+        QWidget* group = form.group(Tested);
+        QVERIFY(group && group->layout());
+        QGroupBox reference(&w);
+        const auto* styled = new QFormLayout(&reference);
+        QCOMPARE(group->layout()->contentsMargins(), margins == QMargins(-1, -1, -1, -1) ? styled->contentsMargins() : margins);
+        if (rowSpacing != 0) {
+            auto* column = qobject_cast<QFormLayout*>(form.text(1)->parentWidget()->layout()->itemAt(0)->layout());
+            QVERIFY(column);
+            QCOMPARE(column->verticalSpacing(), rowSpacing < 0 ? styled->verticalSpacing() : rowSpacing);
+            QCOMPARE(column->horizontalSpacing(), captionSpacing < 0 ? styled->horizontalSpacing() : captionSpacing);
+            QCOMPARE(column->itemAt(0, QFormLayout::FieldRole)->widget(), form.text(1));
         }
+        QCOMPARE(group->styleSheet(), coloured ? WindowColours::frameStyle() : QString());
+    }
+
+    // Widgets of the window's own join the rows after build(): one at the end of a code box's
+    // row, after its description; one in the boxes' column with nothing at its left.
+    void ownWidgetsJoinBuiltRows()
+    {
+        enum { Rows = 100 };
+        const FormGroup groups[] = {{FormGroupKind::Rows, Rows, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain}};
+        const FormControl rows[] = {{FormKind::Text, 1, Rows, "", "Remarks ", 0}, {FormKind::Text, 2, Rows, "", "Count ", 0}};
+        const FormCodeBox code[] = {{1, 1, 1}};
+        QWidget w;
+        FormBuilder form(&w);
+        form.setHost(Rows, &w);
+        form.addGroups(groups);
+        form.build(rows, code);
+        auto* other = new QLineEdit(&w);
+        auto* bar = new QWidget(&w);
+        form.addToRow(1, other, 2);
+        form.addOwnField(Rows, 0, bar);
+
+        auto* line = qobject_cast<QHBoxLayout*>(form.description(1)->parentWidget()->layout());
+        QVERIFY(line);
+        QCOMPARE(line->indexOf(other), line->indexOf(form.description(1)) + 1);
+        QCOMPARE(line->stretch(line->indexOf(other)), 2);
+        auto* column = qobject_cast<QFormLayout*>(w.layout());
+        QCOMPARE(column->rowCount(), 3);
+        QCOMPARE(column->itemAt(2, QFormLayout::FieldRole)->widget(), bar);
+        QVERIFY(!column->itemAt(2, QFormLayout::LabelRole));
     }
 
     // Room in a Stack takes what is left of its height: the rows above it keep to their own.
@@ -366,7 +413,7 @@ private slots:
         using G = FormGroupKind;
         const FormGroup groups[] = {
             {G::Stack, Page},
-            {G::Rows, Top, Page, "", "", 1, 0, FormRowsLook::Bare},
+            {G::Rows, Top, Page, "", "", 1, 0, FormRowsLook::Flush},
             {G::Stretch, Room, Page},
             {G::Own, Button, Page},
         };

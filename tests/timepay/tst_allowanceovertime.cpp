@@ -124,24 +124,24 @@ private slots:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("date");
-        QTest::addColumn<int>("refusedField");   // -1 none
-        QTest::newRow("grouped amount") << "1,234.50" << "03/15/2012" << -1;
-        QTest::newRow("empty amount and date") << "" << "--/--/----" << -1;
-        QTest::newRow("amount that is no number") << "12a" << "03/15/2012" << 1;
-        QTest::newRow("amount beyond range") << "99999999999999999" << "03/15/2012" << 1;
-        QTest::newRow("partial date") << "10" << "03/1-/----" << 2;
-        QTest::newRow("no such day") << "10" << "02/30/2012" << 2;
+        QTest::addColumn<QString>("refusedField");   // empty: none
+        QTest::newRow("grouped amount") << "1,234.50" << "03/15/2012" << QString();
+        QTest::newRow("empty amount and date") << "" << "--/--/----" << QString();
+        QTest::newRow("amount that is no number") << "12a" << "03/15/2012" << Allowance::AmountField;
+        QTest::newRow("amount beyond range") << "99999999999999999" << "03/15/2012" << Allowance::AmountField;
+        QTest::newRow("partial date") << "10" << "03/1-/----" << Allowance::DateGrantedField;
+        QTest::newRow("no such day") << "10" << "02/30/2012" << Allowance::DateGrantedField;
     }
     void allowanceChecks()
     {
         QFETCH(QString, amount);
         QFETCH(QString, date);
-        QFETCH(int, refusedField);
+        QFETCH(QString, refusedField);
         clsAllowanceEntry entry(grant(QStringLiteral("0045")));
         entry.amountText = amount;
         entry.dateText = date;
-        const std::optional<EntryRefusal> refusal = entry.check();
-        QCOMPARE(refusal ? refusal->field : -1, refusedField);
+        const std::optional<RecordRefusal> refusal = entry.check();
+        QCOMPARE(refusal ? refusal->field : QString(), refusedField);
     }
 
     // One employee, then every employee of company C1: the rows changed are counted by the
@@ -289,11 +289,12 @@ private slots:
         e.load(storedOvertime(), QString(), QString());
         QVERIFY(!e.check());
         e.setText(box, text);
-        QCOMPARE(e.check().value_or(EntryRefusal{}).message, message);
+        QCOMPARE(e.check().value_or(RecordRefusal{}).message, message);
+        QCOMPARE(e.check().value_or(RecordRefusal{}).field, box);
         // A bad date is told before an unknown code.
         e.setText(OvertimeBox::Code, QStringLiteral("OTX"));
         e.setText(OvertimeBox::DateRendered, QStringLiteral("13/01/2012"));
-        QCOMPARE(e.check().value_or(EntryRefusal{}).message, InvalidDateMessage);
+        QCOMPARE(e.check().value_or(RecordRefusal{}).message, InvalidDateMessage);
     }
 
     // The save's values, an edit that leaves one row, and a delete of exactly the picked row.

@@ -101,6 +101,15 @@ private slots:
             QTest::keyClicks(f.txtAmount, "12a");   // the letter is refused as typed
             QCOMPARE(f.txtAmount->text(), QStringLiteral("12"));
             QVERIFY(f.cmdOK->isEnabled());
+            // An amount beyond range is refused with the focus on the amount.
+            QApplication::setActiveWindow(&f);
+            QTest::keyClicks(f.txtAmount, "999999999999999");
+            f.dtpFileValue->setFocus();
+            messages_->expect("Invalid Amount. Please check.", 64, "Employee Allowance");
+            f.cmdOK->click();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtAmount));
+            f.txtAmount->selectAll();
+            QTest::keyClicks(f.txtAmount, "12");
             f.cmbFileValue->setCurrentIndex(1);
             emit f.cmbFileValue->activated(1);
             QVERIFY(f.lblPercentage->isVisibleTo(&f));
@@ -172,6 +181,12 @@ private slots:
             QLineEdit* hours = f.box(OvertimeBox::Hours);
             hours->setFocus();
             hours->selectAll();
+            // Emptied hours are refused with the focus back on them.
+            QTest::keyClick(hours, Qt::Key_Backspace);
+            payroll->setFocus();
+            messages_->expect("WARNING: This entry for OVERTIME is invalid! Data not saved.", 64, "Employee Overtime File");
+            f.cmdOK->click();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hours));
             QTest::keyClicks(hours, "90");
             QTest::keyClick(hours, Qt::Key_H);
             QCOMPARE(hours->text(), QStringLiteral("1.5"));

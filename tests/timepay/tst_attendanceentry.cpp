@@ -151,28 +151,28 @@ private slots:
         QTest::addColumn<QString>("day");
         QTest::addColumn<QStringList>("days");   // with pay, without pay
         QTest::addColumn<QString>("payDate");
-        QTest::addColumn<int>("box");            // -1: may be saved
+        QTest::addColumn<QString>("box");        // by field name; empty: may be saved
         QTest::addColumn<QString>("message");
         const QString july = QStringLiteral("07/15/2024");
-        QTest::newRow("may be saved") << "6" << "30" << QStringList{"1", "2"} << july << -1 << "";
-        QTest::newRow("empty entry") << "" << "" << QStringList{"", ""} << july << int(B::Month)
+        QTest::newRow("may be saved") << "6" << "30" << QStringList{"1", "2"} << july << "" << "";
+        QTest::newRow("empty entry") << "" << "" << QStringList{"", ""} << july << "Month"
                                      << "Can't save an empty entry. Please fill up the necessary fields.";
-        QTest::newRow("month 13") << "13" << "3" << QStringList{"1", "2"} << july << int(B::Month)
+        QTest::newRow("month 13") << "13" << "3" << QStringList{"1", "2"} << july << "Month"
                                   << "The month must be a number from 1 to 12.";
-        QTest::newRow("day 0") << "6" << "0" << QStringList{"1", "2"} << july << int(B::Day)
+        QTest::newRow("day 0") << "6" << "0" << QStringList{"1", "2"} << july << "Day"
                                << "The day must be a number from 1 to 30.";
-        QTest::newRow("day 31 of June") << "6" << "31" << QStringList{"1", "2"} << july << int(B::Day)
+        QTest::newRow("day 31 of June") << "6" << "31" << QStringList{"1", "2"} << july << "Day"
                                         << "The day must be a number from 1 to 30.";
-        QTest::newRow("day 32") << "7" << "32" << QStringList{"1", "2"} << july << int(B::Day)
+        QTest::newRow("day 32") << "7" << "32" << QStringList{"1", "2"} << july << "Day"
                                 << "The day must be a number from 1 to 31.";
-        QTest::newRow("day as text") << "7" << "3rd" << QStringList{"1", "2"} << july << int(B::Day)
+        QTest::newRow("day as text") << "7" << "3rd" << QStringList{"1", "2"} << july << "Day"
                                      << "The day must be a number from 1 to 31.";
-        QTest::newRow("days above the month's") << "7" << "3" << QStringList{"28", "4"} << july << int(B::PaidDays)
+        QTest::newRow("days above the month's") << "7" << "3" << QStringList{"28", "4"} << july << "PaidDays"
                                                 << "The days with pay and without pay together cannot be more than "
                                                    "the 31 calendar days of the month.";
-        QTest::newRow("no pay date") << "6" << "3" << QStringList{"1", "2"} << "" << int(B::PayDate)
+        QTest::newRow("no pay date") << "6" << "3" << QStringList{"1", "2"} << "" << "PayDate"
                                      << "Please enter the pay date (MM/dd/yyyy).";
-        QTest::newRow("half a pay date") << "6" << "3" << QStringList{"1", "2"} << "07/1-/----" << int(B::PayDate)
+        QTest::newRow("half a pay date") << "6" << "3" << QStringList{"1", "2"} << "07/1-/----" << "PayDate"
                                          << "Please enter the pay date (MM/dd/yyyy).";
     }
     void validation()
@@ -181,13 +181,13 @@ private slots:
         QFETCH(QString, day);
         QFETCH(QStringList, days);
         QFETCH(QString, payDate);
-        QFETCH(int, box);
+        QFETCH(QString, box);
         QFETCH(QString, message);
         clsAttendanceEntry e = withRates();
         absence(e, month, day, days[0], days[1]);
         e.setPayDate(payDate);
-        const std::optional<EntryRefusal> refusal = e.ValidateAttendance();
-        QCOMPARE(refusal ? refusal->field : -1, box);
+        const std::optional<RecordRefusal> refusal = e.ValidateAttendance();
+        QCOMPARE(refusal ? refusal->field : QString(), box);
         QCOMPARE(refusal ? refusal->message : QString(), message);
     }
 

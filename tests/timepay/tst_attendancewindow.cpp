@@ -167,6 +167,14 @@ private slots:
         messages_->expect("The day must be a number from 1 to 31.", 64, Title);
         w.cmdSave->click();
         QCOMPARE(QApplication::focusWidget(), w.box(B::Day));
+        type(w.box(B::Day), "8");
+        w.payDateBox()->setFocus();
+        w.payDateBox()->selectAll();
+        QTest::keyClick(w.payDateBox(), Qt::Key_Delete);
+        w.box(B::Month)->setFocus();
+        messages_->expect("Please enter the pay date (MM/dd/yyyy).", 64, Title);
+        w.cmdSave->click();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.payDateBox()));
     }
 
     // A department walks with the pointer; the edges say so and show the same employee.
