@@ -62,12 +62,19 @@ const GridLayout& layoutOf(int grid)
     return layouts[grid];
 }
 
-// The identifying frame: the boxes in two columns over the basic purpose's row (its long
-// caption takes the row across both), the rater's frame beside them.
-enum Group { Identifying, IdLine, IdBoxes, Columns, Purpose, RaterFrame, Parts, JobPart, SkillsPart, PotentialPart, PlacementPart, TrainingPart };
+// The review period's frame at the right, over the identifying frame: the boxes in two columns
+// over the basic purpose's row (its long caption takes the row across both), the rater's frame
+// beside them.
+enum Group {
+    Top, PeriodLine, PeriodRoom, Period, Identifying, IdLine, IdBoxes, Columns, Purpose, RaterFrame,
+    Parts, JobPart, SkillsPart, PotentialPart, PlacementPart, TrainingPart
+};
 constexpr FormGroup identifyingGroups[] = {
-    {FormGroupKind::Frame, Identifying, FormGroup::None, "Identifying Information", "fraIdentifying", 1, 0,
-     FormRowsLook::Compact, true},
+    {FormGroupKind::Stack, Top, FormGroup::None, "", "", 1, 0, FormRowsLook::Flush},
+    {FormGroupKind::Line, PeriodLine, Top},
+    {FormGroupKind::Stretch, PeriodRoom, PeriodLine, "", "", 1, 1},
+    {FormGroupKind::Own, Period, PeriodLine},
+    {FormGroupKind::Frame, Identifying, Top, "Identifying Information", "fraIdentifying", 1, 0, FormRowsLook::Compact, true},
     {FormGroupKind::Line, IdLine, Identifying},
     {FormGroupKind::Stack, IdBoxes, IdLine, "", "", 1, 1},
     {FormGroupKind::Rows, Columns, IdBoxes, "", "", 2, 0, FormRowsLook::Flush},
@@ -215,9 +222,6 @@ QLineEdit* AppraisalWindow::txtFileValue(int index) const
 QWidget* AppraisalWindow::buildTop()
 {
     auto* top = new QWidget;
-    auto* grid = new QGridLayout(top);
-    grid->setContentsMargins(0, 0, 0, 0);
-
     auto* period = frame(S("PERFORMANCE REVIEW PERIOD"), S("fraPeriod"));
     QFont bold = period->font();
     bold.setBold(true);
@@ -232,11 +236,12 @@ QWidget* AppraisalWindow::buildTop()
         periodRow->addWidget(caption);
         periodRow->addWidget(period_[i]);
     }
-    grid->addWidget(period, 0, 1);
+    form_->setOwn(Period, period);
 
     auto* raterFrame = frame(S("Rater"), S("fraRater"));
     auto* raterRows = new QVBoxLayout(raterFrame);
     form_->setOwn(RaterFrame, raterFrame);
+    form_->setHost(Top, top);
     form_->addGroups(identifyingGroups);
     form_->build(identifying);
     // The rater's options after the boxes, in the order Tab takes.
@@ -249,9 +254,6 @@ QWidget* AppraisalWindow::buildTop()
     box12_->setObjectName(S("txtFileValue(12)"));
     box12_->setEnabled(false);
     raterRows->addWidget(box12_);
-    QWidget* idFrame = form_->group(Identifying);
-    grid->addWidget(idFrame, 1, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
     return top;
 }
 
