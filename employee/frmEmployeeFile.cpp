@@ -423,6 +423,7 @@ void frmEmployeeFile::build()
         auto* panel = new GridPanel(table, page);
         (new QVBoxLayout(page))->addWidget(panel);
         builder_->setHost(fields, panel->fields());
+        tabPanels_[std::size_t(tab - P::Dependents)] = panel;
         return panel->grid();
     };
     mshDependents = editor(P::Dependents, P::DependentInfo,

@@ -18,6 +18,7 @@
 class DateBox;
 class FlexGrid;
 class FormBuilder;
+class GridPanel;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -139,16 +140,8 @@ private:
     void refreshTabEditors();
     void runTabEditor(const std::function<void()>& action);
 
-    // Each tab editor's buttons and the controls of its entry's boxes (with the list buttons
-    // beside them), found once: every refresh sets whether they are enabled.
-    struct TabEditorControls {
-        QPushButton* add = nullptr;
-        QPushButton* remove = nullptr;
-        QPushButton* save = nullptr;
-        QList<QWidget*> boxes;
-    };
-    const std::array<TabEditorControls, 4>& tabEditorControls();
-    std::array<TabEditorControls, 4> tabEditorControls_;
+    // Each tab editor's grid and panel (dependents, leaves, skills, offenses).
+    std::array<GridPanel*, 4> tabPanels_{};
 
     std::unique_ptr<clsEmployeeFile> logic_;
     std::unique_ptr<FormBuilder> builder_;

@@ -1,5 +1,6 @@
 #include "GridPanel.h"
 
+#include "EntryKeys.h"
 #include "FlexGrid.h"
 
 #include <QGroupBox>
@@ -25,7 +26,7 @@ QHBoxLayout* buttonRow(QWidget* host, const QStringList& captions, const QString
 
 GridPanel::GridPanel(const GridPanelTable& table, QWidget* parent)
     : QWidget(parent), grid_(new FlexGrid(this)), panel_(new QGroupBox(table.panelCaption, this)),
-      fields_(new QWidget(panel_))
+      fields_(new QWidget(panel_)), editor_(table.editor)
 {
     grid_->setObjectName(table.gridName);
     grid_->setFocusPolicy(Qt::ClickFocus);
@@ -62,4 +63,100 @@ GridPanel::GridPanel(const GridPanelTable& table, QWidget* parent)
         break;
     }
     }
+    // Nothing to save or remove until a row is loaded or added.
+    for (const char* caption : {"Save", "Remove"})
+        if (QPushButton* b = button(QLatin1String(caption)))
+            b->setEnabled(false);
+}
+
+QPushButton* GridPanel::button(const QString& caption) const
+{
+    return findChild<QPushButton*>(QStringLiteral("cmd") + QString(caption).remove(QLatin1Char(' ')) + editor_);
+}
+
+void GridPanel::bind(GridPanelActions actions)
+{
+    actions_ = std::move(actions);
+    if (QPushButton* add = button(QStringLiteral("Add")))
+        connect(add, &QPushButton::clicked, this, &GridPanel::addClicked);
+    if (QPushButton* remove = button(QStringLiteral("Remove")))
+        connect(remove, &QPushButton::clicked, this, &GridPanel::removeClicked);
+    if (QPushButton* save = button(QStringLiteral("Save"))) {
+        connect(save, &QPushButton::clicked, this, &GridPanel::saveClicked);
+        EntryKeys::onKey(save, Qt::Key_Return, [save] { save->click(); });
+        EntryKeys::onKey(save, Qt::Key_Enter, [save] { save->click(); });
+    }
+    connect(grid_, &QAbstractItemView::clicked, this, &GridPanel::pickSelected);
+    // Enter on the grid loads its selected row, as a click does.
+    EntryKeys::onKey(grid_, Qt::Key_Return, [this] { pickSelected(); });
+    EntryKeys::onKey(grid_, Qt::Key_Enter, [this] { pickSelected(); });
+}
+
+void GridPanel::setStates(bool open, bool saveEnabled, bool removeEnabled)
+{
+    if (QPushButton* add = button(QStringLiteral("Add")))
+        add->setEnabled(open);
+    if (QPushButton* remove = button(QStringLiteral("Remove")))
+        remove->setEnabled(removeEnabled);
+    if (QPushButton* save = button(QStringLiteral("Save")))
+        save->setEnabled(saveEnabled);
+    for (QWidget* box : std::as_const(actions_.boxes))
+        box->setEnabled(open);
+}
+
+void GridPanel::enterGoesToSave(QWidget* box)
+{
+    QPushButton* save = button(QStringLiteral("Save"));
+    EntryKeys::onKey(box, Qt::Key_Return, [box, save] {
+        if (save && save->isEnabled())
+            save->setFocus();
+        else
+            EntryKeys::next(box);
+    });
+}
+
+void GridPanel::pickSelected()
+{
+    if (!grid_->isEnabled() || grid_->Row() < 1)
+        return;
+    const int row = grid_->Row() - 1;
+    actions_.run([&] { actions_.pick(row); });
+}
+
+void GridPanel::focusFirstBox()
+{
+    if (QWidget* box = actions_.firstBox ? actions_.firstBox() : nullptr)
+        box->setFocus();
+}
+
+void GridPanel::addClicked()
+{
+    actions_.run([&] { actions_.add(); });
+    focusFirstBox();
+}
+
+void GridPanel::saveClicked()
+{
+    using Outcome = GridPanelActions::Outcome;
+    Outcome done = Outcome::Nothing;
+    actions_.run([&] { done = actions_.save(); });
+    if (done == Outcome::Done) {
+        actions_.refill();
+        // The row just written is the one selected, so Remove means the row the entry shows.
+        if (const int row = actions_.savedRow(); row >= 0)
+            grid_->setRow(row + 1);
+        grid_->setFocus();
+    } else if (done == Outcome::Refused) {
+        focusFirstBox();
+    }
+}
+
+void GridPanel::removeClicked()
+{
+    using Outcome = GridPanelActions::Outcome;
+    const int selected = grid_->isEnabled() ? grid_->Row() - 1 : -1;
+    Outcome done = Outcome::Nothing;
+    actions_.run([&] { done = actions_.remove(selected); });
+    if (done == Outcome::Done)
+        actions_.refill();
 }

@@ -2,15 +2,27 @@
 // A list grid with the entry panel of its rows, as the tab editors of a record window lay them
 // out (the employee file's dependents, leave ledger, skills and offenses): the grid with its
 // Add and Remove buttons, and a framed panel whose boxes the window builds into fields(), with
-// its Save button. The buttons are named for the editor ("cmdAddDependent", "cmdSaveSkill"),
-// which binds them by name. The grid is reached by a click or by the window, never by Tab.
+// its Save button. The buttons are named for the editor ("cmdAddDependent", "cmdSaveSkill").
+// The grid is reached by a click or by the window, never by Tab.
+//
+// bind() gives the panel its behaviour over the editor's logic: Add, then the focus on the
+// first box; Save, then the rows read into the grid again, the saved row selected and the
+// focus on the grid (on a refusal, the first box); Remove of the grid's selected row; a row
+// loaded by a click or by Enter on the grid; Enter on Save saves. Save and Remove start
+// disabled; setStates() follows the logic after each change.
 
+#include "TabEditorLogic.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class FlexGrid;
 class QGroupBox;
+class QPushButton;
 
 struct GridPanelTable {
     enum class Arrangement {
@@ -26,6 +38,27 @@ struct GridPanelTable {
     QStringList panelButtons = {QStringLiteral("Save")};
 };
 
+// The editor's logic as the panel calls it. Rows are 0-based.
+struct GridPanelActions {
+    using Outcome = TabEditorLogic::Outcome;
+    // Runs one step of the editor: the window tells a failure its own way and shows the
+    // logic's state again afterwards (setStates among it).
+    std::function<void(const std::function<void()>&)> run;
+    std::function<void()> add;
+    std::function<void(int row)> pick;
+    std::function<Outcome()> save;
+    // The grid's selected row, -1 when the grid is empty or closed.
+    std::function<Outcome(int selectedRow)> remove;
+    // Reads the editor's rows into the grid.
+    std::function<void()> refill;
+    // The row the entry names after a save, -1 when none.
+    std::function<int()> savedRow;
+    // The box that takes the focus after Add and after a refusal; none leaves the focus alone.
+    std::function<QWidget*()> firstBox;
+    // The panel's controls that open and close with the editor (the boxes, their list buttons).
+    QList<QWidget*> boxes;
+};
+
 class GridPanel : public QWidget {
     Q_OBJECT
 public:
@@ -35,9 +68,25 @@ public:
     // Where the window builds the panel's boxes.
     QWidget* fields() const { return fields_; }
     QGroupBox* panel() const { return panel_; }
+    // The panel's buttons by caption ("Add", "Save", "Remove"); null for one it lacks.
+    QPushButton* button(const QString& caption) const;
+
+    void bind(GridPanelActions actions);
+    // Add while the editor is open, Save and Remove as the logic allows, the boxes with Add.
+    void setStates(bool open, bool saveEnabled, bool removeEnabled);
+    // Enter in `box` goes to Save when it can save, else on to the next box.
+    void enterGoesToSave(QWidget* box);
 
 private:
+    void pickSelected();
+    void addClicked();
+    void saveClicked();
+    void removeClicked();
+    void focusFirstBox();
+
     FlexGrid* grid_;
     QGroupBox* panel_;
     QWidget* fields_;
+    QString editor_;
+    GridPanelActions actions_;
 };
