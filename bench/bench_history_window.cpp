@@ -1,12 +1,13 @@
 // A personal history window (the education list) opened on an employee with many rows and on
 // one with few, up to its first paint, against a bare Qt program showing the same query in a
-// plain table view (QSqlQueryModel) in the same run. The window should open about as fast for
-// 3,000 rows as for 3. Each opening is a process of its own; ours and bare take turns, medians
-// of rounds.
+// plain table view that reads it lazily (BareCursor: on PostgreSQL a server-side cursor fetched
+// in batches) in the same run. The window should open about as fast for 3,000 rows as for 3.
+// Each opening is a process of its own; ours and bare take turns, medians of rounds.
 //
 //   bench_history_window [sizes...]   (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL,
 //                                      PERSONNEL_BENCH_KEEP keeps and reuses the samples)
 
+#include "BareCursor.h"
 #include "BenchSample.h"
 #include "PlannerStatistics.h"
 #include "StepInChild.h"
@@ -27,7 +28,7 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlError>
-#include <QSqlQueryModel>
+#include <QAbstractTableModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -76,6 +77,51 @@ void giveRows(Database& db, const QString& empnum, int rows)
     conn.commit();
 }
 
+// A plain table model over a bare lazy read: rows taken from the cursor a batch at a time as the
+// view reaches them, as QSqlQueryModel takes them from a query that steps through its result.
+class BareLazyModel final : public QAbstractTableModel {
+public:
+    static constexpr int BatchRows = 256;
+
+    BareLazyModel(BareCursor& cursor, QStringList headers) : cursor_(cursor), headers_(std::move(headers)) { fetchMore({}); }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(headers_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(rows_.at(index.row()).value(index.column())) : QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(headers_.value(section)) : QVariant();
+    }
+    bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && !atEnd_; }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (!canFetchMore(parent))
+            return;
+        QVector<QStringList> batch;
+        while (batch.size() < BatchRows && cursor_.next()) {
+            QStringList row;
+            for (qsizetype c = 0; c < headers_.size(); ++c)
+                row << cursor_.value(int(c)).toString();
+            batch << row;
+        }
+        atEnd_ = batch.size() < BatchRows;
+        if (batch.isEmpty())
+            return;
+        beginInsertRows({}, int(rows_.size()), int(rows_.size() + batch.size() - 1));
+        rows_ += batch;
+        endInsertRows();
+    }
+
+private:
+    BareCursor& cursor_;
+    QStringList headers_;
+    QVector<QStringList> rows_;
+    bool atEnd_ = false;
+};
+
 void paint(QWidget& w)
 {
     w.repaint();
@@ -108,24 +154,20 @@ int runStep(const QString& step, const QString& empnum, const QString& url)
         Windows::Unload<frmEducation>();
     } else if (step == QLatin1String("bare")) {
         timer.start();
-        // The list's own statement, its code lists bound by name, in a plain view.
-        QSqlDatabase conn = QSqlDatabase::database(db->connectionName());
-        const QString text = ProcedureCatalogue::instance().sqlProcedure(QStringLiteral("sp_GetEmployeeEducation"))->sql.first();
-        const ReadOnlySql names = ReadOnlySql::check(text, Backend::SQLite);
-        QSqlQuery q(conn);
-        q.setForwardOnly(false);
-        q.prepare(text);
-        for (const QString& name : names.names) {
-            const auto list = CodeLists::byPlaceholder(name);
-            q.bindValue(QLatin1Char(':') + name, list ? CodeLists::name(*list) : empnum);
+        // The list's own statement, its code lists bound by name, read lazily into a plain view.
+        const SqlProcedure* list = ProcedureCatalogue::instance().sqlProcedure(QStringLiteral("sp_GetEmployeeEducation"));
+        const QString text = list->sql.first();
+        QHash<QString, QVariant> values;
+        for (const QString& name : ReadOnlySql::check(text, Backend::SQLite).names) {
+            const auto codes = CodeLists::byPlaceholder(name);
+            values.insert(name.toUpper(), codes ? QVariant(CodeLists::name(*codes)) : QVariant(empnum));
         }
-        q.exec();
+        BareCursor cursor(QSqlDatabase::database(db->connectionName()), text, values);
         QDialog dialog;
         auto* layout = new QVBoxLayout(&dialog);
         auto* view = new QTableView(&dialog);
         layout->addWidget(view);
-        QSqlQueryModel model;
-        model.setQuery(std::move(q));
+        BareLazyModel model(cursor, list->shape.columns);
         view->setModel(&model);
         dialog.resize(800, 500);
         dialog.show();

@@ -12,28 +12,36 @@
 #include "platform/ui/Twips.h"
 #include "startup/modPersonnel.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
 enum Field { Title, Active, Amount, Scope, DateGranted };
 
+// The frames of the details and the scope, the date under them, as a form layout spaces them.
+enum Group { Window = 100, Details, ScopeFrame, DateRow };
+using G = FormGroupKind;
+constexpr auto Plain = FormRowsLook::Plain;
+const FormGroup Groups[] = {
+    {G::Stack, Window},
+    {G::FramedRows, Details, Window, " Modification Details ", "", 1, 0, Plain},
+    {G::FramedRows, ScopeFrame, Window, " Scope ", "", 1, 0, Plain},
+    {G::Rows, DateRow, Window, "", "", 1, 0, FormRowsLook::Flush},
+};
+
 const FormControl Controls[] = {
-    {FormKind::Text, 0, FormControl::NoTab, " Modification Details ", "Title ", Title},
-    {FormKind::Check, 0, FormControl::NoTab, " Modification Details ", " Active", Active},
-    {FormKind::Amount, 1, FormControl::NoTab, " Modification Details ", "Amount ", Amount},
-    {FormKind::Options, 0, FormControl::NoTab, " Scope ", "Apply changes to this employee only", Scope, 1,
+    {FormKind::Text, 0, Details, "", "Title ", Title},
+    {FormKind::Check, 0, Details, "", " Active", Active},
+    {FormKind::Amount, 1, Details, "", "Amount ", Amount},
+    {FormKind::Options, 0, ScopeFrame, "", "Apply changes to this employee only", Scope, 1,
      "Apply changes to all mployees"},
-    {FormKind::Date, 0, FormControl::NoTab, "", "Date Granted ", DateGranted},
+    {FormKind::Date, 0, DateRow, "", "Date Granted ", DateGranted},
 };
 
 QString grouped(const QString& amount)
@@ -55,20 +63,9 @@ frmAllowanceFile::frmAllowanceFile(const AllowanceGrant& grant, QWidget* parent)
     setModal(true);
     resize(Twips::size(5520, 3165));
 
-    auto* layout = new QVBoxLayout(this);
-    auto* details = new QGroupBox(QStringLiteral(" Modification Details "), this);
-    auto* detailRows = new QFormLayout(details);
-    auto* scope = new QGroupBox(QStringLiteral(" Scope "), this);
-    auto* scopeRows = new QFormLayout(scope);
-    auto* dateRows = new QFormLayout;
-    layout->addWidget(details);
-    layout->addWidget(scope);
-    layout->addLayout(dateRows);
-
     form_ = std::make_unique<FormBuilder>(this);
-    form_->setRows(FormControl::NoTab, QStringLiteral(" Modification Details "), detailRows);
-    form_->setRows(FormControl::NoTab, QStringLiteral(" Scope "), scopeRows);
-    form_->setRows(FormControl::NoTab, QString(), dateRows);
+    form_->setHost(Window, this);
+    form_->addGroups(Groups);
     lblPercentage = new QLabel(QStringLiteral("% of Salary rate"), this);
     lblPercentage->setObjectName(QStringLiteral("lblPercentage"));
     form_->setExtras(1, {lblPercentage});
@@ -79,12 +76,14 @@ frmAllowanceFile::frmAllowanceFile(const AllowanceGrant& grant, QWidget* parent)
     optThisEmployee = form_->option(0);
     optAllEmployees = form_->option(1);
     dtpFileValue = form_->date(0);
-    cmbFileValue = new QComboBox(details);
+    cmbFileValue = new QComboBox(form_->group(Details));
     cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
     cmbFileValue->addItems({Allowance::FixedAmount, Allowance::SalaryPercentage});
-    detailRows->insertRow(1, FormBuilder::CaptionLabel(QStringLiteral("Calculation "), cmbFileValue), cmbFileValue);
+    // The calculation kind stands under the title.
+    form_->addOwnRow(Details, 0, cmbFileValue, FormBuilder::CaptionLabel(QStringLiteral("Calculation "), cmbFileValue),
+                     1);
 
-    const OkCloseButtons buttons = AddOkCloseButtons(this, layout);
+    const OkCloseButtons buttons = AddOkCloseButtons(this, static_cast<QBoxLayout*>(layout()));
     cmdOK = buttons.ok;
     cmdExit = buttons.close;
 

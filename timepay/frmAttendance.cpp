@@ -15,14 +15,12 @@
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowCatalogue.h"
-#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/modPersonnel.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,39 +36,60 @@ namespace B = AttendanceBox;
 const QString Title = QStringLiteral("Employee Absences");
 const QString LeaveQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
 
-// The entry's boxes: the "Details" frames, then the "Computation Data" rates.
-const char* const DateRendered = " Date Rendered ";
-const char* const WithPay = " With Pay ";
-const char* const WithoutPay = " Without Pay ";
-const char* const ComputedAmounts = " Computed Amounts  ";
-const char* const Additional = " Additional Information ";
-const char* const Rates = "";
-constexpr int NoTab = FormControl::NoTab;
+// The Details tab: the frames in two columns, Save under the right one; the Computation Data tab:
+// the rates, Get Previous Rate at the right under them. The frames' captions are coloured.
+enum Group {
+    DetailLine = 100, LeftColumn, RightColumn, DateRendered, WithPay, WithoutPay, ComputedAmounts, Additional,
+    SaveButton, LeftRoom, RightRoom, Computation, Rates, HistoryLine, HistoryRoom, HistoryButton, ComputationRoom,
+};
+using G = FormGroupKind;
+constexpr int None = FormGroup::None;
+constexpr auto Plain = FormRowsLook::Plain;
+constexpr auto Flush = FormRowsLook::Flush;
+constexpr FormGroup Groups[] = {
+    {G::Line, DetailLine, None, "", "", 1, 0, Flush},
+    {G::Stack, LeftColumn, DetailLine},
+    {G::FramedRows, DateRendered, LeftColumn, " Date Rendered ", "", 1, 0, Plain, true},
+    {G::FramedRows, WithPay, LeftColumn, " With Pay ", "", 1, 0, Plain, true},
+    {G::FramedRows, WithoutPay, LeftColumn, " Without Pay ", "", 1, 0, Plain, true},
+    {G::Stretch, LeftRoom, LeftColumn},
+    {G::Stack, RightColumn, DetailLine},
+    {G::FramedRows, ComputedAmounts, RightColumn, " Computed Amounts  ", "", 1, 0, Plain, true},
+    {G::FramedRows, Additional, RightColumn, " Additional Information ", "", 1, 0, Plain, true},
+    {G::Own, SaveButton, RightColumn},
+    {G::Stretch, RightRoom, RightColumn},
+    {G::Stack, Computation, None, "", "sstFileValue_page2"},
+    {G::Rows, Rates, Computation, "", "", 1, 0, Flush},
+    {G::Line, HistoryLine, Computation},
+    {G::Stretch, HistoryRoom, HistoryLine},
+    {G::Own, HistoryButton, HistoryLine},
+    {G::Stretch, ComputationRoom, Computation},
+};
 
 const FormControl Controls[] = {
-    {FormKind::Text, B::Month, NoTab, DateRendered, "Month", B::Month},
-    {FormKind::Text, B::Day, NoTab, DateRendered, "Day", B::Day},
-    {FormKind::Computed, B::CalendarDays, NoTab, DateRendered, "Calendar Days", B::CalendarDays},
-    {FormKind::Amount, B::PaidDays, NoTab, WithPay, "Day(s)", B::PaidDays},
-    {FormKind::Amount, B::PaidHours, NoTab, WithPay, "Hour(s)", B::PaidHours},
-    {FormKind::Amount, B::PaidMinutes, NoTab, WithPay, "Minute(s)", B::PaidMinutes},
-    {FormKind::Amount, B::UnpaidDays, NoTab, WithoutPay, "Day(s)", B::UnpaidDays},
-    {FormKind::Amount, B::UnpaidHours, NoTab, WithoutPay, "Hour(s)", B::UnpaidHours},
-    {FormKind::Amount, B::UnpaidMinutes, NoTab, WithoutPay, "Minute(s)", B::UnpaidMinutes},
-    {FormKind::Computed, B::BasicAmount, NoTab, ComputedAmounts, "Basic LP+HP", B::BasicAmount},
-    {FormKind::Computed, B::AllowanceAmount, NoTab, ComputedAmounts, "Allowance (PASL)", B::AllowanceAmount},
-    {FormKind::Computed, B::TotalAmount, NoTab, ComputedAmounts, "Total Amount", B::TotalAmount},
-    {FormKind::Date, 1, NoTab, ComputedAmounts, "Pay Date", B::PayDate},
-    {FormKind::Amount, B::LeavesAvailable, NoTab, Additional, "Leaves Available", B::LeavesAvailable},
-    {FormKind::Amount, B::MonthRate, NoTab, Rates, "Monthly Rate", B::MonthRate},
-    {FormKind::Amount, B::DailyRate, NoTab, Rates, "Daily Rate", B::DailyRate},
-    {FormKind::Amount, B::HourlyRate, NoTab, Rates, "Hourly Rate", B::HourlyRate},
-    {FormKind::Amount, B::Laundry, NoTab, Rates, "Laundry Allowance", B::Laundry},
-    {FormKind::Amount, B::Subsistence, NoTab, Rates, "Subsistence Allowance", B::Subsistence},
-    {FormKind::Amount, B::PERA, NoTab, Rates, "P.E.R.A.", B::PERA},
-    {FormKind::Amount, B::AdCom, NoTab, Rates, "Additional Compensation", B::AdCom},
-    {FormKind::Amount, B::HazardPay, NoTab, Rates, "Hazard Pay", B::HazardPay},
-    {FormKind::Amount, B::Longevity, NoTab, Rates, "Longevity Pay", B::Longevity},
+    {FormKind::Text, B::Month, DateRendered, "", "Month", B::Month},
+    {FormKind::Text, B::Day, DateRendered, "", "Day", B::Day},
+    {FormKind::Computed, B::CalendarDays, DateRendered, "", "Calendar Days", B::CalendarDays},
+    {FormKind::Amount, B::PaidDays, WithPay, "", "Day(s)", B::PaidDays},
+    {FormKind::Amount, B::PaidHours, WithPay, "", "Hour(s)", B::PaidHours},
+    {FormKind::Amount, B::PaidMinutes, WithPay, "", "Minute(s)", B::PaidMinutes},
+    {FormKind::Amount, B::UnpaidDays, WithoutPay, "", "Day(s)", B::UnpaidDays},
+    {FormKind::Amount, B::UnpaidHours, WithoutPay, "", "Hour(s)", B::UnpaidHours},
+    {FormKind::Amount, B::UnpaidMinutes, WithoutPay, "", "Minute(s)", B::UnpaidMinutes},
+    {FormKind::Computed, B::BasicAmount, ComputedAmounts, "", "Basic LP+HP", B::BasicAmount},
+    {FormKind::Computed, B::AllowanceAmount, ComputedAmounts, "", "Allowance (PASL)", B::AllowanceAmount},
+    {FormKind::Computed, B::TotalAmount, ComputedAmounts, "", "Total Amount", B::TotalAmount},
+    {FormKind::Date, 1, ComputedAmounts, "", "Pay Date", B::PayDate},
+    {FormKind::Amount, B::LeavesAvailable, Additional, "", "Leaves Available", B::LeavesAvailable},
+    {FormKind::Amount, B::MonthRate, Rates, "", "Monthly Rate", B::MonthRate},
+    {FormKind::Amount, B::DailyRate, Rates, "", "Daily Rate", B::DailyRate},
+    {FormKind::Amount, B::HourlyRate, Rates, "", "Hourly Rate", B::HourlyRate},
+    {FormKind::Amount, B::Laundry, Rates, "", "Laundry Allowance", B::Laundry},
+    {FormKind::Amount, B::Subsistence, Rates, "", "Subsistence Allowance", B::Subsistence},
+    {FormKind::Amount, B::PERA, Rates, "", "P.E.R.A.", B::PERA},
+    {FormKind::Amount, B::AdCom, Rates, "", "Additional Compensation", B::AdCom},
+    {FormKind::Amount, B::HazardPay, Rates, "", "Hazard Pay", B::HazardPay},
+    {FormKind::Amount, B::Longevity, Rates, "", "Longevity Pay", B::Longevity},
 };
 
 // The focus order after the header: the rates, the absence, the pay date, Save (the computed
@@ -148,41 +167,14 @@ frmAttendance::~frmAttendance() = default;
 void frmAttendance::build()
 {
     builder_ = new FormBuilder(this, FormArrayNames{.bracketed = true});
-    // The Details tab: the frames in two columns; Computation Data: the rates in one.
     QWidget* details = list_->panel();
-    auto* columns = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    static_cast<QVBoxLayout*>(details->layout())->addLayout(columns);
-    const auto frame = [this](const char* caption, QVBoxLayout* column, QWidget* parent) {
-        auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
-        box->setStyleSheet(WindowColours::frameStyle());
-        auto* rows = new QFormLayout(box);
-        builder_->setRows(NoTab, QString::fromLatin1(caption), rows);
-        column->addWidget(box);
-    };
-    frame(DateRendered, left, details);
-    frame(WithPay, left, details);
-    frame(WithoutPay, left, details);
-    frame(ComputedAmounts, right, details);
-    frame(Additional, right, details);
     cmdSave = button(QStringLiteral("F2 - Save"), QStringLiteral("cmdSave"), details);
-    right->addWidget(cmdSave);
-    right->addStretch();
-    left->addStretch();
-
-    auto* computation = new QWidget;
-    computation->setObjectName(QStringLiteral("sstFileValue_page2"));
-    auto* computationLayout = new QVBoxLayout(computation);
-    auto* rateRows = new QFormLayout;
-    builder_->setRows(NoTab, QString::fromLatin1(Rates), rateRows);
-    computationLayout->addLayout(rateRows);
-    cmdLoadHistory = button(QStringLiteral("Get Previous Rate"), QStringLiteral("cmdLoadHistory"), computation);
-    computationLayout->addWidget(cmdLoadHistory, 0, Qt::AlignRight);
-    computationLayout->addStretch();
-    list_->tabs()->addTab(computation, QStringLiteral("Computation Data"));
+    cmdLoadHistory = button(QStringLiteral("Get Previous Rate"), QStringLiteral("cmdLoadHistory"), details);
+    builder_->setOwn(SaveButton, cmdSave);
+    builder_->setOwn(HistoryButton, cmdLoadHistory);
+    builder_->addGroups(Groups);
+    static_cast<QBoxLayout*>(details->layout())->addWidget(builder_->group(DetailLine));
+    list_->tabs()->addTab(builder_->group(Computation), QStringLiteral("Computation Data"));
     builder_->build(Controls);
     for (const FormControl& c : Controls)
         if (c.kind != FormKind::Date)
@@ -198,7 +190,7 @@ void frmAttendance::build()
     listButtons->addStretch();
     static_cast<QVBoxLayout*>(listPage->layout())->addLayout(listButtons);
     for (int tab = 0; tab < list_->tabs()->count(); ++tab)
-        if (auto* page = qobject_cast<QVBoxLayout*>(list_->tabs()->widget(tab)->layout()))
+        if (auto* page = qobject_cast<QBoxLayout*>(list_->tabs()->widget(tab)->layout()))
             page->addWidget(new QLabel(QStringLiteral("( F6 - Switch Tabs )"), list_->tabs()->widget(tab)), 0,
                             Qt::AlignRight);
 

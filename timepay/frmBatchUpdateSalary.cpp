@@ -13,32 +13,37 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
 using clsBatchUpdateSalary::MessageTitle;
 
-const char* const DepartmentFrame = " Department Scope ";
-const char* const GroupFrame = " Report Group ";
-
 enum Box { Department = 2, Group = 3 };
 
+// The department's and the report group's frames, the amounts under them, as a form layout spaces them.
+enum LayoutGroup { Window = 100, DepartmentFrame, GroupFrame, Amounts };
+using G = FormGroupKind;
+constexpr auto Plain = FormRowsLook::Plain;
+constexpr FormGroup Groups[] = {
+    {G::Stack, Window},
+    {G::FramedRows, DepartmentFrame, Window, " Department Scope ", "", 1, 0, Plain},
+    {G::FramedRows, GroupFrame, Window, " Report Group ", "", 1, 0, Plain},
+    {G::Rows, Amounts, Window, "", "", 1, 0, FormRowsLook::Flush},
+};
+
 constexpr FormControl Controls[] = {
-    {FormKind::Options, 1, FormControl::NoTab, DepartmentFrame, "All departments", 0, 2, "Choose a department"},
-    {FormKind::Text, Department, FormControl::NoTab, DepartmentFrame, "Department", 0},
-    {FormKind::Options, 11, FormControl::NoTab, GroupFrame, "All Groups", 0, 12, "Choose a particular group"},
-    {FormKind::Text, Group, FormControl::NoTab, GroupFrame, "Report Group", 0},
-    {FormKind::Amount, 10, FormControl::NoTab, "", "Amount for Daily Basis :", 0},
-    {FormKind::Amount, 11, FormControl::NoTab, "", "Amount for Monthly Basis :", 0},
+    {FormKind::Options, 1, DepartmentFrame, "", "All departments", 0, 2, "Choose a department"},
+    {FormKind::Text, Department, DepartmentFrame, "", "Department", 0},
+    {FormKind::Options, 11, GroupFrame, "", "All Groups", 0, 12, "Choose a particular group"},
+    {FormKind::Text, Group, GroupFrame, "", "Report Group", 0},
+    {FormKind::Amount, 10, Amounts, "", "Amount for Daily Basis :", 0},
+    {FormKind::Amount, 11, Amounts, "", "Amount for Monthly Basis :", 0},
 };
 constexpr FormCodeBox CodeBoxes[] = {{Department, Department, Department}, {Group, Group, Group}};
 
@@ -64,16 +69,8 @@ frmBatchUpdateSalary::frmBatchUpdateSalary(QWidget* parent)
     names.bracketed = true;
     form_ = new FormBuilder(this, names);
     form_->setTextGuards(TypedTextGuard::UpperCase);
-    auto* layout = new QVBoxLayout(this);
-    for (const char* caption : {DepartmentFrame, GroupFrame}) {
-        auto* frame = new QGroupBox(QString::fromLatin1(caption), this);
-        auto* rows = new QFormLayout(frame);
-        form_->setRows(FormControl::NoTab, QString::fromLatin1(caption), rows);
-        layout->addWidget(frame);
-    }
-    auto* amounts = new QFormLayout;
-    form_->setRows(FormControl::NoTab, QString(), amounts);
-    layout->addLayout(amounts);
+    form_->setHost(Window, this);
+    form_->addGroups(Groups);
     form_->build(Controls, CodeBoxes);
     OptDepartment(1)->setObjectName(QStringLiteral("OptDepartment(1)"));
     OptDepartment(2)->setObjectName(QStringLiteral("OptDepartment(2)"));
@@ -90,7 +87,7 @@ frmBatchUpdateSalary::frmBatchUpdateSalary(QWidget* parent)
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     buttons->addWidget(cmdUpdate_);
     buttons->addWidget(cmdExit_);
-    layout->addLayout(buttons);
+    static_cast<QBoxLayout*>(layout())->addLayout(buttons);
 
     for (int box : {int(Department), int(Group)}) {
         QLineEdit* code = txtFileValue(box);

@@ -10,25 +10,28 @@
 #include "platform/ui/Twips.h"
 #include "startup/modPersonnel.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
-const char* const Details = " Deletion Details ";
+// The frames of the details and the scope, as a form layout spaces them.
+enum Group { Window = 100, Details, Scope };
+using G = FormGroupKind;
+const FormGroup Groups[] = {
+    {G::Stack, Window},
+    {G::FramedRows, Details, Window, " Deletion Details ", "", 1, 0, FormRowsLook::Plain},
+    {G::FramedRows, Scope, Window, " Scope ", "", 1, 0, FormRowsLook::Plain},
+};
 
 const FormControl Controls[] = {
-    {FormKind::Text, 0, FormControl::NoTab, Details, "Title ", 0},
-    {FormKind::Check, 0, FormControl::NoTab, Details, "Consider DATE Match", 1},
-    {FormKind::Check, 1, FormControl::NoTab, Details, "Consider STATUS Match", 2},
-    {FormKind::Options, 0, FormControl::NoTab, " Scope ", "Delete from this employee only", 3, 1,
-     "Delete from all employees"},
+    {FormKind::Text, 0, Details, "", "Title ", 0},
+    {FormKind::Check, 0, Details, "", "Consider DATE Match", 1},
+    {FormKind::Check, 1, Details, "", "Consider STATUS Match", 2},
+    {FormKind::Options, 0, Scope, "", "Delete from this employee only", 3, 1, "Delete from all employees"},
 };
 
 const QString NotFound = QStringLiteral("No matching allowance was found; nothing was deleted.");
@@ -44,16 +47,9 @@ frmDeleteAllowance::frmDeleteAllowance(const AllowanceGrant& grant, QWidget* par
     setModal(true);
     resize(Twips::size(5595, 2925));
 
-    auto* layout = new QVBoxLayout(this);
-    auto* details = new QGroupBox(QString::fromLatin1(Details), this);
-    auto* detailRows = new QFormLayout(details);
-    auto* scope = new QGroupBox(QStringLiteral(" Scope "), this);
-    auto* scopeRows = new QFormLayout(scope);
-    layout->addWidget(details);
-    layout->addWidget(scope);
     form_ = std::make_unique<FormBuilder>(this);
-    form_->setRows(FormControl::NoTab, QString::fromLatin1(Details), detailRows);
-    form_->setRows(FormControl::NoTab, QStringLiteral(" Scope "), scopeRows);
+    form_->setHost(Window, this);
+    form_->addGroups(Groups);
     form_->build(Controls);
     txtTitle = form_->text(0);
     chkDateMatch = form_->check(0);
@@ -61,7 +57,7 @@ frmDeleteAllowance::frmDeleteAllowance(const AllowanceGrant& grant, QWidget* par
     optThisEmployee = form_->option(0);
     optAllEmployees = form_->option(1);
 
-    const OkCloseButtons buttons = AddOkCloseButtons(this, layout);
+    const OkCloseButtons buttons = AddOkCloseButtons(this, static_cast<QBoxLayout*>(layout()));
     cmdOK = buttons.ok;
     cmdExit = buttons.close;
 

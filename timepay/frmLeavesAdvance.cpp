@@ -15,9 +15,6 @@
 #include "startup/modPersonnel.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,16 +32,36 @@ using clsLeavesAdvance::Refusal;
 const QString ProgramTitle = QStringLiteral("Kestrin XP");
 const QString Title = QStringLiteral("Message");
 const QString Visible = QStringLiteral("(0)(1)(2)(3)(4)");
-const char* const Details = "Details";
 constexpr int RemarksMax = 500;
 
+// The details' frame (its rows, then its buttons) over the two lists' frames, the arrows between
+// the lists beside them. The lists come after the details' boxes, as the focus goes.
+enum Group { Window = 100, Details, DetailRows, DetailButtons, Lists, ListFrames, AdvanceFrame, AdvanceList,
+             LeaveFrame, LeaveList, Arrows };
+using G = FormGroupKind;
+constexpr FormGroup DetailGroups[] = {
+    {G::Stack, Window},
+    {G::Frame, Details, Window, "Details"},
+    {G::Rows, DetailRows, Details, "", "", 1, 0, FormRowsLook::Flush},
+    {G::Own, DetailButtons, Details},
+};
+constexpr FormGroup ListGroups[] = {
+    {G::Line, Lists, Window, "", "", 1, 1},
+    {G::Stack, ListFrames, Lists},
+    {G::Frame, AdvanceFrame, ListFrames, "Advance Leave List"},
+    {G::Own, AdvanceList, AdvanceFrame},
+    {G::Frame, LeaveFrame, ListFrames, "Leave List"},
+    {G::Own, LeaveList, LeaveFrame},
+    {G::Own, Arrows, Lists},
+};
+
 constexpr FormControl Controls[] = {
-    {FormKind::Text, 87, FormControl::NoTab, Details, "Leave Code ", 0},
-    {FormKind::Date, 12, FormControl::NoTab, Details, "Start Date ", 0},
-    {FormKind::Date, 13, FormControl::NoTab, Details, "End Date ", 0},
-    {FormKind::MultiLine, 88, FormControl::NoTab, Details, "Remarks ", 0},
-    {FormKind::Check, 2, FormControl::NoTab, Details, "Half day", 0},
-    {FormKind::Check, 3, FormControl::NoTab, Details, "Without  Pay", 0},
+    {FormKind::Text, 87, DetailRows, "", "Leave Code ", 0},
+    {FormKind::Date, 12, DetailRows, "", "Start Date ", 0},
+    {FormKind::Date, 13, DetailRows, "", "End Date ", 0},
+    {FormKind::MultiLine, 88, DetailRows, "", "Remarks ", 0},
+    {FormKind::Check, 2, DetailRows, "", "Half day", 0},
+    {FormKind::Check, 3, DetailRows, "", "Without  Pay", 0},
 };
 constexpr FormCodeBox CodeBoxes[] = {{87, 87, 87}};
 
@@ -68,54 +85,58 @@ frmLeavesAdvance::frmLeavesAdvance()
     FormArrayNames names;
     names.bracketed = true;
     form_ = new FormBuilder(this, names);
-    auto* layout = new QVBoxLayout(this);
-    auto* details = new QGroupBox(QString::fromLatin1(Details), this);
-    auto* detailLayout = new QVBoxLayout(details);
-    auto* rows = new QFormLayout;
-    detailLayout->addLayout(rows);
-    form_->setRows(FormControl::NoTab, QString::fromLatin1(Details), rows);
-    form_->build(Controls, CodeBoxes);
-    auto* rowButtons = new QHBoxLayout;
-    rowButtons->addStretch();
+
+    // The row's buttons under the details, at the right.
+    auto* rowButtons = new QWidget(this);
+    auto* buttonRow = new QHBoxLayout(rowButtons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addStretch();
     cmdAdd_->setObjectName(QStringLiteral("cmdAddLeaveAdvance"));
     cmdRemove_->setObjectName(QStringLiteral("cmdRemoveLeaveAdvance"));
     cmdSave_->setObjectName(QStringLiteral("cmdSaveLeaveAdvance"));
     for (QPushButton* b : {cmdAdd_, cmdRemove_, cmdSave_}) {
         b->setAutoDefault(false);
-        rowButtons->addWidget(b);
+        buttonRow->addWidget(b);
     }
-    detailLayout->addLayout(rowButtons);
-    layout->addWidget(details);
+    form_->setHost(Window, this);
+    form_->setOwn(DetailButtons, rowButtons);
+    form_->addGroups(DetailGroups);
+    form_->build(Controls, CodeBoxes);
 
-    auto* lists = new QGridLayout;
-    const auto listFrame = [&](const char* caption, const char* name, int row) {
-        auto* frame = new QGroupBox(QString::fromLatin1(caption), this);
-        auto* v = new QVBoxLayout(frame);
-        auto* grid = new FlexGrid(frame);
+    const auto list = [this](const char* name) {
+        auto* grid = new FlexGrid(this);
         grid->setObjectName(QString::fromLatin1(name));
         grid->setMinimumWidth(Twips::toPixels(4995));
         grid->setFixedHeight(Twips::toPixels(1900));
-        v->addWidget(grid);
-        lists->addWidget(frame, row, 0);
         return grid;
     };
-    mshLeavesAdvance_ = listFrame("Advance Leave List", "mshLeavesAdvance", 0);
-    mshLeaves_ = listFrame("Leave List", "mshLeaves", 1);
+    mshLeavesAdvance_ = list("mshLeavesAdvance");
+    mshLeaves_ = list("mshLeaves");
+    // The arrows between the lists: Down at the foot of the first, Up at the head of the second.
+    auto* arrows = new QWidget(this);
+    auto* arrowColumn = new QVBoxLayout(arrows);
+    arrowColumn->setContentsMargins(0, 0, 0, 0);
+    arrowColumn->addStretch();
+    arrowColumn->addWidget(cmdDown_);
+    arrowColumn->addWidget(cmdUp_);
+    arrowColumn->addStretch();
+    form_->setOwn(AdvanceList, mshLeavesAdvance_);
+    form_->setOwn(LeaveList, mshLeaves_);
+    form_->setOwn(Arrows, arrows);
+    form_->addGroups(ListGroups);
+
     cmdDown_->setObjectName(QStringLiteral("cmdDown"));
     cmdDown_->setIcon(QIcon(ArrowIcon(Qt::DownArrow)));
     cmdDown_->setToolTip(QStringLiteral("Move the advance leave into the leave list"));
     cmdUp_->setObjectName(QStringLiteral("cmdUp"));
     cmdUp_->setIcon(QIcon(ArrowIcon(Qt::UpArrow)));
     cmdUp_->setToolTip(QStringLiteral("Move the leave into the advance leave list"));
-    lists->addWidget(cmdDown_, 0, 1, Qt::AlignBottom);
-    lists->addWidget(cmdUp_, 1, 1, Qt::AlignTop);
-    layout->addLayout(lists, 1);
     auto* foot = new QHBoxLayout;
     foot->addStretch();
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdExit_->setAutoDefault(false);
     foot->addWidget(cmdExit_);
-    layout->addLayout(foot);
+    static_cast<QBoxLayout*>(layout())->addLayout(foot);
 
     txtCode()->setMaxLength(20);
     EntryKeys::filterTyping(txtRemarks(), [this](const QString& typed) {

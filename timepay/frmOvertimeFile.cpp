@@ -15,10 +15,7 @@
 #include "startup/modPersonnel.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QFrame>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,23 +26,32 @@ namespace {
 
 namespace B = OvertimeBox;
 
-const char* const PayrollFrame = " Payroll Status ";
-const char* const EntryFrame = " Overtime Entry ";
-
 // The time boxes stand in the text array under indexes of their own; their names follow.
 enum : int { StartIndex = 101, StopIndex = 103 };
 
-const FormControl Controls[] = {
-    {FormKind::Date, 0, FormControl::NoTab, PayrollFrame, "Payroll Date ", 0},
-    {FormKind::Amount, 0, FormControl::NoTab, PayrollFrame, "Daily Rate ", 1},
-    {FormKind::Amount, 4, FormControl::NoTab, PayrollFrame, "Hourly Rate ", 2},
-    {FormKind::Text, 2, FormControl::NoTab, EntryFrame, "Attendance Code", 3},
-    {FormKind::Date, 2, FormControl::NoTab, EntryFrame, "Date Rendered", 4},
-    {FormKind::Time, StartIndex, FormControl::NoTab, EntryFrame, "Start ", 5},
-    {FormKind::Time, StopIndex, FormControl::NoTab, EntryFrame, "Stop ", 6},
-    {FormKind::Amount, 1, FormControl::NoTab, EntryFrame, "Hour(s) ", 7},
-    {FormKind::Computed, 3, FormControl::NoTab, EntryFrame, "Projected Computation ", 8},
+// Inside the border: the title strip, then the payroll and entry frames, as a form layout spaces them.
+enum Group { Border = 200, Strip, Payroll, Entry };
+using G = FormGroupKind;
+const FormGroup Groups[] = {
+    {G::Stack, Border},
+    {G::Own, Strip, Border},
+    {G::FramedRows, Payroll, Border, " Payroll Status ", "", 1, 0, FormRowsLook::Plain},
+    {G::FramedRows, Entry, Border, " Overtime Entry ", "", 1, 0, FormRowsLook::Plain},
 };
+
+const FormControl Controls[] = {
+    {FormKind::Date, 0, Payroll, "", "Payroll Date ", 0},
+    {FormKind::Amount, 0, Payroll, "", "Daily Rate ", 1},
+    {FormKind::Amount, 4, Payroll, "", "Hourly Rate ", 2},
+    {FormKind::Text, 2, Entry, "", "Attendance Code", 3},
+    {FormKind::Date, 2, Entry, "", "Date Rendered", 4},
+    {FormKind::Time, StartIndex, Entry, "", "Start ", 5},
+    {FormKind::Time, StopIndex, Entry, "", "Stop ", 6},
+    {FormKind::Amount, 1, Entry, "", "Hour(s) ", 7},
+    {FormKind::Computed, 3, Entry, "", "Projected Computation ", 8},
+};
+// The type stands above the projected computation, the entry's last row.
+constexpr int TypeRow = 5;
 const FormCodeBox CodeBoxes[] = {{2, 2, 2}};
 
 } // namespace
@@ -62,26 +68,19 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(border);
-    auto* layout = new QVBoxLayout(border);
     ShadowTitleStripOptions stripOptions;
     stripOptions.withHelp = true;
     const ShadowTitleStrip strip = MakeShadowTitleStrip(this, border, QStringLiteral("Overtimes"), stripOptions);
     sbtClose = strip.close;
-    layout->addWidget(strip.strip);
 
-    auto* payroll = new QGroupBox(QString::fromLatin1(PayrollFrame), border);
-    auto* payrollRows = new QFormLayout(payroll);
-    auto* entryFrame = new QGroupBox(QString::fromLatin1(EntryFrame), border);
-    auto* entryRows = new QFormLayout(entryFrame);
-    layout->addWidget(payroll);
-    layout->addWidget(entryFrame);
     form_ = std::make_unique<FormBuilder>(this, [] {
         FormArrayNames names;
         names.bracketed = true;
         return names;
     }());
-    form_->setRows(FormControl::NoTab, QString::fromLatin1(PayrollFrame), payrollRows);
-    form_->setRows(FormControl::NoTab, QString::fromLatin1(EntryFrame), entryRows);
+    form_->setHost(Border, border);
+    form_->setOwn(Strip, strip.strip);
+    form_->addGroups(Groups);
     form_->setTextGuards(TypedTextGuard::ApostropheToBackquote);
     form_->build(Controls, CodeBoxes);
     boxes_ = {{B::PayrollDate, form_->date(0)}, {B::DailyRate, form_->text(0)},  {B::HourlyRate, form_->text(4)},
@@ -97,14 +96,14 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
     box(B::Projected)->setFont(big);
     cmdShowList = form_->listButton(2);
     lblDescription = form_->description(2);
-    cmbFileValue = new QComboBox(entryFrame);
+    cmbFileValue = new QComboBox(form_->group(Entry));
     cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
     cmbFileValue->addItems({Overtime::Scheduled, Overtime::Emergency});
-    entryRows->insertRow(entryRows->rowCount() - 1, FormBuilder::CaptionLabel(QStringLiteral("Type "), cmbFileValue),
-                         cmbFileValue);
+    form_->addOwnRow(Entry, 0, cmbFileValue, FormBuilder::CaptionLabel(QStringLiteral("Type "), cmbFileValue), TypeRow);
 
     // The captions leave room for the buttons' pictures.
-    const OkCloseButtons buttons = AddOkCloseButtons(border, layout, QStringLiteral("          OK"), QStringLiteral("          Close"));
+    const OkCloseButtons buttons = AddOkCloseButtons(border, static_cast<QBoxLayout*>(border->layout()),
+                                                     QStringLiteral("          OK"), QStringLiteral("          Close"));
     cmdOK = buttons.ok;
     cmdExit = buttons.close;
 

@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
@@ -10,9 +11,6 @@
 #include "platform/ui/modGridFunctions.h"
 
 #include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +21,21 @@
 namespace {
 
 const QString Title = QStringLiteral("Salary History");
+
+// Inside the border: the title strip, the list's frame, then the date covered beside the buttons.
+enum Group { Border = 100, Strip, ListFrame, List, Bottom, DateFrame, DateCovered, OK, Close };
+using G = FormGroupKind;
+constexpr FormGroup Groups[] = {
+    {G::Stack, Border},
+    {G::Own, Strip, Border},
+    {G::Frame, ListFrame, Border, "", "fraList", 1, 1},
+    {G::Own, List, ListFrame},
+    {G::Line, Bottom, Border},
+    {G::Frame, DateFrame, Bottom, " Date Covered ", "", 1, 1},
+    {G::Own, DateCovered, DateFrame},
+    {G::Own, OK, Bottom},
+    {G::Own, Close, Bottom},
+};
 
 } // namespace
 
@@ -38,34 +51,21 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(border);
-    auto* layout = new QVBoxLayout(border);
-
     ShadowTitleStripOptions stripOptions;
     stripOptions.withHelp = true;
     stripOptions.shadowColour = WindowColours::LightTitleShadowText;
     const ShadowTitleStrip strip = MakeShadowTitleStrip(this, border, Title, stripOptions);
     sbtHelp = strip.help;
     sbtClose = strip.close;
-    layout->addWidget(strip.strip);
 
-    auto* listFrame = new QGroupBox(border);
-    auto* listLayout = new QVBoxLayout(listFrame);
-    mshList = new FlexGrid(listFrame);
+    mshList = new FlexGrid(border);
     mshList->setObjectName(QStringLiteral("mshList"));
-    listLayout->addWidget(mshList);
-    layout->addWidget(listFrame, 1);
-
-    auto* bottom = new QHBoxLayout;
-    auto* dateFrame = new QGroupBox(QStringLiteral(" Date Covered "), border);
-    auto* dateLayout = new QVBoxLayout(dateFrame);
-    txtDateCovered = new QLineEdit(dateFrame);
+    txtDateCovered = new QLineEdit(border);
     txtDateCovered->setObjectName(QStringLiteral("txtFileValue(0)"));
     txtDateCovered->setReadOnly(true);
     txtDateCovered->setFocusPolicy(Qt::NoFocus);
     txtDateCovered->setAlignment(Qt::AlignCenter);
     txtDateCovered->setFont(QFont(QStringLiteral("Tahoma"), 11));
-    dateLayout->addWidget(txtDateCovered);
-    bottom->addWidget(dateFrame, 1);
     cmdOK = new QPushButton(QStringLiteral("OK"), border);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdExit = new QPushButton(QStringLiteral("Close"), border);
@@ -73,9 +73,15 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     for (QPushButton* b : {cmdOK, cmdExit}) {
         b->setToolTip(QStringLiteral("Exit this window (Esc)"));
         b->setAutoDefault(false);
-        bottom->addWidget(b);
     }
-    layout->addLayout(bottom);
+    FormBuilder form(this);
+    form.setHost(Border, border);
+    form.setOwn(Strip, strip.strip);
+    form.setOwn(List, mshList);
+    form.setOwn(DateCovered, txtDateCovered);
+    form.setOwn(OK, cmdOK);
+    form.setOwn(Close, cmdExit);
+    form.addGroups(Groups);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmSalaryList::TakeCurrentRow);
     connect(cmdExit, &QPushButton::clicked, this, &frmSalaryList::CloseWithoutPick);

@@ -10,6 +10,10 @@
 #include "ProcedureSql.h"
 #include "../ResultShape.h"
 
+#include <QRegularExpression>
+
+#include <memory>
+
 namespace {
 
 using ProcedureSql::DescribedCodes;
@@ -110,10 +114,130 @@ QString payDateMatches()
     return S("(PayDate = COALESCE(:PayDate, PayDate) OR COALESCE(:PayDate, PayDate) IS NULL)");
 }
 
+// A list that a window reads a block at a time (ListRows): each block, and what the window
+// needs before it shows any (the rows' count and each column's longest text), without the
+// list's descriptions being looked up for rows it does not show.
+struct BlockReads {
+    QString block;     // :Empnum, :FirstRow (from 0), :BlockRows
+    QString measure;   // :Empnum
+    ResultShape shape;
+};
+using BlockReadsByList = QHash<QString, BlockReads>;   // by the list's name in capitals
+
+// The expressions of a select list, without their names: split at its top-level commas.
+QStringList selectExpressions(const QString& columns)
+{
+    QStringList out;
+    QString current;
+    int depth = 0;
+    QChar quote;
+    for (const QChar ch : columns) {
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+        } else if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+            quote = ch;
+        } else if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')')) {
+            --depth;
+        } else if (ch == QLatin1Char(',') && depth == 0) {
+            out << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += ch;
+    }
+    out << current.trimmed();
+    static const QRegularExpression named(QStringLiteral("\\s+AS\\s+(\"[^\"]*\"|\\w+)$"), QRegularExpression::CaseInsensitiveOption);
+    for (QString& expression : out)
+        expression.remove(named);
+    return out;
+}
+
+// The reads of a list made by employeeList over `table` (with the lists it describes), its
+// columns and its order. A block sorts and cuts the employee's own rows first and describes
+// the codes of those rows alone, in the list's order; the measure reads the rows once, grouped
+// by their codes, and describes each group's codes once, so neither costs a lookup per row.
+BlockReads blockReads(const QString& columns, const DescribedCodes& table, const QString& order, const ResultShape& shape)
+{
+    const QString rows = S("SELECT * FROM ") + table.table() + S(" WHERE Empnum = :Empnum ");
+    BlockReads reads;
+    reads.shape = shape;
+    reads.block = S("SELECT ") + columns + S(" FROM ")
+        + table.fromRows(rows + order + S(" LIMIT :BlockRows OFFSET :FirstRow")) + QLatin1Char(' ') + order;
+
+    // Each column: its longest text among the rows (a plain column, worked out in the groups) or
+    // among the groups' descriptions.
+    QStringList codes = table.codeColumns();
+    codes.removeDuplicates();
+    QStringList inner = codes;
+    QStringList outer{S("CAST(SUM(GroupRows) AS INTEGER) AS ListedRows")};
+    inner << S("COUNT(*) AS GroupRows");
+    const QStringList expressions = selectExpressions(columns);
+    for (qsizetype i = 0; i < expressions.size(); ++i) {
+        const QString longest = QStringLiteral("MAX(LENGTH(CAST(%1 AS TEXT)))").arg(expressions[i]);
+        if (expressions[i].contains(QLatin1String("DescribedCode"))) {
+            outer << longest + QStringLiteral(" AS Longest%1").arg(i);
+        } else {
+            inner << longest + QStringLiteral(" AS Longest%1").arg(i);
+            outer << QStringLiteral("MAX(Longest%1) AS Longest%1").arg(i);
+        }
+    }
+    QString groups = S("SELECT ") + inner.join(S(", ")) + S(" FROM ") + table.table() + S(" WHERE Empnum = :Empnum");
+    if (!codes.isEmpty())
+        groups += S(" GROUP BY ") + codes.join(S(", "));
+    reads.measure = S("SELECT ") + outer.join(S(", ")) + S(" FROM ") + table.fromRows(groups);
+    return reads;
+}
+
+const BlockReads& blockReadsOf(const BlockReadsByList& lists, const Statement& s)
+{
+    const QString name = s.values().first().asText();
+    const auto it = lists.constFind(name.toUpper());
+    if (it == lists.constEnd())
+        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list read a block at a time").arg(name));
+    return *it;
+}
+
+// A block of one employee's rows, in the list's own order and columns: the list, the employee,
+// the first row wanted (from 0) and how many.
+Recordset employeeListBlock(const BlockReadsByList& lists, Database& db, const Statement& s)
+{
+    expectValues(s, {4});
+    const BlockReads& reads = blockReadsOf(lists, s);
+    const auto& v = s.values();
+    return db.query(s.procedure(), reads.block,
+                    {{S("Empnum"), db.bindable(v[1])}, {S("FirstRow"), qMax(0LL, v[2].value().toLongLong())},
+                     {S("BlockRows"), qMax(0LL, v[3].value().toLongLong())}},
+                    reads.shape);
+}
+
+// What a window needs of one employee's rows before it shows any: one row holding their count,
+// then, for each column of the list in order, the length of its longest value as text (NULL
+// where the column holds none).
+Recordset employeeListMeasure(const BlockReadsByList& lists, Database& db, const Statement& s)
+{
+    expectValues(s, {2});
+    return db.query(s.procedure(), blockReadsOf(lists, s).measure, {{S("Empnum"), db.bindable(s.values().at(1))}});
+}
+
 } // namespace
 
 void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
 {
+    // The inline lists' reads a block at a time, filled below with the lists.
+    const auto blockRead = std::make_shared<BlockReadsByList>();
+    c.add(S("EmployeeListBlock"), [blockRead](Database& db, const Statement& s) { return employeeListBlock(*blockRead, db, s); });
+    c.add(S("EmployeeListMeasure"), [blockRead](Database& db, const Statement& s) { return employeeListMeasure(*blockRead, db, s); });
+    // Registers a list, with its reads a block at a time.
+    const auto addBlockRead = [&c, blockRead](const char* name, const QString& columns, const DescribedCodes& table,
+                                              const QString& order, std::initializer_list<const char*> headings) {
+        const SqlProcedure list = employeeList(name, columns, table.from(), order, headings);
+        blockRead->insert(S(name).toUpper(), blockReads(columns, table, order, list.shape));
+        c.add(list);
+    };
+
     // Trainings: 0 employee number, 1 SO number, 2 SO year, 3 start, 4 end, 5 title, 6 conducted by,
     // 7 hours, 8 completed, 9 mandatory, 10 company paid, 11 venue, 12 remarks, 13 category,
     // 14 the title code (the row's own key, so a delete names the row even when the code has
@@ -210,30 +334,30 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
         education.describe(CodeList::objEducCode, S("LevelCode")) + S(" AS \"Level\", ") + education.describe(CodeList::objSchool, S("SchoolCode"))
         + S(" AS \"School\", ") + education.describe(CodeList::objCourse, S("CourseCode"))
         + S(" AS \"Course\", YearFrom, YearTo, Remarks, LevelCode, SchoolCode, CourseCode");
-    c.add(employeeList("sp_GetEmployeeEducation", educationColumns, education.from(), S("ORDER BY YearFrom, LevelCode"),
-                       {"Level", "School", "Course", "From", "To", "Remarks", "Level Code", "School Code", "Course Code"}));
+    addBlockRead("sp_GetEmployeeEducation", educationColumns, education, S("ORDER BY YearFrom, LevelCode"),
+                 {"Level", "School", "Course", "From", "To", "Remarks", "Level Code", "School Code", "Course Code"});
 
     // Medical records: 0 record type, 1 description, 2 start, 3 end, 4 status, 5 the record code
     // (the row's own key).
     DescribedCodes medical(S("tbpEmployeeMedicalRecord"));
     const QString medicalColumns =
         medical.describe(CodeList::objMedType, S("MedicalCode")) + S(" AS \"RecordType\", Description, DateStart, DateEnd, Status, MedicalCode");
-    c.add(employeeList("sp_GetEmployeeMedicalRecord", medicalColumns, medical.from(), S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode"),
-                       {"Record Type", "Description", "From", "To", "Status", "Record Code"}));
+    addBlockRead("sp_GetEmployeeMedicalRecord", medicalColumns, medical, S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", MedicalCode"),
+                 {"Record Type", "Description", "From", "To", "Status", "Record Code"});
 
     // Memberships: 0 association, 1 position, 2 from, 3 to, 4 remarks, 5 the association code
     // (the row's own key).
     DescribedCodes memberships(S("tbpEmployeeMembership"));
     const QString membershipColumns = memberships.describe(CodeList::objClubs, S("AssociationCode"))
         + S(" AS \"Association\", MemberPosition, DateStart, DateEnd, Remarks, AssociationCode");
-    c.add(employeeList("sp_GetEmployeeMembership", membershipColumns, memberships.from(), S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", AssociationCode"),
-                       {"Association", "Position", "From", "To", "Remarks", "Association Code"}));
+    addBlockRead("sp_GetEmployeeMembership", membershipColumns, memberships, S("ORDER BY ") + nullsFirst(S("DateStart")) + S(", AssociationCode"),
+                 {"Association", "Position", "From", "To", "Remarks", "Association Code"});
 
     // Accomplishments: 0 accomplishment, 1 date granted, 2 the accomplishment code (the row's own key).
     DescribedCodes accomplishments(S("tbpEmployeeAccomp"));
     const QString accompColumns = accomplishments.describe(CodeList::objAccomp, S("AccompCode")) + S(" AS \"Accomplishment\", DateGranted, AccompCode");
-    c.add(employeeList("sp_GetEmployeeAccomp", accompColumns, accomplishments.from(), S("ORDER BY ") + nullsFirst(S("DateGranted")) + S(", AccompCode"),
-                       {"Accomplishment", "Date Granted", "Code"}));
+    addBlockRead("sp_GetEmployeeAccomp", accompColumns, accomplishments, S("ORDER BY ") + nullsFirst(S("DateGranted")) + S(", AccompCode"),
+                 {"Accomplishment", "Date Granted", "Code"});
 
     // Allowances granted up to a pay date (every grant for an empty one): 0 code, 1 description,
     // 2 amount or percentage, 3 date granted, 4 status text, 5 percentage flag. The description is

@@ -80,6 +80,7 @@ QString DescribedCodes::describe(CodeList list, const QString& codeColumn)
 {
     const CodeListStorage& s = storageOf(CodeLists::info(list).source);
     const QString alias = QStringLiteral("DescribedCode%1").arg(joins_.size() + 1);
+    codeColumns_ << codeColumn;
     if (s.codeUniqueCaseBlind) {
         // A plain renaming subquery: the database folds it into the join and may read the
         // list's case-blind code index.
@@ -104,6 +105,12 @@ QString DescribedCodes::describe(CodeList list, const QString& codeColumn)
 QString DescribedCodes::from() const
 {
     return joins_.isEmpty() ? table_ : table_ + QLatin1Char(' ') + joins_.join(QLatin1Char(' '));
+}
+
+QString DescribedCodes::fromRows(const QString& rows) const
+{
+    const QString derived = QStringLiteral("(%1) AS %2").arg(rows, table_);
+    return joins_.isEmpty() ? derived : derived + QLatin1Char(' ') + joins_.join(QLatin1Char(' '));
 }
 
 QString nullsFirst(const QString& column)

@@ -53,10 +53,18 @@ public:
     QString describe(CodeList list, const QString& codeColumn);
     // The FROM clause: the table and the joins of the lists described.
     QString from() const;
+    // The same over some of the table's rows: `rows` (a SELECT of the table's columns) in the
+    // table's place, under its name, so the expressions read them as they read the table.
+    QString fromRows(const QString& rows) const;
+    // The table's columns whose codes are described, in the order described (a code described
+    // twice comes twice).
+    const QStringList& codeColumns() const { return codeColumns_; }
+    const QString& table() const { return table_; }
 
 private:
     QString table_;
     QStringList joins_;
+    QStringList codeColumns_;
 };
 
 // "ORDER BY" terms that put NULL dates first on both backends (they differ by default).

@@ -182,6 +182,12 @@ QWidget* FormBuilder::makeGroup(const FormGroup& group)
         widget = own_.value(group.id);
         Q_ASSERT_X(widget, "FormBuilder", "an Own group the window gave no widget for");
         break;
+    case FormGroupKind::Stretch: {
+        QBoxLayout* parent = groupLayouts_.value(group.parent);
+        Q_ASSERT_X(parent, "FormBuilder", "room in no Stack or Line (or listed before it)");
+        parent->addStretch(group.stretch);
+        return nullptr;
+    }
     }
     if (widget && !name.isEmpty())
         widget->setObjectName(name);

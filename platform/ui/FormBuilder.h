@@ -90,6 +90,7 @@ enum class FormGroupKind {
     Tabs,         // a tab control; each group in it is a page
     Heading,      // a line of text, centred
     Own,          // a widget of the window's own (setOwn)
+    Stretch,      // empty room that takes what is left of its Stack or Line (with its `stretch`)
 };
 
 // How a Rows or FramedRows group spaces its rows. Compact: captions at the left, boxes close under
@@ -117,8 +118,8 @@ struct FormGroup {
     const char* caption = "";     // a frame's caption, a page's tab text, a heading's text
     const char* name = "";        // object name; "" for the builder's ("fraCompanyAddress", "SSTab1_page0")
     int columns = 1;              // Rows, FramedRows: columns of rows, side by side
-    int stretch = 0;              // its share of a Line's width
-    FormRowsLook look = FormRowsLook::Compact;   // Rows, FramedRows: how the rows are spaced
+    int stretch = 0;              // its share of a Line's width (of a Stack's height)
+    FormRowsLook look = FormRowsLook::Compact;   // how its rows are spaced; a Stack's or Line's margins
     bool colouredCaption = false;  // Frame, FramedRows: the caption in the frames' colour (WindowColours)
 };
 

@@ -11,8 +11,22 @@ Recordset InlineListLogic::readRows(const QString& empnum)
 {
     Recordset rows = db_.run(TextStatement(table_.listProcedure, {empnum}));
     FormRecord::requireColumns(table_.fields, rows);
+    rows_.hold(rows);
+    return rows;
+}
+
+void InlineListLogic::openRows(const QString& empnum)
+{
+    ListRows rows;
+    rows.open(db_, table_.listProcedure, empnum);
+    FormRecord::requireColumns(table_.fields, rows.firstBlock());
     rows_ = std::move(rows);
-    return rows_;
+}
+
+const Recordset& InlineListLogic::rows() const
+{
+    static const Recordset none;
+    return rows_.held() ? rows_.firstBlock() : none;
 }
 
 void InlineListLogic::employeeChanged()
@@ -29,9 +43,13 @@ bool InlineListLogic::pickRow(int row, const QString& empnum)
 {
     if (adding_ || row < 0 || row >= rows_.rowCount())
         return false;
-    entry_.loadRow(rows_, row);
-    pickedKey_ = entry_.rowKey(rows_, row, table_.remove.values, empnum);
-    loaded_ = LoadedRow::of(table_.listProcedure, empnum, rows_, row);
+    int at = 0;
+    const Recordset& block = rows_.blockOf(row, at);
+    if (at >= block.rowCount())   // removed by another user since the list was counted
+        return false;
+    entry_.loadRow(block, at);
+    pickedKey_ = entry_.rowKey(block, at, table_.remove.values, empnum);
+    loaded_ = LoadedRow::of(table_.listProcedure, empnum, block, at);
     saveEnabled_ = false;
     unsaved_ = false;
     removeEnabled_ = true;
@@ -71,11 +89,11 @@ void InlineListLogic::save(const QString& empnum)
     if (!pickedKey_.isEmpty()) {
         pickedKey_ = entry_.valuesOf(table_.remove.values, empnum);
         if (!loaded_.isEmpty()) {
-            rows_ = written;
+            rows_.hold(written);
             loaded_ = {};
-            for (int r = 0; r < rows_.rowCount() && loaded_.isEmpty(); ++r)
-                if (entry_.rowKey(rows_, r, table_.remove.values, empnum) == pickedKey_)
-                    loaded_ = LoadedRow::of(table_.listProcedure, empnum, rows_, r);
+            for (int r = 0; r < written.rowCount() && loaded_.isEmpty(); ++r)
+                if (entry_.rowKey(written, r, table_.remove.values, empnum) == pickedKey_)
+                    loaded_ = LoadedRow::of(table_.listProcedure, empnum, written, r);
         }
     }
     adding_ = false;

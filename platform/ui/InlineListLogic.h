@@ -8,6 +8,7 @@
 // table says which fields, statements and messages; no widget here.
 
 #include "FormRecord.h"
+#include "ListRows.h"
 
 class Database;
 
@@ -19,8 +20,7 @@ struct InlineListTable {
     WindowButton removeButton;
     WindowButton saveButton;
     QString listProcedure;           // one employee's rows
-    QString visibleColumns;          // the grid's visible and formatted columns
-    QString formatColumns;
+    QString visibleColumns;          // the grid's visible columns, shown as the list gives them
     QString countCaption;            // the list frame's caption, "%1" the number of rows (if any)
     QVector<RecordField> fields;    // the entry, in focus order
     EntryStatement save;
@@ -47,11 +47,16 @@ public:
     FormRecord& entry() { return entry_; }
     const FormRecord& entry() const { return entry_; }
 
-    // The rows of the employee shown; reading them keeps the entry as it is.
-    const Recordset& rows() const { return rows_; }
+    // The rows of the employee shown, however they were read; reading them keeps the entry as it is.
+    const ListRows& listRows() const { return rows_; }
+    // Reads the employee's rows a block at a time, as the list reaches them (the window's grid).
+    void openRows(const QString& empnum);
+    // Every row of the employee at once, for a caller that works on them whole (the tab editors).
     Recordset readRows(const QString& empnum);
     // Takes rows read elsewhere (with the employee's display) as the rows shown.
-    void setRows(const Recordset& rows) { rows_ = rows; }
+    void setRows(const Recordset& rows) { rows_.hold(rows); }
+    // The rows read whole (readRows, setRows, a save); empty while they are read in blocks.
+    const Recordset& rows() const;
     // The list frame's caption; a caption without "%1" is the same for every employee.
     QString countCaption() const
     {
@@ -102,7 +107,7 @@ private:
     Database& db_;
     ListOf lists_;
     FormRecord entry_;
-    Recordset rows_;
+    ListRows rows_;
     QStringList pickedKey_;
     LoadedRow loaded_;   // the picked row as the list gave it
     bool adding_ = false;

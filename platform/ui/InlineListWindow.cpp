@@ -150,13 +150,29 @@ void InlineListWindow::refill()
 {
     filling_ = true;
     try {
-        FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleColumns, table_.formatColumns);
+        logic_.openRows(shownEmpnum_);
+        FillGrid(*mshList, gridRows(logic_.listRows()), table_.visibleColumns);
     } catch (...) {
         filling_ = false;
         throw;
     }
     filling_ = false;
     fmeList->setTitle(logic_.countCaption());
+}
+
+GridRows InlineListWindow::gridRows(const ListRows& rows)
+{
+    // The grid reads a cell's block as it paints, when nothing can be reported: a block that
+    // cannot be read shows empty, and the next pick that needs it says what failed.
+    return {rows.firstBlock().columnNames(), rows.rowCount(),
+            [&rows](int row, int column) {
+                try {
+                    return rows.text(row, column);
+                } catch (const DatabaseError&) {
+                    return QString();
+                }
+            },
+            [&rows](int column) { return rows.longestText(column); }};
 }
 
 bool InlineListWindow::mayDropEntry() const
@@ -197,7 +213,7 @@ void InlineListWindow::PickCurrentRow()
     showEntry(false);
     for (int i = 0; i < table_.fields.size(); ++i)
         if (table_.fields[i].kind == RecordFieldKind::Code && !table_.fields[i].column.isEmpty())
-            controls_->setDescription(i, logic_.rows().text(row, table_.fields[i].column));
+            controls_->setDescription(i, logic_.listRows().text(row, table_.fields[i].column));
     updateButtons();
 }
 
@@ -250,7 +266,7 @@ void InlineListWindow::RemoveEntry()
     } catch (const DatabaseError& e) {
         ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
     }
-    if (logic_.rows().rowCount() > 0) {
+    if (logic_.listRows().rowCount() > 0) {
         PickCurrentRow();
     } else {
         logic_.entry().clear(QDate::currentDate());

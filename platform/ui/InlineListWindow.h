@@ -8,6 +8,7 @@
 #include "RecordBoxes.h"
 #include "InlineListLogic.h"
 #include "UnsavedEdits.h"
+#include "modGridFunctions.h"
 
 #include <QWidget>
 
@@ -47,6 +48,8 @@ protected:
 
 private:
     void fillGrid(const QString& empnum);
+    // The rows as the grid asks for them: read a block at a time, never all before it shows.
+    static GridRows gridRows(const ListRows& rows);
     // The employee's rows again, and the list frame's count with them.
     void refill();
     // True when the entry holds no unsaved input, or the user agrees to drop it.

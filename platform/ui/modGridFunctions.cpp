@@ -54,7 +54,7 @@ int LastVisibleColumn(const FlexGrid& grid)
     return -1;
 }
 
-void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns)
+void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns, const std::function<int(int column)>& longestText)
 {
     const long long points = fontPoints(grid.font());
     for (int column = 0; column < grid.Cols(); ++column)
@@ -65,7 +65,9 @@ void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns)
     for (int column = 0; column < grid.Cols(); ++column) {
         if (grid.ColWidth(column) == 0)
             continue;
-        const long long twips = qMin(points * MaxTextLength(grid, column) * Twips::PerPixel, MaxColumnTwips);
+        const int longest = longestText ? qMax(int(grid.TextMatrix(0, column).size()), longestText(column))
+                                        : MaxTextLength(grid, column);
+        const long long twips = qMin(points * longest * Twips::PerPixel, MaxColumnTwips);
         grid.setColWidth(column, twips);
         sum += grid.columnWidth(column);
     }
@@ -88,9 +90,23 @@ void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns)
 
 int FillGrid(FlexGrid& grid, const Recordset& result, const QString& visibleColumns, const QString& formatColumns)
 {
+    // The grid asks for the cells it shows (and the sizing for the visible columns' texts), so
+    // a long result is not turned into texts cell by cell first.
+    QVector<bool> formatted(result.columnCount());
+    for (int c = 0; c < result.columnCount(); ++c)
+        formatted[c] = ListsColumn(formatColumns, c);
+    GridRows rows{result.columnNames(), result.rowCount(), [result, formatted](int row, int column) {
+                      const QString text = result.text(row, column);
+                      return formatted.at(column) ? formattedCell(text) : text;
+                  }, {}};
+    return FillGrid(grid, rows, visibleColumns);
+}
+
+int FillGrid(FlexGrid& grid, const GridRows& rows, const QString& visibleColumns)
+{
     QCoreApplication::processEvents();
     grid.setUpdatesEnabled(false);
-    if (result.isEmpty()) {
+    if (rows.rows <= 0) {
         grid.gridModel()->setTable({NoItemsText}, {QStringList{QString()}});
         grid.setColumnHidden(0, false);
         grid.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -100,22 +116,14 @@ int FillGrid(FlexGrid& grid, const Recordset& result, const QString& visibleColu
         return 0;
     }
 
-    // The grid asks for the cells it shows (and the sizing below for the visible columns'
-    // texts), so a long result is not turned into texts cell by cell first.
-    QVector<bool> formatted(result.columnCount());
-    for (int c = 0; c < result.columnCount(); ++c)
-        formatted[c] = ListsColumn(formatColumns, c);
-    grid.gridModel()->setSource(result.columnNames(), result.rowCount(), [result, formatted](int row, int column) {
-        const QString text = result.text(row, column);
-        return formatted.at(column) ? formattedCell(text) : text;
-    });
+    grid.gridModel()->setSource(rows.header, rows.rows, rows.text);
     for (int column = 0; column < grid.Cols(); ++column)
         grid.setColumnHidden(column, false);
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid.setUpdatesEnabled(true);
     QCoreApplication::processEvents();
 
-    AutoSizeColumns(grid, visibleColumns);
+    AutoSizeColumns(grid, visibleColumns, rows.longestText);
     grid.setEnabled(true);
     grid.setCurrentIndex(grid.gridModel()->index(0, grid.firstVisibleColumn()));
     grid.selectRow(0);

@@ -6,9 +6,22 @@
 // parentheses ("0,1,2") names no column.
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class FlexGrid;
 class Recordset;
+
+// Rows a grid shows without holding their texts: the header, how many rows, each cell's text
+// as the grid shows it (asked for as cells come into view) and the length of a column's longest
+// text over every row (for its width), which may come from elsewhere than the cells.
+struct GridRows {
+    QStringList header;
+    int rows = 0;
+    std::function<QString(int row, int column)> text;
+    std::function<int(int column)> longestText;
+};
 
 // Shows every row and field of the result, with the field names as the header row:
 // cells of the columns the format list names become "#,##0.00" when numeric (a bare
@@ -18,12 +31,15 @@ class Recordset;
 // An empty result leaves a disabled grid with one column headed "There are no items in
 // this view." and one blank row. Returns 0.
 int FillGrid(FlexGrid& grid, const Recordset& result, const QString& visibleColumns, const QString& formatColumns);
+// The same for rows given by their texts, shown as they are.
+int FillGrid(FlexGrid& grid, const GridRows& rows, const QString& visibleColumns);
 
 // Hides the columns the list does not name and sizes the others (font size in points x
 // longest text x 15 twips per pixel, at most MaxColumnTwips); stretches the last visible
 // column so the columns fill the grid, or, when they are wider together than the grid,
-// makes it as wide as the grid and lets the grid scroll both ways.
-void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns);
+// makes it as wide as the grid and lets the grid scroll both ways. A column's longest text is
+// `longestText` (with the header's), else read from the grid's cells.
+void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns, const std::function<int(int column)>& longestText = {});
 // The length in characters of the longest text in the column, the header included.
 int MaxTextLength(const FlexGrid& grid, int column);
 // The last column that is not hidden; -1 when every column is hidden.

@@ -194,7 +194,7 @@ private slots:
         const QString codeBox = QStringLiteral("txtFileValue(7)");
         auto counted = [&](int n) { return count.contains("%1") ? count.arg(n) : count; };
         auto frameTitle = [&] { return w->findChild<QGroupBox*>("fmeList")->title(); };
-        auto rows = [&] { return w->logic().rows().rowCount(); };
+        auto rows = [&] { return w->logic().listRows().rowCount(); };
         auto save = [&] { press(saveKey & ~Qt::KeyboardModifierMask, Qt::KeyboardModifiers(saveKey & Qt::KeyboardModifierMask)); };
         QCOMPARE(frameTitle(), counted(0));
 
@@ -228,10 +228,10 @@ private slots:
         auto removeButton = w->findChild<QPushButton*>(w->logic().table().removeButton.name);
         QVERIFY(!removeButton->isEnabled());
         press(Qt::Key_Down);
-        QCOMPARE(text(w, codeBox), w->logic().rows().text(1, codeColumn));
+        QCOMPARE(text(w, codeBox), w->logic().listRows().text(1, codeColumn));
         QVERIFY(removeButton->isEnabled());
         press(Qt::Key_Up);
-        QCOMPARE(text(w, codeBox), w->logic().rows().text(0, codeColumn));
+        QCOMPARE(text(w, codeBox), w->logic().listRows().text(0, codeColumn));
         const QString picked = text(w, codeBox);
 
         // Typed input is kept through Esc, Close and the main window's Exit answered No.
@@ -259,7 +259,7 @@ private slots:
         press(Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(rows(), 1);
         QCOMPARE(frameTitle(), counted(1));
-        QVERIFY(w->logic().rows().text(0, codeColumn) != picked);
+        QVERIFY(w->logic().listRows().text(0, codeColumn) != picked);
     }
 
     // Trainings: the venue list the entry checks against; Ctrl+N, a refused venue, F2 saves;

@@ -8,7 +8,10 @@
 #include "history/frmEducation.h"
 #include "history/frmMembership.h"
 #include "platform/lookup/clsTabulon.h"
+#include "database/Transaction.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/InlineListWindow.h"
+#include "platform/ui/modGridFunctions.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
@@ -110,6 +113,83 @@ private slots:
         w = open("1", "ER");
         QCOMPARE(text(w, "txtFileValue(0)"), QStringLiteral("000101"));
         QCOMPARE(text(w, "txtPointer"), QStringLiteral("1 of 2"));
+    }
+
+    // An employee with thousands of rows: the window opens on the first block of them alone,
+    // with their count and columns as wide as their longest texts (the longest in the last row),
+    // just as a grid filled with every row sizes them; Ctrl+End reaches the last row and picks it.
+    void aLongListOpensByItsFirstBlock_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("longColumn");     // the column whose longest text is the last row's
+        QTest::newRow("education (years)") << "frmEducation" << " List of Educ (3000)" << 1;
+        QTest::newRow("membership (dates, an empty date column)") << "frmMembership" << " List of Mem (3000)" << 1;
+    }
+    void aLongListOpensByItsFirstBlock()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(int, longColumn);
+        constexpr int Rows = 3000;
+        const QString longText = QStringLiteral("A SCHOOL NAME LONGER THAN ANY OTHER ROW OF THE LIST HOLDS");
+        const bool education = window == "frmEducation";
+        {
+            Transaction t(PayrollConnection());
+            objTabulon->objSchool().addItem("LONG", longText);
+            objTabulon->objClubs().addItem("C1", "CLUB");
+            const QDate first(1990, 1, 1);
+            for (int i = 0; i < Rows; ++i) {
+                const bool last = i == Rows - 1;
+                if (education)
+                    run("sp_SaveEmployeeEducation", {"000101", "02", last ? "LONG" : "", "", QString::number(1000 + i),
+                                                     QString::number(1004 + i), QStringLiteral("ROW %1").arg(i)});
+                else
+                    run("sp_SaveEmployeeMembership", {"000101", "C1", last ? longText : QStringLiteral("MEMBER"),
+                                                      first.addDays(i).toString("MM/dd/yyyy"), "", QStringLiteral("ROW %1").arg(i)});
+            }
+            t.commit();
+        }
+        QStringList ran;
+        PayrollConnection().setStatementObserver([&](const Statement& s) { ran << s.procedure(); });
+        QWidget* opened = education ? static_cast<QWidget*>(openByCatalogue<frmEducation>("0", "000101"))
+                                    : openByCatalogue<frmMembership>("0", "000101");
+        auto* w = qobject_cast<InlineListWindow*>(opened);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->repaint();
+        QCoreApplication::processEvents();
+        const QString list = w->logic().table().listProcedure;
+        PayrollConnection().setStatementObserver({});
+        QVERIFY2(!ran.contains(list, Qt::CaseInsensitive), qPrintable(ran.join(' ')));
+        QCOMPARE(w->logic().listRows().blocksRead(), 1);
+        QCOMPARE(w->findChild<QGroupBox*>("fmeList")->title(), caption);
+
+        // The widths a grid gives when it is filled with every row (but the last column's, which
+        // is stretched to the grid's width when it was filled).
+        FlexGrid& grid = *w->grid();
+        FlexGrid whole;
+        whole.setFont(grid.font());
+        FillGrid(whole, run(list, {"000101"}), w->logic().table().visibleColumns, QString());
+        QCOMPARE(grid.Cols(), whole.Cols());
+        for (int c = 0; c < LastVisibleColumn(grid); ++c)
+            QVERIFY2(grid.ColWidth(c) == whole.ColWidth(c),
+                     qPrintable(QStringLiteral("column %1: %2, not %3").arg(c).arg(grid.ColWidth(c)).arg(whole.ColWidth(c))));
+        QCOMPARE(whole.TextMatrix(Rows, longColumn), longText);
+        QVERIFY(grid.columnWidth(longColumn) > grid.fontMetrics().horizontalAdvance(QStringLiteral("MEMBER")) * 4);
+
+        // The last row: its block is read, no other.
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(grid.Row(), Rows);
+        QCOMPARE(grid.TextMatrix(Rows, longColumn), longText);
+        QCOMPARE(w->logic().listRows().blocksRead(), 2);
+        const FormRecord& entry = w->logic().entry();
+        if (education)
+            QCOMPARE(entry.value("txtFileValue(9)"), QStringLiteral("LONG"));   // the code, as the row holds it
+        else
+            QCOMPARE(entry.value("txtFileValue(8)"), longText);
+        QCOMPARE(entry.value("txtFileValue(10)"), QStringLiteral("ROW %1").arg(Rows - 1));
     }
 
     // Add sets the years to this year; Save writes the row; a pick and a changed level replace

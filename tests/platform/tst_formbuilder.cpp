@@ -405,6 +405,33 @@ private slots:
         QCOMPARE(column->itemAt(2, QFormLayout::FieldRole)->widget(), bar);
         QVERIFY(!column->itemAt(2, QFormLayout::LabelRole));
     }
+
+    // Room in a Stack takes what is left of its height: the rows above it keep to their own.
+    void roomTakesWhatIsLeft()
+    {
+        enum { Page = 100, Top, Room, Button };
+        using G = FormGroupKind;
+        const FormGroup groups[] = {
+            {G::Stack, Page},
+            {G::Rows, Top, Page, "", "", 1, 0, FormRowsLook::Flush},
+            {G::Stretch, Room, Page},
+            {G::Own, Button, Page},
+        };
+        const FormControl controls[] = {{FormKind::Text, 1, Top, "", "Title ", 0}};
+        QWidget w;
+        auto* button = new QPushButton("Save");
+        FormBuilder form(&w);
+        form.setHost(Page, &w);
+        form.setOwn(Button, button);
+        form.addGroups(groups);
+        form.build(controls);
+        w.resize(300, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(form.group(Top)->height(), form.group(Top)->sizeHint().height());
+        QVERIFY(w.layout()->itemAt(1)->spacerItem());
+        QCOMPARE(button->geometry().bottom(), w.height() - 1 - w.layout()->contentsMargins().bottom());
+    }
 };
 
 QTEST_MAIN(tst_formbuilder)
