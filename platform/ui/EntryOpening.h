@@ -52,9 +52,10 @@ void ShowModelessEntry(QWidget* list)
     entry.activateWindow();
 }
 
-// Hides the list, runs a modal entry window and shows the list again. `run` is given the window
-// the entry sits over: the main window when the list is framed in it, none otherwise (a list on
-// its own is hidden while the entry runs, so the entry is not tied to it).
+// Hides the list, runs a modal entry window and shows the list again (the company profile steps
+// aside so for its calendar). `run` is given the window the entry sits over: the main window when
+// the list is framed in it, none otherwise (a list on its own is hidden while the entry runs, so
+// the entry is not tied to it).
 inline void RunModalEntry(QWidget* list, const std::function<void(QWidget* over)>& run)
 {
     QWidget* frame = Windows::frameOf(list);
