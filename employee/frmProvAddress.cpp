@@ -15,7 +15,6 @@
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,10 +26,13 @@ namespace {
 
 using Field = clsProvAddress::Field;
 
+// The three rows, flush under the title strip in the style's own spacing.
+constexpr int AddressRows = 0;
+const FormGroup Groups[] = {{FormGroupKind::Rows, AddressRows, FormGroup::None, "", "", 1, 0, FormRowsLook::Flush}};
 const FormControl Boxes[] = {
-    {FormKind::Text, 0, FormControl::NoTab, "", "Street", clsProvAddress::Street},
-    {FormKind::Text, 1, FormControl::NoTab, "", "Barangay", clsProvAddress::Barangay},
-    {FormKind::Text, 2, FormControl::NoTab, "", "ZIP Code", clsProvAddress::ZIPCode},
+    {FormKind::Text, 0, AddressRows, "", "Street", clsProvAddress::Street},
+    {FormKind::Text, 1, AddressRows, "", "Barangay", clsProvAddress::Barangay},
+    {FormKind::Text, 2, AddressRows, "", "ZIP Code", clsProvAddress::ZIPCode},
 };
 const FormCodeBox ZIPBox[] = {{2, 2, 2}};
 
@@ -107,13 +109,12 @@ void frmProvAddress::buildControls()
     record->layout()->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(record);
     outer->addStretch(1);
-    auto* rows = new QFormLayout;
-    static_cast<QVBoxLayout*>(record->body()->layout())->addLayout(rows);
     form_ = std::make_unique<FormBuilder>(this);
-    form_->setRows(FormControl::NoTab, QString(), rows);
+    form_->addGroups(Groups);
     form_->setBoxFont(QFont(QStringLiteral("Tahoma"), 8));
     form_->setTextGuards(TypedTextGuard::ApostropheToBackquote);
     form_->build(Boxes, ZIPBox);
+    static_cast<QVBoxLayout*>(record->body()->layout())->addWidget(form_->group(AddressRows));
     for (int i = 0; i < 3; ++i)
         txtFileValue[i] = form_->text(i);
     cmdShowList2 = form_->listButton(2);

@@ -77,27 +77,19 @@ const PopupListTable& TrainingList()
         t.formatColumns = QStringLiteral("(3)(4)");
         t.messageTitle = QStringLiteral("Employee Training");
         t.empnumProperty = QStringLiteral("TrainingEmpnum");
-        auto p = [](const char* name, const char* column, bool firstDigit = false) {
-            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column),
-                                 firstDigit ? QStringLiteral("0") : QString(), firstDigit};
-        };
-        auto code = [](const char* name, const char* column, const char* codeColumn) {
-            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString(), false,
-                                 QString::fromLatin1(codeColumn)};
-        };
-        t.properties = {p("TrainingStartDate", "Start"),
-                        p("TrainingEndDate", "End"),
-                        code("TrainingTitle", "Title", "Title Code"),
-                        code("TrainingVenue", "Venue", "Venue Code"),
-                        code("TrainingConductedBy", "Conducted By", "Conductor Code"),
-                        p("TrainingSONumber", "SO Number"),
-                        p("TrainingSOYear", "SO Year"),
-                        p("TrainingHours", "Hours"),
-                        p("TrainingRemarks", "Remarks"),
-                        p("TrainingRequired", "Mandatory", true),
-                        p("TrainingCompleted", "Completed", true),
-                        p("TrainingPaid", "Company Paid", true),
-                        p("TrainingCategory", "Category", true)};
+        t.properties = {Property::value("TrainingStartDate", "Start"),
+                        Property::value("TrainingEndDate", "End"),
+                        Property::code("TrainingTitle", "Title", "Title Code"),
+                        Property::code("TrainingVenue", "Venue", "Venue Code"),
+                        Property::code("TrainingConductedBy", "Conducted By", "Conductor Code"),
+                        Property::value("TrainingSONumber", "SO Number"),
+                        Property::value("TrainingSOYear", "SO Year"),
+                        Property::value("TrainingHours", "Hours"),
+                        Property::value("TrainingRemarks", "Remarks"),
+                        Property::firstDigit("TrainingRequired", "Mandatory"),
+                        Property::firstDigit("TrainingCompleted", "Completed"),
+                        Property::firstDigit("TrainingPaid", "Company Paid"),
+                        Property::firstDigit("TrainingCategory", "Category")};
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeTraining");
         t.keyColumns = names({"Employee #", "Start", "Title Code"});   // the row's own title code
         return t;
@@ -174,13 +166,11 @@ const PopupListTable& ExaminationList()
         t.countCaption = QStringLiteral(" List of Examination (%1)");
         t.messageTitle = QStringLiteral("Employee Examination");
         t.empnumProperty = QStringLiteral("ExaminationEmpnum");
-        auto p = [](const char* name, const char* column, const char* codeColumn = "") {
-            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString(), false,
-                                 QString::fromLatin1(codeColumn)};
-        };
-        t.properties = {p("ExaminationExamDate", "Exam Date"), p("ExaminationTitle", "Title", "Title Code"),
-                        p("ExaminationVenue", "Venue", "Venue Code"), p("ExaminationRating", "Rating"),
-                        p("ExaminationRemarks", "Remarks")};
+        t.properties = {Property::value("ExaminationExamDate", "Exam Date"),
+                        Property::code("ExaminationTitle", "Title", "Title Code"),
+                        Property::code("ExaminationVenue", "Venue", "Venue Code"),
+                        Property::value("ExaminationRating", "Rating"),
+                        Property::value("ExaminationRemarks", "Remarks")};
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeExamination");
         t.keyColumns = names({"Employee #", "Exam Date", "Title Code"});   // the row's own title code
         return t;
@@ -330,34 +320,27 @@ const PopupListTable& ServiceRecordList()
         t.headerBoxes = {{7, QStringLiteral("Course "), QStringLiteral("Course")},
                          {8, QStringLiteral("Educ'l Level "), QStringLiteral("Level")}};
         t.empnumProperty = QStringLiteral("ServiceRecordEmpnum");
-        auto p = [](const char* name, const char* column, const char* whenNew = "") {
-            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(whenNew), false};
-        };
-        auto code = [](const char* name, const char* column, const char* codeColumn) {
-            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString(), false,
-                                 QString::fromLatin1(codeColumn)};
-        };
-        t.properties = {p("ServiceRecordDateStart", "Start"),
-                        p("ServiceRecordDateEnd", "End"),
-                        code("ServiceRecordPositionCode", "Position", "Position Code"),
-                        p("ServiceRecordSalary", "Salary", "0"),
-                        code("ServiceRecordSalCycleCode", "Salary Cycle", "Salary Cycle Code"),
-                        p("ServiceRecordAllowance", "Allowance", "0"),
-                        code("ServiceRecordAllowCycleCode", "Allowance Cycle", "Allowance Cycle Code"),
-                        code("ServiceRecordEmpTypeCode", "Employment Type", "Employment Type Code"),
-                        code("ServiceRecordCompanyCode", "Company", "Company Code"),
-                        code("ServiceRecordRemarksCode", "Service Remarks", "Service Remarks Code"),
-                        p("MonthRate", "Monthly Rate", "0"),
-                        p("Longevity", "Longevity", "0"),
-                        p("HazardPay", "Hazard Pay", "0"),
-                        p("PERA", "PERA", "0"),
-                        p("AddCom", "AdCom", "0"),
-                        p("Laundry", "Laundry", "0"),
-                        p("Subsistence", "Subsistence", "0"),
-                        p("Masteral", "Masteral Rate", "0"),
-                        p("EndStatus", "End Status"),
-                        p("Department", "Department"),
-                        p("Remarks", "Remarks")};
+        t.properties = {Property::value("ServiceRecordDateStart", "Start"),
+                        Property::value("ServiceRecordDateEnd", "End"),
+                        Property::code("ServiceRecordPositionCode", "Position", "Position Code"),
+                        Property::value("ServiceRecordSalary", "Salary", "0"),
+                        Property::code("ServiceRecordSalCycleCode", "Salary Cycle", "Salary Cycle Code"),
+                        Property::value("ServiceRecordAllowance", "Allowance", "0"),
+                        Property::code("ServiceRecordAllowCycleCode", "Allowance Cycle", "Allowance Cycle Code"),
+                        Property::code("ServiceRecordEmpTypeCode", "Employment Type", "Employment Type Code"),
+                        Property::code("ServiceRecordCompanyCode", "Company", "Company Code"),
+                        Property::code("ServiceRecordRemarksCode", "Service Remarks", "Service Remarks Code"),
+                        Property::value("MonthRate", "Monthly Rate", "0"),
+                        Property::value("Longevity", "Longevity", "0"),
+                        Property::value("HazardPay", "Hazard Pay", "0"),
+                        Property::value("PERA", "PERA", "0"),
+                        Property::value("AddCom", "AdCom", "0"),
+                        Property::value("Laundry", "Laundry", "0"),
+                        Property::value("Subsistence", "Subsistence", "0"),
+                        Property::value("Masteral", "Masteral Rate", "0"),
+                        Property::value("EndStatus", "End Status"),
+                        Property::value("Department", "Department"),
+                        Property::value("Remarks", "Remarks")};
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeServiceRecord");
         t.keyColumns = names({"Employee #", "Start", "Salary"});
         return t;

@@ -25,11 +25,8 @@ void frmExamination::Open()
 
 void frmExamination::ShowFileWindow()
 {
-    QWidget* frame = Windows::frameOf(this);
-    frame->hide();
-    {
-        frmExaminationFile entry(frame->parentWidget() ? frame->window() : nullptr);
+    RunModalEntry(this, [](QWidget* over) {
+        frmExaminationFile entry(over);
         entry.exec();
-    }
-    frame->show();
+    });
 }

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLayout>
-#include <QMdiArea>
 
 namespace {
 
@@ -86,9 +85,7 @@ void frmAppointment::Open()
     bool fresh = false;
     frmAppointment& window = Windows::ShownOrFresh<frmAppointment>(&fresh);
     if (fresh) {
-        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, [](QWidget* frame, const QMdiArea& area) {
-                                            frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 4);
-                                        }});
+        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, MainWindowArea::CentredDown(4)});
         Windows::frameOf(&window)->show();
         window.txtReport(0)->setFocus();
     }

@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -163,9 +162,7 @@ void frmBuildPosition::Open()
     bool fresh = false;
     frmBuildPosition& window = Windows::ShownOrFresh<frmBuildPosition>(&fresh);
     if (fresh) {
-        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, [](QWidget* frame, const QMdiArea& area) {
-                                            frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 3);
-                                        }});
+        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, MainWindowArea::CentredDown(3)});
         Windows::frameOf(&window)->show();
     }
     Windows::bringForward(&window);

@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -123,9 +122,7 @@ void frmNOSI_Selection::Open()
     bool fresh = false;
     frmNOSI_Selection& window = Windows::ShownOrFresh<frmNOSI_Selection>(&fresh);
     if (fresh) {
-        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, [](QWidget* frame, const QMdiArea& area) {
-                                            frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 3);
-                                        }});
+        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, MainWindowArea::CentredDown(3)});
         Windows::frameOf(&window)->show();
         window.txtLastname_->setFocus();
     }

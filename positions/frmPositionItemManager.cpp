@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
@@ -232,9 +231,7 @@ void frmPositionItemManager::Open()
         return;
     }
     if (fresh) {
-        MainWindowArea::Frame(window, {MainWindowArea::FrameKind::Dialog, [](QWidget* frame, const QMdiArea& area) {
-                                           frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 3);
-                                       }});
+        MainWindowArea::Frame(window, {MainWindowArea::FrameKind::Dialog, MainWindowArea::CentredDown(3)});
         Windows::frameOf(window)->show();
     }
     Windows::bringForward(window);

@@ -9,6 +9,7 @@
 #include "modPersonnel.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/EntryOpening.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
@@ -531,9 +532,6 @@ void frmCompanySetup::ShowCustomCalendarStatus()
         return;
     }
     // The profile steps aside while the table is edited, and comes back when it closes.
-    QWidget* frame = Windows::frameOf(this);
-    frame->hide();
-    window->Show(true);
-    frame->show();
+    RunModalEntry(this, [window](QWidget*) { window->Show(true); });
     Windows::bringForward(this);
 }

@@ -3,6 +3,7 @@
 #include "frmAllowanceFile.h"
 #include "frmDeleteAllowance.h"
 #include "platform/lookup/LookupList.h"
+#include "platform/ui/EntryOpening.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/ProgramLists.h"
 #include "startup/modPersonnel.h"
@@ -33,13 +34,13 @@ const PopupListTable& frmAllowance::Table()
         t.visibleOnRefill = t.visibleOnLoad;
         t.messageTitle = Allowance::MessageTitle;
         t.empnumProperty = QStringLiteral("Empnum");
-        auto p = [](const char* name, const char* column, const char* whenNew) {
-            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(whenNew), false};
-        };
         // The code travels as its own value, the calculation kind with it.
-        t.properties = {p("Code", "AllowanceCode", ""),    p("Description", "Allowance", ""),
-                        p("Amount", "AllowanceAmount", "0"), p("DateGranted", "DateGranted", ""),
-                        p("Status", "Status", "1 - ACTIVE"), p("Percentage", "IsPercentage", "0")};
+        t.properties = {Property::value("Code", "AllowanceCode"),
+                        Property::value("Description", "Allowance"),
+                        Property::value("Amount", "AllowanceAmount", "0"),
+                        Property::value("DateGranted", "DateGranted"),
+                        Property::value("Status", "Status", "1 - ACTIVE"),
+                        Property::value("Percentage", "IsPercentage", "0")};
         return t;
     }();
     return table;
@@ -50,7 +51,7 @@ frmAllowance::frmAllowance()
                       PayrollConnection(),
                       [this](const EntryOpening& opening, std::optional<long>) {
                           const AllowanceGrant grant = GrantOf(opening);
-                          ShowDialog([grant, this] { frmAllowanceFile::Run(grant, Windows::frameOf(this)->window()); });
+                          ShowDialog([grant](QWidget* over) { frmAllowanceFile::Run(grant, over); });
                       })
 {
     Hooks hooks;
@@ -66,7 +67,7 @@ frmAllowance::frmAllowance()
     };
     hooks.deleteRow = [this](const EntryOpening& row) {
         const AllowanceGrant grant = GrantOf(row);
-        ShowDialog([grant, this] { frmDeleteAllowance::Run(grant, Windows::frameOf(this)->window()); });
+        ShowDialog([grant](QWidget* over) { frmDeleteAllowance::Run(grant, over); });
     };
     setHooks(std::move(hooks));
     Load();
@@ -96,11 +97,10 @@ AllowanceGrant frmAllowance::GrantOf(const EntryOpening& opening) const
     return g;
 }
 
-void frmAllowance::ShowDialog(const std::function<void()>& show)
+void frmAllowance::ShowDialog(const std::function<void(QWidget* over)>& show)
 {
-    QWidget* frame = Windows::frameOf(this);
-    frame->hide();
-    show();
-    Refill();
-    frame->show();
+    RunModalEntry(this, [&](QWidget* over) {
+        show(over);
+        Refill();
+    });
 }

@@ -20,5 +20,6 @@ public:
     AllowanceGrant GrantOf(const EntryOpening& opening) const;
 
 private:
-    void ShowDialog(const std::function<void()>& show);
+    // Runs a dialog over the main window with the list hidden, then reads the list again.
+    void ShowDialog(const std::function<void(QWidget* over)>& show);
 };

@@ -142,9 +142,7 @@ void frmBatchUpdateSalary::Open()
     bool fresh = false;
     frmBatchUpdateSalary& window = Windows::ShownOrFresh<frmBatchUpdateSalary>(&fresh);
     if (fresh) {
-        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, [](QWidget* frame, const QMdiArea& area) {
-                                            frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 4);
-                                        }});
+        MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, MainWindowArea::CentredDown(4)});
         Windows::frameOf(&window)->show();
         window.txtAmount(0)->setFocus();
     }

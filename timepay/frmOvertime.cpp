@@ -3,6 +3,7 @@
 #include "frmOvertimeFile.h"
 #include "database/DateText.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/EntryOpening.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/modPersonnel.h"
@@ -35,12 +36,14 @@ const PopupListTable& frmOvertime::Table()
         t.countCaption = QStringLiteral(" List of Overtime (%1)");
         t.messageTitle = Overtime::ListTitle;
         t.empnumProperty = QStringLiteral("Empnum");
-        auto p = [](const char* name, const char* column, const char* whenNew) {
-            return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(whenNew), false};
-        };
-        t.properties = {p("Code", "OvertimeCode", ""),   p("DateRendered", "DateRendered", ""), p("Amount", "Hours", "0"),
-                        p("StartTime", "StartTime", ""), p("EndTime", "EndTime", ""),           p("TypeOFOT", "OvertimeType", "S"),
-                        p("PayrollDate", "PayDate", ""), p("Status", "Status", "1")};
+        t.properties = {Property::value("Code", "OvertimeCode"),
+                        Property::value("DateRendered", "DateRendered"),
+                        Property::value("Amount", "Hours", "0"),
+                        Property::value("StartTime", "StartTime"),
+                        Property::value("EndTime", "EndTime"),
+                        Property::value("TypeOFOT", "OvertimeType", "S"),
+                        Property::value("PayrollDate", "PayDate"),
+                        Property::value("Status", "Status", "1")};
         // The row by its own values: employee, overtime code, date rendered, hours.
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeOvertime");
         t.keyColumns = {QStringLiteral("Empnum"), QStringLiteral("OvertimeCode"), QStringLiteral("DateRendered"),
@@ -93,9 +96,8 @@ OvertimeOpening frmOvertime::OpeningOf(const EntryOpening& opening, const QStrin
 
 void frmOvertime::ShowFileWindow(const OvertimeOpening& opening)
 {
-    QWidget* frame = Windows::frameOf(this);
-    frame->hide();
-    frmOvertimeFile::Run(opening, frame->window());
-    Refill();
-    frame->show();
+    RunModalEntry(this, [&](QWidget* over) {
+        frmOvertimeFile::Run(opening, over);
+        Refill();
+    });
 }

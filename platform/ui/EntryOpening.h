@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 struct EntryProperties {
@@ -49,4 +50,16 @@ void ShowModelessEntry(QWidget* list)
     entry.show();
     entry.raise();
     entry.activateWindow();
+}
+
+// Hides the list, runs a modal entry window and shows the list again (the company profile steps
+// aside so for its calendar). `run` is given the window the entry sits over: the main window when
+// the list is framed in it, none otherwise (a list on its own is hidden while the entry runs, so
+// the entry is not tied to it).
+inline void RunModalEntry(QWidget* list, const std::function<void(QWidget* over)>& run)
+{
+    QWidget* frame = Windows::frameOf(list);
+    frame->hide();
+    run(frame->parentWidget() ? frame->window() : nullptr);
+    frame->show();
 }

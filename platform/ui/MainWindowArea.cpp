@@ -30,6 +30,13 @@ QMdiArea* Area()
     return area.data();
 }
 
+std::function<void(QWidget* frame, const QMdiArea& area)> CentredDown(int part)
+{
+    return [part](QWidget* frame, const QMdiArea& area) {
+        frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / part);
+    };
+}
+
 QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* in)
 {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))

@@ -29,6 +29,9 @@ struct Framing {
     // Hears the frame become the active window of the area (true) and stop being it (false).
     std::function<void(bool active)> activation{};
 };
+// The placement of a frame centred across the area and `1/part` of the room left below it down
+// (4: a quarter down, 3: a third down).
+std::function<void(QWidget* frame, const QMdiArea& area)> CentredDown(int part);
 // Frames `window` inside `area` (the main window's by default) the first time, and gives the
 // frame; a window already framed keeps its frame, untouched. The frame goes with its window.
 // Without an area the window stands on its own and is its own frame.

@@ -24,6 +24,26 @@ struct EntryProperty {
     QString codeColumn = {};
 };
 
+// The makers a list's table names its entry properties with.
+namespace Property {
+// A value from `column`; a new entry starts with `whenNew`.
+inline EntryProperty value(const char* name, const char* column, const char* whenNew = "")
+{
+    return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(whenNew), false};
+}
+// The number of the cell's first character ("1 - YES" is "1"); a new entry starts with 0.
+inline EntryProperty firstDigit(const char* name, const char* column)
+{
+    return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QStringLiteral("0"), true};
+}
+// A code taken from `codeColumn`; `column`, the description, goes beside its box.
+inline EntryProperty code(const char* name, const char* column, const char* codeColumn)
+{
+    return EntryProperty{QString::fromLatin1(name), QString::fromLatin1(column), QString(), false,
+                         QString::fromLatin1(codeColumn)};
+}
+}   // namespace Property
+
 // What a key of the list window runs.
 enum class ListAction { Add, Edit, Delete, Close, Previous, Next, Individual, Department };
 

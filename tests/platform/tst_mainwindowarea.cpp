@@ -1,5 +1,6 @@
 // The one framing call: each kind's frame inside the main window's area, placed as the
-// caller says, told of its activation, framed once; without an area, no frame at all.
+// caller says (or centred, part of the way down), told of its activation, framed once;
+// without an area, no frame at all.
 #include "platform/ui/MainWindowArea.h"
 
 #include <QMdiArea>
@@ -48,6 +49,26 @@ private slots:
         sub->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);   // the frame goes with its window
+    }
+
+    // Centred across, a quarter or a third of the room below the frame down.
+    void centredDownPlacesByTheRoomLeft_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("a quarter down") << 4 << QPoint(300, 125);
+        QTest::newRow("a third down") << 3 << QPoint(300, 166);
+    }
+    void centredDownPlacesByTheRoomLeft()
+    {
+        QFETCH(int, part);
+        QFETCH(QPoint, expected);
+        QMdiArea area;
+        area.resize(800, 600);
+        QWidget frame;
+        frame.resize(200, 100);
+        MainWindowArea::CentredDown(part)(&frame, area);
+        QCOMPARE(frame.pos(), expected);
     }
 
     void withoutAnAreaTheWindowIsItsOwnFrame()
