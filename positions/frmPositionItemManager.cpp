@@ -471,8 +471,10 @@ void frmPositionItemManager::saveOccupant()
     cycle.write = [this, &s] {
         cmdSave_->setEnabled(false);
         const std::optional<qint64> saved = clsPlantillaItems::SaveOccupant(s);
-        if (!saved)
+        if (!saved) {
+            cmdSave_->setEnabled(true);
             throw SaveRefusal{clsPlantillaItems::ChangedByOther(s.entered)};
+        }
         // A further save from here names the item as it is now.
         loadedVersion_ = *saved;
         enteredItemType_ = s.ItemType;

@@ -95,6 +95,42 @@ Recordset saveNewPosition(Database& db, const Statement& s)
     return codeResult(s.procedure(), code);
 }
 
+// A position's record under the code given. With the record as it was loaded (ten more
+// values) it is written only while the position still holds exactly that; without, only a
+// position not yet on file is written. Otherwise nothing is written and the result's count of
+// rows written is 0.
+Recordset savePosition(Database& db, const Statement& s)
+{
+    const bool loaded = s.values().size() == 1 + 2 * positionColumns.size();
+    QStringList names = QStringList{S("Code")} + positionColumns;
+    QStringList guard;
+    if (loaded)
+        for (const QString& c : positionColumns) {
+            names << S("Loaded") + c;
+            if (c == QLatin1String("Status"))
+                guard << S("(TRIM(Status) = '1') = (:LoadedStatus = '1')");
+            else if (c.endsWith(QLatin1String("Count")))
+                guard << c + S(" IS NOT DISTINCT FROM :Loaded") + c;
+            else
+                guard << c + S(" = :Loaded") + c;
+        }
+    const QVariantMap v = boundValues(db, s, names);
+    QStringList sets;
+    QStringList marks;
+    for (const QString& c : positionColumns) {
+        sets << c + S(" = :") + c;
+        marks << S(":") + c;
+    }
+    // A code on file in any letter case is a conflict too (the unique index on its capitals).
+    if (!loaded)
+        return db.query(s.procedure(),
+                        S("INSERT INTO tbcPosition (Code, %1) VALUES (:Code, %2) ON CONFLICT DO NOTHING")
+                            .arg(positionColumns.join(S(", ")), marks.join(S(", "))),
+                        v);
+    return db.query(s.procedure(),
+                    S("UPDATE tbcPosition SET %1 WHERE Code = :Code AND %2").arg(sets.join(S(", ")), guard.join(S(" AND "))), v);
+}
+
 const QStringList itemSaveNames = {S("p_Code"), S("p_Description"), S("p_Status"), S("p_Item"), S("p_Slots"),
                                    S("p_ItemPrev"), S("p_SlotsPrev"), S("p_SalaryGrade"), S("p_SalaryStep"),
                                    S("p_SalaryGradePrev"), S("p_SalaryStepPrev"), S("p_ItemType"), S("p_DupCount"),
@@ -324,9 +360,7 @@ void registerPositionProcedures(ProcedureCatalogue& c)
            {holders(S("UPPER(m.PositionCode) = UPPER(:Code) AND :Code <> ''"))}});
     c.add({S("sp_Position_Item_Employees_ByItem"), {S("Item")}, {holders(S("m.Item = :Item AND :Item <> ''"))}});
     c.add(S("PositionNextCode"), nextPositionCode);
-    // An existing position's record, or a new one under the code given.
-    c.add({S("sp_SaveBuildPosition"), QStringList{S("Code")} + positionColumns,
-           {ProcedureSql::upsert(S("tbcPosition"), {S("Code")}, positionColumns)}});
+    c.add(S("sp_SaveBuildPosition"), savePosition);
     c.add(S("PositionSaveNew"), saveNewPosition);
 
     // ---- levels and item counts ----

@@ -72,6 +72,36 @@ private slots:
                  QStringLiteral("The number of slots must be a whole number."));
     }
 
+    // A position loaded by two clerks: the later save finds it changed (by the build file or
+    // the item count grid) and writes nothing; a code on file is never written unloaded.
+    void aPositionChangedSinceItWasLoadedIsNotOverwritten()
+    {
+        TestDatabase t;
+        const QString code = clsBuildPosition::Save(position(QStringLiteral("NURSE I"), QStringLiteral("2")), true);
+        const std::optional<PositionRecord> first = clsBuildPosition::LoadByCode(code);
+        PositionRecord mine = *first;
+        mine.Item = QStringLiteral("12");
+        QCOMPARE(clsBuildPosition::Save(mine, false, first), code);
+        PositionRecord theirs = *first;
+        theirs.SalaryGrade = QStringLiteral("11");
+        QCOMPARE(clsBuildPosition::Save(theirs, false, first), QString());
+        QVERIFY(clsBuildPosition::NotSaved(theirs, first).contains(QStringLiteral("another user changed position")));
+        QCOMPARE(clsBuildPosition::LoadByCode(code)->Item, QStringLiteral("12"));
+        QCOMPARE(clsBuildPosition::LoadByCode(code)->SalaryGrade, QString());
+
+        const std::optional<PositionRecord> second = clsBuildPosition::LoadByCode(code);
+        QCOMPARE(clsPositionGrid::SaveAll(clsPositionGrid::ItemCountSettings(), {{code, QStringLiteral("5"), QStringLiteral("2")}}),
+                 std::nullopt);
+        QCOMPARE(clsBuildPosition::Save(*second, false, second), QString());
+        QCOMPARE(clsBuildPosition::LoadByCode(code)->ItemCount, QStringLiteral("5"));
+
+        PositionRecord typed = position(QStringLiteral("CLERK I"));
+        typed.Code = code;
+        QCOMPARE(clsBuildPosition::Save(typed, false), QString());
+        QVERIFY(clsBuildPosition::NotSaved(typed, std::nullopt).contains(QStringLiteral("is already on file")));
+        QCOMPARE(clsBuildPosition::LoadByCode(code)->Description, QStringLiteral("NURSE I"));
+    }
+
     void twoSavesAtOnceGetTwoCodes()
     {
         TestDatabase t;
