@@ -174,13 +174,18 @@ Recordset saveItem(Database& db, const Statement& s)
                        "SalaryGrade = :p_SalaryGrade, SalaryStep = :p_SalaryStep, SalaryGradePrev = :p_SalaryGradePrev, "
                        "SalaryStepPrev = :p_SalaryStepPrev WHERE Code = :Code"),
              w);
-    if (existing.isEmpty())
-        db.query(source, S("INSERT INTO tbpPlantillaItem (Item, Page, ItemType, DupCount, PositionCode, SalaryGrade, SalaryStep, "
-                           "ItemPrev, PagePrev, SalaryGradePrev, SalaryStepPrev) VALUES (:p_ItemNew, :p_SlotsNew, :p_ItemTypeNew, "
-                           ":p_DupCountNew, :Code, :p_SalaryGrade, :p_SalaryStep, :p_ItemPrev, :p_SlotsPrev, :p_SalaryGradePrev, "
-                           ":p_SalaryStepPrev)"),
-                 w);
-    else
+    // A new item another user adds at the same moment is not written twice: the second insert
+    // writes nothing, and the position made for it goes with the rollback.
+    if (existing.isEmpty()) {
+        if (db.query(source, S("INSERT INTO tbpPlantillaItem (Item, Page, ItemType, DupCount, PositionCode, SalaryGrade, "
+                               "SalaryStep, ItemPrev, PagePrev, SalaryGradePrev, SalaryStepPrev) VALUES (:p_ItemNew, "
+                               ":p_SlotsNew, :p_ItemTypeNew, :p_DupCountNew, :Code, :p_SalaryGrade, :p_SalaryStep, :p_ItemPrev, "
+                               ":p_SlotsPrev, :p_SalaryGradePrev, :p_SalaryStepPrev) ON CONFLICT DO NOTHING"),
+                     w)
+                .affectedRows()
+            == 0)
+            return Recordset(source, {S("Code")}, {ColumnKind::Text});
+    } else
         db.query(source, S("UPDATE tbpPlantillaItem SET Item = :p_ItemNew, Page = :p_SlotsNew, ItemType = :p_ItemTypeNew, "
                            "DupCount = :p_DupCountNew, PositionCode = :Code, SalaryGrade = :p_SalaryGrade, SalaryStep = :p_SalaryStep, "
                            "ItemPrev = :p_ItemPrev, PagePrev = :p_SlotsPrev, SalaryGradePrev = :p_SalaryGradePrev, "

@@ -71,6 +71,14 @@ void addEmployee(Database& db, const char* empnum, const char* last)
 
 const PlantillaKey itemKey{S("12"), S("1"), S("V"), S("1")};
 
+void addItem()
+{
+    PlantillaItemSave add;
+    add.after = itemKey;
+    add.Description = S("NURSE I");
+    clsPlantillaItems::SaveItem(add);
+}
+
 PositionRecord position(const QString& description)
 {
     PositionRecord r;
@@ -187,12 +195,7 @@ QVector<Scenario> scenarios(Loaded& l)
                                      {S("3"), S("4")});
          }},
         {S("plantilla item"),
-         [](Database&) {
-             PlantillaItemSave add;
-             add.after = itemKey;
-             add.Description = S("NURSE I");
-             clsPlantillaItems::SaveItem(add);
-         },
+         [](Database&) { addItem(); },
          [&l](Database&) { l.itemVersion = clsPlantillaItems::PayData(itemKey)->RowVersion; },
          [&l, letters](int clerk) {
              PlantillaItemSave edit;
@@ -220,12 +223,7 @@ QVector<Scenario> scenarios(Loaded& l)
              return storedIsTheSaved(saved, list.text(0, 4), {S("NURSE A"), S("NURSE B")});
          }},
         {S("plantilla occupant"),
-         [](Database&) {
-             PlantillaItemSave add;
-             add.after = itemKey;
-             add.Description = S("NURSE I");
-             clsPlantillaItems::SaveItem(add);
-         },
+         [](Database&) { addItem(); },
          [&l](Database& db) {
              db.query(S("test"), S("UPDATE tbpPlantillaItem SET Occupant = ''"));
              db.query(S("test"), S("UPDATE tbpMaster SET Item = '', Page = ''"));
