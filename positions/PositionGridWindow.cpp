@@ -100,6 +100,10 @@ void PositionGridWindow::load()
     FillGrid(*mshList_, rows, visible, QString());
     if (!rows.isEmpty())
         SetupGrid();
+    loaded_.clear();
+    if (mshList_->isEnabled())
+        for (int r = 1; r < mshList_->Rows(); ++r)
+            loaded_.insert(mshList_->TextMatrix(r, 0), mshList_->TextMatrix(r, 2));
 }
 
 void PositionGridWindow::save()
@@ -111,15 +115,21 @@ void PositionGridWindow::save()
     cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save changes?"));
     cycle.check = [this, &rows]() -> std::optional<SaveRefusal> {
         if (mshList_->isEnabled())
-            for (int r = 1; r < mshList_->Rows(); ++r)
-                rows.push_back({mshList_->TextMatrix(r, 0), mshList_->TextMatrix(r, 2)});
+            for (int r = 1; r < mshList_->Rows(); ++r) {
+                const QString code = mshList_->TextMatrix(r, 0);
+                rows.push_back({code, mshList_->TextMatrix(r, 2), loaded_.value(code)});
+            }
+        rows = clsPositionGrid::ChangedRows(rows);
         const QString refusal = clsPositionGrid::CheckRows(settings_, rows);
         if (refusal.isEmpty())
             return std::nullopt;
         return SaveRefusal{refusal};
     };
     cycle.write = [this, &rows] {
-        clsPositionGrid::SaveAll(settings_, rows);
+        if (const std::optional<QString> changed = clsPositionGrid::SaveAll(settings_, rows))
+            throw SaveRefusal{clsPositionGrid::ChangedByOther(settings_, *changed)};
+        for (const clsPositionGrid::Row& r : rows)
+            loaded_[r.code] = r.value.trimmed();
     };
     cycle.failure = [](const DatabaseError& e) { return QStringLiteral("Nothing was saved.\n\n") + e.message(); };
     cycle.saved = settings_.successMessage;

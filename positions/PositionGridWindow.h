@@ -5,6 +5,7 @@
 
 #include "clsPositionGrid.h"
 
+#include <QHash>
 #include <QWidget>
 
 class FlexGrid;
@@ -23,7 +24,7 @@ public:
 
     // Reads the positions again (edits not saved are dropped) and centres the window.
     void load();
-    // Asks, checks every row, saves them all in one transaction, says so.
+    // Asks, checks the rows the clerk changed, saves them in one transaction, says so.
     void save();
 
 private:
@@ -34,6 +35,7 @@ private:
     GridCellEditor* editor_;
     QPushButton* cmdRefresh_;
     QPushButton* cmdSave_;
+    QHash<QString, QString> loaded_;   // column 2 as read, by position code
 };
 
 class frmPositionLevel : public PositionGridWindow {

@@ -79,11 +79,10 @@ QString CheckBeforeSave(const PositionRecord& r)
     return {};
 }
 
-QString Save(const PositionRecord& r, bool isNew)
+namespace {
+
+void addRecord(Statement& s, const PositionRecord& r)
 {
-    Statement s(isNew ? QStringLiteral("PositionSaveNew") : QStringLiteral("sp_SaveBuildPosition"));
-    if (!isNew)
-        s.text(r.Code);
     s.text(r.Description)
         .text(r.Active ? QStringLiteral("1") : QStringLiteral("0"))
         .text(r.Item)
@@ -94,8 +93,38 @@ QString Save(const PositionRecord& r, bool isNew)
         .text(r.SalaryStep)
         .text(r.SalaryGradePrev)
         .text(r.SalaryStepPrev);
+}
+
+bool sameCode(const PositionRecord& r, const std::optional<PositionRecord>& loaded)
+{
+    return loaded && loaded->Code == r.Code;
+}
+
+} // namespace
+
+QString Save(const PositionRecord& r, bool isNew, const std::optional<PositionRecord>& loaded)
+{
+    Statement s(isNew ? QStringLiteral("PositionSaveNew") : QStringLiteral("sp_SaveBuildPosition"));
+    if (!isNew)
+        s.text(r.Code);
+    addRecord(s, r);
+    if (!isNew && sameCode(r, loaded))
+        addRecord(s, *loaded);
     const Recordset rs = PayrollConnection().run(s);
-    return isNew ? rs.text(0, QStringLiteral("Code")) : r.Code;
+    if (isNew)
+        return rs.text(0, QStringLiteral("Code"));
+    return rs.affectedRows() == 0 ? QString() : r.Code;
+}
+
+QString NotSaved(const PositionRecord& r, const std::optional<PositionRecord>& loaded)
+{
+    if (sameCode(r, loaded))
+        return QStringLiteral("Nothing was saved: another user changed position %1 after it was loaded here, or removed it, "
+                              "and saving would overwrite that.\n\nLoad the position again to see it as it is now, then "
+                              "make your changes again.")
+            .arg(r.Code);
+    return QStringLiteral("Nothing was saved: position %1 is already on file.\n\nLoad it (Enter in the Code box) to change it.")
+        .arg(r.Code);
 }
 
 } // namespace clsBuildPosition

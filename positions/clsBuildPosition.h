@@ -37,7 +37,12 @@ QString NextCode();
 // What stops a save, as the message to show; empty when it may be saved.
 QString CheckBeforeSave(const PositionRecord& record);
 // Writes the record: a new position (its code handed out in the save's transaction) when
-// `isNew`, else the position under its code. Returns the code saved.
-QString Save(const PositionRecord& record, bool isNew);
+// `isNew`, else the position under its code, given the record as it was loaded (`loaded`, of
+// the same code): written only while the position still holds that, so that another user's
+// change since is never overwritten; with nothing loaded, only a code not yet on file is
+// written. Returns the code saved, or an empty text when nothing was written.
+QString Save(const PositionRecord& record, bool isNew, const std::optional<PositionRecord>& loaded = std::nullopt);
+// What the clerk is told when Save wrote nothing.
+QString NotSaved(const PositionRecord& record, const std::optional<PositionRecord>& loaded);
 
 } // namespace clsBuildPosition

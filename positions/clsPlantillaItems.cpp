@@ -45,8 +45,9 @@ std::optional<PlantillaPayData> PayData(const PlantillaKey& key)
     if (rs.isEmpty())
         return std::nullopt;
     const auto text = [&](const char* column) { return rs.text(0, QString::fromLatin1(column)); };
-    return PlantillaPayData{text("Grade"), text("Step"), text("ItemType"), text("DupCount"), text("PrintPage"),
-                            text("DepartmentCode")};
+    return PlantillaPayData{text("Grade"),     text("Step"),           text("ItemType"),
+                            text("DupCount"),  text("PrintPage"),      text("DepartmentCode"),
+                            rs.number(0, QStringLiteral("RowVersion"))};
 }
 
 QString CheckOccupant(const PlantillaOccupantSave& s)
@@ -59,17 +60,18 @@ QString CheckOccupant(const PlantillaOccupantSave& s)
     return {};
 }
 
-void SaveOccupant(const PlantillaOccupantSave& s)
+std::optional<qint64> SaveOccupant(const PlantillaOccupantSave& s)
 {
     const QString page = s.PrintPage.trimmed();
-    PayrollConnection().run(Statement(QStringLiteral("sp_Position_Save_EmployeeByItemPage"))
+    const auto picked = [&s](const QString& text) { return s.EmployeeGradePicked ? SqlValue::text(text) : SqlValue::null(); };
+    const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("sp_Position_Save_EmployeeByItemPage"))
                                 .text(s.Empnum)
                                 .text(s.entered.Item)
                                 .text(s.entered.Page)
                                 .text(s.ItemGrade)
                                 .text(s.ItemStep)
-                                .text(s.EmployeeGrade)
-                                .text(s.EmployeeStep)
+                                .value(picked(s.EmployeeGrade))
+                                .value(picked(s.EmployeeStep))
                                 .text(s.entered.ItemType)
                                 .text(s.entered.DupCount)
                                 .text(s.ItemType)
@@ -77,11 +79,17 @@ void SaveOccupant(const PlantillaOccupantSave& s)
                                 .amount(Currency::fromUnits(page.isEmpty() ? 0 : page.toLongLong()))
                                 .text(s.DepartmentCode)
                                 .date(isEmptyDate(s.EffectivityDate) ? QDate() : DateText::toDate(s.EffectivityDate))
-                                .text(s.Nature));
+                                .text(s.Nature)
+                                .number(s.RowVersion));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.number(0, 0);
 }
 
-QString SaveItem(const PlantillaItemSave& s)
+std::optional<QString> SaveItem(const PlantillaItemSave& s)
 {
+    const bool edited = !(s.before.Item.isEmpty() && s.before.Page.isEmpty() && s.before.ItemType.isEmpty()
+                          && s.before.DupCount.isEmpty());
     const auto either = [](const QString& remembered, const QString& typed) { return remembered.isEmpty() ? typed : remembered; };
     const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("sp_SaveBuildPosition_Individual"))
                                                      .text(QString())
@@ -100,8 +108,29 @@ QString SaveItem(const PlantillaItemSave& s)
                                                      .text(s.after.Item)
                                                      .text(s.after.Page)
                                                      .text(s.after.ItemType)
-                                                     .text(s.after.DupCount));
+                                                     .text(s.after.DupCount)
+                                                     .value(edited ? SqlValue::number(s.RowVersion) : SqlValue::null()));
+    if (rs.isEmpty())
+        return std::nullopt;
     return rs.text(0, QStringLiteral("Code"));
+}
+
+QString ChangedByOther(const PlantillaKey& key)
+{
+    const QString item = QStringLiteral("item %1 page %2").arg(key.Item, key.Page);
+    const std::optional<PlantillaOccupant> holder = Occupant(key);
+    const QString now = holder ? QStringLiteral(" It is now held by %1 (%2).").arg(holder->EmpName, holder->Empnum) : QString();
+    return QStringLiteral("Nothing was saved: another user changed %1 after it was shown here, or removed it, and saving "
+                          "would overwrite that.%2\n\nSelect the item again to see it as it is now, then make your "
+                          "changes again.")
+        .arg(item, now);
+}
+
+QString NextPage(const QString& page)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([0-9]{1,9})"));
+    const QRegularExpressionMatch m = leading.match(page);
+    return QString::number((m.hasMatch() ? m.captured(1).toLongLong() : 0) + 1);
 }
 
 int Delete(const PlantillaKey& key)

@@ -102,6 +102,8 @@ Statement SaveStatement(const StepIncrementNotice& n, const QString& preparedBy)
         .date(n.LastPromotion)
         .text(n.ReasonCode)
         .text(preparedBy);
+    const bool sameNotice = n.OnFile && n.OnFile->Empnum == n.Empnum && n.OnFile->Effectivity == n.Effectivity;
+    s.value(sameNotice ? SqlValue::number(n.OnFile->RowVersion) : SqlValue::null());
     return s;
 }
 
@@ -186,12 +188,29 @@ std::optional<StepIncrementNotice> Load(const QDate& effectivity, const QString&
     n.StepNew = text("SalaryStep_New");
     n.NewSalary = grouped("NewRate");
     n.ReasonCode = text("NatureCode");
+    n.OnFile = NoticeOnFile{n.Empnum, n.Effectivity, rs.number(0, QStringLiteral("RowVersion"))};
     return n;
 }
 
-void Save(const StepIncrementNotice& notice, const QString& preparedBy)
+std::optional<NoticeOnFile> Save(const StepIncrementNotice& notice, const QString& preparedBy)
 {
-    PayrollConnection().run(SaveStatement(notice, preparedBy));
+    const Recordset rs = PayrollConnection().run(SaveStatement(notice, preparedBy));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return NoticeOnFile{notice.Empnum, notice.Effectivity, rs.number(0, 0)};
+}
+
+QString ChangedByOther(const StepIncrementNotice& n)
+{
+    const QString which = QStringLiteral("the notice of employee %1 effective %2").arg(n.Empnum, DateText::fromDate(n.Effectivity));
+    if (n.OnFile && n.OnFile->Empnum == n.Empnum && n.OnFile->Effectivity == n.Effectivity)
+        return QStringLiteral("The notice was not saved: another user saved changes to %1 after it was loaded here, or "
+                              "removed it, and saving would overwrite them.\n\nClose the notice and open it again from the "
+                              "list to see it as it is now, then make your changes again.")
+            .arg(which);
+    return QStringLiteral("The notice was not saved: %1 is already on file, and saving would overwrite it.\n\nOpen it "
+                          "from the list to change it.")
+        .arg(which);
 }
 
 void LoadEmployeeDetails(StepIncrementNotice& notice, const QDate& today)

@@ -1,7 +1,7 @@
 #pragma once
 // The notice of step increment: one employee's salary before and after, the adjustment split
 // into merit and length of service, the dates and the signatory. It is stored once per
-// employee and effectivity date (a second save replaces it) and printed with the notice's
+// employee and effectivity date (a second save from the same window replaces it) and printed with the notice's
 // report. No widget: the notice window copies its boxes into a StepIncrementNotice and back.
 
 #include "database/Currency.h"
@@ -11,6 +11,13 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+// A notice as it is on file: its employee, effectivity date and version.
+struct NoticeOnFile {
+    QString Empnum;
+    QDate Effectivity;
+    qint64 RowVersion = 0;
+};
 
 struct StepIncrementNotice {
     QString Empnum;             // the employee's number (a hidden box)
@@ -34,6 +41,9 @@ struct StepIncrementNotice {
     QString StepNew;
     QString NewSalary;
     QString ReasonCode;         // "Reason For Change" (objSerRemarks)
+    // The notice this one was loaded as (or last saved as); nothing for a new notice. A save
+    // under another employee or date makes a new notice.
+    std::optional<NoticeOnFile> OnFile;
 };
 
 // What the salary table's pick hands back; an empty Grade means nothing was picked.
@@ -73,7 +83,8 @@ void ComputeLengthOfService(StepIncrementNotice& notice);
 
 // What stops a save, as the message to show; empty when it may be saved.
 QString CheckBeforeSave(const StepIncrementNotice& notice);
-// The save statement: 21 values in the stored order.
+// The save statement: 21 values in the stored order, then the version loaded (NULL for a new
+// notice, or one now saved under another employee or date).
 Statement SaveStatement(const StepIncrementNotice& notice, const QString& preparedBy);
 // The 50 report values of one notice (dates written "MMMM dd, yyyy").
 QStringList ReportParameters(const StepIncrementNotice& notice, const NoticeCompany& company);
@@ -87,8 +98,12 @@ QString Signatory(const QString& administrator);
 // The stored notice of an employee and effectivity date, or nothing. Its date employed comes
 // from the employee record.
 std::optional<StepIncrementNotice> Load(const QDate& effectivity, const QString& empnum);
-// Stores the notice (replacing one of the same employee and effectivity date).
-void Save(const StepIncrementNotice& notice, const QString& preparedBy);
+// Stores the notice and returns it as it is on file now. Nothing is stored, and nothing comes
+// back, when another user changed or removed the loaded notice since, or (for a new notice)
+// stored one of the same employee and effectivity date.
+std::optional<NoticeOnFile> Save(const StepIncrementNotice& notice, const QString& preparedBy);
+// What the clerk is told when Save stored nothing.
+QString ChangedByOther(const StepIncrementNotice& notice);
 
 // The employee's department, designation, salary, grade, step and dates from the employee
 // record, as a pick of the employee fills them; `today` becomes the effectivity date.

@@ -210,6 +210,7 @@ void frmBuildPosition::ClearFields()
     for (int i = 0; i < 10; ++i)
         txtFileValue(i)->clear();
     chkStatus()->setChecked(false);
+    loaded_.reset();
 }
 
 void frmBuildPosition::ChangeOperation(int operation)
@@ -259,6 +260,7 @@ void frmBuildPosition::LoadPositionByCode()
             return;
         }
         showRecord(*r);
+        loaded_ = r;
         showEmployees(clsBuildPosition::Employees(r->Code), 4275, 4560);
     } catch (const DatabaseError& e) {
         failed(QStringLiteral("The position could not be read."), e);
@@ -276,6 +278,7 @@ void frmBuildPosition::LoadPositionByItem()
             return;
         }
         showRecord(*r);
+        loaded_ = r;
         showEmployees(clsBuildPosition::EmployeesByItem(item), 2445, 2730);
     } catch (const DatabaseError& e) {
         failed(QStringLiteral("The position could not be read."), e);
@@ -320,7 +323,8 @@ void frmBuildPosition::saveAll()
         // A new position while the code shown is still the one offered; a position loaded over
         // it while adding is saved under its own code.
         const bool isNew = cmdAdd_->text() == QLatin1String("Cancel") && !offeredCode_.isEmpty() && r.Code == offeredCode_;
-        clsBuildPosition::Save(r, isNew);
+        if (clsBuildPosition::Save(r, isNew, loaded_).isEmpty())
+            throw SaveRefusal{clsBuildPosition::NotSaved(r, loaded_)};
     };
     cycle.failure = [](const DatabaseError& e) {
         return QStringLiteral("The position could not be saved.\n\n") + e.message();

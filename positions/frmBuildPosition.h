@@ -59,5 +59,6 @@ private:
     QPushButton* cmdSaveAll_;
     QPushButton* cmdExit_;
     QString offeredCode_;   // the code shown for a new position while adding
+    std::optional<PositionRecord> loaded_;   // the record as the last load read it
     bool activated_ = false;
 };

@@ -221,6 +221,7 @@ StepIncrementNotice frmNOSI::notice() const
     n.StepNew = txtStepNew()->text();
     n.NewSalary = txtField(0)->text();
     n.ReasonCode = txtFileValue50()->text();
+    n.OnFile = onFile_;
     return n;
 }
 
@@ -241,6 +242,7 @@ void frmNOSI::showNotice(const StepIncrementNotice& n)
     txtField(47)->setText(n.Signatory);
     dtpField(48)->setDate(n.LastPromotion);
     dateEmployedTag_ = n.DateEmployed;
+    onFile_ = n.OnFile;
     txtGradeCurrent()->setText(n.GradeCurrent);
     txtStepCurrent()->setText(n.StepCurrent);
     txtGradeNew()->setText(n.GradeNew);
@@ -258,6 +260,7 @@ void frmNOSI::ClearAllFields()
     for (DateBox* box : findChildren<DateBox*>())
         box->setDate(QDate());
     dateEmployedTag_.clear();
+    onFile_.reset();
 }
 
 void frmNOSI::EnableFields(bool enabled)
@@ -343,12 +346,16 @@ void frmNOSI::saveAndPrint()
             return std::nullopt;
         return SaveRefusal{refusal, MessageFlags::OKOnly + MessageFlags::Exclamation};
     };
-    cycle.write = [&n, &printed] {
+    cycle.write = [this, &n, &printed] {
         clsCompanySetup& company = objCompanySetup();
         printed = NoticeCompany{company.CompanyName(), company.GetCompanyAddress(), company.PayrollMaster(),
                                 company.OICPersonnel()};
         BusyCursor busy;
-        clsStepIncrement::Save(n, LoggedEmployeeCode);
+        const std::optional<NoticeOnFile> saved = clsStepIncrement::Save(n, LoggedEmployeeCode);
+        if (!saved)
+            throw SaveRefusal{clsStepIncrement::ChangedByOther(n)};
+        // A second Save and Print from this window writes over what this one stored.
+        onFile_ = saved;
     };
     cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The notice could not be saved.\n\n") + e.message(); };
     cycle.afterSave = [&n, &printed] {

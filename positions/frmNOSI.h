@@ -60,4 +60,5 @@ private:
     QPushButton* cmdOK_;
     QPushButton* cmdExit_;
     QString dateEmployedTag_;   // the picked employee's date employed ("MM/dd/yyyy")
+    std::optional<NoticeOnFile> onFile_;   // the notice as loaded or last saved here
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 #include "startup/frmSalaryTable.h"
+#include "startup/modEmployeeSelection.h"
 #include "startup/modPersonnel.h"
 
 #include <QGroupBox>
@@ -301,6 +302,8 @@ void frmPositionItemManager::showOccupant(const PlantillaKey& key, int row)
 void frmPositionItemManager::showPayData(const PlantillaKey& key)
 {
     const std::optional<PlantillaPayData> p = clsPlantillaItems::PayData(key);
+    // An item without pay data is no longer on file: a save of it is refused.
+    loadedVersion_ = p ? p->RowVersion : -1;
     if (!p) {
         for (const char* b : {"txtSalaryGrade", "txtSalaryStep", "txtItemType", "txtDupCount", "txtPage", "txtDeptCode", "txtDeptName"})
             box(b)->clear();
@@ -322,6 +325,7 @@ void frmPositionItemManager::enterRow(int row)
     if (!grdPositionList_->isEnabled() || row < 1 || row >= grdPositionList_->Rows())
         return;
     cmdSave_->setEnabled(false);
+    gradePicked_ = false;
     const PlantillaKey key = keyOfRow(row);
     try {
         showOccupant(key, row);
@@ -358,7 +362,7 @@ void frmPositionItemManager::addNew()
     if (row > 1 && grdPositionList_->isEnabled()) {
         const FlexGrid& g = *grdPositionList_;
         box("txtItem")->setText(g.TextMatrix(row - 1, 0));
-        box("txtSlot")->setText(QString::number(g.TextMatrix(row - 1, 1).toInt() + 1));
+        box("txtSlot")->setText(clsPlantillaItems::NextPage(g.TextMatrix(row - 1, 1)));
         box("txtAddItemType")->setText(g.TextMatrix(row - 1, 2));
         box("txtAddDupCount")->setText(g.TextMatrix(row - 1, 3));
         box("txtDescription")->setText(g.TextMatrix(row - 1, 4));
@@ -374,6 +378,7 @@ void frmPositionItemManager::edit()
     const bool listed = row > 0 && grdPositionList_->isEnabled();
     const FlexGrid& g = *grdPositionList_;
     remembered_ = listed ? keyOfRow(row) : PlantillaKey{};
+    rememberedVersion_ = loadedVersion_;
     box("txtItem")->setText(remembered_.Item);
     box("txtSlot")->setText(remembered_.Page);
     box("txtAddItemType")->setText(remembered_.ItemType);
@@ -390,6 +395,7 @@ void frmPositionItemManager::saveItem()
 {
     PlantillaItemSave s;
     s.before = remembered_;
+    s.RowVersion = rememberedVersion_;
     s.after = {box("txtItem")->text(), box("txtSlot")->text(), box("txtAddItemType")->text(), box("txtAddDupCount")->text()};
     s.Description = box("txtDescription")->text();
     s.ItemPrev = box("txtPrevItem")->text();
@@ -401,7 +407,14 @@ void frmPositionItemManager::saveItem()
     SaveCycle cycle;
     cycle.title = title;
     cycle.write = [&s] {
-        clsPlantillaItems::SaveItem(s);
+        if (clsPlantillaItems::SaveItem(s))
+            return;
+        const bool added = s.before.Item.isEmpty() && s.before.Page.isEmpty() && s.before.ItemType.isEmpty()
+                           && s.before.DupCount.isEmpty();
+        throw SaveRefusal{added ? QStringLiteral("Nothing was saved: item %1 page %2 of type %3, PT # %4, is already on "
+                                                 "file.\n\nSelect it in the list and use Edit Item... to change it.")
+                                      .arg(s.after.Item, s.after.Page, s.after.ItemType, s.after.DupCount)
+                                : clsPlantillaItems::ChangedByOther(s.before)};
     };
     cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The item could not be saved.\n\n") + e.message(); };
     cycle.saved = QStringLiteral("Item has been successfully saved.");
@@ -435,6 +448,8 @@ void frmPositionItemManager::saveOccupant()
     PlantillaOccupantSave s;
     s.Empnum = box("txtEmpnum")->text();
     s.entered = {grdPositionList_->TextMatrix(row, 0), grdPositionList_->TextMatrix(row, 1), enteredItemType_, enteredDupCount_};
+    s.RowVersion = loadedVersion_;
+    s.EmployeeGradePicked = gradePicked_;
     s.ItemGrade = box("txtSalaryGrade")->text();
     s.ItemStep = box("txtSalaryStep")->text();
     s.EmployeeGrade = box("txtSalaryGradeCurrent")->text();
@@ -455,7 +470,16 @@ void frmPositionItemManager::saveOccupant()
     };
     cycle.write = [this, &s] {
         cmdSave_->setEnabled(false);
-        clsPlantillaItems::SaveOccupant(s);
+        const std::optional<qint64> saved = clsPlantillaItems::SaveOccupant(s);
+        if (!saved) {
+            cmdSave_->setEnabled(true);
+            throw SaveRefusal{clsPlantillaItems::ChangedByOther(s.entered)};
+        }
+        // A further save from here names the item as it is now.
+        loadedVersion_ = *saved;
+        enteredItemType_ = s.ItemType;
+        enteredDupCount_ = s.DupCount;
+        gradePicked_ = false;
     };
     cycle.beforeFailureMessage = [this] { cmdSave_->setEnabled(true); };
     cycle.failure = [](const DatabaseError& e) {
@@ -492,17 +516,29 @@ void frmPositionItemManager::pick(int b)
 {
     clsTabulon& lists = *objTabulon;
     switch (b) {
-    case 1:
-        if (lists.objEmployee().ShowList(QString(), true, QString(), QStringLiteral("1"), LoggedEmployeeCode)) {
+    case 1: {
+        // The selected company's employees only, as every employee list of the program offers them.
+        const EmployeeSelection::CompanyScope scope = EmployeeSelection::CurrentCompanyScope();
+        const bool oneCompany = scope.isMultipleCompany == QLatin1String("1");
+        if (lists.objEmployee().ShowList(QString(), true, QString(), QStringLiteral("1"), LoggedEmployeeCode, oneCompany,
+                                         scope.selectedCompanyCode)) {
             clsEmployeeProfile profile;
             profile.GetEmployeeProfile(lists.objEmployee().Code());
+            if (profile.Empnum().isEmpty())
+                break;
             box("txtEmpnum")->setText(profile.Empnum());
             box("txtEmpName")->setText(profile.Firstname() + QLatin1Char(' ') + profile.Middlename() + QLatin1Char(' ')
                                        + profile.Lastname());
             box("txtPosition")->setText(lists.objPosition().GetItem(profile.PositionCode()));
+            // The grade and step the employee file holds; the save leaves them as they are
+            // unless the clerk picks others.
+            box("txtSalaryGradeCurrent")->setText(profile.SalaryGrade());
+            box("txtSalaryStepCurrent")->setText(profile.SalGradeStep());
+            gradePicked_ = false;
             cmdSave_->setEnabled(true);
         }
         break;
+    }
     case 4:
         cmdSave_->setEnabled(true);
         if (lists.objdepartment().ShowList(QString(), true)) {
@@ -535,6 +571,8 @@ void frmPositionItemManager::pick(int b)
         const char* stepBox = b == 6 ? "txtSalaryStepCurrent" : b == 8 ? "txtSalaryStep" : "txtPrevSalaryStep";
         box(gradeBox)->setText(grade);
         box(stepBox)->setText(frmSalaryTable::Step().toString());
+        if (b == 6)
+            gradePicked_ = true;
         break;
     }
     default:

@@ -60,6 +60,9 @@ private:
     QString enteredItemType_;
     QString enteredDupCount_;
     PlantillaKey remembered_;              // the key Edit found (empty for a new item)
+    qint64 rememberedVersion_ = -1;        // and the item's version then
+    qint64 loadedVersion_ = -1;            // the entered item's version (-1: not on file)
+    bool gradePicked_ = false;             // the clerk picked the occupant's grade and step
     QPersistentModelIndex frameRow_;       // the row the item frame was opened on
     bool activated_ = false;
 };

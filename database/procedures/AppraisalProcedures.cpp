@@ -73,8 +73,13 @@ void registerAppraisalProcedures(ProcedureCatalogue& c)
     c.add({S("sp_GetAppraisalPotential"), {S("Empnum"), S("Evaluator")},
            {S("SELECT Rate3, Level3, Definition3 FROM tbStaffAppraisal WHERE Empnum = :Empnum AND Evaluator = :Evaluator "
               "AND Rate3 > 0 ORDER BY RowID")}});
+    // Clears the appraisal's rows before they are written again. The appraisal's own row is
+    // written first: a second save of the same appraisal waits on it until the first save is
+    // committed, then removes the rows that save wrote, so the rows are never doubled.
     c.add({S("sp_DeleteStaffAppraisal"), {S("Empnum"), S("Evaluator")},
-           {S("DELETE FROM tbStaffAppraisal WHERE Empnum = :Empnum AND Evaluator = :Evaluator")}});
+           {S("INSERT INTO tbStaffAppraisalSave (Empnum, Evaluator, SaveCount) VALUES (:Empnum, :Evaluator, 1) "
+              "ON CONFLICT (Empnum, Evaluator) DO UPDATE SET SaveCount = tbStaffAppraisalSave.SaveCount + 1"),
+            S("DELETE FROM tbStaffAppraisal WHERE Empnum = :Empnum AND Evaluator = :Evaluator")}});
     QStringList marks;
     for (const QString& column : appraisalRowColumns())
         marks << S(":") + column;

@@ -37,6 +37,7 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbpCustomCalendarStatus"),
         QStringLiteral("tbpDepartmentalRates"),
         QStringLiteral("tbStaffAppraisal"),
+        QStringLiteral("tbStaffAppraisalSave"),
     };
     return tables;
 }
@@ -233,7 +234,9 @@ Recordset deleteEmployee(Database& db, const Statement& s)
         for (const QString& table : employeeRowTables())
             db.query(s.procedure(), QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum"), key);
         // A plantilla item the employee held stays, vacant.
-        db.query(s.procedure(), QStringLiteral("UPDATE tbpPlantillaItem SET Occupant = '' WHERE Occupant = :Empnum"), key);
+        db.query(s.procedure(), QStringLiteral("UPDATE tbpPlantillaItem SET Occupant = '', RowVersion = RowVersion + 1 "
+                                                "WHERE Occupant = :Empnum"),
+                 key);
     }
     const Recordset master = db.query(s.procedure(), QStringLiteral("DELETE FROM tbpMaster WHERE Empnum = :Empnum"), key);
     tx.commit();

@@ -95,22 +95,72 @@ Recordset saveNewPosition(Database& db, const Statement& s)
     return codeResult(s.procedure(), code);
 }
 
+// A position's record under the code given. With the record as it was loaded (ten more
+// values) it is written only while the position still holds exactly that; without, only a
+// position not yet on file is written. Otherwise nothing is written and the result's count of
+// rows written is 0.
+Recordset savePosition(Database& db, const Statement& s)
+{
+    const bool loaded = s.values().size() == 1 + 2 * positionColumns.size();
+    QStringList names = QStringList{S("Code")} + positionColumns;
+    QStringList guard;
+    if (loaded)
+        for (const QString& c : positionColumns) {
+            names << S("Loaded") + c;
+            if (c == QLatin1String("Status"))
+                guard << S("(TRIM(Status) = '1') = (:LoadedStatus = '1')");
+            else if (c.endsWith(QLatin1String("Count")))
+                guard << c + S(" IS NOT DISTINCT FROM :Loaded") + c;
+            else
+                guard << c + S(" = :Loaded") + c;
+        }
+    const QVariantMap v = boundValues(db, s, names);
+    QStringList sets;
+    QStringList marks;
+    for (const QString& c : positionColumns) {
+        sets << c + S(" = :") + c;
+        marks << S(":") + c;
+    }
+    // A code on file in any letter case is a conflict too (the unique index on its capitals).
+    if (!loaded)
+        return db.query(s.procedure(),
+                        S("INSERT INTO tbcPosition (Code, %1) VALUES (:Code, %2) ON CONFLICT DO NOTHING")
+                            .arg(positionColumns.join(S(", ")), marks.join(S(", "))),
+                        v);
+    return db.query(s.procedure(),
+                    S("UPDATE tbcPosition SET %1 WHERE Code = :Code AND %2").arg(sets.join(S(", ")), guard.join(S(" AND "))), v);
+}
+
 const QStringList itemSaveNames = {S("p_Code"), S("p_Description"), S("p_Status"), S("p_Item"), S("p_Slots"),
                                    S("p_ItemPrev"), S("p_SlotsPrev"), S("p_SalaryGrade"), S("p_SalaryStep"),
                                    S("p_SalaryGradePrev"), S("p_SalaryStepPrev"), S("p_ItemType"), S("p_DupCount"),
-                                   S("p_ItemNew"), S("p_SlotsNew"), S("p_ItemTypeNew"), S("p_DupCountNew")};
+                                   S("p_ItemNew"), S("p_SlotsNew"), S("p_ItemTypeNew"), S("p_DupCountNew"),
+                                   S("p_RowVersion")};
 
 // A plantilla item, new or edited, with its position. An edited item keeps the position
 // code it has; a new one (or one without a position) gets a new position, its code handed
-// out in the same transaction. The first value, the code the caller offers, is not used.
-// Returns the item's position code.
+// out in the same transaction. The first value, the code the caller offers, is not used; the
+// last is the version the edited item was loaded at, or NULL for a new item. An edited item
+// changed or removed since, or a new item whose key is already on file, is not written and
+// no row comes back. Returns the item's position code.
 Recordset saveItem(Database& db, const Statement& s)
 {
     const QString source = s.procedure();
     const QVariantMap v = boundValues(db, s, itemSaveNames);
+    const bool edited = s.values().last().kind() != SqlValue::Kind::Null;
     Transaction tx(db);
     const QString oldKey = S("Item = :p_Item AND Page = :p_Slots AND ItemType = :p_ItemType AND DupCount = :p_DupCount");
+    // The edited item's version moves first: its row stays locked until the commit.
+    if (edited
+        && db.query(source, S("UPDATE tbpPlantillaItem SET RowVersion = RowVersion + 1 WHERE ") + oldKey
+                                + S(" AND RowVersion = :p_RowVersion"),
+                    v)
+                   .affectedRows()
+               == 0)
+        return Recordset(source, {S("Code")}, {ColumnKind::Text});
     const Recordset existing = db.query(source, S("SELECT PositionCode FROM tbpPlantillaItem WHERE ") + oldKey, v);
+    if (!edited && !existing.isEmpty())
+        return Recordset(source, {S("Code")}, {ColumnKind::Text});
     QString code = existing.isEmpty() ? QString() : existing.text(0, 0).trimmed();
     if (code.isEmpty() || db.query(source, S("SELECT Code FROM tbcPosition WHERE Code = :Code"), {{S("Code"), code}}).isEmpty()) {
         if (code.isEmpty())
@@ -124,13 +174,18 @@ Recordset saveItem(Database& db, const Statement& s)
                        "SalaryGrade = :p_SalaryGrade, SalaryStep = :p_SalaryStep, SalaryGradePrev = :p_SalaryGradePrev, "
                        "SalaryStepPrev = :p_SalaryStepPrev WHERE Code = :Code"),
              w);
-    if (existing.isEmpty())
-        db.query(source, S("INSERT INTO tbpPlantillaItem (Item, Page, ItemType, DupCount, PositionCode, SalaryGrade, SalaryStep, "
-                           "ItemPrev, PagePrev, SalaryGradePrev, SalaryStepPrev) VALUES (:p_ItemNew, :p_SlotsNew, :p_ItemTypeNew, "
-                           ":p_DupCountNew, :Code, :p_SalaryGrade, :p_SalaryStep, :p_ItemPrev, :p_SlotsPrev, :p_SalaryGradePrev, "
-                           ":p_SalaryStepPrev)"),
-                 w);
-    else
+    // A new item another user adds at the same moment is not written twice: the second insert
+    // writes nothing, and the position made for it goes with the rollback.
+    if (existing.isEmpty()) {
+        if (db.query(source, S("INSERT INTO tbpPlantillaItem (Item, Page, ItemType, DupCount, PositionCode, SalaryGrade, "
+                               "SalaryStep, ItemPrev, PagePrev, SalaryGradePrev, SalaryStepPrev) VALUES (:p_ItemNew, "
+                               ":p_SlotsNew, :p_ItemTypeNew, :p_DupCountNew, :Code, :p_SalaryGrade, :p_SalaryStep, :p_ItemPrev, "
+                               ":p_SlotsPrev, :p_SalaryGradePrev, :p_SalaryStepPrev) ON CONFLICT DO NOTHING"),
+                     w)
+                .affectedRows()
+            == 0)
+            return Recordset(source, {S("Code")}, {ColumnKind::Text});
+    } else
         db.query(source, S("UPDATE tbpPlantillaItem SET Item = :p_ItemNew, Page = :p_SlotsNew, ItemType = :p_ItemTypeNew, "
                            "DupCount = :p_DupCountNew, PositionCode = :Code, SalaryGrade = :p_SalaryGrade, SalaryStep = :p_SalaryStep, "
                            "ItemPrev = :p_ItemPrev, PagePrev = :p_SlotsPrev, SalaryGradePrev = :p_SalaryGradePrev, "
@@ -192,21 +247,115 @@ const QString positionOrder = QStringLiteral(" ORDER BY LENGTH(Code), Code");
 const QString itemKey = QStringLiteral("i.Item = :Item AND i.Page = :Page AND i.ItemType = :ItemType AND i.DupCount = :DupCount");
 const QStringList itemKeyNames = {S("Item"), S("Page"), S("ItemType"), S("DupCount")};
 
-// The employee's one appointment replaced as a whole: the old row goes only when the new one
-// is written, and only for an employee on file (no row is written for an unknown number,
-// and the result's count of rows written says so).
+// The employee's one appointment replaced as a whole, in one statement under the table's key
+// (two saves at once leave one row, the later one's), and only for an employee on file (no
+// row is written for an unknown number, and the result's count of rows written says so).
 Recordset saveAppointment(Database& db, const Statement& s)
 {
-    const QVariantMap v = boundValues(db, s, {S("Empnum"), S("DepartmentCode"), S("PositionCode"), S("EffectivityDate"), S("Salary")});
+    const QStringList columns = {S("DepartmentCode"), S("PositionCode"), S("EffectivityDate"), S("Salary")};
+    const QVariantMap v = boundValues(db, s, QStringList{S("Empnum")} + columns);
     Recordset out(s.procedure(), {}, {});
     Transaction tx(db);
     if (db.query(s.procedure(), S("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum"), v).isEmpty())
         return out;
-    db.query(s.procedure(), S("DELETE FROM tbpAppointment WHERE Empnum = :Empnum"), v);
-    db.query(s.procedure(), S("INSERT INTO tbpAppointment (Empnum, DepartmentCode, PositionCode, EffectivityDate, Salary) "
-                              "VALUES (:Empnum, :DepartmentCode, :PositionCode, :EffectivityDate, :Salary)"),
-             v);
+    db.query(s.procedure(), ProcedureSql::upsert(S("tbpAppointment"), {S("Empnum")}, columns), v);
     tx.commit();
+    out.setAffectedRows(1);
+    return out;
+}
+
+// A notice is one per employee and effectivity date. The two leading values are kept for the
+// statement's form and not stored; the last is the version of the notice as it was loaded,
+// or NULL for a notice not on file when it was opened. A loaded notice is written only while
+// it is still at that version, a new one only while no notice has its employee and date:
+// otherwise nothing is written (no row comes back). Returns the notice's version now.
+const QStringList noticeColumns = {S("CurrentDate"), S("Department"), S("Designation"), S("MeritSteps"), S("ServiceSteps"),
+                                   S("MeritAmount"), S("ServiceAmount"), S("Director"), S("SalaryGrade"), S("SalaryStep"),
+                                   S("SalaryGrade_New"), S("SalaryStep_New"), S("CurrentRate"), S("NewRate"),
+                                   S("Employment"), S("NatureCode"), S("PreparedBy")};
+
+Recordset saveNotice(Database& db, const Statement& s)
+{
+    const QVariantMap v = boundValues(
+        db, s,
+        {S("Reserved1"), S("Reserved2"), S("Empnum"), S("CurrentDate"), S("Effectivity"), S("Department"), S("Designation"),
+         S("MeritSteps"), S("ServiceSteps"), S("MeritAmount"), S("ServiceAmount"), S("Director"), S("SalaryGrade"),
+         S("SalaryStep"), S("SalaryGrade_New"), S("SalaryStep_New"), S("CurrentRate"), S("NewRate"), S("Employment"),
+         S("NatureCode"), S("PreparedBy"), S("LoadedVersion")});
+    const bool onFile = s.values().last().kind() != SqlValue::Kind::Null;
+    QStringList sets;
+    QStringList marks;
+    for (const QString& c : noticeColumns) {
+        sets << c + S(" = :") + c;
+        marks << S(":") + c;
+    }
+    const Recordset written =
+        onFile ? db.query(s.procedure(),
+                          S("UPDATE tbpStepIncrement SET %1, RowVersion = RowVersion + 1 WHERE Empnum = :Empnum AND "
+                            "Effectivity = :Effectivity AND RowVersion = :LoadedVersion")
+                              .arg(sets.join(S(", "))),
+                          v)
+               : db.query(s.procedure(),
+                          S("INSERT INTO tbpStepIncrement (Empnum, Effectivity, %1) VALUES (:Empnum, :Effectivity, %2) "
+                            "ON CONFLICT (Empnum, Effectivity) DO NOTHING")
+                              .arg(noticeColumns.join(S(", ")), marks.join(S(", "))),
+                          v);
+    Recordset out(s.procedure(), {S("RowVersion")}, {ColumnKind::Number});
+    if (written.affectedRows() == 0)
+        return out;
+    out.appendRow({onFile ? v.value(S("LoadedVersion")).toLongLong() + 1 : 0});
+    out.setAffectedRows(1);
+    return out;
+}
+
+// The occupant and pay data of the item named by its number, page and former type and PT #,
+// written only while the item is at the version it was loaded at (the last value): another
+// user's change since (a second occupant above all) writes nothing, and no row comes back.
+// The occupant leaves any other item and takes this one in the employee master; the holder it
+// replaces no longer holds it there; the employee's grade and step change only when given
+// (NULL keeps them). Every employee row written moves its version. Returns the item's version.
+Recordset saveOccupant(Database& db, const Statement& s)
+{
+    const QString source = s.procedure();
+    const QVariantMap v = boundValues(db, s,
+                                      {S("Empnum"), S("Item"), S("Page"), S("SalaryGrade"), S("SalaryStep"), S("EmpSalaryGrade"),
+                                       S("EmpSalaryStep"), S("ItemTypeOld"), S("DupCountOld"), S("ItemType"), S("DupCount"),
+                                       S("PrintPage"), S("DepartmentCode"), S("EffectivityDate"), S("NatureCode"),
+                                       S("LoadedVersion")});
+    const QString empnum = v.value(S("Empnum")).toString();
+    const QString entered = S("Item = :Item AND Page = :Page AND ItemType = :ItemTypeOld AND DupCount = :DupCountOld");
+    Recordset out(source, {S("RowVersion")}, {ColumnKind::Number});
+    Transaction tx(db);
+    // The item's row first, then the employee's: a second save of the item, or of the same
+    // employee to another item, waits here and then reads what this one wrote.
+    if (db.query(source, S("UPDATE tbpPlantillaItem SET RowVersion = RowVersion + 1 WHERE ") + entered
+                             + S(" AND RowVersion = :LoadedVersion"),
+                 v)
+            .affectedRows()
+        == 0)
+        return out;
+    if (!empnum.isEmpty())
+        db.query(source, S("UPDATE tbpMaster SET RowVersion = RowVersion + 1 WHERE Empnum = :Empnum"), v);
+    const QString holder = db.query(source, S("SELECT Occupant FROM tbpPlantillaItem WHERE ") + entered, v).text(0, 0);
+    if (!holder.isEmpty() && holder != empnum)
+        db.query(source, S("UPDATE tbpMaster SET Item = '', Page = '', RowVersion = RowVersion + 1 WHERE Empnum = :Holder "
+                           "AND Item = :Item AND Page = :Page"),
+                 {{S("Holder"), holder}, {S("Item"), v.value(S("Item"))}, {S("Page"), v.value(S("Page"))}});
+    if (!empnum.isEmpty())
+        db.query(source, S("UPDATE tbpPlantillaItem SET Occupant = '', RowVersion = RowVersion + 1 WHERE Occupant = :Empnum "
+                           "AND NOT (") + entered + S(")"),
+                 v);
+    db.query(source, S("UPDATE tbpPlantillaItem SET Occupant = :Empnum, SalaryGrade = :SalaryGrade, SalaryStep = :SalaryStep, "
+                       "ItemType = :ItemType, DupCount = :DupCount, PrintPage = :PrintPage, DepartmentCode = :DepartmentCode, "
+                       "EffectivityDate = :EffectivityDate, NatureCode = :NatureCode WHERE ") + entered,
+             v);
+    if (!empnum.isEmpty())
+        db.query(source, S("UPDATE tbpMaster SET SalaryGrade = COALESCE(:EmpSalaryGrade, SalaryGrade), "
+                           "SalGradeStep = COALESCE(:EmpSalaryStep, SalGradeStep), Item = :Item, Page = :Page "
+                           "WHERE Empnum = :Empnum"),
+                 v);
+    tx.commit();
+    out.appendRow({v.value(S("LoadedVersion")).toLongLong() + 1});
     out.setAffectedRows(1);
     return out;
 }
@@ -224,16 +373,16 @@ void registerPositionProcedures(ProcedureCatalogue& c)
            {holders(S("UPPER(m.PositionCode) = UPPER(:Code) AND :Code <> ''"))}});
     c.add({S("sp_Position_Item_Employees_ByItem"), {S("Item")}, {holders(S("m.Item = :Item AND :Item <> ''"))}});
     c.add(S("PositionNextCode"), nextPositionCode);
-    // An existing position's record, or a new one under the code given.
-    c.add({S("sp_SaveBuildPosition"), QStringList{S("Code")} + positionColumns,
-           {ProcedureSql::upsert(S("tbcPosition"), {S("Code")}, positionColumns)}});
+    c.add(S("sp_SaveBuildPosition"), savePosition);
     c.add(S("PositionSaveNew"), saveNewPosition);
 
     // ---- levels and item counts ----
     c.add({S("sp_GetPositionLevel"), {},
            {S("SELECT Code AS \"CODE\", Description AS \"POSITION NAME\", PositionLevel AS \"LEVEL\" FROM tbcPosition") + positionOrder}});
-    c.add({S("sp_SavePositionLevel"), {S("Code"), S("PositionLevel")},
-           {S("UPDATE tbcPosition SET PositionLevel = :PositionLevel WHERE Code = :Code")}});
+    // A level or number of items is written only while the position still holds the value
+    // the grid loaded (the third value): a row changed or removed since writes nothing.
+    c.add({S("sp_SavePositionLevel"), {S("Code"), S("PositionLevel"), S("LoadedLevel")},
+           {S("UPDATE tbcPosition SET PositionLevel = :PositionLevel WHERE Code = :Code AND PositionLevel = :LoadedLevel")}});
     // EMPLOYED: the position's holders not resigned; VACANT: the items left, never below 0.
     const QString employed = S("(SELECT COUNT(*) FROM tbpMaster m WHERE UPPER(m.PositionCode) = UPPER(p.Code) AND m.DateResigned IS NULL)");
     c.add({S("sp_GetPositionSlot"), {},
@@ -242,7 +391,8 @@ void registerPositionProcedures(ProcedureCatalogue& c)
               "FROM tbcPosition p ORDER BY LENGTH(p.Code), p.Code")
                 .arg(employed)},
            {{}, {{S("EMPLOYED"), ColumnKind::Number}, {S("VACANT"), ColumnKind::Number}}}});
-    c.add({S("sp_SavePositionSlot"), {S("Code"), S("ItemCount")}, {S("UPDATE tbcPosition SET ItemCount = :ItemCount WHERE Code = :Code")}});
+    c.add({S("sp_SavePositionSlot"), {S("Code"), S("ItemCount"), S("LoadedCount")},
+           {S("UPDATE tbcPosition SET ItemCount = :ItemCount WHERE Code = :Code AND ItemCount IS NOT DISTINCT FROM :LoadedCount")}});
 
     // ---- plantilla items ----
     c.add({S("sp_Position_EmployeesList"), {},
@@ -263,23 +413,10 @@ void registerPositionProcedures(ProcedureCatalogue& c)
                 + itemKey}});
     c.add({S("sp_Position_Get_PositionSalaryGrade"), itemKeyNames,
            {S("SELECT i.SalaryGrade AS \"Grade\", i.SalaryStep AS \"Step\", i.ItemType AS \"ItemType\", i.DupCount AS \"DupCount\", "
-              "i.PrintPage AS \"PrintPage\", i.DepartmentCode AS \"DepartmentCode\" FROM tbpPlantillaItem i WHERE ")
+              "i.PrintPage AS \"PrintPage\", i.DepartmentCode AS \"DepartmentCode\", i.RowVersion AS \"RowVersion\" "
+              "FROM tbpPlantillaItem i WHERE ")
             + itemKey}});
-    // The occupant and pay data of the item named by its number, page and former type and
-    // PT #: the occupant leaves any other item, takes this one in the employee master, and
-    // keeps the grade and step given for the employee.
-    c.add({S("sp_Position_Save_EmployeeByItemPage"),
-           {S("Empnum"), S("Item"), S("Page"), S("SalaryGrade"), S("SalaryStep"), S("EmpSalaryGrade"), S("EmpSalaryStep"),
-            S("ItemTypeOld"), S("DupCountOld"), S("ItemType"), S("DupCount"), S("PrintPage"), S("DepartmentCode"),
-            S("EffectivityDate"), S("NatureCode")},
-           {S("UPDATE tbpPlantillaItem SET Occupant = '' WHERE Occupant = :Empnum AND :Empnum <> '' AND NOT (Item = :Item AND "
-              "Page = :Page AND ItemType = :ItemTypeOld AND DupCount = :DupCountOld)"),
-            S("UPDATE tbpPlantillaItem SET Occupant = :Empnum, SalaryGrade = :SalaryGrade, SalaryStep = :SalaryStep, "
-              "ItemType = :ItemType, DupCount = :DupCount, PrintPage = :PrintPage, DepartmentCode = :DepartmentCode, "
-              "EffectivityDate = :EffectivityDate, NatureCode = :NatureCode WHERE Item = :Item AND Page = :Page AND "
-              "ItemType = :ItemTypeOld AND DupCount = :DupCountOld"),
-            S("UPDATE tbpMaster SET SalaryGrade = :EmpSalaryGrade, SalGradeStep = :EmpSalaryStep, Item = :Item, Page = :Page "
-              "WHERE Empnum = :Empnum AND :Empnum <> ''")}});
+    c.add(S("sp_Position_Save_EmployeeByItemPage"), saveOccupant);
     c.add(S("sp_SaveBuildPosition_Individual"), saveItem);
     c.add({S("sp_Position_Item_Delete"), itemKeyNames,
            {S("DELETE FROM tbpPlantillaItem WHERE Item = :Item AND Page = :Page AND ItemType = :ItemType AND DupCount = :DupCount")}});
@@ -288,22 +425,11 @@ void registerPositionProcedures(ProcedureCatalogue& c)
     // The signatory: the employee holding item 1 while active.
     c.add({S("PersonnelNoticeSignatory"), {},
            {S("SELECT Lastname, Firstname, MI FROM tbpMaster WHERE Item = '1' AND EmployeeStatusCode = '1' ORDER BY Empnum LIMIT 1")}});
-    // A notice is one per employee and effectivity date: saving it again replaces it. The
-    // two leading values are kept for the statement's form and not stored.
-    const QStringList noticeColumns = {S("CurrentDate"), S("Department"), S("Designation"), S("MeritSteps"), S("ServiceSteps"),
-                                       S("MeritAmount"), S("ServiceAmount"), S("Director"), S("SalaryGrade"), S("SalaryStep"),
-                                       S("SalaryGrade_New"), S("SalaryStep_New"), S("CurrentRate"), S("NewRate"),
-                                       S("Employment"), S("NatureCode"), S("PreparedBy")};
-    c.add({S("PERSONNEL_ServiceRecords_StepIncrements_Save"),
-           {S("Reserved1"), S("Reserved2"), S("Empnum"), S("CurrentDate"), S("Effectivity"), S("Department"), S("Designation"),
-            S("MeritSteps"), S("ServiceSteps"), S("MeritAmount"), S("ServiceAmount"), S("Director"), S("SalaryGrade"),
-            S("SalaryStep"), S("SalaryGrade_New"), S("SalaryStep_New"), S("CurrentRate"), S("NewRate"), S("Employment"),
-            S("NatureCode"), S("PreparedBy")},
-           {ProcedureSql::upsert(S("tbpStepIncrement"), {S("Empnum"), S("Effectivity")}, noticeColumns)}});
+    c.add(S("PERSONNEL_ServiceRecords_StepIncrements_Save"), saveNotice);
     c.add({S("PERSONNEL_ServiceRecords_StepIncrements_Employee_Get"), {S("Effectivity"), S("Empnum")},
            {S("SELECT s.CurrentDate, %1 AS \"Employee Name\", s.Department, s.Designation, s.Effectivity, s.CurrentRate, "
               "s.MeritSteps, s.MeritAmount, s.ServiceSteps, s.ServiceAmount, s.Director, s.Employment, s.SalaryGrade, "
-              "s.SalaryStep, s.SalaryGrade_New, s.SalaryStep_New, s.NewRate, s.NatureCode, m.DateEmployed, s.Empnum "
+              "s.SalaryStep, s.SalaryGrade_New, s.SalaryStep_New, s.NewRate, s.NatureCode, m.DateEmployed, s.Empnum, s.RowVersion "
               "FROM tbpStepIncrement s LEFT JOIN tbpMaster m ON m.Empnum = s.Empnum "
               "WHERE s.Effectivity = :Effectivity AND s.Empnum = :Empnum")
                 .arg(nameWithNumber)}});

@@ -72,6 +72,36 @@ private slots:
                  QStringLiteral("The number of slots must be a whole number."));
     }
 
+    // A position loaded by two clerks: the later save finds it changed (by the build file or
+    // the item count grid) and writes nothing; a code on file is never written unloaded.
+    void aPositionChangedSinceItWasLoadedIsNotOverwritten()
+    {
+        TestDatabase t;
+        const QString code = clsBuildPosition::Save(position(QStringLiteral("NURSE I"), QStringLiteral("2")), true);
+        const std::optional<PositionRecord> first = clsBuildPosition::LoadByCode(code);
+        PositionRecord mine = *first;
+        mine.Item = QStringLiteral("12");
+        QCOMPARE(clsBuildPosition::Save(mine, false, first), code);
+        PositionRecord theirs = *first;
+        theirs.SalaryGrade = QStringLiteral("11");
+        QCOMPARE(clsBuildPosition::Save(theirs, false, first), QString());
+        QVERIFY(clsBuildPosition::NotSaved(theirs, first).contains(QStringLiteral("another user changed position")));
+        QCOMPARE(clsBuildPosition::LoadByCode(code)->Item, QStringLiteral("12"));
+        QCOMPARE(clsBuildPosition::LoadByCode(code)->SalaryGrade, QString());
+
+        const std::optional<PositionRecord> second = clsBuildPosition::LoadByCode(code);
+        QCOMPARE(clsPositionGrid::SaveAll(clsPositionGrid::ItemCountSettings(), {{code, QStringLiteral("5"), QStringLiteral("2")}}),
+                 std::nullopt);
+        QCOMPARE(clsBuildPosition::Save(*second, false, second), QString());
+        QCOMPARE(clsBuildPosition::LoadByCode(code)->ItemCount, QStringLiteral("5"));
+
+        PositionRecord typed = position(QStringLiteral("CLERK I"));
+        typed.Code = code;
+        QCOMPARE(clsBuildPosition::Save(typed, false), QString());
+        QVERIFY(clsBuildPosition::NotSaved(typed, std::nullopt).contains(QStringLiteral("is already on file")));
+        QCOMPARE(clsBuildPosition::LoadByCode(code)->Description, QStringLiteral("NURSE I"));
+    }
+
     void twoSavesAtOnceGetTwoCodes()
     {
         TestDatabase t;
@@ -111,31 +141,40 @@ private slots:
         QCOMPARE(t->run(Statement(QStringLiteral("sp_GetPositionLevel"))).rowCount(), 2 * perUser);
     }
 
-    // The grids check their numbers first, and save every row or, when one fails, none.
+    // A level is the text typed ("1ST", "O'NEIL"); a number of items a whole number. The rows
+    // the clerk changed are saved all or, when one fails, none; a row another user changed or
+    // removed since it was loaded saves nothing and is named.
     void gridRowsAreCheckedAndSavedWhole()
     {
         TestDatabase t;
         const QString a = clsBuildPosition::Save(position(QStringLiteral("NURSE I")), true);
         const QString b = clsBuildPosition::Save(position(QStringLiteral("NURSE II")), true);
         const PositionGridSettings& level = clsPositionGrid::LevelSettings();
-        QCOMPARE(clsPositionGrid::CheckRows(level, {{a, QStringLiteral("2")}, {b, QStringLiteral("ABC")}}),
-                 QStringLiteral("The level of position %1 must be a whole number.").arg(b));
-        QCOMPARE(clsPositionGrid::CheckRows(level, {{a, QStringLiteral("O'NEIL")}}).isEmpty(), false);
-        QVERIFY(clsPositionGrid::CheckRows(level, {{a, QStringLiteral("2")}, {b, QString()}}).isEmpty());
+        QVERIFY(clsPositionGrid::CheckRows(level, {{a, QStringLiteral("A"), {}}, {b, QStringLiteral("O'NEIL"), {}}}).isEmpty());
+        QCOMPARE(clsPositionGrid::ChangedRows({{a, QStringLiteral("A"), QStringLiteral("A")}, {b, QStringLiteral("B"), {}}}).size(), 1);
 
-        clsPositionGrid::SaveAll(level, {{a, QStringLiteral("2")}, {b, QStringLiteral("5")}});
-        QCOMPARE(column(clsPositionGrid::Read(level), 2), (QStringList{"2", "5"}));
+        QCOMPARE(clsPositionGrid::SaveAll(level, {{a, QStringLiteral("1ST"), {}}, {b, QStringLiteral("O'NEIL"), {}}}), std::nullopt);
+        QCOMPARE(column(clsPositionGrid::Read(level), 2), (QStringList{"1ST", "O'NEIL"}));
         // The second row cannot be stored (a control character in its code): the first stays as it was.
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsPositionGrid::SaveAll(level, {{a, QStringLiteral("7")},
-                                                                                 {QStringLiteral("X\x01"), QStringLiteral("1")}}));
-        QCOMPARE(column(clsPositionGrid::Read(level), 2), (QStringList{"2", "5"}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsPositionGrid::SaveAll(level, {{a, QStringLiteral("7"), QStringLiteral("1ST")},
+                                                                                 {QStringLiteral("X\x01"), QStringLiteral("1"), {}}}));
+        QCOMPARE(column(clsPositionGrid::Read(level), 2), (QStringList{"1ST", "O'NEIL"}));
+        // Loaded as "B", but another user stored "O'NEIL" since: nothing is written.
+        QCOMPARE(clsPositionGrid::SaveAll(level, {{a, QStringLiteral("2"), QStringLiteral("1ST")}, {b, QStringLiteral("3"), QStringLiteral("B")}}),
+                 std::optional<QString>(b));
+        QCOMPARE(column(clsPositionGrid::Read(level), 2), (QStringList{"1ST", "O'NEIL"}));
 
         const PositionGridSettings& items = clsPositionGrid::ItemCountSettings();
-        clsPositionGrid::SaveAll(items, {{a, QStringLiteral("3")}, {b, QString()}});
+        QCOMPARE(clsPositionGrid::CheckRows(items, {{a, QStringLiteral("2"), {}}, {b, QStringLiteral("ABC"), {}}}),
+                 QStringLiteral("The number of items of position %1 must be a whole number.").arg(b));
+        QCOMPARE(clsPositionGrid::SaveAll(items, {{a, QStringLiteral("3"), {}}}), std::nullopt);
         const Recordset itemRows = clsPositionGrid::Read(items);
         QCOMPARE(itemRows.columnCount(), 5);
         QCOMPARE(column(itemRows, 2), (QStringList{"3", ""}));
         QCOMPARE(column(itemRows, 4), (QStringList{"3", "0"}));
+        // A position removed since it was loaded.
+        clsTabulon(t.db()).objPosition().deleteItem(b);
+        QCOMPARE(clsPositionGrid::SaveAll(items, {{b, QStringLiteral("2"), {}}}), std::optional<QString>(b));
     }
 
     void salaryIsAStrictNumber_data()
@@ -209,13 +248,18 @@ private slots:
         add.after = {QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
         add.Description = QStringLiteral("NURSE I");
         add.SalaryGrade = QStringLiteral("11");
-        const QString code = clsPlantillaItems::SaveItem(add);
-        QVERIFY(!code.isEmpty());
+        const std::optional<QString> code = clsPlantillaItems::SaveItem(add);
+        QVERIFY(code && !code->isEmpty());
+        // The same item added again (by another user, say) is refused.
+        QCOMPARE(clsPlantillaItems::SaveItem(add), std::nullopt);
         PlantillaItemSave edit = add;
         edit.before = add.after;
         edit.after.Page = QStringLiteral("2");
         edit.Description = QStringLiteral("NURSE II");
+        edit.RowVersion = clsPlantillaItems::PayData(edit.before)->RowVersion;
         QCOMPARE(clsPlantillaItems::SaveItem(edit), code);
+        // A second edit from the same reading: the item has moved on since.
+        QCOMPARE(clsPlantillaItems::SaveItem(edit), std::nullopt);
         const Recordset list = clsPlantillaItems::List();
         QCOMPARE(list.rowCount(), 1);
         QCOMPARE(list.text(0, 1), QStringLiteral("2"));
@@ -225,6 +269,7 @@ private slots:
         PlantillaOccupantSave occupant;
         occupant.Empnum = QStringLiteral("000123");
         occupant.entered = edit.after;
+        occupant.RowVersion = clsPlantillaItems::PayData(edit.after)->RowVersion;
         occupant.ItemType = QStringLiteral("C");
         occupant.DupCount = QStringLiteral("2");
         occupant.PrintPage = QStringLiteral("7");
@@ -232,7 +277,7 @@ private slots:
         QCOMPARE(clsPlantillaItems::CheckOccupant(occupant), QStringLiteral("Please enter a valid effectivity date (MM/dd/yyyy)."));
         occupant.EffectivityDate = QStringLiteral("02/29/2024");
         QVERIFY(clsPlantillaItems::CheckOccupant(occupant).isEmpty());
-        clsPlantillaItems::SaveOccupant(occupant);
+        QVERIFY(clsPlantillaItems::SaveOccupant(occupant));
         const PlantillaKey now{QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("C"), QStringLiteral("2")};
         const std::optional<PlantillaOccupant> held = clsPlantillaItems::Occupant(now);
         QVERIFY(held);
@@ -247,6 +292,70 @@ private slots:
         QCOMPARE(clsPlantillaItems::Delete(edit.after), 0);
         QCOMPARE(clsPlantillaItems::Delete(now), 1);
         QCOMPARE(clsPlantillaItems::List().rowCount(), 0);
+    }
+
+    // Two clerks assign two employees to one vacant item: the one who saw it vacant after the
+    // other's save is refused and told who holds it. Replacing the holder one sees leaves the
+    // item in one employee's record only; a grade and step are written only when picked, and
+    // every employee row written moves its version.
+    void anItemHasOneOccupant()
+    {
+        TestDatabase t;
+        t->run(Statement(QStringLiteral("EmployeeNameSave")).text("000182").text("CRUZ").text("ANA").text("").text("ER"));
+        t->run(Statement(QStringLiteral("EmployeeNameSave")).text("000124").text("REYES").text("BEN").text("").text("ER"));
+        t->query(QStringLiteral("test"), QStringLiteral("UPDATE tbpMaster SET SalaryGrade = '29', SalGradeStep = '22'"));
+        PlantillaItemSave add;
+        add.after = {QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
+        add.Description = QStringLiteral("NURSE I");
+        QVERIFY(clsPlantillaItems::SaveItem(add));
+        const auto master = [&](const char* empnum) {
+            const Recordset rs = t->query(QStringLiteral("test"),
+                                          QStringLiteral("SELECT SalaryGrade, SalGradeStep, Item, Page, RowVersion FROM tbpMaster "
+                                                         "WHERE Empnum = :Empnum"),
+                                          {{QStringLiteral("Empnum"), QString::fromLatin1(empnum)}});
+            return QStringList{rs.text(0, 0), rs.text(0, 1), rs.text(0, 2), rs.text(0, 3), rs.text(0, 4)};
+        };
+        const qint64 seen = clsPlantillaItems::PayData(add.after)->RowVersion;
+        PlantillaOccupantSave first;
+        first.Empnum = QStringLiteral("000182");
+        first.entered = add.after;
+        first.RowVersion = seen;
+        first.ItemType = add.after.ItemType;
+        first.DupCount = add.after.DupCount;
+        QVERIFY(clsPlantillaItems::SaveOccupant(first));
+        QCOMPARE(master("000182"), (QStringList{"29", "22", "12", "1", "1"}));
+
+        PlantillaOccupantSave second = first;
+        second.Empnum = QStringLiteral("000124");
+        QCOMPARE(clsPlantillaItems::SaveOccupant(second), std::nullopt);
+        QVERIFY2(clsPlantillaItems::ChangedByOther(add.after).contains(QStringLiteral("It is now held by CRUZ, ANA (000182).")),
+                 qPrintable(clsPlantillaItems::ChangedByOther(add.after)));
+        QCOMPARE(master("000124"), (QStringList{"29", "22", "", "", "0"}));
+
+        second.RowVersion = clsPlantillaItems::PayData(add.after)->RowVersion;
+        second.EmployeeGradePicked = true;
+        second.EmployeeGrade = QStringLiteral("11");
+        second.EmployeeStep = QStringLiteral("1");
+        QVERIFY(clsPlantillaItems::SaveOccupant(second));
+        QCOMPARE(clsPlantillaItems::Occupant(add.after)->Empnum, QStringLiteral("000124"));
+        QCOMPARE(master("000124"), (QStringList{"11", "1", "12", "1", "1"}));
+        QCOMPARE(master("000182"), (QStringList{"29", "22", "", "", "2"}));
+    }
+
+    void addNewReadsThePagesLeadingNumber_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("number") << "12" << "13";
+        QTest::newRow("number and letter") << "12A" << "13";
+        QTest::newRow("blanks first") << " 7" << "8";
+        QTest::newRow("letter first") << "A12" << "1";
+        QTest::newRow("empty") << "" << "1";
+    }
+    void addNewReadsThePagesLeadingNumber()
+    {
+        QFETCH(QString, page);
+        QTEST(clsPlantillaItems::NextPage(page), "next");
     }
 
     // The right's migration grants it to the administrators on file when it runs.

@@ -1,7 +1,7 @@
 // The position windows by keyboard and mouse, offscreen: the notice filled from a picked
 // employee and saved, the notice list removing the notice of the row it shows after the date
-// box moved on, and the level grid keeping a typed apostrophe while refusing a level that is
-// no number; the letter of appointment's save.
+// box moved on, the level grid saving the text typed in the rows changed, the plantilla item
+// manager's assignment of an employee; the letter of appointment's save.
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -17,10 +17,13 @@
 #include "positions/PositionGridWindow.h"
 #include "positions/clsAppointment.h"
 #include "positions/clsBuildPosition.h"
+#include "positions/clsPlantillaItems.h"
 #include "positions/clsStepIncrement.h"
 #include "positions/frmAppointment.h"
 #include "positions/frmNOSI.h"
 #include "positions/frmNOSI_Selection.h"
+#include "positions/frmPositionItemManager.h"
+#include "startup/modEmployeeSelection.h"
 #include "startup/modPersonnel.h"
 
 #include <QLineEdit>
@@ -116,29 +119,102 @@ private slots:
         QCOMPARE(w.grdEmployees()->TextMatrix(1, 0), QStringLiteral("09/01/2024"));
     }
 
-    void levelGridKeepsTheApostropheAndRefusesWords()
+    // A level is the text typed, upper-cased, the apostrophe kept. Save writes the rows the
+    // clerk changed (another user's level on a row left alone stays); a row another user changed
+    // since it was loaded refuses the save, naming the position, and the typed entry stays.
+    void levelGridSavesTheTypedTextOfChangedRows()
     {
         TestDatabase t;
         PositionRecord r;
         r.Description = QStringLiteral("NURSE I");
         clsBuildPosition::Save(r, true);
+        r.Description = QStringLiteral("NURSE II");
+        clsBuildPosition::Save(r, true);
         frmPositionLevel w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.editor()->open(1, 2);
-        QVERIFY(w.editor()->isOpen());
-        w.editor()->box()->clear();
-        QTest::keyClicks(w.editor()->box(), QStringLiteral("o'neil"));
-        QTest::keyClick(w.editor()->box(), Qt::Key_Return);
+        t->run(Statement(QStringLiteral("sp_SavePositionLevel")).text("2").text("B").text(""));
+        const auto levels = [&] {
+            const Recordset rs = t->run(Statement(QStringLiteral("sp_GetPositionLevel")));
+            return QStringList{rs.text(0, 2), rs.text(1, 2)};
+        };
+        const auto type = [&](int row, const QString& text) {
+            w.editor()->open(row, 2);
+            QVERIFY(w.editor()->isOpen());
+            w.editor()->box()->clear();
+            QTest::keyClicks(w.editor()->box(), text);
+            QTest::keyClick(w.editor()->box(), Qt::Key_Return);
+        };
+        const QString question = QStringLiteral("Are you sure you want to save changes?");
+        const int yesNo = MessageFlags::YesNo + MessageFlags::Question;
+        const QString title = QStringLiteral("Position Level");
+
+        type(1, QStringLiteral("o'neil"));
         QCOMPARE(w.mshList()->TextMatrix(1, 2), QStringLiteral("O'NEIL"));
         ScriptedMessages messages;
-        messages.expect(QStringLiteral("Are you sure you want to save changes?"), MessageFlags::YesNo + MessageFlags::Question,
-                        QStringLiteral("Position Level"), MessageResult::Yes)
-            .expect(QStringLiteral("The level of position 1 must be a whole number."), MessageFlags::Exclamation,
-                    QStringLiteral("Position Level"));
+        messages.expect(question, yesNo, title, MessageResult::Yes)
+            .expect(QStringLiteral("Position level has been successfully saved."), MessageFlags::Information, title);
         w.cmdSave()->click();
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
-        QCOMPARE(t->run(Statement(QStringLiteral("sp_GetPositionLevel"))).text(0, 2), QString());
+        QCOMPARE(levels(), (QStringList{"O'NEIL", "B"}));
+
+        type(2, QStringLiteral("1st"));
+        messages.expect(question, yesNo, title, MessageResult::Yes)
+            .expect(clsPositionGrid::ChangedByOther(clsPositionGrid::LevelSettings(), QStringLiteral("2")),
+                    MessageFlags::Exclamation, title);
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(w.mshList()->TextMatrix(2, 2), QStringLiteral("1ST"));
+        QCOMPARE(levels(), (QStringList{"O'NEIL", "B"}));
+    }
+
+    // "Add New Item..." reads the page above as its leading number. The employee list offers
+    // the selected company's employees only; assigning one to an item keeps the grade and
+    // step the employee file holds, as the clerk picked none.
+    void plantillaAssignmentKeepsTheEmployeesGrade()
+    {
+        TestDatabase t;
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
+        addEmployee(t.db(), "000182", "CRUZ");
+        addEmployee(t.db(), "000999", "REYES");
+        t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000182").text("C1"));
+        t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000999").text("C2"));
+        t->query(QStringLiteral("test"), QStringLiteral("UPDATE tbpMaster SET SalaryGrade = '29', SalGradeStep = '22'"));
+        PlantillaItemSave item;
+        item.after = {QStringLiteral("12"), QStringLiteral("12A"), QStringLiteral("V"), QStringLiteral("1")};
+        item.Description = QStringLiteral("NURSE I");
+        QVERIFY(clsPlantillaItems::SaveItem(item));
+        item.after = {QStringLiteral("13"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
+        QVERIFY(clsPlantillaItems::SaveItem(item));
+        EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
+
+        frmPositionItemManager w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.grdPositionList()->setRow(2);
+        w.addNew();
+        QCOMPARE(w.box("txtSlot")->text(), QStringLiteral("13"));
+        w.button("cmdCancel")->click();
+
+        w.grdPositionList()->setRow(1);
+        ScriptedLookup picks;
+        picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000182"));
+        w.button("cmdChangeEmployee")->click();
+        QCOMPARE(picks.lastOffered(), QStringList{QStringLiteral("000182")});
+        QVERIFY(picks.problems().isEmpty());
+        QCOMPARE(w.box("txtSalaryGradeCurrent")->text(), QStringLiteral("29"));
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Employee details has been successfully saved."), MessageFlags::OKOnly,
+                        QStringLiteral("Velmor Program"));
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        const Recordset m = t->query(QStringLiteral("test"), QStringLiteral("SELECT SalaryGrade, SalGradeStep, Item, Page FROM tbpMaster "
+                                                                           "WHERE Empnum = '000182'"));
+        QCOMPARE((QStringList{m.text(0, 0), m.text(0, 1), m.text(0, 2), m.text(0, 3)}), (QStringList{"29", "22", "12", "12A"}));
+        EmployeeSelection::SetCompanyScopeSource({});
+        objTabulon.reset();
     }
 
     // Save goes back to the box a check names, with what was typed kept; No writes nothing;

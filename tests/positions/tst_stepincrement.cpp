@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(clsStepIncrement::SaveStatement(n, QStringLiteral("ADMIN")).text(),
                  QStringLiteral("PERSONNEL_ServiceRecords_StepIncrements_Save NULL,NULL,'000123','07/01/2024','08/01/2024',"
                                 "'EMERGENCY ROOM','NURSE I',1.00,1.00,250.50,500.00,'ANA B. REYES M.D.','11','3','11','4',"
-                                "12000.00,12500.00,'03/04/2019','SI','ADMIN'"));
+                                "12000.00,12500.00,'03/04/2019','SI','ADMIN',NULL"));
 
         const QStringList p = clsStepIncrement::ReportParameters(n, {"ST. LUKE", "QUEZON CITY", "PM NAME", "OIC NAME"});
         QCOMPARE(p.size(), 50);
@@ -152,10 +152,11 @@ private slots:
                     QDate(2019, 3, 4));
         StepIncrementNotice n = sampleNotice();
         n.DateEmployed.clear();
-        clsStepIncrement::Save(n, QStringLiteral("ADMIN"));
+        n.OnFile = clsStepIncrement::Save(n, QStringLiteral("ADMIN"));
+        QVERIFY(n.OnFile);
         n.MeritAmount = QStringLiteral("1,300.25");
         n.Department = QStringLiteral("O'HARA WING");
-        clsStepIncrement::Save(n, QStringLiteral("ADMIN"));
+        QVERIFY(clsStepIncrement::Save(n, QStringLiteral("ADMIN")));
 
         const Recordset list = t->run(Statement(QStringLiteral("PERSONNEL_ServiceRecords_StepIncrements_List")).date(n.Effectivity));
         QCOMPARE(list.rowCount(), 1);
@@ -179,6 +180,42 @@ private slots:
         QCOMPARE(clsStepIncrementList::Remove(QDate(2024, 9, 1), QStringLiteral("000123")), 0);
         QCOMPARE(clsStepIncrementList::Remove(list.date(0, 0), QStringLiteral("000123")), 1);
         QCOMPARE(clsStepIncrementList::Remove(list.date(0, 0), QStringLiteral("000123")), 0);
+    }
+
+    // A notice loaded by two clerks: the later save finds it changed and writes nothing; a
+    // notice removed since it was loaded is not written back; a new notice of an employee and
+    // date already on file does not replace it.
+    void aNoticeChangedSinceItWasLoadedIsNotOverwritten()
+    {
+        TestDatabase t;
+        addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("SANTOS"),
+                    QDate(2019, 3, 4));
+        QVERIFY(clsStepIncrement::Save(sampleNotice(), QStringLiteral("ADMIN")));
+        StepIncrementNotice first = *clsStepIncrement::Load(QDate(2024, 8, 1), QStringLiteral("000123"));
+        StepIncrementNotice second = first;
+        first.MeritAmount = QStringLiteral("300.00");
+        second.MeritAmount = QStringLiteral("400.00");
+        first.OnFile = clsStepIncrement::Save(first, QStringLiteral("ADMIN"));
+        QVERIFY(first.OnFile);
+        QCOMPARE(clsStepIncrement::Save(second, QStringLiteral("ADMIN")), std::nullopt);
+        QVERIFY(clsStepIncrement::ChangedByOther(second).startsWith(
+            QStringLiteral("The notice was not saved: another user saved changes to the notice of employee 000123 effective 08/01/2024")));
+        QCOMPARE(clsStepIncrement::Load(QDate(2024, 8, 1), QStringLiteral("000123"))->MeritAmount, QStringLiteral("300.00"));
+        // The same window saving again writes over its own save.
+        first.MeritAmount = QStringLiteral("350.00");
+        first.OnFile = clsStepIncrement::Save(first, QStringLiteral("ADMIN"));
+        QVERIFY(first.OnFile);
+
+        QCOMPARE(clsStepIncrement::Save(sampleNotice(), QStringLiteral("ADMIN")), std::nullopt);
+        QCOMPARE(clsStepIncrement::Load(QDate(2024, 8, 1), QStringLiteral("000123"))->MeritAmount, QStringLiteral("350.00"));
+        // Under another date it is a new notice.
+        StepIncrementNotice moved = first;
+        moved.Effectivity = QDate(2024, 9, 1);
+        QVERIFY(clsStepIncrement::Save(moved, QStringLiteral("ADMIN")));
+
+        QCOMPARE(clsStepIncrementList::Remove(QDate(2024, 8, 1), QStringLiteral("000123")), 1);
+        QCOMPARE(clsStepIncrement::Save(first, QStringLiteral("ADMIN")), std::nullopt);
+        QVERIFY(!clsStepIncrement::Load(QDate(2024, 8, 1), QStringLiteral("000123")));
     }
 
     void signatoryFromItemOneElseTheAdministrator()

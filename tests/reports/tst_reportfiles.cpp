@@ -344,7 +344,7 @@ private slots:
             db.run(Statement(QStringLiteral("sp_SaveBuildPosition_Individual"))
                        .text("").text(QLatin1String(title)).text("1").text(QLatin1String(item)).text("1").text("").text("")
                        .text("11").text("1").text("").text("").text("P").text("1")
-                       .text(QLatin1String(item)).text("1").text("P").text("1"));
+                       .text(QLatin1String(item)).text("1").text("P").text("1").null());
         };
         addItem("STAFF NURSE I", "901");
         addItem("STAFF NURSE I", "902");
@@ -352,7 +352,7 @@ private slots:
         const QString holder = employees_.first();
         db.run(Statement(QStringLiteral("sp_Position_Save_EmployeeByItemPage"))
                    .text(holder).text("902").text("1").text("11").text("1").text("11").text("1").text("P").text("1")
-                   .text("P").text("1").text("1").text("ER").date(QDate(2024, 1, 2)).text(""));
+                   .text("P").text("1").text("1").text("ER").date(QDate(2024, 1, 2)).text("").number(qint64(0)));
 
         auto [path, values] = printOf(Run{94, QString()}, ReportFilterValues());
         auto report = runReport(path, values);
