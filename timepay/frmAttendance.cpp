@@ -331,20 +331,25 @@ void frmAttendance::loadEmployee(const QString&)
     allowanceData();
 }
 
-void frmAttendance::allowanceData()
+void frmAttendance::allowanceData(bool withProgress)
 {
     // The please-wait window stands in for the window only while it is on screen.
-    const bool shown = isVisible();
-    ShowProgress(this, QStringLiteral("Please wait while getting current rates..."), shown);
+    const bool shown = withProgress && isVisible();
+    if (withProgress)
+        ShowProgress(this, QStringLiteral("Please wait while getting current rates..."), shown);
+    const auto hideProgress = [this, withProgress, shown] {
+        if (withProgress)
+            HideProgress(this, shown);
+    };
     try {
         entry_.AllowanceData(objEmployeeProfile(), empnum());
     } catch (const DatabaseError& e) {
-        HideProgress(this, shown);
+        hideProgress();
         ShowMessage(e.message(), MessageFlags::Critical, Title);
         showEntry();
         return;
     }
-    HideProgress(this, shown);
+    hideProgress();
     showEntry();
 }
 
@@ -500,7 +505,7 @@ void frmAttendance::startNextEntry()
 {
     entry_.ClearDataEntry();
     showEntry();
-    allowanceData();
+    allowanceData(false);
     // Nothing typed yet: Save waits for the first change.
     entry_.setUnsaved(false);
     showEntry();

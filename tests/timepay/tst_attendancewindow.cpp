@@ -173,17 +173,17 @@ private slots:
         messages_->expect(question, 36, Title, MessageResult::No);
         QTest::keyClick(grid, Qt::Key_Down);
         QVERIFY(messages_->done());
-        QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3"));
+        QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3.00"));
         QCOMPARE(grid->Row(), 1);
         messages_->expect(question, 36, Title, MessageResult::No);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
         QVERIFY(messages_->done());
-        QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3"));
+        QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3.00"));
         QCOMPARE(w.box(B::Day)->text(), QStringLiteral("1"));
         // Enter on the row shown keeps what was typed into it.
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Return);
-        QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3"));
+        QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3.00"));
         // Yes shows the other row.
         w.list().tabs()->setCurrentIndex(0);
         grid->setFocus();

@@ -150,7 +150,9 @@ private slots:
                 refused[std::size_t(clerk)][std::size_t(round)] = bool(clsLeavesAdvance::Save(db, Empnum, l));
             },
             [&](int) { t.db().query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpEmployeeLeaveAdvance")); },
-            [&](int) { kept << t.db().run(Statement(QStringLiteral("sp_GetLeavesAdvance")).text(Empnum)).rowCount(); });
+            [&](int, const TwoClerks::Round&) {
+                kept << t.db().run(Statement(QStringLiteral("sp_GetLeavesAdvance")).text(Empnum)).rowCount();
+            });
         for (int round = 0; round < Rounds; ++round) {
             QVERIFY2(rounds.at(round).savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
             QCOMPARE(kept.at(round), 1);
