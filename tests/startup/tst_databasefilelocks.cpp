@@ -74,7 +74,7 @@ void listFolderThenPick(QFileDialog& dialog, const QString& folder, const QStrin
         return;
     }
     dialog.selectFile(file);
-    dialog.accept();
+    static_cast<QDialog&>(dialog).accept();   // QFileDialog::accept, as the Save button runs it
 }
 
 } // namespace
