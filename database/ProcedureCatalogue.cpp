@@ -96,3 +96,13 @@ QStringList ProcedureCatalogue::names() const
     out.sort(Qt::CaseInsensitive);
     return out;
 }
+
+Statement EveryRowStatement(const QString& listProcedure, const QString& empnum)
+{
+    Statement s(listProcedure);
+    s.text(empnum);
+    if (const SqlProcedure* p = ProcedureCatalogue::instance().sqlProcedure(listProcedure))
+        for (qsizetype i = 1; i < p->parameters.size(); ++i)
+            s.value(SqlValue::null());
+    return s;
+}

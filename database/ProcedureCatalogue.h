@@ -33,6 +33,10 @@ struct SqlProcedure {
 
 using NativeProcedure = std::function<Recordset(Database&, const Statement&)>;
 
+// The statement that lists every row of one employee: the employee number, then no value (SQL
+// NULL) for each further parameter of the list, so a list by pay date gives every date's rows.
+Statement EveryRowStatement(const QString& listProcedure, const QString& empnum);
+
 class ProcedureCatalogue {
 public:
     static const ProcedureCatalogue& instance();

@@ -51,11 +51,17 @@ QString clsAllowanceEntry::FlagText() const
 
 std::optional<RecordRefusal> clsAllowanceEntry::check() const
 {
+    // An empty box is refused as well: it would be stored as 0.00 and as no date.
     const QString amount = amountText.trimmed();
-    if (!amount.isEmpty() && !Currency::parse(amount))
+    if (amount.isEmpty())
+        return RecordRefusal{QStringLiteral("Amount is empty. Please enter the amount."), Allowance::AmountField};
+    if (!Currency::parse(amount))
         return RecordRefusal{QStringLiteral("Invalid Amount. Please check."), Allowance::AmountField};
     const QString date = dateText.trimmed();
-    if (!date.isEmpty() && date != QLatin1String("--/--/----") && !DateText::toDate(date).isValid())
+    if (date.isEmpty() || date == QLatin1String("--/--/----"))
+        return RecordRefusal{QStringLiteral("Date Granted is empty. Please enter the date granted."),
+                             Allowance::DateGrantedField};
+    if (!DateText::toDate(date).isValid())
         return RecordRefusal{InvalidDateMessage, Allowance::DateGrantedField};
     return std::nullopt;
 }
@@ -81,7 +87,9 @@ QString clsAllowanceEntry::AllEmployeesQuestion(int employees) const
 
 int clsAllowanceEntry::save(Database& db, const QString& company) const
 {
-    return db.run(statement(company)).affectedRows();
+    int changed = 0;
+    RunGuardedSave(db, grant_.loaded, {statement(company)}, &changed);
+    return changed;
 }
 
 clsDeleteAllowance::clsDeleteAllowance(AllowanceGrant grant)

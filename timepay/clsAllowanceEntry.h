@@ -6,6 +6,7 @@
 // company); the windows ask first, naming how many employees a statement touches.
 
 #include "database/Statement.h"
+#include "platform/ui/EntryStatement.h"
 #include "platform/ui/FormRecord.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ struct AllowanceGrant {
     QString dateGranted;   // "MM/dd/yyyy" or empty
     QString status;        // "1 - ACTIVE": its first character is the status digit
     bool percentage = false;
+    LoadedRow loaded = {};   // the list's row an edit was opened on; empty for a new grant
 
     QString Title() const { return code + QStringLiteral(" - ") + description; }
 };
@@ -59,14 +61,17 @@ public:
 
     // this employee only, salary percentage, active: "111", "000", ...
     QString FlagText() const;
-    // An amount that is no number or beyond an amount's range, or a date box that holds
-    // something that is no date, is refused (Allowance::AmountField, DateGrantedField).
+    // An empty amount, one that is no number or beyond an amount's range, and an empty date
+    // box or one that holds something that is no date, are refused (Allowance::AmountField,
+    // DateGrantedField).
     std::optional<RecordRefusal> check() const;
     Statement statement(const QString& company) const;
     // How many employees a grant to all employees would reach.
     static int EmployeesInScope(Database& db, const QString& company);
     QString AllEmployeesQuestion(int employees) const;
-    // Writes the grant; the rows it changed.
+    // Writes the grant; the rows it changed. An edit is saved only while its row is on file as
+    // the list read it: one another user changed or removed since raises DatabaseError (a
+    // refusal) and nothing is written.
     int save(Database& db, const QString& company) const;
 
 private:

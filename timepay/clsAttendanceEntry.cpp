@@ -261,11 +261,13 @@ void clsAttendanceEntry::ClearDataEntry()
         setText(i, QString());
     setPayDate(QString());
     recordId_ = 0;
+    loaded_ = {};
     edited_ = false;
 }
 
-void clsAttendanceEntry::ShowRow(const QStringList& cells)
+void clsAttendanceEntry::ShowRow(const QStringList& cells, const LoadedRow& loaded)
 {
+    loaded_ = loaded;
     const auto cell = [&cells](int column) { return column < cells.size() ? cells.at(column) : QString(); };
     const auto grouped = [&cell](int column) { return FormatAmountText(cell(column), 2); };
     recordId_ = int(cell(19).trimmed().toLongLong());
@@ -327,6 +329,12 @@ std::optional<RecordRefusal> clsAttendanceEntry::ValidateAttendance() const
         return RecordRefusal{QStringLiteral("The month must be a number from 1 to 12."), FieldName(Month)};
     if (ReadCount(text(TotalAmount)) == 0)
         return RecordRefusal{QStringLiteral("Can't save an empty entry. Please fill up the necessary fields."), FieldName(Month)};
+    // The amounts and the rates saved with the record come from the monthly rate: without it the
+    // record would be kept with rates of 0.00.
+    if (!(ReadAmount(text(MonthRate)) > 0))
+        return RecordRefusal{QStringLiteral("Please enter the Monthly Rate: an absence cannot be saved with a monthly "
+                                            "rate of 0.00."),
+                             FieldName(MonthRate)};
     // A total other than zero needs a month: the calendar days come from it.
     const int calendarDays = int(ReadCount(text(CalendarDays)));
     const int day = wholeNumber(text(Day));
@@ -361,7 +369,18 @@ Statement clsAttendanceEntry::SaveStatement(const QString& empnum) const
 
 int clsAttendanceEntry::Save(Database& db, const QString& empnum)
 {
-    const int written = db.run(SaveStatement(empnum)).affectedRows();
+    int written = 0;
+    if (recordId_ != 0 && !loaded_.isEmpty()) {
+        const Recordset rows = RunGuardedSave(db, loaded_, {SaveStatement(empnum)});
+        const int idColumn = 19;
+        for (int r = 0; r < rows.rowCount() && written == 0; ++r)
+            if (rows.text(r, idColumn).trimmed().toLongLong() == recordId_) {
+                loaded_ = LoadedRow::of(loaded_.listProcedure, loaded_.empnum, rows, r);
+                written = 1;
+            }
+    } else {
+        written = db.run(SaveStatement(empnum)).affectedRows();
+    }
     if (written > 0) {
         unsaved_ = false;
         edited_ = false;

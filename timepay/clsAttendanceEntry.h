@@ -6,6 +6,7 @@
 // texts the entry holds afterwards.
 
 #include "database/Statement.h"
+#include "platform/ui/EntryStatement.h"
 #include "platform/ui/FormRecord.h"
 
 #include <QString>
@@ -111,8 +112,11 @@ public:
     void ClearDataEntry();
     // Shows a listed record: its cells as the list's grid holds them (columns 0 to 20 of the
     // attendance list: month, day, the six counts, the monthly rate, the two amounts, the rates,
-    // the record id, the pay date).
-    void ShowRow(const QStringList& cells);
+    // the record id, the pay date), and the row as the list read it, which a save of the record
+    // must still find on file (LoadedRow).
+    void ShowRow(const QStringList& cells, const LoadedRow& loaded = {});
+    // The list whose rows ShowRow takes.
+    static inline const QString ListProcedure = QStringLiteral("sp_GetEmployeeAttendance");
     // The employee's current rates and the attendance date as pay date (reads the employee
     // record into `profile`).
     void AllowanceData(clsEmployeeProfile& profile, const QString& empnum);
@@ -127,7 +131,9 @@ public:
     // "sp_SaveEmployeeAttendance": the 22 values of the entry for the employee.
     Statement SaveStatement(const QString& empnum) const;
     // Writes the entry; the number of rows written (0: the record shown is no longer on file).
-    // The entry is left as it was (the window clears it after listing the saved pay date).
+    // A record shown from a row is saved only while that row is on file as it was read: one
+    // another user changed or removed since raises DatabaseError (a refusal) and nothing is
+    // written. The entry is left as it was, the saved row its loaded row.
     int Save(Database& db, const QString& empnum);
     // Deletes the record shown (none for a new entry); the number of rows removed.
     std::optional<Statement> DeleteStatement(const QString& empnum) const;
@@ -142,6 +148,7 @@ private:
     QString payDate_;
     QString attendanceDate_;
     int recordId_ = 0;
+    LoadedRow loaded_;
     bool unsaved_ = false;
     bool edited_ = false;
 };

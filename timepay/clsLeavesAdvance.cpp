@@ -56,6 +56,7 @@ void move(bool intoLedger, const QString& empnum, const Leave& leave)
     const char* remove = intoLedger ? "sp_DeleteEmployeeLeaveAdvance" : "sp_DeleteEmployeeLeave";
     Database& db = PayrollConnection();
     Transaction tx(db);
+    db.run(Statement(QStringLiteral("EmployeeTurn")).text(empnum));
     if (intoLedger) {
         LeaveChecks::Leave asLedger{leave.code, leave.start, leave.end, leave.halfDay, leave.withoutPay};
         if (const auto clash = LeaveChecks::Clash(GetLedger(empnum), asLedger))
@@ -118,14 +119,30 @@ std::optional<Refusal> ValidateLeaveAdvance(const QString& empnum, const Leave& 
         return refuse("Leave cannot be found. Leave has NOT been saved.", Refusal::Focus::Code);
     if (leave.end < leave.start)
         return refuse("End Date should be greater then the date start. Leave has NOT been saved.", Refusal::Focus::EndDate);
-    return Overlaps(leave, GetLeavesAdvance(empnum), GetLedger(empnum));
+    Q_UNUSED(empnum);
+    return std::nullopt;
 }
 
-void Save(const QString& empnum, const Leave& leave)
+std::optional<Refusal> Save(const QString& empnum, const Leave& leave)
+{
+    return Save(PayrollConnection(), empnum, leave);
+}
+
+std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& leave)
 {
     Leave fromBoxes = leave;
     fromBoxes.value = QStringLiteral("1");
-    PayrollConnection().run(saveStatement("sp_SaveEmployeeLeaveAdvance", empnum, fromBoxes));
+    Transaction tx(db);
+    // The turn is taken before the lists are read, so another save of the employee's leaves
+    // either has written (and is read here) or waits for this one.
+    db.run(Statement(QStringLiteral("EmployeeTurn")).text(empnum));
+    const Recordset advance = db.run(Statement(QStringLiteral("sp_GetLeavesAdvance")).text(empnum));
+    const Recordset ledger = db.run(Statement(QStringLiteral("sp_GetEmployeeLeave")).text(empnum));
+    if (auto refusal = Overlaps(fromBoxes, advance, ledger))
+        return refusal;
+    db.run(saveStatement("sp_SaveEmployeeLeaveAdvance", empnum, fromBoxes));
+    tx.commit();
+    return std::nullopt;
 }
 
 bool Remove(const QString& empnum, const Leave& leave)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+class Database;
+
 namespace clsLeavesAdvance {
 
 // A leave as the detail boxes hold it, or as a row of either list reads.
@@ -42,11 +44,17 @@ Recordset GetLedger(const QString& empnum);
 // Two leaves overlap when they share a day; the advance row with the leave's own code and
 // dates is the row being saved again and is left out.
 std::optional<Refusal> Overlaps(const Leave& leave, const Recordset& advance, const Recordset& ledger);
-// The checks before a save, in order: code, a code the list lacks, the end before the start,
-// a day already taken in either list (read afresh).
+// The checks of the boxes before a save, in order: code, a code the list lacks, the end before
+// the start. The days are checked by Save.
 std::optional<Refusal> ValidateLeaveAdvance(const QString& empnum, const Leave& leave);
 
-void Save(const QString& empnum, const Leave& leave);
+// Writes the leave of the boxes in one transaction that first takes the employee's turn, then
+// reads both lists: a leave that shares a day with a row of either is refused (the refusal is
+// given back) and nothing is written. Two clerks filing overlapping leaves at once: the second
+// sees the first's.
+std::optional<Refusal> Save(const QString& empnum, const Leave& leave);
+// The same on the given connection.
+std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& leave);
 // Removes the advance row; false when it was no longer on file.
 bool Remove(const QString& empnum, const Leave& leave);
 // Advance list to ledger: refused (DatabaseError::refusal) when a ledger leave already takes

@@ -94,6 +94,7 @@ AllowanceGrant frmAllowance::GrantOf(const EntryOpening& opening) const
         g.dateGranted = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
     g.status = v.value(QStringLiteral("Status"));
     g.percentage = v.value(QStringLiteral("Percentage")).trimmed() == QLatin1String("1");
+    g.loaded = opening.loaded;
     return g;
 }
 

@@ -44,10 +44,11 @@ const FormControl Controls[] = {
     {FormKind::Date, 0, DateRow, "", "Date Granted ", DateGranted},
 };
 
+// An emptied box stays empty, so the save names it instead of storing 0.00.
 QString grouped(const QString& amount)
 {
     if (amount.trimmed().isEmpty())
-        return QStringLiteral("0.00");
+        return QString();
     const QString shown = DisplayFormat::number(amount, DisplayFormat::Grouped2);
     return shown.isEmpty() ? amount : shown;
 }

@@ -239,9 +239,7 @@ void frmAttendance::build()
         if (showing_)
             return;
         if (list_->logic().pickedRow() >= 0) {
-            // A row picked over a typed entry asks first.
-            if (!entry_.Edited() || mayLeave())
-                showRow(list_->logic().pickedRow());
+            offerRow(list_->logic().pickedRow());
         } else if (!list_->grid()->isEnabled()) {
             // An empty list: nothing to save or delete, and the entry emptied.
             entry_.ClearDataEntry();
@@ -251,7 +249,7 @@ void frmAttendance::build()
     });
     connect(list_->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!showing_ && list_->grid()->hasFocus())
-            showRow(list_->grid()->Row() - 1);
+            offerRow(list_->grid()->Row() - 1);
     });
     connect(list_->grid(), &QAbstractItemView::doubleClicked, this, [this] {
         list_->tabs()->setCurrentIndex(1);
@@ -281,7 +279,8 @@ void frmAttendance::buildKeys()
     // Enter in the last count goes on to Save.
     EntryKeys::onKey(box(B::UnpaidMinutes), Qt::Key_Return, [this] { cmdSave->setFocus(); });
     EntryKeys::onKey(list_->grid(), Qt::Key_Return, [this] {
-        showRow(list_->grid()->Row() - 1);
+        if (!offerRow(list_->grid()->Row() - 1))
+            return;
         list_->tabs()->setCurrentIndex(1);
         box(B::Month)->setFocus();
     });
@@ -332,20 +331,25 @@ void frmAttendance::loadEmployee(const QString&)
     allowanceData();
 }
 
-void frmAttendance::allowanceData()
+void frmAttendance::allowanceData(bool withProgress)
 {
     // The please-wait window stands in for the window only while it is on screen.
-    const bool shown = isVisible();
-    ShowProgress(this, QStringLiteral("Please wait while getting current rates..."), shown);
+    const bool shown = withProgress && isVisible();
+    if (withProgress)
+        ShowProgress(this, QStringLiteral("Please wait while getting current rates..."), shown);
+    const auto hideProgress = [this, withProgress, shown] {
+        if (withProgress)
+            HideProgress(this, shown);
+    };
     try {
         entry_.AllowanceData(objEmployeeProfile(), empnum());
     } catch (const DatabaseError& e) {
-        HideProgress(this, shown);
+        hideProgress();
         ShowMessage(e.message(), MessageFlags::Critical, Title);
         showEntry();
         return;
     }
-    HideProgress(this, shown);
+    hideProgress();
     showEntry();
 }
 
@@ -357,9 +361,43 @@ void frmAttendance::showRow(int row)
     QStringList cells;
     for (int c = 0; c < 21; ++c)
         cells << grid->TextMatrix(row + 1, c);
-    entry_.ShowRow(cells);
+    entry_.ShowRow(cells, LoadedRow::of(clsAttendanceEntry::ListProcedure, empnum(), list_->logic().rows(), row));
     showEntry();
     cmdRemove->setEnabled(true);
+}
+
+// The grid's row that holds the record the entry shows, -1 for none (a new entry).
+int frmAttendance::shownRow() const
+{
+    FlexGrid* grid = list_->grid();
+    if (entry_.RecordId() == 0 || !grid->isEnabled())
+        return -1;
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, 19).trimmed().toLongLong() == entry_.RecordId())
+            return r - 1;
+    return -1;
+}
+
+bool frmAttendance::offerRow(int row)
+{
+    FlexGrid* grid = list_->grid();
+    if (!grid->isEnabled() || row < 0 || row + 1 >= grid->Rows())
+        return false;
+    const int shown = shownRow();
+    // The row the entry already shows keeps what was typed into it.
+    if (row == shown && entry_.Edited())
+        return true;
+    // Any other row over a typed entry asks first; kept, the grid goes back to the row shown.
+    if (entry_.Edited() && !mayLeave()) {
+        if (shown >= 0) {
+            showing_ = true;
+            grid->setRow(shown + 1);
+            showing_ = false;
+        }
+        return false;
+    }
+    showRow(row);
+    return true;
 }
 
 void frmAttendance::showEntry()
@@ -428,12 +466,12 @@ void frmAttendance::SaveEntry()
     };
     cycle.beforeFailureMessage = [this, shown] { HideProgress(this, shown); };
     cycle.failure = [](const DatabaseError& e) { return e.message(); };
-    // The list of the saved record's pay date, the entry emptied for the next.
+    // The list of the saved record's pay date, the entry emptied for the next absence with the
+    // employee's current rates read again (an entry without them would be saved at 0.00).
     cycle.afterSave = [this] {
         list_->payDateBox()->setDate(DateText::toDate(entry_.PayDate()));
         RefreshList();
-        entry_.ClearDataEntry();
-        showEntry();
+        startNextEntry();
         list_->tabs()->setCurrentIndex(1);
         box(B::Month)->setFocus();
     };
@@ -458,9 +496,18 @@ void frmAttendance::DeleteEntry()
     ShowMessage(removed > 0 ? QStringLiteral("Attendance record has been successfully deleted.")
                             : QStringLiteral("The attendance record was not found; nothing was deleted."),
                 MessageFlags::OKOnly, Title);
-    // The deleted record is shown no longer.
-    entry_.ClearDataEntry();
+    // The deleted record is shown no longer; the entry is ready for a new one.
     RefreshList();
+    startNextEntry();
+}
+
+void frmAttendance::startNextEntry()
+{
+    entry_.ClearDataEntry();
+    showEntry();
+    allowanceData(false);
+    // Nothing typed yet: Save waits for the first change.
+    entry_.setUnsaved(false);
     showEntry();
 }
 

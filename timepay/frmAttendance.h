@@ -61,8 +61,16 @@ private:
     void buildKeys();
     // The employee's records of every date, the current rates, the pointer.
     void loadEmployee(const QString& empnum);
-    void allowanceData();
+    // The employee's current rates into the entry; with the please-wait window standing in for
+    // this one while they are read, or without (the quick read after a save or delete).
+    void allowanceData(bool withProgress = true);
     void showRow(int row);
+    // A grid row into the entry, asking first when the entry holds typed changes and the row is
+    // another than the one shown; false when the user keeps the entry.
+    bool offerRow(int row);
+    int shownRow() const;
+    // After a save or delete: an empty entry with the employee's current rates.
+    void startNextEntry();
     // The entry's texts into the boxes (no edit of the user's), and the buttons' states.
     void showEntry();
     void edited(int box, const QString& text);

@@ -331,7 +331,8 @@ void frmLeavesAdvance::Save()
         return SaveRefusal{refusal->message, refusal->flags, refusal->title, box};
     };
     cycle.write = [this, &l] {
-        clsLeavesAdvance::Save(empnum(), l);
+        if (const auto refusal = clsLeavesAdvance::Save(empnum(), l))
+            throw SaveRefusal{refusal->message, refusal->flags, refusal->title, nullptr};
     };
     cycle.failure = SaveCycle::failureSaying(QStringLiteral("The leave could not be saved."));
     cycle.failureTitle = Title;
@@ -352,14 +353,20 @@ void frmLeavesAdvance::Remove()
     if (ShowMessage(QStringLiteral("Are you sure you want to remove this leave?"), MessageFlags::YesNo, ProgramTitle)
         != MessageResult::Yes)
         return;
+    bool removed = false;
     try {
-        clsLeavesAdvance::Remove(empnum(), clsLeavesAdvance::FromRow(advance_, row));
+        removed = clsLeavesAdvance::Remove(empnum(), clsLeavesAdvance::FromRow(advance_, row));
     } catch (const DatabaseError& e) {
         ShowMessage(QStringLiteral("The leave could not be removed.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
                     Title);
         return;
     }
-    ShowMessage(QStringLiteral("Leave has been successfully removed."), MessageFlags::OKOnly, ProgramTitle);
+    if (removed)
+        ShowMessage(QStringLiteral("Leave has been successfully removed."), MessageFlags::OKOnly, ProgramTitle);
+    else
+        ShowMessage(QStringLiteral("The leave was not removed: it is no longer on file (another user removed or moved "
+                                   "it). The lists are shown again as they are now."),
+                    MessageFlags::Exclamation, Title);
     Refresh();
     if (advance_.isEmpty()) {
         ClearLeaveDetails();

@@ -23,10 +23,20 @@ void addRow(ProcedureCatalogue& c, const char* save, const char* remove, const c
     c.add(S(remove), [rows](Database& db, const Statement& s) { return rows->remove(db, s); });
 }
 
+// Inside a save's transaction, before its checks read an employee's rows: on PostgreSQL the
+// employee's master row is locked, so two such saves of one employee take turns and the second
+// reads what the first wrote; on SQLite the transaction already holds the database's write lock.
+void lockEmployee(Database& db, const QString& source, const QString& empnum)
+{
+    if (db.backend() == Backend::PostgreSQL)
+        db.query(source, QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum FOR NO KEY UPDATE"),
+                 {{S("Empnum"), empnum}});
+}
+
 // Before a save replaces a row an entry was loaded from: the row is still on file as its list
 // showed it then, else the save is refused (another user changed or removed it meanwhile).
-// Values: the list procedure (one employee's rows), the employee, the row's texts in the
-// list's column order. Inside the save's transaction: on PostgreSQL the employee's master row
+// Values: the list procedure (one employee's rows; a list by pay date is read for every date),
+// the employee, the row's texts in the list's column order. Inside the save's transaction: on PostgreSQL the employee's master row
 // is locked first, so two such saves of one employee take turns and the second reads what the
 // first wrote; on SQLite the transaction already holds the database's write lock.
 Recordset historyRowUnchanged(Database& db, const Statement& s)
@@ -39,13 +49,11 @@ Recordset historyRowUnchanged(Database& db, const Statement& s)
     if (!list.startsWith(QLatin1String("sp_GetEmployee"), Qt::CaseInsensitive))
         throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list of an employee's rows").arg(list));
     const QString empnum = v[1].asText();
-    if (db.backend() == Backend::PostgreSQL)
-        db.query(s.procedure(), QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum FOR NO KEY UPDATE"),
-                 {{S("Empnum"), empnum}});
+    lockEmployee(db, s.procedure(), empnum);
     QStringList loaded;
     for (int i = 2; i < v.size(); ++i)
         loaded << v[i].asText();
-    const Recordset rows = db.run(Statement(list).text(empnum));
+    const Recordset rows = db.run(EveryRowStatement(list, empnum));
     for (int r = 0; r < rows.rowCount(); ++r) {
         if (rows.columnCount() != loaded.size())
             break;
@@ -67,6 +75,13 @@ Recordset historyRowUnchanged(Database& db, const Statement& s)
 void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
 {
     c.add(S("HistoryRowUnchanged"), historyRowUnchanged);
+    // 'employee': the employee's turn, inside the caller's transaction (see lockEmployee).
+    c.add(S("EmployeeTurn"), [](Database& db, const Statement& s) {
+        if (s.values().size() != 1)
+            throw DatabaseError(s.procedure(), QStringLiteral("expects the employee"));
+        lockEmployee(db, s.procedure(), s.values().at(0).asText());
+        return Recordset();
+    });
 
     // 'employee','record code','description','start','end','status'; deleted by employee, code, start.
     addRow(c, "sp_SaveEmployeeMedicalRecord", "sp_DeleteEmployeeMedicalRecord", "tbpEmployeeMedicalRecord",

@@ -48,16 +48,19 @@ void addReads(ProcedureCatalogue& c, const CodeSource& s)
            {select + (s.listFilter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + s.listFilter) + order}, {shape, {}}});
     // One block of the list for the pick dialog, which fetches as it scrolls: the rows whose code
     // or description holds the search (a LIKE pattern in capitals, '' for every row).
+    // Except names a row the dialog shows first on its own (the code typed exactly), '' for none.
+    const QString except = QStringLiteral(" AND %1 <> :Except").arg(s.code);
     c.add({s.prefix + QStringLiteral("Page"),
-           {list, QStringLiteral("Pattern"), QStringLiteral("Offset"), QStringLiteral("Limit")},
-           {select + where(s, ProcedureSql::matchesPattern({s.code, s.description})) + order + ProcedureSql::page()},
+           {list, QStringLiteral("Pattern"), QStringLiteral("Except"), QStringLiteral("Offset"), QStringLiteral("Limit")},
+           {select + where(s, ProcedureSql::matchesPattern({s.code, s.description}) + except) + order + ProcedureSql::page()},
            {shape, {}}});
     // The block after a row at hand (its description and code): it seeks in the list's order
     // where an offset would step past every row before it again.
     c.add({s.prefix + QStringLiteral("PageAfter"),
-           {list, QStringLiteral("Pattern"), QStringLiteral("AfterDescription"), QStringLiteral("AfterCode"), QStringLiteral("Limit")},
+           {list, QStringLiteral("Pattern"), QStringLiteral("Except"), QStringLiteral("AfterDescription"),
+            QStringLiteral("AfterCode"), QStringLiteral("Limit")},
            {select
-            + where(s, ProcedureSql::matchesPattern({s.code, s.description})
+            + where(s, ProcedureSql::matchesPattern({s.code, s.description}) + except
                            + QStringLiteral(" AND (%1, %2) > (:AfterDescription, :AfterCode)").arg(s.description, s.code))
             + order + QStringLiteral(" LIMIT :Limit")},
            {shape, {}}});
@@ -221,7 +224,9 @@ void registerLookupProcedures(ProcedureCatalogue& c)
     const QString employeeOrder = QStringLiteral(" ORDER BY Lastname, Firstname, Middlename, Empnum");
     const QStringList employeeScopeValues = {QStringLiteral("ListName"), QStringLiteral("CompanyCode"), QStringLiteral("AnyCompany"),
                                              QStringLiteral("UserID")};
-    const QString employeeMatch = QStringLiteral(" AND ") + ProcedureSql::matchesPattern({QStringLiteral("Empnum"), employeeName});
+    // Except names the employee the dialog shows first on its own (the number typed exactly), '' for none.
+    const QString employeeMatch = QStringLiteral(" AND ") + ProcedureSql::matchesPattern({QStringLiteral("Empnum"), employeeName})
+        + QStringLiteral(" AND Empnum <> :Except");
     c.add({QStringLiteral("LookupEmployeeList"), employeeScopeValues, {employees + employeeScope + employeeOrder}, {employeeShape, {}}});
     const QString after = QStringLiteral(
         " AND (Lastname, Firstname, Middlename, Empnum) > (:AfterLastname, :AfterFirstname, :AfterMiddlename, :AfterEmpnum)");
@@ -233,17 +238,22 @@ void registerLookupProcedures(ProcedureCatalogue& c)
     const ResultShape shape{employeeShape, {}};
     const QString page = employeeOrder + ProcedureSql::page();
     c.add(QStringLiteral("LookupEmployeePage"),
-          employeeBlockRead(employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("Offset"), QStringLiteral("Limit")},
+          employeeBlockRead(employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("Except"),
+                                                              QStringLiteral("Offset"), QStringLiteral("Limit")},
                             {employees + employeeScope + employeeMatch + page, throughIndex + page, throughPieces + page}, shape));
     const QString pageAfter = after + employeeOrder + QStringLiteral(" LIMIT :Limit");
     c.add(QStringLiteral("LookupEmployeePageAfter"),
-          employeeBlockRead(employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("AfterLastname"),
+          employeeBlockRead(employeeScopeValues + QStringList{QStringLiteral("Pattern"), QStringLiteral("Except"),
+                                                              QStringLiteral("AfterLastname"),
                                                               QStringLiteral("AfterFirstname"), QStringLiteral("AfterMiddlename"),
                                                               QStringLiteral("AfterEmpnum"), QStringLiteral("Limit")},
                             {employees + employeeScope + employeeMatch + pageAfter, throughIndex + pageAfter,
                              throughPieces + pageAfter},
                             shape));
     c.add(QStringLiteral("LookupCodeDescriptions"), codeDescriptions);
+    // The employee of one number among those the list shows the user (its scope).
+    c.add({QStringLiteral("LookupEmployeeInScope"), employeeScopeValues + QStringList{QStringLiteral("Code")},
+           {employees + employeeScope + QStringLiteral(" AND Empnum = :Code")}, {employeeShape, {}}});
     c.add({QStringLiteral("LookupEmployeeByCode"), {QStringLiteral("ListName"), QStringLiteral("Code")},
            {employees + QStringLiteral(" WHERE Empnum = :Code")}, {employeeShape, {}}});
     c.add({QStringLiteral("LookupEmployeeByDescription"), {QStringLiteral("ListName"), QStringLiteral("Description")},

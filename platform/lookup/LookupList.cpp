@@ -99,24 +99,24 @@ QVector<LookupItem> LookupList::items(const QString& filter, const QString& comp
 }
 
 Recordset LookupList::page(const QString& search, const QString& companyCode, const QString& userCode, int offset,
-                           int count) const
+                           int count, const QString& except) const
 {
     Statement page(procedurePrefix(source_) + QStringLiteral("Page"));
     page.text(listName_);
     if (source_ == Source::Employees)
         page.text(companyCode).number(companyCode.isEmpty() ? 1 : 0).text(userCode);
-    page.text(ProcedureSql::searchPattern(search, true)).number(offset).number(count);
+    page.text(ProcedureSql::searchPattern(search, true)).text(except).number(offset).number(count);
     return connection_.run(page);
 }
 
 Recordset LookupList::pageAfter(const QString& search, const QString& companyCode, const QString& userCode,
-                                const QStringList& row, int count) const
+                                const QStringList& row, int count, const QString& except) const
 {
     Statement page(procedurePrefix(source_) + QStringLiteral("PageAfter"));
     page.text(listName_);
     if (source_ == Source::Employees)
         page.text(companyCode).number(companyCode.isEmpty() ? 1 : 0).text(userCode);
-    page.text(ProcedureSql::searchPattern(search, true));
+    page.text(ProcedureSql::searchPattern(search, true)).text(except);
     // The list's order: employees by last, first and middle name and number (columns 2, 3, 4
     // and the code), the other lists by description and code.
     if (source_ == Source::Employees)
@@ -124,6 +124,22 @@ Recordset LookupList::pageAfter(const QString& search, const QString& companyCod
     else
         page.text(row.value(1)).text(row.value(0));
     return connection_.run(page.number(count));
+}
+
+Recordset LookupList::exactRow(const QString& search, const QString& companyCode, const QString& userCode) const
+{
+    const QString code = search.trimmed();
+    if (code.isEmpty())
+        return {};
+    if (source_ != Source::Employees)
+        return connection_.run(Statement(procedurePrefix(source_) + QStringLiteral("ByCode")).text(listName_).text(code));
+    // Employee numbers are kept in capitals.
+    return connection_.run(Statement(QStringLiteral("LookupEmployeeInScope"))
+                               .text(listName_)
+                               .text(companyCode)
+                               .number(companyCode.isEmpty() ? 1 : 0)
+                               .text(userCode)
+                               .text(code.toUpper()));
 }
 
 bool LookupList::pick(const QString& startText, bool allowUpkeep, const QString& companyCode, const QString& userCode)

@@ -59,12 +59,17 @@ public:
                               const QString& userCode = QString()) const;
 
     // One block of the rows the pick dialog shows, in their order: those whose code or
-    // description holds the search text (letter case aside), scoped as items() scopes them.
-    // The search runs in the database, its text bound.
-    Recordset page(const QString& search, const QString& companyCode, const QString& userCode, int offset, int count) const;
+    // description holds the search text (letter case aside), scoped as items() scopes them,
+    // but for the row of code `except` (shown first on its own). The search runs in the
+    // database, its text bound.
+    Recordset page(const QString& search, const QString& companyCode, const QString& userCode, int offset, int count,
+                   const QString& except = QString()) const;
     // The block that follows `row` (a row of page()'s, every column as text) in the same order.
     Recordset pageAfter(const QString& search, const QString& companyCode, const QString& userCode, const QStringList& row,
-                        int count) const;
+                        int count, const QString& except = QString()) const;
+    // The row whose code is the search text exactly (letter case aside), scoped as items()
+    // scopes them, with page()'s columns; no rows when there is none.
+    Recordset exactRow(const QString& search, const QString& companyCode, const QString& userCode) const;
 
     // Upkeep. Each raises LookupError with a message for the user on empty input, a duplicate
     // code or description, an unknown code, or a list that cannot be edited here.

@@ -94,14 +94,30 @@ void frmLookupList::reload(const QString& selectCode)
     const QString search = txtSearch->text();
     const QString company = request_.companyCode;
     const QString user = request_.userCode;
-    PagedRowsModel::Source source;
-    source.rows = [list, search, company, user](int offset, int count) {
-        return list->page(search, company, user, offset, count);
-    };
-    source.rowsAfter = [list, search, company, user](const QStringList& row, int count) {
-        return list->pageAfter(search, company, user, row, count);
-    };
     try {
+        // The row whose code is the text typed comes first, the rows that merely hold the text
+        // after it in the list's order: Enter on a typed number picks that employee.
+        const Recordset exact = list->exactRow(search, company, user);
+        const QString except = exact.isEmpty() ? QString() : exact.text(0, 0);
+        PagedRowsModel::Source source;
+        source.rows = [list, search, company, user, exact, except](int offset, int count) {
+            if (exact.isEmpty())
+                return list->page(search, company, user, offset, count);
+            if (offset > 0)
+                return list->page(search, company, user, offset - 1, count, except);
+            const Recordset rest = list->page(search, company, user, 0, count - 1, except);
+            Recordset first = exact;
+            for (int r = 0; r < rest.rowCount(); ++r) {
+                QVector<QVariant> values;
+                for (int c = 0; c < first.columnCount(); ++c)
+                    values << rest.value(r, c);
+                first.appendRow(std::move(values));
+            }
+            return first;
+        };
+        source.rowsAfter = [list, search, company, user, except](const QStringList& row, int count) {
+            return list->pageAfter(search, company, user, row, count, except);
+        };
         model_->setSource(std::move(source), {QStringLiteral("Code"), QStringLiteral("Description")});
     } catch (const DatabaseError& e) {
         model_->clear();

@@ -278,10 +278,30 @@ const RenderedReport& ReportDocument::render(const ReportProgress& progress)
     return rendered_;
 }
 
+void ReportDocument::refuseDatabaseFile(const QString& path) const
+{
+    if (!db_ || db_->url().backend != Backend::SQLite)
+        return;
+    // Paths compared as the file system resolves them (stat only; nothing is opened).
+    const auto resolved = [](const QString& p) {
+        const QFileInfo info(p);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    };
+    const QString target = resolved(path);
+    const QString database = db_->url().path;
+    for (const char* companion : {"", "-wal", "-shm", "-journal"})
+        if (target == resolved(database + QLatin1String(companion)))
+            throw ReportError(QStringLiteral("%1 is the program's database file (or one SQLite keeps beside it) and "
+                                             "cannot be written over. Choose another file name.")
+                                  .arg(path));
+}
+
 void ReportDocument::saveAsPdf(const QString& path, const ReportProgress& progress)
 {
     if (!hasRun())
         throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
+    refuseDatabaseFile(path);
     if (rendered_.complete) {
         SaveReportAsPdf(rendered_, path, progress);
         return;
@@ -325,6 +345,7 @@ void ReportDocument::exportToXlsx(const QString& path)
 {
     if (!hasRun())
         throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
+    refuseDatabaseFile(path);
     Reading reading;
     reading.cursor = takeOrOpenQuery();
     ReportXlsxFile file(*definition_, fieldValues(), path);

@@ -113,6 +113,9 @@ private:
     std::unique_ptr<ReportResult> takeOrOpenQuery();
     void startLayout();
     void forget();
+    // A file to write that is the SQLite database the report read, or a file SQLite keeps
+    // beside it, is refused (ReportError): only SQLite may open those.
+    void refuseDatabaseFile(const QString& path) const;
 
     void choose();
     // Raises ReportError naming the field when a whole-number field holds anything else.

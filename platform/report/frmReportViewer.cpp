@@ -5,12 +5,12 @@
 
 #include "database/DatabaseError.h"
 
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/ShowMessage.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -365,7 +365,7 @@ QString frmReportViewer::askFileName(const QString& caption, const QString& sugg
     const QString suggested = QDir::home().filePath(suggestedName);
     if (fileNameAsker())
         return fileNameAsker()(this, caption, suggested, filter);
-    return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+    return AskSaveFileName(this, caption, suggested, filter);
 }
 
 bool frmReportViewer::exportReport()

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "database/Currency.h"
 #include "database/DateText.h"
+#include "database/ProcedureCatalogue.h"
 #include "database/Transaction.h"
 
 Statement TextStatement(const QString& procedure, const QStringList& values)
@@ -65,17 +66,27 @@ LoadedRow LoadedRow::located(const Recordset& rows, const QStringList& key) cons
     return {listProcedure, empnum, {}, keyColumns};
 }
 
-Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements)
+Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements, int* changed)
 {
+    int written = 0;
     if (loaded.isEmpty()) {
-        RunInOneTransaction(db, statements);
+        {
+            Transaction t(db);
+            for (const Statement& s : statements)
+                written += db.run(s).affectedRows();
+            t.commit();
+        }
+        if (changed)
+            *changed = written;
         return {};
     }
     Transaction t(db);
     db.run(TextStatement(QStringLiteral("HistoryRowUnchanged"), QStringList{loaded.listProcedure, loaded.empnum} + loaded.texts));
     for (const Statement& s : statements)
-        db.run(s);
-    Recordset rows = db.run(Statement(loaded.listProcedure).text(loaded.empnum));
+        written += db.run(s).affectedRows();
+    if (changed)
+        *changed = written;
+    Recordset rows = db.run(EveryRowStatement(loaded.listProcedure, loaded.empnum));
     t.commit();
     return rows;
 }

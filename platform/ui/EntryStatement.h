@@ -58,4 +58,6 @@ struct LoadedRow {
 // still on file as loaded, and reads the loaded row's list again after them, in the same
 // transaction: the rows as written (none when no row was loaded). A row changed or removed
 // by another user raises DatabaseError with a message for the user; nothing is written.
-Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements);
+// `changed`, when given, gets the rows the statements changed.
+Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements,
+                         int* changed = nullptr);

@@ -1,9 +1,9 @@
 #include "OpenFileDialog.h"
 
+#include "FileDialogs.h"
 #include "platform/ReplaceableService.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
 namespace {
 
@@ -11,7 +11,7 @@ class FileDialogService final : public OpenFileService {
 public:
     QString choose(const QString& caption, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+        return AskOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
     }
 };
 

@@ -431,6 +431,46 @@ private slots:
         QCOMPARE(third.pickedCode(), QString());
     }
 
+    // A number typed whole comes first and is the one Enter picks, ahead of the employees whose
+    // numbers or names merely hold it (listed after it in their order, each once); a number
+    // outside the user's scope is not offered. A code list puts its typed code first alike.
+    void exactNumberComesFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("a number whole") << "000021" << QStringList{"000021", "C0000217", "0000210"};
+        QTest::newRow("letter case and blanks aside") << " c0000217 " << QStringList{"C0000217"};
+        QTest::newRow("part of numbers only") << "00002" << QStringList{"C0000217", "0000210", "000021"};
+        QTest::newRow("another company's number") << "000099" << QStringList{};
+    }
+    void exactNumberComesFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        addEmployee(t.db(), "000021", "ZAMORA", "A", "", "C1");
+        addEmployee(t.db(), "C0000217", "ABAD", "B", "", "C1");
+        addEmployee(t.db(), "0000210", "BAUTISTA", "C", "", "C1");
+        addEmployee(t.db(), "000099", "CRUZ", "D", "", "C2");
+        grantAccess(t.db(), "CLERK", "*", "*");
+        frmLookupList dialog(LookupPickRequest{&tabulon.objEmployee(), typed, false, "C1", "CLERK"});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QStringList shown;
+        for (int r = 0; r < dialog.mshList->model()->rowCount(); ++r)
+            shown << dialog.mshList->model()->index(r, 0).data().toString();
+        QCOMPARE(shown, listed);
+        QTest::keyClick(dialog.txtSearch, Qt::Key_Return);
+        QCOMPARE(dialog.pickedCode(), listed.value(0));
+
+        addCodes(tabulon);
+        tabulon.objGender().addItem("MA", "MATERNAL");
+        frmLookupList codes(LookupPickRequest{&tabulon.objGender(), "ma", false, {}, {}});
+        QCOMPARE(codes.mshList->model()->index(0, 0).data().toString(), QStringLiteral("MA"));
+        QCOMPARE(codes.mshList->model()->rowCount(), 3);   // MA, then FEMALE and MALE
+    }
+
     // A list that cannot be read (its server away, its table gone) says so when the dialog
     // opens, rather than showing an empty list as if there were no codes.
     void pickDialogSaysWhenTheListCannotBeRead()

@@ -126,7 +126,12 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("refusedField");   // empty: none
         QTest::newRow("grouped amount") << "1,234.50" << "03/15/2012" << QString();
-        QTest::newRow("empty amount and date") << "" << "--/--/----" << QString();
+        QTest::newRow("empty amount") << "" << "03/15/2012" << Allowance::AmountField;
+        QTest::newRow("blank amount") << "  " << "03/15/2012" << Allowance::AmountField;
+        QTest::newRow("empty date") << "10" << "--/--/----" << Allowance::DateGrantedField;
+        QTest::newRow("no date at all") << "10" << "" << Allowance::DateGrantedField;
+        QTest::newRow("empty amount and date: the amount first") << "" << "" << Allowance::AmountField;
+        QTest::newRow("zero amount") << "0.00" << "03/15/2012" << QString();
         QTest::newRow("amount that is no number") << "12a" << "03/15/2012" << Allowance::AmountField;
         QTest::newRow("amount beyond range") << "99999999999999999" << "03/15/2012" << Allowance::AmountField;
         QTest::newRow("partial date") << "10" << "03/1-/----" << Allowance::DateGrantedField;
@@ -142,6 +147,57 @@ private slots:
         entry.dateText = date;
         const std::optional<RecordRefusal> refusal = entry.check();
         QCOMPARE(refusal ? refusal->field : QString(), refusedField);
+    }
+
+    // A grant opened from the list is saved only while its row is on file as the list read it:
+    // a row another user changed or removed meanwhile refuses the save with the message the
+    // employee file's rows give and writes nothing; the row as this entry wrote it saves again.
+    void editOfAGrantChangedMeanwhile_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nobody") << "";
+        QTest::newRow("changed") << "changed";
+        QTest::newRow("removed") << "removed";
+    }
+    void editOfAGrantChangedMeanwhile()
+    {
+        QFETCH(QString, meanwhile);
+        Database& db = t_->db();
+        clsAllowanceEntry first(grant(QStringLiteral("0045")));
+        first.amountText = QStringLiteral("100");
+        QCOMPARE(first.save(db, QString()), 1);
+        const Recordset rows = listOf("sp_GetEmployeeAllowance", "000123");
+        AllowanceGrant opened = grant(QStringLiteral("0045"));
+        opened.loaded = LoadedRow::of(QStringLiteral("sp_GetEmployeeAllowance"), QStringLiteral("000123"), rows, 0);
+        clsAllowanceEntry edit(opened);
+        edit.amountText = QStringLiteral("150");
+
+        if (meanwhile == "changed") {
+            clsAllowanceEntry other(grant(QStringLiteral("0045")));
+            other.amountText = QStringLiteral("200");
+            QCOMPARE(other.save(db, QString()), 1);
+        } else if (meanwhile == "removed") {
+            QCOMPARE(clsDeleteAllowance(grant(QStringLiteral("0045"))).remove(db, QString()), 1);
+        }
+        const auto grants = [] {
+            const Recordset rs = listOf("sp_GetEmployeeAllowance", "000123");
+            return rs.isEmpty() ? QStringList() : cells(rs, 0, 5);
+        };
+        const QStringList before = grants();
+        if (meanwhile.isEmpty()) {
+            QCOMPARE(edit.save(db, QString()), 1);
+            QCOMPARE(listOf("sp_GetEmployeeAllowance", "000123").text(0, 2), QStringLiteral("150"));
+            return;
+        }
+        try {
+            edit.save(db, QString());
+            QFAIL("the save went through");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().startsWith("The entry was not saved: another user changed or removed this row of "
+                                            "employee 000123"),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(grants(), before);
     }
 
     // One employee, then every employee of company C1: the rows changed are counted by the

@@ -108,7 +108,14 @@ private slots:
             messages_->expect("Invalid Amount. Please check.", 64, "Employee Allowance");
             f.cmdOK->click();
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtAmount));
+            // An emptied amount stays empty on leaving the box and is refused, naming it.
             f.txtAmount->selectAll();
+            QTest::keyClick(f.txtAmount, Qt::Key_Delete);
+            f.dtpFileValue->setFocus();
+            QCOMPARE(f.txtAmount->text(), QString());
+            messages_->expect("Amount is empty. Please enter the amount.", 64, "Employee Allowance");
+            f.cmdOK->click();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtAmount));
             QTest::keyClicks(f.txtAmount, "12");
             f.cmbFileValue->setCurrentIndex(1);
             emit f.cmbFileValue->activated(1);

@@ -191,6 +191,88 @@ private slots:
         QCOMPARE(refusal ? refusal->message : QString(), message);
     }
 
+    // The rates saved with a record come from the monthly rate: without one (emptied, 0, no
+    // number) the save is refused naming the box, however much the allowances make.
+    void monthlyRateRequired_data()
+    {
+        QTest::addColumn<QString>("monthRate");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("zero") << "0.00" << true;
+        QTest::newRow("less than a cent") << "0.004" << true;
+        QTest::newRow("no number") << "abc" << true;
+        QTest::newRow("a cent") << "0.01" << false;
+    }
+    void monthlyRateRequired()
+    {
+        QFETCH(QString, monthRate);
+        QFETCH(bool, refused);
+        clsAttendanceEntry e = withRates();
+        e.setText(B::MonthRate, monthRate);
+        absence(e, "6", "3", "1", "2");
+        e.setPayDate("07/15/2024");
+        QVERIFY(e.text(B::TotalAmount) != QStringLiteral("0.00"));
+        const std::optional<RecordRefusal> refusal = e.ValidateAttendance();
+        QCOMPARE(refusal ? refusal->field : QString(), refused ? QStringLiteral("MonthRate") : QString());
+        if (refused)
+            QVERIFY(refusal->message.contains(QStringLiteral("Monthly Rate")));
+    }
+
+    // A record shown from the list is saved only while its row is on file as it was read: a
+    // row another user changed or removed meanwhile refuses the save with the message the
+    // employee file's rows give, writes nothing and leaves the entry as typed. A save of the
+    // row as this entry wrote it goes through.
+    void editOfARowChangedMeanwhile_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nobody") << "";
+        QTest::newRow("changed") << "changed";
+        QTest::newRow("removed") << "removed";
+    }
+    void editOfARowChangedMeanwhile()
+    {
+        QFETCH(QString, meanwhile);
+        TestDatabase t;
+        clsAttendanceEntry first = withRates();
+        absence(first, "6", "3", "1", "2");
+        first.setPayDate("07/15/2024");
+        QCOMPARE(first.Save(t.db(), "000123"), 1);
+        const Recordset rows = clsEmployeeProfile().GetAttendance("000123");
+        clsAttendanceEntry shown;
+        shown.setAttendanceDate("07/15/2024");
+        shown.ShowRow(cellsOf(rows, 0), LoadedRow::of(clsAttendanceEntry::ListProcedure, "000123", rows, 0));
+        shown.setText(B::UnpaidDays, "5");
+        shown.setEdited(true);
+
+        const qlonglong id = rows.number(0, 19);
+        if (meanwhile == "changed")
+            t.db().query("test", "UPDATE tbpEmployeeAttendance SET UnpaidDays = UnpaidDays * 2 WHERE RecordId = :Id", {{"Id", id}});
+        else if (meanwhile == "removed")
+            t.db().query("test", "DELETE FROM tbpEmployeeAttendance WHERE RecordId = :Id", {{"Id", id}});
+        const Recordset before = clsEmployeeProfile().GetAttendance("000123");
+        if (meanwhile.isEmpty()) {
+            QCOMPARE(shown.Save(t.db(), "000123"), 1);
+            shown.setText(B::UnpaidDays, "4");
+            QCOMPARE(shown.Save(t.db(), "000123"), 1);   // its own row again
+            QCOMPARE(clsEmployeeProfile().GetAttendance("000123").text(0, 5), QStringLiteral("4"));
+            return;
+        }
+        try {
+            shown.Save(t.db(), "000123");
+            QFAIL("the save went through");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().startsWith("The entry was not saved: another user changed or removed this row of "
+                                            "employee 000123"),
+                     qPrintable(e.message()));
+        }
+        const Recordset after = clsEmployeeProfile().GetAttendance("000123");
+        QCOMPARE(after.rowCount(), before.rowCount());
+        for (int r = 0; r < after.rowCount(); ++r)
+            QCOMPARE(cellsOf(after, r), cellsOf(before, r));
+        QCOMPARE(shown.text(B::UnpaidDays), QStringLiteral("5"));
+        QVERIFY(shown.Edited());
+    }
+
     // The first worked figure as a new entry: the 22 values in their order and forms.
     void saveStatement()
     {

@@ -136,6 +136,64 @@ private slots:
         QCOMPARE(w.entry().RecordId(), 0);
         QVERIFY(!w.HoldsUnsavedEdits());
         QCOMPARE(clsEmployeeProfile().GetAttendance("000101").rowCount(), 3);
+
+        // The entry keeps the employee's rates: a second absence typed at once is saved with them.
+        QCOMPARE(w.box(B::MonthRate)->text(), QStringLiteral("30,000.00"));
+        QCOMPARE(w.box(B::DailyRate)->text(), QStringLiteral("967.74"));
+        type(w.box(B::Month), "7");
+        type(w.box(B::Day), "9");
+        type(w.box(B::UnpaidDays), "1");
+        messages_->expect("Are you sure you want to save the changes?", 4, Title, MessageResult::Yes);
+        QTest::keyClick(w.box(B::UnpaidDays), Qt::Key_F2);
+        const Recordset saved = clsEmployeeProfile().GetAttendance("000101", "07/15/2024");
+        QCOMPARE(saved.rowCount(), 2);
+        QCOMPARE(saved.text(1, 1), QStringLiteral("9"));
+        QCOMPARE(saved.amount(1, 8).toString(), QStringLiteral("30000"));
+        QCOMPARE(saved.amount(1, 11).toString(), QStringLiteral("967.74"));
+    }
+
+    // Every way a grid row reaches the entry (arrow keys, a click, Enter) asks first while the
+    // entry holds typed changes; No keeps the entry and brings the grid back to its row.
+    void gridRowOverATypedEntryAsks()
+    {
+        saveRecord("000101", "07/15/2024", "7", "1");
+        saveRecord("000101", "07/15/2024", "7", "2");
+        frmAttendance& w = openFor<frmAttendance>("0", "000101");
+        FlexGrid* grid = w.list().grid();
+        grid->setFocus();
+        grid->setRow(1);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(w.box(B::Day)->text(), QStringLiteral("1"));
+        type(w.box(B::UnpaidDays), "3");
+        QVERIFY(w.HoldsUnsavedEdits());
+
+        const QString question = QStringLiteral("File has not been saved. Do you wish to exit?");
+        w.list().tabs()->setCurrentIndex(0);
+        grid->setFocus();
+        messages_->expect(question, 36, Title, MessageResult::No);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QVERIFY(messages_->done());
+        QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3.00"));
+        QCOMPARE(grid->Row(), 1);
+        messages_->expect(question, 36, Title, MessageResult::No);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+        QVERIFY(messages_->done());
+        QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3.00"));
+        QCOMPARE(w.box(B::Day)->text(), QStringLiteral("1"));
+        // Enter on the row shown keeps what was typed into it.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3.00"));
+        // Yes shows the other row.
+        w.list().tabs()->setCurrentIndex(0);
+        grid->setFocus();
+        messages_->expect(question, 36, Title, MessageResult::Yes);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(w.box(B::Day)->text(), QStringLiteral("2"));
+        QVERIFY(!w.HoldsUnsavedEdits());
+        // Without typed changes the rows follow the cursor without a question.
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(w.box(B::Day)->text(), QStringLiteral("1"));
     }
 
     // A listed row shown and deleted: the record shown goes, no other; the list of the
@@ -159,6 +217,9 @@ private slots:
         QVERIFY(int(left.number(0, 19)) != shown);
         QCOMPARE(w.list().grid()->Rows(), 2);
         QCOMPARE(w.entry().RecordId(), 0);
+        // The entry is ready for the next absence with the employee's rates.
+        QCOMPARE(w.box(B::MonthRate)->text(), QStringLiteral("30,000.00"));
+        QVERIFY(!w.HoldsUnsavedEdits());
 
         type(w.box(B::MonthRate), "30000");
         type(w.box(B::Month), "7");

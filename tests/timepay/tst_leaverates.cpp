@@ -86,7 +86,8 @@ private slots:
     }
 
     // Two leaves conflict when they share a day, whichever list holds the other one; the
-    // advance row saved again with its own code and dates meets nothing.
+    // advance row saved again with its own code and dates meets nothing. The save checks the
+    // days as it writes: a refused leave writes nothing.
     void overlapRule_data()
     {
         QTest::addColumn<QString>("code");
@@ -114,11 +115,14 @@ private slots:
         clsLeavesAdvance::Save("000123", leave("801", march(1), march(10)));
         PayrollConnection().run(Statement("sp_SaveEmployeeLeave").text("000123").text("801").text("03/20/2026")
                                     .text("03/25/2026").text("1").text("").text("0").text("0"));
-        const auto refusal = clsLeavesAdvance::ValidateLeaveAdvance("000123", leave(code, start, end));
+        QVERIFY(!clsLeavesAdvance::ValidateLeaveAdvance("000123", leave(code, start, end)));
+        const auto refusal = clsLeavesAdvance::Save("000123", leave(code, start, end));
         QCOMPARE(bool(refusal), refused);
         if (refusal)
             QCOMPARE(refusal->message,
                      QStringLiteral("There is existing leave in the specified date range. Leave has NOT been saved."));
+        const bool itself = code == "801" && start == march(1) && end == march(10);
+        QCOMPARE(clsLeavesAdvance::GetLeavesAdvance("000123").rowCount(), refused || itself ? 1 : 2);
     }
 
     void checksComeInOrder()

@@ -300,6 +300,43 @@ private slots:
         QCOMPARE(w.mshLeaves()->TextMatrix(1, 2), QStringLiteral("03/01/2026"));
     }
 
+    // Remove says the leave went only when it did; a row another user removed meanwhile is
+    // told as such, and the lists are read again.
+    void advanceLeaveRemoveSaysWhatHappened_data()
+    {
+        QTest::addColumn<bool>("goneMeanwhile");
+        QTest::newRow("on file") << false;
+        QTest::newRow("removed meanwhile") << true;
+    }
+    void advanceLeaveRemoveSaysWhatHappened()
+    {
+        QFETCH(bool, goneMeanwhile);
+        clsLeavesAdvance::Leave leave;
+        leave.code = QStringLiteral("801");
+        leave.description = QStringLiteral("VACATION");
+        leave.start = leave.end = QDate(2026, 3, 2);
+        QVERIFY(!clsLeavesAdvance::Save(QStringLiteral("000123"), leave));
+        Windows::PropertiesOf<frmLeavesAdvance>().GetEmpnum = QStringLiteral("000123");
+        frmLeavesAdvance& w = shown<frmLeavesAdvance>();
+        w.Refresh();
+        w.mshLeavesAdvance()->setRow(1);
+        w.ShowAdvanceRow();
+        if (goneMeanwhile)
+            QVERIFY(clsLeavesAdvance::Remove(QStringLiteral("000123"), leave));
+        ScriptedMessages messages;
+        messages.expect("Are you sure you want to remove this leave?", MessageFlags::YesNo, Program, MessageResult::Yes);
+        if (goneMeanwhile)
+            messages.expect("The leave was not removed: it is no longer on file (another user removed or moved it). "
+                            "The lists are shown again as they are now.",
+                            MessageFlags::Exclamation, Message);
+        else
+            messages.expect("Leave has been successfully removed.", MessageFlags::OKOnly, Program);
+        w.cmdRemove()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QVERIFY(!w.mshLeavesAdvance()->isEnabled());
+        QCOMPARE(clsLeavesAdvance::GetLeavesAdvance("000123").rowCount(), 0);
+    }
+
 private:
     std::unique_ptr<TestDatabase> db_;
 };
