@@ -163,6 +163,10 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     for (const FormCodeBox& p : Pickers)
         if (p.label != 113)
             form_->description(p.label)->hide();
+    // The occupant's grade is the one the employee file holds.
+    auto* fromEmployeeFile = new QLabel(QStringLiteral("from Employee File..."), this);
+    fromEmployeeFile->setObjectName(QStringLiteral("Label3"));
+    form_->addToRow(6, fromEmployeeFile);
     lblDescription_ = form_->description(113);
     lblDescription_->setObjectName(QStringLiteral("lblDescription"));
     for (const char* locked : {"txtEmpnum", "txtEmpName", "txtPosition", "txtDeptCode", "txtDeptName", "txtSalaryGradeCurrent",
@@ -203,7 +207,7 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     connect(cmdSave_, &QPushButton::clicked, this, [this] { saveOccupant(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
     EntryKeys::install(this);
-    setFixedSize(Twips::size(12375, 7785));
+    setFixedSize(MainWindowArea::WithinArea(Twips::size(12375, 7785)));
 
     cmdSave_->setEnabled(false);
     LoadPositionList();

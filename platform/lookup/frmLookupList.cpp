@@ -74,6 +74,9 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
         pickCurrent();
     });
     EntryKeys::onKey(mshList, Qt::Key_Return, [this] { pickCurrent(); });
+    // Return on a focused button clicks it, as Space does.
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdSelect, cmdCancel})
+        EntryKeys::onKey(b, Qt::Key_Return, [b] { b->click(); });
     EntryKeys::onKey(txtSearch, Qt::Key_Down, [this] {
         typing_->runPending();
         if (model_->rowCount() == 0)
@@ -164,6 +167,14 @@ void frmLookupList::addCode()
         txtSearch->clear();
         reload(added);
     }
+    focusList();
+}
+
+void frmLookupList::focusList()
+{
+    // Back from an upkeep step the highlighted row is the one Return picks.
+    if (model_->rowCount() > 0)
+        mshList->setFocus();
 }
 
 void frmLookupList::editCode()
@@ -181,6 +192,7 @@ void frmLookupList::editCode()
         this);
     if (entry.exec() == QDialog::Accepted)
         reload(saved);
+    focusList();
 }
 
 void frmLookupList::deleteCode()
@@ -199,4 +211,5 @@ void frmLookupList::deleteCode()
         ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, request_.list->caption());
     }
     reload();
+    focusList();
 }

@@ -242,7 +242,10 @@ public:
         const bool types = !typed.isEmpty()
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             && TypedTextGuard::apply(typed, TypedTextGuard::of(static_cast<QWidget*>(watched))) == typed;
-        if (types && found->accepts && !found->accepts(typed))
+        // Tab, Enter and Esc type a control character, but they move or leave: a box that takes
+        // digits only still lets them through (only Backspace is the box's own to refuse).
+        const bool movesOn = typed.size() == 1 && typed.at(0).unicode() < 0x20 && typed.at(0) != QLatin1Char('\b');
+        if (types && !movesOn && found->accepts && !found->accepts(typed))
             return true;
         if (types && found->typing) {
             const std::function<void(const QString&)> typing = found->typing;
@@ -322,6 +325,86 @@ void ownMnemonics(QWidget* window)
     }
 }
 
+// Return (and the keypad's Enter) on a focused push button clicks it, as Space does, in a
+// dialog or not; a button with a Return of its own (onKey) keeps it.
+void returnClicksButtons(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->inherits("QCheckBox") || button->inherits("QRadioButton"))
+            continue;
+        ControlHooks& h = hooksOf(button);
+        if (h.keys.contains(Qt::Key_Return))
+            continue;
+        QPointer<QAbstractButton> guarded(button);
+        h.keys.insert(Qt::Key_Return, [guarded] {
+            if (guarded && guarded->isVisible() && guarded->isEnabled())
+                guarded->click();
+        });
+        watch(button);
+    }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the tab control that holds the focus, in the
+// windows that installed these keys. The main window's area would take them first to go from
+// window to window, so they are read ahead of it, for the whole program.
+class PageKeys final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::ControlModifier)
+            return false;
+        QTabWidget* tabs = nullptr;
+        bool installed = false;
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (!tabs)
+                tabs = qobject_cast<QTabWidget*>(w);
+            if (w->property("entryKeysPages").toBool()) {
+                installed = true;
+                break;
+            }
+        }
+        if (!tabs || !installed || tabs->count() < 2)
+            return false;
+        event->accept();
+        if (event->type() == QEvent::ShortcutOverride)
+            return true;
+        const int step = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier) ? -1 : 1;
+        for (int tries = 1; tries < tabs->count(); ++tries) {
+            const int page = ((tabs->currentIndex() + step * tries) % tabs->count() + tabs->count()) % tabs->count();
+            if (!tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            // The focus goes to the page's first control that takes it by Tab.
+            QWidget* shown = tabs->currentWidget();
+            for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain())
+                if (shown->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            break;
+        }
+        return true;
+    }
+};
+
+void turnPagesByKeys(QWidget* window)
+{
+    if (window->findChildren<QTabWidget*>().isEmpty())
+        return;
+    window->setProperty("entryKeysPages", true);
+    static PageKeys* filter = [] {
+        auto* f = new PageKeys;
+        QCoreApplication::instance()->installEventFilter(f);
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [f] { delete f; });
+        return f;
+    }();
+    (void)filter;
+}
+
 } // namespace
 
 void attach(QWidget* box)
@@ -336,6 +419,8 @@ void install(QWidget* window, std::function<void()> onEscape)
         if (isEntryBox(child))
             attach(child);
     ownMnemonics(window);
+    returnClicksButtons(window);
+    turnPagesByKeys(window);
     onWindowKey(window, Qt::Key_Escape, [window, onEscape = std::move(onEscape)] {
         if (onEscape)
             onEscape();

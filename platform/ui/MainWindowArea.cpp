@@ -2,9 +2,13 @@
 
 #include "WindowRegistry.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -35,6 +39,21 @@ std::function<void(QWidget* frame, const QMdiArea& area)> CentredDown(int part)
     return [part](QWidget* frame, const QMdiArea& area) {
         frame->move((area.width() - frame->width()) / 2, (area.height() - frame->height()) / part);
     };
+}
+
+QSize WithinArea(const QSize& size, QMdiArea* area)
+{
+    const QStyle* style = area ? area->style() : QApplication::style();
+    QSize room;
+    if (area)
+        room = area->viewport()->size();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        room = screen->availableGeometry().size();
+    if (room.isEmpty())
+        return size;
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
+    return size.boundedTo(QSize(room.width() - 2 * border, room.height() - 2 * border - title));
 }
 
 QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* in)
