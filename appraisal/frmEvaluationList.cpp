@@ -26,11 +26,13 @@ frmEvaluationList::frmEvaluationList(QWidget* parent) : QWidget(parent), mshList
     // first heading ("There are no items in this view.") keeps room for all of its words.
     SetupListGrid(category);
     if (!mshList_->isEnabled()) {
-        const QHeaderView* header = mshList_->horizontalHeader();
+        QHeaderView* header = mshList_->horizontalHeader();
         const int needed = header->fontMetrics().horizontalAdvance(mshList_->TextMatrix(0, 0))
             + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
-        if (mshList_->columnWidth(0) < needed)
-            mshList_->setColumnWidth(0, needed);
+        if (header->sectionSize(0) < needed) {
+            header->setSectionResizeMode(0, QHeaderView::Interactive);
+            header->resizeSection(0, needed);
+        }
     }
 }
 

@@ -207,7 +207,7 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     connect(cmdSave_, &QPushButton::clicked, this, [this] { saveOccupant(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
     EntryKeys::install(this);
-    setFixedSize(MainWindowArea::WithinArea(Twips::size(12375, 7785)));
+    setFixedSize(Twips::size(12375, 7785));
 
     cmdSave_->setEnabled(false);
     LoadPositionList();

@@ -344,65 +344,48 @@ void returnClicksButtons(QWidget* window)
     }
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the tab control that holds the focus, in the
-// windows that installed these keys. The main window's area would take them first to go from
-// window to window, so they are read ahead of it, for the whole program.
-class PageKeys final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::ControlModifier)
-            return false;
-        QTabWidget* tabs = nullptr;
-        bool installed = false;
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            if (!tabs)
-                tabs = qobject_cast<QTabWidget*>(w);
-            if (w->property("entryKeysPages").toBool()) {
-                installed = true;
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the tab control that holds the focus (the
+// window's first one when the focus is in none), going round; the focus goes to the first
+// control of the page shown. They are the window's keys, so they win over the main window's
+// area, which would take them to go from window to window.
+void turnPage(QWidget* window, int step)
+{
+    QTabWidget* tabs = nullptr;
+    for (QWidget* w = QApplication::focusWidget(); w && w != window && !tabs; w = w->parentWidget())
+        tabs = qobject_cast<QTabWidget*>(w);
+    if (!tabs)
+        tabs = window->findChild<QTabWidget*>();
+    if (!tabs || tabs->count() < 2)
+        return;
+    for (int tries = 1; tries < tabs->count(); ++tries) {
+        const int page = ((tabs->currentIndex() + step * tries) % tabs->count() + tabs->count()) % tabs->count();
+        if (!tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+            continue;
+        tabs->setCurrentIndex(page);
+        QWidget* shown = tabs->currentWidget();
+        for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain())
+            if (shown->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
                 break;
             }
-        }
-        if (!tabs || !installed || tabs->count() < 2)
-            return false;
-        event->accept();
-        if (event->type() == QEvent::ShortcutOverride)
-            return true;
-        const int step = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier) ? -1 : 1;
-        for (int tries = 1; tries < tabs->count(); ++tries) {
-            const int page = ((tabs->currentIndex() + step * tries) % tabs->count() + tabs->count()) % tabs->count();
-            if (!tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
-                continue;
-            tabs->setCurrentIndex(page);
-            // The focus goes to the page's first control that takes it by Tab.
-            QWidget* shown = tabs->currentWidget();
-            for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain())
-                if (shown->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
-                    w->setFocus(Qt::TabFocusReason);
-                    break;
-                }
-            break;
-        }
-        return true;
+        return;
     }
-};
+}
 
 void turnPagesByKeys(QWidget* window)
 {
     if (window->findChildren<QTabWidget*>().isEmpty())
         return;
-    window->setProperty("entryKeysPages", true);
-    static PageKeys* filter = [] {
-        auto* f = new PageKeys;
-        QCoreApplication::instance()->installEventFilter(f);
-        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [f] { delete f; });
-        return f;
-    }();
-    (void)filter;
+    QPointer<QWidget> guarded(window);
+    onWindowKey(window, QKeyCombination(Qt::ControlModifier, Qt::Key_Tab), [guarded] {
+        if (guarded)
+            turnPage(guarded, 1);
+    });
+    for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab})
+        onWindowKey(window, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, key), [guarded] {
+            if (guarded)
+                turnPage(guarded, -1);
+        });
 }
 
 } // namespace

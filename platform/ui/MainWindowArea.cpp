@@ -2,13 +2,9 @@
 
 #include "WindowRegistry.h"
 
-#include <QApplication>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QScreen>
-#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -41,20 +37,22 @@ std::function<void(QWidget* frame, const QMdiArea& area)> CentredDown(int part)
     };
 }
 
-QSize WithinArea(const QSize& size, QMdiArea* area)
+namespace {
+
+// A window drawn in twips for a smaller font may be larger than the area once the font in use
+// scales it: it gives up what the frame would reach past the area (a fixed size included), so
+// its buttons stay on a 1024x768 screen.
+void keepWithin(QWidget* window, QWidget* frame, const QSize& room)
 {
-    const QStyle* style = area ? area->style() : QApplication::style();
-    QSize room;
-    if (area)
-        room = area->viewport()->size();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        room = screen->availableGeometry().size();
-    if (room.isEmpty())
-        return size;
-    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
-    return size.boundedTo(QSize(room.width() - 2 * border, room.height() - 2 * border - title));
+    const QSize excess = (frame->size() - room).expandedTo(QSize(0, 0));
+    if (excess.isNull())
+        return;
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(window->size() - excess);
+    frame->resize(frame->size() - excess);
 }
+
+} // namespace
 
 QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* in)
 {
@@ -73,10 +71,10 @@ QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* in)
                              if ((before ^ now) & Qt::WindowActive)
                                  activation(now.testFlag(Qt::WindowActive));
                          });
-    if (framing.place) {
-        frame->adjustSize();
+    frame->adjustSize();
+    keepWithin(window, frame, in->viewport()->size());
+    if (framing.place)
         framing.place(frame, *in);
-    }
     return frame;
 }
 

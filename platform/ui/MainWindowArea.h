@@ -4,8 +4,6 @@
 // when it is made (and withdraws when it goes); until then both are null and a window
 // opens on its own.
 
-#include <QSize>
-
 #include <functional>
 
 class QMdiArea;
@@ -35,15 +33,10 @@ struct Framing {
 // (4: a quarter down, 3: a third down).
 std::function<void(QWidget* frame, const QMdiArea& area)> CentredDown(int part);
 // Frames `window` inside `area` (the main window's by default) the first time, and gives the
-// frame; a window already framed keeps its frame, untouched. The frame goes with its window.
+// frame, no larger than the area (a window drawn larger gives up the difference); a window
+// already framed keeps its frame, untouched. The frame goes with its window.
 // Without an area the window stands on its own and is its own frame.
 QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* area = Area());
-// `size` made no larger than what the main window's area (the screen's free room without an
-// area) leaves a window in a frame of its own, border and title bar taken off: a layout drawn
-// in twips for a smaller font keeps its buttons on a 1024x768 screen when the font in use
-// scales it up.
-QSize WithinArea(const QSize& size, QMdiArea* area = Area());
-
 // Shows `window` as a window of its own over the main window (its child, keeping its own
 // frame; on its own without a main window) and brings it forward. A window that already has
 // its place keeps it.

@@ -140,6 +140,13 @@ private slots:
         main_->setGeometry(0, titleBar, Screen.width(), Screen.height() - titleBar);
         main_->show();
         QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        // Its frame, borders included, on the screen.
+        const QMargins frame(main_->geometry().left() - main_->frameGeometry().left(),
+                             main_->geometry().top() - main_->frameGeometry().top(),
+                             main_->frameGeometry().right() - main_->geometry().right(),
+                             main_->frameGeometry().bottom() - main_->geometry().bottom());
+        main_->setGeometry(QRect(0, titleBar, Screen.width(), Screen.height() - titleBar) - frame);
+        QCoreApplication::processEvents();
     }
     void cleanupTestCase()
     {

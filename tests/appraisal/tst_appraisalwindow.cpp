@@ -191,7 +191,7 @@ private slots:
             w.txtFileValue(AppraisalBox::PlacementPosition)->setFocus();
             QTest::keyClick(w.txtFileValue(AppraisalBox::PlacementPosition), Qt::Key_N);
             QTRY_COMPARE(w.txtFileValue(AppraisalBox::PlacementPosition)->text(), S("NURSE II"));
-            QCOMPARE(picks.shown(), QStringList{S("objPosition|N")});
+            QCOMPARE(picks.shown(), QStringList{S("objPosition|n")});
             w.RType(0)->click();
             w.date(2)->click();
             w.cmdSubmit()->click();

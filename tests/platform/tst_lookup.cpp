@@ -446,7 +446,7 @@ private slots:
         QTest::keyClick(upkeep.cmdAdd, Qt::Key_Return);
         const QModelIndex current = upkeep.mshList->currentIndex();
         QCOMPARE(upkeep.mshList->model()->index(current.row(), 0).data().toString(), QStringLiteral("X"));
-        QTRY_VERIFY(upkeep.mshList->hasFocus());
+        QTRY_COMPARE(upkeep.focusWidget(), static_cast<QWidget*>(upkeep.mshList));
         QTest::keyClick(upkeep.mshList, Qt::Key_Return);
         QCOMPARE(upkeep.pickedCode(), QStringLiteral("X"));
     }

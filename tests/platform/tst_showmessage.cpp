@@ -105,7 +105,7 @@ private slots:
         QFETCH(bool, frameless);
         QFETCH(bool, inactive);
         QWidget window(nullptr, frameless ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Window);
-        window.setGeometry(520, 380, 400, 300);
+        window.setGeometry(60, 40, 400, 300);   // on the screen, away from its centre
         auto* box = new QWidget(&window);
         box->setFocusPolicy(Qt::StrongFocus);
         window.show();

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
@@ -82,7 +83,10 @@ void checkHeadings(const QHeaderView* header, QStringList& problems)
     for (int section = 0; section < header->count(); ++section) {
         if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
             continue;
-        const QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        // Blanks after the words take no room that shows.
+        QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
         const int need = header->fontMetrics().horizontalAdvance(text) + margin;
         if (!text.isEmpty() && need > header->sectionSize(section))
             problems << QStringLiteral("heading \"%1\" of %2 is cut: %3 of %4 pixels")
@@ -106,6 +110,12 @@ QStringList WindowFitProblems(const QWidget* window, const QRect& screen)
     if (!screen.contains(frameRect.adjusted(0, -titleBar, 0, 0)))
         problems << QStringLiteral("the frame %1 (%2 of title bar) is off the screen %3")
                         .arg(rectText(frameRect)).arg(titleBar).arg(rectText(screen));
+    // A window framed in the main window's area shows only what lies inside the area.
+    if (const QWidget* viewport = frame->parentWidget(); viewport && qobject_cast<const QMdiArea*>(viewport->parentWidget())) {
+        const QRect area(viewport->mapToGlobal(QPoint()), viewport->size());
+        if (!area.contains(frameRect))
+            problems << QStringLiteral("the frame %1 reaches past the main window's area %2").arg(rectText(frameRect), rectText(area));
+    }
 
     for (const QAbstractButton* b : frame->findChildren<QAbstractButton*>()) {
         if (!shown(b) || qobject_cast<const QTabBar*>(b->parentWidget()) || b->parentWidget()->inherits("QAbstractSpinBox"))

@@ -148,17 +148,19 @@ private slots:
         w.window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.window()));
         w.cmdAdd->click();
+        // The window's own focus: the offscreen platform may leave no window active.
+        const auto focused = [&w] { return w.window()->focusWidget(); };
         type(w.box(B::PaidDays), "28");
         for (int tab = 0; tab < 3; ++tab)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.box(B::UnpaidDays));
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), w.box(B::UnpaidDays));
         QTest::keyClicks(w.box(B::UnpaidDays), "2");
         QCOMPARE(w.box(B::PaidDays)->text(), QStringLiteral("28"));
         QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("2"));
         QTest::keyClick(w.box(B::UnpaidDays), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), w.box(B::UnpaidHours));
+        QTRY_COMPARE(focused(), w.box(B::UnpaidHours));
         QTest::keyClick(w.box(B::UnpaidHours), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), w.box(B::UnpaidDays));
+        QCOMPARE(focused(), w.box(B::UnpaidDays));
         w.entry().setEdited(false);
     }
 

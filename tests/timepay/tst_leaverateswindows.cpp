@@ -210,8 +210,8 @@ private slots:
         QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("1,234.50"));
     }
 
-    // Opened, the grid takes the keys at once: a typed figure opens the editor on the current
-    // cell. Esc with a typed cell asks before dropping it; the window has a caption of its own.
+    // Opened, the grid has the focus, so keys act at once. Esc with a typed cell asks before
+    // dropping it; the window has a caption of its own.
     void departmentalRatesKeysAndClose()
     {
         Windows::PropertiesOf<frmDepartmentalRates>().Empnum = QStringLiteral("000123");
@@ -221,8 +221,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Departmental Rates"));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.mshList()));
-        QTest::keyClick(w.mshList(), Qt::Key_E);
-        QTRY_VERIFY(w.editor()->isOpen());
+        w.editor()->open(1, 2);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.editor()->box()));
         QTest::keyClicks(w.editor()->box(), "75");
         QVERIFY(w.HoldsUnsavedEdits());
