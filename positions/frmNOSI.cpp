@@ -38,10 +38,10 @@ constexpr FormGroup Groups[] = {
     {G::Rows, Top, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain},
     {G::Own, Paragraph},
     {G::Rows, Designation, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain},
-    // The salary before and after side by side, and the two adjustments, so that the notice
-    // fits a 768-pixel screen with its buttons.
+    // The salary before and after side by side, so that the notice fits a 768-pixel screen
+    // with its buttons.
     {G::FramedRows, Salary, FormGroup::None, "Basic Monthly Salary", "", 2, 0, FormRowsLook::Plain},
-    {G::FramedRows, Adjustment, FormGroup::None, "Salary Adjustment", "", 2, 0, FormRowsLook::Plain},
+    {G::FramedRows, Adjustment, FormGroup::None, "Salary Adjustment", "", 1, 0, FormRowsLook::Plain},
     {G::Own, Note},
     {G::Rows, Sign, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain},
 };
@@ -62,8 +62,8 @@ constexpr FormControl Boxes[] = {
     {FormKind::Text, 0, Salary, "", "P", 0, -1, "", -1, 1},
     {FormKind::Text, 43, Adjustment, "", "a) MERIT   Step / s", 0},
     {FormKind::Text, 44, Adjustment, "", "P", 0},
-    {FormKind::Text, 45, Adjustment, "", "b) LENGTH OF SERVICE   Step / s", 0, -1, "", -1, 1},
-    {FormKind::Text, 46, Adjustment, "", "P", 0, -1, "", -1, 1},
+    {FormKind::Text, 45, Adjustment, "", "b) LENGTH OF SERVICE   Step / s", 0},
+    {FormKind::Text, 46, Adjustment, "", "P", 0},
     {FormKind::Text, Reason, Adjustment, "", "Reason For Change", 0},
     {FormKind::Date, 48, Sign, "", "Date of Last Promotion / Entrance to Duty:", 0},
     {FormKind::Text, 47, Sign, "", "Hospital Administrator", 0},
