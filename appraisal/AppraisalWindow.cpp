@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -566,8 +567,13 @@ void AppraisalWindow::wireKeys()
     FocusColours::attach(box2_);
     FocusColours::attach(box12_);
     FocusColours::attach(box13_);
-    // The placement's position comes from the position list only.
-    EntryKeys::filterTyping(box2_, [](const QString&) { return false; });
+    // The placement's position comes from the position list only: the box takes no typed
+    // key, and a typed letter or figure opens the list on it.
+    EntryKeys::filterTyping(box2_, [this](const QString& typed) {
+        if (typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isSpace())
+            QTimer::singleShot(0, this, [this, typed] { boxEnter(AppraisalBox::PlacementPosition, typed); });
+        return false;
+    });
     EntryKeys::onKey(box2_, Qt::Key_Return, [this] { boxEnter(AppraisalBox::PlacementPosition); });
     connect(box13_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!filling_)
@@ -761,11 +767,11 @@ void AppraisalWindow::periodEnter(int which)
     EntryKeys::next(box);
 }
 
-void AppraisalWindow::boxEnter(int index)
+void AppraisalWindow::boxEnter(int index, const QString& startText)
 {
     clsTabulon* lists = objTabulon.get();
     const auto pick = [&](LookupList& list, int target) {
-        if (list.ShowList(QString(), true)) {
+        if (list.ShowList(startText, true)) {
             const QString description = list.GetItem(list.Code());
             appraisal_.setBox(target, description);
             txtFileValue(target)->setText(description);

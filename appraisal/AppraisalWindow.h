@@ -92,7 +92,8 @@ private:
     void addJob();
     void deleteJobs();
     void periodEnter(int which);
-    void boxEnter(int index);
+    // Enter in an identifying box; the position lists open on `startText`.
+    void boxEnter(int index, const QString& startText = QString());
     void pickEmployee();
     void loadSaved();
     void tabChanged(int tab);

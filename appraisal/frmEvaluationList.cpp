@@ -7,7 +7,9 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 
+#include <QHeaderView>
 #include <QMdiArea>
+#include <QStyle>
 
 frmEvaluationList::frmEvaluationList(QWidget* parent) : QWidget(parent), mshList_(new FlexGrid(this))
 {
@@ -20,8 +22,18 @@ frmEvaluationList::frmEvaluationList(QWidget* parent) : QWidget(parent), mshList
     SetupListGrid(category);
     if (const EvaluationList::DueList* list = EvaluationList::ListFor(category))
         FillGrid(*mshList_, list->read(), list->visibleColumns, QString());
-    // Again: the fixed widths and alignments over the sizes the fill chose.
+    // Again: the fixed widths and alignments over the sizes the fill chose. An empty list's
+    // first heading ("There are no items in this view.") keeps room for all of its words.
     SetupListGrid(category);
+    if (!mshList_->isEnabled()) {
+        QHeaderView* header = mshList_->horizontalHeader();
+        const int needed = header->fontMetrics().horizontalAdvance(mshList_->TextMatrix(0, 0))
+            + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+        if (header->sectionSize(0) < needed) {
+            header->setSectionResizeMode(0, QHeaderView::Interactive);
+            header->resizeSection(0, needed);
+        }
+    }
 }
 
 void frmEvaluationList::SetupListGrid(const QString& category)

@@ -72,6 +72,9 @@ QString NextCode()
 
 QString CheckBeforeSave(const PositionRecord& r)
 {
+    // A mend: the window always saved without a title. A position without one shows blank in
+    // every list, report and employee file that describes it, and cannot be picked by its
+    // title, so it is refused here.
     if (r.Description.trimmed().isEmpty())
         return QStringLiteral("Please enter the position's description.");
     if (!isCount(r.ItemCount) || !isCount(r.ItemPrevCount))

@@ -122,7 +122,8 @@ frmBuildPosition::frmBuildPosition(QWidget* parent)
     bold.setBold(true);
     lblTaken_->setFont(bold);
     lblTaken_->setStyleSheet(WindowColours::textColourStyle(WindowColours::TakenNoticeText));
-    grdMain_->setFixedHeight(Twips::size(8370, 2730).height());
+    // Room for a few rows; the window's area sets the rest.
+    grdMain_->setMinimumHeight(Twips::size(8370, 2445).height());
 
     form_->onListButton([this](int button) { button == 0 ? lookUp() : perItem(); });
     for (int i = 0; i < 10; ++i) {
@@ -234,7 +235,7 @@ void frmBuildPosition::ChangeOperation(int operation)
     cmdSaveAll_->setEnabled(false);
 }
 
-void frmBuildPosition::showEmployees(const Recordset& rows, int heightWith, int heightWithout)
+void frmBuildPosition::showEmployees(const Recordset& rows)
 {
     FillGrid(*grdMain_, rows, visibleColumns, QString());
     const int widths[] = {1000, 1300, 3500, 1000, 1500};
@@ -243,12 +244,10 @@ void frmBuildPosition::showEmployees(const Recordset& rows, int heightWith, int 
         for (int c = 0; c < 5 && c < grdMain_->Cols(); ++c)
             grdMain_->setColWidth(c, widths[c]);
     lblTaken_->setText(QStringLiteral("Slots taken: %1").arg(listed ? rows.rowCount() : 0));
-    if (listed) {
-        grdMain_->setFixedHeight(Twips::size(0, heightWith).height());
-    } else {
-        grdMain_->setFixedHeight(Twips::size(0, heightWithout).height());
+    // The grid keeps its height, the count under it: a taller grid would push the count over
+    // its rows in a window of a fixed size.
+    if (!listed)
         grdMain_->setColWidth(0, 8000);
-    }
 }
 
 void frmBuildPosition::LoadPositionByCode()
@@ -261,7 +260,7 @@ void frmBuildPosition::LoadPositionByCode()
         }
         showRecord(*r);
         loaded_ = r;
-        showEmployees(clsBuildPosition::Employees(r->Code), 4275, 4560);
+        showEmployees(clsBuildPosition::Employees(r->Code));
     } catch (const DatabaseError& e) {
         failed(QStringLiteral("The position could not be read."), e);
     }
@@ -279,7 +278,7 @@ void frmBuildPosition::LoadPositionByItem()
         }
         showRecord(*r);
         loaded_ = r;
-        showEmployees(clsBuildPosition::EmployeesByItem(item), 2445, 2730);
+        showEmployees(clsBuildPosition::EmployeesByItem(item));
     } catch (const DatabaseError& e) {
         failed(QStringLiteral("The position could not be read."), e);
     }

@@ -50,7 +50,7 @@ public:
 private:
     void ClearFields();
     void showRecord(const PositionRecord& r);
-    void showEmployees(const Recordset& rows, int heightWith, int heightWithout);
+    void showEmployees(const Recordset& rows);
 
     FormBuilder* form_;
     FlexGrid* grdMain_;

@@ -38,7 +38,9 @@ constexpr FormGroup Groups[] = {
     {G::Rows, Top, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain},
     {G::Own, Paragraph},
     {G::Rows, Designation, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain},
-    {G::FramedRows, Salary, FormGroup::None, "Basic Monthly Salary", "", 1, 0, FormRowsLook::Plain},
+    // The salary before and after side by side, so that the notice fits a 768-pixel screen
+    // with its buttons.
+    {G::FramedRows, Salary, FormGroup::None, "Basic Monthly Salary", "", 2, 0, FormRowsLook::Plain},
     {G::FramedRows, Adjustment, FormGroup::None, "Salary Adjustment", "", 1, 0, FormRowsLook::Plain},
     {G::Own, Note},
     {G::Rows, Sign, FormGroup::None, "", "", 1, 0, FormRowsLook::Plain},
@@ -48,15 +50,16 @@ constexpr FormControl Boxes[] = {
     {FormKind::Date, 36, Top, "", "Date", 0},
     {FormKind::Text, 37, Top, "", "Employee Name", 0},
     {FormKind::Text, 38, Top, "", "Department", 0},
-    {FormKind::Text, 39, Designation, "", "your salary as", 0},
+    // The designation continues the paragraph above it, which ends with its words.
+    {FormKind::Text, 39, Designation, "", "", 0},
     {FormKind::Date, 41, Salary, "", "As of", 0},
     {FormKind::Text, GradeCurrent, Salary, "", "Grade", 0},
     {FormKind::Text, StepCurrent, Salary, "", "Step", 0},
     {FormKind::Text, 42, Salary, "", "P", 0},
-    {FormKind::Date, 40, Salary, "", "Effectivity Date", 0},
-    {FormKind::Text, GradeNew, Salary, "", "Grade", 0},
-    {FormKind::Text, StepNew, Salary, "", "Step", 0},
-    {FormKind::Text, 0, Salary, "", "P", 0},
+    {FormKind::Date, 40, Salary, "", "Effectivity Date", 0, -1, "", -1, 1},
+    {FormKind::Text, GradeNew, Salary, "", "Grade", 0, -1, "", -1, 1},
+    {FormKind::Text, StepNew, Salary, "", "Step", 0, -1, "", -1, 1},
+    {FormKind::Text, 0, Salary, "", "P", 0, -1, "", -1, 1},
     {FormKind::Text, 43, Adjustment, "", "a) MERIT   Step / s", 0},
     {FormKind::Text, 44, Adjustment, "", "P", 0},
     {FormKind::Text, 45, Adjustment, "", "b) LENGTH OF SERVICE   Step / s", 0},
@@ -129,6 +132,7 @@ frmNOSI::frmNOSI(QWidget* parent)
         txtField(i)->setAlignment(Qt::AlignRight);
     for (int i : {39, 43, 45, 47})
         txtField(i)->setAlignment(Qt::AlignCenter);
+    form_->labelOf(txtField(39))->hide();
     txtField(42)->setReadOnly(true);
 
     auto* buttons = new QHBoxLayout;
@@ -269,6 +273,9 @@ void frmNOSI::EnableFields(bool enabled)
         const QString name = w->objectName().toUpper();
         // A code box's row holder carries the box's name; the box itself is what is enabled.
         if (name.endsWith(QLatin1String("_LINE")))
+            continue;
+        // A caption keeps its colours: only the boxes and buttons are enabled and disabled.
+        if (name.endsWith(QLatin1String("_CAPTION")))
             continue;
         if (name.startsWith(QLatin1String("TXT")) || name.startsWith(QLatin1String("DTP")) || name.startsWith(QLatin1String("CMD")))
             w->setEnabled(enabled);

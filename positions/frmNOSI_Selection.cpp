@@ -89,7 +89,7 @@ frmNOSI_Selection::frmNOSI_Selection(QWidget* parent)
     grdEmployees_->gridModel()->setTable({QStringLiteral("Effectivity Date   "), QStringLiteral(" Employee Name") + QString(42, QLatin1Char(' ')),
                                           QStringLiteral(" Department") + QString(44, QLatin1Char(' '))},
                                          {QStringList{QString(), QString(), QString()}});
-    grdEmployees_->setColWidth(0, 1200);
+    grdEmployees_->setColWidth(0, 1400);   // its heading whole at the font in use
     grdEmployees_->setColWidth(1, 2760);
     grdEmployees_->setColWidth(2, 2145);
     grdEmployees_->setRow(1);

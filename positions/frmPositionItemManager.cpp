@@ -164,6 +164,10 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     for (const FormCodeBox& p : Pickers)
         if (p.label != 113)
             form_->description(p.label)->hide();
+    // The occupant's grade is the one the employee file holds.
+    auto* fromEmployeeFile = new QLabel(QStringLiteral("from Employee File..."), this);
+    fromEmployeeFile->setObjectName(QStringLiteral("Label3"));
+    form_->addToRow(6, fromEmployeeFile);
     lblDescription_ = form_->description(113);
     lblDescription_->setObjectName(QStringLiteral("lblDescription"));
     for (const char* locked : {"txtEmpnum", "txtEmpName", "txtPosition", "txtDeptCode", "txtDeptName", "txtSalaryGradeCurrent",

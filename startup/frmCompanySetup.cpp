@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -229,6 +230,8 @@ void frmCompanySetup::build()
     detailsLayout->addLayout(nameRow);
     sstFileValue_ = new QTabWidget(details);
     sstFileValue_->setObjectName(QStringLiteral("sstFileValue"));
+    // Every tab shows, none behind scroll arrows: the window takes the width they need.
+    sstFileValue_->tabBar()->setUsesScrollButtons(false);
     detailsLayout->addWidget(sstFileValue_);
     scroll_->setWidget(details);
     body()->layout()->addWidget(scroll_);

@@ -18,7 +18,8 @@ const PopupListTable& frmAllowance::Table()
         t.caption = QStringLiteral(" Allowance List");
         t.addButton = {QStringLiteral("cmdAddNew"), QStringLiteral("New")};
         t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral("Close")};
-        t.keyButtonCaptions = {QStringLiteral("F9"), QStringLiteral("F10")};
+        // F11 and F12 are buttons that do nothing, as the window always had them.
+        t.keyButtonCaptions = {QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")};
         // Ctrl+E and Ctrl+D pick another employee and a department here, whatever the popup shows.
         t.keys = {{Qt::Key_A, Qt::ControlModifier, ListAction::Add},
                   {Qt::Key_E, Qt::ControlModifier, ListAction::Individual},

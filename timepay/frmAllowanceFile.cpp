@@ -9,6 +9,7 @@
 #include "platform/ui/ProgressWait.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/Twips.h"
 #include "startup/modPersonnel.h"
 
@@ -74,6 +75,8 @@ frmAllowanceFile::frmAllowanceFile(const AllowanceGrant& grant, QWidget* parent)
     txtTitle = form_->text(0);
     chkFileValue = form_->check(0);
     txtAmount = form_->text(1);
+    // The widest amount a grant takes shows whole beside the percentage's caption.
+    TextFit::reserveFor(txtAmount, {QStringLiteral("999,999,999.99")});
     optThisEmployee = form_->option(0);
     optAllEmployees = form_->option(1);
     dtpFileValue = form_->date(0);

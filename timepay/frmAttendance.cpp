@@ -5,6 +5,7 @@
 #include "database/DateText.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/lookup/clsTabulon.h"
+#include "platform/ui/ButtonPictures.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/modPersonnel.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -122,7 +125,7 @@ frmAttendance::frmAttendance()
     table_.formatColumns = QStringLiteral("(8)(20)");
     table_.messageTitle = Title;
     table_.leaveQuestion = LeaveQuestion;
-    table_.listCaption = QStringLiteral("List of Absences");
+    table_.listCaption = QStringLiteral("&List of Absences");
     table_.panelCaption = QStringLiteral("Details");
 
     EmployeeListForm::Hooks hooks;
@@ -169,7 +172,7 @@ void frmAttendance::build()
     builder_ = new FormBuilder(this, FormArrayNames{.bracketed = true});
     QWidget* details = list_->panel();
     cmdSave = button(QStringLiteral("F2 - Save"), QStringLiteral("cmdSave"), details);
-    cmdLoadHistory = button(QStringLiteral("Get Previous Rate"), QStringLiteral("cmdLoadHistory"), details);
+    cmdLoadHistory = button(QStringLiteral("Get &Previous Rate"), QStringLiteral("cmdLoadHistory"), details);
     builder_->setOwn(SaveButton, cmdSave);
     builder_->setOwn(HistoryButton, cmdLoadHistory);
     builder_->addGroups(Groups);
@@ -213,13 +216,30 @@ void frmAttendance::build()
     layout->addLayout(top);
     layout->addWidget(list_, 1);
     auto* bottom = new QHBoxLayout;
-    const std::pair<QPushButton*, const char*> keyButtons[] = {
-        {form_->cmdDepartment[0], "F9"}, {form_->cmdDepartment[1], "F10"}, {cmdAllEmployees, "F11"}, {cmdPickInWalk, "F12"}};
-    for (const auto& [b, key] : keyButtons) {
-        b->setText(QString::fromLatin1(key));
-        b->setFocusPolicy(Qt::NoFocus);
-        bottom->addWidget(b);
+    const struct {
+        QPushButton* button;
+        ButtonPicture picture;
+        const char* key;
+    } keyButtons[] = {{form_->cmdDepartment[0], ButtonPicture::EmployeeList, "F9"},
+                      {form_->cmdDepartment[1], ButtonPicture::DepartmentList, "F10"},
+                      {cmdAllEmployees, ButtonPicture::AllEmployees, "F11"},
+                      {cmdPickInWalk, ButtonPicture::PickInWalk, "F12"}};
+    for (const auto& k : keyButtons) {
+        DressKeyButton(k.button, k.picture, QString::fromLatin1(k.key));
+        k.button->setFocusPolicy(Qt::NoFocus);
+        bottom->addWidget(k.button);
     }
+    // The walk's buttons show their pictures, no captions.
+    for (const auto& [b, picture] : {std::pair{form_->cmdPosition[1], ButtonPicture::Back}, std::pair{form_->cmdPosition[0], ButtonPicture::Next}}) {
+        b->setText(QString());
+        SetButtonPicture(b, picture);
+    }
+    // Every button of the window is tan, light tan with a red caption under the pointer.
+    QString looks;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (!b->objectName().isEmpty())
+            looks += WindowColours::hoverButtonStyle(QRegularExpression::escape(b->objectName()));
+    setStyleSheet(looks);
     bottom->addStretch();
     bottom->addWidget(cmdExit);
     layout->addLayout(bottom);

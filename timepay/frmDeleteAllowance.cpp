@@ -12,6 +12,8 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +58,20 @@ frmDeleteAllowance::frmDeleteAllowance(const AllowanceGrant& grant, QWidget* par
     chkStatusMatch = form_->check(1);
     optThisEmployee = form_->option(0);
     optAllEmployees = form_->option(1);
+    // The match options stand beside their caption, under the title's box.
+    if (auto* rows = qobject_cast<QFormLayout*>(chkDateMatch->parentWidget()->layout())) {
+        for (QCheckBox* check : {chkDateMatch, chkStatusMatch}) {
+            int row = -1;
+            QFormLayout::ItemRole role;
+            rows->getWidgetPosition(check, &row, &role);
+            const QFormLayout::TakeRowResult taken = rows->takeRow(row);
+            delete taken.labelItem;
+            delete taken.fieldItem;
+            QWidget* caption = check == chkDateMatch ? static_cast<QWidget*>(FormBuilder::CaptionLabel(QStringLiteral("Options "), check))
+                                                     : new QWidget(this);
+            rows->insertRow(row, caption, check);
+        }
+    }
 
     const OkCloseButtons buttons = AddOkCloseButtons(this, static_cast<QBoxLayout*>(layout()));
     cmdOK = buttons.ok;

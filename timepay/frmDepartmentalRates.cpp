@@ -43,7 +43,7 @@ frmDepartmentalRates::frmDepartmentalRates()
       cmdExit_(new QPushButton(QStringLiteral("Close"), this))
 {
     setObjectName(QStringLiteral("frmDepartmentalRates"));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Departmental Rates"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeTitleBand(this, QStringLiteral("DEPARTMENTAL RATES"), QString()));
@@ -106,6 +106,35 @@ frmDepartmentalRates::frmDepartmentalRates()
     connect(cmdSave_, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdExit_, &QPushButton::clicked, this, &QDialog::reject);
     EntryKeys::install(this, [this] { reject(); });
+    // Keys act at once: the grid takes the focus as the window opens.
+    setFocusProxy(mshList_);
+}
+
+QVector<QStringList> frmDepartmentalRates::gridRows() const
+{
+    QVector<QStringList> rows;
+    for (int r = 1; r < mshList_->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << mshList_->TextMatrix(r, c);
+        rows << cells;
+    }
+    return rows;
+}
+
+bool frmDepartmentalRates::HoldsUnsavedEdits() const
+{
+    if (editor_->isOpen() && editor_->box()->isVisible()
+        && editor_->box()->text() != mshList_->TextMatrix(editor_->row(), editor_->column()))
+        return true;
+    return gridRows() != loaded_;
+}
+
+void frmDepartmentalRates::reject()
+{
+    if (MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                     MessageFlags::YesNo, Title))
+        QDialog::reject();
 }
 
 void frmDepartmentalRates::Open()
@@ -147,6 +176,8 @@ void frmDepartmentalRates::LoadRates()
     mshList_->setCurrentCell(1, 0);
     // The editor opens on a click or a key, not by the load.
     editor_->hide();
+    loaded_ = gridRows();
+    mshList_->setFocus();
 }
 
 void frmDepartmentalRates::save()

@@ -4,6 +4,8 @@
 // rows. Modal; the employee file sets Empnum first. The logic is clsDepartmentalRates's.
 
 #include <QDialog>
+#include <QStringList>
+#include <QVector>
 
 class FlexGrid;
 class GridCellEditor;
@@ -30,7 +32,14 @@ public:
     void LoadRates();
     void save();
 
+    // The grid differs from what was read (a typed cell not yet ended with Enter counts too).
+    bool HoldsUnsavedEdits() const;
+    // Esc, Close and the close box: unsaved edits are dropped only when the user says so.
+    void reject() override;
+
 private:
+    QVector<QStringList> gridRows() const;
+    QVector<QStringList> loaded_;
     FlexGrid* mshList_;
     GridCellEditor* editor_;
     QPushButton* cmdSave_;

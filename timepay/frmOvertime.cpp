@@ -18,6 +18,8 @@ const PopupListTable& frmOvertime::Table()
         t.listFrameCaption = QStringLiteral(" List of Overtime ");
         t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral("        Close")};
         t.keyButtonCaptions = {QStringLiteral("Ctrl+M"), QStringLiteral("Ctrl+R")};
+        t.walkCaptions = {QStringLiteral("Back"), QStringLiteral("Next")};
+        t.frameDoubleClickAdds = true;
         t.keys = {{Qt::Key_M, Qt::ControlModifier, ListAction::Individual},
                   {Qt::Key_R, Qt::ControlModifier, ListAction::Department},
                   {Qt::Key_A, Qt::ControlModifier, ListAction::Add},

@@ -74,6 +74,9 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
         pickCurrent();
     });
     EntryKeys::onKey(mshList, Qt::Key_Return, [this] { pickCurrent(); });
+    // Return on a focused button clicks it, as Space does.
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdSelect, cmdCancel})
+        EntryKeys::onKey(b, Qt::Key_Return, [b] { b->click(); });
     EntryKeys::onKey(txtSearch, Qt::Key_Down, [this] {
         typing_->runPending();
         if (model_->rowCount() == 0)
@@ -180,6 +183,14 @@ void frmLookupList::addCode()
         txtSearch->clear();
         reload(added);
     }
+    focusList();
+}
+
+void frmLookupList::focusList()
+{
+    // Back from an upkeep step the highlighted row is the one Return picks.
+    if (model_->rowCount() > 0)
+        mshList->setFocus();
 }
 
 void frmLookupList::editCode()
@@ -197,6 +208,7 @@ void frmLookupList::editCode()
         this);
     if (entry.exec() == QDialog::Accepted)
         reload(saved);
+    focusList();
 }
 
 void frmLookupList::deleteCode()
@@ -215,4 +227,5 @@ void frmLookupList::deleteCode()
         ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, request_.list->caption());
     }
     reload();
+    focusList();
 }

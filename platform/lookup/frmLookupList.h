@@ -41,6 +41,7 @@ private:
     void addCode();
     void editCode();
     void deleteCode();
+    void focusList();
 
     LookupPickRequest request_;
     // The rows the search lets through, read from the database as the list scrolls.

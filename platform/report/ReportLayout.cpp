@@ -1,8 +1,21 @@
 #include "ReportLayout.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPageSize>
 
 namespace ReportStyle {
+
+QFont font(ReportTextStyle style)
+{
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(fontSize(style));
+    f.setBold(bold(style));
+    return f;
+}
 
 double fontSize(ReportTextStyle style)
 {
@@ -48,6 +61,39 @@ ReportTextStyle styleOf(ReportTextLine::Style s)
     case ReportTextLine::Style::Small: return ReportTextStyle::Small;
     }
     return ReportTextStyle::Plain;
+}
+
+// The lines a heading or total label takes in `width` points, broken between words: a letter
+// says all of its sentence. Measured at 72 dots to the inch, so a point is a dot and the
+// breaks are the same on every device. Without a display's fonts (no GUI application) a
+// label keeps one line.
+QStringList wrappedLabel(const QString& text, ReportTextStyle style, double width)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || text.isEmpty())
+        return {text};
+    static const QImage points = [] {
+        QImage dots(1, 1, QImage::Format_ARGB32);
+        dots.setDotsPerMeterX(2835);
+        dots.setDotsPerMeterY(2835);
+        return dots;
+    }();
+    const QFontMetricsF fm(ReportStyle::font(style), &points);
+    if (text.size() * fm.maxWidth() <= width || fm.horizontalAdvance(text) <= width)
+        return {text};
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.isEmpty() ? QStringList{text} : lines;
 }
 
 double linesHeight(const QVector<ReportTextLine>& lines)
@@ -101,15 +147,18 @@ public:
             : row.kind == ReportRow::Kind::GroupHeader                   ? ReportTextStyle::GroupHeader
                                                                          : ReportTextStyle::Total;
         const double h = ReportStyle::rowHeight(style);
+        const QRectF room = labelRoom(row);
+        const QStringList lines = row.kind == ReportRow::Kind::Detail ? QStringList() : wrappedLabel(row.label, style, room.width());
+        const double height = h * qMax(1, int(lines.size()));
         // A group heading never stays alone at the foot of a page.
-        const double needed = row.kind == ReportRow::Kind::GroupHeader ? h + ReportStyle::rowHeight(ReportTextStyle::Detail) : h;
+        const double needed = row.kind == ReportRow::Kind::GroupHeader ? height + ReportStyle::rowHeight(ReportTextStyle::Detail) : height;
         if (pages_ == 0 || (y_ + needed > bodyBottom_ && y_ > bodyTop_))
             newPage();
         if (row.kind == ReportRow::Kind::GroupHeader && keepOutline_)
             outline_ << ReportOutlineEntry{row.level, row.label, pages_ - 1};
         if (!countOnly_)
-            place(row, style, h);
-        y_ += h;
+            place(row, style, h, lines);
+        y_ += height;
     }
 
     void finish(int detailCount)
@@ -140,37 +189,59 @@ public:
     const QVector<ReportOutlineEntry>& outline() const { return outline_; }
 
 private:
-    void place(const ReportRow& row, ReportTextStyle style, double h)
+    // Where a heading's or a total's label stands (left and width; its top is the row's).
+    QRectF labelRoom(const ReportRow& row) const
     {
         switch (row.kind) {
         case ReportRow::Kind::GroupHeader: {
             const double indent = row.level * IndentPerLevel;
-            page_.items << ReportItem{QRectF(content_.left() + indent + CellPadding, y_, tableRight_ - content_.left() - indent, h),
-                                      row.label, Qt::AlignLeft, style};
+            return QRectF(content_.left() + indent + CellPadding, 0, tableRight_ - content_.left() - indent, 0);
+        }
+        case ReportRow::Kind::Subtotal:
+        case ReportRow::Kind::GrandTotal: {
+            int first = int(def_.columns.size());
+            for (int c = 0; c < def_.columns.size(); ++c)
+                if (def_.columns[c].total != ReportColumn::Total::None)
+                    first = qMin(first, c);
+            // The label takes the columns before the first total (all of them when there is none).
+            const double labelRight = (first > 0 && first < def_.columns.size()) ? columnLeft_[first] : tableRight_;
+            const double indent = row.kind == ReportRow::Kind::Subtotal ? row.level * IndentPerLevel : 0;
+            return QRectF(content_.left() + indent + CellPadding, 0, labelRight - content_.left() - indent - 2 * CellPadding, 0);
+        }
+        case ReportRow::Kind::Detail:
             break;
         }
+        return {};
+    }
+
+    // The label's lines, one under another from the row's top.
+    void placeLabel(const ReportRow& row, ReportTextStyle style, double h, const QStringList& lines)
+    {
+        const QRectF room = labelRoom(row);
+        for (int i = 0; i < lines.size(); ++i)
+            page_.items << ReportItem{QRectF(room.left(), y_ + i * h, room.width(), h), lines[i], Qt::AlignLeft, style};
+    }
+
+    void place(const ReportRow& row, ReportTextStyle style, double h, const QStringList& lines)
+    {
+        switch (row.kind) {
+        case ReportRow::Kind::GroupHeader:
+            placeLabel(row, style, h, lines);
+            break;
         case ReportRow::Kind::Detail:
             for (int c = 0; c < def_.columns.size(); ++c)
                 page_.items << cell(c, h, ReportFormat::apply(row.cells.value(c), def_.columns[c].format), style);
             break;
         case ReportRow::Kind::Subtotal:
-        case ReportRow::Kind::GrandTotal: {
-            int first = int(def_.columns.size());
+        case ReportRow::Kind::GrandTotal:
             for (int c = 0; c < def_.columns.size(); ++c) {
                 if (def_.columns[c].total != ReportColumn::Total::None) {
-                    first = qMin(first, c);
                     page_.items << cell(c, h, ReportFormat::apply(row.cells.value(c), def_.columns[c].format), style);
                     page_.rules << QLineF(columnLeft_[c], y_ + 1, columnLeft_[c] + columnWidth_[c], y_ + 1);
                 }
             }
-            // The label takes the columns before the first total (all of them when there is none).
-            const double labelRight = (first > 0 && first < def_.columns.size()) ? columnLeft_[first] : tableRight_;
-            const double indent = row.kind == ReportRow::Kind::Subtotal ? row.level * IndentPerLevel : 0;
-            page_.items << ReportItem{QRectF(content_.left() + indent + CellPadding, y_,
-                                             labelRight - content_.left() - indent - 2 * CellPadding, h),
-                                      row.label, Qt::AlignLeft, style};
+            placeLabel(row, style, h, lines);
             break;
-        }
         }
     }
 

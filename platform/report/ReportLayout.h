@@ -7,6 +7,7 @@
 #include "ReportRows.h"
 
 #include <QLineF>
+#include <QFont>
 #include <QPageLayout>
 #include <QRectF>
 #include <functional>
@@ -47,6 +48,8 @@ struct RenderedReport {
 };
 
 namespace ReportStyle {
+// The font of a style, at its size in points.
+QFont font(ReportTextStyle style);
 double fontSize(ReportTextStyle style);
 bool bold(ReportTextStyle style);
 double rowHeight(ReportTextStyle style);

@@ -10,15 +10,6 @@
 
 namespace {
 
-QFont fontFor(ReportTextStyle style)
-{
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(ReportStyle::fontSize(style));
-    f.setBold(ReportStyle::bold(style));
-    return f;
-}
-
 bool isPrintableAscii(const QString& text, char16_t first, int count)
 {
     for (const QChar c : text)
@@ -32,7 +23,7 @@ bool isPrintableAscii(const QString& text, char16_t first, int count)
 ReportFonts::ReportFonts(QPaintDevice* device)
 {
     for (int s = 0; s < Styles; ++s) {
-        fonts_[s] = QFont(fontFor(ReportTextStyle(s)), device);
+        fonts_[s] = QFont(ReportStyle::font(ReportTextStyle(s)), device);
         metrics_[s].emplace(fonts_[s], device);
         widest_[s] = metrics_[s]->maxWidth();
         ascent64_[s] = qRound(metrics_[s]->ascent() * 64);

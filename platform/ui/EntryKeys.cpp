@@ -242,7 +242,10 @@ public:
         const bool types = !typed.isEmpty()
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             && TypedTextGuard::apply(typed, TypedTextGuard::of(static_cast<QWidget*>(watched))) == typed;
-        if (types && found->accepts && !found->accepts(typed))
+        // Tab, Enter and Esc type a control character, but they move or leave: a box that takes
+        // digits only still lets them through (only Backspace is the box's own to refuse).
+        const bool movesOn = typed.size() == 1 && typed.at(0).unicode() < 0x20 && typed.at(0) != QLatin1Char('\b');
+        if (types && !movesOn && found->accepts && !found->accepts(typed))
             return true;
         if (types && found->typing) {
             const std::function<void(const QString&)> typing = found->typing;
@@ -322,6 +325,69 @@ void ownMnemonics(QWidget* window)
     }
 }
 
+// Return (and the keypad's Enter) on a focused push button clicks it, as Space does, in a
+// dialog or not; a button with a Return of its own (onKey) keeps it.
+void returnClicksButtons(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->inherits("QCheckBox") || button->inherits("QRadioButton"))
+            continue;
+        ControlHooks& h = hooksOf(button);
+        if (h.keys.contains(Qt::Key_Return))
+            continue;
+        QPointer<QAbstractButton> guarded(button);
+        h.keys.insert(Qt::Key_Return, [guarded] {
+            if (guarded && guarded->isVisible() && guarded->isEnabled())
+                guarded->click();
+        });
+        watch(button);
+    }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the tab control that holds the focus (the
+// window's first one when the focus is in none), going round; the focus goes to the first
+// control of the page shown. They are the window's keys, so they win over the main window's
+// area, which would take them to go from window to window.
+void turnPage(QWidget* window, int step)
+{
+    QTabWidget* tabs = nullptr;
+    for (QWidget* w = QApplication::focusWidget(); w && w != window && !tabs; w = w->parentWidget())
+        tabs = qobject_cast<QTabWidget*>(w);
+    if (!tabs)
+        tabs = window->findChild<QTabWidget*>();
+    if (!tabs || tabs->count() < 2)
+        return;
+    for (int tries = 1; tries < tabs->count(); ++tries) {
+        const int page = ((tabs->currentIndex() + step * tries) % tabs->count() + tabs->count()) % tabs->count();
+        if (!tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+            continue;
+        tabs->setCurrentIndex(page);
+        QWidget* shown = tabs->currentWidget();
+        for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain())
+            if (shown->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        return;
+    }
+}
+
+void turnPagesByKeys(QWidget* window)
+{
+    if (window->findChildren<QTabWidget*>().isEmpty())
+        return;
+    QPointer<QWidget> guarded(window);
+    onWindowKey(window, QKeyCombination(Qt::ControlModifier, Qt::Key_Tab), [guarded] {
+        if (guarded)
+            turnPage(guarded, 1);
+    });
+    for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab})
+        onWindowKey(window, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, key), [guarded] {
+            if (guarded)
+                turnPage(guarded, -1);
+        });
+}
+
 } // namespace
 
 void attach(QWidget* box)
@@ -336,6 +402,8 @@ void install(QWidget* window, std::function<void()> onEscape)
         if (isEntryBox(child))
             attach(child);
     ownMnemonics(window);
+    returnClicksButtons(window);
+    turnPagesByKeys(window);
     onWindowKey(window, Qt::Key_Escape, [window, onEscape = std::move(onEscape)] {
         if (onEscape)
             onEscape();

@@ -26,7 +26,8 @@ void attach(QWidget* box);
 // boxes, spin boxes, combo boxes, check boxes, option buttons), and Esc anywhere in it:
 // onEscape runs when given, else the window closes (its frame, when it is a child window
 // of the main window, Windows::closeWindow). The mnemonics of the window's buttons as they
-// stand ("&Save": Alt+S) click them from anywhere in it, ahead of the main window's menu.
+// stand ("&Save": Alt+S) click them from anywhere in it, ahead of the main window's menu;
+// Return on a focused push button clicks it (unless the button has a Return of its own).
 void install(QWidget* window, std::function<void()> onEscape = {});
 
 // The window's own focus order, which Enter, Down and Up follow (and Tab too: the tab
@@ -60,7 +61,8 @@ void onWindowKey(QWidget* window, int key, std::function<void()> action);
 void onTyping(QWidget* box, std::function<void(const QString& typed)> action);
 // Drops every key that would type into `box` a text that `accepts` refuses (the text as the
 // box's guards make it; Backspace types "\b"): a box that takes digits only. Keys that type
-// nothing (arrows, Delete) and keys with Ctrl or Alt are never dropped. An empty test drops none.
+// nothing (arrows, Delete), the keys that move or leave (Tab, Enter, Esc) and keys with Ctrl
+// or Alt are never dropped. An empty test drops none.
 void filterTyping(QWidget* box, std::function<bool(const QString& typed)> accepts);
 
 // Runs `action` when `box` has lost the focus to another control: the user left it (a

@@ -8,6 +8,7 @@
 #include "PopupListLogic.h"
 #include "WindowRegistry.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
@@ -61,5 +62,14 @@ inline void RunModalEntry(QWidget* list, const std::function<void(QWidget* over)
     QWidget* frame = Windows::frameOf(list);
     frame->hide();
     run(frame->parentWidget() ? frame->window() : nullptr);
-    frame->show();
+    // Back to the list with the keyboard's focus where it was (Esc, Alt keys and typing act
+    // at once): the entry's closing handed the focus to a window the list was hidden in.
+    Windows::bringForward(list);
+    if (!list->isAncestorOf(QApplication::focusWidget())) {
+        QWidget* last = list->focusWidget();
+        if (last && last->isEnabled() && last->isVisible())
+            last->setFocus(Qt::OtherFocusReason);
+        else
+            list->setFocus(Qt::OtherFocusReason);
+    }
 }

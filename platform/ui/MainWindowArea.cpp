@@ -37,6 +37,23 @@ std::function<void(QWidget* frame, const QMdiArea& area)> CentredDown(int part)
     };
 }
 
+namespace {
+
+// A window drawn in twips for a smaller font may be larger than the area once the font in use
+// scales it: it gives up what the frame would reach past the area (a fixed size included), so
+// its buttons stay on a 1024x768 screen.
+void keepWithin(QWidget* window, QWidget* frame, const QSize& room)
+{
+    const QSize excess = (frame->size() - room).expandedTo(QSize(0, 0));
+    if (excess.isNull())
+        return;
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(window->size() - excess);
+    frame->resize(frame->size() - excess);
+}
+
+} // namespace
+
 QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* in)
 {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
@@ -54,10 +71,10 @@ QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* in)
                              if ((before ^ now) & Qt::WindowActive)
                                  activation(now.testFlag(Qt::WindowActive));
                          });
-    if (framing.place) {
-        frame->adjustSize();
+    frame->adjustSize();
+    keepWithin(window, frame, in->viewport()->size());
+    if (framing.place)
         framing.place(frame, *in);
-    }
     return frame;
 }
 

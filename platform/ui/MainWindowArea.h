@@ -33,7 +33,8 @@ struct Framing {
 // (4: a quarter down, 3: a third down).
 std::function<void(QWidget* frame, const QMdiArea& area)> CentredDown(int part);
 // Frames `window` inside `area` (the main window's by default) the first time, and gives the
-// frame; a window already framed keeps its frame, untouched. The frame goes with its window.
+// frame, no larger than the area (a window drawn larger gives up the difference); a window
+// already framed keeps its frame, untouched. The frame goes with its window.
 // Without an area the window stands on its own and is its own frame.
 QWidget* Frame(QWidget* window, const Framing& framing, QMdiArea* area = Area());
 // Shows `window` as a window of its own over the main window (its child, keeping its own

@@ -67,7 +67,10 @@ struct PopupListTable {
     QString listFrameCaption;        // the grid's frame, until an employee is shown
     WindowButton addButton;
     WindowButton exitButton;
-    QStringList keyButtonCaptions;   // the Individual and Department key buttons
+    // The key buttons' keys: Individual and Department, then buttons that do nothing (F11, F12).
+    QStringList keyButtonCaptions;
+    QStringList walkCaptions;        // previous and next of the walk's frames (empty: "<" and ">")
+    bool frameDoubleClickAdds = false;   // a double-click on the list's frame, off the grid, adds
     QVector<ListKey> keys;           // the window's keys
     QString listProcedure;
     bool byPayDate = false;          // the list procedure takes a pay date after the employee (empty: every row)

@@ -1,5 +1,6 @@
 #include "PopupListWindow.h"
 
+#include "ButtonPictures.h"
 #include "DateBox.h"
 #include "EntryKeys.h"
 #include "FlexGrid.h"
@@ -48,6 +49,8 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
     mshList->setObjectName(QStringLiteral("mshList"));
     mshList->setContextMenuPolicy(Qt::CustomContextMenu);
     (new QVBoxLayout(fmeList))->addWidget(mshList);
+    if (table.frameDoubleClickAdds)
+        fmeList->installEventFilter(this);
 
     // The popup: Add New, View/Edit, Delete, a separator, Help; the shortcuts are shown
     // beside the items (the window's keys run them).
@@ -132,12 +135,25 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
         place(form_->cmdPosition[0]);
         place(form_->lblF4);
     }
+    if (table.walkCaptions.size() == 2 && form_->cmdPosition[0]) {
+        form_->cmdPosition[1]->setText(table.walkCaptions[0]);
+        form_->cmdPosition[0]->setText(table.walkCaptions[1]);
+        SetButtonPicture(form_->cmdPosition[1], ButtonPicture::Back);
+        SetButtonPicture(form_->cmdPosition[0], ButtonPicture::Next);
+    }
     pointer->addStretch();
-    place(form_->cmdDepartment[0]);
-    place(form_->cmdDepartment[1]);
-    form_->cmdDepartment[0]->setToolTip(QStringLiteral("Employee List"));
-    for (int i = 0; i < 2; ++i)
-        form_->cmdDepartment[i]->setText(table.keyButtonCaptions.value(i));
+    // The key buttons: their picture and key; those past the two pick buttons do nothing.
+    const ButtonPicture pictures[] = {ButtonPicture::EmployeeList, ButtonPicture::DepartmentList,
+                                      ButtonPicture::AllEmployees, ButtonPicture::PickInWalk};
+    for (int i = 0; i < int(std::size(pictures)) && i < table.keyButtonCaptions.size(); ++i) {
+        QPushButton* button = i < 2 ? form_->cmdDepartment[std::size_t(i)] : new QPushButton(this);
+        if (i >= 2) {
+            button->setObjectName(QStringLiteral("cmdDepartment(%1)").arg(i));
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+        DressKeyButton(button, pictures[i], table.keyButtonCaptions[i], i == 0 ? QStringLiteral("Employee List") : QString());
+        place(button);
+    }
     layout->addLayout(pointer);
     layout->addWidget(fmeList, 1);
     auto* buttons = new QHBoxLayout;
@@ -155,6 +171,15 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
             keys.append({k.key, mix, [this, action] { run(action); }});
     }
     ShapeKeys::install(this, keys);
+}
+
+bool PopupListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fmeList && event->type() == QEvent::MouseButtonDblClick) {
+        run(ListAction::Add);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int PopupListWindow::currentRow() const

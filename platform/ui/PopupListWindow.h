@@ -61,6 +61,8 @@ public:
 
 protected:
     void Load() { form_->Load(); }
+    // A double-click on the list's frame off the grid adds (frameDoubleClickAdds).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void run(ListAction action);

@@ -6,6 +6,7 @@
 #include "WindowColours.h"
 #include "WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,9 +59,18 @@ ReportParameterWindow::ReportParameterWindow(const ReportParameterTable& table, 
         switch (f.kind) {
         case ReportFilter::Kind::Code: {
             QLineEdit* box = form_.text(f.box);
-            connect(form_.listButton(f.box), &QPushButton::clicked, this, [this, &f] { lookUp(f.box); });
-            if (f.f3)
-                EntryKeys::onKey(box, Qt::Key_F3, [this, &f] { lookUp(f.box); });
+            QPushButton* list = form_.listButton(f.box);
+            connect(list, &QPushButton::clicked, this, [this, &f] { lookUp(f.box); });
+            // The list button is a stop of its own after its box, with the window's keys on it.
+            list->setFocusPolicy(Qt::StrongFocus);
+            EntryKeys::onKey(list, Qt::Key_F3, [this, &f] {
+                if (f.f3)
+                    lookUp(f.box);
+            });
+            EntryKeys::onKey(list, Qt::Key_Return, [this] {
+                QCoreApplication::processEvents();
+                printView();
+            });
             if (f.describesOnLeave)
                 EntryKeys::onFocusLeft(box, [this, &f, box] { form_.description(f.box)->setText(describeCode(f, box->text())); });
             break;

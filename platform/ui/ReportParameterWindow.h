@@ -12,8 +12,9 @@
 //   the focus in "From" (a date range may take a default date in both). A paired range gives
 //   an empty end the other end's value when either box is left; a range may refuse letters.
 // - a choice: an option pair and nothing else.
-// Below the tabs, "Print/View" and "Close". Esc closes the window; F3 in a code box whose
-// filter says so opens its list.
+// Below the tabs, "Print/View" and "Close". Esc closes the window. The list buttons take the
+// focus in their turn: Enter on one runs Print/View, and F3 on one whose filter says so opens
+// its list (a code box has no F3 of its own).
 //
 // Activation: the window hears each time it (or its frame in the main window, through
 // frameActivation) becomes the active window, but tells its owner (activated()) only when the
@@ -48,7 +49,7 @@ struct ReportFilter {
     CodeList pickList = CodeList::objEmployee;   // code filters: the list the button shows
     bool describesOnLeave = false;               // code filters: leaving the box describes the code...
     CodeList describeList = CodeList::objEmployee;   // ...from this list
-    bool f3 = false;         // code filters: F3 in the box opens the list
+    bool f3 = false;         // code filters: F3 on the list button opens the list
     bool keepsValues = false;   // ranges: "all" locks the boxes and keeps what they hold
     bool paired = false;        // ranges: an empty end takes the other's value on leaving
     bool digitsOnly = false;    // text ranges: a typed character other than a digit is dropped

@@ -5,15 +5,51 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
+
+// The window a question belongs to: the dialog up, else the active window, else the window
+// holding the focus, else the program's first visible window (the main window).
+QWidget* ownerWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus->window();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !top->inherits("QMenu"))
+            return top;
+    return nullptr;
+}
+
+// Centres the box over its window's frame, kept on that window's screen. The box takes its
+// size only as it shows, so this runs once it is up.
+void placeOver(QMessageBox& box, const QWidget* owner)
+{
+    if (!owner)
+        return;
+    QRect place(QPoint(), box.frameGeometry().size());
+    place.moveCenter(owner->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveLeft(qBound(room.left(), place.left(), qMax(room.left(), room.right() - place.width() + 1)));
+        place.moveTop(qBound(room.top(), place.top(), qMax(room.top(), room.bottom() - place.height() + 1)));
+    }
+    box.move(place.topLeft());
+}
 
 class MessageBoxService final : public MessageService {
 public:
     int show(const QString& prompt, int flags, const QString& title) override
     {
-        QMessageBox box(QApplication::activeWindow());
+        QWidget* owner = ownerWindow();
+        QMessageBox box(owner);
         box.setWindowTitle(title);
         box.setText(prompt);
         switch (flags & 0x70) {
@@ -48,6 +84,8 @@ public:
         box.setEscapeButton(set.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
                             : set.testFlag(QMessageBox::No)   ? QMessageBox::No
                                                               : buttons.first().standard);
+        QPointer<QWidget> guardedOwner(owner);
+        QTimer::singleShot(0, &box, [&box, guardedOwner] { placeOver(box, guardedOwner); });
         const auto pressed = QMessageBox::StandardButton(box.exec());
         for (const Button& b : buttons)
             if (b.standard == pressed)

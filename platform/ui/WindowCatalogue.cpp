@@ -45,6 +45,14 @@ MenuWindow* Find(const QString& name)
     return it == catalogue().end() ? nullptr : it->second.get();
 }
 
+QStringList Names()
+{
+    QStringList names;
+    for (const auto& [name, window] : catalogue())
+        names << name;
+    return names;
+}
+
 bool OpenForEmployee(const QString& name, const QString& empnum)
 {
     MenuWindow* window = Find(name);

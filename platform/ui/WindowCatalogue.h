@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -97,6 +98,8 @@ namespace WindowCatalogue {
 void Register(const QString& name, std::unique_ptr<MenuWindow> window);
 // The window registered under the name (letter case counts), or nullptr.
 MenuWindow* Find(const QString& name);
+// The names of every registered window, in alphabetical order.
+QStringList Names();
 
 // Opens a record list window afresh on one employee, as the employee file's record buttons and
 // its Save All do: unloaded, ViewMode 0, ModeKey the employee number, shown. False when no

@@ -187,9 +187,11 @@ private slots:
             lists.objPosition().addItem(S("N2"), S("NURSE II"));
             objTabulon = std::make_unique<clsTabulon>(t.db());
             w.SSTab1()->setCurrentIndex(3);
+            // A typed letter opens the position list on it; the box takes only the pick.
             w.txtFileValue(AppraisalBox::PlacementPosition)->setFocus();
-            QTest::keyClick(w.txtFileValue(AppraisalBox::PlacementPosition), Qt::Key_Return);
-            QCOMPARE(w.txtFileValue(AppraisalBox::PlacementPosition)->text(), S("NURSE II"));
+            QTest::keyClick(w.txtFileValue(AppraisalBox::PlacementPosition), Qt::Key_N);
+            QTRY_COMPARE(w.txtFileValue(AppraisalBox::PlacementPosition)->text(), S("NURSE II"));
+            QCOMPARE(picks.shown(), QStringList{S("objPosition|n")});
             w.RType(0)->click();
             w.date(2)->click();
             w.cmdSubmit()->click();

@@ -15,6 +15,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHeaderView>
 #include <QtTest>
 
 namespace {
@@ -120,6 +121,8 @@ private slots:
         QVERIFY(!grid.isEnabled());
         QCOMPARE(grid.Cols(), 5);
         QCOMPARE(grid.columnWidth(4), Twips::toPixels(1650));
+        // The notice shows whole in its heading.
+        QVERIFY(grid.columnWidth(0) > grid.horizontalHeader()->fontMetrics().horizontalAdvance(NoItemsText));
     }
 
     // Inside the main window: a fixed dialog frame with a close box only, across the main

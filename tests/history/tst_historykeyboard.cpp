@@ -23,6 +23,7 @@
 #include "support/ProgramConnection.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowFit.h"
 #include "support/WindowTestCase.h"
 #include "support/WhenModal.h"
 
@@ -181,10 +182,10 @@ private slots:
         codes.addItem("C2", "SECOND");
         auto* w = qobject_cast<InlineListWindow*>(openFor(window, "000101"));
         QVERIFY(w);
-        // Every caption shows whole in the window's own size, and a code box shows a code whole.
-        for (QLabel* caption : w->findChildren<QLabel*>())
-            if (caption->objectName().endsWith(QLatin1String("_caption")) && caption->isVisible())
-                QVERIFY2(TextFit::fits(caption), qPrintable(caption->text()));
+        // The window fits the main window's screen, every text of it shows whole, and a code
+        // box shows a code whole.
+        const QStringList unfit = WindowFitProblems(w, QRect(main_->mapToGlobal(QPoint()), main_->size()));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
         auto* shownCode = w->findChild<QLineEdit*>(QStringLiteral("txtFileValue(7)"));
         QVERIFY(shownCode);
         shownCode->setText(QStringLiteral("AWD15"));

@@ -10,6 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -248,6 +251,84 @@ private slots:
         QCOMPARE(ran.join('|'), QStringLiteral("enter|f3|f2|ctrl+a|O|`"));
         QCOMPARE(textBefore, QStringLiteral("O"));   // seen before the box took the key
         QCOMPARE(f.name->text(), QStringLiteral("O`"));
+    }
+
+    // A box that takes digits only refuses every other typed key, but Tab, Shift+Tab, Enter
+    // and the keypad's Enter still move on in the window's order ("28", Tab, "2" never gives
+    // "282"), and Return on a focused button clicks it.
+    void boxesOfDigitsMoveOnAndButtonsTakeReturn()
+    {
+        Window f;
+        auto* amount = new QLineEdit(&f.w);
+        auto* save = new QPushButton(QStringLiteral("Save"), &f.w);
+        f.w.layout()->addWidget(amount);
+        f.w.layout()->addWidget(save);
+        EntryKeys::install(&f.w);
+        EntryKeys::setOrder(&f.w, {f.name, amount, f.code, save});
+        const auto digits = [](const QString& typed) { return typed == QLatin1String("\b") || (typed.size() == 1 && typed[0].isDigit()); };
+        EntryKeys::filterTyping(amount, digits);
+        EntryKeys::filterTyping(f.code, digits);
+        int saves = 0;
+        connect(save, &QPushButton::clicked, [&] { ++saves; });
+
+        struct Step { Qt::Key key; Qt::KeyboardModifiers modifiers; QWidget* from; QWidget* to; };
+        const Step steps[] = {{Qt::Key_Tab, Qt::NoModifier, amount, f.code},
+                              {Qt::Key_Backtab, Qt::ShiftModifier, f.code, amount},
+                              {Qt::Key_Return, Qt::NoModifier, amount, f.code},
+                              {Qt::Key_Enter, Qt::KeypadModifier, f.code, save}};
+        for (const Step& step : steps) {
+            step.from->setFocus();
+            QTRY_VERIFY(step.from->hasFocus());
+            if (auto* box = qobject_cast<QLineEdit*>(step.from)) {
+                box->clear();
+                QTest::keyClicks(box, QStringLiteral("2x8"));
+                QCOMPARE(box->text(), QStringLiteral("28"));
+            }
+            QTest::keyClick(step.from, step.key, step.modifiers);
+            QTRY_COMPARE(QApplication::focusWidget(), step.to);
+            QCOMPARE(qobject_cast<QLineEdit*>(step.from)->text(), QStringLiteral("28"));
+        }
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(save, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(saves, 2);
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the tab control holding the focus, going
+    // round, also in a window of the main window's area, which would go to its other window.
+    void controlTabTurnsPages()
+    {
+        QMainWindow main;
+        auto* area = new QMdiArea(&main);
+        main.setCentralWidget(area);
+        auto* window = new QWidget;
+        auto* tabs = new QTabWidget(window);
+        (new QVBoxLayout(window))->addWidget(tabs);
+        QList<QLineEdit*> boxes;
+        for (int page = 0; page < 3; ++page) {
+            auto* holder = new QWidget;
+            boxes << new QLineEdit(holder);
+            (new QVBoxLayout(holder))->addWidget(boxes.last());
+            tabs->addTab(holder, QStringLiteral("Page %1").arg(page));
+        }
+        EntryKeys::install(window);
+        QMdiSubWindow* sub = area->addSubWindow(window);
+        area->addSubWindow(new QLineEdit)->show();
+        sub->show();
+        main.resize(600, 400);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        area->setActiveSubWindow(sub);
+        boxes[0]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(boxes[0]));
+        const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; int page; } steps[] = {
+            {Qt::Key_Tab, Qt::ControlModifier, 1}, {Qt::Key_Tab, Qt::ControlModifier, 2},
+            {Qt::Key_Tab, Qt::ControlModifier, 0}, {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2}};
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            QCOMPARE(tabs->currentIndex(), step.page);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(boxes[step.page]));
+            QCOMPARE(area->activeSubWindow(), sub);
+        }
     }
 
     // Leaving a box is told when the focus goes to another control, not when the window

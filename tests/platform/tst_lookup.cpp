@@ -11,6 +11,7 @@
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WhenModal.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -429,6 +430,25 @@ private slots:
         QTest::keyClick(third.txtSearch, Qt::Key_Escape);
         QCOMPARE(third.result(), int(QDialog::Rejected));
         QCOMPARE(third.pickedCode(), QString());
+
+        // With upkeep: Return on the focused Add adds; back in the list the added row is
+        // highlighted and Return picks it.
+        request.allowUpkeep = true;
+        frmLookupList upkeep(request);
+        upkeep.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&upkeep));
+        whenModal<frmLookupEntry>([](frmLookupEntry& entry) {
+            QTest::keyClicks(entry.txtCode, "x");
+            QTest::keyClicks(entry.txtDescription, "OTHER");
+            QTest::keyClick(entry.txtDescription, Qt::Key_Return);
+        });
+        upkeep.cmdAdd->setFocus();
+        QTest::keyClick(upkeep.cmdAdd, Qt::Key_Return);
+        const QModelIndex current = upkeep.mshList->currentIndex();
+        QCOMPARE(upkeep.mshList->model()->index(current.row(), 0).data().toString(), QStringLiteral("X"));
+        QTRY_COMPARE(upkeep.focusWidget(), static_cast<QWidget*>(upkeep.mshList));
+        QTest::keyClick(upkeep.mshList, Qt::Key_Return);
+        QCOMPARE(upkeep.pickedCode(), QStringLiteral("X"));
     }
 
     // A number typed whole comes first and is the one Enter picks, ahead of the employees whose

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -274,6 +276,43 @@ private slots:
         const double right = out.pageLayout.fullRectPoints().width() - ReportStyle::MarginPoints;
         for (const ReportItem& i : out.pages[0].items)
             QVERIFY(i.rect.right() <= right + 0.01);
+    }
+
+    // A label longer than its room (a letter's sentence in a group's footer) takes as many
+    // lines as it needs, broken between words, each within the room; the rows after it move down.
+    void longLabelsWrapOntoLinesOfTheirOwn()
+    {
+        const ReportDefinition def = ReportDefinition::parse(
+            QStringLiteral("[query]\nSELECT 1\n[columns]\nName | Name | 40\n"
+                           "[group]\nfield: Name\nheader: To: {Name}\nfooter: {Sentence}\n"),
+            QStringLiteral("X"));
+        const QString sentence = QStringLiteral("You are hereby appointed ADMINISTRATIVE OFFICER IV, OFFICE OF THE MEDICAL "
+                                                "CENTER CHIEF, effective January 15, 2024, at a basic monthly salary of P 45,203.00.");
+        Recordset rs(QStringLiteral("x"), {"Name", "Sentence"}, {ColumnKind::Text, ColumnKind::Text});
+        rs.appendRow({QStringLiteral("CRUZ"), sentence});
+        rs.appendRow({QStringLiteral("DIAZ"), QStringLiteral("Short.")});
+        const RenderedReport out = LayoutReport(def, BuildReportRows(def, rs, values()), values());
+        QStringList lines;
+        double room = 0, lastBottom = 0, shortTop = 0;
+        for (const ReportItem& i : out.pages[0].items) {
+            if (i.style != ReportTextStyle::Total)
+                continue;
+            if (i.text == QLatin1String("Short.")) {
+                shortTop = i.rect.top();
+                continue;
+            }
+            lines << i.text;
+            room = i.rect.width();
+            QVERIFY2(i.rect.top() >= lastBottom - 0.01, qPrintable(i.text));
+            lastBottom = i.rect.bottom();
+            QImage points(1, 1, QImage::Format_ARGB32);   // a dot a point
+            points.setDotsPerMeterX(2835);
+            points.setDotsPerMeterY(2835);
+            QVERIFY2(QFontMetricsF(ReportStyle::font(i.style), &points).horizontalAdvance(i.text) <= room + 1, qPrintable(i.text));
+        }
+        QVERIFY(lines.size() > 1);
+        QCOMPARE(lines.join(QLatin1Char(' ')), sentence);
+        QVERIFY(shortTop >= lastBottom - 0.01);
     }
 
     void emptyResultGivesOnePage()

@@ -89,6 +89,49 @@ private slots:
         answerWhenShown(seen, QMessageBox::NoButton, true);
         QCOMPARE(ShowMessage(QStringLiteral("Exit?"), flags, QStringLiteral("Company Setup")), result);
     }
+
+    // A question opens centred over the window that asks it: the active window, a frameless
+    // dialog of its own, or, when no window is active, the window holding the focus.
+    void opensOverItsWindow_data()
+    {
+        QTest::addColumn<bool>("frameless");
+        QTest::addColumn<bool>("inactive");
+        QTest::newRow("window") << false << false;
+        QTest::newRow("frameless dialog") << true << false;
+        QTest::newRow("no active window") << false << true;
+    }
+    void opensOverItsWindow()
+    {
+        QFETCH(bool, frameless);
+        QFETCH(bool, inactive);
+        QWidget window(nullptr, frameless ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Window);
+        window.setGeometry(60, 40, 400, 300);   // on the screen, away from its centre
+        auto* box = new QWidget(&window);
+        box->setFocusPolicy(Qt::StrongFocus);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        QPoint centre;
+        QTimer::singleShot(100, [&centre] {
+            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                centre = question->frameGeometry().center();
+                question->done(QMessageBox::Ok);
+            }
+        });
+        if (inactive) {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            other.close();
+            QTRY_VERIFY(!QApplication::activeWindow() || QApplication::activeWindow() == &window);
+        }
+        ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), 4, QStringLiteral("Overtimes"));
+        QVERIFY2((centre - window.frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(centre.x()).arg(centre.y())));
+    }
 };
 
 QTEST_MAIN(tst_showmessage)

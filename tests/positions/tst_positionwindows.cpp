@@ -28,6 +28,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -73,6 +74,10 @@ private slots:
         QVERIFY(!w.txtField(38)->isEnabled());
         QVERIFY(!w.cmdOK()->isEnabled());
         QCOMPARE(w.dtpField(36)->date(), QDate::currentDate());
+        // Before an employee is picked the boxes are locked, their captions still readable.
+        for (const QLabel* caption : w.findChildren<QLabel*>())
+            if (caption->objectName().endsWith(QLatin1String("_caption")))
+                QVERIFY2(caption->isEnabled(), qPrintable(caption->text()));
 
         ScriptedLookup picks;
         picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000123"));

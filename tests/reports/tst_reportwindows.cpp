@@ -311,6 +311,44 @@ private slots:
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
     }
 
+    // The list buttons by keys: Tab reaches a box's button; F3 on the buttons of the employee,
+    // status, department and report group filters opens their list, on another button and in
+    // a code box nothing; Enter on any list button runs Print/View; Esc there closes.
+    void listButtonKeys()
+    {
+        ScriptedMessages messages;
+        frmReportOption& w = open(1);
+        if (!QApplication::activeWindow())
+            QSKIP("this platform activates no window");
+        const FormBuilder& f = w.form();
+        ScriptedLookup lookup;
+        lookup.pick(QStringLiteral("objEmployee"), QStringLiteral("000102"))
+            .pick(QStringLiteral("objdepartment"), QStringLiteral("ER"));
+        f.option(T::optionOf(0) + 1)->click();
+        f.text(0)->setFocus();
+        QTest::keyClick(f.text(0), Qt::Key_F3);   // no F3 of the box's own
+        QCOMPARE(f.text(0)->text(), QString());
+        QTest::keyClick(f.text(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.listButton(0)));
+        const struct { int box; QString code; } presses[] = {{0, QStringLiteral("000102")}, {2, QStringLiteral("ER")}, {11, QString()}};
+        for (const auto& press : presses) {
+            f.listButton(press.box)->setFocus();
+            QTest::keyClick(f.listButton(press.box), Qt::Key_F3);
+            QCOMPARE(f.text(press.box)->text(), press.code);
+        }
+        QCOMPARE(lookup.shown().size(), 2);
+        QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join(QLatin1Char('\n'))));
+
+        QTest::keyClick(f.listButton(11), Qt::Key_Return);
+        QCOMPARE(viewers().size(), 1);
+        viewers().first()->close();
+        QVERIFY(activate(&w));
+        f.listButton(2)->setFocus();
+        QTest::keyClick(f.listButton(2), Qt::Key_Escape);
+        QTRY_VERIFY(!Windows::IfLoaded<frmReportOption>() || !Windows::frameOf(&w)->isVisible());
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+    }
+
     void codesWithoutAReportAreRefused()
     {
         ScriptedMessages messages;

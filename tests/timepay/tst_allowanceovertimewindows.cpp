@@ -117,15 +117,22 @@ private slots:
             f.cmdOK->click();
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtAmount));
             QTest::keyClicks(f.txtAmount, "12");
+            // Tab leaves the amount with its figure; Return on the focused OK saves.
+            QTest::keyClick(f.txtAmount, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != f.txtAmount);
+            QVERIFY(f.txtAmount->text().startsWith(QLatin1String("12")));
             f.cmbFileValue->setCurrentIndex(1);
             emit f.cmbFileValue->activated(1);
             QVERIFY(f.lblPercentage->isVisibleTo(&f));
             messages_->expect("Changes has been succesfully applied to CRUZ, ANA M..", 0, "Employee Allowance");
-            f.cmdOK->click();
+            f.cmdOK->setFocus();
+            QTest::keyClick(f.cmdOK, Qt::Key_Return);
         });
         w.RunPopupItem("keyAdd");
         QVERIFY(seen);
         QCOMPARE(w.grid()->Rows(), 2);
+        // Back in the list, the keys act at once.
+        QTRY_VERIFY(QApplication::focusWidget() && (w.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &w));
 
         // Edit keeps the grant a percentage; saving for all employees asks first, naming how many.
         seen = false;

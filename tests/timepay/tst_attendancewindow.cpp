@@ -198,6 +198,30 @@ private slots:
 
     // A listed row shown and deleted: the record shown goes, no other; the list of the
     // picker's date follows. An entry refused names its box.
+    // The day, hour and minute boxes take figures and move on by Tab and Enter in the window's
+    // order: 28, Tab, Tab, Tab, 2 puts the 2 into the unpaid days, never "282".
+    void numberBoxesMoveOnByKeys()
+    {
+        frmAttendance& w = openFor<frmAttendance>("0", "000101");
+        w.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window()));
+        w.cmdAdd->click();
+        // The window's own focus: the offscreen platform may leave no window active.
+        const auto focused = [&w] { return w.window()->focusWidget(); };
+        type(w.box(B::PaidDays), "28");
+        for (int tab = 0; tab < 3; ++tab)
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), w.box(B::UnpaidDays));
+        QTest::keyClicks(w.box(B::UnpaidDays), "2");
+        QCOMPARE(w.box(B::PaidDays)->text(), QStringLiteral("28"));
+        QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("2"));
+        QTest::keyClick(w.box(B::UnpaidDays), Qt::Key_Return);
+        QTRY_COMPARE(focused(), w.box(B::UnpaidHours));
+        QTest::keyClick(w.box(B::UnpaidHours), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), w.box(B::UnpaidDays));
+        w.entry().setEdited(false);
+    }
+
     void shownRecordDeleted()
     {
         saveRecord("000101", "07/15/2024", "7", "1");

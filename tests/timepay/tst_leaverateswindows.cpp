@@ -210,6 +210,31 @@ private slots:
         QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("1,234.50"));
     }
 
+    // Opened, the grid has the focus, so keys act at once. Esc with a typed cell asks before
+    // dropping it; the window has a caption of its own.
+    void departmentalRatesKeysAndClose()
+    {
+        Windows::PropertiesOf<frmDepartmentalRates>().Empnum = QStringLiteral("000123");
+        frmDepartmentalRates& w = shown<frmDepartmentalRates>();
+        w.LoadRates();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Departmental Rates"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.mshList()));
+        w.editor()->open(1, 2);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.editor()->box()));
+        QTest::keyClicks(w.editor()->box(), "75");
+        QVERIFY(w.HoldsUnsavedEdits());
+        ScriptedMessages messages;
+        messages.expect("File has not been saved. Do you wish to exit?", MessageFlags::YesNo, Message, MessageResult::No)
+            .expect("File has not been saved. Do you wish to exit?", MessageFlags::YesNo, Message, MessageResult::Yes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+    }
+
     // The four windows are reached by name; the batch update opens modeless.
     void windowsReachedByName()
     {
@@ -235,7 +260,16 @@ private slots:
         }
         QTest::keyClicks(w.txtAmount(0), "1,2.5.0x-");
         QCOMPARE(w.txtAmount(0)->text(), QStringLiteral("12.50"));
+        // Tab leaves an amount for the next one as the window orders them; the first keeps its figure.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.txtAmount(0)->setFocus();
+        QTest::keyClick(w.txtAmount(0), Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtAmount(1)));
         QTest::keyClicks(w.txtAmount(1), "1000");
+        QCOMPARE(w.txtAmount(0)->text(), QStringLiteral("12.50"));
+        QTest::keyClick(w.txtAmount(1), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtAmount(0)));
         ScriptedLookup lookup;
         lookup.pick("objdepartment", "OR");
         QTest::keyClick(w.txtAmount(1), Qt::Key_F10);

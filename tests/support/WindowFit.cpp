@@ -1,0 +1,170 @@
+#include "support/WindowFit.h"
+
+#include "platform/ui/TextFit.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
+
+namespace {
+
+QString nameOf(const QWidget* w)
+{
+    QString name = w->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(w->metaObject()->className());
+    return name;
+}
+
+QString plain(QString text)
+{
+    // A mnemonic's mark takes no room; a doubled one shows as one.
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QChar(0x1), QLatin1Char('&'));
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The widget's rectangle as each widget holding it up to `frame` sees it lies inside that one.
+bool unclipped(const QWidget* w, const QWidget* frame)
+{
+    for (const QWidget* holder = w->parentWidget(); holder; holder = holder->parentWidget()) {
+        const QRect inHolder(w->mapTo(holder, QPoint()), w->size());
+        if (!holder->rect().contains(inHolder))
+            return false;
+        if (holder == frame)
+            break;
+    }
+    return true;
+}
+
+bool shown(const QWidget* w)
+{
+    return w->isVisible() && w->width() > 0 && w->height() > 0;
+}
+
+void checkButton(const QAbstractButton* b, QStringList& problems)
+{
+    const QString text = plain(b->text());
+    if (text.trimmed().isEmpty())
+        return;
+    const QFontMetrics fm = b->fontMetrics();
+    int need = fm.horizontalAdvance(text);
+    if (!b->icon().isNull())
+        need += b->iconSize().width() + 4;
+    if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
+        need += b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b)
+                + b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+    else
+        need += 4;
+    if (need > b->width())
+        problems << QStringLiteral("button %1 \"%2\" is cut: %3 of %4 pixels").arg(nameOf(b), text).arg(b->width()).arg(need);
+}
+
+void checkHeadings(const QHeaderView* header, QStringList& problems)
+{
+    const QAbstractItemModel* model = header->model();
+    if (!model || header->orientation() != Qt::Horizontal)
+        return;
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+            continue;
+        // Blanks after the words take no room that shows.
+        QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        const int need = header->fontMetrics().horizontalAdvance(text) + margin;
+        if (!text.isEmpty() && need > header->sectionSize(section))
+            problems << QStringLiteral("heading \"%1\" of %2 is cut: %3 of %4 pixels")
+                            .arg(text, nameOf(header->parentWidget()))
+                            .arg(header->sectionSize(section))
+                            .arg(need);
+    }
+}
+
+} // namespace
+
+QStringList WindowFitProblems(const QWidget* window, const QRect& screen)
+{
+    QStringList problems;
+    const QWidget* frame = Windows::frameOf(const_cast<QWidget*>(window));
+    const QRect frameRect(frame->mapToGlobal(QPoint()), frame->size());
+    // A window of its own gets the window manager's title bar above it, where none is drawn here.
+    int titleBar = 0;
+    if (frame->isWindow() && frame->frameGeometry() == frame->geometry() && !(frame->windowFlags() & Qt::FramelessWindowHint))
+        titleBar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    if (!screen.contains(frameRect.adjusted(0, -titleBar, 0, 0)))
+        problems << QStringLiteral("the frame %1 (%2 of title bar) is off the screen %3")
+                        .arg(rectText(frameRect)).arg(titleBar).arg(rectText(screen));
+    // A window framed in the main window's area shows only what lies inside the area.
+    if (const QWidget* viewport = frame->parentWidget(); viewport && qobject_cast<const QMdiArea*>(viewport->parentWidget())) {
+        const QRect area(viewport->mapToGlobal(QPoint()), viewport->size());
+        if (!area.contains(frameRect))
+            problems << QStringLiteral("the frame %1 reaches past the main window's area %2").arg(rectText(frameRect), rectText(area));
+    }
+
+    for (const QAbstractButton* b : frame->findChildren<QAbstractButton*>()) {
+        if (!shown(b) || qobject_cast<const QTabBar*>(b->parentWidget()) || b->parentWidget()->inherits("QAbstractSpinBox"))
+            continue;
+        if (b->inherits("QMdiSubWindow") || b->parentWidget()->inherits("QMdiSubWindow"))
+            continue;
+        const QRect r(b->mapToGlobal(QPoint()), b->size());
+        if (!frameRect.contains(r) || !screen.contains(r) || !unclipped(b, frame))
+            problems << QStringLiteral("button %1 \"%2\" at %3 lies outside its window %4")
+                            .arg(nameOf(b), plain(b->text()), rectText(r), rectText(frameRect));
+        checkButton(b, problems);
+    }
+    for (const QLabel* label : frame->findChildren<QLabel*>()) {
+        if (!shown(label) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        if (label->wordWrap()) {
+            const QRect room = label->contentsRect();
+            const int need = label->heightForWidth(room.width());
+            if (need > room.height() + 1)
+                problems << QStringLiteral("label %1 \"%2\" is cut: %3 of %4 pixels high")
+                                .arg(nameOf(label), label->text().left(40)).arg(room.height()).arg(need);
+        } else if (!TextFit::fits(label)) {
+            problems << QStringLiteral("label %1 \"%2\" is cut").arg(nameOf(label), label->text());
+        }
+        if (!unclipped(label, frame))
+            problems << QStringLiteral("label %1 \"%2\" lies outside what holds it").arg(nameOf(label), label->text().left(40));
+    }
+    for (const QLineEdit* box : frame->findChildren<QLineEdit*>()) {
+        if (!shown(box) || box->echoMode() != QLineEdit::Normal)
+            continue;
+        if (!TextFit::fits(box))
+            problems << QStringLiteral("box %1 \"%2\" is cut").arg(nameOf(box), box->text());
+    }
+    for (const QGroupBox* group : frame->findChildren<QGroupBox*>()) {
+        if (!shown(group) || group->title().trimmed().isEmpty())
+            continue;
+        const int need = group->fontMetrics().horizontalAdvance(plain(group->title())) + 16;
+        if (need > group->width())
+            problems << QStringLiteral("frame %1 \"%2\" is cut").arg(nameOf(group), group->title());
+    }
+    for (const QTabBar* tabs : frame->findChildren<QTabBar*>()) {
+        if (!shown(tabs))
+            continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i) && !tabs->rect().contains(tabs->tabRect(i)))
+                problems << QStringLiteral("tab \"%1\" lies outside its bar").arg(plain(tabs->tabText(i)));
+    }
+    for (const QHeaderView* header : frame->findChildren<QHeaderView*>())
+        if (shown(header))
+            checkHeadings(header, problems);
+    return problems;
+}
