@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 
@@ -58,6 +59,7 @@ public:
     }
 
     QVariant value(int column) const { return query_.value(column); }
+    int columnCount() const { return query_.record().count(); }
 
 private:
     void start(const QString& sql)

@@ -13,18 +13,17 @@
 //                                         PERSONNEL_BENCH_KEEP keeps and reuses the samples)
 
 #include "BareCursor.h"
+#include "BareReportQuery.h"
 #include "BareReportWriters.h"
 #include "BenchSample.h"
 #include "PlannerStatistics.h"
 #include "StepInChild.h"
-#include "database/CodeLists.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPainter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -70,20 +69,7 @@ std::shared_ptr<ReportDocument> openReport(const BenchReport& r)
 // The bare read: the query the report chose, with the values it binds.
 std::unique_ptr<BareCursor> bareQuery(Database& db, const BenchReport& r)
 {
-    const auto report = openReport(r);
-    const ReportDefinition& def = report->definition();
-    QHash<QString, QVariant> values{{QStringLiteral("TODAY"), QDate::currentDate().toString(Qt::ISODate)}};
-    for (int k = 0; k < def.parameters.size(); ++k) {
-        // An empty text binds as '' (a null QString would bind NULL), an empty date as NULL, as the report binds them.
-        const QVariant v = report->parameterValue(k);
-        const QVariant bound = v.typeId() == QMetaType::QDate ? (v.toDate().isNull() ? QVariant() : v)
-                                                              : QVariant(v.toString().isNull() ? QStringLiteral("") : v.toString());
-        values.insert(def.parameters[k].name.toUpper(), bound);
-    }
-    static const QRegularExpression lists(QStringLiteral(":(CodeList_\\w+)"));
-    for (const QRegularExpressionMatch& m : lists.globalMatch(def.query))
-        values.insert(m.captured(1).toUpper(), CodeLists::name(*CodeLists::byPlaceholder(m.captured(1))));
-    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), def.query, values);
+    return BareReportQuery(db, *openReport(r));
 }
 
 // One step, run in a child process; prints "milliseconds peak-kilobytes".

@@ -14,29 +14,94 @@
 
 #include <libpq-fe.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
 
 const QLatin1StringView kCursorName("report_rows");
 
-// The connection of one report reading, closed and forgotten once the reading's query is gone.
+// The database a connection reads, as a key: the same file, or the same server, database,
+// user and schema.
+QString keyOf(const DatabaseUrl& url)
+{
+    return QStringList{QString::number(int(url.backend)), url.path, url.user, url.host, QString::number(url.port), url.database,
+                       url.schema}
+        .join(QLatin1Char('\n'));
+}
+
+// The connection of the last report read, kept open once its reading is over, so that the next
+// report of the same database goes on in the same session instead of starting one: on
+// PostgreSQL a new session reads the catalogue of every table and index a query names before
+// it can plan it, many times the cost of the plan itself. One at the most, and only in a state
+// no report left anything in (no transaction open: its locks and cursor gone with the
+// rollback). A report cannot change a session setting: its query is one read statement.
+struct IdleConnection {
+    QString name;
+    QString key;
+};
+
+std::optional<IdleConnection>& idleConnection()
+{
+    static std::optional<IdleConnection> idle;
+    return idle;
+}
+
+void closeConnection(const QString& name)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The connection of one report reading, handed on to the next report (or closed and
+// forgotten) once the reading's query is gone.
 struct OwnConnection {
     QString name;
+    QString key;
+    PGconn* pg = nullptr;   // PostgreSQL: its session, whose transaction ends here
+    bool opened = false;    // fully set up, so another report may read on it
     ~OwnConnection()
     {
         // A report still open when the program ends goes with the process: Qt's list of
         // connections may already be gone.
         if (!QCoreApplication::instance())
             return;
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            if (db.isOpen())
-                db.close();
+        bool keep = opened;
+        if (keep && pg) {
+            PQclear(PQexec(pg, "ROLLBACK"));
+            keep = PQstatus(pg) == CONNECTION_OK && PQtransactionStatus(pg) == PQTRANS_IDLE;
         }
-        QSqlDatabase::removeDatabase(name);
+        if (!keep) {
+            closeConnection(name);
+            return;
+        }
+        std::optional<IdleConnection>& idle = idleConnection();
+        if (idle)
+            closeConnection(idle->name);
+        idle = IdleConnection{name, key};
     }
 };
+
+// The idle connection when it reads the same database and is still open; else a new one.
+QSqlDatabase connectionFor(OwnConnection& own, const QString& driver)
+{
+    std::optional<IdleConnection>& idle = idleConnection();
+    if (idle && idle->key == own.key) {
+        const QString name = idle->name;
+        idle.reset();
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen()) {
+            own.name = name;
+            return db;
+        }
+        closeConnection(name);
+    }
+    return QSqlDatabase::addDatabase(driver, own.name);
+}
 
 QString driverMessage(const QSqlError& e)
 {
@@ -65,11 +130,13 @@ QString driverMessage(const QSqlError& e)
 std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
                                          const QVector<QVariant>& values, std::shared_ptr<OwnConnection> own)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), own->name);
-    db.setDatabaseName(url.path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::LockWaitSeconds * 1000));
-    if (!db.open())
-        throw DatabaseError(source, driverMessage(db.lastError()));
+    QSqlDatabase db = connectionFor(*own, QStringLiteral("QSQLITE"));
+    if (!db.isOpen()) {
+        db.setDatabaseName(url.path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::LockWaitSeconds * 1000));
+        if (!db.open())
+            throw DatabaseError(source, driverMessage(db.lastError()));
+    }
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
     if (!q->prepare(sql.text))
@@ -78,6 +145,7 @@ std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& 
         q->bindValue(QStringLiteral(":p%1").arg(i + 1), values.at(i));
     if (!q->exec())
         failRead(source, q->lastError(), Backend::SQLite);
+    own->opened = true;
     return std::make_unique<ResultCursor>(std::move(own), std::move(q), source, ResultCursor::NextBatch{});
 }
 
@@ -96,10 +164,8 @@ bool fetchBatch(QSqlQuery& q)
     return q.exec(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(ReadOnlyCursor::BatchRows).arg(kCursorName));
 }
 
-std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
-                                           const QVector<QVariant>& values, std::shared_ptr<OwnConnection> own)
+void connectPostgres(QSqlDatabase& db, const DatabaseUrl& url, const QString& source)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), own->name);
     db.setDatabaseName(url.database);
     if (!url.user.isEmpty())
         db.setUserName(url.user);
@@ -109,12 +175,27 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
         db.setPort(url.port);
     // Read-only from the session's first statement: whatever runs here, a write is refused.
     // The schema name was checked to be a plain identifier when the address was read.
-    QString options = QStringLiteral("-c default_transaction_read_only=on -c standard_conforming_strings=on");
+    // A report shows its first page while the rest is still to read: the planner is told that
+    // the first rows matter (cursor_tuple_fraction), so a read in index order wins over a sort of
+    // every row; it joins the tables in the order the definition names them (its main table
+    // first, then the lookups), which spares it weighing every order of a report's many joins;
+    // and no time goes into compiling the query (jit) before the first row comes.
+    QString options = QStringLiteral("-c default_transaction_read_only=on -c standard_conforming_strings=on "
+                                     "-c cursor_tuple_fraction=0.01 -c join_collapse_limit=1 -c from_collapse_limit=1 "
+                                     "-c jit=off");
     if (!url.schema.isEmpty())
         options += QStringLiteral(" -c search_path=") + url.schema;
     db.setConnectOptions(QStringLiteral("connect_timeout=10;options='%1'").arg(options));
     if (!db.open())
         throw DatabaseError(source, QStringLiteral("%1: %2").arg(url.display(), driverMessage(db.lastError())));
+}
+
+std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
+                                           const QVector<QVariant>& values, std::shared_ptr<OwnConnection> own)
+{
+    QSqlDatabase db = connectionFor(*own, QStringLiteral("QPSQL"));
+    if (!db.isOpen())
+        connectPostgres(db, url, source);
     const QVariant handle = db.driver()->handle();
     // PGconn is libpq's name for struct pg_conn, which is how the driver's handle is typed.
     const bool isConnection = handle.isValid()
@@ -123,6 +204,7 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
     if (!pg)
         throw DatabaseError(source, QStringLiteral("the PostgreSQL driver gives no connection handle (%1)")
                                         .arg(QString::fromLatin1(handle.typeName())));
+    own->pg = pg;
     execOrFail(pg, "BEGIN READ ONLY", source);
 
     // Values go as text, the server typing each as the statement places it (as a prepared
@@ -154,6 +236,7 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
     q->setForwardOnly(true);
     if (!fetchBatch(*q))
         failRead(source, q->lastError(), Backend::PostgreSQL);
+    own->opened = true;
     const QString failedAt = source;
     return std::make_unique<ResultCursor>(std::move(own), std::move(q), source, [failedAt](QSqlQuery& query, int rowsInBatch) {
         // A short batch was the last.
@@ -179,6 +262,7 @@ std::unique_ptr<ResultCursor> ReadOnlyCursor::open(const DatabaseUrl& url, const
         throw DatabaseError(source, refusedMessage(sql.refusal));
     auto own = std::make_shared<OwnConnection>();
     own->name = QStringLiteral("REPORT-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    own->key = keyOf(url);
     // The connection is forgotten again however the opening ends.
     if (url.backend == Backend::SQLite)
         return openSqlite(url, source, sql, values, std::move(own));

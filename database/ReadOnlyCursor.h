@@ -7,8 +7,10 @@
 //     read in batches of BatchRows, so neither the first page nor the memory held depends on
 //     the length of the result.
 // The shared connection is never held or touched: the program goes on reading and saving
-// while a report is open. Closing the cursor closes its connection, so nothing a report did in
-// its session (a lock, a setting) outlives it.
+// while a report is open. Closing the cursor ends its transaction (a lock goes with it) and
+// keeps its connection for the next report of the same database, one at the most: a report's
+// query is one read statement, so nothing it did in the session outlives it, and the next one
+// does not start a server session again (on PostgreSQL that costs more than the plan).
 
 #include "DatabaseUrl.h"
 #include "ReadOnlySql.h"
