@@ -77,6 +77,17 @@ const QHash<QString, QString>& codeListKeys()
         {QStringLiteral("keyNationalityFile"), QStringLiteral("objNationality")},
         {QStringLiteral("keyRelationshipFile"), QStringLiteral("objRelationship")},
         {QStringLiteral("keyPositionFileList"), QStringLiteral("objPosition")},
+        // The lists the service record, education, employee file, company profile, allowance
+        // and overtime windows check their codes against.
+        {QStringLiteral("keyCourseFile"), QStringLiteral("objCourse")},
+        {QStringLiteral("keyEmploymentTypeFile"), QStringLiteral("objEmployType")},
+        {QStringLiteral("keyEmploymentModeFile"), QStringLiteral("objEmployMode")},
+        {QStringLiteral("keyServiceRemarksFile"), QStringLiteral("objSerRemarks")},
+        {QStringLiteral("keyPayCycleFile"), QStringLiteral("objPayCycle")},
+        {QStringLiteral("keyTaxCodeFile"), QStringLiteral("objTaxCode")},
+        {QStringLiteral("keyBankFile"), QStringLiteral("objbank")},
+        {QStringLiteral("keyAllowanceCodeFile"), QStringLiteral("objAllowCode")},
+        {QStringLiteral("keyOvertimeCodeFile"), QStringLiteral("objOTCode")},
     };
     return keys;
 }

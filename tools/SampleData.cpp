@@ -1,5 +1,7 @@
 #include "SampleData.h"
 #include "SamplePayroll.h"
+#include "SampleDice.h"
+#include "SampleTimePay.h"
 
 #include "database/Database.h"
 #include "database/DateText.h"
@@ -12,6 +14,7 @@
 #include "startup/clsPayrollSetup.h"
 #include "startup/modPersonnel.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -183,29 +186,17 @@ const PositionSchooling& schoolingOf(const QString& position)
     return Schooling.last();
 }
 
-class Dice {
-public:
-    explicit Dice(quint32 seed) : rng_(seed) {}
-    int between(int low, int high) { return low + int(rng_.bounded(quint32(high - low + 1))); }
-    bool chance(int percent) { return between(1, 100) <= percent; }
-    template <class T> const T& pick(const QList<T>& list) { return list.at(between(0, int(list.size()) - 1)); }
-    QDate dateBetween(const QDate& from, const QDate& to)
-    {
-        return to <= from ? from : from.addDays(between(0, int(from.daysTo(to))));
-    }
-    QString digits(int n)
-    {
-        QString s;
-        for (int i = 0; i < n; ++i)
-            s += QChar(u'0' + between(0, 9));
-        return s;
-    }
-
-private:
-    QRandomGenerator rng_;
-};
-
 QString d(const QDate& date) { return DateText::fromDate(date); }
+
+QString descriptionOf(CodeList list, const QString& code)
+{
+    for (const auto& [l, codes] : SampleCodeLists)
+        if (l == list)
+            for (const SampleCode& c : codes)
+                if (code == QLatin1String(c.code))
+                    return QLatin1String(c.description);
+    return code;
+}
 
 // The personal history a hospital keeps of an employee: schooling, licence examination,
 // association, trainings since hired, awards and medical examinations.
@@ -283,8 +274,10 @@ void writePersonalHistory(Database& db, Dice& dice, const QString& empnum, const
     }
 }
 
-void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, bool casual, bool histories, bool payroll)
+SampleWorker writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, int number, bool casual,
+                           const SampleDataOptions& options)
 {
+    const bool histories = options.histories, payroll = options.payroll;
     // The record builds its six saves of the employee file; they go to the database as one
     // statement, the whole new row in one INSERT.
     Statement file(QStringLiteral("EmployeeFileAdd"));
@@ -345,8 +338,11 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
     p.setSaveSink({});
     Database& db = PayrollConnection();
     db.run(file);
+    const SampleWorker worker{empnum, number, (last + QStringLiteral(", ") + first + QLatin1Char(' ') + mi + QLatin1Char('.')).toUpper(),
+                              dept, descriptionOf(CodeList::objdepartment, dept), positionCode,
+                              QLatin1String(position.description), month, hired, resigned, casual};
     if (!histories)
-        return;
+        return worker;
 
     const auto statement = [](const char* name) { return Statement(QLatin1String(name)); };
     for (int i = 0, n = married ? dice.between(0, 3) : 0; i < n; ++i) {
@@ -395,6 +391,8 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
     }
     if (payroll)
         WriteSamplePayroll(db, {empnum, company, dept, month, hired, resignedOn, bankAccount});
+    WriteSampleTimePay(db, worker, options.seed);
+    return worker;
 }
 
 // A company's profile as its payroll office keeps it: where it is, its employer numbers, who
@@ -552,6 +550,7 @@ void WriteSampleCompanySetup(Database& db)
         // own would be a commit of its own, and a commit waits for the disk.
         Transaction tx(db);
         WriteSampleCodeLists(db);
+        WriteSampleTimePaySetup(db);
         writeSampleSalaryTables(db);
         writeSampleTaxTable(db);
         writeSampleProfiles();
@@ -609,6 +608,8 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
     }
     clsEmployeeProfile profile;
     constexpr int Batch = 5000;
+    QList<SampleWorker> holders;   // the first of each position, whom the plantilla seats
+    QHash<QString, int> seated;
     try {
         for (int done = 0; done < options.employees;) {
             Transaction tx(db);
@@ -618,11 +619,20 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
                 const bool casual = number % 10 == 7;
                 const QString empnum = casual ? QStringLiteral("C%1").arg(number, 7, 10, QLatin1Char('0'))
                                               : QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
-                writeEmployee(profile, dice, empnum, casual, options.histories, options.payroll);
+                const SampleWorker w = writeEmployee(profile, dice, empnum, number, casual, options);
+                if (!w.resigned && seated.value(w.positionCode) < SamplePlantillaSeats(w.positionCode)) {
+                    ++seated[w.positionCode];
+                    holders << w;
+                }
             }
             tx.commit();
             if (progress)
                 progress(done);
+        }
+        if (options.histories) {
+            Transaction tx(db);
+            WriteSamplePlantilla(db, holders);
+            tx.commit();
         }
     } catch (...) {
         SetPayrollConnection(previous);

@@ -13,6 +13,11 @@ public:
     {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
     }
+    QString chooseToSave(const QString& caption, const QString& suggestedPath, const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestedPath, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    }
 };
 
 FileDialogService realService;
@@ -23,6 +28,11 @@ ReplaceableService<OpenFileService> service(realService);
 QString ChooseFileToOpen(const QString& caption, const QString& filter)
 {
     return service.current().choose(caption, filter);
+}
+
+QString ChooseFileToSave(const QString& caption, const QString& suggestedPath, const QString& filter)
+{
+    return service.current().chooseToSave(caption, suggestedPath, filter);
 }
 
 OpenFileService* SetOpenFileService(OpenFileService* replacement)
