@@ -99,6 +99,7 @@ const MenuCatalogueEntry rows[] = {
     {"keyMiscBuildFile", "keyBankFile", MenuStyle::Plain, "Ban&ks List", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyMiscBuildFile", "keyAllowanceCodeFile", MenuStyle::Plain, "A&llowance Codes List", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keyMiscBuildFile", "keyOvertimeCodeFile", MenuStyle::Plain, "&Overtime Codes List", "", 0, 0, std::nullopt, false, false, S::None, false},
+    {"keyMiscBuildFile", "keyLeaveCodeFile", MenuStyle::Plain, "Lea&ve Types List", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keySetup", "", MenuStyle::Separator, "", "", 0, 0, std::nullopt, false, false, S::None, false},
     {"keySetup", "keyTaxTable", MenuStyle::Plain, "&Tax Table", "", 0, 0, R::SetupTaxTable, false, false, S::None, true},
     {"keySetup", "keySalaryTable", MenuStyle::Plain, "&Salary Table", "", 0, 0, R::SetupSalaryTable, false, false, S::None, true},

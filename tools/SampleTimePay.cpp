@@ -101,9 +101,10 @@ void writeAbsence(Database& db, Dice& dice, const SampleWorker& w)
     const Currency allowance = ((pera + adcom) * (30 - unpaid)) / 30;
     Statement s = st("sp_SaveEmployeeAttendance");
     s.text(w.empnum).text(d(FirstHalf)).text("0").text("6").text(QString::number(day));
+    // With pay and without: days, hours, minutes; then the rates and amounts from the monthly rate.
     for (const Currency& c : {Currency::fromUnits(paid), Currency(), Currency(), Currency::fromUnits(unpaid), Currency(),
-                              Currency(), Currency::fromUnits(30), w.monthRate, basic, allowance, dayRate, hourRate,
-                              longevity, subsistence, pera, adcom, laundry, hazard})
+                              Currency(), w.monthRate, basic, allowance, dayRate, hourRate, longevity, subsistence, pera,
+                              adcom, laundry, hazard})
         s.amount(c);
     db.run(s);
 }

@@ -155,13 +155,15 @@ private slots:
             QVERIFY(lists.objCompany().GetItem(QLatin1String(company)) != QLatin1String("UNKNOWN"));
             QVERIFY2(!lists.objEmployee().items(QString(), QLatin1String(company), "ADMIN").isEmpty(), company);
         }
-        // With two companies on file the sample turns the company chooser on, once.
+        // With two companies on file the sample turns the company chooser on, once (the four
+        // switches that show the time, pay and position windows beside it, once too).
         WriteSampleCodeLists(t.db());
+        WriteSampleCompanySetup(t.db());
         clsPayrollSetup switches;
         QVERIFY(switches.PayrollSetup());
         QCOMPARE(switches.IsMultipleCompany(), QStringLiteral("1"));
         QCOMPARE(switches.AutoNumber(), QStringLiteral("1"));
-        QCOMPARE(t->run(Statement(QStringLiteral("PayrollSetupSwitches"))).rowCount(), 2);
+        QCOMPARE(t->run(Statement(QStringLiteral("PayrollSetupSwitches"))).rowCount(), 6);
     }
 
     // Each company's profile window and report headers have something to show, and the pay
