@@ -1,5 +1,6 @@
 #include "SampleData.h"
 #include "SamplePayroll.h"
+#include "SampleCodes.h"
 #include "SampleDice.h"
 #include "SampleTimePay.h"
 
@@ -34,11 +35,6 @@ const QStringList Barangays = {"San Isidro", "Poblacion", "San Roque", "Santa Cr
                                "San Jose", "Santo Niño", "Mabuhay", "Bagumbayan"};
 const QStringList Cities = {"Quezon City", "Manila", "Cebu City", "Davao City", "Iloilo City", "Baguio",
                             "Bacolod", "Cagayan de Oro", "Tacloban", "Naga"};
-
-struct SampleCode {
-    const char* code;
-    const char* description;
-};
 
 // Position code, its description and its monthly rate range.
 struct SamplePosition {
@@ -565,16 +561,8 @@ void WriteSampleCompanySetup(Database& db)
 void WriteSampleCodeLists(Database& db)
 {
     clsTabulon lists(db);
-    for (const auto& [list, codes] : SampleCodeLists) {
-        LookupList& l = *lists.list(CodeLists::name(list));
-        for (const SampleCode& c : codes) {
-            const QString code = QLatin1String(c.code);
-            const QString description = QLatin1String(c.description);
-            // A list someone has filled already keeps its own codes and descriptions.
-            if (l.GetItem(code) == QLatin1String("UNKNOWN") && l.GetItem(description, 2) == QLatin1String("UNKNOWN"))
-                l.addItem(code, description);
-        }
-    }
+    for (const auto& [list, codes] : SampleCodeLists)
+        AddSampleCodes(*lists.list(CodeLists::name(list)), codes);
     for (const SampleCode& c : Companies) {
         if (lists.objCompany().GetItem(QLatin1String(c.code)) == QLatin1String("UNKNOWN"))
             db.run(Statement(QStringLiteral("CompanyNameSave")).text(QLatin1String(c.code)).text(QLatin1String(c.description)));

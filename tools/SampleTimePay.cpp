@@ -1,4 +1,5 @@
 #include "SampleTimePay.h"
+#include "SampleCodes.h"
 #include "SampleDice.h"
 
 #include "database/Database.h"
@@ -13,10 +14,7 @@ namespace {
 Statement st(const char* name) { return Statement(QLatin1String(name)); }
 QString d(const QDate& date) { return DateText::fromDate(date); }
 
-struct Code {
-    const char* code;
-    const char* description;
-};
+using Code = SampleCode;
 
 // The allowance title the windows build reads its first three characters as the code.
 const QList<Code> AllowanceCodes = {{"RAT", "REPRESENTATION AND TRANSPORTATION"}, {"HAZ", "HAZARD PAY"},
@@ -66,17 +64,6 @@ const QStringList Departments = {"ER", "OR", "ICU", "PED", "OB", "LAB", "RAD", "
 const QDate FirstHalf(2024, 6, 15);
 const QDate SecondHalf(2024, 6, 30);
 
-void addCodes(clsTabulon& lists, CodeList list, const QList<Code>& codes)
-{
-    LookupList& l = *lists.list(CodeLists::name(list));
-    for (const Code& c : codes) {
-        const QString code = QLatin1String(c.code);
-        const QString description = QLatin1String(c.description);
-        if (l.GetItem(code) == QLatin1String("UNKNOWN") && l.GetItem(description, 2) == QLatin1String("UNKNOWN"))
-            l.addItem(code, description);
-    }
-}
-
 void writeSkills(Database& db, const char* list, const QList<Code>& skills)
 {
     if (db.run(st("sp_GetTechnicalSkills").text(QLatin1String(list))).rowCount() > 0)
@@ -114,8 +101,8 @@ void writeAbsence(Database& db, Dice& dice, const SampleWorker& w)
 void WriteSampleTimePaySetup(Database& db)
 {
     clsTabulon lists(db);
-    addCodes(lists, CodeList::objAllowCode, AllowanceCodes);
-    addCodes(lists, CodeList::objOTCode, OvertimeCodes);
+    AddSampleCodes(lists.objAllowCode(), AllowanceCodes);
+    AddSampleCodes(lists.objOTCode(), OvertimeCodes);
     writeSkills(db, "1", StaffSkills);
     writeSkills(db, "2", ManagerSkills);
     for (const PositionSetup& p : Positions) {

@@ -89,6 +89,16 @@ ReportDefinition staffDefinition()
     return ReportDefinition::parse(QString::fromUtf8(StaffDefinition), QStringLiteral("STAFF.RPT"));
 }
 
+// The PDF file a report is written to, as its bytes.
+QByteArray writtenPdf(const RenderedReport& report, const QString& name)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    SaveReportAsPdf(report, path);
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList texts(const ReportPage& page, ReportTextStyle style)
 {
     QStringList out;
@@ -304,12 +314,7 @@ private slots:
     {
         const ReportDefinition def = staffDefinition();
         const RenderedReport out = LayoutReport(def, BuildReportRows(def, resultOf(staffOf(120, {"ER", "OR"})), values()), values());
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("out/staff.pdf"));
-        SaveReportAsPdf(out, path);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray pdf = f.readAll();
+        const QByteArray pdf = writtenPdf(out, QStringLiteral("out/staff.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
         QCOMPARE(int(QString::fromLatin1(pdf).count(pageObject)), out.pageCount());
@@ -350,12 +355,8 @@ private slots:
         Recordset rs(QStringLiteral("fixture"), {"Name"}, {ColumnKind::Text});
         rs.appendRow({QStringLiteral("CRUZ, ANA")});
         const RenderedReport out = LayoutReport(def, BuildReportRows(def, rs, fields), fields);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("titled.pdf"));
-        SaveReportAsPdf(out, path);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray pdf = f.readAll();
+        const QByteArray pdf = writtenPdf(out, QStringLiteral("titled.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
         // The document information holds the title in UTF-16 (big-endian, with its mark).
         QByteArray utf16("\xFE\xFF", 2);
         for (QChar c : expected)
