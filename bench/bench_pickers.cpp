@@ -9,7 +9,11 @@
 //     five keys), against the same search text run as a bare indexed query;
 //   - the selection list's first letter, five keys of a last name and of a text nobody has: the
 //     row found and selected (the slowest key), against a bare indexed query finding that
-//     name's place.
+//     name's place;
+//   - what the user waits for after the last key, typing pause included: five keys typed as a
+//     quick typist types them (TypistGapMs apart), from the last key to the rows of the whole
+//     text shown, in the lookup list (a common name, a text nobody has) and the selection list,
+//     against the bare search of the whole text run at once after the last key.
 // Each measurement runs in a process of its own; ours and bare take turns, medians of rounds.
 //
 //   bench_pickers [sizes...]   (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL,
@@ -42,6 +46,7 @@ namespace {
 
 constexpr int Rounds = 5;
 constexpr int FirstRows = 30;   // the rows a picker shows at once
+constexpr int TypistGapMs = 120;   // between two keys of a quick typist
 const QString User = QStringLiteral("BENCH");
 
 // Five keys of a common last name of the sample, and of a text nobody has.
@@ -199,6 +204,31 @@ double typeSlowest(QLineEdit* box, const QString& text, const std::function<void
     return slowest;
 }
 
+// Types the text as a quick typist does, each key TypistGapMs after the one before with the
+// program's events running meanwhile (the pause's searches among them), then waits for the
+// search of the whole text to run and its rows to be painted; milliseconds from the last key.
+double typeAndWait(QLineEdit* box, const QString& text, const std::function<void()>& afterSearch)
+{
+    TypingPause* pause = box->findChild<TypingPause*>();
+    QElapsedTimer sinceLast;
+    for (int i = 0; i < text.size(); ++i) {
+        if (i > 0) {
+            QElapsedTimer gap;
+            gap.start();
+            while (gap.elapsed() < TypistGapMs)
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        const QChar c = text.at(i);
+        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        sinceLast.start();
+        QApplication::sendEvent(box, &press);
+    }
+    while (pause->isPending())
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    afterSearch();
+    return sinceLast.nsecsElapsed() / 1e6;
+}
+
 int runStep(const QString& step, const QString& url)
 {
     std::unique_ptr<Database> db = Database::open(url);
@@ -274,6 +304,45 @@ int runStep(const QString& step, const QString& url)
             paint(bare.dialog);
             ms = qMax(ms, key.nsecsElapsed() / 1e6);
         }
+    } else if (step == QLatin1String("lookup-wait-common") || step == QLatin1String("lookup-wait-nobody")) {
+        frmLookupList dialog(LookupPickRequest{&lists.objEmployee(), QString(), false, QString(), User});
+        dialog.show();
+        paint(dialog);
+        ms = typeAndWait(dialog.txtSearch, QLatin1String(step.endsWith(QLatin1String("common")) ? CommonName : Nobody),
+                         [&] { touchFirstRows(*dialog.mshList->model()); paint(dialog); });
+    } else if (step == QLatin1String("lookup-wait-common-bare") || step == QLatin1String("lookup-wait-nobody-bare")) {
+        BareDialog bare;
+        bare.fill(*db, bareLookupSql(*db, QString()), {});
+        bare.dialog.show();
+        paint(bare.dialog);
+        const QString text = QLatin1String(step.contains(QLatin1String("common")) ? CommonName : Nobody);
+        timer.start();
+        bare.fill(*db, bareLookupSql(*db, text), lookupValues(text));
+        paint(bare.dialog);
+        ms = timer.nsecsElapsed() / 1e6;
+    } else if (step == QLatin1String("selection-wait") || step == QLatin1String("selection-wait-letter")) {
+        frmEmployeeList picker;
+        picker.RefreshList();
+        picker.show();
+        paint(picker);
+        QApplication::processEvents();
+        picker.txtSearch->setFocus();
+        ms = typeAndWait(picker.txtSearch, selectionText(step), [&] { paint(picker); });
+    } else if (step == QLatin1String("selection-wait-bare") || step == QLatin1String("selection-wait-letter-bare")) {
+        BareDialog bare;
+        bare.fill(*db, QLatin1String(SelectionSql), {});
+        bare.dialog.show();
+        paint(bare.dialog);
+        const QString text = selectionText(step);
+        timer.start();
+        QHash<QString, QVariant> found;
+        if (bareFindLastName(*db, text, found) >= 0)
+            bare.fill(*db,
+                      QStringLiteral("SELECT Empnum, Lastname FROM tbpMaster WHERE (Lastname, Firstname, Middlename, Empnum) >= "
+                                     "(:L, :F, :M, :E) ORDER BY Lastname, Firstname, Middlename, Empnum LIMIT 30"),
+                      found);
+        paint(bare.dialog);
+        ms = timer.nsecsElapsed() / 1e6;
     } else if (step == QLatin1String("selection-letter") || step == QLatin1String("selection-keys")
                || step == QLatin1String("selection-nobody")) {
         frmEmployeeList picker;
@@ -340,7 +409,11 @@ int main(int argc, char** argv)
                                       {"selection-all", "selection list, every row"},
                                       {"lookup-open", "lookup list opens"},
                                       {"lookup-common", "lookup list, a common name"},
-                                      {"lookup-nobody", "lookup list, a text nobody has"}};
+                                      {"lookup-nobody", "lookup list, a text nobody has"},
+                                      {"selection-wait-letter", "selection list, after a first letter"},
+                                      {"selection-wait", "selection list, after the last key"},
+                                      {"lookup-wait-common", "lookup list, after the last key"},
+                                      {"lookup-wait-nobody", "lookup, nobody, after the last key"}};
             for (const auto& [step, label] : steps) {
                 const StepInChild::Medians m = StepInChild::mediansInTurns(
                     self, {QStringLiteral("--step"), QLatin1String(step), url},

@@ -1,5 +1,5 @@
 #pragma once
-// The main menu as data: the fixed catalogue of 232 entries (4 top menus, 209 entries,
+// The main menu as data: the fixed catalogue of 242 entries (4 top menus, 219 entries,
 // 19 separators) and the rules that turn the user's rights and the payroll switches into
 // each entry's enabled and visible state. The main window hands the result to its menu
 // control; the menu dispatch asks the same catalogue whether a key is within the user's

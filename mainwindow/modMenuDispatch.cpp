@@ -77,6 +77,19 @@ const QHash<QString, QString>& codeListKeys()
         {QStringLiteral("keyNationalityFile"), QStringLiteral("objNationality")},
         {QStringLiteral("keyRelationshipFile"), QStringLiteral("objRelationship")},
         {QStringLiteral("keyPositionFileList"), QStringLiteral("objPosition")},
+        // The lists the service record, education, employee file (its leave tab too), company
+        // profile, allowance and overtime windows check their codes against.
+        {QStringLiteral("keyCourseFile"), QStringLiteral("objCourse")},
+        {QStringLiteral("keyEmploymentTypeFile"), QStringLiteral("objEmployType")},
+        {QStringLiteral("keyEmploymentModeFile"), QStringLiteral("objEmployMode")},
+        {QStringLiteral("keyServiceRemarksFile"), QStringLiteral("objSerRemarks")},
+        {QStringLiteral("keyPayCycleFile"), QStringLiteral("objPayCycle")},
+        {QStringLiteral("keyTaxCodeFile"), QStringLiteral("objTaxCode")},
+        {QStringLiteral("keyBankFile"), QStringLiteral("objbank")},
+        {QStringLiteral("keyAllowanceCodeFile"), QStringLiteral("objAllowCode")},
+        {QStringLiteral("keyOvertimeCodeFile"), QStringLiteral("objOTCode")},
+        // The leave tab's codes: "keyLeaveTypeFile" is guarded by no right and reaches nothing.
+        {QStringLiteral("keyLeaveCodeFile"), QStringLiteral("objLeaveCode")},
     };
     return keys;
 }

@@ -40,8 +40,8 @@ bool wholeNumber(const QString& text)
 const QStringList& Headings()
 {
     static const QStringList h = {QString(),          QStringLiteral("Department"), QStringLiteral("Employee #"),
-                                  QStringLiteral("Name"), QStringLiteral("Value 1"),    QStringLiteral("Value 2"),
-                                  QStringLiteral("Value 3")};
+                                  QStringLiteral("Name"), QStringLiteral("Days per Year"), QStringLiteral("Hours per Day"),
+                                  QStringLiteral("Days per Month")};
     return h;
 }
 

@@ -36,12 +36,12 @@ const PopupListTable& frmAllowance::Table()
         t.messageTitle = Allowance::MessageTitle;
         t.empnumProperty = QStringLiteral("Empnum");
         // The code travels as its own value, the calculation kind with it.
-        t.properties = {Property::value("Code", "AllowanceCode"),
+        t.properties = {Property::value("Code", "Code"),
                         Property::value("Description", "Allowance"),
-                        Property::value("Amount", "AllowanceAmount", "0"),
-                        Property::value("DateGranted", "DateGranted"),
+                        Property::value("Amount", "Amount", "0"),
+                        Property::value("DateGranted", "Date Granted"),
                         Property::value("Status", "Status", "1 - ACTIVE"),
-                        Property::value("Percentage", "IsPercentage", "0")};
+                        Property::value("Percentage", "Percentage", "0")};
         return t;
     }();
     return table;

@@ -1,5 +1,8 @@
 #include "SampleData.h"
 #include "SamplePayroll.h"
+#include "SampleCodes.h"
+#include "SampleDice.h"
+#include "SampleTimePay.h"
 
 #include "database/Database.h"
 #include "database/DateText.h"
@@ -12,6 +15,7 @@
 #include "startup/clsPayrollSetup.h"
 #include "startup/modPersonnel.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -31,11 +35,6 @@ const QStringList Barangays = {"San Isidro", "Poblacion", "San Roque", "Santa Cr
                                "San Jose", "Santo Niño", "Mabuhay", "Bagumbayan"};
 const QStringList Cities = {"Quezon City", "Manila", "Cebu City", "Davao City", "Iloilo City", "Baguio",
                             "Bacolod", "Cagayan de Oro", "Tacloban", "Naga"};
-
-struct SampleCode {
-    const char* code;
-    const char* description;
-};
 
 // Position code, its description and its monthly rate range.
 struct SamplePosition {
@@ -183,29 +182,17 @@ const PositionSchooling& schoolingOf(const QString& position)
     return Schooling.last();
 }
 
-class Dice {
-public:
-    explicit Dice(quint32 seed) : rng_(seed) {}
-    int between(int low, int high) { return low + int(rng_.bounded(quint32(high - low + 1))); }
-    bool chance(int percent) { return between(1, 100) <= percent; }
-    template <class T> const T& pick(const QList<T>& list) { return list.at(between(0, int(list.size()) - 1)); }
-    QDate dateBetween(const QDate& from, const QDate& to)
-    {
-        return to <= from ? from : from.addDays(between(0, int(from.daysTo(to))));
-    }
-    QString digits(int n)
-    {
-        QString s;
-        for (int i = 0; i < n; ++i)
-            s += QChar(u'0' + between(0, 9));
-        return s;
-    }
-
-private:
-    QRandomGenerator rng_;
-};
-
 QString d(const QDate& date) { return DateText::fromDate(date); }
+
+QString descriptionOf(CodeList list, const QString& code)
+{
+    for (const auto& [l, codes] : SampleCodeLists)
+        if (l == list)
+            for (const SampleCode& c : codes)
+                if (code == QLatin1String(c.code))
+                    return QLatin1String(c.description);
+    return code;
+}
 
 // The personal history a hospital keeps of an employee: schooling, licence examination,
 // association, trainings since hired, awards and medical examinations.
@@ -283,8 +270,10 @@ void writePersonalHistory(Database& db, Dice& dice, const QString& empnum, const
     }
 }
 
-void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, bool casual, bool histories, bool payroll)
+SampleWorker writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, int number, bool casual,
+                           const SampleDataOptions& options)
 {
+    const bool histories = options.histories, payroll = options.payroll;
     // The record builds its six saves of the employee file; they go to the database as one
     // statement, the whole new row in one INSERT.
     Statement file(QStringLiteral("EmployeeFileAdd"));
@@ -345,8 +334,11 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
     p.setSaveSink({});
     Database& db = PayrollConnection();
     db.run(file);
+    const SampleWorker worker{empnum, number, (last + QStringLiteral(", ") + first + QLatin1Char(' ') + mi + QLatin1Char('.')).toUpper(),
+                              dept, descriptionOf(CodeList::objdepartment, dept), positionCode,
+                              QLatin1String(position.description), month, hired, resigned, casual};
     if (!histories)
-        return;
+        return worker;
 
     const auto statement = [](const char* name) { return Statement(QLatin1String(name)); };
     for (int i = 0, n = married ? dice.between(0, 3) : 0; i < n; ++i) {
@@ -395,6 +387,8 @@ void writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, boo
     }
     if (payroll)
         WriteSamplePayroll(db, {empnum, company, dept, month, hired, resignedOn, bankAccount});
+    WriteSampleTimePay(db, worker, options.seed);
+    return worker;
 }
 
 // A company's profile as its payroll office keeps it: where it is, its employer numbers, who
@@ -552,6 +546,7 @@ void WriteSampleCompanySetup(Database& db)
         // own would be a commit of its own, and a commit waits for the disk.
         Transaction tx(db);
         WriteSampleCodeLists(db);
+        WriteSampleTimePaySetup(db);
         writeSampleSalaryTables(db);
         writeSampleTaxTable(db);
         writeSampleProfiles();
@@ -566,16 +561,8 @@ void WriteSampleCompanySetup(Database& db)
 void WriteSampleCodeLists(Database& db)
 {
     clsTabulon lists(db);
-    for (const auto& [list, codes] : SampleCodeLists) {
-        LookupList& l = *lists.list(CodeLists::name(list));
-        for (const SampleCode& c : codes) {
-            const QString code = QLatin1String(c.code);
-            const QString description = QLatin1String(c.description);
-            // A list someone has filled already keeps its own codes and descriptions.
-            if (l.GetItem(code) == QLatin1String("UNKNOWN") && l.GetItem(description, 2) == QLatin1String("UNKNOWN"))
-                l.addItem(code, description);
-        }
-    }
+    for (const auto& [list, codes] : SampleCodeLists)
+        AddSampleCodes(*lists.list(CodeLists::name(list)), codes);
     for (const SampleCode& c : Companies) {
         if (lists.objCompany().GetItem(QLatin1String(c.code)) == QLatin1String("UNKNOWN"))
             db.run(Statement(QStringLiteral("CompanyNameSave")).text(QLatin1String(c.code)).text(QLatin1String(c.description)));
@@ -609,6 +596,8 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
     }
     clsEmployeeProfile profile;
     constexpr int Batch = 5000;
+    QList<SampleWorker> holders;   // the first of each position, whom the plantilla seats
+    QHash<QString, int> seated;
     try {
         for (int done = 0; done < options.employees;) {
             Transaction tx(db);
@@ -618,11 +607,20 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
                 const bool casual = number % 10 == 7;
                 const QString empnum = casual ? QStringLiteral("C%1").arg(number, 7, 10, QLatin1Char('0'))
                                               : QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
-                writeEmployee(profile, dice, empnum, casual, options.histories, options.payroll);
+                const SampleWorker w = writeEmployee(profile, dice, empnum, number, casual, options);
+                if (!w.resigned && seated.value(w.positionCode) < SamplePlantillaSeats(w.positionCode)) {
+                    ++seated[w.positionCode];
+                    holders << w;
+                }
             }
             tx.commit();
             if (progress)
                 progress(done);
+        }
+        if (options.histories) {
+            Transaction tx(db);
+            WriteSamplePlantilla(db, holders);
+            tx.commit();
         }
     } catch (...) {
         SetPayrollConnection(previous);

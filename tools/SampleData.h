@@ -1,8 +1,8 @@
 #pragma once
 // Realistic sample employees for demonstrations and benchmarks: names, 201 files, rates,
 // dependents, leave ledgers, skills, offenses, provincial addresses and service records, the
-// payroll results of a few pay periods (SamplePayroll.h), with the code lists and companies
-// they refer to.
+// payroll results of a few pay periods (SamplePayroll.h), their time, pay, position and
+// appraisal records (SampleTimePay.h), with the code lists and companies they refer to.
 // Everything is written through the program's own statements (the record's group saves and
 // the rows' procedures), and the same seed always gives the same data.
 
@@ -24,12 +24,14 @@ struct SampleDataOptions {
 // left as they are, so it may run on any database, any number of times.
 void WriteSampleCodeLists(Database& db);
 
-// The code lists and companies (WriteSampleCodeLists), then the companies' profiles (address,
-// employer numbers, signatories, payroll dates) and the salary and tax tables they name.
+// The code lists and companies (WriteSampleCodeLists), the time, pay and position set-up
+// (WriteSampleTimePaySetup), then the companies' profiles (address, employer numbers,
+// signatories, payroll dates) and the salary and tax tables they name.
 // A profile or a table schedule already on file is left as it is.
 void WriteSampleCompanySetup(Database& db);
 
 // Writes the company set-up (WriteSampleCompanySetup), then the sample employees, into db (which becomes the
-// program's connection while it runs), in transactions of a few thousand employees. progress, when given, hears the count written.
+// program's connection while it runs), in transactions of a few thousand employees, then (with the
+// histories) the plantilla items their first employees hold. progress, when given, hears the count written.
 void GenerateSampleData(Database& db, const SampleDataOptions& options,
                         const std::function<void(int)>& progress = {});

@@ -21,18 +21,22 @@ struct DueList {
     const char* countName;
     const char* columns;      // the list's columns, in the order the due-lists window shows them
     const char* condition;    // which employees are due, with :DueBy, :ProbationStartedBy, :Today
+    const char* headings;     // the columns as the window heads them, "|" between
 };
 
 constexpr DueList dueLists[] = {
     {"sp_GetEmployeeExpiringPRCList", "EmployeeExpiringPRCCount",
      "Empnum, Lastname, Firstname, DepartmentCode, PRCExpiryDate",
-     "PRCExpiryDate IS NOT NULL AND PRCExpiryDate <= :DueBy"},
+     "PRCExpiryDate IS NOT NULL AND PRCExpiryDate <= :DueBy",
+     "Employee No.|Last Name|First Name|Department|PRC Expires"},
     {"sp_GetEmployeeExpiringContractList", "EmployeeExpiringContractCount",
      "Empnum, Lastname, Firstname, Middlename, DepartmentCode, ContractEnd",
-     "ContractEnd IS NOT NULL AND ContractEnd <= :DueBy"},
+     "ContractEnd IS NOT NULL AND ContractEnd <= :DueBy",
+     "Employee No.|Last Name|First Name|Middle Name|Department|Contract Ends"},
     {"sp_GetEmployeeForEvaluatonList", "EmployeeForEvaluationCount",
      "Empnum, Lastname, Firstname, Middlename, DepartmentCode, ProbationaryDate",
-     "ProbationaryDate IS NOT NULL AND RegularizationDate IS NULL AND ProbationaryDate <= :ProbationStartedBy"},
+     "ProbationaryDate IS NOT NULL AND RegularizationDate IS NULL AND ProbationaryDate <= :ProbationStartedBy",
+     "Employee No.|Last Name|First Name|Middle Name|Department|Probationary Since"},
 };
 
 // Resigned employees are due for nothing.
@@ -86,8 +90,10 @@ void registerEmployeeDueProcedures(ProcedureCatalogue& c)
         // The list: with a company code, that company's employees; without, everybody's.
         const QString listName = QLatin1String(list.listName);
         const QStringList listSql = {EmployeeDueSql(listName, false), EmployeeDueSql(listName, true)};
-        c.add(listName, [listName, listSql](Database& db, const Statement& s) {
-            return db.query(listName, listSql.at(s.values().isEmpty() ? 0 : 1), dueParameters(db, listName, s));
+        // Headed in a clerk's words; each renamed column keeps its kind (the dates stay dates).
+        const ResultShape shape{QString::fromLatin1(list.headings).split(QLatin1Char('|')), {}};
+        c.add(listName, [listName, listSql, shape](Database& db, const Statement& s) {
+            return db.query(listName, listSql.at(s.values().isEmpty() ? 0 : 1), dueParameters(db, listName, s), shape);
         });
         // The same employees counted by the database.
         const QString countName = QLatin1String(list.countName);

@@ -369,7 +369,8 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     c.add({S("sp_GetEmployeeAllowance"), {S("Empnum"), S("PayDate")},
            {S("SELECT ") + allowanceColumns + S(" FROM ") + allowances.from() + S(" WHERE Empnum = :Empnum "
                 "AND (DateGranted IS NULL OR DateGranted <= COALESCE(:PayDate, DateGranted)) ORDER BY AllowanceCode")},
-           ResultShape{{}, {{S("ALLOWANCE"), ColumnKind::Text}}}});
+           ResultShape{{S("Code"), S("Allowance"), S("Amount"), S("Date Granted"), S("Status"), S("Percentage")},
+                       {{S("ALLOWANCE"), ColumnKind::Text}}}});
 
     // Attendance of a pay date (every record for an empty one): 0 month, 1 day, 2-4 with pay
     // days, hours, minutes, 5-7 without pay, 8 monthly rate, 9 basic amount, 10 allowance,
@@ -379,7 +380,14 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
            {S("SELECT AttendMonth, AttendDay, PaidDays, PaidHours, PaidMinutes, UnpaidDays, UnpaidHours, UnpaidMinutes, "
               "MonthRate, BasicAmount, Allowance, DayRate, HourRate, Longevity, Subsistence, PERA, AdCom, Laundry, HazardPay, "
               "RecordId, PayDate FROM tbpEmployeeAttendance WHERE Empnum = :Empnum AND ") + payDateMatches()
-            + S(" ORDER BY RecordId")}});
+            + S(" ORDER BY RecordId")},
+           // Headed as the attendance window captions its boxes.
+           ResultShape{{S("Month"), S("Day"), S("With Pay Days"), S("With Pay Hours"), S("With Pay Minutes"),
+                        S("Without Pay Days"), S("Without Pay Hours"), S("Without Pay Minutes"), S("Monthly Rate"),
+                        S("Basic LP+HP"), S("Allowance (PASL)"), S("Daily Rate"), S("Hourly Rate"), S("Longevity Pay"),
+                        S("Subsistence Allowance"), S("P.E.R.A."), S("Additional Compensation"), S("Laundry Allowance"),
+                        S("Hazard Pay"), S("Record Id"), S("Pay Date")},
+                       {}}});
 
     // Overtime of a pay date (every entry for an empty one): 0 employee number, 1 overtime code,
     // 2 date rendered, 3 hours, 4 start, 5 stop, 6 type, 7 payroll date, 8 status.
@@ -397,6 +405,13 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     c.add(employeeList("sp_GetEmployeeRateHistory",
                        S("DateCovered, MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence"),
                        S("tbpEmployeeRateHistory"), S("ORDER BY ") + nullsFirst(S("DateFrom")) + S(", RecordId")));
+    // One salary history row (sample data and tests; the batch salary update writes its own).
+    c.add({S("RateHistoryRowSave"),
+           {S("Empnum"), S("DateCovered"), S("DateFrom"), S("MonthRate"), S("Longevity"), S("HazardPay"), S("PERA"), S("AddCom"),
+            S("Laundry"), S("Subsistence")},
+           {S("INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, HazardPay, PERA, "
+              "AddCom, Laundry, Subsistence) VALUES (:Empnum, :DateCovered, :DateFrom, :MonthRate, :Longevity, :HazardPay, "
+              ":PERA, :AddCom, :Laundry, :Subsistence)")}});
 
     // The six allowance figures of the employee's latest period of service.
     c.add(employeeList("sp_GetAttendanceData",

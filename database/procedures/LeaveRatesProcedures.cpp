@@ -132,7 +132,11 @@ void registerLeaveRatesProcedures(ProcedureCatalogue& c)
                 "ELSE ', ' || m.Firstname END AS \"EmployeeName\", "
                 "c.CalendarValue1, c.CalendarValue2, c.CalendarValue3 "
                 "FROM tbpCustomCalendarStatus c LEFT JOIN tbpMaster m ON m.Empnum = c.Empnum ORDER BY c.Empnum")},
-           ResultShape{{S("Department"), S("Employee #"), S("Name"), S("Value 1"), S("Value 2"), S("Value 3")}, {}}});
+           // The three numbers are the employee's own calendar, headed as the company profile heads
+           // the company's ("Calendar Status": days per year, hours per day, days per month).
+           ResultShape{{S("Department"), S("Employee #"), S("Name"), S("Days per Year"), S("Hours per Day"),
+                        S("Days per Month")},
+                       {}}});
     c.add({S("sp_ClearCustomCalendarStatus"), {}, {S("DELETE FROM tbpCustomCalendarStatus")}});
     c.add({S("sp_SaveEmployeeCustomCalendarStatus"),
            {S("Empnum"), S("CalendarValue1"), S("CalendarValue2"), S("CalendarValue3")},

@@ -196,7 +196,7 @@ void ReportDocument::run(Database& db)
 void ReportDocument::startLayout()
 {
     rendered_ = RenderedReport();
-    rendered_.title = definition_->title;
+    rendered_.title = PrintedTitle(*definition_, fieldValues());
     auto reading = std::make_unique<Reading>();
     reading->cursor = openQuery();
     reading->pager = std::make_unique<ReportPager>(*definition_, fieldValues(),
@@ -322,7 +322,7 @@ void ReportDocument::saveAsPdf(const QString& path, const ReportProgress& progre
         pageCount = pager->pagesStarted();
         pageLayout = pager->pageLayout();
     }
-    ReportPdfFile file(path, definition_->title, pageLayout);
+    ReportPdfFile file(path, PrintedTitle(*definition_, fieldValues()), pageLayout);
     int painted = 0;
     Reading painting;
     painting.cursor = openQuery();

@@ -373,11 +373,30 @@ QString PageCountText(const ReportItem& item, int pageCount)
     });
 }
 
+QString PrintedTitle(const ReportDefinition& def, const ReportFormat::FieldLookup& values)
+{
+    for (auto line = def.pageHeader.crbegin(); line != def.pageHeader.crend(); ++line) {
+        if (line->style != ReportTextLine::Style::Title)
+            continue;
+        QStringList cells;
+        for (const QString& cell : {line->left, line->center, line->right})
+            if (!cell.trimmed().isEmpty())
+                cells << cell.trimmed();
+        const QString text = cells.join(QLatin1Char(' '));
+        if (text.compare(QLatin1String("{CompanyName}"), Qt::CaseInsensitive) == 0)
+            continue;
+        const QString printed = ReportFormat::expand(text, values).simplified();
+        if (!printed.isEmpty())
+            return printed;
+    }
+    return def.title;
+}
+
 RenderedReport LayoutReport(const ReportDefinition& def, const ReportRows& rows, const ReportFormat::FieldLookup& values,
                             const ReportProgress& progress)
 {
     RenderedReport out;
-    out.title = def.title;
+    out.title = PrintedTitle(def, values);
     ReportPager pager(def, values, [&](ReportPage&& page) { out.pages << std::move(page); });
     const int total = int(rows.rows.size());
     for (int i = 0; i < total; ++i) {

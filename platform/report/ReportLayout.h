@@ -96,6 +96,11 @@ QString PageCountText(const ReportItem& item, int pageCount);
 // Marks the report complete and writes its page count into every page.
 void FillInPageCount(RenderedReport& report);
 
+// The title as the pages print it: the page header's last title line with its fields filled,
+// passing over a line that is the company's name alone; the definition's title when no other
+// title line prints anything. The PDF's title property reads it, so it says what the page says.
+QString PrintedTitle(const ReportDefinition& def, const ReportFormat::FieldLookup& values);
+
 // The whole layout at once, from rows worked out beforehand.
 RenderedReport LayoutReport(const ReportDefinition& def, const ReportRows& rows, const ReportFormat::FieldLookup& values,
                             const ReportProgress& progress = {});

@@ -5,12 +5,14 @@
 
 #include "database/DatabaseError.h"
 
-#include "platform/ui/FileDialogs.h"
+#include "platform/ui/OpenFileDialog.h"
 #include "platform/ui/ShowMessage.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +20,8 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QSplitter>
 #include <QTimer>
@@ -26,12 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-frmReportViewer::FileNameAsker& fileNameAsker()
-{
-    static frmReportViewer::FileNameAsker asker;
-    return asker;
-}
 
 // Progress of a long layout or paint: a window-modal bar that appears only when the work
 // takes a moment, and keeps the program repainting meanwhile.
@@ -70,11 +68,6 @@ QPageLayout printerLayout(const RenderedReport& r)
 }
 
 } // namespace
-
-void frmReportViewer::setFileNameAsker(FileNameAsker asker)
-{
-    fileNameAsker() = std::move(asker);
-}
 
 frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget* parent)
     : QWidget(parent, Qt::Window), report_(std::move(report))
@@ -360,30 +353,55 @@ void frmReportViewer::goToPage(int page)
     preview_->scrollToPage(page);
 }
 
-QString frmReportViewer::askFileName(const QString& caption, const QString& suggestedName, const QString& filter)
+QString frmReportViewer::askFileName(const QString& caption, const QString& extension, const QString& filter)
 {
-    const QString suggested = QDir::home().filePath(suggestedName);
-    if (fileNameAsker())
-        return fileNameAsker()(this, caption, suggested, filter);
-    return AskSaveFileName(this, caption, suggested, filter);
+    // Named after what the page prints and the day, in the user's documents folder: never
+    // beside the program, and never in a folder nobody chose.
+    QString stem = report_->pagesSoFar().title.isEmpty() ? windowTitle() : report_->pagesSoFar().title;
+    static const QRegularExpression notInFileNames(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    stem = stem.replace(notInFileNames, QStringLiteral(" ")).simplified();
+    if (stem.isEmpty())
+        stem = QFileInfo(report_->filePath()).completeBaseName();
+    const QString name = stem + QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('.') + extension;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QString suggested = QDir(folder).filePath(name);
+    const QString programFolder = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    for (;;) {
+        QString path = ChooseFileToSave(caption, suggested, filter);
+        if (path.isEmpty())
+            return {};
+        if (QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
+            path = extension == QLatin1String("xlsx") ? ReportDocument::spreadsheetFileName(path)
+                                                      : path + QLatin1Char('.') + extension;
+        const QString chosenFolder = QDir::cleanPath(QFileInfo(path).absolutePath());
+        if (chosenFolder == programFolder || chosenFolder.startsWith(programFolder + QLatin1Char('/'))) {
+            ShowMessage(QStringLiteral("Reports are not kept in the program's folder. Please choose another folder."),
+                        MessageFlags::Exclamation, caption);
+            suggested = QDir(folder).filePath(QFileInfo(path).fileName());
+            continue;
+        }
+        if (QFileInfo::exists(path)
+            && ShowMessage(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                           MessageFlags::YesNo + MessageFlags::Exclamation, caption)
+                   != MessageResult::Yes) {
+            suggested = path;
+            continue;
+        }
+        return path;
+    }
 }
 
 bool frmReportViewer::exportReport()
 {
     if (!report_->hasRun())
         return false;
-    const ReportExportOptions& options = report_->ExportOptions();
-    QString path;
-    if (options.isPreset()) {
-        // The caller named the file: no dialog. Names may come written the old way, with "\".
-        path = QString(options.DiskFileName).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    } else {
-        path = askFileName(QStringLiteral("Export"), QFileInfo(report_->filePath()).completeBaseName() + QStringLiteral(".xlsx"),
-                           QStringLiteral("Excel workbook (*.xlsx)"));
-        if (path.isEmpty())
-            return false;
-    }
-    path = ReportDocument::spreadsheetFileName(path);
+    // The report parameters window's preset names a file beside the program: the clerk is
+    // asked instead, so no export lands there or replaces an earlier one unasked.
+    const QString path = askFileName(QStringLiteral("Export"), QStringLiteral("xlsx"), QStringLiteral("Excel workbook (*.xlsx)"));
+    if (path.isEmpty())
+        return false;
     try {
         report_->exportToXlsx(path);
     } catch (const ReportError& e) {
@@ -394,6 +412,8 @@ bool frmReportViewer::exportReport()
         return false;
     }
     setStatus(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path)));
+    ShowMessage(QStringLiteral("The report was exported to %1").arg(QDir::toNativeSeparators(path)), MessageFlags::Information,
+                QStringLiteral("Export"));
     return true;
 }
 
@@ -401,12 +421,9 @@ bool frmReportViewer::saveAsPdf()
 {
     if (!report_->hasRun())
         return false;
-    QString path = askFileName(QStringLiteral("Save as PDF"), QFileInfo(report_->filePath()).completeBaseName() + QStringLiteral(".pdf"),
-                               QStringLiteral("PDF file (*.pdf)"));
+    const QString path = askFileName(QStringLiteral("Save as PDF"), QStringLiteral("pdf"), QStringLiteral("PDF file (*.pdf)"));
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
     if (!layOutAll())
         return false;
     try {
@@ -417,6 +434,8 @@ bool frmReportViewer::saveAsPdf()
         return false;
     }
     setStatus(QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(path)));
+    ShowMessage(QStringLiteral("The report was saved as %1").arg(QDir::toNativeSeparators(path)), MessageFlags::Information,
+                QStringLiteral("Save as PDF"));
     return true;
 }
 

@@ -2,8 +2,9 @@
 // The report viewer: a top-level window on one report, which it owns, so several viewers
 // live side by side. It previews the pages at the page's width, shows the report's groups
 // as an outline to jump through, prints (with the print dialog, or at once when told to print
-// directly), saves a PDF, and exports a spreadsheet: without asking to the file the report's
-// export options name, else to a file the user names.
+// directly), saves a PDF, and exports a spreadsheet, each to a file the user names (the file
+// dialog starts in the documents folder with the printed title and the day), asking before it
+// replaces a file and saying where the file went.
 //
 // The first page shows as soon as its rows are read; the rest is laid out a slice at a time
 // while the window stays responsive, with a progress bar and Cancel, and a page the user goes
@@ -45,12 +46,6 @@ public:
     QString statusText() const;
     QString pagesText() const;
 
-    // Asks for the name of a file to write: caption, suggested path, filter; empty when cancelled.
-    // Tests replace it; nullptr restores the file dialog.
-    using FileNameAsker = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
-                                                const QString& filter)>;
-    static void setFileNameAsker(FileNameAsker asker);
-
 public slots:
     // Each says what went wrong in a message box and returns false; the window stays as it was.
     bool exportReport();
@@ -82,7 +77,10 @@ private:
     void layoutEnded();
     void showPageCount();
     void fillGroupTree();
-    QString askFileName(const QString& caption, const QString& suggestedName, const QString& filter);
+    // The file to write, with its extension ("xlsx", "pdf"): asked through the program's file
+    // dialog, again when the clerk will not replace a file or chose the program's folder;
+    // empty when cancelled.
+    QString askFileName(const QString& caption, const QString& extension, const QString& filter);
     void setStatus(const QString& text);
     void showError(const QString& text);
 

@@ -33,6 +33,8 @@ QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& captio
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Whether a file may be replaced is the caller's question, asked once after the dialog.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (mode == QFileDialog::AcceptSave && !QFileInfo(start).isDir())
         dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

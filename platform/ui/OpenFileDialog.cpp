@@ -13,6 +13,10 @@ public:
     {
         return AskOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
     }
+    QString chooseToSave(const QString& caption, const QString& suggestedPath, const QString& filter) override
+    {
+        return AskSaveFileName(QApplication::activeWindow(), caption, suggestedPath, filter);
+    }
 };
 
 FileDialogService realService;
@@ -23,6 +27,11 @@ ReplaceableService<OpenFileService> service(realService);
 QString ChooseFileToOpen(const QString& caption, const QString& filter)
 {
     return service.current().choose(caption, filter);
+}
+
+QString ChooseFileToSave(const QString& caption, const QString& suggestedPath, const QString& filter)
+{
+    return service.current().chooseToSave(caption, suggestedPath, filter);
 }
 
 OpenFileService* SetOpenFileService(OpenFileService* replacement)

@@ -63,16 +63,21 @@ private slots:
         QTest::addColumn<QString>("category");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("columns");
-        QTest::newRow("regularization") << "EVALUATION" << 1 << 6;
-        QTest::newRow("contract") << "CONTRACT" << 2 << 6;
-        QTest::newRow("PRC") << "PRC" << 2 << 5;
-        QTest::newRow("unknown category: empty, six columns") << "prc" << 0 << 6;
+        QTest::addColumn<QStringList>("headings");   // in a clerk's words, the due date last
+        QTest::newRow("regularization") << "EVALUATION" << 1 << 6
+            << QStringList{"Employee No.", "Last Name", "First Name", "Middle Name", "Department", "Probationary Since"};
+        QTest::newRow("contract") << "CONTRACT" << 2 << 6
+            << QStringList{"Employee No.", "Last Name", "First Name", "Middle Name", "Department", "Contract Ends"};
+        QTest::newRow("PRC") << "PRC" << 2 << 5
+            << QStringList{"Employee No.", "Last Name", "First Name", "Department", "PRC Expires"};
+        QTest::newRow("unknown category: empty, six columns") << "prc" << 0 << 6 << QStringList{};
     }
     void eachCategoryInItsGrid()
     {
         QFETCH(QString, category);
         QFETCH(int, rows);
         QFETCH(int, columns);
+        QFETCH(QStringList, headings);
         TestDatabase t;
         addEmployee(t.db(), "000001", today.addYears(-1), {}, {});
         addEmployee(t.db(), "000002", today.addDays(30), today.addDays(7), today.addMonths(-7));
@@ -100,8 +105,17 @@ private slots:
             if (rows > 0)
                 QCOMPARE(alignment(grid, c, false), expected);
         }
-        if (rows > 0)
-            QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("Empnum"));
+        if (rows > 0) {
+            QStringList shown;
+            for (int c = 0; c < columns; ++c)
+                shown << grid.TextMatrix(0, c);
+            QCOMPARE(shown, headings);
+            // A renamed date column is still a date.
+            const QDate firstDue = category == QLatin1String("EVALUATION") ? today.addMonths(-7)
+                                 : category == QLatin1String("CONTRACT")   ? today.addDays(7)
+                                                                           : today.addYears(-1);
+            QCOMPARE(grid.TextMatrix(1, columns - 1), firstDue.toString(QStringLiteral("MM/dd/yyyy")));
+        }
         if (EvaluationList::ListFor(category)) {
             // The list's own statement, with the selected company.
             QCOMPARE(ran.size(), 1);

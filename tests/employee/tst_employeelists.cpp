@@ -69,8 +69,8 @@ private slots:
         QTest::newRow("medical") << "GetMedicalRecord" << QStringList{"Record Type", "Description", "From", "To", "Status"} << 6;
         QTest::newRow("membership") << "GetMembership" << QStringList{"Association", "Position", "From", "To", "Remarks", "Association Code"} << 6;
         QTest::newRow("accomplishment") << "GetAccomp" << QStringList{"Accomplishment", "Date Granted", "Code"} << 3;
-        QTest::newRow("allowance") << "GetAllowance" << QStringList{"AllowanceCode", "Allowance", "AllowanceAmount", "DateGranted", "Status"} << 6;
-        QTest::newRow("attendance") << "GetAttendance" << QStringList{"AttendMonth", "AttendDay", "PaidDays"} << 21;
+        QTest::newRow("allowance") << "GetAllowance" << QStringList{"Code", "Allowance", "Amount", "Date Granted", "Status", "Percentage"} << 6;
+        QTest::newRow("attendance") << "GetAttendance" << QStringList{"Month", "Day", "With Pay Days", "With Pay Hours", "With Pay Minutes", "Without Pay Days", "Without Pay Hours", "Without Pay Minutes", "Monthly Rate"} << 21;
         QTest::newRow("overtime") << "GetOvertime" << QStringList{"Empnum", "OvertimeCode", "DateRendered", "Hours"} << 9;
         QTest::newRow("provincial address") << "GetProvAddress" << QStringList{"Street", "Barangay", "ZIPCode"} << 3;
         QTest::newRow("rate history") << "GetRateHistory" << QStringList{"DateCovered", "MonthRate", "Longevity"} << 8;

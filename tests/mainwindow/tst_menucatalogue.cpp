@@ -72,7 +72,7 @@ private slots:
     void catalogueShape()
     {
         const auto& catalogue = PersonnelMenuCatalogue();
-        QCOMPARE(catalogue.size(), 232);
+        QCOMPARE(catalogue.size(), 242);
         QSet<QString> keys;
         int separators = 0, tops = 0;
         for (const MenuCatalogueEntry& e : catalogue) {
@@ -92,7 +92,7 @@ private slots:
 
         // The dispatch answers every key it knows, 189 in all; the catalogue's entries with
         // no function are the menus' own keys and the employee file by A to Z.
-        QCOMPARE(DispatchedMenuKeys().size(), 189);
+        QCOMPARE(DispatchedMenuKeys().size(), 199);
         for (const QString& key : DispatchedMenuKeys())
             QVERIFY2(!key.trimmed().isEmpty(), qPrintable(key));
     }
@@ -140,52 +140,52 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 232
+        QTest::newRow("no rights at all") << QStringList{} << QStringList{} << 242
             << QStringList{"keyFile:dv", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv", "keyExit:ev",
                            "keyUserSettings:ev", "keySwitchCompany:dh", "keyFileBatchUpdateSalary:dh",
                            "keyPositionFileItem:eh", "keyTaxTable:dv"};
         QTest::newRow("only exactly 1 grants") << QStringList{"File=1", "Setup= 1", "Reports=0", "Maintenance=Y"}
-            << QStringList{} << 232 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
-        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 232
+            << QStringList{} << 242 << QStringList{"keyFile:ev", "keySetup:dv", "keyReport:dv", "keyMaintenance:dv"};
+        QTest::newRow("hidden record entries") << QStringList{"FileEmployeesServiceRecordIndividual=1"} << QStringList{} << 242
             << QStringList{"keyEmployeesServiceRecordIndividual:ev", "keyEmployeesServiceRecordDepartment:eh",
                            "keyEmployeesMedicalRecordDepartment:eh", "keyEmployeesDepartment:dh", "keyEmployeesA2Z:dh"};
-        QTest::newRow("attendance with its right") << QStringList{"FileEmployeesAttendanceIndividual=1"} << QStringList{} << 232
+        QTest::newRow("attendance with its right") << QStringList{"FileEmployeesAttendanceIndividual=1"} << QStringList{} << 242
             << QStringList{"keyEmployeesAttendanceIndividual:ev", "keyEmployeesAttendanceDepartment:eh"};
-        QTest::newRow("attendance without it") << QStringList{"FileEmployeesAttendanceIndividual=0"} << QStringList{} << 232
+        QTest::newRow("attendance without it") << QStringList{"FileEmployeesAttendanceIndividual=0"} << QStringList{} << 242
             << QStringList{"keyEmployeesAttendanceIndividual:dv"};
-        QTest::newRow("overtime with its right") << QStringList{"FileEmployeesOvertimeIndividual=1"} << QStringList{} << 232
+        QTest::newRow("overtime with its right") << QStringList{"FileEmployeesOvertimeIndividual=1"} << QStringList{} << 242
             << QStringList{"keyEmployeesOvertimeIndividual:ev", "keyEmployeesOvertimeDepartment:eh"};
-        QTest::newRow("overtime without it") << QStringList{"FileEmployeesOvertimeIndividual=0"} << QStringList{} << 232
+        QTest::newRow("overtime without it") << QStringList{"FileEmployeesOvertimeIndividual=0"} << QStringList{} << 242
             << QStringList{"keyEmployeesOvertimeIndividual:dv"};
-        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 230
+        QTest::newRow("tax tables left out") << QStringList{"SetupTaxTable=1"} << QStringList{"VWTaxTableOnPersonnel=0"} << 240
             << QStringList{"keyTaxTable:-", "keySalaryTable:-"};
         QTest::newRow("tax tables with any other text") << QStringList{"SetupTaxTable=1"}
-            << QStringList{"VWTaxTableOnPersonnel=N"} << 232 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
+            << QStringList{"VWTaxTableOnPersonnel=N"} << 242 << QStringList{"keyTaxTable:ev", "keySalaryTable:dv"};
         QTest::newRow("several companies, right withheld") << QStringList{"SetupSwitchCompany=0"}
-            << QStringList{"IsMultipleCompany=1"} << 232 << QStringList{"keySwitchCompany:dv"};
+            << QStringList{"IsMultipleCompany=1"} << 242 << QStringList{"keySwitchCompany:dv"};
         QTest::newRow("one company hides switching whatever the right") << QStringList{"SetupSwitchCompany=1"}
-            << QStringList{"IsMultipleCompany=Y"} << 232 << QStringList{"keySwitchCompany:eh"};
-        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 232
+            << QStringList{"IsMultipleCompany=Y"} << 242 << QStringList{"keySwitchCompany:eh"};
+        QTest::newRow("batch update shown greyed") << QStringList{} << QStringList{"ViewBatchUpdateSalary=1"} << 242
             << QStringList{"keyFileBatchUpdateSalary:dv"};
-        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 232
+        QTest::newRow("position entries") << QStringList{} << QStringList{"ViewPositionItemManager=1"} << 242
             << QStringList{"keyPositionFileItem:ev", "keyPositionFile:ev", "keyPositionFileLevel:ev"};
         QTest::newRow("plantilla item manager by its right") << QStringList{"SetupPlantillaItemManager=1"}
-            << QStringList{"ViewPositionItemManager=1"} << 232 << QStringList{"keyPlantillaItemManager:ev"};
+            << QStringList{"ViewPositionItemManager=1"} << 242 << QStringList{"keyPlantillaItemManager:ev"};
         QTest::newRow("plantilla item manager without its right") << QStringList{} << QStringList{"ViewPositionItemManager=1"}
-            << 232 << QStringList{"keyPlantillaItemManager:dv"};
+            << 242 << QStringList{"keyPlantillaItemManager:dv"};
         QTest::newRow("plantilla item manager hidden without the switch") << QStringList{"SetupPlantillaItemManager=1"}
-            << QStringList{} << 232 << QStringList{"keyPlantillaItemManager:eh"};
+            << QStringList{} << 242 << QStringList{"keyPlantillaItemManager:eh"};
         QTest::newRow("information sheet follows service records") << QStringList{"ReportsServiceRecordsReport=1"}
-            << QStringList{} << 232 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
-        QTest::newRow("appraisal by its right") << QStringList{"File=1", "FileAppraisal=1"} << QStringList{} << 232
+            << QStringList{} << 242 << QStringList{"keyPIS:ev", "keyServiceRecordsReport:ev", "keyTrainingHead:dv"};
+        QTest::newRow("appraisal by its right") << QStringList{"File=1", "FileAppraisal=1"} << QStringList{} << 242
             << QStringList{"keyAppraisal:ev", "keyWorkstaff:ev", "keyManager:ev"};
-        QTest::newRow("appraisal without it") << QStringList{"File=1"} << QStringList{} << 232
+        QTest::newRow("appraisal without it") << QStringList{"File=1"} << QStringList{} << 242
             << QStringList{"keyAppraisal:dv"};
         QTest::newRow("due lists by the expiring dates right") << QStringList{"Reports=1", "ReportsExpiringContracts=1"}
-            << QStringList{} << 232 << QStringList{"keyDueLists:ev", "keyDueRegularization:ev", "keyDuePRCRenewal:ev"};
-        QTest::newRow("due lists without it") << QStringList{"Reports=1"} << QStringList{} << 232
+            << QStringList{} << 242 << QStringList{"keyDueLists:ev", "keyDueRegularization:ev", "keyDuePRCRenewal:ev"};
+        QTest::newRow("due lists without it") << QStringList{"Reports=1"} << QStringList{} << 242
             << QStringList{"keyDueLists:dv"};
-        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 232
+        QTest::newRow("children without rights of their own") << QStringList{} << QStringList{} << 242
             << QStringList{"keyDepartmentFile:ev", "keyLeavesPL:ev", "keyMainReport:ev"};
     }
     void build()

@@ -3,6 +3,9 @@
 #include "mainwindow/clsUserSettings.h"
 #include "mainwindow/modMenuDispatch.h"
 #include "support/RecordingMenuActions.h"
+#include "database/CodeLists.h"
+
+#include <QSet>
 
 #include <QtTest>
 
@@ -44,6 +47,8 @@ private slots:
         QTest::newRow("medical record types") << "keyMedicalRecordTypeFile" << QStringList{"objMedType.ShowList"};
         QTest::newRow("training venues") << "keyTrainingVenueFile" << QStringList{"objTrainingVenue.ShowList"};
         QTest::newRow("examination venues") << "keyExaminationVenueFile" << QStringList{"objExamVenue.ShowList"};
+        QTest::newRow("overtime codes") << "keyOvertimeCodeFile" << QStringList{"objOTCode.ShowList"};
+        QTest::newRow("allowance codes") << "keyAllowanceCodeFile" << QStringList{"objAllowCode.ShowList"};
         QTest::newRow("tax table") << "keyTaxTable" << QStringList{"frmTaxTable.Mode=2", "frmTaxTable.Show"};
         QTest::newRow("salary table") << "keySalaryTable" << QStringList{"frmSalaryTable.Mode=2", "frmSalaryTable.Show"};
         QTest::newRow("master report is modal") << "keyMainReport" << QStringList{"frmMasterReport.Show modal"};
@@ -89,6 +94,28 @@ private slots:
         RecordingMenuActions r;
         RunMenuKey(key, r, allRights());
         QCOMPARE(r.trace, trace);
+    }
+
+    // Every list of the shared code table that a window checks a typed code against can be
+    // filled from the menu by whoever holds its Setup right: an empty list nobody can fill
+    // stops the window's work (no overtime could be filed without an overtime code).
+    void everyCheckedCodeListHasItsUpkeep()
+    {
+        // Lists no window checks a code against: nothing waits on them.
+        const QList<CodeList> unchecked = {CodeList::objAttendCode, CodeList::objBuildPayroll};
+        QSet<QString> kept;
+        for (const QString& key : DispatchedMenuKeys()) {
+            RecordingMenuActions r;
+            RunMenuKey(key, r, allRights());
+            for (const QString& step : r.trace)
+                if (step.endsWith(QLatin1String(".ShowList")) && r.trace.size() == 1)
+                    kept << step.chopped(int(qstrlen(".ShowList")));
+        }
+        for (const CodeListInfo& list : CodeLists::all()) {
+            if (list.source != CodeListSource::Codes || unchecked.contains(list.list))
+                continue;
+            QVERIFY2(kept.contains(QLatin1String(list.name)), list.name);
+        }
     }
 
     // The record family: hide, pick, and open the window on what was picked.

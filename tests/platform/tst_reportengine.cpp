@@ -91,6 +91,16 @@ ReportDefinition staffDefinition()
     return ReportDefinition::parse(QString::fromUtf8(StaffDefinition), QStringLiteral("STAFF.RPT"));
 }
 
+// The PDF file a report is written to, as its bytes.
+QByteArray writtenPdf(const RenderedReport& report, const QString& name)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    SaveReportAsPdf(report, path);
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList texts(const ReportPage& page, ReportTextStyle style)
 {
     QStringList out;
@@ -343,15 +353,55 @@ private slots:
     {
         const ReportDefinition def = staffDefinition();
         const RenderedReport out = LayoutReport(def, BuildReportRows(def, resultOf(staffOf(120, {"ER", "OR"})), values()), values());
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("out/staff.pdf"));
-        SaveReportAsPdf(out, path);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray pdf = f.readAll();
+        const QByteArray pdf = writtenPdf(out, QStringLiteral("out/staff.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
         QCOMPARE(int(QString::fromLatin1(pdf).count(pageObject)), out.pageCount());
+    }
+
+    // The PDF's title property is the title the pages print, not the definition's fixed one: a
+    // file shared by many reports prints the title its caller gives.
+    void printedTitleIsThePagesTitle_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the caller's title under the company") << "title: {CompanyName}\ntitle: {ReportTitle}\nsmall: {Period}"
+                                                             << "SALARIES AND WAGES BY DEPARTMENT";
+        QTest::newRow("a fixed title") << "title: REPORT OF EMPLOYEE TRAININGS" << "REPORT OF EMPLOYEE TRAININGS";
+        QTest::newRow("the company alone") << "title: {CompanyName}\nline: {ReportTitle}" << "LIST OF EMPLOYEES";
+        QTest::newRow("an empty title line") << "title: {CompanyName}\ntitle: {Blank}" << "LIST OF EMPLOYEES";
+        QTest::newRow("no header") << "" << "LIST OF EMPLOYEES";
+    }
+    void printedTitleIsThePagesTitle()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, expected);
+        const ReportDefinition def = ReportDefinition::parse(
+            QStringLiteral("[report]\ntitle: LIST OF EMPLOYEES\n[parameters]\nCompanyName\nReportTitle\nPeriod\nBlank\n"
+                           "[query]\nSELECT 1\n[page header]\n%1\n[columns]\nName | Name | 60 | left | |\n").arg(header),
+            QStringLiteral("MISC.RPT"));
+        const ReportFormat::FieldLookup fields = [](const QString& name) -> std::optional<QVariant> {
+            if (name == QLatin1String("CompanyName"))
+                return QVariant(QStringLiteral("ST. JUDE HOSPITAL"));
+            if (name == QLatin1String("ReportTitle"))
+                return QVariant(QStringLiteral("SALARIES AND WAGES BY DEPARTMENT"));
+            if (name == QLatin1String("Blank") || name == QLatin1String("Period"))
+                return QVariant(QString());
+            return std::nullopt;
+        };
+        QCOMPARE(PrintedTitle(def, fields), expected);
+
+        Recordset rs(QStringLiteral("fixture"), {"Name"}, {ColumnKind::Text});
+        rs.appendRow({QStringLiteral("CRUZ, ANA")});
+        const RenderedReport out = LayoutReport(def, BuildReportRows(def, rs, fields), fields);
+        const QByteArray pdf = writtenPdf(out, QStringLiteral("titled.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        // The document information holds the title in UTF-16 (big-endian, with its mark).
+        QByteArray utf16("\xFE\xFF", 2);
+        for (QChar c : expected)
+            utf16 += char(c.unicode() >> 8), utf16 += char(c.unicode() & 0xFF);
+        const QByteArray hex = utf16.toHex().toUpper();
+        QVERIFY2(pdf.contains(utf16) || pdf.toUpper().contains(hex), qPrintable(expected));
     }
 
     // The painter draws a text the fonts say surely fits without measuring it: such a text

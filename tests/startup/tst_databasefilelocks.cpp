@@ -97,7 +97,6 @@ private slots:
         SetAppPath(program_.path());
     }
     void cleanupTestCase() { SetAppPath(QString()); }
-    void cleanup() { frmReportViewer::setFileNameAsker(nullptr); }
 
     void savesStayVisibleToAnotherProgram_data()
     {

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(prc.rowCount(), 2);
         QCOMPARE(prc.columnCount(), 5);
         QCOMPARE(db.run(Statement("sp_GetEmployeeExpiringContractList").text("A")).rowCount(), 1);
-        QCOMPARE(db.run(Statement("sp_GetEmployeeForEvaluatonList")).text(0, "Empnum"), QStringLiteral("000002"));
+        QCOMPARE(db.run(Statement("sp_GetEmployeeForEvaluatonList")).text(0, "Employee No."), QStringLiteral("000002"));
     }
 
     void reminderText_data()

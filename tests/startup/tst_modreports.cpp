@@ -10,6 +10,7 @@
 #include "startup/modPersonnel.h"
 #include "startup/modPersonnelMiscs.h"
 #include "startup/modReports.h"
+#include "support/ScriptedFileDialog.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "database/Transaction.h"
@@ -110,7 +111,6 @@ private slots:
         for (frmReportViewer* v : openViewers())
             v->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frmReportViewer::setFileNameAsker(nullptr);
     }
 
     void cleanupTestCase() { SetAppPath(QString()); }
@@ -541,49 +541,89 @@ line: Noted by: | | {Administrator}
                                         ReportExportOptions::DestinationDiskFile, ReportExportOptions::FormatExcel};
         QVERIFY(first && second);
 
-        // No dialog: the preset files, written as real workbooks.
-        frmReportViewer::setFileNameAsker([](QWidget*, const QString&, const QString&, const QString&) {
-            qFatal("the export asked for a file name");
-            return QString();
-        });
+        // Each asks where, though the parameters window preset a file beside the program, and
+        // says where its workbook went.
+        ScriptedFileDialog dialog;
+        dialog.answer(out.filePath(QStringLiteral("FIRST"))).answer(out.filePath(QStringLiteral("SECOND.xls")));
+        const auto exported = [&](const char* name) {
+            messages.expect(QStringLiteral("The report was exported to %1")
+                                .arg(QDir::toNativeSeparators(out.filePath(QLatin1String(name)))),
+                            MessageFlags::Information, QStringLiteral("Export"));
+        };
+        exported("FIRST.xlsx");
+        exported("SECOND.xlsx");
         QVERIFY(first->exportReport());
         QVERIFY(second->exportReport());
-        const QString firstSheet = sheetOf(out.filePath(QStringLiteral("Reports/FIRST.xlsx")));
-        const QString secondSheet = sheetOf(out.filePath(QStringLiteral("Reports/SECOND.xlsx")));
+        const QString firstSheet = sheetOf(out.filePath(QStringLiteral("FIRST.xlsx")));
+        const QString secondSheet = sheetOf(out.filePath(QStringLiteral("SECOND.xlsx")));
         QVERIFY(firstSheet.contains(QStringLiteral("ABAD")) && !firstSheet.contains(QStringLiteral("BAUTISTA")));
         QVERIFY(secondSheet.contains(QStringLiteral("BAUTISTA")) && !secondSheet.contains(QStringLiteral("ABAD")));
         QVERIFY(first->statusText().contains(QStringLiteral("FIRST.xlsx")));
+        QVERIFY(!QDir(out.filePath(QStringLiteral("Reports"))).exists());
 
         // Closing the newer viewer lets go of the current report; the older one stays whole.
         second->close();
         QVERIFY(objReport()->isEmpty());
-        QFile::remove(out.filePath(QStringLiteral("Reports/FIRST.xlsx")));
+        QFile::remove(out.filePath(QStringLiteral("FIRST.xlsx")));
+        dialog.answer(out.filePath(QStringLiteral("FIRST.xlsx")));
+        exported("FIRST.xlsx");
         QVERIFY(first->exportReport());
-        QVERIFY(sheetOf(out.filePath(QStringLiteral("Reports/FIRST.xlsx"))).contains(QStringLiteral("ABAD")));
-        QVERIFY(messages.done());
+        QVERIFY(sheetOf(out.filePath(QStringLiteral("FIRST.xlsx"))).contains(QStringLiteral("ABAD")));
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
     }
 
-    void exportWithoutPresetAsks()
+    // Export and PDF ask where: from the documents folder, named by the printed title and the
+    // day; a file that exists is replaced only on Yes (No asks again), the program's own
+    // folder is refused, and the clerk is told where the file went.
+    void exportAsksWhereAndBeforeReplacing()
     {
         TestDatabase t;
+        ScriptedMessages messages;
         addEmployee(t.db(), QStringLiteral("000001"), QStringLiteral("ABAD"), QStringLiteral("ER"));
         QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
         frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("SIX"), false, false);
         QTemporaryDir out;
-        QString answer;
-        QString suggested;
-        frmReportViewer::setFileNameAsker([&](QWidget*, const QString&, const QString& s, const QString&) {
-            suggested = s;
-            return answer;
-        });
-        QVERIFY(!viewer->exportReport());   // cancelled
-        QVERIFY(suggested.endsWith(QStringLiteral("SIX.xlsx")));
-        answer = out.filePath(QStringLiteral("mine"));
+        ScriptedFileDialog dialog;
+
+        QVERIFY(!viewer->exportReport());   // cancelled: nothing written, nothing said
+        QCOMPARE(dialog.asked, QStringList{QStringLiteral("Export|Excel workbook (*.xlsx)")});
+        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (documents.isEmpty() || !QFileInfo(documents).isDir())
+            documents = QDir::homePath();
+        QCOMPARE(dialog.suggested.first(), QDir(documents).filePath(
+                                               QStringLiteral("SIX %1.xlsx").arg(QDate::currentDate().toString(Qt::ISODate))));
+
+        const QString mine = out.filePath(QStringLiteral("mine.xlsx"));
+        const QString inProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports/six.xlsx"));
+        QFile old(mine);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        const QString replace = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(mine));
+        dialog.answer(inProgram).answer(out.filePath(QStringLiteral("mine"))).answer(mine).answer(QString());
+        messages.expect(QStringLiteral("Reports are not kept in the program's folder. Please choose another folder."),
+                        MessageFlags::Exclamation, QStringLiteral("Export"))
+            .expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::No)
+            .expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::No);
+        QVERIFY(!viewer->exportReport());
+        QVERIFY(!QFile::exists(inProgram));
+        QCOMPARE(QFileInfo(mine).size(), 3);   // kept as it was
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+
+        dialog.answer(mine);
+        messages.expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::Yes)
+            .expect(QStringLiteral("The report was exported to %1").arg(QDir::toNativeSeparators(mine)),
+                    MessageFlags::Information, QStringLiteral("Export"));
         QVERIFY(viewer->exportReport());
-        QVERIFY(QFile::exists(out.filePath(QStringLiteral("mine.xlsx"))));
-        answer = out.filePath(QStringLiteral("six.pdf"));
+        QVERIFY(QFileInfo(mine).size() > 3);
+
+        const QString pdf = out.filePath(QStringLiteral("six.pdf"));
+        dialog.answer(out.filePath(QStringLiteral("six")));
+        messages.expect(QStringLiteral("The report was saved as %1").arg(QDir::toNativeSeparators(pdf)),
+                        MessageFlags::Information, QStringLiteral("Save as PDF"));
         QVERIFY(viewer->saveAsPdf());
-        QVERIFY(QFile(answer).size() > 0);
+        QVERIFY(QFile(pdf).size() > 0);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
     }
 
     void modalViewerReturnsWhenClosed()

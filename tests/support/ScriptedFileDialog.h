@@ -1,7 +1,8 @@
 #pragma once
-// The scripted file-open dialog: while it lives it stands in for ChooseFileToOpen and
-// answers with the paths queued, in order ("" is a cancelled dialog); it records the
-// caption and filter of every dialog asked for.
+// The scripted file dialog: while it lives it stands in for ChooseFileToOpen and
+// ChooseFileToSave and answers both with the paths queued, in order ("" is a cancelled
+// dialog); it records the caption and filter of every dialog asked for, and the path a
+// dialog to save started at.
 
 #include "platform/ui/OpenFileDialog.h"
 
@@ -23,7 +24,14 @@ public:
         return answers_.isEmpty() ? QString() : answers_.takeFirst();
     }
 
+    QString chooseToSave(const QString& caption, const QString& suggestedPath, const QString& filter) override
+    {
+        suggested << suggestedPath;
+        return choose(caption, filter);
+    }
+
     QStringList asked;
+    QStringList suggested;   // where each dialog to save started
 
 private:
     QStringList answers_;

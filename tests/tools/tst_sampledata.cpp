@@ -155,13 +155,15 @@ private slots:
             QVERIFY(lists.objCompany().GetItem(QLatin1String(company)) != QLatin1String("UNKNOWN"));
             QVERIFY2(!lists.objEmployee().items(QString(), QLatin1String(company), "ADMIN").isEmpty(), company);
         }
-        // With two companies on file the sample turns the company chooser on, once.
+        // With two companies on file the sample turns the company chooser on, once (the four
+        // switches that show the time, pay and position windows beside it, once too).
         WriteSampleCodeLists(t.db());
+        WriteSampleCompanySetup(t.db());
         clsPayrollSetup switches;
         QVERIFY(switches.PayrollSetup());
         QCOMPARE(switches.IsMultipleCompany(), QStringLiteral("1"));
         QCOMPARE(switches.AutoNumber(), QStringLiteral("1"));
-        QCOMPARE(t->run(Statement(QStringLiteral("PayrollSetupSwitches"))).rowCount(), 2);
+        QCOMPARE(t->run(Statement(QStringLiteral("PayrollSetupSwitches"))).rowCount(), 6);
     }
 
     // Each company's profile window and report headers have something to show, and the pay
@@ -188,6 +190,47 @@ private slots:
         QCOMPARE(PayTables::ScheduleDates(QLatin1Char('S')).size(), 2);
         SelectedCompanyCode.clear();
         objPayrollSetup() = clsPayrollSetup();
+    }
+
+    // Every time, pay, position and appraisal window has rows on the sample, its switches show
+    // those windows, and each employee's salary history holds the rates.
+    void everyWindowFindsRows()
+    {
+        TestDatabase t;
+        SampleDataOptions options;
+        options.employees = 120;
+        options.payroll = false;
+        GenerateSampleData(t.db(), options);
+        const auto count = [&](const QString& sql) {
+            return t.db().query(QStringLiteral("test"), sql).number(0, 0);
+        };
+        for (const char* table : {"tbpEmployeeRateHistory", "tbpEmployeeAllowance", "tbpEmployeeOvertime",
+                                  "tbpEmployeeAttendance", "tbpDepartmentalRates", "tbpCustomCalendarStatus",
+                                  "tbpEmployeeLeaveAdvance", "tbpStepIncrement", "tbpPlantillaItem", "tbpAppointment",
+                                  "tbStaffAppraisal", "tbTechSkill"})
+            QVERIFY2(count(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table))) > 0, table);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT Empnum) AS n FROM tbpEmployeeRateHistory")), 120);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) AS n FROM tbpPlantillaItem WHERE Occupant <> ''")) > 0);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) AS n FROM tbpPlantillaItem WHERE Occupant = ''")) > 0);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) AS n FROM tbcPosition WHERE PositionLevel > 0 AND ItemCount > 0")) >= 10);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) AS n FROM tbStaffAppraisal WHERE RowType = '2' AND SkillRating <> ''")) > 0);
+        // Both appraisals rate a list of their own.
+        for (const char* list : {"1", "2"})
+            QVERIFY(t.db().run(Statement(QStringLiteral("sp_GetTechnicalSkills")).text(QLatin1String(list))).rowCount() > 0);
+        clsTabulon lists(t.db());
+        QVERIFY(lists.objOTCode().page(QString(), QString(), QString(), 0, 10).rowCount() > 0);
+        QVERIFY(objPayrollSetup().PayrollSetup());
+        for (const QString& shown : {objPayrollSetup().ViewBatchUpdateSalary(), objPayrollSetup().ViewPositionItemManager(),
+                                     objPayrollSetup().ViewDepartmentalRates(), objPayrollSetup().WithCustomCalendarStatus()})
+            QCOMPARE(shown, QStringLiteral("1"));
+        objPayrollSetup() = clsPayrollSetup();
+        // The salary history picker reads an employee's rates, the latest the one on file.
+        clsEmployeeProfile p;
+        const Recordset rates = p.GetRateHistory(QStringLiteral("000001"));
+        QVERIFY(rates.rowCount() > 0);
+        QVERIFY(p.GetEmployeeProfile(QStringLiteral("000001")));
+        QCOMPARE(rates.amount(rates.rowCount() - 1, QStringLiteral("MonthRate")).toString(),
+                 Currency::parseOrZero(p.MonthRate()).toString());
     }
 
     // The administrator README suggests for a first look must not take a sample employee's

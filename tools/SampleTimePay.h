@@ -1,0 +1,44 @@
+#pragma once
+// The sample's time, pay, position and appraisal records, so that every such window and its
+// reports show rows: salary history, allowances, overtime, absences, departmental rates, custom
+// calendar status, advance leaves, notices of step increment, appointments and appraisals per
+// employee; positions with their levels, item counts and plantilla items (held by the first
+// employees), the appraisal's technical skills, the overtime and allowance codes, and the
+// payroll switches that show those windows. Written through the program's own procedures; the
+// same employee number always gives the same rows.
+
+#include "database/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class Database;
+
+struct SampleWorker {
+    QString empnum;
+    int number = 0;          // the employee's place in the sample, from 1
+    QString name;            // "LASTNAME, FIRSTNAME M."
+    QString department;
+    QString departmentName;
+    QString positionCode;
+    QString positionTitle;
+    Currency monthRate;      // as on the 201 file
+    QDate hired;
+    bool resigned = false;
+    bool casual = false;
+};
+
+// The codes, skills, positions' levels and item counts, and the switches (a switch the site set
+// keeps its value; codes and skills on file are kept).
+void WriteSampleTimePaySetup(Database& db);
+
+// The worker's own records.
+void WriteSampleTimePay(Database& db, const SampleWorker& worker, quint32 seed);
+
+// Plantilla items for the sample positions, one item of each left vacant and the others held
+// by the first of the holders given for that position; after the employees are written.
+void WriteSamplePlantilla(Database& db, const QList<SampleWorker>& holders);
+
+// How many of a position's first employees the plantilla seats (its items but one).
+int SamplePlantillaSeats(const QString& positionCode);
