@@ -17,10 +17,13 @@
 
 namespace {
 Database* programDatabase = nullptr;
+thread_local Database* threadDatabase = nullptr;
 }
 
 Database& PayrollConnection()
 {
+    if (threadDatabase)
+        return *threadDatabase;
     if (!programDatabase)
         throw DatabaseError(QStringLiteral("PAYROLL"), QStringLiteral("no database is open"));
     return *programDatabase;
@@ -29,6 +32,11 @@ Database& PayrollConnection()
 void SetPayrollConnection(Database* db)
 {
     programDatabase = db;
+}
+
+void SetPayrollConnectionOfThisThread(Database* db)
+{
+    threadDatabase = db;
 }
 
 QString BuildConnectionString(const ConnectionRecord& record)

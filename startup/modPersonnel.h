@@ -13,6 +13,10 @@ class Database;
 Database& PayrollConnection();
 // Set by the program once the database is open (and by tests to their own database).
 void SetPayrollConnection(Database* db);
+// A thread that works on a connection of its own (a second clerk in a test) makes that the
+// program's connection on that thread alone; nullptr returns it to the program-wide one.
+// Qt SQL connections serve only the thread that opened them.
+void SetPayrollConnectionOfThisThread(Database* db);
 
 // The connection record: server name, database name, user id, password, in that order.
 // The password is never filled: the open connection is shared instead of handed on.
