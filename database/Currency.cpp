@@ -61,6 +61,10 @@ std::optional<Currency> Currency::parse(const QString& input)
     int fractionDigits = 0;
     int roundDigit = -1;     // the fifth decimal decides rounding
     constexpr __int128 limit = __int128(std::numeric_limits<std::int64_t>::max()) / Scale + 1;
+    // Thousands commas group the whole digits by three ("1,234,567"); "1,2,3" is no number.
+    bool grouped = false;
+    int groupDigits = 0;   // whole digits since the last comma (or the start)
+    const auto groupsEnd = [&] { return !grouped || groupDigits == 3; };
     for (; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         if (ch.isDigit() && ch.unicode() < 128) {
@@ -68,6 +72,7 @@ std::optional<Currency> Currency::parse(const QString& input)
             if (!sawPoint) {
                 whole = whole * 10 + d;
                 ++wholeDigits;
+                ++groupDigits;
                 if (whole > limit)
                     return std::nullopt;
             } else if (fractionDigits < 4) {
@@ -77,14 +82,19 @@ std::optional<Currency> Currency::parse(const QString& input)
                 roundDigit = d;
             }
         } else if (ch == QLatin1Char(',') && !sawPoint && wholeDigits > 0) {
-            continue;
+            if (grouped ? groupDigits != 3 : groupDigits > 3)
+                return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
         } else if (ch == QLatin1Char('.') && !sawPoint) {
+            if (!groupsEnd())
+                return std::nullopt;
             sawPoint = true;
         } else {
             return std::nullopt;
         }
     }
-    if (wholeDigits == 0 && fractionDigits == 0)
+    if ((wholeDigits == 0 && fractionDigits == 0) || (!sawPoint && !groupsEnd()))
         return std::nullopt;
     for (int k = fractionDigits; k < 4; ++k)
         fraction *= 10;

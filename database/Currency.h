@@ -23,7 +23,8 @@ public:
     static constexpr Currency fromRaw(std::int64_t tenThousandths) { Currency c; c.raw_ = tenThousandths; return c; }
     static constexpr Currency fromUnits(std::int64_t units) { return fromRaw(units * Scale); }
 
-    // Exact parse of a decimal text: optional sign, thousands commas, a point,
+    // Exact parse of a decimal text: optional sign, thousands commas (groups of three only:
+    // "1,234" but not "1,2,3" or "12,34"), a point,
     // any number of decimals (more than four round half away from zero).
     // Blanks around the text are ignored. Empty, non-numeric or out-of-range text gives nothing.
     static std::optional<Currency> parse(const QString& text);

@@ -189,7 +189,7 @@ void Database::connect()
         if (url_.port > 0)
             db_.setPort(url_.port);
         // No password is ever set here: libpq reads PGPASSWORD, ~/.pgpass or a service file.
-        db_.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        db_.setConnectOptions(PostgresConnectOptions());
     }
     if (!db_.open()) {
         const QString driver = driverMessage(db_.lastError());
@@ -229,6 +229,17 @@ QString PostgresOpenAdvice(const QString& driverText, const DatabaseUrl& url)
     return QString();
 }
 
+QString Database::PostgresConnectOptions()
+{
+    // The program's side of the same: a server that went away is noticed by the keepalives.
+    return QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=%1;keepalives_interval=%2;"
+                          "keepalives_count=%3;tcp_user_timeout=%4")
+        .arg(DeadPeerSeconds.idle)
+        .arg(DeadPeerSeconds.interval)
+        .arg(DeadPeerSeconds.count)
+        .arg(DeadPeerSeconds.unanswered * 1000);
+}
+
 // The settings every connection starts with (again after a lost connection is reopened).
 void Database::openSession()
 {
@@ -250,6 +261,18 @@ void Database::openSession()
     } else {
         exec(QStringLiteral("SET client_min_messages TO WARNING"), step);
         exec(QStringLiteral("SET lock_timeout = '%1s'").arg(LockWaitSeconds), step);
+        // The server's side of a program that died (killed, its machine gone): TCP keepalives
+        // and a timeout on unanswered data end its session, and with it its transaction and
+        // row locks, within seconds instead of the system's hours; a statement still running
+        // for it looks for it every second. (Over a local socket the server sees the end at
+        // once and the TCP settings read 0.)
+        exec(QStringLiteral("SET tcp_keepalives_idle = %1").arg(DeadPeerSeconds.idle), step);
+        exec(QStringLiteral("SET tcp_keepalives_interval = %1").arg(DeadPeerSeconds.interval), step);
+        exec(QStringLiteral("SET tcp_keepalives_count = %1").arg(DeadPeerSeconds.count), step);
+        exec(QStringLiteral("SET tcp_user_timeout = %1").arg(DeadPeerSeconds.unanswered * 1000), step);
+        QSqlQuery version(db_);
+        if (version.exec(QStringLiteral("SHOW server_version_num")) && version.next() && version.value(0).toInt() >= 140000)
+            exec(QStringLiteral("SET client_connection_check_interval = '1s'"), step);
         if (!url_.schema.isEmpty()) {
             // The schema name was checked to be a plain identifier when the address was read.
             // CREATE ... IF NOT EXISTS is not safe against a second program doing the same at
@@ -305,7 +328,9 @@ bool Database::connectionLost()
 void Database::fail(const QString& source, const QSqlError& error)
 {
     if (isLockWait(error, url_.backend))
-        throw DatabaseError(source, QStringLiteral("another user is changing the same data; waited %1 seconds, try again")
+        throw DatabaseError(source, QStringLiteral("another user's work holds the same rows (a save still running, or a "
+                                                   "program that stopped in the middle of one, which the server lets go "
+                                                   "within seconds); waited %1 seconds, try again")
                                         .arg(LockWaitSeconds));
     if (connectionLost()) {
         lost_ = true;

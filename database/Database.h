@@ -82,6 +82,16 @@ public:
     // How long a writer waits for another's open transaction before giving up (SQLite's busy
     // timeout, PostgreSQL's lock timeout).
     static constexpr int LockWaitSeconds = 5;
+    // How soon either end of a PostgreSQL connection gives the other up when it stops
+    // answering (killed, its machine or network gone), so that its row locks do not outlast it
+    // by much: keepalives after `idle` silent seconds, every `interval`, `count` unanswered
+    // ones end it (8 seconds); data unanswered for `unanswered` seconds ends it too.
+    struct DeadPeer {
+        int idle, interval, count, unanswered;
+    };
+    static constexpr DeadPeer DeadPeerSeconds{5, 1, 3, 10};
+    // The libpq options of the program's connection (the keepalives among them).
+    static QString PostgresConnectOptions();
     // A text going into a key or an index may take this many bytes (UTF-8) at most: the widest
     // index (four texts) then stays within what PostgreSQL can index, so a long text is refused
     // alike on both backends instead of failing on one.

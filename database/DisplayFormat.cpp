@@ -14,7 +14,7 @@ namespace {
 // a double, which is all the precision such a figure can carry anyway.
 bool readHuge(const QString& text, double& value)
 {
-    static const QRegularExpression shape(QStringLiteral(R"(^\s*[+-]?(\d[\d,]*(\.\d*)?|\.\d+)\s*$)"));
+    static const QRegularExpression shape(QStringLiteral(R"(^\s*[+-]?((\d{1,3}(,\d{3})+|\d+)(\.\d*)?|\.\d+)\s*$)"));
     if (!shape.match(text).hasMatch())
         return false;
     QString plain = text.trimmed();

@@ -6,6 +6,7 @@
 #include "database/Database.h"
 #include "database/DateText.h"
 #include "database/DisplayFormat.h"
+#include "database/RateConversion.h"
 #include "database/Statement.h"
 #include "platform/ui/ShowMessage.h"
 #include "startup/clsAge.h"
@@ -465,30 +466,11 @@ QString clsEmployeeFile::ComputeRate(int target, const QString& amount, int kind
     if (x <= 0 || kind < Monthly || kind > Minutely)
         return QString();
     // A conversion that would divide by a calendar figure of 0 gives nothing.
-    const bool dividesByYear = kind == Monthly && target != Monthly;
-    const bool dividesByDay = (kind == Monthly || kind == Daily) && (target == Hourly || target == Minutely);
-    if ((dividesByYear && yearDays == 0) || (dividesByDay && dayHours == 0))
+    if ((target != Monthly && yearDays <= 0) || ((target == Hourly || target == Minutely) && dayHours <= 0))
         return QString();
-    // A rate of one kind is the rate of another times the ratio of their units in a year
-    // (a month's 12ths, the year's days, its hours, its minutes): the exact amount is
-    // multiplied and divided in whole numbers and rounded once, to the cent.
-    const auto unitsPerYear = [&](int k) -> __int128 {
-        switch (k) {
-        case Monthly: return 12;
-        case Daily: return yearDays;
-        case Hourly: return __int128(yearDays) * dayHours;
-        default: return __int128(yearDays) * dayHours * 60;
-        }
-    };
     const Currency exact = leadingAmount(DisplayFormat::isNumeric(amount) ? DisplayFormat::number(amount, 1) : amount);
-    const __int128 numerator = __int128(exact.raw()) * unitsPerYear(kind);
-    const __int128 denominator = unitsPerYear(target) * (Currency::Scale / 100);
-    __int128 cents = numerator / denominator;
-    if ((numerator % denominator) * 2 >= denominator)
-        ++cents;
-    if (cents > std::numeric_limits<std::int64_t>::max() / (Currency::Scale / 100))
-        return DisplayFormat::outOfRangeText();
-    return Currency::fromRaw(std::int64_t(cents) * (Currency::Scale / 100)).toFixed2();
+    const std::optional<Currency> converted = RateConversion::convert(exact, kind, target, yearDays, dayHours);
+    return converted ? converted->toFixed2() : DisplayFormat::outOfRangeText();
 }
 
 QString clsEmployeeFile::ComputeMonthly(const QString& amount, int kind) const

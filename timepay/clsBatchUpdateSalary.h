@@ -19,8 +19,9 @@ struct Entry {
     QString daily, monthly;          // the amount boxes as typed
 };
 
-// A typed amount read strictly: digits with at most one decimal point, thousands commas
-// dropped; anything else (a sign, an exponent, letters, an empty box) is no amount.
+// A typed amount read strictly: digits with at most one decimal point, thousands commas only
+// after every three digits ("1,000.25"); anything else (a sign, an exponent, letters, "1,2,3",
+// an empty box) is no amount.
 std::optional<Currency> StrictAmount(const QString& text);
 
 struct Refusal {
@@ -29,6 +30,9 @@ struct Refusal {
     Focus focus;
 };
 inline const QString MessageTitle = QStringLiteral("Message");
+// %1 the box's caption, %2 its text.
+inline const QString MisplacedCommas =
+    QStringLiteral("%1: the thousands separators of \"%2\" are out of place (one after every three digits: 1,234.50). Please check.");
 
 // The first failing check, in the window's order, or nothing when the update may run.
 std::optional<Refusal> ValidateBatchUpdate(const Entry& entry);
@@ -39,5 +43,16 @@ std::optional<Refusal> ValidateBatchUpdate(const Entry& entry);
 Statement UpdateStatement(const Entry& entry, const QString& companyCode);
 // Runs it; gives the number of employees updated.
 int Update(const Entry& entry, const QString& companyCode);
+// How many employees the update of this entry's scope would change ("BatchUpdateSalaryCount").
+int Count(const Entry& entry, const QString& companyCode);
+
+// The question before the update: the amounts each rate is raised by and how many employees
+// it changes.
+QString Question(const Entry& entry, int employees);
+// What follows an update that changed `employees` employees (more than 0).
+QString UpdatedMessage(int employees);
+// An update that would change, or changed, nobody.
+inline const QString NobodyUpdated =
+    QStringLiteral("No salary was updated: no employee who has not resigned is in the chosen department and report group.");
 
 } // namespace clsBatchUpdateSalary

@@ -152,8 +152,20 @@ std::optional<RecordRefusal> clsOvertimeEntry::check() const
     for (const QString& box : {DateRendered, Stop, Start, Hours})
         if (text(box).trimmed().isEmpty())
             return RecordRefusal{Overtime::InvalidEntry, box};
-    if (!DisplayFormat::isNumeric(text(Hours).trimmed()) || !Currency::parse(text(Hours).trimmed()))
+    const QString hours = text(Hours).trimmed();
+    const std::optional<Currency> parsed = Currency::parse(hours);
+    if (!DisplayFormat::isNumeric(hours) || !parsed)
         return RecordRefusal{Overtime::InvalidHours, Hours};
+    if (parsed->raw() < 0 || parsed->raw() > Currency::fromUnits(24).raw())
+        return RecordRefusal{Overtime::HoursBeyondADay, Hours};
+    // Hundredths of an hour at most, as the minutes are counted: 0.333333 is not stored as
+    // something else without a word.
+    const qsizetype point = hours.indexOf(QLatin1Char('.'));
+    QString decimals = point < 0 ? QString() : hours.mid(point + 1);
+    while (decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    if (decimals.size() > 2)
+        return RecordRefusal{Overtime::HoursTooFine, Hours};
     return std::nullopt;
 }
 

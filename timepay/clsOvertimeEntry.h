@@ -25,6 +25,9 @@ inline const QString Emergency = QStringLiteral("E - Emergency");
 inline const QString InvalidCode = QStringLiteral("Invalid Overtime CODE. Please check.");
 inline const QString InvalidEntry = QStringLiteral("WARNING: This entry for OVERTIME is invalid! Data not saved.");
 inline const QString InvalidHours = QStringLiteral("Invalid Hours. Please check.");
+inline const QString HoursBeyondADay = QStringLiteral("Invalid Hours: an overtime entry is of one day, 0 to 24 hours. Please check.");
+inline const QString HoursTooFine =
+    QStringLiteral("Invalid Hours: hours are kept to two decimals (type the minutes and H: 20H gives 0.33). Please check.");
 inline const QString SaveQuestion = QStringLiteral("Are you sure you want to save?");
 inline const QString SavedMessage = QStringLiteral("Overtime File(s) has been successfully saved.");
 
@@ -88,7 +91,8 @@ public:
 
     // The checks before the question, in order: the payroll date (required) and the start,
     // date rendered and stop boxes for their form, the code against the overtime codes, the
-    // boxes a save needs, the hours for a number. A refusal names its box (OvertimeBox).
+    // boxes a save needs, the hours for a number of one day (0 to 24) with two decimals at
+    // most. A refusal names its box (OvertimeBox).
     std::optional<RecordRefusal> check() const;
     // The statements of a save: the entry, after the delete of the row it was opened on when
     // that row's key differs.

@@ -194,25 +194,37 @@ void frmBatchUpdateSalary::pick(int button)
 void frmBatchUpdateSalary::update()
 {
     using F = clsBatchUpdateSalary::Refusal::Focus;
+    // F2 comes while a code box may still hold typed text: its description is read again
+    // first, as leaving the box would, so the check sees the code as typed.
+    for (int box : {int(Department), int(Group)})
+        if (chooser(box)->isChecked())
+            describe(box);
+    int employees = 0;
     SaveCycle cycle;
     cycle.title = MessageTitle;
-    cycle.check = [this]() -> std::optional<SaveRefusal> {
+    cycle.check = [this, &employees]() -> std::optional<SaveRefusal> {
         const auto refusal = clsBatchUpdateSalary::ValidateBatchUpdate(entry());
-        if (!refusal)
-            return std::nullopt;
+        if (!refusal) {
+            employees = clsBatchUpdateSalary::Count(entry(), SelectedCompanyCode);
+            if (employees > 0)
+                return std::nullopt;
+            return SaveRefusal{clsBatchUpdateSalary::NobodyUpdated, MessageFlags::Information, {}, nullptr, {}};
+        }
         QWidget* box = refusal->focus == F::Department ? txtFileValue(Department)
                      : refusal->focus == F::Group      ? txtFileValue(Group)
                      : refusal->focus == F::Daily      ? txtAmount(0)
                                                        : txtAmount(1);
         return SaveRefusal{refusal->message, MessageFlags::Information, {}, box, [] { QApplication::processEvents(); }};
     };
-    cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to update salaries?"));
+    cycle.question = [this, &employees] { return clsBatchUpdateSalary::Question(entry(), employees); };
     cycle.questionFlags = MessageFlags::YesNo;
-    cycle.write = [this] {
-        clsBatchUpdateSalary::Update(entry(), SelectedCompanyCode);
+    cycle.write = [this, &cycle] {
+        const int updated = clsBatchUpdateSalary::Update(entry(), SelectedCompanyCode);
+        if (updated == 0)
+            throw SaveRefusal{clsBatchUpdateSalary::NobodyUpdated, MessageFlags::Information, {}, nullptr, {}};
+        cycle.saved = clsBatchUpdateSalary::UpdatedMessage(updated);
     };
     cycle.failure = SaveCycle::failureSaying(QStringLiteral("The salaries could not be updated."));
-    cycle.saved = QStringLiteral("Salaries has been successfully updated.");
     RunSaveCycle(cycle);
 }
 

@@ -7,8 +7,8 @@
 // is the window's flag text of three "1"/"0" characters.
 //
 // An overtime entry is named by employee, overtime code, date rendered and hours (the list's
-// columns 0 to 3). The save changes the first row so named, else adds one; the delete removes
-// that one row only, even when two rows look alike. All of them report the rows they changed.
+// columns 0 to 3), a key the database holds it to. The save changes the row so named, else adds
+// one, in one statement; the delete removes that one row. All of them report the rows they changed.
 
 #include "../DatabaseError.h"
 #include "../DateText.h"
@@ -209,6 +209,17 @@ Currency hoursOf(const Statement& s, const SqlValue& value)
     return ProcedureSql::amountOf(value, s.procedure(), S("Hours"));
 }
 
+// Hours a save may store: one day's at most, in hundredths as the window counts them.
+Currency savedHoursOf(const Statement& s, const SqlValue& value)
+{
+    const Currency hours = hoursOf(s, value);
+    if (hours.raw() < 0 || hours.raw() > Currency::fromUnits(24).raw())
+        throw DatabaseError::refusal(QStringLiteral("The hours of an overtime entry must be from 0 to 24."));
+    if (hours.raw() % (Currency::Scale / 100) != 0)
+        throw DatabaseError::refusal(QStringLiteral("The hours of an overtime entry are kept to two decimals."));
+    return hours;
+}
+
 // The first row named by employee, code, date rendered and hours, as a condition on RecordId.
 QString overtimeRowCondition(Database& db, const Statement& s, const SqlValue& empnum, const SqlValue& code,
                              const SqlValue& rendered, const SqlValue& hours, QVariantMap& params)
@@ -253,24 +264,14 @@ Recordset saveOvertime(Database& db, const Statement& s)
                        {S("EndTime"), db.bindable(v[4])},
                        {S("OvertimeType"), db.bindable(v[5])},
                        {S("PayDate"), db.bindable(SqlValue::date(payDate))},
-                       {S("Hours"), qlonglong(hoursOf(s, v[7]).raw())},
+                       {S("Hours"), qlonglong(savedHoursOf(s, v[7]).raw())},
                        {S("Status"), db.bindable(v[8])}};
-    Transaction transaction(db);
-    QVariantMap update = params;
-    const QString row = overtimeRowCondition(db, s, v[0], v[1], v[2], v[7], update);
-    Recordset result = db.query(s.procedure(),
-                                S("UPDATE tbpEmployeeOvertime SET StartTime = :StartTime, EndTime = :EndTime, "
-                                  "OvertimeType = :OvertimeType, PayDate = :PayDate, Status = :Status WHERE ")
-                                    + row,
-                                update);
-    if (result.affectedRows() == 0)
-        result = db.query(s.procedure(),
-                          S("INSERT INTO tbpEmployeeOvertime (Empnum, OvertimeCode, DateRendered, StartTime, EndTime, "
-                            "OvertimeType, PayDate, Hours, Status) VALUES (:Empnum, :OvertimeCode, :DateRendered, "
-                            ":StartTime, :EndTime, :OvertimeType, :PayDate, :Hours, :Status)"),
-                          params);
-    transaction.commit();
-    return result;
+    // One statement under the entry's unique key: two clerks saving the same entry at once
+    // leave one row, the later save's values in it.
+    static const QString upsert = ProcedureSql::upsert(
+        S("tbpEmployeeOvertime"), {S("Empnum"), S("OvertimeCode"), S("DateRendered"), S("Hours")},
+        {S("StartTime"), S("EndTime"), S("OvertimeType"), S("PayDate"), S("Status")});
+    return db.query(s.procedure(), upsert, params);
 }
 
 Recordset deleteOvertime(Database& db, const Statement& s)

@@ -28,6 +28,16 @@ private slots:
         QTest::newRow("two points") << "1.2.3" << false << qint64(0);
         QTest::newRow("sign only") << "-" << false << qint64(0);
         QTest::newRow("leading comma") << ",100" << false << qint64(0);
+        // Thousands commas count only in groups of three.
+        QTest::newRow("groups of three") << "1,234,567" << true << qint64(12345670000LL);
+        QTest::newRow("group then point") << "12,345." << true << qint64(123450000);
+        QTest::newRow("one digit groups") << "1,2,3" << false << qint64(0);
+        QTest::newRow("group of two") << "12,34" << false << qint64(0);
+        QTest::newRow("group of four") << "1,2345" << false << qint64(0);
+        QTest::newRow("first group of four") << "1234,567" << false << qint64(0);
+        QTest::newRow("short group before point") << "1,23.5" << false << qint64(0);
+        QTest::newRow("trailing comma") << "100," << false << qint64(0);
+        QTest::newRow("two commas") << "1,,000" << false << qint64(0);
     }
     void parse()
     {

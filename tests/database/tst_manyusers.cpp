@@ -9,9 +9,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QThread>
 #include <QtTest>
 #include <atomic>
+#include <libpq-fe.h>
 #include <thread>
 
 namespace {
@@ -109,7 +112,8 @@ private slots:
             QFAIL("the write went through while another program held the row");
         } catch (const DatabaseError& e) {
             QCOMPARE(e.procedure(), QStringLiteral("EmployeeNameSave"));
-            QVERIFY2(e.driverMessage().startsWith(QStringLiteral("another user is changing the same data")), qPrintable(e.message()));
+            QVERIFY2(e.driverMessage().startsWith(QStringLiteral("another user's work holds the same rows")), qPrintable(e.message()));
+            QVERIFY2(e.driverMessage().contains(QStringLiteral("waited %1 seconds").arg(Database::LockWaitSeconds)), qPrintable(e.message()));
         }
         QVERIFY(waited.elapsed() >= (Database::LockWaitSeconds - 1) * 1000);
         QVERIFY(waited.elapsed() < 15000);
@@ -146,6 +150,42 @@ private slots:
         db->dropOwnSchema();
         QCOMPARE(errors, QStringList());
         QVERIFY(version > 0);
+    }
+
+    // A program that dies with rows locked is given up by the server within seconds: the
+    // connection asks for keepalives and a timeout on unanswered data (libpq's side), and the
+    // session for the same (the server's side; read as 0 over a local socket) and for a look
+    // at the program every second while a statement runs for it.
+    void deadProgramIsGivenUpSoon()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("a PostgreSQL server connection");
+        TestDatabase t;
+        const QVariant handle = QSqlDatabase::database(t->connectionName()).driver()->handle();
+        PGconn* pg = handle.isValid() ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
+        QVERIFY(pg);
+        QHash<QString, QString> options;
+        PQconninfoOption* info = PQconninfo(pg);
+        for (PQconninfoOption* o = info; o && o->keyword; ++o)
+            options.insert(QString::fromLatin1(o->keyword), o->val ? QString::fromLatin1(o->val) : QString());
+        PQconninfoFree(info);
+        const auto seconds = Database::DeadPeerSeconds;
+        QCOMPARE(options.value(QStringLiteral("keepalives")), QStringLiteral("1"));
+        QCOMPARE(options.value(QStringLiteral("keepalives_idle")), QString::number(seconds.idle));
+        QCOMPARE(options.value(QStringLiteral("keepalives_interval")), QString::number(seconds.interval));
+        QCOMPARE(options.value(QStringLiteral("keepalives_count")), QString::number(seconds.count));
+        QCOMPARE(options.value(QStringLiteral("tcp_user_timeout")), QString::number(seconds.unanswered * 1000));
+        QVERIFY(seconds.idle + seconds.interval * seconds.count < 15);
+        const auto setting = [&](const char* name) {
+            return t->query(QStringLiteral("test"), QStringLiteral("SELECT setting FROM pg_settings WHERE name = :n"),
+                            {{QStringLiteral("n"), QString::fromLatin1(name)}})
+                .text(0, 0);
+        };
+        if (t->query(QStringLiteral("test"), QStringLiteral("SELECT current_setting('server_version_num')")).text(0, 0).toInt() >= 140000)
+            QCOMPARE(setting("client_connection_check_interval"), QStringLiteral("1000"));
+        // Over TCP the server's own keepalives read as set; a local socket has none to set.
+        const bool tcp = !t->query(QStringLiteral("test"), QStringLiteral("SELECT inet_server_addr()")).isNull(0, 0);
+        QCOMPARE(setting("tcp_keepalives_idle"), tcp ? QString::number(seconds.idle) : QStringLiteral("0"));
     }
 
     void lostServerConnectionIsOpenedAgainForTheNextAction()

@@ -353,6 +353,88 @@ private slots:
         QCOMPARE(e.check().value_or(RecordRefusal{}).message, InvalidDateMessage);
     }
 
+    // Hours are one day's, 0 to 24, to the hundredth: the window refuses others naming the
+    // box, and the save refuses them too, whoever sends them.
+    void overtimeHoursOfADay_data()
+    {
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("message");   // empty: accepted
+        QTest::newRow("none") << "0" << "";
+        QTest::newRow("a whole day") << "24" << "";
+        QTest::newRow("hundredths") << "0.33" << "";
+        QTest::newRow("trailing zeros") << "1.5000" << "";
+        QTest::newRow("negative") << "-5" << Overtime::HoursBeyondADay;
+        QTest::newRow("past a day") << "24.01" << Overtime::HoursBeyondADay;
+        QTest::newRow("grouped, huge") << "922,337,203,685,477" << Overtime::HoursBeyondADay;
+        QTest::newRow("a third, finer than hundredths") << "0.333333" << Overtime::HoursTooFine;
+        QTest::newRow("commas out of place") << "1,2,3" << Overtime::InvalidHours;
+    }
+    void overtimeHoursOfADay()
+    {
+        QFETCH(QString, hours);
+        QFETCH(QString, message);
+        clsOvertimeEntry e(ProgramLists());
+        e.load(storedOvertime(), QString(), QString());
+        e.setText(OvertimeBox::Hours, hours);
+        const RecordRefusal refusal = e.check().value_or(RecordRefusal{});
+        QCOMPARE(refusal.message, message);
+        QCOMPARE(refusal.field, message.isEmpty() ? QString() : OvertimeBox::Hours);
+        const QStringList values{"000123", "OT1", "09/14/2012", "17:00", "20:00", "S", "09/15/2012", hours, "1"};
+        if (message.isEmpty()) {
+            QCOMPARE(run(QStringLiteral("sp_SaveEmployeeOvertime"), values).affectedRows(), 1);
+            QCOMPARE(Currency::parseOrZero(listOf("sp_GetEmployeeOvertime", "000123").text(0, 3)).toString(), Currency::parse(hours)->toString());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, run(QStringLiteral("sp_SaveEmployeeOvertime"), values));
+            QCOMPARE(listOf("sp_GetEmployeeOvertime", "000123").rowCount(), 0);
+        }
+    }
+
+    // Rows doubled under one name before the database held the key: the key's migration keeps
+    // the first of each name and moves the others, whole, aside; nothing is lost.
+    void overtimeDoublesAreSetAsideByTheKey()
+    {
+        Database* db = &t_->db();
+        db->command(QStringLiteral("test"), QStringLiteral("DROP INDEX ux_tbpEmployeeOvertime_entry"));
+        db->command(QStringLiteral("test"), QStringLiteral("DROP TABLE tbpEmployeeOvertimeSetAside"));
+        db->query(QStringLiteral("test"), QStringLiteral("DELETE FROM schema_migrations WHERE version = 1001"));
+        // Rows as the save wrote them before the key: a second clerk's could double the first.
+        const auto add = [&](const char* date, const char* start) {
+            db->query(QStringLiteral("test"),
+                     QStringLiteral("INSERT INTO tbpEmployeeOvertime (Empnum, OvertimeCode, DateRendered, StartTime, EndTime, "
+                                    "OvertimeType, PayDate, Hours, Status) VALUES ('000123', 'OT1', :Rendered, :Start, "
+                                    "'20:00', 'S', :Rendered, 30000, '1')"),
+                     {{QStringLiteral("Rendered"), db->bindable(SqlValue::date(QDate::fromString(QString::fromLatin1(date), "MM/dd/yyyy")))},
+                      {QStringLiteral("Start"), QString::fromLatin1(start)}});
+        };
+        const auto copyFirst = [&] { add("09/14/2012", "18:00"); };
+        add("09/14/2012", "17:00");
+        copyFirst();
+        copyFirst();
+        add("09/15/2012", "17:00");
+        objTabulon.reset();
+        t_->reopen();
+        db = &t_->db();
+        objTabulon = std::make_unique<clsTabulon>(*db);
+        const auto rows = [&](const char* table) {
+            const Recordset rs = t_->db().query(
+                QStringLiteral("test"),
+                QStringLiteral("SELECT RecordId, DateRendered, StartTime, Hours FROM %1 ORDER BY RecordId").arg(QString::fromLatin1(table)));
+            QStringList out;
+            for (int r = 0; r < rs.rowCount(); ++r)
+                out << cells(rs, r, 4).join(QLatin1Char('|'));
+            return out;
+        };
+        const QStringList kept = rows("tbpEmployeeOvertime");
+        const QStringList setAside = rows("tbpEmployeeOvertimeSetAside");
+        QCOMPARE(kept.size(), 2);
+        QVERIFY2(kept[0].contains(QLatin1String("|17:00|")), qPrintable(kept[0]));
+        QCOMPARE(setAside.size(), 2);
+        for (const QString& row : setAside)
+            QVERIFY2(row.contains(QLatin1String("|18:00|")), qPrintable(row));
+        QVERIFY(!kept.contains(setAside[0]) && !kept.contains(setAside[1]));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, copyFirst());
+    }
+
     // The save's values, an edit that leaves one row, and a delete of exactly the picked row.
     void overtimeSaveAndDelete()
     {

@@ -5,6 +5,7 @@
 
 #include "database/DatabaseError.h"
 #include "database/Statement.h"
+#include "employee/clsEmployeeFile.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
@@ -263,6 +264,8 @@ private slots:
         QTest::newRow("plain") << "1500" << "1500";
         QTest::newRow("point") << "12.5" << "12.5";
         QTest::newRow("thousands") << "1,000.25" << "1000.25";
+        QTest::newRow("commas out of place") << "1,2,3" << "";
+        QTest::newRow("group of two") << "12,34" << "";
         QTest::newRow("exponent") << "1e3" << "";
         QTest::newRow("two points") << "1.2.3" << "";
         QTest::newRow("sign") << "-5" << "";
@@ -303,6 +306,16 @@ private slots:
                                           << int(F::Monthly);
         QTest::newRow("monthly zero") << false << "" << false << "" << "1" << "0.00" << "Please check the amount."
                                       << int(F::Monthly);
+        QTest::newRow("daily commas out of place")
+            << false << "" << false << "" << "1,2,3" << "1"
+            << "Amount for Daily Basis: the thousands separators of \"1,2,3\" are out of place (one after every three "
+               "digits: 1,234.50). Please check."
+            << int(F::Daily);
+        QTest::newRow("monthly commas out of place")
+            << false << "" << false << "" << "1" << "10,00"
+            << "Amount for Monthly Basis: the thousands separators of \"10,00\" are out of place (one after every three "
+               "digits: 1,234.50). Please check."
+            << int(F::Monthly);
         QTest::newRow("passes") << true << "ER" << true << "NURSES" << "1,000" << "20" << "" << -1;
     }
     void batchChecksComeInOrder()
@@ -383,6 +396,38 @@ private slots:
         QCOMPARE(clsBatchUpdateSalary::Update(e, ""), 1);
         QCOMPARE(Currency::parseOrZero(master("000002", "MonthRate")).toString(), QStringLiteral("12000"));
         QCOMPARE(history("000002").rowCount(), 2);
+    }
+
+    // The hourly and minute rates follow the new monthly rate as the employee file converts
+    // it: by the employee's own calendar, else the company's; without either they stay.
+    void batchUpdateDerivesHourlyAndMinuteRates()
+    {
+        storeEmployee("000001", "ER", "N");
+        storeEmployee("000002", "ER", "N");
+        db_->db().query("test", "INSERT INTO TBCCOMPANYSETUP (Code, CompanyName, CalendarYearDays, CalendarDayHours) "
+                                "VALUES ('01', 'GENERAL HOSPITAL', 2610000, 80000)");
+        db_->db().query("test", "UPDATE tbpMaster SET YearDays = 3130000, DayHours = 80000 WHERE Empnum = '000002'");
+        clsBatchUpdateSalary::Entry e;
+        e.chooseDepartment = true;
+        e.departmentCode = "ER";
+        e.daily = "40";
+        e.monthly = "1,000";
+        QCOMPARE(clsBatchUpdateSalary::Count(e, ""), 2);
+        QCOMPARE(clsBatchUpdateSalary::Update(e, ""), 2);
+        const auto rates = [](const char* empnum) {
+            return Currency::parseOrZero(master(QString::fromLatin1(empnum), "HourRate")).toFixed2() + "/"
+                 + Currency::parseOrZero(master(QString::fromLatin1(empnum), "MinuteRate")).toFixed2();
+        };
+        QCOMPARE(rates("000001"), QStringLiteral("63.22/1.05"));   // 11,000 a month, 261 days of 8 hours
+        QCOMPARE(rates("000002"), QStringLiteral("52.72/0.88"));   // its own 313 days of 8 hours
+        QCOMPARE(rates("000001"), clsEmployeeFile::ComputeRate(clsEmployeeFile::Hourly, "11000", clsEmployeeFile::Monthly, 261, 8)
+                                      + "/"
+                                      + clsEmployeeFile::ComputeRate(clsEmployeeFile::Minutely, "11000", clsEmployeeFile::Monthly, 261, 8));
+
+        db_->db().query("test", "DELETE FROM TBCCOMPANYSETUP");
+        QCOMPARE(clsBatchUpdateSalary::Update(e, ""), 2);
+        QCOMPARE(rates("000001"), QStringLiteral("63.22/1.05"));
+        QCOMPARE(rates("000002"), QStringLiteral("57.51/0.96"));   // 12,000 a month
     }
 
 private:

@@ -277,8 +277,11 @@ private slots:
         QCOMPARE(w.lblDescription(2)->text(), QStringLiteral("OPERATING ROOM"));
 
         ScriptedMessages messages;
-        messages.expect("Are you sure you want to update salaries?", MessageFlags::YesNo, Message, MessageResult::Yes)
-            .expect("Salaries has been successfully updated.", MessageFlags::Information, Message);
+        messages
+            .expect("Are you sure you want to update salaries?\n\nEach daily rate is raised by 12.50 and each monthly rate "
+                    "by 1,000.00, for 1 employee.",
+                    MessageFlags::YesNo, Message, MessageResult::Yes)
+            .expect("Salaries has been successfully updated.\n\n1 employee was updated.", MessageFlags::Information, Message);
         QTest::keyClick(w.txtAmount(1), Qt::Key_F2);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         const auto monthRate = [](const char* empnum) {
@@ -296,6 +299,42 @@ private slots:
         w.OptDepartment(1)->click();
         QCOMPARE(w.txtFileValue(2)->text(), QString());
         QCOMPARE(w.lblDescription(2)->text(), QString());
+    }
+
+    // F2 while a code box still holds what was typed checks that code, not the one before;
+    // a scope without employees is told before any question and changes nothing.
+    void batchUpdateChecksTheCodeAsTyped()
+    {
+        objTabulon->objdepartment().addItem("PH", "PHARMACY");
+        frmBatchUpdateSalary& w = shown<frmBatchUpdateSalary>();
+        QTest::keyClicks(w.txtAmount(0), "10");
+        QTest::keyClicks(w.txtAmount(1), "100");
+        ScriptedLookup lookup;
+        lookup.pick("objdepartment", "ER");
+        QTest::keyClick(w.txtAmount(1), Qt::Key_F10);
+        QCOMPARE(w.lblDescription(2)->text(), QStringLiteral("EMERGENCY ROOM"));
+        QLineEdit* department = w.txtFileValue(2);
+        department->setFocus();
+        department->selectAll();
+        QTest::keyClicks(department, "XX");
+        {
+            ScriptedMessages messages;
+            messages.expect("Invalid Department Code. Please check.", MessageFlags::Information, Message);
+            QTest::keyClick(department, Qt::Key_F2);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        department->selectAll();
+        QTest::keyClicks(department, "PH");
+        {
+            ScriptedMessages messages;
+            messages.expect("No salary was updated: no employee who has not resigned is in the chosen department and "
+                            "report group.",
+                            MessageFlags::Information, Message);
+            QTest::keyClick(department, Qt::Key_F2);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        const Recordset rates = PayrollConnection().run(Statement("sp_GetEmployeeAllFields").text("000123").text("0").text(""));
+        QCOMPARE(rates.amount(0, QStringLiteral("MonthRate")).toString(), QStringLiteral("10000"));
     }
 
     // Add, a picked code, Save; the row saved again is no clash with itself; Move down takes

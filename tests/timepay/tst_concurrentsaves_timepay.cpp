@@ -1,0 +1,164 @@
+// Two clerks saving the same thing at once, on both backends: the batch salary update, an
+// overtime entry, the custom calendar status and the departmental rates. In every round the
+// second writer is refused or applied to the first's result; nothing is lost or doubled.
+
+#include "database/DatabaseError.h"
+#include "database/Statement.h"
+#include "platform/ui/EntryStatement.h"
+#include "startup/modPersonnel.h"
+#include "support/TestDatabase.h"
+#include "support/TwoClerks.h"
+#include "timepay/clsBatchUpdateSalary.h"
+#include "timepay/clsCustomCalendarStatus.h"
+#include "timepay/clsDepartmentalRates.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr int Rounds = 12;
+
+void addEmployee(Database& db, const QString& empnum, const QString& department)
+{
+    db.query(QStringLiteral("test"),
+             QStringLiteral("INSERT INTO tbpMaster (Empnum, Lastname, DepartmentCode, DayRate, MonthRate) "
+                            "VALUES (:Empnum, 'CRUZ', :Department, 5000000, 100000000)"),
+             {{QStringLiteral("Empnum"), empnum}, {QStringLiteral("Department"), department}});
+}
+
+// The rows of a query, each as its cells joined by "|", in order.
+QStringList rowsOf(Database& db, const QString& sql)
+{
+    const Recordset rs = db.query(QStringLiteral("test"), sql);
+    QStringList out;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            cells << rs.text(r, c);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_concurrentsaves_timepay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
+
+    // Both batches raise the same department: each that reports success has added its amounts
+    // to what the other left, and every employee's newest history row holds the rate written.
+    void batchSalaryUpdate()
+    {
+        TestDatabase t;
+        const QStringList staff{QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")};
+        for (const QString& e : staff)
+            addEmployee(t.db(), e, QStringLiteral("ER"));
+        addEmployee(t.db(), QStringLiteral("000004"), QStringLiteral("OR"));
+        clsBatchUpdateSalary::Entry entry;
+        entry.chooseDepartment = true;
+        entry.departmentCode = QStringLiteral("ER");
+        entry.daily = QStringLiteral("1");
+        entry.monthly = QStringLiteral("100");
+        QVector<int> updated(2 * Rounds);
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(Rounds, [&](Database&, int clerk, int round) {
+            updated[2 * round + clerk] = clsBatchUpdateSalary::Update(entry, QString());
+        });
+        int applied = 0;
+        for (int r = 0; r < Rounds; ++r) {
+            QVERIFY2(rounds[r].savedCount() >= 1, qPrintable(TwoClerks::describe(rounds)));
+            for (int c = 0; c < 2; ++c) {
+                if (rounds[r].clerk[c].saved) {
+                    QCOMPARE(updated[2 * r + c], staff.size());
+                    ++applied;
+                }
+            }
+        }
+        const QString monthly = QString::number(10000 + 100 * applied);
+        const QString daily = QString::number(500 + applied);
+        for (const QString& e : staff) {
+            QCOMPARE(rowsOf(t.db(), QStringLiteral("SELECT DayRate / 10000, MonthRate / 10000 FROM tbpMaster WHERE Empnum = '%1'").arg(e)),
+                     QStringList{daily + QLatin1Char('|') + monthly});
+            const QStringList history = rowsOf(t.db(), QStringLiteral("SELECT MonthRate / 10000 FROM tbpEmployeeRateHistory "
+                                                                       "WHERE Empnum = '%1' ORDER BY RecordId").arg(e));
+            QCOMPARE(history.size(), applied);
+            QCOMPARE(history.last(), monthly);
+        }
+    }
+
+    // The same overtime entry saved by both: one row each round.
+    void overtimeEntry()
+    {
+        TestDatabase t;
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(Rounds, [&](Database& db, int clerk, int round) {
+            db.run(TextStatement(QStringLiteral("sp_SaveEmployeeOvertime"),
+                                 {QStringLiteral("000123"), QStringLiteral("OT1"),
+                                  QDate(2012, 9, round + 1).toString(QStringLiteral("MM/dd/yyyy")), QStringLiteral("17:00"),
+                                  QStringLiteral("20:00"), clerk == 0 ? QStringLiteral("S") : QStringLiteral("E"),
+                                  QStringLiteral("09/30/2012"), QStringLiteral("3"), QStringLiteral("1")}));
+        });
+        for (const auto& r : rounds)
+            QVERIFY2(r.savedCount() >= 1, qPrintable(TwoClerks::describe(rounds)));
+        QCOMPARE(rowsOf(t.db(), QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT DateRendered) FROM tbpEmployeeOvertime")),
+                 QStringList{QStringLiteral("%1|%1").arg(Rounds)});
+    }
+
+    // Each clerk replaces the whole table with a set of its own: after every round the table
+    // holds one set, whole.
+    void customCalendarStatus()
+    {
+        TestDatabase t;
+        using Row = clsCustomCalendarStatus::Row;
+        const auto row = [](const char* empnum, const char* value) {
+            return Row{QString::fromLatin1(empnum), QString::fromLatin1(value), QString::fromLatin1(value), QString::fromLatin1(value)};
+        };
+        const QVector<Row> sets[2] = {{row("000001", "1"), row("000002", "2")}, {row("000002", "3"), row("000003", "4")}};
+        const QStringList stored[2] = {{QStringLiteral("000001|1"), QStringLiteral("000002|2")},
+                                       {QStringLiteral("000002|3"), QStringLiteral("000003|4")}};
+        QStringList mixed;
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(
+            Rounds, [&](Database&, int clerk, int) { clsCustomCalendarStatus::SaveAll(sets[clerk]); }, {},
+            [&](int round, const TwoClerks::Round&) {
+                const QStringList table =
+                    rowsOf(t.db(), QStringLiteral("SELECT Empnum, CalendarValue1 FROM tbpCustomCalendarStatus ORDER BY Empnum"));
+                if (table != stored[0] && table != stored[1])
+                    mixed << QStringLiteral("round %1: %2").arg(round).arg(table.join(QLatin1Char(' ')));
+            });
+        for (const auto& r : rounds)
+            QVERIFY2(r.savedCount() >= 1, qPrintable(TwoClerks::describe(rounds)));
+        QCOMPARE(mixed, QStringList());
+    }
+
+    // Each clerk replaces one employee's rates with a department of its own: after every round
+    // the employee has one clerk's rates, whole.
+    void departmentalRates()
+    {
+        TestDatabase t;
+        addEmployee(t.db(), QStringLiteral("000001"), QStringLiteral("ER"));
+        using Row = clsDepartmentalRates::Row;
+        const QVector<Row> sets[2] = {{Row{QStringLiteral("ER"), {QStringLiteral("1000"), QString(), QString(), QString()}}},
+                                      {Row{QStringLiteral("OR"), {QStringLiteral("2000"), QString(), QString(), QString()}}}};
+        const QStringList stored[2] = {{QStringLiteral("ER|1000")}, {QStringLiteral("OR|2000")}};
+        QStringList mixed;
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(
+            Rounds, [&](Database&, int clerk, int) { clsDepartmentalRates::SaveAll(QStringLiteral("000001"), sets[clerk]); }, {},
+            [&](int round, const TwoClerks::Round&) {
+                const QStringList rates = rowsOf(t.db(), QStringLiteral("SELECT DepartmentCode, MonthlyRate / 10000 FROM tbpDepartmentalRates "
+                                                                        "WHERE Empnum = '000001' ORDER BY DepartmentCode"));
+                if (rates != stored[0] && rates != stored[1])
+                    mixed << QStringLiteral("round %1: %2").arg(round).arg(rates.join(QLatin1Char(' ')));
+            });
+        for (const auto& r : rounds)
+            QVERIFY2(r.savedCount() >= 1, qPrintable(TwoClerks::describe(rounds)));
+        QCOMPARE(mixed, QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_concurrentsaves_timepay)
+#include "tst_concurrentsaves_timepay.moc"
