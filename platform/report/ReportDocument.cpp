@@ -154,13 +154,13 @@ std::unique_ptr<ReportResult> ReportDocument::takeOrOpenQuery()
     return openQuery();
 }
 
-void ReportDocument::run(Database& db)
+void ReportDocument::run(Database& db, const QDateTime& printedAt)
 {
     if (isEmpty())
         throw ReportError(QStringLiteral("There is no report to run."));
     forget();
     db_ = nullptr;
-    printedAt_ = QDateTime::currentDateTime();
+    printedAt_ = printedAt;
     db_ = &db;
     try {
         // Opening the layout runs the query and checks its columns; the rows are read as pages are wanted.
