@@ -59,7 +59,7 @@ std::shared_ptr<ReportDocument> ReportDocument::open(const QString& path)
 
 void ReportDocument::choose()
 {
-    if (!source_->conditional.isEmpty() || !source_->groups.isEmpty())
+    if (!source_->conditional.isEmpty() || !source_->groups.isEmpty() || !source_->filterClauses.isEmpty())
         definition_ = source_->chosen(fieldValues());
 }
 
