@@ -133,7 +133,7 @@ QStringList ReportParameters(const StepIncrementNotice& n, const NoticeCompany& 
     return p;
 }
 
-QStringList MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company)
+QStringList MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company, const QString& companyCode)
 {
     QStringList p(50);
     p[0] = company.CompanyName;
@@ -142,6 +142,7 @@ QStringList MultipleReportParameters(const QDate& effectivity, const NoticeCompa
     p[4] = DateText::fromDate(effectivity);
     p[11] = company.PayrollMaster;
     p[12] = company.OICPersonnel;
+    p[49] = companyCode;
     return p;
 }
 

@@ -77,8 +77,9 @@ QString CheckBeforeSave(const StepIncrementNotice& notice);
 Statement SaveStatement(const StepIncrementNotice& notice, const QString& preparedBy);
 // The 50 report values of one notice (dates written "MMMM dd, yyyy").
 QStringList ReportParameters(const StepIncrementNotice& notice, const NoticeCompany& company);
-// The 50 report values of every notice of one effectivity date.
-QStringList MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company);
+// The 50 report values of every notice of one effectivity date, of the employees of the
+// selected company (empty: everybody's).
+QStringList MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company, const QString& companyCode);
 
 // The signatory: the active employee holding item 1 ("First M. Last, M.D."), else the
 // company's administrator without commas.

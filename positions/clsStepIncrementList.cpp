@@ -65,13 +65,15 @@ QString EmpnumOfRow(const QString& nameColumn)
     return nameColumn.right(10).trimmed();
 }
 
-Recordset List(const QDate& effectivity)
+Recordset List(const QDate& effectivity, const QString& companyCode)
 {
     Statement list(QStringLiteral("PERSONNEL_ServiceRecords_StepIncrements_List"));
     if (effectivity.isValid())
         list.date(effectivity);
     else
         list.null();
+    if (!companyCode.isEmpty())
+        list.text(companyCode);
     return PayrollConnection().run(list);
 }
 

@@ -10,10 +10,10 @@
 
 namespace clsStepIncrementList {
 
-// The notices of one effectivity date, or every notice when the date is empty: the
-// effectivity date, the name with the employee number in its last ten characters, the
-// department and the designation.
-Recordset List(const QDate& effectivity);
+// The notices of one effectivity date, or every notice when the date is empty, of the
+// employees of the selected company (empty: everybody's): the effectivity date, the name
+// with the employee number in its last ten characters, the department and the designation.
+Recordset List(const QDate& effectivity, const QString& companyCode);
 
 // Whether the text holds the search, read as the search box always read it: "*", search,
 // "*" as a pattern that is case-sensitive, in which "?" is any one character, "*" any run,

@@ -139,7 +139,7 @@ void frmNOSI_Selection::LoadListNOSI()
     BusyCursor busy;
     Recordset rows;
     try {
-        rows = clsStepIncrementList::List(dtpEffectivityDate_->date());
+        rows = clsStepIncrementList::List(dtpEffectivityDate_->date(), SelectedCompanyCode);
     } catch (const DatabaseError& e) {
         saidFailure(QStringLiteral("The list of notices could not be read."), e);
         return;
@@ -214,7 +214,8 @@ void frmNOSI_Selection::multiplePrint()
     clsCompanySetup& company = objCompanySetup();
     const QStringList values = clsStepIncrement::MultipleReportParameters(
         dtpEffectivityDate_->date(),
-        {company.CompanyName(), company.GetCompanyAddress(), company.PayrollMaster(), company.OICPersonnel()});
+        {company.CompanyName(), company.GetCompanyAddress(), company.PayrollMaster(), company.OICPersonnel()},
+        SelectedCompanyCode);
     if (OpenReportWithParameters(clsStepIncrement::MultipleReportFile, QVariantList(values.cbegin(), values.cend())))
         ShowReportViewer(false, clsStepIncrement::ViewerCaption, false, true);
 }

@@ -109,7 +109,7 @@ const ReportFilter Filters[] = {
     picks(22, CodeList::objSerRemarks),
     picks(23, CodeList::objSectionCode),
     {.kind = K::DateRange, .option = DateOption, .box = RangeFrom, .paired = true},
-    {.kind = K::TextRange, .option = AgeOption, .box = AgeFrom, .paired = true, .noLetters = true},
+    {.kind = K::TextRange, .option = AgeOption, .box = AgeFrom, .paired = true, .digitsOnly = true},
     // "Any Year" locks the school years and keeps their dates.
     {.kind = K::DateRange, .option = SchoolYearOption, .box = SchoolYearFrom, .keepsValues = true, .paired = true},
     {.kind = K::TextRange, .option = SONumberOption, .box = SONumberFrom},

@@ -153,14 +153,22 @@ const QString noticeList = QStringLiteral(
     .arg(nameWithNumber);
 const QString noticeOrder = QStringLiteral(" ORDER BY m.Lastname, m.Firstname, s.Empnum, s.Effectivity");
 
-// The notices of one effectivity date; with no date, every notice.
+// The notices of one effectivity date; with no date, every notice. A second value, the
+// selected company's code, keeps the notices of that company's employees.
 Recordset listNotices(Database& db, const Statement& s)
 {
-    const QVariantMap v = boundValues(db, s, {S("Effectivity")});
+    const bool ofCompany = s.values().size() == 2;
+    QVariantMap v = boundValues(db, s, ofCompany ? QStringList{S("Effectivity"), S("CompanyCode")} : QStringList{S("Effectivity")});
     const ResultShape shape{{}, {{S("EFFECTIVITY DATE"), ColumnKind::Date}}};
+    QStringList conditions;
     if (s.values().at(0).kind() == SqlValue::Kind::Null || !v.value(S("Effectivity")).isValid())
-        return db.query(s.procedure(), noticeList + noticeOrder, {}, shape);
-    return db.query(s.procedure(), noticeList + S("WHERE s.Effectivity = :Effectivity") + noticeOrder, v, shape);
+        v.remove(S("Effectivity"));
+    else
+        conditions << S("s.Effectivity = :Effectivity");
+    if (ofCompany)
+        conditions << S("m.CompanyCode = :CompanyCode");
+    const QString where = conditions.isEmpty() ? QString() : S("WHERE ") + conditions.join(S(" AND "));
+    return db.query(s.procedure(), noticeList + where + noticeOrder, v, shape);
 }
 
 const QString employeeName = QStringLiteral(

@@ -182,6 +182,8 @@ ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& v
         out.query = variant.query;
     if (!variant.columns.isEmpty())
         out.columns = variant.columns;
+    if (!variant.computed.isEmpty())
+        out.computed = variant.computed;
     if (!variant.pageHeader.isEmpty())
         out.pageHeader = variant.pageHeader;
     if (!variant.pageFooter.isEmpty())

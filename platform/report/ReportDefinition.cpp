@@ -1,6 +1,7 @@
 #include "ReportDefinition.h"
 
 #include "ReportAssembly.h"
+#include "ReportComputedColumns.h"
 #include "ReportFormat.h"
 #include "ReportPaths.h"
 
@@ -58,6 +59,8 @@ public:
                 target_->reportFooter << textLine(trimmed);
             else if (section_ == QLatin1String("columns"))
                 columnRow(trimmed);
+            else if (section_ == QLatin1String("computed"))
+                computedRow(trimmed);
             else if (section_ == QLatin1String("group"))
                 groupSetting(trimmed);
             else if (section_ == QLatin1String("filters"))
@@ -133,7 +136,7 @@ private:
         static const QStringList once = {QStringLiteral("report"), QStringLiteral("parameters"), QStringLiteral("query"),
                                          QStringLiteral("page header"), QStringLiteral("page footer"),
                                          QStringLiteral("report footer"), QStringLiteral("columns"),
-                                         QStringLiteral("filters")};
+                                         QStringLiteral("filters"), QStringLiteral("computed")};
         static const QStringList switchable = {QStringLiteral("query"), QStringLiteral("page header"),
                                                QStringLiteral("page footer"), QStringLiteral("report footer"),
                                                QStringLiteral("columns"), QStringLiteral("filters")};
@@ -266,8 +269,10 @@ private:
             p.type = ReportParameterField::Type::Text;
         else if (type == QLatin1String("date"))
             p.type = ReportParameterField::Type::Date;
+        else if (type == QLatin1String("whole number"))
+            p.type = ReportParameterField::Type::WholeNumber;
         else
-            fail(QStringLiteral("parameter type must be text or date, not \"%1\"").arg(c.value(1)));
+            fail(QStringLiteral("parameter type must be text, date or whole number, not \"%1\"").arg(c.value(1)));
         p.defaultValue = c.value(2);
         if (p.type == ReportParameterField::Type::Date && !ReportFormat::resolveDate(p.defaultValue, QDate(2000, 1, 1)))
             fail(QStringLiteral("the default of a date must be MM/dd/yyyy, today, today+N or today-N"));
@@ -359,6 +364,25 @@ private:
         if (use.text.isEmpty())
             fail(QStringLiteral("the filter %1 names no column").arg(use.names.join(QStringLiteral(", "))));
         return use;
+    }
+
+    // "name | rule": a column the engine works out for every row.
+    void computedRow(const QString& line)
+    {
+        const QStringList c = cells(line);
+        if (c.size() != 2 || c.at(0).isEmpty() || c.at(1).isEmpty())
+            fail(QStringLiteral("a computed column reads name | rule"));
+        static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (!identifier.match(c.at(0)).hasMatch())
+            fail(QStringLiteral("\"%1\" is not a column name (letters, digits and _)").arg(c.at(0)));
+        for (const ReportComputedColumn& other : def_.computed) {
+            if (other.name.compare(c.at(0), Qt::CaseInsensitive) == 0)
+                fail(QStringLiteral("the computed column %1 appears twice").arg(c.at(0)));
+        }
+        if (!ReportComputedColumns::isRule(c.at(1)))
+            fail(QStringLiteral("a computed column is LeaveDays(start, end, half day) or a template of {Column} fields, not \"%1\"")
+                     .arg(c.at(1)));
+        def_.computed << ReportComputedColumn{c.at(0), c.at(1)};
     }
 
     void groupSetting(const QString& line)

@@ -25,7 +25,10 @@ private:
 };
 
 struct ReportParameterField {
-    enum class Type { Text, Date };
+    // A whole number is text that must read as one (digits, an optional leading minus) or be
+    // empty; the report refuses to run otherwise (ReportDocument::run), naming the field by
+    // its description.
+    enum class Type { Text, Date, WholeNumber };
     QString name;   // for reading only: callers fill the fields by position or by slot
     // The caller's value this field takes: element `slot` of the values, in a definition
     // that reads its values by slot; -1 in one that takes them by position.
@@ -90,6 +93,13 @@ struct ReportFilterClause {
     QString clause;
 };
 
+// A column the engine adds to each row of the query (the [computed] section): worked out from
+// the row's other columns by a rule of the engine (ReportComputedColumns).
+struct ReportComputedColumn {
+    QString name;
+    QString rule;   // as written: "LeaveDays(Start, End, HalfDay)" or a template of the row's columns
+};
+
 struct ReportDefinition;
 
 // A section written with a condition ("[columns when Keyword = TIN, SSS]"): it replaces the
@@ -115,6 +125,7 @@ struct ReportDefinition {
     QVector<ReportTextLine> pageHeader;
     QVector<ReportTextLine> pageFooter;
     QVector<ReportColumn> columns;
+    QVector<ReportComputedColumn> computed;
     QVector<ReportGroup> groups;
     // Lines printed once after the last row (signatures, closing remarks).
     QVector<ReportTextLine> reportFooter;

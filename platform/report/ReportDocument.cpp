@@ -9,6 +9,7 @@
 #include "database/ResultCursor.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 // One pass over the query: result rows -> report rows -> pages (or a spreadsheet).
 struct ReportDocument::Reading {
@@ -78,7 +79,7 @@ bool ReportDocument::setParameterValue(int k, const QVariant& value)
 {
     if (isEmpty() || k < 0 || k >= values_.size())
         return false;
-    if (definition_->parameters[k].type == ReportParameterField::Type::Text) {
+    if (definition_->parameters[k].type != ReportParameterField::Type::Date) {
         values_[k] = QVariant(value.toString());
     } else {
         QDate d;
@@ -134,14 +135,19 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
     bound.insert(QStringLiteral("Today"), SqlValue::date(printedAt_.date()));
     for (int k = 0; k < values_.size(); ++k) {
         const ReportParameterField& p = definition_->parameters[k];
-        bound.insert(p.name, p.type == ReportParameterField::Type::Date ? SqlValue::date(values_[k].toDate())
-                                                                        : SqlValue::text(values_[k].toString()));
+        if (p.type == ReportParameterField::Type::Date)
+            bound.insert(p.name, SqlValue::date(values_[k].toDate()));
+        else if (p.type == ReportParameterField::Type::WholeNumber)
+            bound.insert(p.name, SqlValue::text(values_[k].toString().trimmed()));
+        else
+            bound.insert(p.name, SqlValue::text(values_[k].toString()));
     }
     Database* db = db_;
     const QString source = definition_->filePath;
-    return std::make_unique<ReportResult>(source, definition_->statements(), [db, source, bound](const QString& statement) {
-        return db->openSelect(source, statement, bound);
-    });
+    return std::make_unique<ReportResult>(
+        source, definition_->statements(),
+        [db, source, bound](const QString& statement) { return db->openSelect(source, statement, bound); },
+        definition_->computed);
 }
 
 std::unique_ptr<ReportResult> ReportDocument::takeOrOpenQuery()
@@ -154,10 +160,25 @@ std::unique_ptr<ReportResult> ReportDocument::takeOrOpenQuery()
     return openQuery();
 }
 
+void ReportDocument::checkWholeNumbers() const
+{
+    // At most nine digits: every such number fits the databases' integers.
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,9}$"));
+    for (int k = 0; k < values_.size(); ++k) {
+        const ReportParameterField& p = definition_->parameters[k];
+        const QString value = values_[k].toString().trimmed();
+        if (p.type != ReportParameterField::Type::WholeNumber || value.isEmpty() || whole.match(value).hasMatch())
+            continue;
+        const QString box = p.description.isEmpty() ? p.name : p.description;
+        throw ReportError(QStringLiteral("%1: %2 must be a whole number, not \"%3\".").arg(filePath(), box, value));
+    }
+}
+
 void ReportDocument::run(Database& db, const QDateTime& printedAt)
 {
     if (isEmpty())
         throw ReportError(QStringLiteral("There is no report to run."));
+    checkWholeNumbers();
     forget();
     db_ = nullptr;
     printedAt_ = printedAt;

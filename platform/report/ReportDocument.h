@@ -47,7 +47,8 @@ public:
     QString title() const { return isEmpty() ? QString() : definition_->title; }
 
     int parameterCount() const { return int(values_.size()); }
-    // Gives field k a value. A text field takes any value as its text; a date field takes a
+    // Gives field k a value. A text or whole-number field takes any value as its text (a
+    // whole-number field is checked when the report runs); a date field takes a
     // date, a "MM/dd/yyyy" text, or an empty text (no date). A value the field refuses, or a
     // field that does not exist, leaves everything as it was and gives false.
     bool setParameterValue(int k, const QVariant& value);
@@ -115,6 +116,8 @@ private:
     void forget();
 
     void choose();
+    // Raises ReportError naming the field when a whole-number field holds anything else.
+    void checkWholeNumbers() const;
 
     std::optional<ReportDefinition> source_;       // as the file says, conditional sections and all
     std::optional<ReportDefinition> definition_;   // as it applies to the fields' current values

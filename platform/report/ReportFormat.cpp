@@ -28,7 +28,9 @@ bool isNumberValue(const QVariant& value)
 
 const QRegularExpression& numberPattern()
 {
-    static const QRegularExpression re(QStringLiteral("^(#,##)?0(\\.(0+))?$"));
+    // "0", "0.00", "#,##0.00"; more leading zeros ("000000000000") pad the whole part to that
+    // many digits, as a fixed-width number field of a file is written.
+    static const QRegularExpression re(QStringLiteral("^(#,##)?(0+)(\\.(0+))?$"));
     return re;
 }
 
@@ -39,13 +41,14 @@ const QRegularExpression& datePattern()
     return re;
 }
 
-// Digits of an amount with the given decimals, optionally with thousands commas.
-QString formatAmount(Currency amount, int decimals, bool grouped)
+// Digits of an amount with the given decimals, the whole part zero-padded to `digits`,
+// optionally with thousands commas.
+QString formatAmount(Currency amount, int decimals, bool grouped, int digits)
 {
     const Currency r = amount.rounded(qMin(decimals, 4));
     const bool negative = r.raw() < 0;
     const quint64 magnitude = negative ? quint64(-(r.raw() + 1)) + 1 : quint64(r.raw());
-    QString units = QString::number(magnitude / quint64(Currency::Scale));
+    QString units = QString::number(magnitude / quint64(Currency::Scale)).rightJustified(digits, QLatin1Char('0'));
     if (grouped) {
         for (int i = units.size() - 3; i > 0; i -= 3)
             units.insert(i, QLatin1Char(','));
@@ -149,7 +152,8 @@ QString apply(const QVariant& value, const QString& format)
             const std::optional<Currency> amount = toAmount(value);
             if (!amount)
                 return isNumberValue(value) ? DisplayFormat::outOfRangeText() : plainText(value);
-            return formatAmount(*amount, int(number.capturedLength(3)), !number.captured(1).isEmpty());
+            return formatAmount(*amount, int(number.capturedLength(4)), !number.captured(1).isEmpty(),
+                                int(number.capturedLength(2)));
         } catch (const AmountOutOfRange&) {
             return DisplayFormat::outOfRangeText();
         }

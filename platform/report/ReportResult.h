@@ -6,6 +6,8 @@
 // first page waits for the first rows of the first statement only. A later statement runs
 // when the one before it has been read to its end.
 
+#include "ReportComputedColumns.h"
+
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -21,7 +23,9 @@ public:
 
     // Runs the first statement at once (so its mistakes show when the report is run). Raises
     // ReportError naming `source` when a later statement's columns are not the first one's.
-    ReportResult(const QString& source, QStringList statements, Run run);
+    // The computed columns of the definition follow the query's own in every row.
+    ReportResult(const QString& source, QStringList statements, Run run,
+                 const QVector<ReportComputedColumn>& computed = {});
     ~ReportResult();
     ReportResult(const ReportResult&) = delete;
     ReportResult& operator=(const ReportResult&) = delete;
@@ -37,5 +41,7 @@ private:
     Run run_;
     int running_ = 0;
     std::unique_ptr<ResultCursor> cursor_;
-    QStringList columns_;
+    QStringList columns_;        // the query's, then the computed ones
+    ReportComputedColumns computed_;
+    QVector<QVariant> row_;      // the query's row with the computed values, when there are some
 };

@@ -140,7 +140,8 @@ void ReportRowBuilder::add(const QVector<QVariant>& row)
 void ReportRowBuilder::finish()
 {
     closeGroupsFrom(0);
-    if (!def_.grandTotal.isEmpty() || def_.hasTotals()) {
+    // A report without rows says "No records." and totals nothing.
+    if (detailCount_ > 0 && (!def_.grandTotal.isEmpty() || def_.hasTotals())) {
         ReportRow total;
         total.kind = ReportRow::Kind::GrandTotal;
         total.label = label(def_.grandTotal.isEmpty() ? QStringLiteral("Grand Total") : def_.grandTotal, nullptr, grand_->rows);

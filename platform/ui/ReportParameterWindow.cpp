@@ -74,10 +74,15 @@ ReportParameterWindow::ReportParameterWindow(const ReportParameterTable& table, 
             for (int end = 0; end < 2; ++end) {
                 QLineEdit* box = form_.text(f.box + end);
                 TypedTextGuard::set(box, TypedTextGuard::None);
-                if (f.noLetters)
+                if (f.digitsOnly)
                     EntryKeys::filterTyping(box, [](const QString& typed) {
-                        return !(typed.size() == 1 && typed.at(0).toUpper() >= QLatin1Char('A')
-                                 && typed.at(0).toUpper() <= QLatin1Char('Z'));
+                        // Control keys (Backspace) pass; a point, comma or sign would make
+                        // the report refuse the range.
+                        for (const QChar c : typed) {
+                            if (c.isPrint() && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+                                return false;
+                        }
+                        return true;
                     });
                 if (f.paired)
                     EntryKeys::onFocusLeft(box, [this, &f] { pairEnds(f); });

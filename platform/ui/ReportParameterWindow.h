@@ -51,7 +51,7 @@ struct ReportFilter {
     bool f3 = false;         // code filters: F3 in the box opens the list
     bool keepsValues = false;   // ranges: "all" locks the boxes and keeps what they hold
     bool paired = false;        // ranges: an empty end takes the other's value on leaving
-    bool noLetters = false;     // text ranges: typed letters are dropped
+    bool digitsOnly = false;    // text ranges: a typed character other than a digit is dropped
 };
 
 struct ReportParameterTable {

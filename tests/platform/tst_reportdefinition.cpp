@@ -133,6 +133,12 @@ private slots:
                                                    << QStringLiteral("the section [parameters] cannot have a condition");
         QTest::newRow("empty conditional columns") << QStringLiteral("[parameters]\nKind\n") + ok + QStringLiteral("[columns when Kind = A]\n")
                                                    << QStringLiteral("the [columns when Kind] section lists no column");
+        QTest::newRow("bad parameter type") << QStringLiteral("[parameters]\nAge | number\n") + ok
+                                            << QStringLiteral("parameter type must be text, date or whole number");
+        QTest::newRow("computed without a rule") << ok + QStringLiteral("[computed]\nDays\n")
+                                                 << QStringLiteral("a computed column reads name | rule");
+        QTest::newRow("unknown computed rule") << ok + QStringLiteral("[computed]\nDays | DATEDIFF(a, b)\n")
+                                               << QStringLiteral("line 6: a computed column is LeaveDays(start, end, half day) or a template");
         // The plain section is what applies when no condition holds, so it must be there.
         QTest::newRow("conditional query only") << QStringLiteral("[parameters]\nKind\n[query when Kind = A]\nSELECT 1\n[columns]\na\n")
                                                 << QStringLiteral("the [query] section is missing");
@@ -244,6 +250,15 @@ line: signed
         QTest::newRow("largest, cents") << largest << "#,##0.00" << "922,337,203,685,477.58";
         QTest::newRow("huge double") << QVariant(1.0e20) << "0.00" << "Out of range";
         QTest::newRow("huge whole number") << QVariant(qlonglong(1) << 62) << "0" << "Out of range";
+        // Zero-padded to the count of zeros, whatever the value came as from either database.
+        QTest::newRow("padded amount") << QVariant::fromValue(Currency::fromUnits(80438)) << "000000000000" << "000000080438";
+        QTest::newRow("padded decimal text") << QVariant(QStringLiteral("80438.0000000000000000")) << "000000000000"
+                                             << "000000080438";
+        QTest::newRow("padded double, rounded") << QVariant(80437.5) << "000000" << "080438";
+        QTest::newRow("padded zero") << QVariant(0) << "0000" << "0000";
+        QTest::newRow("padded negative") << QVariant(-12) << "0000" << "-0012";
+        QTest::newRow("wider than the padding") << QVariant(1234567) << "000" << "1234567";
+        QTest::newRow("padded with decimals") << QVariant(QStringLiteral("5.5")) << "000.0" << "005.5";
     }
 
     void formatsValues()

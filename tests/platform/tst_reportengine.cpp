@@ -283,7 +283,9 @@ private slots:
         const RenderedReport out = LayoutReport(def, rows, values());
         QCOMPARE(out.pageCount(), 1);
         QVERIFY(texts(out.pages[0], ReportTextStyle::Plain).contains(QStringLiteral("No records.")));
-        QVERIFY(texts(out.pages[0], ReportTextStyle::Total).contains(QStringLiteral("GRAND TOTAL (0)")));
+        // Nothing to total: no grand total under "No records." (nor in the rows the spreadsheet writes).
+        QVERIFY(texts(out.pages[0], ReportTextStyle::Total).isEmpty());
+        QVERIFY(rows.rows.isEmpty());
         QVERIFY(texts(out.pages[0], ReportTextStyle::Plain).contains(QStringLiteral("Page 1 of 1")));
     }
 

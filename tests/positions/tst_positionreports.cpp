@@ -10,6 +10,7 @@
 #include "positions/clsAppointment.h"
 #include "positions/clsBuildPosition.h"
 #include "positions/clsStepIncrement.h"
+#include "positions/clsStepIncrementList.h"
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
 
@@ -98,7 +99,7 @@ private slots:
             QCOMPARE(pdfPages(*report), 1);
         }
 
-        const QStringList multiple = clsStepIncrement::MultipleReportParameters(QDate(2024, 8, 1), company);
+        const QStringList multiple = clsStepIncrement::MultipleReportParameters(QDate(2024, 8, 1), company, QString());
         QVERIFY(OpenReportWithParameters(clsStepIncrement::MultipleReportFile, QVariantList(multiple.cbegin(), multiple.cend())));
         {
             const auto report = objReport();
@@ -131,6 +132,44 @@ private slots:
             QCOMPARE(pdfPages(*report), 1);
         }
         QVERIFY(messages.done());
+    }
+
+    // With several companies, the notice list and the notices printed together hold the
+    // employees of the selected company only; with none selected, everybody's.
+    void noticesFollowTheSelectedCompany()
+    {
+        TestDatabase t;
+        const QStringList numbers = {QStringLiteral("000123"), QStringLiteral("000456")};
+        for (int i = 0; i < numbers.size(); ++i) {
+            t->run(Statement(QStringLiteral("EmployeeNameSave")).text(numbers[i]).text(i ? "SANTOS" : "CRUZ").text("ANA").text("B").text("ER"));
+            t->run(Statement(QStringLiteral("EmployeeCompanySave")).text(numbers[i]).text(i ? "02" : "01"));
+            StepIncrementNotice n = notice();
+            n.Empnum = numbers[i];
+            clsStepIncrement::Save(n, QStringLiteral("ADMIN"));
+        }
+        const NoticeCompany company{QStringLiteral("ST. JUDE HOSPITAL"), QStringLiteral("MANILA"), QStringLiteral("PAY MASTER"),
+                                    QStringLiteral("OFFICER")};
+        const struct {
+            QString company;
+            QStringList listed;
+        } cases[] = {{QStringLiteral("01"), {numbers[0]}}, {QStringLiteral("02"), {numbers[1]}}, {QString(), numbers}};
+        for (const auto& c : cases) {
+            for (const QDate& date : {notice().Effectivity, QDate()}) {
+                const Recordset list = clsStepIncrementList::List(date, c.company);
+                QStringList listed;
+                for (int r = 0; r < list.rowCount(); ++r)
+                    listed << clsStepIncrementList::EmpnumOfRow(list.text(r, 1));
+                QCOMPARE(listed, c.listed);
+            }
+            const QStringList values = clsStepIncrement::MultipleReportParameters(notice().Effectivity, company, c.company);
+            QVERIFY(OpenReportWithParameters(clsStepIncrement::MultipleReportFile, QVariantList(values.cbegin(), values.cend())));
+            QStringList printed;
+            for (const ReportRow& r : objReport()->rows().rows) {
+                if (r.kind == ReportRow::Kind::Detail)
+                    printed << r.cells[0].toString();
+            }
+            QCOMPARE(printed, c.listed);
+        }
     }
 };
 

@@ -124,7 +124,7 @@ private slots:
         for (int i = 0; i < 50; ++i)
             QCOMPARE(p.at(i), expected.value(i));
 
-        const QStringList m = clsStepIncrement::MultipleReportParameters(QDate(2024, 8, 1), {"ST. LUKE", "QC", "PM", "OIC"});
+        const QStringList m = clsStepIncrement::MultipleReportParameters(QDate(2024, 8, 1), {"ST. LUKE", "QC", "PM", "OIC"}, QString());
         QCOMPARE(m.size(), 50);
         QCOMPARE(m.at(4), QStringLiteral("08/01/2024"));
         QCOMPARE(m.at(2), QStringLiteral("NOTICE FOR CHANGE OF SALARY"));

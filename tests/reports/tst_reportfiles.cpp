@@ -10,9 +10,12 @@
 #include "startup/modPersonnel.h"
 #include "database/Currency.h"
 #include "database/DatabaseError.h"
+#include "platform/lookup/clsTabulon.h"
 #include "support/TestDatabase.h"
 
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -99,6 +102,27 @@ std::shared_ptr<ReportDocument> runReport(const QString& reportPath, const QVari
     return report;
 }
 
+// The cells of one column in the report's rows of one kind, top to bottom.
+QVariantList cellsOf(ReportDocument& report, const QString& field, ReportRow::Kind kind = ReportRow::Kind::Detail)
+{
+    int column = -1;
+    for (int c = 0; c < report.definition().columns.size(); ++c) {
+        if (report.definition().columns[c].field.compare(field, Qt::CaseInsensitive) == 0)
+            column = c;
+    }
+    QVariantList out;
+    for (const ReportRow& r : report.rows().rows) {
+        if (r.kind == kind)
+            out << r.cells.value(column);
+    }
+    return out;
+}
+
+Currency amountOf(const char* text)
+{
+    return *Currency::parse(QLatin1String(text));
+}
+
 bool saysNoRecords(const RenderedReport& pages)
 {
     for (const ReportItem& item : pages.pages.value(0).items) {
@@ -115,6 +139,8 @@ class tst_reportfiles : public QObject {
 
     std::unique_ptr<TestDatabase> sample_;
     QStringList employees_;
+    bool diskettePeriod_ = false;   // the fixtures the figure tests add to the sample, once
+    bool leaves_ = false;
 
     // The sample database, made once for the tests that read it.
     void useSample()
@@ -149,6 +175,8 @@ private slots:
                 const auto report = runReport(path, values);
                 const RenderedReport& pages = report->render();
                 QVERIFY2(pages.pageCount() == 1 && saysNoRecords(pages), qPrintable(path));
+                // Nothing to total: no subtotal, no grand total ("Number of items: 0").
+                QVERIFY2(report->rows().rows.isEmpty(), qPrintable(path));
             } catch (const std::runtime_error& e) {
                 QFAIL(qPrintable(QStringLiteral("code %1: %2").arg(run.code).arg(QString::fromUtf8(e.what()))));
             }
@@ -349,6 +377,173 @@ private slots:
 
         std::tie(path, values) = printOf(Run{100, QString()}, ReportFilterValues());
         QCOMPARE(runReport(path, values)->rows().detailCount, 2);
+    }
+
+    // The diskette line of each agency: the member number and names in fixed widths, then the
+    // employee's and the employer's shares in centavos, zero-padded to 12 digits each.
+    void disketteLinesPadTheShares_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("shares");
+        QTest::newRow("PhilHealth") << 41 << "000000041225000000041275";
+        QTest::newRow("SSS, the employer's share with the EC") << 45 << "000000080438000000171050";
+        QTest::newRow("Pag-IBIG") << 46 << "000000010000000000020000";
+    }
+
+    void disketteLinesPadTheShares()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, shares);
+        useSample();
+        const QString e = employees_.first();
+        const QDate latest(2030, 6, 30);   // the latest period: the report's default
+        if (!diskettePeriod_) {
+            diskettePeriod_ = true;
+            sample_->db().run(Statement(QStringLiteral("PayrollPeriodAdd")).date(latest).date(QDate(2030, 6, 16)).date(latest)
+                                  .number(2030).number(6).text("2").text("2"));
+            Statement result(QStringLiteral("PayrollResultAdd"));
+            result.date(latest).text(e).text(QString()).text(QString()).text("C").text(QString());
+            for (int k = 0; k < 12; ++k)   // days and hours, the earnings, the gross and non-taxable pay
+                result.amount(Currency());
+            for (const char* share : {"804.38", "1700.50", "10", "2514.88", "412.25", "412.75", "825", "100", "200", "300"})
+                result.amount(amountOf(share));
+            for (int k = 0; k < 6; ++k)   // taxable income, tax, the other deductions and the net pay
+                result.amount(Currency());
+            sample_->db().run(result);
+        }
+        ReportFilterValues f;
+        f.box[0] = e;
+        const auto [path, values] = printOf(Run{code, QString()}, f);
+        const auto report = runReport(path, values);
+        const QVariantList lines = cellsOf(*report, QStringLiteral("DiskString"));
+        QCOMPARE(lines.size(), 1);
+        const QString line = lines.first().toString();
+        QCOMPARE(line.size(), 15 + 3 * 20 + 24);
+        QCOMPARE(line.right(24), shares);
+    }
+
+    // The leave ledgers count the days each leave takes as the employee file does (half of
+    // them for a half day), total them per employee, choose the leave type by its code
+    // whatever the code list calls it, and order leaves starting the same day by their key.
+    void leaveLedgersCountTheDays_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("days");
+        QTest::newRow("vacation leave ledger") << 108 << QStringList{"0.5", "3"};
+        QTest::newRow("every leave") << 140 << QStringList{"0.5", "3", "1"};
+    }
+
+    void leaveLedgersCountTheDays()
+    {
+        QFETCH(int, code);
+        QFETCH(QStringList, days);
+        useSample();
+        Database& db = sample_->db();
+        const QString e = employees_.first();
+        if (!leaves_) {
+            leaves_ = true;
+            clsTabulon(db).objLeaveCode().updateItem(QStringLiteral("801"), QStringLiteral("801"), QStringLiteral("Vacation"));
+            const auto leave = [&](const char* code, QDate start, QDate end, const char* halfDay, const char* withoutPay) {
+                db.run(Statement(QStringLiteral("sp_SaveEmployeeLeave")).text(e).text(QLatin1String(code)).date(start).date(end)
+                           .text("1").text("").text(QLatin1String(halfDay)).text(QLatin1String(withoutPay)));
+            };
+            leave("800", QDate(2030, 3, 5), QDate(2030, 3, 5), "0", "1");
+            leave("801", QDate(2030, 3, 4), QDate(2030, 3, 6), "0", "0");
+            leave("801", QDate(2030, 3, 4), QDate(2030, 3, 4), "1", "0");
+        }
+        ReportFilterValues f;
+        f.box[0] = e;
+        f.rangeFrom = QDate(2030, 1, 1);
+        f.rangeTo = QDate(2030, 12, 31);
+        const auto [path, values] = printOf(Run{code, QString()}, f);
+        const auto report = runReport(path, values);
+        Currency total;
+        QStringList printed;
+        for (const QVariant& d : cellsOf(*report, QStringLiteral("Days"))) {
+            printed << d.value<Currency>().toString();
+            total += d.value<Currency>();
+        }
+        QCOMPARE(printed, days);
+        for (const ReportRow::Kind kind : {ReportRow::Kind::Subtotal, ReportRow::Kind::GrandTotal}) {
+            const QVariantList totals = cellsOf(*report, QStringLiteral("Days"), kind);
+            QCOMPARE(totals.size(), 1);
+            QCOMPARE(totals.first().value<Currency>(), total);
+        }
+
+        // The spreadsheet holds the days and their totals as numbers.
+        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            QSKIP("unzip is not installed (scripts/install-deps.sh installs it)");
+        QTemporaryDir dir;
+        const QString xlsx = dir.filePath(QStringLiteral("ledger.xlsx"));
+        report->exportToXlsx(xlsx);
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
+        QVERIFY(unzip.waitForFinished(10000));
+        const QString sheet = QString::fromUtf8(unzip.readAllStandardOutput());
+        for (const QString& d : days + QStringList{total.toString()})
+            QVERIFY2(sheet.contains(QStringLiteral("<v>%1</v>").arg(d)), qPrintable(d));
+    }
+
+    // The projected 13th month: each row rounded to the cent, the subtotals and the grand
+    // total the sums of the rows as printed.
+    void projectedThirteenthMonthAddsUpWhatItPrints()
+    {
+        useSample();
+        const auto [path, values] = printOf(Run{47, QString()}, ReportFilterValues());
+        const auto report = runReport(path, values);
+        const int column = int(report->definition().columns.size()) - 1;
+        QCOMPARE(report->definition().columns[column].field, QStringLiteral("BonusPay"));
+        Currency all, group;
+        QVector<Currency> groups;
+        for (const ReportRow& r : report->rows().rows) {
+            const Currency bonus = r.cells.value(column).value<Currency>();
+            if (r.kind == ReportRow::Kind::Detail) {
+                QCOMPARE(bonus.rounded(2), bonus);
+                all += bonus;
+                group += bonus;
+            } else if (r.kind == ReportRow::Kind::Subtotal) {
+                QCOMPARE(bonus, group);
+                groups << group;
+                group = Currency();
+            } else if (r.kind == ReportRow::Kind::GrandTotal) {
+                QCOMPARE(bonus, all);
+            }
+        }
+        QVERIFY(groups.size() > 1);
+    }
+
+    // An age that is not a whole number stops the report before its query, naming the box;
+    // blanks around a number are no mistake.
+    void agesMustBeWholeNumbers_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("decimal point") << "25.5" << "60" << "the age range's From box (whole years) must be a whole number, not \"25.5\"";
+        QTest::newRow("decimal comma") << "20" << "3,0" << "the age range's To box (whole years) must be a whole number, not \"3,0\"";
+        QTest::newRow("a sign alone") << "-" << "" << "the age range's From box (whole years) must be a whole number, not \"-\"";
+        QTest::newRow("blanks around") << " 20 " << "65 " << "";
+    }
+
+    void agesMustBeWholeNumbers()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, refused);
+        useSample();
+        ReportFilterValues f;
+        f.ageFrom = from;
+        f.ageTo = to;
+        for (const int code : {69, 5}) {
+            const auto [path, values] = printOf(Run{code, QString()}, f);
+            try {
+                const auto report = runReport(path, values);
+                QVERIFY2(refused.isEmpty(), qPrintable(path));
+                QVERIFY(report->rows().detailCount > 0);
+            } catch (const ReportError& e) {
+                QVERIFY2(e.message().endsWith(refused + QLatin1Char('.')) && !refused.isEmpty(), qPrintable(e.message()));
+            }
+        }
     }
 
     void cleanupTestCase()

@@ -175,6 +175,24 @@ private slots:
         t_.reset();
     }
 
+    // The age boxes take digits only: a letter, point, comma, sign or blank typed is dropped;
+    // Backspace still works.
+    void ageBoxesTakeDigitsOnly()
+    {
+        frmReportOption& w = open(3);
+        const FormBuilder& f = w.form();
+        f.option(T::AgeOption + 1)->click();
+        for (int end = 0; end < 2; ++end) {
+            QLineEdit* box = f.text(T::AgeFrom + end);
+            QVERIFY(box->isEnabled());
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("2a5.5,-3 "));
+            QCOMPARE(box->text(), QStringLiteral("2553"));
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(box->text(), QStringLiteral("255"));
+        }
+    }
+
     // Lists, message boxes and the viewer the window opened give the focus back without a
     // reset; coming back from another window resets the general filters and applies the entry.
     void resetsOnlyWhenComingFromAnotherWindow()

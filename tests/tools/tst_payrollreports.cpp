@@ -244,7 +244,8 @@ private slots:
             all += gross;
             count += int(d.value().size());
         }
-        expected << QStringLiteral("Grand Total (%1) %2").arg(count).arg(pesos(all).toFixed2());
+        if (count > 0)   // a report without rows totals nothing
+            expected << QStringLiteral("Grand Total (%1) %2").arg(count).arg(pesos(all).toFixed2());
         QCOMPARE(summary(*report, rows, QStringLiteral("EmployeeName"), QStringLiteral("GrossPay")), expected);
         QCOMPARE(rows.detailCount, count);
         if (count == 0) {
