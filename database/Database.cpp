@@ -159,6 +159,14 @@ std::unique_ptr<Database> Database::open(const QString& urlText, const QString& 
     return db;
 }
 
+std::unique_ptr<Database> Database::connectOnly(const QString& url)
+{
+    std::unique_ptr<Database> db(
+        new Database(DatabaseUrl::parse(url), QStringLiteral("PAYROLL-") + QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    db->connect();
+    return db;
+}
+
 void Database::connect()
 {
     const QString step = QStringLiteral("open database");

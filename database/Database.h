@@ -30,6 +30,10 @@ public:
     // Opens (creating an SQLite file and its folder when missing) and applies pending migrations.
     // Raises DatabaseError when the database cannot be reached or read.
     static std::unique_ptr<Database> open(const QString& url, const QString& connectionName = QString());
+    // Connects alone: no migration, nothing prepared. For work on a PostgreSQL server itself
+    // (making and dropping whole databases, DatabaseCopies), on a database that need not hold
+    // the PAYROLL tables.
+    static std::unique_ptr<Database> connectOnly(const QString& url);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

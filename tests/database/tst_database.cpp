@@ -182,7 +182,7 @@ private slots:
 
     void migrationsAppliedTwiceChangeNothing()
     {
-        TestDatabase t;
+        TestDatabase t(TestDatabase::FromNothing);
         const int version = t->schemaVersion();
         QVERIFY(version >= 100);
         QCOMPARE(version, Migrations::all().last().version);

@@ -1,8 +1,15 @@
 #pragma once
-// A fresh, migrated PAYROLL database for one test: an SQLite file in a temporary folder,
-// or, when the environment variable PERSONNEL_TEST_PG holds a postgresql:// address, a
-// schema of its own on that server, dropped again at the end. While it lives it is the
-// program's connection (PayrollConnection()).
+// A fresh, migrated PAYROLL database for one test: an SQLite file in a temporary folder, or,
+// when the environment variable PERSONNEL_TEST_PG holds a postgresql:// address, a database
+// of its own on that server, dropped again at the end. While it lives it is the program's
+// connection (PayrollConnection()).
+//
+// The migrations do not run for every test: they run once into a template, and each test gets
+// a copy of it. On SQLite the template is a file made once per test program; on PostgreSQL it
+// is a template database on the server, made once for each content of the database layer
+// (DatabaseCopies) and copied by the server. A test of the migrations themselves asks for an
+// empty database instead (FromNothing): an SQLite file not there yet, or on PostgreSQL an
+// empty schema of its own in the server address's database.
 
 #include "database/Database.h"
 
@@ -11,7 +18,8 @@
 
 class TestDatabase {
 public:
-    TestDatabase();
+    enum Start { Migrated, FromNothing };
+    explicit TestDatabase(Start start = Migrated);
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
@@ -32,6 +40,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString url_;
+    QString copyName_;   // PostgreSQL: the database copied for this test, dropped at the end
     std::unique_ptr<Database> db_;
     QStringList statements_;
 };
