@@ -1,7 +1,9 @@
 #include "ReportDefinition.h"
 
+#include "ReportAssembly.h"
 #include "ReportComputedColumns.h"
 #include "ReportFormat.h"
+#include "ReportPaths.h"
 
 #include "database/Migrations.h"
 
@@ -35,7 +37,7 @@ public:
                 startSection(trimmed.mid(1, trimmed.size() - 2).simplified());
                 continue;
             }
-            if (section_ == QLatin1String("query")) {
+            if (section_ == QLatin1String("query") || section_.startsWith(QLatin1String("fragment "))) {
                 // Whole-line SQL comments are dropped so that a ":name" in them binds nothing.
                 if (!trimmed.startsWith(QLatin1String("--")))
                     query << line;
@@ -61,9 +63,19 @@ public:
                 computedRow(trimmed);
             else if (section_ == QLatin1String("group"))
                 groupSetting(trimmed);
+            else if (section_ == QLatin1String("filters"))
+                target_->filters << filterRow(trimmed);
+            else if (section_.startsWith(QLatin1String("filter set ")))
+                def_.filterSets[setName_] << filterRow(trimmed);
         }
         endQuery(query);
         line_ = 0;
+    }
+
+    // What a whole definition must have, once a variant has its base and the shared file's
+    // filters and fragments are in.
+    void check() const
+    {
         if (def_.query.isEmpty())
             fail(QStringLiteral("the [query] section is missing or empty"));
         if (def_.columns.isEmpty())
@@ -96,6 +108,8 @@ private:
     {
         if (section_ == QLatin1String("query"))
             target_->query = query.join(QLatin1Char('\n')).trimmed();
+        else if (section_.startsWith(QLatin1String("fragment ")))
+            def_.fragments[setName_] = query.join(QLatin1Char('\n')).trimmed();
         query.clear();
     }
 
@@ -122,14 +136,23 @@ private:
         static const QStringList once = {QStringLiteral("report"), QStringLiteral("parameters"), QStringLiteral("query"),
                                          QStringLiteral("page header"), QStringLiteral("page footer"),
                                          QStringLiteral("report footer"), QStringLiteral("columns"),
-                                         QStringLiteral("computed")};
+                                         QStringLiteral("filters"), QStringLiteral("computed")};
         static const QStringList switchable = {QStringLiteral("query"), QStringLiteral("page header"),
                                                QStringLiteral("page footer"), QStringLiteral("report footer"),
-                                               QStringLiteral("columns")};
+                                               QStringLiteral("columns"), QStringLiteral("filters")};
         target_ = &def_;
-        if (name == QLatin1String("group")) {
+        static const QRegularExpression named(QStringLiteral("^(filter set|fragment)\\s+([A-Za-z_][A-Za-z0-9_]*)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        if (const QRegularExpressionMatch m = named.match(header); m.hasMatch() && when.always()) {
+            name = m.captured(1).toLower() + QLatin1Char(' ') + m.captured(2).toUpper();
+            setName_ = m.captured(2).toUpper();
+            if (seen_.contains(name))
+                fail(QStringLiteral("the section [%1] appears twice").arg(header));
+            seen_ << name;
+        } else if (name == QLatin1String("group")) {
             def_.groups << ReportGroup();
             def_.groups.last().when = when;
+            def_.groupsWritten = true;
         } else if (!when.always()) {
             if (!switchable.contains(name))
                 fail(QStringLiteral("the section [%1] cannot have a condition").arg(name));
@@ -176,6 +199,7 @@ private:
     void reportSetting(const QString& line)
     {
         const auto [key, value] = setting(line);
+        def_.settingsWritten << key;
         if (key == QLatin1String("title")) {
             def_.title = value;
         } else if (key == QLatin1String("orientation")) {
@@ -194,6 +218,15 @@ private:
             def_.paper = papers.value(value.toLower());
         } else if (key == QLatin1String("grand total")) {
             def_.grandTotal = value;
+        } else if (key == QLatin1String("follows")) {
+            def_.follows = value;
+        } else if (key == QLatin1String("order")) {
+            def_.order = value;
+        } else if (key == QLatin1String("groups")) {
+            if (value.compare(QLatin1String("none"), Qt::CaseInsensitive) != 0)
+                fail(QStringLiteral("groups: none is the only setting of groups in [report]; a group is a [group] section"));
+            def_.groups.clear();
+            def_.groupsWritten = true;
         } else {
             fail(QStringLiteral("unknown setting \"%1\" in [report]").arg(key));
         }
@@ -314,6 +347,25 @@ private:
         target_->columns << col;
     }
 
+    // "filter, filter | column" (or in the shared file's [filters]: "filter | clause").
+    ReportFilterUse filterRow(const QString& line) const
+    {
+        const int bar = int(line.indexOf(QLatin1Char('|')));
+        if (bar <= 0)
+            fail(QStringLiteral("a filter row reads \"filter | column\""));
+        ReportFilterUse use;
+        for (const QString& n : line.left(bar).split(QLatin1Char(','))) {
+            static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+            if (!identifier.match(n.trimmed()).hasMatch())
+                fail(QStringLiteral("\"%1\" is not a filter's name").arg(n.trimmed()));
+            use.names << n.trimmed();
+        }
+        use.text = line.mid(bar + 1).trimmed();
+        if (use.text.isEmpty())
+            fail(QStringLiteral("the filter %1 names no column").arg(use.names.join(QStringLiteral(", "))));
+        return use;
+    }
+
     // "name | rule": a column the engine works out for every row.
     void computedRow(const QString& line)
     {
@@ -351,6 +403,7 @@ private:
     ReportDefinition& def_;
     ReportDefinition* target_ = &def_;   // where a section's lines go: def_, or a conditional section's part
     QString section_;
+    QString setName_;   // the name of the [filter set] or [fragment] being read
     QStringList seen_;
     int line_ = 0;
 };
@@ -385,6 +438,7 @@ ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVar
     ReportDefinition out = *this;
     out.conditional.clear();
     QStringList replaced;
+    QVector<ReportFilterClause> clauses = filterClauses;
     for (const ReportConditionalSection& c : conditional) {
         if (replaced.contains(c.kind) || !c.when.holds(lookup))
             continue;
@@ -399,7 +453,11 @@ ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVar
             out.pageFooter = c.part->pageFooter;
         else if (c.kind == QLatin1String("report footer"))
             out.reportFooter = c.part->reportFooter;
+        else if (c.kind == QLatin1String("filters"))
+            clauses = c.part->filterClauses;
     }
+    out.filterClauses = clauses;
+    out.query = ReportAssembly::withFilters(out.query, clauses, lookup);
     out.groups.clear();
     for (const ReportGroup& g : groups) {
         if (g.when.holds(lookup)) {
@@ -430,18 +488,76 @@ int ReportDefinition::fieldOfValue(int k) const
     return -1;
 }
 
-ReportDefinition ReportDefinition::parse(const QString& text, const QString& fileName)
+namespace {
+
+// The file as written: a variant without its base, nothing of the shared file put in yet.
+ReportDefinition readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReportError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    ReportDefinition def;
+    def.filePath = path;
+    DefinitionReader(path, def).read(QString::fromUtf8(file.readAll()));
+    return def;
+}
+
+// The file with the definitions it follows laid under it, the first one's at the bottom.
+ReportDefinition readWithBase(const QString& path, int depth)
+{
+    ReportDefinition def = readFile(path);
+    if (def.follows.isEmpty())
+        return def;
+    if (depth > 4)
+        throw ReportError(QStringLiteral("%1: the definitions follow one another without end").arg(path));
+    const QString base = FindFileIgnoringCase(def.follows, {QFileInfo(path).absolutePath()});
+    if (base.isEmpty())
+        throw ReportError(QStringLiteral("%1: it follows %2, which is not beside it").arg(path, def.follows));
+    return ReportAssembly::overlay(readWithBase(base, depth + 1), def);
+}
+
+void finish(ReportDefinition& def, const QString& fileName, const ReportDefinition* shared)
+{
+    if (!def.follows.isEmpty())
+        throw ReportError(QStringLiteral("%1: a definition that follows another is read from its file").arg(fileName));
+    ReportAssembly::resolve(def, shared);
+    DefinitionReader(fileName, def).check();
+}
+
+} // namespace
+
+ReportDefinition ReportDefinition::parse(const QString& text, const QString& fileName, const ReportDefinition* shared)
 {
     ReportDefinition def;
     def.filePath = fileName;
     DefinitionReader(fileName, def).read(text);
+    finish(def, fileName, shared);
+    return def;
+}
+
+ReportDefinition ReportDefinition::parseShared(const QString& text, const QString& fileName)
+{
+    ReportDefinition def;
+    def.filePath = fileName;
+    DefinitionReader(fileName, def).read(text);
+    for (const ReportFilterUse& f : def.filters) {
+        if (f.names.size() != 1)
+            throw ReportError(QStringLiteral("%1: a filter of the shared file is one name and its clause").arg(fileName));
+    }
     return def;
 }
 
 ReportDefinition ReportDefinition::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return parse(QString::fromUtf8(file.readAll()), path);
+    ReportDefinition def = readWithBase(path, 0);
+    const QString sharedPath = FindFileIgnoringCase(sharedFileName(), {QFileInfo(path).absolutePath()});
+    std::optional<ReportDefinition> shared;
+    if (!sharedPath.isEmpty() && QFileInfo(sharedPath) != QFileInfo(path)) {
+        QFile file(sharedPath);
+        if (!file.open(QIODevice::ReadOnly))
+            throw ReportError(QStringLiteral("%1: %2").arg(sharedPath, file.errorString()));
+        shared = parseShared(QString::fromUtf8(file.readAll()), sharedPath);
+    }
+    finish(def, path, shared ? &*shared : nullptr);
+    return def;
 }

@@ -76,6 +76,23 @@ struct ReportGroup {
     QString footer;   // template of the label of the group's subtotal row
 };
 
+// A row of a [filters] section. In a definition: the filters it honours (names of the shared
+// filter set, or the name of a filter set of the shared file) and the column they apply to (for
+// a set, the alias of the row its columns belong to). In the shared file: a filter and the
+// clause it adds to a query when its field holds a value ({column}: the column a definition
+// names); in a [filter set]: filters and their column, {alias} standing for the definition's.
+struct ReportFilterUse {
+    QStringList names;
+    QString text;
+};
+
+// A filter as a definition applies it: the parameter field it reads and the clause it adds
+// to the query's {filters} when the field holds a value.
+struct ReportFilterClause {
+    QString field;
+    QString clause;
+};
+
 // A column the engine adds to each row of the query (the [computed] section): worked out from
 // the row's other columns by a rule of the engine (ReportComputedColumns).
 struct ReportComputedColumn {
@@ -115,6 +132,23 @@ struct ReportDefinition {
     // The sections written with a condition, in file order; groups carry theirs.
     QVector<ReportConditionalSection> conditional;
 
+    // A variant: the file of the definition it follows ([report] follows:); what the variant
+    // writes replaces what that one says, the rest is that one's.
+    QString follows;
+    // What {order} in the query stands for ([report] order:), so a variant can sort otherwise.
+    QString order;
+    // The [report] settings the file writes, and whether it writes its groups ("groups: none"
+    // writes none): what a variant takes from its own file.
+    QStringList settingsWritten;
+    bool groupsWritten = false;
+    // The filters the definition honours, as written, and as the shared file makes them.
+    QVector<ReportFilterUse> filters;
+    QVector<ReportFilterClause> filterClauses;
+    // The shared file's own: filter sets and fragments ({Name(argument, ...)} in a query, its
+    // arguments standing for {1}, {2}, ... in the fragment), by upper-cased name.
+    QHash<QString, QVector<ReportFilterUse>> filterSets;
+    QHash<QString, QString> fragments;
+
     bool hasTotals() const;
     // The query's statements in the order the report reads them, without their closing ";".
     QStringList statements() const;
@@ -130,10 +164,17 @@ struct ReportDefinition {
     // slot k. -1 when no field takes it.
     int fieldOfValue(int k) const;
 
-    // Reads a definition from its text; fileName only names it in messages.
-    static ReportDefinition parse(const QString& text, const QString& fileName);
-    // Reads the file (UTF-8).
+    // Reads a definition from its text; fileName only names it in messages. Its filters and
+    // fragments come from `shared` (the shared file, as read by parseShared), when it uses any.
+    static ReportDefinition parse(const QString& text, const QString& fileName, const ReportDefinition* shared = nullptr);
+    // Reads the shared file's text: its parameter fields, filters, filter sets and fragments.
+    static ReportDefinition parseShared(const QString& text, const QString& fileName);
+    // Reads the file (UTF-8), the definition it follows when it is a variant, and the shared
+    // file beside it (SharedFileName) when there is one.
     static ReportDefinition load(const QString& path);
+
+    // The file beside the definitions that holds what they share.
+    static QString sharedFileName() { return QStringLiteral("Shared.rpt"); }
 };
 
 // Names the engine itself supplies to templates and queries; no parameter field may take them.

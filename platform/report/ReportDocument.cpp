@@ -60,7 +60,7 @@ std::shared_ptr<ReportDocument> ReportDocument::open(const QString& path)
 
 void ReportDocument::choose()
 {
-    if (!source_->conditional.isEmpty() || !source_->groups.isEmpty())
+    if (!source_->conditional.isEmpty() || !source_->groups.isEmpty() || !source_->filterClauses.isEmpty())
         definition_ = source_->chosen(fieldValues());
 }
 
@@ -174,14 +174,14 @@ void ReportDocument::checkWholeNumbers() const
     }
 }
 
-void ReportDocument::run(Database& db)
+void ReportDocument::run(Database& db, const QDateTime& printedAt)
 {
     if (isEmpty())
         throw ReportError(QStringLiteral("There is no report to run."));
     checkWholeNumbers();
     forget();
     db_ = nullptr;
-    printedAt_ = QDateTime::currentDateTime();
+    printedAt_ = printedAt;
     db_ = &db;
     try {
         // Opening the layout runs the query and checks its columns; the rows are read as pages are wanted.

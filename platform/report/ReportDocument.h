@@ -63,8 +63,9 @@ public:
     // Runs the query with the fields' values bound by name (never spliced into the SQL) and
     // checks that it gives every column the report names; the rows are read as pages are laid
     // out. Raises DatabaseError or ReportError, both naming the file. The database must
-    // outlive the report's further reading.
-    void run(Database& db);
+    // outlive the report's further reading. `printedAt` is the moment the report is printed
+    // for (its :Today and print date): now, unless a caller needs a fixed day.
+    void run(Database& db, const QDateTime& printedAt = QDateTime::currentDateTime());
     bool hasRun() const { return db_ != nullptr; }
     QDateTime printedAt() const { return printedAt_; }
 

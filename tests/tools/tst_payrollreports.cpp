@@ -328,7 +328,10 @@ private slots:
         static const QRegularExpression scanned(QStringLiteral("SCAN (tbpPayrollResult|r)( |$)"));
         static const QRegularExpression searched(QStringLiteral("SEARCH (tbpPayrollResult|r) USING"));
         for (const QString& file : files) {
-            const QString sql = ReportDefinition::load(ResolveReportFile(file)).query;
+            // As the report runs with no filter given.
+            const QString sql = ReportDefinition::load(ResolveReportFile(file))
+                                    .chosen([](const QString&) -> std::optional<QVariant> { return QVariant(QString()); })
+                                    .query;
             Recordset plan;
             try {
                 plan = t->query(QStringLiteral("plan"), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);

@@ -1,0 +1,253 @@
+#include "ReportAssembly.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+const QString FiltersMark = QStringLiteral("{filters}");
+const QString OrderMark = QStringLiteral("{order}");
+
+[[noreturn]] void fail(const ReportDefinition& def, const QString& what)
+{
+    throw ReportError(QStringLiteral("%1: %2").arg(def.filePath, what));
+}
+
+// The arguments of a fragment's call, split at the commas outside parentheses.
+QStringList splitArguments(const QString& text)
+{
+    QStringList out;
+    int depth = 0;
+    QString current;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        if (c == QLatin1Char(',') && depth == 0) {
+            out << current.trimmed();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    out << current.trimmed();
+    return out;
+}
+
+// Every {Name(arguments)} replaced by the fragment Name, {1}, {2}, ... in it by the arguments;
+// a fragment may call others.
+QString expandFragments(const ReportDefinition& def, const QString& text, const QHash<QString, QString>& fragments, int depth = 0)
+{
+    if (depth > 8)
+        fail(def, QStringLiteral("the fragments call one another without end"));
+    QString out;
+    int from = 0;
+    while (true) {
+        const int open = int(text.indexOf(QLatin1Char('{'), from));
+        if (open < 0)
+            break;
+        int p = open + 1;
+        while (p < text.size() && (text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_')))
+            ++p;
+        const QString name = text.mid(open + 1, p - open - 1);
+        if (name.isEmpty() || p >= text.size() || text.at(p) != QLatin1Char('(')) {
+            out += text.mid(from, p - from);
+            from = p;
+            continue;
+        }
+        // The call's closing ")}" at depth 0.
+        int level = 0;
+        int close = -1;
+        for (int q = p; q < text.size(); ++q) {
+            if (text.at(q) == QLatin1Char('('))
+                ++level;
+            else if (text.at(q) == QLatin1Char(')') && --level == 0) {
+                close = q;
+                break;
+            }
+        }
+        if (close < 0 || close + 1 >= text.size() || text.at(close + 1) != QLatin1Char('}'))
+            fail(def, QStringLiteral("{%1( is not closed by )}").arg(name));
+        const auto body = fragments.constFind(name.toUpper());
+        if (body == fragments.constEnd())
+            fail(def, QStringLiteral("the shared file has no fragment %1").arg(name));
+        QString expanded = *body;
+        const QStringList args = splitArguments(text.mid(p + 1, close - p - 1));
+        for (int i = 0; i < args.size(); ++i)
+            expanded.replace(QStringLiteral("{%1}").arg(i + 1), args.at(i));
+        out += text.mid(from, open - from) + expandFragments(def, expanded, fragments, depth + 1);
+        from = close + 2;
+    }
+    return out + text.mid(from);
+}
+
+QString resolveQuery(const ReportDefinition& def, const QString& query, const QHash<QString, QString>& fragments, bool anyFilters)
+{
+    QString q = expandFragments(def, query, fragments);
+    if (q.contains(OrderMark)) {
+        if (def.order.isEmpty())
+            fail(def, QStringLiteral("the query sorts by {order}, and [report] has no order:"));
+        q.replace(OrderMark, def.order);
+    }
+    if (q.contains(FiltersMark) != anyFilters)
+        fail(def, anyFilters ? QStringLiteral("[filters] names filters and the query has no {filters} for them")
+                             : QStringLiteral("the query has {filters} and [filters] names none"));
+    return q;
+}
+
+// The clauses of the filters a [filters] section names; a field the definition does not list
+// is taken from the shared file.
+QVector<ReportFilterClause> clausesOf(ReportDefinition& def, const QVector<ReportFilterUse>& uses, const ReportDefinition* shared,
+                                      const QHash<QString, QString>& fragments)
+{
+    if (uses.isEmpty())
+        return {};
+    if (!shared)
+        fail(def, QStringLiteral("[filters] needs the shared file %1 beside it").arg(ReportDefinition::sharedFileName()));
+    // The filters by name, a later row taking the place of an earlier one (a set's filter given
+    // a column of its own).
+    QVector<std::pair<QString, QString>> columns;
+    const auto use = [&](const QString& filter, const QString& column) {
+        for (auto& c : columns) {
+            if (c.first.compare(filter, Qt::CaseInsensitive) == 0) {
+                c.second = column;
+                return;
+            }
+        }
+        columns << std::pair{filter, column};
+    };
+    for (const ReportFilterUse& u : uses) {
+        const auto set = u.names.size() == 1 ? shared->filterSets.constFind(u.names.first().toUpper()) : shared->filterSets.constEnd();
+        if (set == shared->filterSets.constEnd()) {
+            for (const QString& n : u.names)
+                use(n, u.text);
+            continue;
+        }
+        for (const ReportFilterUse& row : *set) {
+            for (const QString& n : row.names)
+                use(n, QString(row.text).replace(QStringLiteral("{alias}"), u.text));
+        }
+    }
+    QVector<ReportFilterClause> out;
+    for (const auto& [filter, column] : columns) {
+        const ReportFilterUse* clause = nullptr;
+        for (const ReportFilterUse& f : shared->filters) {
+            if (f.names.first().compare(filter, Qt::CaseInsensitive) == 0)
+                clause = &f;
+        }
+        if (!clause)
+            fail(def, QStringLiteral("%1 is no filter of the shared file").arg(filter));
+        if (def.parameterIndex(filter) < 0) {
+            const int k = shared->parameterIndex(filter);
+            if (k < 0)
+                fail(def, QStringLiteral("the shared file has no field for the filter %1").arg(filter));
+            if (!def.parameters.isEmpty() && !def.readsBySlot())
+                fail(def, QStringLiteral("a definition with filters reads its values by slot"));
+            def.parameters << shared->parameters.at(k);
+        }
+        out << ReportFilterClause{filter, expandFragments(def, QString(clause->text).replace(QStringLiteral("{column}"), column), fragments)};
+    }
+    return out;
+}
+
+} // namespace
+
+namespace ReportAssembly {
+
+ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& variant)
+{
+    ReportDefinition out = base;
+    out.filePath = variant.filePath;
+    out.follows.clear();
+    const auto writes = [&](const char* key) { return variant.settingsWritten.contains(QLatin1String(key)); };
+    out.title = writes("title") ? variant.title : QString();
+    if (writes("orientation"))
+        out.orientation = variant.orientation;
+    if (writes("paper"))
+        out.paper = variant.paper;
+    if (writes("grand total"))
+        out.grandTotal = variant.grandTotal;
+    if (writes("order"))
+        out.order = variant.order;
+    for (const ReportParameterField& p : variant.parameters) {
+        const int k = out.parameterIndex(p.name);
+        if (k >= 0)
+            out.parameters[k] = p;
+        else
+            out.parameters << p;
+    }
+    if (!variant.query.isEmpty())
+        out.query = variant.query;
+    if (!variant.columns.isEmpty())
+        out.columns = variant.columns;
+    if (!variant.computed.isEmpty())
+        out.computed = variant.computed;
+    if (!variant.pageHeader.isEmpty())
+        out.pageHeader = variant.pageHeader;
+    if (!variant.pageFooter.isEmpty())
+        out.pageFooter = variant.pageFooter;
+    if (!variant.reportFooter.isEmpty())
+        out.reportFooter = variant.reportFooter;
+    if (variant.groupsWritten)
+        out.groups = variant.groups;
+    if (!variant.filters.isEmpty())
+        out.filters = variant.filters;
+    out.fragments.insert(variant.fragments);
+    QStringList kinds;
+    for (const ReportConditionalSection& c : variant.conditional)
+        kinds << c.kind;
+    out.conditional.erase(std::remove_if(out.conditional.begin(), out.conditional.end(),
+                                         [&](const ReportConditionalSection& c) { return kinds.contains(c.kind); }),
+                          out.conditional.end());
+    out.conditional << variant.conditional;
+    return out;
+}
+
+void resolve(ReportDefinition& def, const ReportDefinition* shared)
+{
+    // The definition's own fragments before the shared file's of the same name.
+    QHash<QString, QString> fragments = shared ? shared->fragments : QHash<QString, QString>();
+    fragments.insert(def.fragments);
+    bool anyFilters = !def.filters.isEmpty();
+    def.filterClauses = clausesOf(def, def.filters, shared, fragments);
+    for (ReportConditionalSection& c : def.conditional) {
+        if (c.kind == QLatin1String("filters")) {
+            auto part = std::make_shared<ReportDefinition>(*c.part);
+            part->filterClauses = clausesOf(def, part->filters, shared, fragments);
+            c.part = part;
+            anyFilters = true;
+        }
+    }
+    def.query = resolveQuery(def, def.query, fragments, anyFilters);
+    for (ReportConditionalSection& c : def.conditional) {
+        if (c.kind == QLatin1String("query")) {
+            auto part = std::make_shared<ReportDefinition>(*c.part);
+            part->filePath = def.filePath;
+            part->order = def.order;
+            part->query = resolveQuery(*part, part->query, fragments, anyFilters);
+            c.part = part;
+        }
+    }
+}
+
+QString withFilters(const QString& query, const QVector<ReportFilterClause>& clauses,
+                    const std::function<std::optional<QVariant>(const QString&)>& lookup)
+{
+    if (!query.contains(FiltersMark))
+        return query;
+    QStringList held;
+    for (const ReportFilterClause& c : clauses) {
+        const std::optional<QVariant> v = lookup(c.field);
+        if (!v)
+            continue;
+        const bool holds = v->typeId() == QMetaType::QDate ? v->toDate().isValid() : !v->toString().trimmed().isEmpty();
+        if (holds)
+            held << c.clause;
+    }
+    QString out = query;
+    return out.replace(FiltersMark, held.isEmpty() ? QStringLiteral("1 = 1") : held.join(QStringLiteral("\n   AND ")));
+}
+
+} // namespace ReportAssembly

@@ -1,0 +1,25 @@
+#pragma once
+// How a definition is made whole: a variant laid over the definition it follows, and the
+// shared file's filters and fragments put in its place. docs/reports.md, "Filters, variants
+// and shared computations", describes them for writers.
+
+#include "ReportDefinition.h"
+
+namespace ReportAssembly {
+
+// The base with what the variant writes in place of its own: the [report] settings the variant
+// writes, its parameter fields by name, and each section (query, columns, header, footers,
+// groups, filters, conditional sections of a kind) it writes.
+ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& variant);
+
+// {order} and the fragments written into the queries, and the filters named in [filters] made
+// into their clauses (each field the definition does not list taken from the shared file).
+// Raises ReportError naming the file for a filter, a set or a fragment the shared file lacks.
+void resolve(ReportDefinition& def, const ReportDefinition* shared);
+
+// The query with {filters} standing for the clauses of the filters whose field holds a value
+// ("1 = 1" when none does): a text field not blank, a date field a date.
+QString withFilters(const QString& query, const QVector<ReportFilterClause>& clauses,
+                    const std::function<std::optional<QVariant>(const QString&)>& lookup);
+
+} // namespace ReportAssembly

@@ -1,0 +1,255 @@
+// A definition made whole from the files beside it: the shared file's filters put into the query
+// for the fields that hold a value, filter sets and their overrides, fragments, and a variant
+// laid over the definition it follows.
+#include "platform/report/ReportDefinition.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char* const Shared = R"(# the shared file
+[parameters]
+10 | Employee   | text |  | employee number
+12 | Department | text |  | department code
+14 | DateFrom   | date |  | start of the range
+15 | DateTo     | date |  | end of the range
+20 | AgeFrom    | text |  | youngest
+[filters]
+Employee   | {column} = TRIM(:Employee)
+Department | {column} = TRIM(:Department)
+DateFrom   | {column} >= :DateFrom
+DateTo     | {column} <= :DateTo
+AgeFrom    | {YearsSince({column})} >= CAST(TRIM(:AgeFrom) AS INTEGER)
+[filter set Staff]
+Employee   | {alias}.Empnum
+Department | {alias}.DepartmentCode
+AgeFrom    | {alias}.BirthDate
+[fragment YearsSince]
+(YEARS(:Today, {1}))
+[fragment Name]
+{1}.Lastname || ', ' || {1}.Firstname
+[fragment Between]
+{1} BETWEEN {YearsSince({2})} AND {3}
+)";
+
+const char* const Staff = R"([report]
+title: STAFF (Departmental)
+order: m.DepartmentCode, m.Lastname
+[parameters]
+0 | Company | text |  | company
+[filters]
+Staff | m
+DateFrom, DateTo | m.DateEmployed
+[query]
+SELECT m.Empnum, {Name(m)} AS "Name", m.DepartmentCode
+  FROM tbpMaster m
+ WHERE m.Active = 1 AND {filters}
+ ORDER BY {order}
+[columns]
+Empnum | No.
+Name | Name
+[group]
+field: DepartmentCode
+)";
+
+const char* const StaffA2Z = R"(# the same, by name
+[report]
+follows: staff.rpt
+title: STAFF (Alphabetical)
+order: m.Lastname, m.Empnum
+groups: none
+[parameters]
+0 | Company | text | ST. JUDE | company
+)";
+
+class Folder {
+public:
+    Folder()
+    {
+        write(QStringLiteral("Shared.rpt"), Shared);
+        write(QStringLiteral("STAFF.RPT"), Staff);
+        write(QStringLiteral("StaffA2Z.rpt"), StaffA2Z);
+    }
+    void write(const QString& name, const char* text)
+    {
+        QFile f(dir_.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+std::function<std::optional<QVariant>(const QString&)> valuesOf(const QVariantMap& values)
+{
+    return [values](const QString& name) -> std::optional<QVariant> {
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                return it.value();
+        }
+        return std::nullopt;
+    };
+}
+
+QString whereOf(const QString& query)
+{
+    const QString where = query.section(QStringLiteral("WHERE "), 1).section(QStringLiteral(" ORDER BY"), 0, 0);
+    return where.simplified();
+}
+
+} // namespace
+
+class tst_reportassembly : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Only the filters whose field holds a value add their clause; the values stay bound.
+    void filtersAddTheClausesOfTheFieldsGiven_data()
+    {
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QString>("where");
+        const QVariantMap none{{"Employee", ""}, {"Department", ""}, {"DateFrom", QDate()}, {"DateTo", QDate()}, {"AgeFrom", ""}};
+        QTest::newRow("none") << none << "m.Active = 1 AND 1 = 1";
+        QVariantMap v = none;
+        v["Employee"] = "000007";
+        QTest::newRow("employee") << v << "m.Active = 1 AND m.Empnum = TRIM(:Employee)";
+        v = none;
+        v["Department"] = "   ";
+        QTest::newRow("blank is empty") << v << "m.Active = 1 AND 1 = 1";
+        v = none;
+        v["Department"] = "ER";
+        v["DateTo"] = QDate(2024, 1, 31);
+        v["AgeFrom"] = "30";
+        QTest::newRow("several, in the filters' order")
+            << v << "m.Active = 1 AND m.DepartmentCode = TRIM(:Department) AND (YEARS(:Today, m.BirthDate)) >= "
+                    "CAST(TRIM(:AgeFrom) AS INTEGER) AND m.DateEmployed <= :DateTo";
+        v = none;
+        v["Employee"] = "x' OR '1' = '1";
+        QTest::newRow("hostile text stays a value") << v << "m.Active = 1 AND m.Empnum = TRIM(:Employee)";
+    }
+
+    void filtersAddTheClausesOfTheFieldsGiven()
+    {
+        QFETCH(QVariantMap, values);
+        QFETCH(QString, where);
+        Folder folder;
+        const ReportDefinition def = ReportDefinition::load(folder.path(QStringLiteral("STAFF.RPT")));
+        QCOMPARE(whereOf(def.chosen(valuesOf(values)).query), where);
+    }
+
+    // The filters' fields come from the shared file, with their slots; fragments and the order are in.
+    void theDefinitionIsMadeWhole()
+    {
+        Folder folder;
+        const ReportDefinition def = ReportDefinition::load(folder.path(QStringLiteral("STAFF.RPT")));
+        QStringList fields;
+        for (const ReportParameterField& p : def.parameters)
+            fields << QStringLiteral("%1:%2").arg(p.slot).arg(p.name);
+        QCOMPARE(fields, (QStringList{"0:Company", "10:Employee", "12:Department", "20:AgeFrom", "14:DateFrom", "15:DateTo"}));
+        QCOMPARE(def.parameters.at(def.parameterIndex(QStringLiteral("DateFrom"))).type, ReportParameterField::Type::Date);
+        QVERIFY(def.query.contains(QLatin1String("SELECT m.Empnum, m.Lastname || ', ' || m.Firstname AS \"Name\"")));
+        QVERIFY(def.query.contains(QLatin1String("ORDER BY m.DepartmentCode, m.Lastname")));
+        QCOMPARE(def.title, QStringLiteral("STAFF (Departmental)"));
+        QCOMPARE(def.groups.size(), 1);
+    }
+
+    // A variant takes what it writes (title, order, no groups, a field's default) and the rest
+    // from the definition it follows.
+    void aVariantFollowsItsDefinition()
+    {
+        Folder folder;
+        const ReportDefinition def = ReportDefinition::load(folder.path(QStringLiteral("StaffA2Z.rpt")));
+        QCOMPARE(def.title, QStringLiteral("STAFF (Alphabetical)"));
+        QVERIFY(def.groups.isEmpty());
+        QVERIFY(def.query.contains(QLatin1String("ORDER BY m.Lastname, m.Empnum")));
+        QCOMPARE(def.columns.size(), 2);
+        QCOMPARE(def.parameters.at(def.parameterIndex(QStringLiteral("Company"))).defaultValue, QStringLiteral("ST. JUDE"));
+        QCOMPARE(whereOf(def.chosen(valuesOf({{"Department", "ER"}})).query),
+                 QStringLiteral("m.Active = 1 AND m.DepartmentCode = TRIM(:Department)"));
+        QVERIFY(def.filePath.endsWith(QLatin1String("StaffA2Z.rpt")));
+    }
+
+    // A row after a set gives one of its filters another column; fragments call fragments with
+    // arguments that hold commas and parentheses.
+    void setsAreOverriddenAndFragmentsNest()
+    {
+        Folder folder;
+        folder.write(QStringLiteral("PAY.RPT"), R"([parameters]
+0 | Company | text
+[filters]
+Staff | m
+Employee | r.Empnum
+[query]
+SELECT r.Empnum FROM tbpPayrollResult r JOIN tbpMaster m ON m.Empnum = r.Empnum
+ WHERE {filters} AND {Between(3, COALESCE(m.BirthDate, m.DateEmployed), 9)}
+[columns]
+Empnum | No.
+)");
+        const ReportDefinition def = ReportDefinition::load(folder.path(QStringLiteral("PAY.RPT")));
+        QCOMPARE(whereOf(def.chosen(valuesOf({{"Employee", "1"}, {"Department", "ER"}})).query),
+                 QStringLiteral("r.Empnum = TRIM(:Employee) AND m.DepartmentCode = TRIM(:Department) AND "
+                                "3 BETWEEN (YEARS(:Today, COALESCE(m.BirthDate, m.DateEmployed))) AND 9"));
+    }
+
+    // Conditional filters: a keyword's date range on its own column.
+    void filtersChosenByAParameter()
+    {
+        Folder folder;
+        folder.write(QStringLiteral("LIST.RPT"), R"([parameters]
+8 | Keyword | text
+[filters]
+DateFrom | m.DateEmployed
+[filters when Keyword = BIRTHDATE]
+DateFrom | m.BirthDate
+[query]
+SELECT m.Empnum FROM tbpMaster m WHERE {filters}
+[columns]
+Empnum | No.
+)");
+        const ReportDefinition def = ReportDefinition::load(folder.path(QStringLiteral("LIST.RPT")));
+        const QDate d(2000, 1, 1);
+        QCOMPARE(whereOf(def.chosen(valuesOf({{"Keyword", "BIRTHDATE"}, {"DateFrom", d}})).query), QStringLiteral("m.BirthDate >= :DateFrom"));
+        QCOMPARE(whereOf(def.chosen(valuesOf({{"Keyword", ""}, {"DateFrom", d}})).query), QStringLiteral("m.DateEmployed >= :DateFrom"));
+    }
+
+    // Mistakes name the file and what is wrong.
+    void mistakesAreSaid_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral("[columns]\nEmpnum | No.\n");
+        QTest::newRow("unknown filter") << "[filters]\nSalary | m.MonthRate\n[query]\nSELECT 1 WHERE {filters}\n" + tail
+                                        << "Salary is no filter of the shared file";
+        QTest::newRow("no {filters}") << "[filters]\nEmployee | m.Empnum\n[query]\nSELECT 1\n" + tail
+                                      << "the query has no {filters}";
+        QTest::newRow("{filters} without filters") << "[query]\nSELECT 1 WHERE {filters}\n" + tail << "[filters] names none";
+        QTest::newRow("unknown fragment") << "[query]\nSELECT {Salary(m)}\n" + tail << "no fragment Salary";
+        QTest::newRow("unclosed fragment") << "[query]\nSELECT {YearsSince(m.BirthDate}\n" + tail << "is not closed";
+        QTest::newRow("order without order:") << "[query]\nSELECT 1 ORDER BY {order}\n" + tail << "has no order:";
+        QTest::newRow("base missing") << "[report]\nfollows: NOSUCH.RPT\n" << "it follows NOSUCH.RPT, which is not beside it";
+        QTest::newRow("by position") << "[parameters]\nCompany\n[filters]\nEmployee | m.Empnum\n[query]\nSELECT 1 WHERE {filters}\n" + tail
+                                     << "reads its values by slot";
+    }
+
+    void mistakesAreSaid()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Folder folder;
+        folder.write(QStringLiteral("BAD.RPT"), text.toUtf8().constData());
+        try {
+            ReportDefinition::load(folder.path(QStringLiteral("BAD.RPT")));
+            QFAIL("no error");
+        } catch (const ReportError& e) {
+            QVERIFY2(e.message().contains(message) && e.message().contains(QLatin1String("BAD.RPT")), qPrintable(e.message()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_reportassembly)
+#include "tst_reportassembly.moc"
