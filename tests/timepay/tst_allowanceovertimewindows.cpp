@@ -185,6 +185,29 @@ private slots:
             QCOMPARE(f.box(OvertimeBox::Hours)->text(), QStringLiteral("2.5"));
             QCOMPARE(f.lblDescription->text(), QStringLiteral("REGULAR OVERTIME"));
             QVERIFY(!f.cmdOK->isEnabled());
+            // Return and Tab leave the time boxes with what was typed, in the window's order.
+            const struct {
+                QString from;
+                Qt::Key key;
+                QString to;
+            } moves[] = {{OvertimeBox::Start, Qt::Key_Return, OvertimeBox::Stop},
+                         {OvertimeBox::Start, Qt::Key_Tab, OvertimeBox::Stop},
+                         {OvertimeBox::Stop, Qt::Key_Return, OvertimeBox::Hours},
+                         {OvertimeBox::Stop, Qt::Key_Tab, OvertimeBox::Hours},
+                         {OvertimeBox::DateRendered, Qt::Key_Return, OvertimeBox::Start}};
+            for (const auto& m : moves) {
+                QLineEdit* from = f.box(m.from);
+                from->setFocus();
+                QTest::keyClick(from, m.key);
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(m.to)));
+            }
+            QLineEdit* start = f.box(OvertimeBox::Start);
+            start->setFocus();
+            start->selectAll();
+            QTest::keyClicks(start, "17:30");
+            QTest::keyClick(start, Qt::Key_Tab);
+            QCOMPARE(start->text(), QStringLiteral("17:30"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(OvertimeBox::Stop)));
             QLineEdit* payroll = f.box(OvertimeBox::PayrollDate);
             payroll->setFocus();
             QTest::keyClick(payroll, Qt::Key_Up);
