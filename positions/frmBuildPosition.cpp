@@ -6,6 +6,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/GridColumnsFit.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
@@ -243,6 +244,8 @@ void frmBuildPosition::showEmployees(const Recordset& rows)
     if (listed)
         for (int c = 0; c < 5 && c < grdMain_->Cols(); ++c)
             grdMain_->setColWidth(c, widths[c]);
+    if (listed)
+        WidenColumnsToText(*grdMain_);
     lblTaken_->setText(QStringLiteral("Slots taken: %1").arg(listed ? rows.rowCount() : 0));
     // The grid keeps its height, the count under it: a taller grid would push the count over
     // its rows in a window of a fixed size.

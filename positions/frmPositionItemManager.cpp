@@ -11,6 +11,7 @@
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TitleBand.h"
+#include "platform/ui/GridColumnsFit.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowRegistry.h"
@@ -180,6 +181,8 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     page->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), page));
     page->setAlignment(Qt::AlignRight);
     page->setFont(QFont(QStringLiteral("Arial Black"), 30));
+    // The big figures need a box of their own height.
+    page->setFixedHeight(page->sizeHint().height());
     page->setText(QStringLiteral("00"));
     TypedTextGuard::set(box("txtDescription"), TypedTextGuard::UpperCase);
     flscrDupCount_->setObjectName(QStringLiteral("flscrDupCount"));
@@ -275,6 +278,7 @@ void frmPositionItemManager::LoadPositionList()
     if (!rows.isEmpty())
         for (int c = 0; c < 10 && c < grdPositionList_->Cols(); ++c)
             grdPositionList_->setColWidth(c, widths[c]);
+    WidenColumnsToText(*grdPositionList_);
     if (grdPositionList_->isEnabled())
         enterRow(1);
 }
@@ -351,7 +355,8 @@ void frmPositionItemManager::openFrame()
     const int row = grdPositionList_->Row();
     frameRow_ = row > 0 ? QPersistentModelIndex(grdPositionList_->model()->index(row - 1, 0)) : QPersistentModelIndex();
     fmePositionFile_->move(Twips::size(135, 555).width(), Twips::size(135, 555).height());
-    fmePositionFile_->resize(fmePositionFile_->sizeHint());
+    // As wide as the list it lies over: the position titles show whole.
+    fmePositionFile_->resize(qMax(fmePositionFile_->sizeHint().width(), grdPositionList_->width()), fmePositionFile_->sizeHint().height());
     fmePositionFile_->raise();
     fmePositionFile_->show();
     box("txtItem")->setFocus();

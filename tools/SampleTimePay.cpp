@@ -107,8 +107,9 @@ void WriteSampleTimePaySetup(Database& db)
     writeSkills(db, "2", ManagerSkills);
     for (const PositionSetup& p : Positions) {
         const QString code = QLatin1String(p.code);
-        db.run(st("sp_SavePositionLevel").text(code).number(p.level));
-        db.run(st("sp_SavePositionSlot").text(code).number(p.items));
+        // The sample's positions are new: no level and no count yet.
+        db.run(st("sp_SavePositionLevel").text(code).text(QString::number(p.level)).text(QString()));
+        db.run(st("sp_SavePositionSlot").text(code).number(p.items).null());
     }
     // The sample shows every window: the batch salary update, the plantilla and position
     // entries, the departmental rates and the custom calendar, unless the site decided.
@@ -163,7 +164,7 @@ void WriteSampleTimePay(Database& db, const SampleWorker& w, quint32 seed)
                    .amount(Currency()).amount(w.monthRate - before).text(QStringLiteral("DR. ANTONIO M. REYES"))
                    .text(QStringLiteral("11")).text(QString::number(steps.size() - 1)).text(QStringLiteral("11"))
                    .text(QString::number(steps.size())).amount(before).amount(w.monthRate).date(w.hired)
-                   .text(QStringLiteral("SI")).text(QStringLiteral("ADMIN")));
+                   .text(QStringLiteral("SI")).text(QStringLiteral("ADMIN")).null());
     }
 
     // Allowances: about a third of the staff has one or two.
@@ -276,13 +277,13 @@ void WriteSamplePlantilla(Database& db, const QList<SampleWorker>& holders)
             // Regular ("V") items, the type a code of the employment types.
             db.run(st("sp_SaveBuildPosition_Individual").text("").text(QLatin1String(p.title)).text("1").text(item).text("1")
                        .text("").text("").text(grade).text("1").text("").text("").text("V").text("1").text(item).text("1")
-                       .text("V").text("1"));
+                       .text("V").text("1").null());
             if (i >= seated.size())
                 continue;
             const SampleWorker& w = *seated[i];
             db.run(st("sp_Position_Save_EmployeeByItemPage").text(w.empnum).text(item).text("1").text(grade).text("1")
                        .text(grade).text("1").text("V").text("1").text("V").text("1").text("1").text(w.department)
-                       .date(w.hired).text("P"));
+                       .date(w.hired).text("P").number(0));   // a new item: its first version
         }
     }
 }

@@ -12,6 +12,8 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "positions/frmNOSI.h"
+#include "positions/frmPositionItemManager.h"
+#include "platform/ui/FlexGrid.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
 #include "support/WindowFit.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -189,6 +192,7 @@ private slots:
         QTest::newRow("frmNOSI") << 0;
         QTest::newRow("frmAllowanceFile") << 1;
         QTest::newRow("frmDeleteAllowance") << 2;
+        QTest::newRow("fmePositionFile") << 3;
     }
     void dialogsFit()
     {
@@ -209,6 +213,15 @@ private slots:
             },
             [this, grant] { frmAllowanceFile::Run(grant, main_.get()); },
             [this, grant] { frmDeleteAllowance::Run(grant, main_.get()); },
+            // The plantilla manager's item frame, opened on the first item of the list.
+            [] {
+                frmPositionItemManager::Open();
+                auto& w = Windows::Default<frmPositionItemManager>();
+                QVERIFY(w.grdPositionList()->Rows() > 1);
+                w.grdPositionList()->setRow(1);
+                w.edit();
+                QVERIFY(!w.findChild<QLineEdit*>(QStringLiteral("txtItem"))->text().isEmpty());
+            },
         };
         checkWhileOpen(QString::fromLatin1(QTest::currentDataTag()), open[dialog]);
         QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));

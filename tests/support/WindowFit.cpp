@@ -148,6 +148,12 @@ QStringList WindowFitProblems(const QWidget* window, const QRect& screen)
             continue;
         if (!TextFit::fits(box))
             problems << QStringLiteral("box %1 \"%2\" is cut").arg(nameOf(box), box->text());
+        // A big font in a box of the usual height shows only the middle of its figures.
+        const QMargins text = box->textMargins();
+        const int high = box->contentsRect().height() - text.top() - text.bottom();
+        if (!box->text().isEmpty() && box->fontMetrics().ascent() + box->fontMetrics().descent() > high + 2)
+            problems << QStringLiteral("box %1 \"%2\" is cut: %3 of %4 pixels high")
+                            .arg(nameOf(box), box->text()).arg(high).arg(box->fontMetrics().ascent() + box->fontMetrics().descent());
     }
     for (const QGroupBox* group : frame->findChildren<QGroupBox*>()) {
         if (!shown(group) || group->title().trimmed().isEmpty())
