@@ -244,8 +244,10 @@ void frmBuildPosition::showEmployees(const Recordset& rows)
     if (listed)
         for (int c = 0; c < 5 && c < grdMain_->Cols(); ++c)
             grdMain_->setColWidth(c, widths[c]);
-    if (listed)
+    if (listed) {
         WidenColumnsToText(*grdMain_);
+        FitColumnsWithin(*grdMain_, 2);   // the name gives way to the date employed
+    }
     lblTaken_->setText(QStringLiteral("Slots taken: %1").arg(listed ? rows.rowCount() : 0));
     // The grid keeps its height, the count under it: a taller grid would push the count over
     // its rows in a window of a fixed size.

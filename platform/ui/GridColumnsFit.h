@@ -5,3 +5,7 @@
 class FlexGrid;
 
 void WidenColumnsToText(FlexGrid& grid);
+
+// Narrows column `giving` (a long text, as a name) by what the shown columns need beyond the
+// grid's width, so the last column shows whole; never below the width of its heading.
+void FitColumnsWithin(FlexGrid& grid, int giving);

@@ -11,6 +11,7 @@
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
+#include "positions/frmBuildPosition.h"
 #include "positions/frmNOSI.h"
 #include "positions/frmPositionItemManager.h"
 #include "platform/ui/FlexGrid.h"
@@ -193,6 +194,7 @@ private slots:
         QTest::newRow("frmAllowanceFile") << 1;
         QTest::newRow("frmDeleteAllowance") << 2;
         QTest::newRow("fmePositionFile") << 3;
+        QTest::newRow("frmBuildPosition with holders") << 4;
     }
     void dialogsFit()
     {
@@ -221,6 +223,25 @@ private slots:
                 w.grdPositionList()->setRow(1);
                 w.edit();
                 QVERIFY(!w.findChild<QLineEdit*>(QStringLiteral("txtItem"))->text().isEmpty());
+            },
+            // The position build file showing the holders of the position that has the most.
+            [this] {
+                const Recordset positions = t_->db().run(Statement(QStringLiteral("sp_GetPositionSlot")));
+                int most = -1;
+                for (int r = 0; r < positions.rowCount(); ++r)
+                    if (most < 0 || positions.text(r, 3).toInt() > positions.text(most, 3).toInt())
+                        most = r;
+                QVERIFY(most >= 0 && positions.text(most, 3).toInt() > 0);
+                frmBuildPosition::Open();
+                auto& w = Windows::Default<frmBuildPosition>();
+                w.txtFileValue(0)->setText(positions.text(most, 0));
+                w.LoadPositionByCode();
+                QVERIFY(w.grdMain()->Rows() > 1);
+                // Every column lies within the grid, the last (Date Employed) too.
+                int used = 0;
+                for (int c = 0; c < w.grdMain()->Cols(); ++c)
+                    used += w.grdMain()->isColumnHidden(c) ? 0 : w.grdMain()->columnWidth(c);
+                QVERIFY2(used <= w.grdMain()->fillWidth(), qPrintable(QStringLiteral("%1 of %2").arg(used).arg(w.grdMain()->fillWidth())));
             },
         };
         checkWhileOpen(QString::fromLatin1(QTest::currentDataTag()), open[dialog]);
