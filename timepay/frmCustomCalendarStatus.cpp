@@ -6,6 +6,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridColumnsFit.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/MainWindowArea.h"
@@ -146,6 +147,7 @@ void frmCustomCalendarStatus::LoadCustomCalendarStatus()
     mshList_->setColWidth(3, 2300);
     for (int c = 4; c < Columns; ++c)
         mshList_->setColWidth(c, 1000);
+    WidenColumnsToText(*mshList_);
     mshList_->setEnabled(true);
     mshList_->setCurrentCell(1, 2);
     editor_->hide();

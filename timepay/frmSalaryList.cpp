@@ -66,6 +66,8 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     txtDateCovered->setFocusPolicy(Qt::NoFocus);
     txtDateCovered->setAlignment(Qt::AlignCenter);
     txtDateCovered->setFont(QFont(QStringLiteral("Tahoma"), 11));
+    // Room for a whole period, "04/09/2021 - 04/08/2024".
+    txtDateCovered->setMinimumWidth(txtDateCovered->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 - 00/00/0000")) + 16);
     cmdOK = new QPushButton(QStringLiteral("OK"), border);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdExit = new QPushButton(QStringLiteral("Close"), border);
