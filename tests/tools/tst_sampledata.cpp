@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT Empnum) AS n FROM tbpEmployeeRateHistory")), 120);
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) AS n FROM tbpPlantillaItem WHERE Occupant <> ''")) > 0);
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) AS n FROM tbpPlantillaItem WHERE Occupant = ''")) > 0);
-        QVERIFY(count(QStringLiteral("SELECT COUNT(*) AS n FROM tbcPosition WHERE PositionLevel > 0 AND ItemCount > 0")) >= 10);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) AS n FROM tbcPosition WHERE PositionLevel <> '' AND ItemCount > 0")) >= 10);
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) AS n FROM tbStaffAppraisal WHERE RowType = '2' AND SkillRating <> ''")) > 0);
         // Both appraisals rate a list of their own.
         for (const char* list : {"1", "2"})
