@@ -24,6 +24,7 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbpEmployeeAllowance"),
         QStringLiteral("tbpEmployeeAttendance"),
         QStringLiteral("tbpEmployeeOvertime"),
+        QStringLiteral("tbpEmployeeOvertimeSetAside"),
         QStringLiteral("tbpEmployeeRateHistory"),
         QStringLiteral("tbpEmployeeStore"),
         QStringLiteral("tbhEmployeeHistory"),

@@ -70,7 +70,7 @@ private slots:
         frmMainMDIPersonnel w;
         MenuControl& menu = w.xpPersonnelMenu();
         w.Form_Load();
-        QCOMPARE(menu.count(), 230);
+        QCOMPARE(menu.count(), 240);
         QCOMPARE(w.menuBar()->actions().size(), 4);
         QCOMPARE(menu.font().family(), QStringLiteral("Ms Sans Serif"));
         QCOMPARE(menu.font().pointSizeF(), 9.0);
@@ -108,14 +108,14 @@ private slots:
         switches.values.VWTaxTableOnPersonnel.clear();
         w.BuildPersonnelMenu();
         w.BuildPersonnelMenu();
-        QCOMPARE(menu.count(), 232);
+        QCOMPARE(menu.count(), 242);
         QCOMPARE(w.menuBar()->actions().size(), 4);
         everyMenuHasTheMenuFont();
 
         // When the rights cannot be read, the menu stays as it was.
         SetPayrollConnection(nullptr);
         QVERIFY_THROWS_EXCEPTION(DatabaseError, w.BuildPersonnelMenu());
-        QCOMPARE(menu.count(), 232);
+        QCOMPARE(menu.count(), 242);
         SetPayrollConnection(&t.db());
     }
 

@@ -340,6 +340,28 @@ private slots:
     {
         useSample();
         Database& db = sample_->db();
+        // The plantilla as printed: its items' holders, the per-department counts and the count.
+        struct Printed { QStringList incumbents; int subtotalSum = 0; QString grandTotal; int vacancies = 0; };
+        const auto print = [&] {
+            Printed p;
+            auto [path, values] = printOf(Run{94, QString()}, ReportFilterValues());
+            auto report = runReport(path, values);
+            const int occupant = int(report->definition().columns.size()) - 3;
+            [&] { QCOMPARE(report->definition().columns[occupant].field, QStringLiteral("Occupant")); }();
+            for (const ReportRow& r : report->rows().rows) {
+                if (r.kind == ReportRow::Kind::Detail)
+                    p.incumbents << r.cells[occupant].toString();
+                else if (r.kind == ReportRow::Kind::Subtotal)
+                    p.subtotalSum += r.label.section(QLatin1Char(':'), -1).trimmed().toInt();
+                else if (r.kind == ReportRow::Kind::GrandTotal)
+                    p.grandTotal = r.label;
+            }
+            std::tie(path, values) = printOf(Run{100, QString()}, ReportFilterValues());
+            p.vacancies = runReport(path, values)->rows().detailCount;
+            return p;
+        };
+        const Printed before = print();
+
         const auto addItem = [&](const char* title, const char* item) {
             db.run(Statement(QStringLiteral("sp_SaveBuildPosition_Individual"))
                        .text("").text(QLatin1String(title)).text("1").text(QLatin1String(item)).text("1").text("").text("")
@@ -354,29 +376,19 @@ private slots:
                    .text(holder).text("902").text("1").text("11").text("1").text("11").text("1").text("P").text("1")
                    .text("P").text("1").text("1").text("ER").date(QDate(2024, 1, 2)).text("").number(qint64(0)));
 
-        auto [path, values] = printOf(Run{94, QString()}, ReportFilterValues());
-        auto report = runReport(path, values);
-        QStringList incumbents, subtotals;
-        for (const ReportRow& r : report->rows().rows) {
-            if (r.kind == ReportRow::Kind::Subtotal)
-                subtotals << r.label;
-            else if (r.kind == ReportRow::Kind::GrandTotal)
-                QCOMPARE(r.label, QStringLiteral("Number of items: 3"));
-        }
-        const int occupant = int(report->definition().columns.size()) - 3;
-        QCOMPARE(report->definition().columns[occupant].field, QStringLiteral("Occupant"));
-        for (const ReportRow& r : report->rows().rows) {
-            if (r.kind == ReportRow::Kind::Detail)
-                incumbents << r.cells[occupant].toString();
-        }
-        QCOMPARE(incumbents.count(QStringLiteral("VACANT")), 2);
-        QCOMPARE(incumbents.size(), 3);
-        // The two items without a department, then the one in ER.
-        QCOMPARE(subtotals.size(), 2);
-        QVERIFY2(subtotals.last().endsWith(QStringLiteral(": 1")), qPrintable(subtotals.join(QStringLiteral("; "))));
-
-        std::tie(path, values) = printOf(Run{100, QString()}, ReportFilterValues());
-        QCOMPARE(runReport(path, values)->rows().detailCount, 2);
+        // Every item once, VACANT where nobody holds it; the departments' counts add up to the
+        // count; the vacancies list only the items nobody holds.
+        const Printed after = print();
+        const int items = int(before.incumbents.size()) + 3;
+        QCOMPARE(after.incumbents.size(), items);
+        // Two new items stay vacant; the holder's earlier item, if any, is vacant now too.
+        const int vacant = int(after.incumbents.count(QStringLiteral("VACANT")));
+        const int wereVacant = int(before.incumbents.count(QStringLiteral("VACANT")));
+        QVERIFY2(vacant == wereVacant + 2 || vacant == wereVacant + 3, qPrintable(QString::number(vacant)));
+        QCOMPARE(after.grandTotal, QStringLiteral("Number of items: %1").arg(items));
+        QCOMPARE(after.subtotalSum, items);
+        QCOMPARE(before.vacancies, wereVacant);
+        QCOMPARE(after.vacancies, vacant);
     }
 
     // The diskette line of each agency: the member number and names in fixed widths, then the

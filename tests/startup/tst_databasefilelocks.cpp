@@ -9,6 +9,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
+#include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "support/WhenModal.h"
 
@@ -130,8 +131,20 @@ private slots:
             QVERIFY(viewer);
             QTRY_VERIFY(viewer->isLoaded());
             whenModal<QFileDialog>([&](QFileDialog& d) { listFolderThenPick(d, folder, target); });
+            // The report is written in the database's folder, under the name the dialog ends with.
+            ScriptedMessages told;
+            const QString into = QDir::toNativeSeparators(folder + QLatin1Char('/'));
+            if (path == "pdf")
+                told.expectStartingWith(QStringLiteral("The report was saved as ") + into, MessageFlags::Information,
+                                        QStringLiteral("Save as PDF"));
+            else
+                told.expectStartingWith(QStringLiteral("The report was exported to ") + into, MessageFlags::Information,
+                                        QStringLiteral("Export"));
             QVERIFY(path == "pdf" ? viewer->saveAsPdf() : viewer->exportReport());
-            QVERIFY(QFileInfo(target).size() > 0);
+            QVERIFY2(told.done(), qPrintable(told.problems().join(QLatin1Char('\n'))));
+            const QFileInfoList written = QDir(folder).entryInfoList({QStringLiteral("*.") + path}, QDir::Files);
+            QCOMPARE(written.size(), 1);
+            QVERIFY(written.first().size() > 0);
             viewer->close();
         }
 
