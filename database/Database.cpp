@@ -601,8 +601,6 @@ QVector<QVariant> Database::selectValues(const QString& source, const ReadOnlySq
 
 void Database::prepareSelect(const QStringList& statements, const QHash<QString, SqlValue>& valuesByName)
 {
-    if (url_.backend != Backend::PostgreSQL)
-        return;
     QVector<ReadOnlySql> checked;
     QVector<QVector<QVariant>> values;
     for (const QString& sql : statements) {

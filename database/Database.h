@@ -74,7 +74,7 @@ public:
     // connection of its own and may outlive nothing but this Database's address.
     std::unique_ptr<ResultCursor> openSelect(const QString& source, const QString& sql,
                                              const QHash<QString, SqlValue>& valuesByName);
-    // Makes ready, in the background, the connection the next openSelect will read on, these
+    // Makes ready, ahead of the user's asking, the connection the next openSelect will read on, these
     // statements planned in it with their values bound as openSelect binds them
     // (ReadOnlyCursor::prepare). A statement it cannot read is left for openSelect to refuse.
     void prepareSelect(const QStringList& statements, const QHash<QString, SqlValue>& valuesByName);

@@ -164,16 +164,42 @@ QString driverMessage(const QSqlError& e)
     failRead(source, driverMessage(e), wasWrite);
 }
 
+void connectSqlite(QSqlDatabase& db, const DatabaseUrl& url, const QString& source)
+{
+    db.setDatabaseName(url.path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::LockWaitSeconds * 1000));
+    if (!db.open())
+        throw DatabaseError(source, driverMessage(db.lastError()));
+}
+
+// ReadOnlyCursor::prepare on SQLite, where opening the file costs little and is done at once:
+// the connection opened and each statement prepared on it (which reads the schema), then kept
+// for the next report.
+void prepareSqlite(const DatabaseUrl& url, const QString& name, const QString& key, const QVector<ReadOnlySql>& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        try {
+            connectSqlite(db, url, name);
+            for (const ReadOnlySql& sql : statements)
+                QSqlQuery(db).prepare(sql.text);
+        } catch (const DatabaseError&) {
+            ok = false;   // the report's own reading meets it again and says it
+        }
+    }
+    if (ok)
+        keepIdle(name, key);
+    else
+        closeConnection(name);
+}
+
 std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
                                          const QVector<QVariant>& values, std::shared_ptr<OwnConnection> own)
 {
     QSqlDatabase db = connectionFor(*own, QStringLiteral("QSQLITE"));
-    if (!db.isOpen()) {
-        db.setDatabaseName(url.path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::LockWaitSeconds * 1000));
-        if (!db.open())
-            throw DatabaseError(source, driverMessage(db.lastError()));
-    }
+    if (!db.isOpen())
+        connectSqlite(db, url, source);
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
     if (!q->prepare(sql.text))
@@ -350,8 +376,6 @@ std::unique_ptr<ResultCursor> ReadOnlyCursor::open(const DatabaseUrl& url, const
 void ReadOnlyCursor::prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>& statements,
                              const QVector<QVector<QVariant>>& values)
 {
-    if (url.backend != Backend::PostgreSQL)
-        return;
     const QString key = keyOf(url);
     const std::optional<IdleConnection>& idle = idleConnection();
     if ((idle && idle->key == key) || (preparing() && preparing()->key == key))
@@ -364,9 +388,6 @@ void ReadOnlyCursor::prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>&
         return true;
     }();
     Q_UNUSED(joinedAtExit);
-    Preparing& p = preparing().emplace();
-    p.name = QStringLiteral("REPORT-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    p.key = key;
     QVector<ReadOnlySql> runnable;
     QVector<QVector<QVariant>> runnableValues;
     for (int i = 0; i < statements.size(); ++i) {
@@ -375,5 +396,13 @@ void ReadOnlyCursor::prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>&
             runnableValues << values.value(i);
         }
     }
+    const QString name = QStringLiteral("REPORT-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (url.backend == Backend::SQLite) {
+        prepareSqlite(url, name, key, runnable);
+        return;
+    }
+    Preparing& p = preparing().emplace();
+    p.name = name;
+    p.key = key;
     p.thread = std::thread(prepareConnection, url, p.name, runnable, runnableValues, QThread::currentThread(), p.ready);
 }
