@@ -440,14 +440,19 @@ private slots:
     void leaveLedgersCountTheDays_data()
     {
         QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("oneEmployee");
         QTest::addColumn<QStringList>("days");
-        QTest::newRow("vacation leave ledger") << 108 << QStringList{"0.5", "3"};
-        QTest::newRow("every leave") << 140 << QStringList{"0.5", "3", "1"};
+        QTest::newRow("vacation leave ledger") << 108 << true << QStringList{"0.5", "3"};
+        QTest::newRow("every leave") << 140 << true << QStringList{"0.5", "3", "1"};
+        // Without the employee filter PostgreSQL reads the leaves in the order they were saved
+        // (the later of the two leaves of March 4 first): the printed order must not follow it.
+        QTest::newRow("every leave, every employee") << 140 << false << QStringList{"0.5", "3", "1"};
     }
 
     void leaveLedgersCountTheDays()
     {
         QFETCH(int, code);
+        QFETCH(bool, oneEmployee);
         QFETCH(QStringList, days);
         useSample();
         Database& db = sample_->db();
@@ -464,7 +469,8 @@ private slots:
             leave("801", QDate(2030, 3, 4), QDate(2030, 3, 4), "1", "0");
         }
         ReportFilterValues f;
-        f.box[0] = e;
+        if (oneEmployee)
+            f.box[0] = e;
         f.rangeFrom = QDate(2030, 1, 1);
         f.rangeTo = QDate(2030, 12, 31);
         const auto [path, values] = printOf(Run{code, QString()}, f);
