@@ -9,8 +9,9 @@
 
 namespace {
 
-// Copies kept ready once the program has taken one: two cover a run of tests quicker than a copy.
-constexpr std::size_t Ahead = 2;
+// Copies kept ready once the program has taken one. One is enough: a test takes longer than a
+// copy, and each copy made ahead is one more made and dropped for nothing at the program's end.
+constexpr std::size_t Ahead = 1;
 // Copies given back and not dropped yet: the newest waits for the next test's end, when the
 // server process of its connection has long ended.
 constexpr std::size_t KeptBack = 1;
