@@ -811,7 +811,10 @@ void AppraisalWindow::pickEmployee()
 {
     QLineEdit* name = txtFileValue(AppraisalBox::EmployeeName);
     QString empnum = name->text();
-    if (objTabulon && objTabulon->objEmployee().ShowList(name->text(), true, QString(), 0, LoggedEmployeeCode))
+    // The selected company's employees only: the profile is read within that company, so an
+    // employee of another could be picked but never loaded.
+    if (objTabulon
+        && objTabulon->objEmployee().ShowList(name->text(), true, QString(), 0, LoggedEmployeeCode, true, SelectedCompanyCode))
         empnum = objTabulon->objEmployee().Code();
     bool found = false;
     try {

@@ -13,7 +13,10 @@
 //   - what the user waits for after the last key, typing pause included: five keys typed as a
 //     quick typist types them (TypistGapMs apart), from the last key to the rows of the whole
 //     text shown, in the lookup list (a common name, a text nobody has) and the selection list,
-//     against the bare search of the whole text run at once after the last key.
+//     against the bare search of the whole text run at once after the last key. A first letter
+//     is timed twice: as the first search of the process's connection (on PostgreSQL a new
+//     server process touches each index page for the first time, which costs more than the
+//     search), and after a search of another letter, as a clerk's later searches are.
 // Each measurement runs in a process of its own; ours and bare take turns, medians of rounds.
 //
 //   bench_pickers [sizes...]   (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL,
@@ -52,6 +55,8 @@ const QString User = QStringLiteral("BENCH");
 // Five keys of a common last name of the sample, and of a text nobody has.
 const char* const CommonName = "TORRE";
 const char* const Nobody = "QZXWV";
+// A first letter searched before the one timed: the list as a clerk meets it the second time.
+const char* const EarlierLetter = "B";
 
 const char* const SelectionSql = "SELECT Empnum, Lastname, Firstname, Middlename, DepartmentCode FROM tbpMaster "
                                  "ORDER BY Lastname, Firstname, Middlename, Empnum LIMIT 200";
@@ -139,7 +144,7 @@ int bareFindLastName(Database& db, const QString& typed, QHash<QString, QVariant
 // What the selection list's steps type: a first letter, a common last name, a text nobody has.
 QString selectionText(const QString& step)
 {
-    if (step.contains(QLatin1String("letter")))
+    if (step.contains(QLatin1String("letter")) || step.contains(QLatin1String("again")))
         return QStringLiteral("T");
     return QLatin1String(step.contains(QLatin1String("nobody")) ? Nobody : CommonName);
 }
@@ -320,20 +325,35 @@ int runStep(const QString& step, const QString& url)
         bare.fill(*db, bareLookupSql(*db, text), lookupValues(text));
         paint(bare.dialog);
         ms = timer.nsecsElapsed() / 1e6;
-    } else if (step == QLatin1String("selection-wait") || step == QLatin1String("selection-wait-letter")) {
+    } else if (step == QLatin1String("selection-wait") || step == QLatin1String("selection-wait-letter")
+               || step == QLatin1String("selection-wait-again")) {
         frmEmployeeList picker;
         picker.RefreshList();
         picker.show();
         paint(picker);
         QApplication::processEvents();
         picker.txtSearch->setFocus();
+        if (step.endsWith(QLatin1String("again"))) {
+            typeAndWait(picker.txtSearch, QLatin1String(EarlierLetter), [&] { paint(picker); });
+            picker.txtSearch->clear();
+            // The clerk reads the rows before typing again.
+            QElapsedTimer reading;
+            reading.start();
+            while (reading.elapsed() < TypistGapMs)
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
         ms = typeAndWait(picker.txtSearch, selectionText(step), [&] { paint(picker); });
-    } else if (step == QLatin1String("selection-wait-bare") || step == QLatin1String("selection-wait-letter-bare")) {
+    } else if (step == QLatin1String("selection-wait-bare") || step == QLatin1String("selection-wait-letter-bare")
+               || step == QLatin1String("selection-wait-again-bare")) {
         BareDialog bare;
         bare.fill(*db, QLatin1String(SelectionSql), {});
         bare.dialog.show();
         paint(bare.dialog);
         const QString text = selectionText(step);
+        if (step.contains(QLatin1String("again"))) {
+            QHash<QString, QVariant> earlier;
+            bareFindLastName(*db, QLatin1String(EarlierLetter), earlier);
+        }
         timer.start();
         QHash<QString, QVariant> found;
         if (bareFindLastName(*db, text, found) >= 0)
@@ -411,6 +431,7 @@ int main(int argc, char** argv)
                                       {"lookup-common", "lookup list, a common name"},
                                       {"lookup-nobody", "lookup list, a text nobody has"},
                                       {"selection-wait-letter", "selection list, after a first letter"},
+                                      {"selection-wait-again", "  the same, searched before"},
                                       {"selection-wait", "selection list, after the last key"},
                                       {"lookup-wait-common", "lookup list, after the last key"},
                                       {"lookup-wait-nobody", "lookup, nobody, after the last key"}};

@@ -246,11 +246,6 @@ QString clsReportOption::ReportPath() const
     return AppPath() + QStringLiteral("/REPORTS/") + file_;
 }
 
-QString clsReportOption::ExportFileName(const QString& programFolder) const
-{
-    return programFolder + QStringLiteral("/Reports/") + file_.left(file_.size() - 4) + QStringLiteral(".xls");
-}
-
 std::array<QString, 5> clsReportOption::SplitAuthorizationRemarks(const QString& remarks)
 {
     std::array<QString, 5> lines;

@@ -85,9 +85,8 @@ public:
     const std::array<QString, ReportParameterCount>& Parameters() const { return parameters_; }
     QVariantList ParameterList() const;
     bool ShowGroupTree() const { return showGroupTree_; }
-    // The path the runner opens and the file the export is preset to.
+    // The path the runner opens.
     QString ReportPath() const;
-    QString ExportFileName(const QString& programFolder) const;
 
     // The remarks as five lines of at most 50 characters, cut at exactly 50 (inside a word
     // if need be), each trimmed; lines after the last piece are empty.

@@ -4,7 +4,6 @@
 
 #include "database/DatabaseError.h"
 #include "platform/lookup/clsTabulon.h"
-#include "platform/report/ReportDocument.h"
 #include "platform/report/frmReportViewer.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/DateBox.h"
@@ -218,10 +217,6 @@ void frmReportOption::print()
         return;
     if (frmReportViewer* viewer = ShowReportViewer(record.ShowGroupTree(), record.ReportTitle(), false, false))
         ownWindow(viewer);
-    ReportExportOptions& options = objReport()->ExportOptions();
-    options.DiskFileName = record.ExportFileName(AppPath());
-    options.DestinationType = ReportExportOptions::DestinationDiskFile;
-    options.FormatType = ReportExportOptions::FormatExcel;
 }
 
 void frmReportOption::saveRemarks()

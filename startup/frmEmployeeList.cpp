@@ -136,7 +136,7 @@ void frmEmployeeList::buildControls()
     connect(cmdOK, &QPushButton::clicked, this, &frmEmployeeList::pickSelection);
     // Only the user's click acts; a change made by code runs nothing.
     connect(chkFileValue0, &QCheckBox::clicked, this, &frmEmployeeList::onShowSelectedOnly);
-    // The search runs once the typing pauses, and before the focus leaves the box for the list.
+    // The search runs as each key is typed (TypingPause), and before the focus leaves the box for the list.
     typing_ = new TypingPause(txtSearch, [this] {
         if (!txtSearch->text().isEmpty())
             SearchList();

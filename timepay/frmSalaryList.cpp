@@ -84,6 +84,8 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     form.setOwn(OK, cmdOK);
     form.setOwn(Close, cmdExit);
     form.addGroups(Groups);
+    // Wider than its design when a whole period in the box's font and the two buttons need it.
+    setFixedSize(Twips::size(5490, 5115).expandedTo(outer->minimumSize()));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmSalaryList::TakeCurrentRow);
     connect(cmdExit, &QPushButton::clicked, this, &frmSalaryList::CloseWithoutPick);

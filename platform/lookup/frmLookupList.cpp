@@ -61,7 +61,7 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
     layout->addLayout(row);
 
     // The typed text narrows the list in the database (the code or the description holds it)
-    // once the typing pauses; the keys that use the list act on the text as typed.
+    // as each key is typed (TypingPause); the keys that use the list act on the text as typed.
     typing_ = new TypingPause(txtSearch, [this] { reload(); });
     connect(mshList, &QTableView::doubleClicked, this, &frmLookupList::pickCurrent);
     connect(cmdSelect, &QPushButton::clicked, this, &frmLookupList::pickCurrent);

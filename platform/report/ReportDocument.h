@@ -1,6 +1,6 @@
 #pragma once
 // The report engine's report object: a definition opened from its file, the current values of
-// its parameter fields, its query, the pages laid out from it, and where its export goes.
+// its parameter fields, its query and the pages laid out from it.
 // Rows stream from the query into the page layout as pages are wanted: the first page is
 // there as soon as its rows are read, the rest follow on demand. The PDF and the spreadsheet
 // read the query afresh and write as they read, so no report is held in memory twice.
@@ -18,18 +18,6 @@ class Database;
 class ReportResult;
 class ReportPager;
 class ReportRowBuilder;
-
-// Where the export button sends the report without asking: a disk file, as a spreadsheet.
-struct ReportExportOptions {
-    static constexpr int DestinationDiskFile = 1;
-    static constexpr int FormatExcel = 29;
-
-    QString DiskFileName;
-    int DestinationType = 0;
-    int FormatType = 0;
-
-    bool isPreset() const { return DestinationType == DestinationDiskFile && !DiskFileName.trimmed().isEmpty(); }
-};
 
 class ReportDocument {
 public:
@@ -94,8 +82,6 @@ public:
     void saveAsPdf(const QString& path, const ReportProgress& progress = {});
     void exportToXlsx(const QString& path);
 
-    ReportExportOptions& ExportOptions() { return export_; }
-    const ReportExportOptions& ExportOptions() const { return export_; }
     // The file an export to this name writes: the workbook is a real .xlsx, so a requested
     // ".xls" (or no extension at all) becomes ".xlsx".
     static QString spreadsheetFileName(const QString& requested);
@@ -130,5 +116,4 @@ private:
     RenderedReport rendered_;
     std::unique_ptr<Reading> layout_;   // the pass filling rendered_, while one is under way
     QDateTime printedAt_ = QDateTime::currentDateTime();
-    ReportExportOptions export_;
 };

@@ -25,6 +25,7 @@ double fontSize(ReportTextStyle style)
     case ReportTextStyle::Plain: return 9;
     case ReportTextStyle::Small: return 7.5;
     case ReportTextStyle::Caption: return 8.5;
+    case ReportTextStyle::SmallCaption: return 7.5;
     case ReportTextStyle::Detail: return 8.5;
     case ReportTextStyle::GroupHeader: return 9;
     case ReportTextStyle::Total: return 8.5;
@@ -35,7 +36,7 @@ double fontSize(ReportTextStyle style)
 bool bold(ReportTextStyle style)
 {
     return style == ReportTextStyle::Title || style == ReportTextStyle::Heading || style == ReportTextStyle::Caption
-        || style == ReportTextStyle::GroupHeader || style == ReportTextStyle::Total;
+        || style == ReportTextStyle::GroupHeader || style == ReportTextStyle::Total || style == ReportTextStyle::SmallCaption;
 }
 
 double rowHeight(ReportTextStyle style)
@@ -63,21 +64,31 @@ ReportTextStyle styleOf(ReportTextLine::Style s)
     return ReportTextStyle::Plain;
 }
 
-// The lines a heading or total label takes in `width` points, broken between words: a letter
-// says all of its sentence. Measured at 72 dots to the inch, so a point is a dot and the
-// breaks are the same on every device. Without a display's fonts (no GUI application) a
-// label keeps one line.
-QStringList wrappedLabel(const QString& text, ReportTextStyle style, double width)
+// A style's font measured at 72 dots to the inch, so a point is a dot and what fits is the
+// same on every device.
+QFontMetricsF pointMetrics(ReportTextStyle style)
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || text.isEmpty())
-        return {text};
     static const QImage points = [] {
         QImage dots(1, 1, QImage::Format_ARGB32);
         dots.setDotsPerMeterX(2835);
         dots.setDotsPerMeterY(2835);
         return dots;
     }();
-    const QFontMetricsF fm(ReportStyle::font(style), &points);
+    return QFontMetricsF(ReportStyle::font(style), &points);
+}
+
+bool measurable()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// The lines a heading or total label takes in `width` points, broken between words: a letter
+// says all of its sentence. Without a display's fonts (no GUI application) a label keeps one line.
+QStringList wrappedLabel(const QString& text, ReportTextStyle style, double width)
+{
+    if (!measurable() || text.isEmpty())
+        return {text};
+    const QFontMetricsF fm = pointMetrics(style);
     if (text.size() * fm.maxWidth() <= width || fm.horizontalAdvance(text) <= width)
         return {text};
     QStringList lines;
@@ -94,6 +105,26 @@ QStringList wrappedLabel(const QString& text, ReportTextStyle style, double widt
     if (!line.isEmpty())
         lines << line;
     return lines.isEmpty() ? QStringList{text} : lines;
+}
+
+// A column's heading as printed: its lines broken between words to the column's width, in
+// the heading's style, or a size smaller when a word of it is wider than the column.
+struct ColumnHeading {
+    QStringList lines;
+    ReportTextStyle style = ReportTextStyle::Caption;
+};
+
+ColumnHeading headingOf(const QString& caption, double width)
+{
+    ColumnHeading heading{wrappedLabel(caption, ReportTextStyle::Caption, width), ReportTextStyle::Caption};
+    if (!measurable())
+        return heading;
+    const QFontMetricsF fm = pointMetrics(ReportTextStyle::Caption);
+    for (const QString& line : heading.lines) {
+        if (fm.horizontalAdvance(line) > width)
+            return {wrappedLabel(caption, ReportTextStyle::SmallCaption, width), ReportTextStyle::SmallCaption};
+    }
+    return heading;
 }
 
 double linesHeight(const QVector<ReportTextLine>& lines)
@@ -131,8 +162,14 @@ public:
         }
         tableRight_ = x;
 
+        // The headings' band is as many rows high as the heading of most lines needs.
+        int headingRows = 1;
+        for (int c = 0; c < def.columns.size(); ++c) {
+            headings_ << headingOf(def.columns[c].caption, columnWidth_[c] - 2 * CellPadding);
+            headingRows = qMax(headingRows, int(headings_.back().lines.size()));
+        }
         const double header = linesHeight(def.pageHeader) + (def.pageHeader.isEmpty() ? 0 : BandGap)
-            + ReportStyle::rowHeight(ReportTextStyle::Caption);
+            + headingRows * ReportStyle::rowHeight(ReportTextStyle::Caption);
         const double footer = linesHeight(def.pageFooter) + (def.pageFooter.isEmpty() ? 0 : BandGap);
         bodyTop_ = content_.top() + header;
         bodyBottom_ = content_.bottom() - footer;
@@ -297,11 +334,16 @@ private:
             return;
         addLines(def_.pageHeader, content_.top());
         addLines(def_.pageFooter, content_.bottom() - linesHeight(def_.pageFooter));
+        // Each heading's last line stands on the rule, the lines before it above.
         const double h = ReportStyle::rowHeight(ReportTextStyle::Caption);
-        const double top = bodyTop_ - h;
         for (int c = 0; c < def_.columns.size(); ++c) {
-            page_.items << ReportItem{QRectF(columnLeft_[c] + CellPadding, top, columnWidth_[c] - 2 * CellPadding, h),
-                                      def_.columns[c].caption, def_.columns[c].alignment, ReportTextStyle::Caption};
+            const ColumnHeading& heading = headings_[c];
+            double top = bodyTop_ - h * heading.lines.size();
+            for (const QString& line : heading.lines) {
+                page_.items << ReportItem{QRectF(columnLeft_[c] + CellPadding, top, columnWidth_[c] - 2 * CellPadding, h), line,
+                                          def_.columns[c].alignment, heading.style};
+                top += h;
+            }
         }
         page_.rules << QLineF(content_.left(), bodyTop_ - 1, tableRight_, bodyTop_ - 1);
     }
@@ -319,6 +361,7 @@ private:
     QRectF content_;
     QVector<double> columnLeft_;
     QVector<double> columnWidth_;
+    QVector<ColumnHeading> headings_;
     double tableRight_ = 0;
     double bodyTop_ = 0;
     double bodyBottom_ = 0;

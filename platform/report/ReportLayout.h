@@ -13,7 +13,8 @@
 #include <functional>
 #include <memory>
 
-enum class ReportTextStyle { Title, Heading, Plain, Small, Caption, Detail, GroupHeader, Total };
+// SmallCaption: a column heading with a word wider than its column, a size smaller.
+enum class ReportTextStyle { Title, Heading, Plain, Small, Caption, Detail, GroupHeader, Total, SmallCaption };
 
 struct ReportItem {
     QRectF rect;

@@ -42,7 +42,7 @@ public:
     const QTextLayout* repeatedLine(ReportTextStyle style, const QString& text, const QPainter& painter) const;
 
 private:
-    static constexpr int Styles = int(ReportTextStyle::Total) + 1;
+    static constexpr int Styles = int(ReportTextStyle::SmallCaption) + 1;
     static constexpr char16_t FirstAscii = 0x20;
     static constexpr int AsciiCount = 0x7f - FirstAscii;   // the printable ASCII characters
     QFont fonts_[Styles];

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -328,6 +329,13 @@ QLineEdit* FormBuilder::makeTextBox(const FormControl& control)
                 if (!c.isDigit() && c != QLatin1Char(':') && c != QLatin1Char('\b'))
                     return false;
             return true;
+        });
+        // The colon comes by itself after the hours, as in a masked box: "1700" is 17:00.
+        QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+            static const QRegularExpression hoursThenMinutes(QStringLiteral("^(\\d\\d)(\\d{1,2})$"));
+            const QRegularExpressionMatch m = hoursThenMinutes.match(text);
+            if (m.hasMatch())
+                box->setText(m.captured(1) + QLatin1Char(':') + m.captured(2));
         });
         break;
     default:

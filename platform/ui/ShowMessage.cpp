@@ -4,6 +4,8 @@
 #include "platform/ReplaceableService.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -42,6 +44,22 @@ void placeOver(QMessageBox& box, const QWidget* owner)
         place.moveTop(qBound(room.top(), place.top(), qMax(room.top(), room.bottom() - place.height() + 1)));
     }
     box.move(place.topLeft());
+}
+
+// Keeps the box at least as wide as its title needs in a window manager's title bar, in a
+// bold face, beside the bar's picture and buttons: a short question under a long title
+// would otherwise show the title cut ("Employe...time File").
+void makeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int BarPictureAndButtons = 160;
+    const int wanted = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + BarPictureAndButtons;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 class MessageBoxService final : public MessageService {
@@ -84,6 +102,7 @@ public:
         box.setEscapeButton(set.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
                             : set.testFlag(QMessageBox::No)   ? QMessageBox::No
                                                               : buttons.first().standard);
+        makeRoomForTitle(box);
         QPointer<QWidget> guardedOwner(owner);
         QTimer::singleShot(0, &box, [&box, guardedOwner] { placeOver(box, guardedOwner); });
         const auto pressed = QMessageBox::StandardButton(box.exec());

@@ -1,12 +1,14 @@
 #pragma once
-// Search as you type without making typing wait: a box's search runs once the typing pauses
-// (PauseMs after the last change), so a key typed before then drops the search of the text
-// before it, which never runs. The pause is short enough that the rows of the text as typed
-// show within a tenth of a second of the last key (pause and search together; bench_pickers
-// measures it at 100,000 employees), and shorter than the time between two keys of a quick
-// typist, so a search runs between keys rather than holding one back. A key that uses the
-// result at once (Enter, Down) calls runPending() first, so it acts on the text as typed.
+// Search as you type without making typing wait: a key that comes after a pause in the typing
+// (no change of the box and no search for PauseMs) searches at once, so the rows of one key,
+// or of each key a typist types at an ordinary pace, show as soon as the database answers;
+// a key that follows another (or a search) more quickly waits for the pause after the last
+// of them, so a burst of keys, or keys typed while a search ran, drop the searches of the
+// texts before them and run one search of the text as typed. A key that uses the result at
+// once (Enter, Down) calls runPending() first, so it acts on the text as typed. bench_pickers
+// measures the time from the last key to its rows at 100,000 employees.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 
@@ -18,8 +20,8 @@ class TypingPause : public QObject {
 public:
     static constexpr int PauseMs = 40;
 
-    // `search` runs after the pause that follows the user's changes of the box's text (a
-    // text the program sets runs nothing).
+    // `search` runs for the user's changes of the box's text as above (a text the program
+    // sets runs nothing).
     TypingPause(QLineEdit* box, std::function<void()> search);
 
     // Runs the search now when one is waiting; true when it ran.
@@ -27,6 +29,10 @@ public:
     bool isPending() const;
 
 private:
+    void edited();
+    void search();
+
     QTimer* timer_;
     std::function<void()> search_;
+    QElapsedTimer quiet_;   // since the last change or search; invalid before the first
 };

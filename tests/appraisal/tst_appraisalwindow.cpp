@@ -148,6 +148,92 @@ private slots:
         Windows::Unload<frmAppraisalManager>();
     }
 
+    // A staff appraisal by keys alone on a database of two companies: the employee list offers
+    // the selected company's employees only (another's could not be loaded), Part II is rated in
+    // its grid by Enter, a figure and Enter, F2 saves, and the appraisal reopens with its ratings.
+    void partTwoRatedByKeysIsSavedAndReopened()
+    {
+        TestDatabase t;
+        addTechnicalSkills(t.db(), S("1"), 3);
+        for (const auto& [empnum, last, company] : {std::tuple{"000101", "CRUZ", "1"}, std::tuple{"000102", "DIAZ", "2"}}) {
+            t->query(S("test"), S("INSERT INTO tbpMaster (Empnum, Lastname, Firstname, Middlename, CompanyCode) "
+                                  "VALUES (:e, :l, 'ANA', 'MARIA', :c)"),
+                     {{S("e"), S(empnum)}, {S("l"), S(last)}, {S("c"), S(company)}});
+        }
+        // The clerk sees every department's employees.
+        t->query(S("test"), S("INSERT INTO tbpPersonnelUserRights (UserID, DeptCode, RepGroup) VALUES ('HR0001', '*', '*')"));
+        const QString companyBefore = SelectedCompanyCode, userBefore = LoggedEmployeeCode;
+        SelectedCompanyCode = S("1");
+        LoggedEmployeeCode = S("HR0001");
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        ScriptedLookup picks;
+        ScriptedMessages messages;
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        const auto type = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+        // The period, Enter after each date, and the employee picked from the list by Enter.
+        const auto identify = [&](frmAppraisalStaff& w) {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            w.dtpFileValue(0)->setFocus();
+            type(S("01012024"));
+            press(Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), w.dtpFileValue(1));
+            type(S("12312024"));
+            press(Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w.txtFileValue(AppraisalBox::EmployeeName));
+            picks.pick(S("objEmployee"), S("000101"));
+            press(Qt::Key_Return);
+            QCOMPARE(picks.lastOffered(), QStringList{S("000101")});
+            QCOMPARE(w.txtFileValue(AppraisalBox::EmployeeName)->text(), S("CRUZ, ANA"));
+            QCOMPARE(w.txtFileValue(AppraisalBox::IdNumber)->text(), S("000101"));
+        };
+
+        frmAppraisalStaff& w = open<frmAppraisalStaff>(S("frmAppraisalStaff"), S("Staff"));
+        identify(w);
+        w.txtFileValue(AppraisalBox::Position)->setFocus();
+        type(S("NURSE I"));
+        w.txtFileValue(AppraisalBox::EvaluatedBy)->setFocus();
+        type(S("REYES"));
+        press(Qt::Key_Return);
+        // Into the skills grid, its first rating: Enter opens the list, a figure and Enter rate,
+        // the comment follows, and Enter after it goes on to the next skill's rating.
+        FlexGrid* skills = w.mshlist1();
+        skills->setFocus();
+        QTest::keyClick(skills, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(skills, Qt::Key_Right);
+        press(Qt::Key_Return);
+        QVERIFY(w.skillEditor()->isOpen());
+        type(S("4"));
+        press(Qt::Key_Return);
+        QCOMPARE(skills->TextMatrix(1, 4), S("Above Standard"));
+        type(S("GOOD WITH PATIENTS"));
+        press(Qt::Key_Return);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);   // a new search in the list, not "43"
+        type(S("3"));
+        press(Qt::Key_Return);
+        QCOMPARE(skills->TextMatrix(2, 4), S("Standard"));
+        messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
+        press(Qt::Key_F2);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        Windows::Unload<frmAppraisalStaff>();
+
+        frmAppraisalStaff& again = open<frmAppraisalStaff>(S("frmAppraisalStaff"), S("Staff"));
+        identify(again);
+        again.txtFileValue(AppraisalBox::EvaluatedBy)->setFocus();
+        type(S("REYES"));
+        press(Qt::Key_Return);
+        const QStringList first{again.mshlist1()->TextMatrix(1, 3), again.mshlist1()->TextMatrix(1, 4),
+                                again.mshlist1()->TextMatrix(1, 5)};
+        QCOMPARE(first, (QStringList{S("4"), S("Above Standard"), S("GOOD WITH PATIENTS")}));
+        QCOMPARE(again.mshlist1()->TextMatrix(2, 3), S("3"));
+        QVERIFY2(picks.problems().isEmpty(), qPrintable(picks.problems().join(QLatin1Char('\n'))));
+        Windows::Unload<frmAppraisalStaff>();
+        objTabulon.reset();
+        SelectedCompanyCode = companyBefore;
+        LoggedEmployeeCode = userBefore;
+    }
+
     void everyEditAsksBeforeClosing_data()
     {
         QTest::addColumn<QString>("edit");

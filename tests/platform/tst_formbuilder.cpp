@@ -194,6 +194,13 @@ private slots:
         QCOMPARE(form.text(1)->text(), QStringLiteral("1,25.5-"));
         QTest::keyClicks(form.text(3), "08h:30:15");
         QCOMPARE(form.text(3)->text(), QStringLiteral("08:30"));
+        // Figures alone get their colon after the hours, as a masked box gives it.
+        for (const auto& [typed, shown] : {std::pair{"1700", "17:00"}, std::pair{"175", "17:5"}, std::pair{"9:30", "9:30"},
+                                           std::pair{"17", "17"}}) {
+            form.text(3)->selectAll();
+            QTest::keyClicks(form.text(3), typed);
+            QCOMPARE(form.text(3)->text(), QString::fromLatin1(shown));
+        }
         QVERIFY(form.text(2)->isReadOnly());
         QCOMPARE(form.text(2)->focusPolicy(), Qt::NoFocus);
         QCOMPARE(form.text(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);

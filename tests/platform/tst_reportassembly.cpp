@@ -174,6 +174,50 @@ private slots:
         QVERIFY(def.filePath.endsWith(QLatin1String("StaffA2Z.rpt")));
     }
 
+    // A variant writes a fragment of its base in its own way (here one the base leaves empty)
+    // and passes it on to a file that follows it; a fragment may hold {filters} and {order}.
+    void aVariantFillsTheFragmentsOfItsBase()
+    {
+        Folder folder;
+        folder.write(QStringLiteral("Leaves.rpt"), R"([report]
+order: m.Lastname, l.DateStart
+[filters]
+Staff | m
+[fragment Added]
+[fragment Rows]
+SELECT m.Empnum, l.DateStart{Added()}
+  FROM tbpMaster m JOIN tbpEmployeeLeave l ON l.Empnum = m.Empnum
+ WHERE {filters}
+[query]
+{Rows()}
+ ORDER BY {order}
+[columns]
+Empnum | No.
+)");
+        folder.write(QStringLiteral("LeavesWithDays.rpt"), R"([report]
+follows: Leaves.rpt
+[fragment Added]
+, l.Days
+)");
+        folder.write(QStringLiteral("SickLeavesWithDays.rpt"), R"([report]
+follows: LeavesWithDays.rpt
+order: l.DateStart
+[query]
+{Rows()}
+   AND l.LeaveCode = '800'
+ ORDER BY {order}
+)");
+        const auto queryOf = [&](const char* file) {
+            return ReportDefinition::load(folder.path(QLatin1String(file))).chosen(valuesOf({{"Employee", "7"}})).query.simplified();
+        };
+        const QString from = QStringLiteral("FROM tbpMaster m JOIN tbpEmployeeLeave l ON l.Empnum = m.Empnum WHERE m.Empnum = TRIM(:Employee)");
+        QCOMPARE(queryOf("Leaves.rpt"), QStringLiteral("SELECT m.Empnum, l.DateStart %1 ORDER BY m.Lastname, l.DateStart").arg(from));
+        QCOMPARE(queryOf("LeavesWithDays.rpt"),
+                 QStringLiteral("SELECT m.Empnum, l.DateStart, l.Days %1 ORDER BY m.Lastname, l.DateStart").arg(from));
+        QCOMPARE(queryOf("SickLeavesWithDays.rpt"),
+                 QStringLiteral("SELECT m.Empnum, l.DateStart, l.Days %1 AND l.LeaveCode = '800' ORDER BY l.DateStart").arg(from));
+    }
+
     // A row after a set gives one of its filters another column; fragments call fragments with
     // arguments that hold commas and parentheses.
     void setsAreOverriddenAndFragmentsNest()

@@ -132,6 +132,23 @@ private slots:
         QVERIFY2((centre - window.frameGeometry().center()).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("(%1, %2)").arg(centre.x()).arg(centre.y())));
     }
+
+    // A short question under a long title is as wide as the title needs in a title bar.
+    void wideEnoughForItsTitle()
+    {
+        const QString title = QStringLiteral("Employee Overtime File");
+        int width = 0;
+        QTimer::singleShot(100, [&width] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                width = box->width();
+                box->done(QMessageBox::Yes);
+            }
+        });
+        ShowMessage(QStringLiteral("Are you sure you want to save?"), 4, title);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 120, qPrintable(QString::number(width)));
+    }
 };
 
 QTEST_MAIN(tst_showmessage)

@@ -142,6 +142,15 @@ class tst_reportfiles : public QObject {
     bool diskettePeriod_ = false;   // the fixtures the figure tests add to the sample, once
     bool leaves_ = false;
 
+    // A style's font measured in points (a dot to the point), as the pages are laid out.
+    static QFontMetricsF pointMetrics(ReportTextStyle style)
+    {
+        QImage points(1, 1, QImage::Format_ARGB32);
+        points.setDotsPerMeterX(2835);
+        points.setDotsPerMeterY(2835);
+        return QFontMetricsF(ReportStyle::font(style), &points);
+    }
+
     // The sample database, made once for the tests that read it.
     void useSample()
     {
@@ -209,6 +218,7 @@ private slots:
         useSample();
         QTemporaryDir out;
         QSet<QString> written;
+        QStringList cut;
         for (const Run& run : catalogueRuns()) {
             const auto [path, values] = printOf(run, full ? fullFilters() : emptyFilters());
             const QString file = fileOf(path);
@@ -223,6 +233,14 @@ private slots:
                     for (const ReportItem& item : page.items)
                         QVERIFY2(!item.text.contains(unfilled), qPrintable(what + QStringLiteral(": ") + item.text));
                 }
+                // Every column heading shows whole (the painter cuts a longer one with "...").
+                for (const ReportItem& item : pages.pages.first().items)
+                    if ((item.style == ReportTextStyle::Caption || item.style == ReportTextStyle::SmallCaption)
+                        && pointMetrics(item.style).horizontalAdvance(item.text) > item.rect.width())
+                        cut << QStringLiteral("%1: \"%2\" in %3 of %4 points")
+                                   .arg(what, item.text)
+                                   .arg(item.rect.width(), 0, 'f', 1)
+                                   .arg(pointMetrics(item.style).horizontalAdvance(item.text), 0, 'f', 1);
                 // Each file's PDF and spreadsheet once per filter set: they read the query afresh.
                 if (!written.contains(file.toUpper())) {
                     written.insert(file.toUpper());
@@ -236,6 +254,8 @@ private slots:
             }
         }
         QVERIFY(written.size() >= 50);
+        cut.removeDuplicates();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // The salaries and wages by department: a subtotal per department and the grand total,
@@ -440,14 +460,19 @@ private slots:
     void leaveLedgersCountTheDays_data()
     {
         QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("oneEmployee");
         QTest::addColumn<QStringList>("days");
-        QTest::newRow("vacation leave ledger") << 108 << QStringList{"0.5", "3"};
-        QTest::newRow("every leave") << 140 << QStringList{"0.5", "3", "1"};
+        QTest::newRow("vacation leave ledger") << 108 << true << QStringList{"0.5", "3"};
+        QTest::newRow("every leave") << 140 << true << QStringList{"0.5", "3", "1"};
+        // Without the employee filter PostgreSQL reads the leaves in the order they were saved
+        // (the later of the two leaves of March 4 first): the printed order must not follow it.
+        QTest::newRow("every leave, every employee") << 140 << false << QStringList{"0.5", "3", "1"};
     }
 
     void leaveLedgersCountTheDays()
     {
         QFETCH(int, code);
+        QFETCH(bool, oneEmployee);
         QFETCH(QStringList, days);
         useSample();
         Database& db = sample_->db();
@@ -464,7 +489,8 @@ private slots:
             leave("801", QDate(2030, 3, 4), QDate(2030, 3, 4), "1", "0");
         }
         ReportFilterValues f;
-        f.box[0] = e;
+        if (oneEmployee)
+            f.box[0] = e;
         f.rangeFrom = QDate(2030, 1, 1);
         f.rangeTo = QDate(2030, 12, 31);
         const auto [path, values] = printOf(Run{code, QString()}, f);

@@ -325,7 +325,6 @@ private slots:
         const QString refusal = r.Refusal(2);
         QVERIFY(refusal.contains(QStringLiteral("REPORT OF EMPLOYEE ACCOMPLISHMENTS")));
         QVERIFY(refusal.contains(QStringLiteral("ACCOMPLISHMENTS.RPT")));
-        QCOMPARE(r.ExportFileName(dir.path()), dir.path() + QStringLiteral("/Reports/ACCOMPLISHMENTS.xls"));
         SetAppPath(QString());
     }
 

@@ -305,9 +305,6 @@ private slots:
         QCOMPARE(values, QStringList({QStringLiteral("REPORT OF EMPLOYEE TRAININGS"),
                                       QStringLiteral("FROM 01/01/2024 TO 06/30/2024"), QString(), QStringLiteral("T1"),
                                       QStringLiteral("1"), QStringLiteral("B")}));
-        QCOMPARE(report->ExportOptions().DiskFileName, program_.path() + QStringLiteral("/Reports/TRAININGS.xls"));
-        QVERIFY(report->ExportOptions().isPreset());
-        QCOMPARE(report->ExportOptions().FormatType, ReportExportOptions::FormatExcel);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
     }
 

@@ -268,9 +268,9 @@ private slots:
         QTRY_COMPARE(w.lvwMain->selectedRow(), selected);
     }
 
-    // The search runs once the typing pauses: the text typed before the last key is never
-    // searched, so a quick typist waits on one search, not on one per key.
-    void typingSearchesOnceItPauses()
+    // A key after a pause searches at once; keys hard on it wait for the pause after the last
+    // of them, so a burst of keys runs one more search, of the whole text, not one per key.
+    void typingSearchesAtOnceThenOnceItPauses()
     {
         TestDatabase t;
         seed(t.db());
@@ -280,12 +280,21 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QStringList& ran = t.recordStatements();
+        const auto searches = [&ran] { return ran.filter(QStringLiteral("EmployeeSelectionPosition")); };
         w.txtSearch->setFocus();
-        QTest::keyClicks(w.txtSearch, "cru");
-        QCOMPARE(w.lvwMain->selectedRow(), 0);
-        QTRY_COMPARE(w.lvwMain->selectedRow(), 2);
+        QTest::keyClicks(w.txtSearch, "b");
+        QCOMPARE(searches().size(), 1);
+        QCOMPARE(w.lvwMain->selectedRow(), 1);
         QTest::qWait(TypingPause::PauseMs * 2);
-        QCOMPARE(ran.filter(QStringLiteral("EmployeeSelectionPosition")).size(), 1);
+        w.txtSearch->clear();
+        QTest::keyClicks(w.txtSearch, "cru");
+        QCOMPARE(searches().size(), 2);
+        QVERIFY2(searches().last().contains(QLatin1String("C%")), qPrintable(searches().last()));
+        QTRY_COMPARE(searches().size(), 3);
+        QVERIFY2(searches().last().contains(QLatin1String("CRU%")), qPrintable(searches().last()));
+        QCOMPARE(w.lvwMain->selectedRow(), 2);
+        QTest::qWait(TypingPause::PauseMs * 2);
+        QCOMPARE(searches().size(), 3);
     }
 
     // Nothing is cut off: "Show selected items only" has room for its whole text, and the list

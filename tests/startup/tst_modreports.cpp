@@ -530,19 +530,14 @@ line: Noted by: | | {Administrator}
         addEmployee(t.db(), QStringLiteral("000002"), QStringLiteral("BAUTISTA"), QStringLiteral("OR"));
         QTemporaryDir out;
 
-        // As the report parameters window does: open, show modeless, then preset the export.
+        // As the report parameters window does: open, show modeless.
         QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("x"), QStringLiteral("ABAD")}));
         frmReportViewer* first = ShowReportViewer(true, QStringLiteral("FIRST"), false, false);
-        objReport()->ExportOptions() = {out.filePath(QStringLiteral("Reports/FIRST.xls")), ReportExportOptions::DestinationDiskFile,
-                                        ReportExportOptions::FormatExcel};
         QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("x"), QStringLiteral("BAUTISTA")}));
         frmReportViewer* second = ShowReportViewer(true, QStringLiteral("SECOND"), false, false);
-        objReport()->ExportOptions() = {out.filePath(QStringLiteral("Reports/SECOND.xls")),
-                                        ReportExportOptions::DestinationDiskFile, ReportExportOptions::FormatExcel};
         QVERIFY(first && second);
 
-        // Each asks where, though the parameters window preset a file beside the program, and
-        // says where its workbook went.
+        // Each asks where and says where its workbook went.
         ScriptedFileDialog dialog;
         dialog.answer(out.filePath(QStringLiteral("FIRST"))).answer(out.filePath(QStringLiteral("SECOND.xls")));
         const auto exported = [&](const char* name) {

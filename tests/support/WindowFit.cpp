@@ -87,7 +87,11 @@ void checkHeadings(const QHeaderView* header, QStringList& problems)
         QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
         while (text.endsWith(QLatin1Char(' ')))
             text.chop(1);
-        const int need = header->fontMetrics().horizontalAdvance(text) + margin;
+        // A heading over a selected row's cell is drawn in bold where the header marks the selection.
+        QFont font = header->font();
+        if (header->highlightSections())
+            font.setBold(true);
+        const int need = QFontMetrics(font).horizontalAdvance(text) + margin;
         if (!text.isEmpty() && need > header->sectionSize(section))
             problems << QStringLiteral("heading \"%1\" of %2 is cut: %3 of %4 pixels")
                             .arg(text, nameOf(header->parentWidget()))

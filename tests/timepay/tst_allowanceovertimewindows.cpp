@@ -3,12 +3,14 @@
 // all employees asked about first, the overtime entry's keys, hours and type, and an edit
 // through the window that leaves one row, a delete through the list that removes the picked row.
 #include "app/ProgramWiring.h"
+#include "database/Currency.h"
 #include "employee/EmployeeListData.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
+#include "startup/clsCompanySetup.h"
 #include "startup/modPersonnel.h"
 #include "support/ProgramConnection.h"
 #include "support/ScriptedLookup.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -248,6 +251,55 @@ private slots:
         w.RunPopupItem("keyEdit");
         w.RunPopupItem("keyDelete");
         QVERIFY(noModalCame());
+    }
+
+    // A new overtime by keys alone: Ctrl+A on the list, F3 picks the code, the date and the
+    // times typed as figures (the colon comes by itself, so the hours follow), Tab on to OK
+    // and Return saves.
+    void newOvertimeByKeysAlone()
+    {
+        objCompanySetup().setPayrollDate("06/15/2024");   // a new entry's payroll date
+        const auto payrollDateBack = qScopeGuard([] { objCompanySetup().setPayrollDate(QString()); });
+        frmOvertime& w = openFor<frmOvertime>("0", "000101");
+        w.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window()));
+        ScriptedLookup lookup;
+        lookup.pick("objOTCode", "OT1");
+        bool seen = false;
+        whenModal<frmOvertimeFile>([&](frmOvertimeFile& f) {
+            seen = true;
+            const auto closeAnyway = qScopeGuard([&f] {
+                if (f.isVisible())
+                    f.done(QDialog::Rejected);
+            });
+            QApplication::setActiveWindow(&f);
+            const auto focused = [&f] { return f.focusWidget(); };
+            QTRY_COMPARE(focused(), static_cast<QWidget*>(f.box(OvertimeBox::Code)));
+            QTest::keyClick(focused(), Qt::Key_F3);
+            QTRY_COMPARE(focused(), static_cast<QWidget*>(f.box(OvertimeBox::DateRendered)));
+            for (const char* typed : {"06102024", "1700", "2000"}) {
+                QTest::keyClicks(focused(), typed);
+                QTest::keyClick(focused(), Qt::Key_Tab);
+            }
+            QCOMPARE(f.box(OvertimeBox::DateRendered)->text(), QStringLiteral("06/10/2024"));
+            QCOMPARE(f.box(OvertimeBox::Start)->text(), QStringLiteral("17:00"));
+            QCOMPARE(f.box(OvertimeBox::Stop)->text(), QStringLiteral("20:00"));
+            QCOMPARE(f.box(OvertimeBox::Hours)->text(), QStringLiteral("3"));
+            QTest::keyClick(focused(), Qt::Key_Tab);   // past the hours and the type
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QCOMPARE(focused(), static_cast<QWidget*>(f.cmdOK));
+            messages_->expect("Are you sure you want to save?", 4, "Employee Overtime File", MessageResult::Yes);
+            messages_->expect("Overtime File(s) has been successfully saved.", 64, "Employee Overtime File");
+            QTest::keyClick(focused(), Qt::Key_Return);
+        });
+        QTest::keyClick(w.window()->focusWidget() ? w.window()->focusWidget() : w.window(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(seen);
+        const Recordset rows = listOf("sp_GetEmployeeOvertime", "000101");
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, 1), QStringLiteral("OT1"));
+        QCOMPARE(rows.text(0, 4), QStringLiteral("17:00"));
+        QCOMPARE(Currency::parseOrZero(rows.text(0, 3)).toString(), QStringLiteral("3"));
+        QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
     }
 };
 

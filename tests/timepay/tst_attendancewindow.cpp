@@ -11,6 +11,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MenuControl.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
@@ -297,13 +298,14 @@ private slots:
     {
         t_->db().query("test",
                        "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, MonthRate, Longevity, HazardPay, PERA, "
-                       "AddCom, Laundry, Subsistence) VALUES ('000101', '2023', :m, :l, :h, :p, :a, :d, :s)",
+                       "AddCom, Laundry, Subsistence) VALUES ('000101', '04/09/2021 - 04/08/2024', :m, :l, :h, :p, :a, :d, :s)",
                        {{"m", qlonglong(240000000)}, {"l", qlonglong(1000000)}, {"h", qlonglong(2000000)},
                         {"p", qlonglong(3000000)}, {"a", qlonglong(4000000)}, {"d", qlonglong(6000000)},
                         {"s", qlonglong(5000000)}});
         frmAttendance& w = openFor<frmAttendance>("0", "000101");
         whenModal<frmSalaryList>([](frmSalaryList& picker) {
-            QCOMPARE(picker.txtDateCovered->text(), QStringLiteral("2023"));
+            QCOMPARE(picker.txtDateCovered->text(), QStringLiteral("04/09/2021 - 04/08/2024"));
+            QVERIFY(TextFit::fits(picker.txtDateCovered));   // the whole period shows
             picker.cmdExit->click();
         });
         w.cmdLoadHistory->click();
