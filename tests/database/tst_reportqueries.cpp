@@ -146,7 +146,8 @@ private slots:
 
     // A report's connection made ready beforehand is the one the report reads on: on PostgreSQL
     // the server lists the session that planned the statement (EXPLAIN) as the one that then
-    // fetches its rows, and no other session is started for it. A preparation that cannot plan
+    // fetches its rows, and no other session is started for it. Only this test's database is
+    // looked at: the server lists the sessions of every test running beside it. A preparation that cannot plan
     // (a name without a value) says nothing, and the report's own reading runs as ever.
     void reportReadsOnTheConnectionMadeReadyForIt()
     {
@@ -157,7 +158,7 @@ private slots:
         const QHash<QString, SqlValue> values{{QStringLiteral("Skip"), SqlValue::text(QStringLiteral("000001"))}};
         const bool pg = TestDatabase::onPostgres();
         const auto sessions = [&](const QString& like) {
-            return t->query(QStringLiteral("test"), QStringLiteral("SELECT pid FROM pg_stat_activity WHERE query LIKE :q"),
+            return t->query(QStringLiteral("test"), QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND query LIKE :q"),
                             {{QStringLiteral("q"), like}});
         };
         t->prepareSelect({sql}, values);
