@@ -6,9 +6,13 @@
 
 #include <sodium.h>
 
+#include <atomic>
+
 namespace {
 
 const QString createStep = QStringLiteral("CreateUser");
+
+std::atomic<PasswordHashCost> hashCost{PasswordHashCost::Interactive};
 
 void requireSodium()
 {
@@ -44,11 +48,18 @@ QString HashPassword(const QString& password)
 {
     requireSodium();
     const PasswordBytes bytes(password);
+    const bool light = hashCost.load() == PasswordHashCost::Light;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, bytes.data(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(out, bytes.data(), bytes.size(),
+                          light ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          light ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw DatabaseError(QStringLiteral("password hashing"), QStringLiteral("out of memory"));
     return QString::fromLatin1(out);
+}
+
+void SetPasswordHashCost(PasswordHashCost cost)
+{
+    hashCost.store(cost);
 }
 
 bool PasswordMatches(const QString& hash, const QString& password)

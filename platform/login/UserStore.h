@@ -41,4 +41,11 @@ std::optional<StoredUser> VerifyUser(Database& db, const QString& code, const QS
 
 // An Argon2id hash string of a password, and its check (constant time).
 QString HashPassword(const QString& password);
+
+// How much work HashPassword puts into a new hash. The program always hashes at Interactive;
+// a test program that signs users on by the hundred may choose Light, so that it does not
+// spend the machine's CPU on it. A stored hash names its own cost, so checking a password
+// works the same whichever cost made the hash.
+enum class PasswordHashCost { Interactive, Light };
+void SetPasswordHashCost(PasswordHashCost cost);
 bool PasswordMatches(const QString& hash, const QString& password);

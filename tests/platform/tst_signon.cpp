@@ -38,6 +38,23 @@ class tst_signon : public QObject {
     Q_OBJECT
 
 private slots:
+    // The users made here are hashed lightly: the checks below are about who gets in, not
+    // about the hash's cost, which programHashesAtInteractiveCost holds on its own.
+    void initTestCase() { SetPasswordHashCost(PasswordHashCost::Light); }
+
+    void programHashesAtInteractiveCost()
+    {
+        SetPasswordHashCost(PasswordHashCost::Interactive);
+        const QString hash = HashPassword(QStringLiteral("pw"));
+        SetPasswordHashCost(PasswordHashCost::Light);
+        const QString light = HashPassword(QStringLiteral("pw"));
+        QVERIFY2(hash.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,")), qPrintable(hash));
+        QVERIFY(!light.contains(QStringLiteral("m=65536")));
+        QVERIFY(PasswordMatches(hash, QStringLiteral("pw")));
+        QVERIFY(PasswordMatches(light, QStringLiteral("pw")));
+        QVERIFY(!PasswordMatches(light, QStringLiteral("Pw")));
+    }
+
     void verifyUser_data()
     {
         QTest::addColumn<QString>("code");
