@@ -575,6 +575,12 @@ std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const 
     const ReadOnlySql checked = ReadOnlySql::check(sql, url_.backend);
     if (!checked.refusal.isEmpty())
         throw DatabaseError(source, ReadOnlyCursor::refusedMessage(checked.refusal));
+    return ReadOnlyCursor::open(url_, source, checked, selectValues(source, checked, valuesByName));
+}
+
+QVector<QVariant> Database::selectValues(const QString& source, const ReadOnlySql& checked,
+                                         const QHash<QString, SqlValue>& valuesByName) const
+{
     QHash<QString, SqlValue> byUpper;
     for (auto it = valuesByName.cbegin(); it != valuesByName.cend(); ++it)
         byUpper.insert(it.key().toUpper(), it.value());
@@ -590,7 +596,26 @@ std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const 
             throw DatabaseError(source, QStringLiteral("no value for the parameter :%1").arg(name));
         refuseUnstorableText(source, name, values.constLast(), false);
     }
-    return ReadOnlyCursor::open(url_, source, checked, values);
+    return values;
+}
+
+void Database::prepareSelect(const QStringList& statements, const QHash<QString, SqlValue>& valuesByName)
+{
+    QVector<ReadOnlySql> checked;
+    QVector<QVector<QVariant>> values;
+    for (const QString& sql : statements) {
+        ReadOnlySql one = ReadOnlySql::check(sql, url_.backend);
+        QVector<QVariant> bound;
+        try {
+            if (one.refusal.isEmpty())
+                bound = selectValues(QString(), one, valuesByName);
+        } catch (const DatabaseError& e) {
+            one.refusal = e.message();
+        }
+        checked << one;
+        values << bound;
+    }
+    ReadOnlyCursor::prepare(url_, checked, values);
 }
 
 Recordset Database::select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName)

@@ -19,6 +19,7 @@
 
 class QSqlQuery;
 class ResultCursor;
+struct ReadOnlySql;
 
 // What a person can do when PostgreSQL refused to open the connection (wrong or missing
 // password, a database or user the server does not have, no server at all), in a sentence of
@@ -73,6 +74,10 @@ public:
     // connection of its own and may outlive nothing but this Database's address.
     std::unique_ptr<ResultCursor> openSelect(const QString& source, const QString& sql,
                                              const QHash<QString, SqlValue>& valuesByName);
+    // Makes ready, ahead of the user's asking, the connection the next openSelect will read on, these
+    // statements planned in it with their values bound as openSelect binds them
+    // (ReadOnlyCursor::prepare). A statement it cannot read is left for openSelect to refuse.
+    void prepareSelect(const QStringList& statements, const QHash<QString, SqlValue>& valuesByName);
     // For database/ only: one statement of the schema's own set-up, without values or result
     // (a CREATE that the backend will not prepare).
     void command(const QString& source, const QString& sql) { exec(sql, source); }
@@ -127,6 +132,10 @@ private:
     QSet<int> appliedMigrations();
     struct Prepared;
     Prepared& prepared(const QString& sql, const QString& source);
+    // The values of a report statement's names, bound as run() binds them. Raises
+    // DatabaseError naming the source for a name without a value or a text no column can hold.
+    QVector<QVariant> selectValues(const QString& source, const ReadOnlySql& checked,
+                                   const QHash<QString, SqlValue>& valuesByName) const;
     const PositionalSql& positional(const QString& sql);
     // Runs one statement with one value per "?" mark; names[i] says which value a mark takes
     // (for the refusals, which name the field).

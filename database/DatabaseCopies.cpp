@@ -40,6 +40,8 @@ DatabaseCopies::DatabaseCopies(const QString& serverUrl)
     // Making a template takes seconds, longer than a program waits for a row: whoever waits for
     // it waits as long as it takes.
     server_->command(kStep, QStringLiteral("SET lock_timeout = 0"));
+    fileCopyNamed_ = server_->query(kStep, QStringLiteral("SELECT current_setting('server_version_num')::integer AS v"))
+                         .number(0, 0) >= 150000;
 }
 
 DatabaseCopies::~DatabaseCopies() = default;
@@ -81,6 +83,10 @@ void DatabaseCopies::makeTemplate(const QString& key)
             // Migrated and prepared as the program opens a new database; closed again before it is
             // marked, since the server copies no database someone is connected to.
             Database::open(addressOf(name));
+            // A connection after the last change of the schema leaves the server's cache of the
+            // catalogue in the database's folder, which a file copy takes along: each copy's
+            // first connection then starts without building it.
+            Database::connectOnly(addressOf(name));
             server_->command(kStep, QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true ALLOW_CONNECTIONS false").arg(name));
         }
     } catch (...) {
@@ -96,7 +102,11 @@ void DatabaseCopies::makeTemplate(const QString& key)
 QString DatabaseCopies::copy(const QString& key, const QString& name)
 {
     const QString from = templateName(key);
-    const QString sql = QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(checkedName(name), from);
+    // A copy of the files as they are (the only way before PostgreSQL 15) rather than page by
+    // page through the server's log: for a database this small it is quicker, and the copy keeps
+    // the catalogue cache made for the template.
+    const QString sql = QStringLiteral("CREATE DATABASE %1 TEMPLATE %2%3")
+                            .arg(checkedName(name), from, fileCopyNamed_ ? QStringLiteral(" STRATEGY = FILE_COPY") : QString());
     // A template that another program removed (or one whose maker's connection is still on its
     // way out, which the server waits five seconds for) is made or asked for again.
     constexpr int attempts = 3;

@@ -41,4 +41,5 @@ private:
 
     QString serverUrl_;
     std::unique_ptr<Database> server_;
+    bool fileCopyNamed_ = false;   // the server chooses how to copy (PostgreSQL 15 on): ask for a file copy
 };

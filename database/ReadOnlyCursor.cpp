@@ -10,11 +10,13 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 
 #include <libpq-fe.h>
 
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -57,6 +59,44 @@ void closeConnection(const QString& name)
     QSqlDatabase::removeDatabase(name);
 }
 
+// Keeps the connection for the next report, in place of the one kept before.
+void keepIdle(const QString& name, const QString& key)
+{
+    std::optional<IdleConnection>& idle = idleConnection();
+    if (idle)
+        closeConnection(idle->name);
+    idle = IdleConnection{name, key};
+}
+
+// A connection being made ready in a thread of its own (ReadOnlyCursor::prepare). The thread
+// hands its connection to the thread that asked for it before it ends; `ready` says whether
+// it did (read once the thread has been joined).
+struct Preparing {
+    std::thread thread;
+    QString name;
+    QString key;
+    std::shared_ptr<bool> ready = std::make_shared<bool>(false);
+};
+
+std::optional<Preparing>& preparing()
+{
+    static std::optional<Preparing> p;
+    return p;
+}
+
+// Waits for the connection being made ready, if any, and keeps it for the next report.
+void finishPreparing()
+{
+    std::optional<Preparing>& p = preparing();
+    if (!p)
+        return;
+    p->thread.join();
+    const Preparing done = std::move(*p);
+    p.reset();
+    if (*done.ready)
+        keepIdle(done.name, done.key);
+}
+
 // The connection of one report reading, handed on to the next report (or closed and
 // forgotten) once the reading's query is gone.
 struct OwnConnection {
@@ -79,10 +119,7 @@ struct OwnConnection {
             closeConnection(name);
             return;
         }
-        std::optional<IdleConnection>& idle = idleConnection();
-        if (idle)
-            closeConnection(idle->name);
-        idle = IdleConnection{name, key};
+        keepIdle(name, key);
     }
 };
 
@@ -127,16 +164,42 @@ QString driverMessage(const QSqlError& e)
     failRead(source, driverMessage(e), wasWrite);
 }
 
+void connectSqlite(QSqlDatabase& db, const DatabaseUrl& url, const QString& source)
+{
+    db.setDatabaseName(url.path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::LockWaitSeconds * 1000));
+    if (!db.open())
+        throw DatabaseError(source, driverMessage(db.lastError()));
+}
+
+// ReadOnlyCursor::prepare on SQLite, where opening the file costs little and is done at once:
+// the connection opened and each statement prepared on it (which reads the schema), then kept
+// for the next report.
+void prepareSqlite(const DatabaseUrl& url, const QString& name, const QString& key, const QVector<ReadOnlySql>& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        try {
+            connectSqlite(db, url, name);
+            for (const ReadOnlySql& sql : statements)
+                QSqlQuery(db).prepare(sql.text);
+        } catch (const DatabaseError&) {
+            ok = false;   // the report's own reading meets it again and says it
+        }
+    }
+    if (ok)
+        keepIdle(name, key);
+    else
+        closeConnection(name);
+}
+
 std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
                                          const QVector<QVariant>& values, std::shared_ptr<OwnConnection> own)
 {
     QSqlDatabase db = connectionFor(*own, QStringLiteral("QSQLITE"));
-    if (!db.isOpen()) {
-        db.setDatabaseName(url.path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::LockWaitSeconds * 1000));
-        if (!db.open())
-            throw DatabaseError(source, driverMessage(db.lastError()));
-    }
+    if (!db.isOpen())
+        connectSqlite(db, url, source);
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
     if (!q->prepare(sql.text))
@@ -190,25 +253,21 @@ void connectPostgres(QSqlDatabase& db, const DatabaseUrl& url, const QString& so
         throw DatabaseError(source, QStringLiteral("%1: %2").arg(url.display(), driverMessage(db.lastError())));
 }
 
-std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
-                                           const QVector<QVariant>& values, std::shared_ptr<OwnConnection> own)
+// The driver's libpq connection, or null.
+PGconn* handleOf(const QSqlDatabase& db)
 {
-    QSqlDatabase db = connectionFor(*own, QStringLiteral("QPSQL"));
-    if (!db.isOpen())
-        connectPostgres(db, url, source);
     const QVariant handle = db.driver()->handle();
     // PGconn is libpq's name for struct pg_conn, which is how the driver's handle is typed.
     const bool isConnection = handle.isValid()
         && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0);
-    PGconn* pg = isConnection ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
-    if (!pg)
-        throw DatabaseError(source, QStringLiteral("the PostgreSQL driver gives no connection handle (%1)")
-                                        .arg(QString::fromLatin1(handle.typeName())));
-    own->pg = pg;
-    execOrFail(pg, "BEGIN READ ONLY", source);
+    return isConnection ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
+}
 
-    // Values go as text, the server typing each as the statement places it (as a prepared
-    // statement types them); NULL for a missing date.
+// Runs the command with the values bound to its $1, $2, ...: each goes as text, the server
+// typing it as the statement places it (as a prepared statement types them); NULL for a
+// missing date.
+PGresult* execWithValues(PGconn* pg, const QByteArray& command, const QVector<QVariant>& values)
+{
     std::vector<QByteArray> texts(values.size());
     std::vector<const char*> bound(values.size(), nullptr);
     for (int i = 0; i < values.size(); ++i) {
@@ -218,9 +277,53 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
         texts[i] = v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate).toUtf8() : v.toString().toUtf8();
         bound[i] = texts[i].constData();
     }
+    return PQexecParams(pg, command.constData(), int(bound.size()), nullptr, bound.data(), nullptr, nullptr, 0);
+}
+
+// The thread's part of ReadOnlyCursor::prepare: a session of the database, each statement
+// planned in it, then the connection handed to `owner`, the thread that will read on it. A
+// session the server refused or broke is closed here, in the thread it belongs to.
+void prepareConnection(const DatabaseUrl& url, const QString& name, const QVector<ReadOnlySql>& statements,
+                       const QVector<QVector<QVariant>>& values, QThread* owner, const std::shared_ptr<bool>& ready)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        try {
+            connectPostgres(db, url, name);
+            PGconn* pg = handleOf(db);
+            ok = pg != nullptr;
+            for (int i = 0; ok && i < statements.size(); ++i) {
+                PQclear(execWithValues(pg, QByteArrayLiteral("EXPLAIN ") + statements.at(i).text.toUtf8(), values.value(i)));
+                ok = PQstatus(pg) == CONNECTION_OK && PQtransactionStatus(pg) == PQTRANS_IDLE;
+            }
+        } catch (const std::exception&) {
+            ok = false;   // the report's own reading meets it again and says it
+        }
+        if (ok)
+            db.driver()->moveToThread(owner);
+    }
+    if (!ok)
+        closeConnection(name);
+    *ready = ok;
+}
+
+std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
+                                           const QVector<QVariant>& values, std::shared_ptr<OwnConnection> own)
+{
+    QSqlDatabase db = connectionFor(*own, QStringLiteral("QPSQL"));
+    if (!db.isOpen())
+        connectPostgres(db, url, source);
+    PGconn* pg = handleOf(db);
+    if (!pg)
+        throw DatabaseError(source, QStringLiteral("the PostgreSQL driver gives no connection handle (%1)")
+                                        .arg(QString::fromLatin1(db.driver()->handle().typeName())));
+    own->pg = pg;
+    execOrFail(pg, "BEGIN READ ONLY", source);
+
     const QByteArray declare = QByteArrayLiteral("DECLARE ") + QByteArray(kCursorName.data(), kCursorName.size())
         + QByteArrayLiteral(" NO SCROLL CURSOR FOR ") + sql.text.toUtf8();
-    PGresult* r = PQexecParams(pg, declare.constData(), int(bound.size()), nullptr, bound.data(), nullptr, nullptr, 0);
+    PGresult* r = execWithValues(pg, declare, values);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) {
         const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
         const bool wasWrite = state && qstrcmp(state, "25006") == 0;
@@ -260,6 +363,7 @@ std::unique_ptr<ResultCursor> ReadOnlyCursor::open(const DatabaseUrl& url, const
 {
     if (!sql.refusal.isEmpty())
         throw DatabaseError(source, refusedMessage(sql.refusal));
+    finishPreparing();
     auto own = std::make_shared<OwnConnection>();
     own->name = QStringLiteral("REPORT-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     own->key = keyOf(url);
@@ -267,4 +371,38 @@ std::unique_ptr<ResultCursor> ReadOnlyCursor::open(const DatabaseUrl& url, const
     if (url.backend == Backend::SQLite)
         return openSqlite(url, source, sql, values, std::move(own));
     return openPostgres(url, source, sql, values, std::move(own));
+}
+
+void ReadOnlyCursor::prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>& statements,
+                             const QVector<QVector<QVariant>>& values)
+{
+    const QString key = keyOf(url);
+    const std::optional<IdleConnection>& idle = idleConnection();
+    if ((idle && idle->key == key) || (preparing() && preparing()->key == key))
+        return;
+    finishPreparing();
+    static const bool joinedAtExit = [] {
+        // A thread still making a connection ready when the program ends is waited for while
+        // the program's list of connections is still there.
+        qAddPostRoutine(finishPreparing);
+        return true;
+    }();
+    Q_UNUSED(joinedAtExit);
+    QVector<ReadOnlySql> runnable;
+    QVector<QVector<QVariant>> runnableValues;
+    for (int i = 0; i < statements.size(); ++i) {
+        if (statements.at(i).refusal.isEmpty()) {
+            runnable << statements.at(i);
+            runnableValues << values.value(i);
+        }
+    }
+    const QString name = QStringLiteral("REPORT-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (url.backend == Backend::SQLite) {
+        prepareSqlite(url, name, key, runnable);
+        return;
+    }
+    Preparing& p = preparing().emplace();
+    p.name = name;
+    p.key = key;
+    p.thread = std::thread(prepareConnection, url, p.name, runnable, runnableValues, QThread::currentThread(), p.ready);
 }

@@ -31,6 +31,17 @@ constexpr int BatchRows = 500;
 std::unique_ptr<ResultCursor> open(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
                                    const QVector<QVariant>& values);
 
+// Makes ready the connection the next report of this database will read on, while the user is
+// still choosing what to print, so that its opening does not fall in the wait for the first
+// page. On PostgreSQL, in a thread of its own: a server session is started and each statement
+// planned in it once (EXPLAIN: nothing runs), its first reading of the catalogue for the
+// report's tables done with it; the next open() of the same database takes that connection,
+// waiting for it when it is not ready yet. On SQLite, whose opening costs little, at once: the
+// file opened and each statement prepared (which reads the schema). Nothing is done when a
+// connection to that database is already kept; a failure here is left for the report's own
+// reading to meet and say. Each statement has its values as for open().
+void prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>& statements, const QVector<QVector<QVariant>>& values);
+
 // The message of a refusal, for every reader of a report's query alike.
 QString refusedMessage(const QString& why);
 

@@ -181,6 +181,8 @@ void frmReportOption::activated()
     if (code == 91)
         f.text(23)->setText(QStringLiteral("0"));
     setWindowTitle(objReportOption().ReportTitle());
+    // The report's connection is made ready while the user chooses the filters.
+    PrepareReport(objReportOption().ReportPath());
 }
 
 void frmReportOption::printView()

@@ -2,6 +2,14 @@
 # through a socket in that folder, with one empty database; stops and removes it again.
 # Sets PG_THROWAWAY_URL to the database's address.
 
+# A server whose data may be lost at any moment: nothing is flushed to disk, the log holds only
+# what a crash would need (no whole pages after a checkpoint), no background vacuuming of the
+# databases that live for one test, and no compiling of queries that small tables never repay.
+pg_throwaway_settings() {
+    echo "-c fsync=off -c synchronous_commit=off -c full_page_writes=off -c wal_level=minimal -c max_wal_senders=0" \
+         "-c autovacuum=off -c jit=off -c max_connections=200"
+}
+
 pg_throwaway_start() {
     local bin
     bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
@@ -18,7 +26,7 @@ pg_throwaway_start() {
     fi
     "${as[@]}" "$bin/initdb" -D "$PG_THROWAWAY_DIR/data" -A trust -U postgres --no-sync >/dev/null
     "${as[@]}" "$bin/pg_ctl" -D "$PG_THROWAWAY_DIR/data" -l "$PG_THROWAWAY_DIR/server.log" -w \
-        -o "-k $PG_THROWAWAY_DIR -c listen_addresses='' -p 5439 -c fsync=off -c synchronous_commit=off -c max_connections=200" \
+        -o "-k $PG_THROWAWAY_DIR -c listen_addresses='' -p 5439 $(pg_throwaway_settings)" \
         start >/dev/null
     "${as[@]}" "$bin/createdb" -h "$PG_THROWAWAY_DIR" -p 5439 -U postgres personnel_test
     PG_THROWAWAY_BIN="$bin"

@@ -32,6 +32,18 @@ QString ResolveReportFile(const QString& reportPath)
     return FindFileIgnoringCase(reportPath, {AppPath(), QDir::currentPath()});
 }
 
+void PrepareReport(const QString& reportPath)
+{
+    const QString file = ResolveReportFile(reportPath);
+    if (file.isEmpty())
+        return;
+    try {
+        ReportDocument::open(file)->prepareReading(PayrollConnection());
+    } catch (const std::runtime_error&) {
+        // An unreadable file: the report's opening says so.
+    }
+}
+
 bool OpenReportWithParameters(const QString& reportPath, const QVariantList& params)
 {
     currentReport.reset();

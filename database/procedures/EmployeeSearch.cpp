@@ -86,9 +86,11 @@ QString quotedIdentifier(const QString& name)
 
 bool preparePostgres(Database& db)
 {
+    // Looked up by name in the server's cache of the catalogue: every open asks, and a query of
+    // the pg_indexes view costs a new connection more than the rest of the open together.
     const QString present = QStringLiteral(
-        "SELECT COUNT(*) AS n FROM pg_indexes WHERE schemaname = current_schema() "
-        "AND indexname IN ('ix_tbpmaster_upper_name', 'ix_tbpmaster_name_trgm', 'ix_tbpmaster_empnum_trgm')");
+        "SELECT COUNT(*) AS n FROM (VALUES ('ix_tbpmaster_upper_name'), ('ix_tbpmaster_name_trgm'), "
+        "('ix_tbpmaster_empnum_trgm')) AS i(name) WHERE to_regclass(quote_ident(current_schema()) || '.' || i.name) IS NOT NULL");
     if (db.query(kStep, present).number(0, 0) == 3)
         return true;
     {
@@ -188,8 +190,8 @@ bool preparePiecesSqlite(Database& db)
 bool preparePiecesPostgres(Database& db)
 {
     const QString present = QStringLiteral(
-        "SELECT COUNT(*) AS n FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
-        "JOIN pg_namespace s ON s.oid = c.relnamespace WHERE s.nspname = current_schema() AND t.tgname = 'tr_tbpmaster_pieces'");
+        "SELECT COUNT(*) AS n FROM pg_trigger WHERE tgrelid = to_regclass(quote_ident(current_schema()) || '.tbpmaster') "
+        "AND tgname = 'tr_tbpmaster_pieces'");
     if (db.query(kStep, present).number(0, 0) == 1)
         return true;
     return buildOnce(

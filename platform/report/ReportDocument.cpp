@@ -129,7 +129,7 @@ void ReportDocument::forget()
     rendered_ = RenderedReport();
 }
 
-std::unique_ptr<ReportResult> ReportDocument::openQuery() const
+QHash<QString, SqlValue> ReportDocument::boundValues() const
 {
     QHash<QString, SqlValue> bound;
     bound.insert(QStringLiteral("Today"), SqlValue::date(printedAt_.date()));
@@ -142,6 +142,18 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
         else
             bound.insert(p.name, SqlValue::text(values_[k].toString()));
     }
+    return bound;
+}
+
+void ReportDocument::prepareReading(Database& db) const
+{
+    if (!isEmpty())
+        db.prepareSelect(definition_->statements(), boundValues());
+}
+
+std::unique_ptr<ReportResult> ReportDocument::openQuery() const
+{
+    const QHash<QString, SqlValue> bound = boundValues();
     Database* db = db_;
     const QString source = definition_->filePath;
     return std::make_unique<ReportResult>(

@@ -9,6 +9,8 @@
 #include "ReportLayout.h"
 #include "ReportRows.h"
 
+#include "database/Statement.h"
+
 #include <QDateTime>
 #include <QVariant>
 #include <memory>
@@ -55,6 +57,11 @@ public:
     // for (its :Today and print date): now, unless a caller needs a fixed day.
     void run(Database& db, const QDateTime& printedAt = QDateTime::currentDateTime());
     bool hasRun() const { return db_ != nullptr; }
+    // Makes ready, in the background, the connection the report's run on this database will
+    // read on, its query planned there with the fields' current values (Database::prepareSelect):
+    // a window calls it while the user is still choosing, so that the first page waits for its
+    // rows alone. Raises nothing: what fails here, the run meets and says.
+    void prepareReading(Database& db) const;
     QDateTime printedAt() const { return printedAt_; }
 
     // The whole body with groups and totals, read afresh from the query (checks and small uses).
@@ -95,6 +102,8 @@ private:
     // A pass over the query: its open result and what the rows feed.
     struct Reading;
     std::unique_ptr<ReportResult> openQuery() const;
+    // The values the query binds: the fields' own and :Today.
+    QHash<QString, SqlValue> boundValues() const;
     // For a pass of its own: the result run() opened while no row of it has been read (the
     // query is not run again; the layout starts over when a page is wanted), else openQuery().
     std::unique_ptr<ReportResult> takeOrOpenQuery();

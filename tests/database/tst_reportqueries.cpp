@@ -9,7 +9,10 @@
 #include "platform/report/ReportDocument.h"
 #include "support/TestDatabase.h"
 
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
 #include <QtTest>
 
 namespace {
@@ -139,6 +142,48 @@ private slots:
         QCOMPARE(read, rows);
         cursor.reset();
         QCOMPARE(employeeCount(t.db()), rows + 1);
+    }
+
+    // A report's connection made ready beforehand is the one the report reads on: on PostgreSQL
+    // the server lists the session that planned the statement (EXPLAIN) as the one that then
+    // fetches its rows, and no other session is started for it. Only this test's database is
+    // looked at: the server lists the sessions of every test running beside it. A preparation that cannot plan
+    // (a name without a value) says nothing, and the report's own reading runs as ever.
+    void reportReadsOnTheConnectionMadeReadyForIt()
+    {
+        TestDatabase t;
+        addEmployees(t.db(), 3);
+        const QString marker = QUuid::createUuid().toString(QUuid::Id128);
+        const QString sql = QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum <> :Skip /* %1 */ ORDER BY Empnum").arg(marker);
+        const QHash<QString, SqlValue> values{{QStringLiteral("Skip"), SqlValue::text(QStringLiteral("000001"))}};
+        const bool pg = TestDatabase::onPostgres();
+        const auto sessions = [&](const QString& like) {
+            return t->query(QStringLiteral("test"), QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND query LIKE :q"),
+                            {{QStringLiteral("q"), like}});
+        };
+        t->prepareSelect({sql}, values);
+        qint64 prepared = 0;
+        for (QDeadlineTimer deadline(10000); pg && prepared == 0 && !deadline.hasExpired(); QThread::msleep(10)) {
+            const Recordset rs = sessions(QStringLiteral("EXPLAIN %") + marker + QLatin1Char('%'));
+            prepared = rs.rowCount() == 1 ? rs.number(0, 0) : 0;
+        }
+        QVERIFY(!pg || prepared != 0);
+        std::unique_ptr<ResultCursor> cursor = t->openSelect(kReport, sql, values);
+        QStringList read;
+        while (cursor->next())
+            read << cursor->value(0).toString();
+        QCOMPARE(read, (QStringList{QStringLiteral("000000"), QStringLiteral("000002")}));
+        if (pg) {
+            const Recordset fetching = sessions(QStringLiteral("FETCH FORWARD % report_rows"));
+            QCOMPARE(fetching.rowCount(), 1);
+            QCOMPARE(fetching.number(0, 0), prepared);
+        }
+        cursor.reset();
+
+        TestDatabase other;
+        addEmployees(other.db(), 2);
+        other->prepareSelect({QStringLiteral("SELECT :Missing AS n FROM tbpMaster")}, {});
+        QCOMPARE(other->select(kReport, QStringLiteral("SELECT COUNT(*) AS n FROM tbpMaster"), {}).number(0, 0), 2);
     }
 
     // A query written as several statements reads them in turn, each in its own order, an empty

@@ -1,13 +1,13 @@
 #include "TestDatabase.h"
 
+#include "DatabaseCopyPool.h"
 #include "TemplateKey.h"
-#include "database/DatabaseCopies.h"
+#include "UniqueName.h"
 #include "database/DatabaseError.h"
 #include "startup/modPersonnel.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -16,20 +16,19 @@ QString serverAddress()
     return qEnvironmentVariable("PERSONNEL_TEST_PG");
 }
 
-// A name no other test, program or suite on the server has at the same time.
-QString uniqueName(const QString& prefix)
+// The copies of the template the program's tests work in, made ahead and dropped in the
+// background. The pool is finished when the application object goes, while the database drivers
+// are still there; it is never deleted, since its thread may be waiting for the server then.
+DatabaseCopyPool& serverCopies()
 {
-    return QStringLiteral("%1_%2_%3").arg(prefix).arg(QCoreApplication::applicationPid())
-        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-}
-
-// The program's connection to the server for making and dropping the tests' databases, open
-// for the whole run. Left to the end of the process on purpose: a Qt SQL connection closed
-// while the process winds down may find its driver gone.
-DatabaseCopies& serverCopies()
-{
-    static DatabaseCopies* copies = new DatabaseCopies(serverAddress());
-    return *copies;
+    static DatabaseCopyPool* pool = [] {
+        if (!QCoreApplication::instance())
+            throw DatabaseError(QStringLiteral("test database"), QStringLiteral("the tests' database copies need an application object"));
+        auto* made = new DatabaseCopyPool(serverAddress(), QStringLiteral(PERSONNEL_TEMPLATE_KEY));
+        qAddPostRoutine([] { serverCopies().finish(); });
+        return made;
+    }();
+    return *pool;
 }
 
 // The SQLite file migrated once for the test program, closed again, so that copying it reads
@@ -63,12 +62,13 @@ QString TestDatabase::backendName()
 TestDatabase::TestDatabase(Start start)
 {
     if (onPostgres() && start == Migrated) {
-        copyName_ = uniqueName(QStringLiteral("personnel_test"));
-        url_ = serverCopies().copy(QStringLiteral(PERSONNEL_TEMPLATE_KEY), copyName_);
+        const DatabaseCopyPool::Copy copy = serverCopies().take();
+        copyName_ = copy.name;
+        url_ = copy.url;
     } else if (onPostgres()) {
         const QString base = serverAddress();
         url_ = base + (base.contains(QLatin1Char('?')) ? QStringLiteral("&schema=") : QStringLiteral("?schema="))
-               + uniqueName(QStringLiteral("t"));
+               + UniqueName(QStringLiteral("t"));
     } else {
         const QString file = dir_.filePath(QStringLiteral("payroll.sqlite"));
         if (start == Migrated && !QFile::copy(sqliteTemplate(), file))
@@ -79,7 +79,7 @@ TestDatabase::TestDatabase(Start start)
         db_ = Database::open(url_);
     } catch (...) {
         if (!copyName_.isEmpty())
-            serverCopies().drop(copyName_);
+            serverCopies().giveBack(copyName_);
         throw;
     }
     SetPayrollConnection(db_.get());
@@ -91,7 +91,7 @@ TestDatabase::~TestDatabase()
     try {
         if (!copyName_.isEmpty()) {
             db_.reset();
-            serverCopies().drop(copyName_);
+            serverCopies().giveBack(copyName_);
         } else if (db_) {
             db_->dropOwnSchema();
         }

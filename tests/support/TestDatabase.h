@@ -7,7 +7,8 @@
 // The migrations do not run for every test: they run once into a template, and each test gets
 // a copy of it. On SQLite the template is a file made once per test program; on PostgreSQL it
 // is a template database on the server, made once for each content of the database layer
-// (DatabaseCopies) and copied by the server. A test of the migrations themselves asks for an
+// (DatabaseCopies) and copied by the server ahead of the test that takes it (DatabaseCopyPool),
+// which drops it again in the background. A test of the migrations themselves asks for an
 // empty database instead (FromNothing): an SQLite file not there yet, or on PostgreSQL an
 // empty schema of its own in the server address's database.
 
