@@ -47,6 +47,15 @@ void storeEmployee(const QString& empnum, const QString& last, const QString& de
                   "0", "0", "0", "0", "0", "0", "0", 0, "", "1");
 }
 
+// The monthly rate on file, as its figure.
+QString monthRate(const char* empnum)
+{
+    return PayrollConnection()
+        .run(Statement("sp_GetEmployeeAllFields").text(QString::fromLatin1(empnum)).text("0").text(""))
+        .amount(0, QStringLiteral("MonthRate"))
+        .toString();
+}
+
 template <class W>
 W& shown()
 {
@@ -284,14 +293,6 @@ private slots:
             .expect("Salaries has been successfully updated.\n\n1 employee was updated.", MessageFlags::Information, Message);
         QTest::keyClick(w.txtAmount(1), Qt::Key_F2);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
-        const auto monthRate = [](const char* empnum) {
-            clsEmployeeProfile p;
-            p.GetEmployeeProfile(QString::fromLatin1(empnum));
-            return PayrollConnection()
-                .run(Statement("sp_GetEmployeeAllFields").text(QString::fromLatin1(empnum)).text("0").text(""))
-                .amount(0, QStringLiteral("MonthRate"))
-                .toString();
-        };
         QCOMPARE(monthRate("000124"), QStringLiteral("11000"));
         QCOMPARE(monthRate("000123"), QStringLiteral("10000"));
 
@@ -334,10 +335,8 @@ private slots:
         QCoreApplication::sendPostedEvents();
         SetMessageService(pressAgain.next);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
-        for (const char* empnum : {"000123", "000124"}) {
-            const Recordset rates = PayrollConnection().run(Statement("sp_GetEmployeeAllFields").text(empnum).text("0").text(""));
-            QCOMPARE(rates.amount(0, QStringLiteral("MonthRate")).toString(), QStringLiteral("11000"));
-        }
+        QCOMPARE(monthRate("000123"), QStringLiteral("11000"));
+        QCOMPARE(monthRate("000124"), QStringLiteral("11000"));
         // A press after the run is a new press.
         messages.expect("Are you sure you want to update salaries?\n\nEach daily rate is raised by 10.00 and each monthly "
                         "rate by 1,000.00, for 2 employees.",
@@ -378,8 +377,7 @@ private slots:
             QTest::keyClick(department, Qt::Key_F2);
             QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         }
-        const Recordset rates = PayrollConnection().run(Statement("sp_GetEmployeeAllFields").text("000123").text("0").text(""));
-        QCOMPARE(rates.amount(0, QStringLiteral("MonthRate")).toString(), QStringLiteral("10000"));
+        QCOMPARE(monthRate("000123"), QStringLiteral("10000"));
     }
 
     // Add, a picked code, Save; the row saved again is no clash with itself; Move down takes
