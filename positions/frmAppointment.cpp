@@ -10,6 +10,7 @@
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowRegistry.h"
+#include "startup/modEmployeeSelection.h"
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
 
@@ -107,7 +108,8 @@ void frmAppointment::pick(int button)
 {
     clsTabulon& lists = *objTabulon;
     if (button == 0) {
-        if (lists.objEmployee().ShowList(QString(), true, QString(), QStringLiteral("1"), LoggedEmployeeCode)) {
+        // The selected company's employees only: the employee is read within that company.
+        if (EmployeeSelection::PickEmployee(lists.objEmployee(), LoggedEmployeeCode)) {
             const QString code = lists.objEmployee().Code();
             txtReport(0)->setText(code);
             lblDescription(0)->setText(lists.objEmployee().GetItem(code));

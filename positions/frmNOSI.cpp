@@ -15,6 +15,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/frmSalaryTable.h"
+#include "startup/modEmployeeSelection.h"
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
 
@@ -290,7 +291,8 @@ void frmNOSI::pick(int button)
     clsTabulon& lists = *objTabulon;
     switch (button) {
     case 0:
-        if (lists.objEmployee().ShowList(QString(), true, QString(), QStringLiteral("1"), LoggedEmployeeCode)) {
+        // The selected company's employees only: the employee is read within that company.
+        if (EmployeeSelection::PickEmployee(lists.objEmployee(), LoggedEmployeeCode)) {
             const LookupList& e = lists.objEmployee();
             txtField(37)->setText(e.Firstname() + QLatin1Char(' ') + e.Middlename().left(1) + QStringLiteral(". ") + e.Name());
             StepIncrementNotice n = notice();

@@ -527,10 +527,7 @@ void frmPositionItemManager::pick(int b)
     switch (b) {
     case 1: {
         // The selected company's employees only, as every employee list of the program offers them.
-        const EmployeeSelection::CompanyScope scope = EmployeeSelection::CurrentCompanyScope();
-        const bool oneCompany = scope.isMultipleCompany == QLatin1String("1");
-        if (lists.objEmployee().ShowList(QString(), true, QString(), QStringLiteral("1"), LoggedEmployeeCode, oneCompany,
-                                         scope.selectedCompanyCode)) {
+        if (EmployeeSelection::PickEmployee(lists.objEmployee(), LoggedEmployeeCode)) {
             clsEmployeeProfile profile;
             profile.GetEmployeeProfile(lists.objEmployee().Code());
             if (profile.Empnum().isEmpty())

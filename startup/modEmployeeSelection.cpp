@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "database/procedures/ProcedureSql.h"
 #include "modPersonnel.h"
+#include "platform/lookup/LookupList.h"
 
 namespace EmployeeSelection {
 
@@ -25,6 +26,13 @@ CompanyScope CurrentCompanyScope()
 {
     const CompanyScopeSource& source = scopeSource();
     return source ? source() : CompanyScope{};
+}
+
+bool PickEmployee(LookupList& employees, const QString& userCode)
+{
+    const CompanyScope scope = CurrentCompanyScope();
+    return employees.ShowList(QString(), true, QString(), QStringLiteral("1"), userCode,
+                              scope.isMultipleCompany == QLatin1String("1"), scope.selectedCompanyCode);
 }
 
 Statement ListStatement(const CompanyScope& scope)

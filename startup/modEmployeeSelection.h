@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+class LookupList;
+
 namespace EmployeeSelection {
 
 // Which company's employees the list shows: the payroll switch IsMultipleCompany and the
@@ -21,6 +23,11 @@ struct CompanyScope {
 using CompanyScopeSource = std::function<CompanyScope()>;
 void SetCompanyScopeSource(CompanyScopeSource source);
 CompanyScope CurrentCompanyScope();
+
+// The pick dialog of the employee list `employees` (the lookup lists' objEmployee) for a
+// window that reads the picked employee within the selected company: the employees the user
+// may see, of that company only when the payroll keeps several; true when one was picked.
+bool PickEmployee(LookupList& employees, const QString& userCode);
 
 // "sp_GetEmployeeSelectionList 'CODE'" when the switch is exactly "1", else the name alone.
 Statement ListStatement(const CompanyScope& scope);

@@ -193,6 +193,11 @@ void frmBatchUpdateSalary::pick(int button)
 
 void frmBatchUpdateSalary::update()
 {
+    updating_.run([this] { runUpdate(); });
+}
+
+void frmBatchUpdateSalary::runUpdate()
+{
     using F = clsBatchUpdateSalary::Refusal::Focus;
     // F2 comes while a code box may still hold typed text: its description is read again
     // first, as leaving the box would, so the check sees the code as typed.

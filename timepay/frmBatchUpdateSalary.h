@@ -4,6 +4,7 @@
 // the database raise the salaries. The logic is clsBatchUpdateSalary's.
 
 #include "clsBatchUpdateSalary.h"
+#include "platform/ui/SinglePress.h"
 
 #include <QWidget>
 
@@ -36,7 +37,8 @@ public:
     clsBatchUpdateSalary::Entry entry() const;
     // A list button (2 department, 3 report group): the frame's second option, the pick.
     void pick(int button);
-    // Update: the checks, the question, the update, the message.
+    // Update: the checks, the question, the update, the message; once for one press (a
+    // press while it runs, or queued while it ran, does nothing).
     void update();
 
 protected:
@@ -45,8 +47,10 @@ protected:
 private:
     QRadioButton* chooser(int box) const;
     void describe(int box);
+    void runUpdate();
 
     FormBuilder* form_;
     QPushButton* cmdUpdate_;
     QPushButton* cmdExit_;
+    SinglePress updating_;
 };

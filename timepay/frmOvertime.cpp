@@ -38,17 +38,17 @@ const PopupListTable& frmOvertime::Table()
         t.countCaption = QStringLiteral(" List of Overtime (%1)");
         t.messageTitle = Overtime::ListTitle;
         t.empnumProperty = QStringLiteral("Empnum");
-        t.properties = {Property::value("Code", "OvertimeCode"),
-                        Property::value("DateRendered", "DateRendered"),
+        t.properties = {Property::value("Code", "Attendance Code"),
+                        Property::value("DateRendered", "Date Rendered"),
                         Property::value("Amount", "Hours", "0"),
-                        Property::value("StartTime", "StartTime"),
-                        Property::value("EndTime", "EndTime"),
-                        Property::value("TypeOFOT", "OvertimeType", "S"),
-                        Property::value("PayrollDate", "PayDate"),
+                        Property::value("StartTime", "Start"),
+                        Property::value("EndTime", "Stop"),
+                        Property::value("TypeOFOT", "Type", "S"),
+                        Property::value("PayrollDate", "Payroll Date"),
                         Property::value("Status", "Status", "1")};
         // The row by its own values: employee, overtime code, date rendered, hours.
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeOvertime");
-        t.keyColumns = {QStringLiteral("Empnum"), QStringLiteral("OvertimeCode"), QStringLiteral("DateRendered"),
+        t.keyColumns = {QStringLiteral("Employee #"), QStringLiteral("Attendance Code"), QStringLiteral("Date Rendered"),
                         QStringLiteral("Hours")};
         return t;
     }();

@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridColumnsFit.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
@@ -100,6 +101,8 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     try {
         FillGrid(*mshList, clsEmployeeProfile().GetRateHistory(Windows::PropertiesOf<frmSalaryList>().Empnum),
                  QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)"), QString());
+        // The headings are words, longer than the figures under them: each shows whole.
+        WidenColumnsToText(*mshList);
     } catch (const DatabaseError& e) {
         ShowMessage(e.message(), MessageFlags::Critical, Title);
     }

@@ -393,7 +393,11 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     // 2 date rendered, 3 hours, 4 start, 5 stop, 6 type, 7 payroll date, 8 status.
     c.add({S("sp_GetEmployeeOvertime"), {S("Empnum"), S("PayDate")},
            {S("SELECT Empnum, OvertimeCode, DateRendered, Hours, StartTime, EndTime, OvertimeType, PayDate, Status "
-              "FROM tbpEmployeeOvertime WHERE Empnum = :Empnum AND ") + payDateMatches() + S(" ORDER BY ") + nullsFirst(S("DateRendered")) + S(", RecordId")}});
+              "FROM tbpEmployeeOvertime WHERE Empnum = :Empnum AND ") + payDateMatches() + S(" ORDER BY ") + nullsFirst(S("DateRendered")) + S(", RecordId")},
+           // Headed as the overtime entry window captions its boxes; the list window reads them by these names.
+           ResultShape{{S("Employee #"), S("Attendance Code"), S("Date Rendered"), S("Hours"), S("Start"), S("Stop"),
+                        S("Type"), S("Payroll Date"), S("Status")},
+                       {}}});
 
     // Provincial address: Street, Barangay, ZIPCode.
     c.add(employeeList("sp_GetEmployeeProvAddress", S("Street, Barangay, ZIPCode"), S("tbpEmployeeProvAddress"), QString()));
@@ -404,7 +408,10 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     // 5 additional compensation, 6 laundry, 7 subsistence.
     c.add(employeeList("sp_GetEmployeeRateHistory",
                        S("DateCovered, MonthRate, Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence"),
-                       S("tbpEmployeeRateHistory"), S("ORDER BY ") + nullsFirst(S("DateFrom")) + S(", RecordId")));
+                       S("tbpEmployeeRateHistory"), S("ORDER BY ") + nullsFirst(S("DateFrom")) + S(", RecordId"),
+                       // Headed as the attendance window captions the same rates.
+                       {"Date Covered", "Monthly Rate", "Longevity Pay", "Hazard Pay", "P.E.R.A.", "Additional Compensation",
+                        "Laundry Allowance", "Subsistence Allowance"}));
     // One salary history row (sample data and tests; the batch salary update writes its own).
     c.add({S("RateHistoryRowSave"),
            {S("Empnum"), S("DateCovered"), S("DateFrom"), S("MonthRate"), S("Longevity"), S("HazardPay"), S("PERA"), S("AddCom"),

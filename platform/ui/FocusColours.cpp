@@ -16,9 +16,16 @@ namespace {
 void paint(QWidget* box, const QColor& background, const QColor& text)
 {
     QPalette p = box->palette();
+    // A drop-down list without typing draws its face as a button: it takes the looks there.
+    auto* combo = qobject_cast<QComboBox*>(box);
+    const bool buttonFace = combo && !combo->isEditable();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Base, background);
         p.setColor(group, QPalette::Text, text);
+        if (buttonFace) {
+            p.setColor(group, QPalette::Button, background);
+            p.setColor(group, QPalette::ButtonText, text);
+        }
     }
     box->setPalette(p);
 }
@@ -71,15 +78,19 @@ void attach(QWidget* box)
     box->installEventFilter(&looks());
 }
 
+bool isEntryBox(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w) && qobject_cast<const QComboBox*>(w->parentWidget()))
+        return false;   // the combo box's own edit: the combo box carries the looks
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
 void attachAll(QWidget* window)
 {
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(child) && qobject_cast<QComboBox*>(child->parentWidget()))
-            continue;   // the combo box's own edit: the combo box carries the looks
-        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QComboBox*>(child)
-            || qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QTextEdit*>(child))
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (isEntryBox(child))
             attach(child);
-    }
 }
 
 } // namespace FocusColours

@@ -15,6 +15,9 @@ inline const QColor& FocusText = WindowColours::FocusText;
 
 // Gives one box the pale look now and the focus look whenever it has the focus.
 void attach(QWidget* box);
+// Whether a control is an entry box that takes the looks: a line edit (not a combo box's own),
+// a spin box, a combo box (a drop-down list without typing too) or a multi-line text box.
+bool isEntryBox(const QWidget* w);
 // attach() for every entry box inside the window as it stands: line edits (date boxes
 // included), spin boxes, combo boxes and multi-line text boxes.
 void attachAll(QWidget* window);

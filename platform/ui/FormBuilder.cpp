@@ -220,6 +220,9 @@ void FormBuilder::addOwnRow(int group, int column, QWidget* field, QLabel* capti
 {
     QFormLayout* rows = groupRows_.value(group).value(column);
     Q_ASSERT_X(rows, "FormBuilder", "a row of the window's own in no Rows group's column");
+    // A box of the window's own (a drop-down list) looks as the table's boxes do.
+    if (FocusColours::isEntryBox(field))
+        FocusColours::attach(field);
     if (caption)
         rows->insertRow(position, caption, field);
     else

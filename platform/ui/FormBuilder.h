@@ -165,7 +165,8 @@ public:
     // Makes the groups of the table, in its order; before build() fills their rows.
     void addGroups(std::span<const FormGroup> groups);
     // A row of the window's own in a column of a Rows group: the field, after its caption
-    // (CaptionLabel) when given, at `position` among the rows made so far (-1: after them).
+    // (CaptionLabel) when given, at `position` among the rows made so far (-1: after them). An
+    // entry box (a drop-down list) takes the boxes' focus looks.
     void addOwnRow(int group, int column, QWidget* field, QLabel* caption = nullptr, int position = -1);
     void addOwnRow(int group, int column, QLayout* field, QLabel* caption, int position = -1);
     // A widget of the window's own in the boxes' column of a Rows group, with nothing at its left

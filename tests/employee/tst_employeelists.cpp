@@ -71,9 +71,9 @@ private slots:
         QTest::newRow("accomplishment") << "GetAccomp" << QStringList{"Accomplishment", "Date Granted", "Code"} << 3;
         QTest::newRow("allowance") << "GetAllowance" << QStringList{"Code", "Allowance", "Amount", "Date Granted", "Status", "Percentage"} << 6;
         QTest::newRow("attendance") << "GetAttendance" << QStringList{"Month", "Day", "With Pay Days", "With Pay Hours", "With Pay Minutes", "Without Pay Days", "Without Pay Hours", "Without Pay Minutes", "Monthly Rate"} << 21;
-        QTest::newRow("overtime") << "GetOvertime" << QStringList{"Empnum", "OvertimeCode", "DateRendered", "Hours"} << 9;
+        QTest::newRow("overtime") << "GetOvertime" << QStringList{"Employee #", "Attendance Code", "Date Rendered", "Hours", "Start", "Stop", "Type", "Payroll Date", "Status"} << 9;
         QTest::newRow("provincial address") << "GetProvAddress" << QStringList{"Street", "Barangay", "ZIPCode"} << 3;
-        QTest::newRow("rate history") << "GetRateHistory" << QStringList{"DateCovered", "MonthRate", "Longevity"} << 8;
+        QTest::newRow("rate history") << "GetRateHistory" << QStringList{"Date Covered", "Monthly Rate", "Longevity Pay", "Hazard Pay", "P.E.R.A.", "Additional Compensation", "Laundry Allowance", "Subsistence Allowance"} << 8;
     }
     void listColumns()
     {

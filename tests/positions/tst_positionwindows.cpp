@@ -222,6 +222,46 @@ private slots:
         objTabulon.reset();
     }
 
+    // With several companies, the notice's and the letter's employee lists offer the selected
+    // company's employees only: both windows read the picked employee within that company.
+    void employeeListsOfferTheSelectedCompanysEmployees()
+    {
+        TestDatabase t;
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        const QString companyBefore = SelectedCompanyCode;
+        SelectedCompanyCode = QStringLiteral("C1");
+        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
+        addEmployee(t.db(), "000182", "CRUZ");
+        addEmployee(t.db(), "000999", "REYES");
+        t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000182").text("C1"));
+        t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000999").text("C2"));
+        EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
+        Windows::PropertiesOf<frmNOSI>().Mode = QStringLiteral("ADD");
+        Windows::Unload<frmNOSI>();
+        frmNOSI& notice = Windows::Default<frmNOSI>();
+        frmAppointment letter;
+        const struct {
+            const char* window;
+            QPushButton* pick;
+            std::function<QString()> picked;
+        } cases[] = {{"notice", notice.cmdShowList(0), [&] { return notice.txtField(37)->text(); }},
+                     {"appointment", letter.cmdShowList(0), [&] { return letter.txtReport(0)->text(); }}};
+        for (const auto& c : cases) {
+            ScriptedLookup picks;
+            picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000182"));
+            c.pick->click();
+            QVERIFY2(picks.problems().isEmpty(), c.window);
+            QCOMPARE(picks.lastOffered(), QStringList{QStringLiteral("000182")});
+            QVERIFY2(!c.picked().isEmpty(), c.window);
+        }
+        QCOMPARE(notice.txtField(37)->text(), QStringLiteral("ANA B. CRUZ"));
+        Windows::Unload<frmNOSI>();
+        EmployeeSelection::SetCompanyScopeSource({});
+        SelectedCompanyCode = companyBefore;
+        objTabulon.reset();
+    }
+
     // Save goes back to the box a check names, with what was typed kept; No writes nothing;
     // Yes replaces the employee's appointment.
     void appointmentSaveChecksAsksAndStores()

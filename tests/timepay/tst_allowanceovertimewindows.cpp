@@ -1,6 +1,6 @@
 // The allowance and overtime windows offscreen: New with the code list cancelled and picked,
 // Edit and Delete on an empty list, a percentage grant edited through its window, a grant to
-// all employees asked about first, the overtime entry's keys, hours and type, and an edit
+// all employees asked about first, the calculation kind's focus looks, the overtime entry's keys, hours and type, and an edit
 // through the window that leaves one row, a delete through the list that removes the picked row.
 #include "app/ProgramWiring.h"
 #include "database/Currency.h"
@@ -38,6 +38,20 @@ namespace {
 Recordset listOf(const char* procedure, const char* empnum)
 {
     return PayrollConnection().run(Statement(QString::fromLatin1(procedure)).text(QString::fromLatin1(empnum)).dateOrEmpty(QDate()));
+}
+
+// The share of a control's pixels, as drawn now, in the light blue of the focus looks (a
+// style shades a button face, so by its hue: light, and bluer than red).
+double focusBlueShare(QWidget* control)
+{
+    const QImage image = control->grab().toImage();
+    qsizetype blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.blue() >= 200 && c.blue() - c.red() >= 20;
+        }
+    return image.isNull() ? 0.0 : double(blue) / double(image.width() * image.height());
 }
 
 bool noModalCame()
@@ -99,7 +113,13 @@ private slots:
             QVERIFY(!f.lblPercentage->isVisibleTo(&f));
             QVERIFY(f.optThisEmployee->isChecked());
             QVERIFY(!f.cmdOK->isEnabled());
+            // The calculation kind shows the focus looks as a text box does, and drops them after.
+            QApplication::setActiveWindow(&f);
+            f.cmbFileValue->setFocus();
+            QVERIFY(focusBlueShare(f.cmbFileValue) > 0.4);
             f.txtAmount->setFocus();
+            QVERIFY(focusBlueShare(f.cmbFileValue) < 0.05);
+            QVERIFY(focusBlueShare(f.txtAmount) > 0.4);
             f.txtAmount->selectAll();
             QTest::keyClicks(f.txtAmount, "12a");   // the letter is refused as typed
             QCOMPARE(f.txtAmount->text(), QStringLiteral("12"));

@@ -47,6 +47,15 @@ void storeEmployee(const QString& empnum, const QString& last, const QString& de
                   "0", "0", "0", "0", "0", "0", "0", 0, "", "1");
 }
 
+// The monthly rate on file, as its figure.
+QString monthRate(const char* empnum)
+{
+    return PayrollConnection()
+        .run(Statement("sp_GetEmployeeAllFields").text(QString::fromLatin1(empnum)).text("0").text(""))
+        .amount(0, QStringLiteral("MonthRate"))
+        .toString();
+}
+
 template <class W>
 W& shown()
 {
@@ -284,14 +293,6 @@ private slots:
             .expect("Salaries has been successfully updated.\n\n1 employee was updated.", MessageFlags::Information, Message);
         QTest::keyClick(w.txtAmount(1), Qt::Key_F2);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
-        const auto monthRate = [](const char* empnum) {
-            clsEmployeeProfile p;
-            p.GetEmployeeProfile(QString::fromLatin1(empnum));
-            return PayrollConnection()
-                .run(Statement("sp_GetEmployeeAllFields").text(QString::fromLatin1(empnum)).text("0").text(""))
-                .amount(0, QStringLiteral("MonthRate"))
-                .toString();
-        };
         QCOMPARE(monthRate("000124"), QStringLiteral("11000"));
         QCOMPARE(monthRate("000123"), QStringLiteral("10000"));
 
@@ -299,6 +300,49 @@ private slots:
         w.OptDepartment(1)->click();
         QCOMPARE(w.txtFileValue(2)->text(), QString());
         QCOMPARE(w.lblDescription(2)->text(), QString());
+    }
+
+    // One press raises once: Return typed twice ahead of the window (the second meant for the
+    // question), and Update pressed again while the question is up, ask once and raise once.
+    void batchUpdateRunsOncePerPress()
+    {
+        frmBatchUpdateSalary& w = shown<frmBatchUpdateSalary>();
+        QTest::keyClicks(w.txtAmount(0), "10");
+        QTest::keyClicks(w.txtAmount(1), "1000");
+        w.cmdUpdate()->setFocus();
+        ScriptedMessages messages;
+        messages
+            .expect("Are you sure you want to update salaries?\n\nEach daily rate is raised by 10.00 and each monthly rate "
+                    "by 1,000.00, for 2 employees.",
+                    MessageFlags::YesNo, Message, MessageResult::Yes)
+            .expect("Salaries has been successfully updated.\n\n2 employees were updated.", MessageFlags::Information, Message);
+        // The question's own event loop delivers a press on Update while it waits (once).
+        struct PressAgain final : MessageService {
+            QPushButton* button;
+            MessageService* next = nullptr;
+            bool pressed = false;
+            int show(const QString& prompt, int flags, const QString& title) override
+            {
+                if (flags == MessageFlags::YesNo && !std::exchange(pressed, true))
+                    button->click();
+                return next->show(prompt, flags, title);
+            }
+        } pressAgain;
+        pressAgain.button = w.cmdUpdate();
+        pressAgain.next = SetMessageService(&pressAgain);
+        for (int press = 0; press < 2; ++press)
+            QCoreApplication::postEvent(w.cmdUpdate(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        QCoreApplication::sendPostedEvents();
+        SetMessageService(pressAgain.next);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(monthRate("000123"), QStringLiteral("11000"));
+        QCOMPARE(monthRate("000124"), QStringLiteral("11000"));
+        // A press after the run is a new press.
+        messages.expect("Are you sure you want to update salaries?\n\nEach daily rate is raised by 10.00 and each monthly "
+                        "rate by 1,000.00, for 2 employees.",
+                        MessageFlags::YesNo, Message, MessageResult::No);
+        QTest::keyClick(w.cmdUpdate(), Qt::Key_Return);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
     }
 
     // F2 while a code box still holds what was typed checks that code, not the one before;
@@ -333,8 +377,7 @@ private slots:
             QTest::keyClick(department, Qt::Key_F2);
             QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         }
-        const Recordset rates = PayrollConnection().run(Statement("sp_GetEmployeeAllFields").text("000123").text("0").text(""));
-        QCOMPARE(rates.amount(0, QStringLiteral("MonthRate")).toString(), QStringLiteral("10000"));
+        QCOMPARE(monthRate("000123"), QStringLiteral("10000"));
     }
 
     // Add, a picked code, Save; the row saved again is no clash with itself; Move down takes

@@ -229,7 +229,7 @@ private slots:
         const Recordset rates = p.GetRateHistory(QStringLiteral("000001"));
         QVERIFY(rates.rowCount() > 0);
         QVERIFY(p.GetEmployeeProfile(QStringLiteral("000001")));
-        QCOMPARE(rates.amount(rates.rowCount() - 1, QStringLiteral("MonthRate")).toString(),
+        QCOMPARE(rates.amount(rates.rowCount() - 1, QStringLiteral("Monthly Rate")).toString(),
                  Currency::parseOrZero(p.MonthRate()).toString());
     }
 
