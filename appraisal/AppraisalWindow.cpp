@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowColours.h"
 #include "platform/ui/WindowRegistry.h"
+#include "startup/modEmployeeSelection.h"
 #include "startup/modPersonnel.h"
 #include "startup/modPersonnelMiscs.h"
 
@@ -813,8 +814,7 @@ void AppraisalWindow::pickEmployee()
     QString empnum = name->text();
     // The selected company's employees only: the profile is read within that company, so an
     // employee of another could be picked but never loaded.
-    if (objTabulon
-        && objTabulon->objEmployee().ShowList(name->text(), true, QString(), 0, LoggedEmployeeCode, true, SelectedCompanyCode))
+    if (objTabulon && EmployeeSelection::PickEmployee(objTabulon->objEmployee(), LoggedEmployeeCode, name->text()))
         empnum = objTabulon->objEmployee().Code();
     bool found = false;
     try {

@@ -28,10 +28,10 @@ CompanyScope CurrentCompanyScope()
     return source ? source() : CompanyScope{};
 }
 
-bool PickEmployee(LookupList& employees, const QString& userCode)
+bool PickEmployee(LookupList& employees, const QString& userCode, const QString& startText)
 {
     const CompanyScope scope = CurrentCompanyScope();
-    return employees.ShowList(QString(), true, QString(), QStringLiteral("1"), userCode,
+    return employees.ShowList(startText, true, QString(), QStringLiteral("1"), userCode,
                               scope.isMultipleCompany == QLatin1String("1"), scope.selectedCompanyCode);
 }
 

@@ -26,8 +26,9 @@ CompanyScope CurrentCompanyScope();
 
 // The pick dialog of the employee list `employees` (the lookup lists' objEmployee) for a
 // window that reads the picked employee within the selected company: the employees the user
-// may see, of that company only when the payroll keeps several; true when one was picked.
-bool PickEmployee(LookupList& employees, const QString& userCode);
+// may see, of that company only when the payroll keeps several, filtered by startText at
+// first; true when one was picked.
+bool PickEmployee(LookupList& employees, const QString& userCode, const QString& startText = QString());
 
 // "sp_GetEmployeeSelectionList 'CODE'" when the switch is exactly "1", else the name alone.
 Statement ListStatement(const CompanyScope& scope);

@@ -16,6 +16,7 @@
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
+#include "startup/modEmployeeSelection.h"
 #include "startup/modPersonnel.h"
 
 #include <QComboBox>
@@ -164,6 +165,8 @@ private slots:
         t->query(S("test"), S("INSERT INTO tbpPersonnelUserRights (UserID, DeptCode, RepGroup) VALUES ('HR0001', '*', '*')"));
         const QString companyBefore = SelectedCompanyCode, userBefore = LoggedEmployeeCode;
         SelectedCompanyCode = S("1");
+        // The payroll keeps several companies, company 1 chosen, as start-up leaves them.
+        EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{S("1"), S("1")}; });
         LoggedEmployeeCode = S("HR0001");
         objTabulon = std::make_unique<clsTabulon>(t.db());
         ScriptedLookup picks;
@@ -230,6 +233,7 @@ private slots:
         QVERIFY2(picks.problems().isEmpty(), qPrintable(picks.problems().join(QLatin1Char('\n'))));
         Windows::Unload<frmAppraisalStaff>();
         objTabulon.reset();
+        EmployeeSelection::SetCompanyScopeSource({});
         SelectedCompanyCode = companyBefore;
         LoggedEmployeeCode = userBefore;
     }
