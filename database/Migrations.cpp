@@ -79,13 +79,29 @@ const QVector<Migration>& all()
 
 QStringList splitStatements(const QString& text)
 {
+    static const QRegularExpression opensBody(QStringLiteral("\\bBEGIN$"), QRegularExpression::CaseInsensitiveOption);
     QStringList out;
     QString current;
+    // A function's body between "$$" marks, and a trigger's between a line ending in BEGIN and
+    // the line "END;", hold statements of their own: their ";" does not end the statement.
+    bool inDollarBody = false;
+    bool inTriggerBody = false;
     for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
         const QString line = rawLine.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1String("--")))
             continue;
         current += rawLine + QLatin1Char('\n');
+        if (line.count(QLatin1String("$$")) % 2 == 1)
+            inDollarBody = !inDollarBody;
+        if (inDollarBody)
+            continue;
+        if (!inTriggerBody && line.contains(opensBody))
+            inTriggerBody = true;
+        if (inTriggerBody) {
+            if (line.compare(QLatin1String("END;"), Qt::CaseInsensitive) != 0)
+                continue;
+            inTriggerBody = false;
+        }
         if (line.endsWith(QLatin1Char(';'))) {
             QString stmt = current.trimmed();
             stmt.chop(1);
@@ -109,7 +125,17 @@ QStringList statements(const Migration& m, Backend backend)
     text.replace(QLatin1String("{{TIMESTAMP}}"), pg ? QLatin1String("TIMESTAMP") : QLatin1String("TEXT"));
     text.replace(QLatin1String("{{MONEY}}"), QLatin1String("BIGINT"));
     text.replace(QLatin1String("{{BLOB}}"), pg ? QLatin1String("BYTEA") : QLatin1String("BLOB"));
-    return splitStatements(text);
+    // A statement only one backend can run (a trigger: each writes it its own way) starts with
+    // that backend's mark.
+    const QLatin1String own = pg ? QLatin1String("{{POSTGRESQL}}") : QLatin1String("{{SQLITE}}");
+    const QLatin1String other = pg ? QLatin1String("{{SQLITE}}") : QLatin1String("{{POSTGRESQL}}");
+    QStringList out;
+    for (const QString& statement : splitStatements(text)) {
+        if (statement.startsWith(other))
+            continue;
+        out << (statement.startsWith(own) ? statement.mid(own.size()).trimmed() : statement);
+    }
+    return out;
 }
 
 } // namespace Migrations

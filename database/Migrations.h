@@ -9,7 +9,11 @@
 //   {{TIMESTAMP}}  a date and time            (PostgreSQL TIMESTAMP, SQLite ISO text)
 //   {{MONEY}}      an exact amount, in ten-thousandths (BIGINT on both)
 //   {{BLOB}}       raw bytes                  (PostgreSQL BYTEA, SQLite BLOB)
-// Statements end with ";" at the end of a line; one column definition per line.
+// Statements end with ";" at the end of a line; one column definition per line. A statement
+// that starts with {{SQLITE}} or {{POSTGRESQL}} runs on that backend alone (triggers: each
+// backend writes them its own way); a PostgreSQL function's body between "$$" marks, and a
+// SQLite trigger's from the line ending in BEGIN to the line "END;", may hold ";" at the end
+// of their lines.
 
 #include "DatabaseUrl.h"
 #include "Recordset.h"
@@ -44,8 +48,9 @@ const QVector<int>& versions();
 std::optional<std::pair<int, QString>> versionAndName(const QString& fileName);
 // The migration's statements for a backend, placeholders replaced.
 QStringList statements(const Migration& m, Backend backend);
-// A script's statements, each ending with ";" at the end of a line (the ";" left off); blank
-// lines and whole-line "--" comments are left out. Migrations and report queries written as
+// A script's statements, each ending with ";" at the end of a line (the ";" left off; a
+// function's or trigger's body, as above, runs to its end); blank lines and whole-line "--"
+// comments are left out. Migrations and report queries written as
 // several statements are read by it.
 QStringList splitStatements(const QString& text);
 

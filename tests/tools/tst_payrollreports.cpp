@@ -67,29 +67,40 @@ const QList<Pay> Pays = {
     {"000004", "B", June30, 12000, 540, 1140, 10, 0, 11360},
 };
 
+// The 201 file's names of an employee (added, or changed when the number is on file).
+void saveName(Database& db, const QString& empnum, const QString& lastname, const QString& firstname = QStringLiteral("ANA"))
+{
+    db.run(Statement(QStringLiteral("EmployeeNameSave")).text(empnum).text(lastname).text(firstname).text(QString())
+               .text(QStringLiteral("A")));
+}
+
+// The pay written as the payroll module writes it.
+void writePay(Database& db, const Pay& p)
+{
+    const auto peso = [](std::int64_t units) { return Currency::fromUnits(units); };
+    Statement s(QStringLiteral("PayrollResultAdd"));
+    s.date(p.paid).text(QLatin1String(p.empnum)).text(QStringLiteral("1")).text(QLatin1String(p.department)).text("B").text("123");
+    for (int k = 0; k < 10; ++k)   // the time, and the earnings gross pay adds up: not read here
+        s.amount(Currency());
+    s.amount(peso(p.gross)).amount(Currency())
+        .amount(peso(p.sssEmployee)).amount(peso(p.sssEmployer)).amount(peso(p.sssEC))
+        .amount(peso(p.sssEmployee + p.sssEmployer + p.sssEC))
+        .amount(Currency()).amount(Currency()).amount(Currency()).amount(Currency()).amount(Currency()).amount(Currency())
+        .amount(Currency()).amount(peso(p.tax)).amount(Currency()).amount(Currency())
+        .amount(peso(p.gross - p.net)).amount(peso(p.net));
+    db.run(s);
+}
+
 void writeFixture(Database& db)
 {
     Transaction tx(db);
     for (const char* e : {"000001", "000002", "000003", "000004"})
-        db.run(Statement(QStringLiteral("EmployeeNameSave")).text(QLatin1String(e)).text(QStringLiteral("LAST") + QLatin1String(e))
-                   .text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("A")));
+        saveName(db, QLatin1String(e), QStringLiteral("LAST") + QLatin1String(e));
     for (const QDate& paid : {May31, June15, June30})
         db.run(Statement(QStringLiteral("PayrollPeriodAdd")).date(paid).date(QDate(paid.year(), paid.month(), paid.day() > 15 ? 16 : 1))
                    .date(paid).number(paid.year()).number(paid.month()).text(paid.day() > 15 ? "2" : "1").text("2"));
-    const auto peso = [](std::int64_t units) { return Currency::fromUnits(units); };
-    for (const Pay& p : Pays) {
-        Statement s(QStringLiteral("PayrollResultAdd"));
-        s.date(p.paid).text(QLatin1String(p.empnum)).text(QStringLiteral("1")).text(QLatin1String(p.department)).text("B").text("123");
-        for (int k = 0; k < 10; ++k)   // the time, and the earnings gross pay adds up: not read here
-            s.amount(Currency());
-        s.amount(peso(p.gross)).amount(Currency())
-            .amount(peso(p.sssEmployee)).amount(peso(p.sssEmployer)).amount(peso(p.sssEC))
-            .amount(peso(p.sssEmployee + p.sssEmployer + p.sssEC))
-            .amount(Currency()).amount(Currency()).amount(Currency()).amount(Currency()).amount(Currency()).amount(Currency())
-            .amount(Currency()).amount(peso(p.tax)).amount(Currency()).amount(Currency())
-            .amount(peso(p.gross - p.net)).amount(peso(p.net));
-        db.run(s);
-    }
+    for (const Pay& p : Pays)
+        writePay(db, p);
     tx.commit();
 }
 
@@ -254,6 +265,55 @@ private slots:
         }
     }
 
+    // Each department of the journal lists its pays in the order of the employees' names as the
+    // 201 file has them now, on every period: a name changed after the pays were written, and a
+    // 201 file added after its number was paid, move the pays with them. (The results keep the
+    // name beside them for the journal's index; the database keeps that copy right.)
+    void journalFollowsTheEmployeesNames_data()
+    {
+        QTest::addColumn<QString>("empnum");
+        QTest::addColumn<QString>("lastname");
+        QTest::addColumn<QString>("firstname");
+        QTest::addColumn<QStringList>("departmentA");
+        QTest::newRow("as written") << QString() << QString() << QString()
+                                    << QStringList{"LAST000001, ANA ", "LAST000002, ANA "};
+        QTest::newRow("last name changed") << "000002" << "AAA" << "ANA" << QStringList{"AAA, ANA ", "LAST000001, ANA "};
+        QTest::newRow("first name alone changed, same last name")
+            << "000001" << "LAST000002" << "ZOE" << QStringList{"LAST000002, ANA ", "LAST000002, ZOE "};
+        QTest::newRow("201 file added after the pay")
+            << "000009" << "BBB" << "ANA" << QStringList{"BBB, ANA ", "LAST000001, ANA ", "LAST000002, ANA "};
+    }
+    void journalFollowsTheEmployeesNames()
+    {
+        QFETCH(QString, empnum);
+        QFETCH(QString, lastname);
+        QFETCH(QString, firstname);
+        QFETCH(QStringList, departmentA);
+        TestDatabase t;
+        writeFixture(t.db());
+        // 000009 is paid on both halves of June before anyone saved a 201 file for the number.
+        writePay(t.db(), {"000009", "A", June15, 100, 0, 0, 0, 0, 100});
+        writePay(t.db(), {"000009", "A", June30, 100, 0, 0, 0, 0, 100});
+        if (!empnum.isEmpty())
+            saveName(t.db(), empnum, lastname, firstname);
+
+        for (const QString& paid : {QStringLiteral("06/15/2024"), QStringLiteral("06/30/2024")}) {
+            QVariantList values = slotValues({});
+            values[4] = paid;
+            std::shared_ptr<ReportDocument> report;
+            const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/PAYROLLJOURNAL.RPT"), values);
+            QStringList inA;
+            QString group;
+            for (const ReportRow& row : rows.rows) {
+                if (row.kind == ReportRow::Kind::GroupHeader)
+                    group = row.label;
+                else if (row.kind == ReportRow::Kind::Detail && group == QLatin1String("A"))
+                    inA << row.cells.value(columnOf(*report, QStringLiteral("EmployeeName"))).toString();
+            }
+            QVERIFY2(inA == departmentA, qPrintable(paid + QStringLiteral(": ") + inA.join(QStringLiteral(" | "))));
+        }
+    }
+
     // The SSS report of the month of June 15: both halves of June added up per employee (May's
     // pay left out, whatever department it was made in), each share and the total remitted,
     // with the month's totals; the department filter narrows it to the pays made there.
@@ -343,6 +403,10 @@ private slots:
                 steps << plan.text(r, plan.columnCount() - 1);
             const QString shown = steps.join(QStringLiteral(" | "));
             QVERIFY2(shown.contains(searched) && !shown.contains(scanned), qPrintable(file + QStringLiteral(": ") + shown));
+            // The journal of a period reads its rows in the order it prints them, from the index
+            // of the period's results: its first page waits for no sort.
+            if (file.endsWith(QLatin1String("PAYROLLJOURNAL.RPT")))
+                QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(file + QStringLiteral(": ") + shown));
         }
     }
 };
