@@ -25,15 +25,8 @@ CREATE INDEX ix_tbpPayrollResult_journal_order ON tbpPayrollResult (PayrollDate,
     BasicPay, OvertimePay, AllowancePay, AdjustmentPay, BonusPay, GrossPay, SSSEmployee, MedicareEmployee,
     PagibigEmployee, WithholdingTax, LoanDeduction, OtherDeduction, TotalDeduction, NetPay);
 
--- SQLite: a result written (or moved to another employee number) takes the employee's name.
+-- SQLite: a result written takes its employee's name (the payroll module only adds results).
 {{SQLITE}} CREATE TRIGGER tr_tbpPayrollResult_name_added AFTER INSERT ON tbpPayrollResult FOR EACH ROW BEGIN
-    UPDATE tbpPayrollResult
-       SET (EmployeeLastname, EmployeeFirstname, EmployeeMiddlename) =
-           (SELECT COALESCE(MAX(m.Lastname), ''), COALESCE(MAX(m.Firstname), ''), COALESCE(MAX(m.Middlename), '')
-              FROM tbpMaster m WHERE m.Empnum = NEW.Empnum)
-     WHERE PayrollDate = NEW.PayrollDate AND Empnum = NEW.Empnum;
-END;
-{{SQLITE}} CREATE TRIGGER tr_tbpPayrollResult_name_moved AFTER UPDATE OF Empnum ON tbpPayrollResult FOR EACH ROW BEGIN
     UPDATE tbpPayrollResult
        SET (EmployeeLastname, EmployeeFirstname, EmployeeMiddlename) =
            (SELECT COALESCE(MAX(m.Lastname), ''), COALESCE(MAX(m.Firstname), ''), COALESCE(MAX(m.Middlename), '')
@@ -71,7 +64,7 @@ BEGIN
     RETURN NEW;
 END
 $$;
-{{POSTGRESQL}} CREATE TRIGGER tr_tbpPayrollResult_takes_name BEFORE INSERT OR UPDATE OF Empnum ON tbpPayrollResult
+{{POSTGRESQL}} CREATE TRIGGER tr_tbpPayrollResult_takes_name BEFORE INSERT ON tbpPayrollResult
     FOR EACH ROW EXECUTE FUNCTION payroll_result_takes_name();
 {{POSTGRESQL}} CREATE FUNCTION master_name_to_payroll_results() RETURNS trigger LANGUAGE plpgsql
     SET search_path FROM CURRENT AS $$

@@ -10,6 +10,7 @@
 #include "reports/clsReportOption.h"
 #include "startup/modReports.h"
 #include "support/TestDatabase.h"
+#include "support/TwoClerks.h"
 
 #include <QtTest>
 
@@ -312,6 +313,40 @@ private slots:
             }
             QVERIFY2(inA == departmentA, qPrintable(paid + QStringLiteral(": ") + inA.join(QStringLiteral(" | "))));
         }
+    }
+
+    // A clerk renames an employee while the payroll writes the employee's pay: the pay takes the
+    // name the 201 file has once both are saved, never the one from before the rename.
+    void payWrittenDuringARenameTakesTheNewName()
+    {
+        TestDatabase t;
+        writeFixture(t.db());
+        TwoClerks clerks(t.url());
+        QStringList stale;
+        const auto rounds = clerks.run(
+            20,
+            [&](Database& db, int clerk, int round) {
+                if (clerk == 0) {
+                    Transaction tx(db);
+                    saveName(db, QStringLiteral("000002"), QStringLiteral("NAME%1").arg(round));
+                    QThread::msleep(30);   // the rename stays open while the pay is written
+                    tx.commit();
+                } else {
+                    writePay(db, {"000002", "A", June30.addDays(round + 1), 100, 0, 0, 0, 0, 100});
+                }
+            },
+            {},
+            [&](int round, const TwoClerks::Round&) {
+                const Recordset behind = t->query(
+                    QStringLiteral("names"),
+                    QStringLiteral("SELECT COUNT(*) AS n FROM tbpPayrollResult r JOIN tbpMaster m ON m.Empnum = r.Empnum "
+                                   "WHERE r.EmployeeLastname <> m.Lastname"));
+                if (behind.number(0, 0) != 0)
+                    stale << QStringLiteral("round %1").arg(round);
+            });
+        for (const TwoClerks::Round& r : rounds)
+            QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("a pay kept the name from before the rename: ") + stale.join(", ")));
     }
 
     // The SSS report of the month of June 15: both halves of June added up per employee (May's
