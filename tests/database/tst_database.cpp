@@ -480,6 +480,28 @@ private slots:
         QVERIFY(parts[0].startsWith(QStringLiteral("CREATE TABLE a")));
         QCOMPARE(parts[1], QStringLiteral("INSERT INTO a VALUES ('1')"));
     }
+
+    // A trigger's or a function's body keeps its own ";", and a statement marked for one
+    // backend runs there alone.
+    void triggerBodiesAndBackendMarks()
+    {
+        const Migration m{1, QStringLiteral("t"),
+                          QStringLiteral("{{POSTGRESQL}} CREATE FUNCTION f() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                                         "BEGIN\n    NEW.x := '';\n    RETURN NEW;\nEND\n$$;\n"
+                                         "{{SQLITE}} CREATE TRIGGER t AFTER INSERT ON a FOR EACH ROW BEGIN\n"
+                                         "    UPDATE a SET x = 1;\n    UPDATE a SET y = 2;\nEND;\n"
+                                         "INSERT INTO a VALUES ('1');\n")};
+        const QStringList sqlite = Migrations::statements(m, Backend::SQLite);
+        QCOMPARE(sqlite.size(), 2);
+        QVERIFY(sqlite[0].startsWith(QStringLiteral("CREATE TRIGGER t")));
+        QVERIFY(sqlite[0].contains(QStringLiteral("UPDATE a SET y = 2;\nEND")));
+        QCOMPARE(sqlite[1], QStringLiteral("INSERT INTO a VALUES ('1')"));
+        const QStringList pg = Migrations::statements(m, Backend::PostgreSQL);
+        QCOMPARE(pg.size(), 2);
+        QVERIFY(pg[0].startsWith(QStringLiteral("CREATE FUNCTION f()")));
+        QVERIFY(pg[0].endsWith(QStringLiteral("RETURN NEW;\nEND\n$$")));
+        QCOMPARE(pg[1], QStringLiteral("INSERT INTO a VALUES ('1')"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_database)
