@@ -68,8 +68,10 @@ CREATE EVENT TRIGGER copy_reset_schema ON ddl_command_start EXECUTE FUNCTION cop
 // Empties what changed (with whatever refers to it: TRUNCATE ... CASCADE), writes the kept rows
 // back into every kept table left empty, and sets every sequence back, since a sequence moves on
 // even in a transaction that was rolled back. The session's triggers stay quiet meanwhile
-// (replica mode), so the table's own triggers neither fire nor note the put-back as a change. A
-// table another connection still holds makes it fail within a second rather than wait.
+// (replica mode), so the table's own triggers neither fire nor note the put-back as a change.
+// Connections the test left in the middle of something (a report's reading left open holds its
+// tables until its window goes) are ended first, as dropping the copy would end them; idle ones,
+// which hold nothing, stay. A table still held makes it fail within a second rather than wait.
 const char* const kPutBackFunction = R"SQL(
 CREATE FUNCTION copy_reset.put_back() RETURNS boolean LANGUAGE plpgsql AS $$
 DECLARE
@@ -82,6 +84,9 @@ BEGIN
     END IF;
     SELECT string_agg(DISTINCT quote_ident(tbl), ', ') INTO tables FROM copy_reset.changed;
     IF tables IS NOT NULL THEN
+        PERFORM pg_terminate_backend(pid, 1000) FROM pg_stat_activity
+         WHERE datname = current_database() AND pid <> pg_backend_pid()
+           AND backend_type = 'client backend' AND state <> 'idle';
         PERFORM set_config('session_replication_role', 'replica', true);
         PERFORM set_config('lock_timeout', '1s', true);
         EXECUTE 'TRUNCATE ' || tables || ' CASCADE';
