@@ -111,6 +111,12 @@ void install(Database& templateDatabase)
 {
     if (templateDatabase.backend() != Backend::PostgreSQL)
         throw DatabaseError(kInstall, QStringLiteral("only a PostgreSQL database is put back in place"));
+    // Without a superuser nothing is kept: each test then takes a fresh copy (putBack fails).
+    if (templateDatabase.query(kInstall, QStringLiteral("SELECT CASE WHEN rolsuper THEN 1 ELSE 0 END AS n FROM pg_roles "
+                                                        "WHERE rolname = current_user"))
+            .number(0, 0)
+        != 1)
+        return;
     templateDatabase.begin();
     try {
         for (const char* sql : {kSchema, kNotes, kPutBackFunction, kKeep})

@@ -16,13 +16,15 @@ class Database;
 
 namespace DatabaseReset {
 
-// Run on the template, migrated, as the server's superuser (the event trigger and the quiet
-// put-back need it). Raises DatabaseError.
+// Run on the template, migrated. Only the server's superuser may set up the event trigger and
+// the quiet put-back: for another user it does nothing, and a copy is never put back (each test
+// takes a fresh one). Raises DatabaseError.
 void install(Database& templateDatabase);
 
 // Makes the copy like new again. Returns false, and changes nothing, when its schema changed
 // since it was made (a CREATE, ALTER, DROP, GRANT or the like). Raises DatabaseError when a table
-// could not be emptied (another connection still holds it).
+// could not be emptied (another connection still holds it) or the template was made without
+// what putting back needs.
 bool putBack(Database& copy);
 
 } // namespace DatabaseReset
