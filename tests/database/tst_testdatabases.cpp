@@ -32,6 +32,14 @@ bool hasScratchTable(Database& db)
            > 0;
 }
 
+// Whether the template was set up to be put back in place (its maker a superuser).
+bool madeToBePutBack(Database& db)
+{
+    return db.query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) AS n FROM pg_namespace WHERE nspname = 'copy_reset'"))
+               .number(0, 0)
+           == 1;
+}
+
 } // namespace
 
 class tst_testdatabases : public QObject {
@@ -65,7 +73,7 @@ private slots:
             t->rollback();
         }
         TestDatabase next;
-        if (TestDatabase::onPostgres())
+        if (TestDatabase::onPostgres() && madeToBePutBack(next.db()))
             QCOMPARE(next.url(), firstUrl);   // the same copy, put back
         QCOMPARE(count(next.db(), QStringLiteral("tbcReportFields")), fieldRows);
         QCOMPARE(count(next.db(), QStringLiteral("tbpPersonnelSettingsMenu")), menuRows);
