@@ -105,16 +105,17 @@ QString TestDatabase::backendName()
 
 TestDatabase::TestDatabase(Start start)
 {
-    if (onPostgres() && start == Migrated && parkedCopy().db) {
-        ParkedCopy& parked = parkedCopy();
-        copyName_ = std::exchange(parked.name, QString());
-        url_ = std::exchange(parked.url, QString());
-        db_ = std::move(parked.db);
-        SetPayrollConnection(db_.get());
-        return;
-    }
     if (onPostgres() && start == Migrated) {
-        const DatabaseCopyPool::Copy copy = serverCopies().take();
+        // The pool first: its post routine then runs after the parked copy's, which gives it back.
+        DatabaseCopyPool& pool = serverCopies();
+        if (ParkedCopy& parked = parkedCopy(); parked.db) {
+            copyName_ = std::exchange(parked.name, QString());
+            url_ = std::exchange(parked.url, QString());
+            db_ = std::move(parked.db);
+            SetPayrollConnection(db_.get());
+            return;
+        }
+        const DatabaseCopyPool::Copy copy = pool.take();
         copyName_ = copy.name;
         url_ = copy.url;
     } else if (onPostgres()) {
