@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
+#include "DatabaseReset.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -80,9 +81,10 @@ void DatabaseCopies::makeTemplate(const QString& key)
             // What a program that ended half-way left behind.
             server_->command(kStep, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
             server_->command(kStep, QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(name));
-            // Migrated and prepared as the program opens a new database; closed again before it is
-            // marked, since the server copies no database someone is connected to.
-            Database::open(addressOf(name));
+            // Migrated and prepared as the program opens a new database, then ready to be put back
+            // in place (DatabaseReset); closed again before it is marked, since the server copies
+            // no database someone is connected to.
+            DatabaseReset::install(*Database::open(addressOf(name)));
             // A connection after the last change of the schema leaves the server's cache of the
             // catalogue in the database's folder, which a file copy takes along: each copy's
             // first connection then starts without building it.

@@ -152,6 +152,13 @@ private slots:
     void reportReadsOnTheConnectionMadeReadyForIt()
     {
         TestDatabase t;
+        TestDatabase other;
+        // The other database is read first: the connection kept after its reading, one at the
+        // most, then takes the place of any kept for this test's database by a test before.
+        addEmployees(other.db(), 2);
+        other->prepareSelect({QStringLiteral("SELECT :Missing AS n FROM tbpMaster")}, {});
+        QCOMPARE(other->select(kReport, QStringLiteral("SELECT COUNT(*) AS n FROM tbpMaster"), {}).number(0, 0), 2);
+
         addEmployees(t.db(), 3);
         const QString marker = QUuid::createUuid().toString(QUuid::Id128);
         const QString sql = QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum <> :Skip /* %1 */ ORDER BY Empnum").arg(marker);
@@ -179,11 +186,6 @@ private slots:
             QCOMPARE(fetching.number(0, 0), prepared);
         }
         cursor.reset();
-
-        TestDatabase other;
-        addEmployees(other.db(), 2);
-        other->prepareSelect({QStringLiteral("SELECT :Missing AS n FROM tbpMaster")}, {});
-        QCOMPARE(other->select(kReport, QStringLiteral("SELECT COUNT(*) AS n FROM tbpMaster"), {}).number(0, 0), 2);
     }
 
     // A query written as several statements reads them in turn, each in its own order, an empty

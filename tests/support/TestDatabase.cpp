@@ -4,10 +4,13 @@
 #include "TemplateKey.h"
 #include "UniqueName.h"
 #include "database/DatabaseError.h"
+#include "database/DatabaseReset.h"
 #include "startup/modPersonnel.h"
 
 #include <QCoreApplication>
 #include <QFile>
+
+#include <utility>
 
 namespace {
 
@@ -47,6 +50,47 @@ const QString& sqliteTemplate()
     return path;
 }
 
+// The copy the last test was done with, made like new again and still open, for the next test:
+// its connection's caches stay warm from test to test. At most one; it is closed and given back
+// to the pool as the application object goes, before the pool's own end (post routines run last
+// added first).
+struct ParkedCopy {
+    QString name;
+    QString url;
+    std::unique_ptr<Database> db;
+};
+
+ParkedCopy& parkedCopy()
+{
+    static ParkedCopy parked;
+    static const bool closedAtExit = [] {
+        qAddPostRoutine([] {
+            ParkedCopy& p = parkedCopy();
+            if (!p.db)
+                return;
+            p.db.reset();
+            serverCopies().giveBack(p.name);
+        });
+        return true;
+    }();
+    Q_UNUSED(closedAtExit);
+    return parked;
+}
+
+// Whether the test left `db` so that it can be made like new and serve the next test: its
+// transactions ended, nobody watching it, the connection still there, the schema unchanged.
+bool madeLikeNew(Database& db)
+{
+    try {
+        while (db.transactionDepth() > 0)
+            db.rollback();
+        db.setStatementObserver(nullptr);
+        return DatabaseReset::putBack(db);
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool TestDatabase::onPostgres()
@@ -62,7 +106,16 @@ QString TestDatabase::backendName()
 TestDatabase::TestDatabase(Start start)
 {
     if (onPostgres() && start == Migrated) {
-        const DatabaseCopyPool::Copy copy = serverCopies().take();
+        // The pool first: its post routine then runs after the parked copy's, which gives it back.
+        DatabaseCopyPool& pool = serverCopies();
+        if (ParkedCopy& parked = parkedCopy(); parked.db) {
+            copyName_ = std::exchange(parked.name, QString());
+            url_ = std::exchange(parked.url, QString());
+            db_ = std::move(parked.db);
+            SetPayrollConnection(db_.get());
+            return;
+        }
+        const DatabaseCopyPool::Copy copy = pool.take();
         copyName_ = copy.name;
         url_ = copy.url;
     } else if (onPostgres()) {
@@ -90,6 +143,11 @@ TestDatabase::~TestDatabase()
     SetPayrollConnection(nullptr);
     try {
         if (!copyName_.isEmpty()) {
+            ParkedCopy& parked = parkedCopy();
+            if (db_ && !parked.db && madeLikeNew(*db_)) {
+                parked = {copyName_, url_, std::move(db_)};
+                return;
+            }
             db_.reset();
             serverCopies().giveBack(copyName_);
         } else if (db_) {

@@ -8,7 +8,10 @@
 // a copy of it. On SQLite the template is a file made once per test program; on PostgreSQL it
 // is a template database on the server, made once for each content of the database layer
 // (DatabaseCopies) and copied by the server ahead of the test that takes it (DatabaseCopyPool),
-// which drops it again in the background. A test of the migrations themselves asks for an
+// which drops it again in the background. Once a test is done, its copy is made like new again in
+// place (DatabaseReset) and serves the next test, connection and all, so a program's tests mostly
+// share one copy and one server session; a copy whose schema a test changed is dropped instead.
+// A test of the migrations themselves asks for an
 // empty database instead (FromNothing): an SQLite file not there yet, or on PostgreSQL an
 // empty schema of its own in the server address's database.
 
