@@ -4,10 +4,13 @@
 
 # A server whose data may be lost at any moment: nothing is flushed to disk, the log holds only
 # what a crash would need (no whole pages after a checkpoint), no background vacuuming of the
-# databases that live for one test, and no compiling of queries that small tables never repay.
+# databases the tests throw away, and no compiling of queries that small tables never repay. A
+# table emptied or made in a transaction is synced at its end (a no-op here) instead of written
+# into the log whole, and the procedural language the triggers run in is loaded once by the
+# server instead of by every new session.
 pg_throwaway_settings() {
     echo "-c fsync=off -c synchronous_commit=off -c full_page_writes=off -c wal_level=minimal -c max_wal_senders=0" \
-         "-c autovacuum=off -c jit=off -c max_connections=200"
+         "-c autovacuum=off -c jit=off -c max_connections=200 -c wal_skip_threshold=0 -c shared_preload_libraries=plpgsql"
 }
 
 pg_throwaway_start() {
