@@ -261,8 +261,9 @@ bool ReportDocument::layOutMore(int rows)
 
 bool ReportDocument::layOutUntil(int page)
 {
-    // A page is there once the next one has begun (or the report has ended).
-    while (rendered_.pageCount() <= page && layOutMore(50)) {
+    // A page is there once the next one has begun (or the report has ended). Row by row, so that
+    // no row past the one that begins the next page is read before the page shows.
+    while (rendered_.pageCount() <= page && layOutMore(1)) {
     }
     return page < rendered_.pageCount();
 }
