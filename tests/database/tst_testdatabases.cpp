@@ -15,12 +15,10 @@ qint64 count(Database& db, const QString& table)
     return db.query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) AS n FROM ") + table).number(0, 0);
 }
 
+// PostgreSQL only: SQLite numbers rows from what the table holds, with no sequence of its own.
 qint64 nextTaxEntry(Database& db)
 {
-    return db.query(QStringLiteral("test"), db.backend() == Backend::PostgreSQL
-                                                ? QStringLiteral("SELECT nextval('tbctaxentry_entryid_seq') AS n")
-                                                : QStringLiteral("SELECT 1 AS n"))
-        .number(0, 0);
+    return db.query(QStringLiteral("test"), QStringLiteral("SELECT nextval('tbctaxentry_entryid_seq') AS n")).number(0, 0);
 }
 
 bool hasScratchTable(Database& db)
@@ -58,8 +56,10 @@ private slots:
             menuRows = count(t.db(), QStringLiteral("tbpPersonnelSettingsMenu"));
             fieldRows = count(t.db(), QStringLiteral("tbcReportFields"));
             QVERIFY(menuRows > 0 && fieldRows > 0);
-            firstTaxEntry = nextTaxEntry(t.db());
-            nextTaxEntry(t.db());
+            if (TestDatabase::onPostgres()) {
+                firstTaxEntry = nextTaxEntry(t.db());
+                nextTaxEntry(t.db());
+            }
             t->command(QStringLiteral("test"), QStringLiteral("DELETE FROM tbcReportFields"));
             t->command(QStringLiteral("test"), QStringLiteral("UPDATE tbpPersonnelSettingsMenu SET Description = 'changed'"));
             // Another connection's rows, in a table that refers to the one emptied above.
@@ -68,9 +68,11 @@ private slots:
                                                                   "SELECT 'CLERK', Code, '1' FROM tbpPersonnelSettingsMenu"));
             QCOMPARE(count(t.db(), QStringLiteral("tbpPersonnelUserSettings")), menuRows);
             // A write rolled back still moves a sequence on.
-            t->begin();
-            nextTaxEntry(t.db());
-            t->rollback();
+            if (TestDatabase::onPostgres()) {
+                t->begin();
+                nextTaxEntry(t.db());
+                t->rollback();
+            }
         }
         TestDatabase next;
         if (TestDatabase::onPostgres() && madeToBePutBack(next.db()))
@@ -82,7 +84,8 @@ private slots:
                      .number(0, 0),
                  0);
         QCOMPARE(count(next.db(), QStringLiteral("tbpPersonnelUserSettings")), 0);
-        QCOMPARE(nextTaxEntry(next.db()), firstTaxEntry);
+        if (TestDatabase::onPostgres())
+            QCOMPARE(nextTaxEntry(next.db()), firstTaxEntry);
     }
 
     void aChangedSchemaIsNotHandedOn()

@@ -39,6 +39,15 @@ void addEmployee(Database& db, const char* empnum, const char* last)
                .text(QStringLiteral("ANA")).text(QStringLiteral("BAUTISTA")).text(QStringLiteral("ER")));
 }
 
+// Two employees of two companies: 000182 CRUZ of C1 and 000999 REYES of C2.
+void addCruzOfC1AndReyesOfC2(Database& db)
+{
+    addEmployee(db, "000182", "CRUZ");
+    addEmployee(db, "000999", "REYES");
+    db.run(Statement(QStringLiteral("EmployeeCompanySave")).text("000182").text("C1"));
+    db.run(Statement(QStringLiteral("EmployeeCompanySave")).text("000999").text("C2"));
+}
+
 StepIncrementNotice noticeOf(const char* empnum, const QDate& effectivity)
 {
     StepIncrementNotice n;
@@ -182,10 +191,7 @@ private slots:
         objTabulon = std::make_unique<clsTabulon>(t.db());
         LoggedEmployeeCode = QStringLiteral("ADMIN");
         t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
-        addEmployee(t.db(), "000182", "CRUZ");
-        addEmployee(t.db(), "000999", "REYES");
-        t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000182").text("C1"));
-        t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000999").text("C2"));
+        addCruzOfC1AndReyesOfC2(t.db());
         t->query(QStringLiteral("test"), QStringLiteral("UPDATE tbpMaster SET SalaryGrade = '29', SalGradeStep = '22'"));
         PlantillaItemSave item;
         item.after = {QStringLiteral("12"), QStringLiteral("12A"), QStringLiteral("V"), QStringLiteral("1")};
@@ -232,10 +238,7 @@ private slots:
         const QString companyBefore = SelectedCompanyCode;
         SelectedCompanyCode = QStringLiteral("C1");
         t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
-        addEmployee(t.db(), "000182", "CRUZ");
-        addEmployee(t.db(), "000999", "REYES");
-        t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000182").text("C1"));
-        t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000999").text("C2"));
+        addCruzOfC1AndReyesOfC2(t.db());
         EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
         Windows::PropertiesOf<frmNOSI>().Mode = QStringLiteral("ADD");
         Windows::Unload<frmNOSI>();
