@@ -945,8 +945,26 @@ void AppraisalWindow::edited()
         cmdSave_->setEnabled(true);
 }
 
+void AppraisalWindow::takeOpenEditors()
+{
+    for (GridCellEditor* editor : {jobEditor_, skillEditor_}) {
+        if (!editor->isOpen())
+            continue;
+        const bool job = editor == jobEditor_;
+        const bool list = editor->list() && editor->list()->isVisible();
+        const int row = editor->row();
+        appraisal_.TakeShownCell(job, {row, editor->column()}, list ? editor->list()->currentText() : editor->box()->text());
+        // The row as the record now holds it, the grid's current cell left where it is.
+        const QStringList& cells = (job ? appraisal_.job() : appraisal_.skills()).at(row - 1);
+        for (int c = 0; c < cells.size(); ++c)
+            editor->grid()->setTextMatrix(row, c, cells.at(c));
+    }
+}
+
 void AppraisalWindow::Save()
 {
+    // What an open cell editor shows is saved with the rest, as if Enter had taken it.
+    takeOpenEditors();
     // A current job row without an accountability goes first, as its Delete key would take it.
     GridPos& job = pos_[Job];
     if (grids_[Job]->Row() > 0)
@@ -989,6 +1007,7 @@ void AppraisalWindow::Save()
     cycle.savedFlags = MessageFlags::OKOnly;
     cycle.afterSave = [this] {
         jobEditor_->hide();
+        skillEditor_->hide();
         cmdSave_->setEnabled(false);
     };
     RunSaveCycle(cycle);

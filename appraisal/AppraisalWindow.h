@@ -96,6 +96,8 @@ private:
     void boxEnter(int index, const QString& startText = QString());
     void pickEmployee();
     void loadSaved();
+    // Takes what the open cell editors show into their cells.
+    void takeOpenEditors();
     void tabChanged(int tab);
     void showPotential();
     void setHeightTwips(int twips);

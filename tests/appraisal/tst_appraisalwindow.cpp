@@ -238,6 +238,62 @@ private slots:
         LoggedEmployeeCode = userBefore;
     }
 
+    // After a comment and Enter the next skill's rating list opens empty, never on the rating
+    // of the row above; F2 stores what the screen shows: the row unrated, then a rating picked
+    // but not yet entered, with its level; after the save the list is gone.
+    void ratingListShowsItsOwnRow()
+    {
+        TestDatabase t;
+        addTechnicalSkills(t.db(), S("1"), 3);
+        ScriptedMessages messages;
+        frmAppraisalManager& w = open<frmAppraisalManager>(S("frmAppraisalManager"), S("Staff"));
+        fillIn(w, messages);
+        w.SSTab1()->setCurrentIndex(1);
+        GridCellEditor* editor = w.skillEditor();
+        editor->open(1, 3);
+        QCOMPARE(editor->list()->currentText(), S(""));
+        enterCell(editor, S("5"));
+        enterCell(editor, S("QUICK"));
+        QCOMPARE(editor->row(), 2);
+        QCOMPARE(editor->column(), 3);
+        QCOMPARE(editor->list()->currentText(), S(""));
+        const auto stored = [&t] {
+            QStringList rows;
+            const Recordset rs = t->query(S("test"), S("SELECT SkillRating, SkillLevel FROM tbStaffAppraisal "
+                                                       "WHERE RowType = '2' AND Evaluator = 'REYES' ORDER BY RowID"));
+            for (int r = 0; r < rs.rowCount(); ++r)
+                rows << rs.text(r, 0).trimmed() + S("|") + rs.text(r, 1);
+            return rows;
+        };
+        const auto shown = [&w] {
+            QStringList rows;
+            for (int r = 1; r < w.mshlist1()->Rows(); ++r)
+                rows << w.mshlist1()->TextMatrix(r, 3).trimmed() + S("|") + w.mshlist1()->TextMatrix(r, 4);
+            return rows;
+        };
+        messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
+        QTest::keyClick(editor->list(), Qt::Key_F2);
+        QVERIFY(messages.done());
+        QVERIFY(!editor->isOpen());
+        QCOMPARE(stored(), (QStringList{S("5|Exceptional"), S("|"), S("|")}));
+        QCOMPARE(shown(), stored());
+
+        editor->open(3, 3);
+        QCOMPARE(editor->list()->currentText(), S(""));
+        QTest::keyClick(editor->list(), Qt::Key_4);
+        QCOMPARE(editor->list()->currentText(), S("4"));
+        messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
+        QTest::keyClick(editor->list(), Qt::Key_F2);
+        QVERIFY(messages.done());
+        QVERIFY(!editor->isOpen());
+        QCOMPARE(stored(), (QStringList{S("5|Exceptional"), S("|"), S("4|Above Standard")}));
+        QCOMPARE(shown(), stored());
+        // A rated row's list opens on its own rating.
+        editor->open(1, 3);
+        QCOMPARE(editor->list()->currentText(), S("5"));
+        Windows::Unload<frmAppraisalManager>();
+    }
+
     void everyEditAsksBeforeClosing_data()
     {
         QTest::addColumn<QString>("edit");
