@@ -101,6 +101,8 @@ private:
     void tabChanged(int tab);
     void showPotential();
     void setHeightTwips(int twips);
+    // Moves the window, its frame included, onto the screen where it reaches past an edge.
+    void keepOnScreen();
     void edited();
 
     const AppraisalSettings& settings_;
