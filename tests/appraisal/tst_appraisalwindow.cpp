@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/MainWindowArea.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
@@ -394,14 +395,16 @@ private slots:
         QTRY_VERIFY(!Windows::IsLoaded<frmAppraisalManager>() && !Windows::IsLoaded<frmAppraisalStaff>());
     }
 
-    // Placed by its designed size over a main window that fills the screen, each window keeps
-    // its frame on the screen, the title bar above it included; showing the details too.
+    // Placed by its designed size over a main window at the top of the screen and lower than
+    // that size (as at 1024x768), each window keeps its frame on the screen, the title bar above
+    // it included; showing the details too.
     void framesStayOnTheScreen()
     {
         TestDatabase t;
         QWidget main;
         const QRect room = main.screen()->availableGeometry();
-        main.setGeometry(room);
+        main.setGeometry(room.left(), room.top(), room.width(),
+                         qMin(room.height(), Twips::toPixels(AppraisalWindowSettings::Manager().designedHeight) - 10));
         MainWindowArea::Set(&main, nullptr);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
