@@ -134,6 +134,17 @@ class tst_appraisalwindow : public QObject {
 
 private slots:
     void initTestCase() { RegisterAppraisalWindows(); }
+    // A test that failed half-way leaves no window (nor question) to the next.
+    void cleanup()
+    {
+        if (AppraisalWindow* w = Windows::IfLoaded<frmAppraisalManager>())
+            w->appraisal().setChanged(false);
+        if (AppraisalWindow* w = Windows::IfLoaded<frmAppraisalStaff>())
+            w->appraisal().setChanged(false);
+        Windows::Unload<frmAppraisalManager>();
+        Windows::Unload<frmAppraisalStaff>();
+        MainWindowArea::Set(nullptr, nullptr);
+    }
 
     // Each name opens its own settings; a list ending at skill 21 hides that row's number in
     // the manager window, its skill in the staff window.

@@ -58,7 +58,11 @@ class tst_evaluationlist : public QObject {
 
 private slots:
     void initTestCase() { RegisterProgramWindows(); }
-    void cleanup() { Windows::Unload<frmEvaluationList>(); }
+    void cleanup()
+    {
+        Windows::Unload<frmEvaluationList>();
+        MainWindowArea::Set(nullptr, nullptr);
+    }
 
     void eachCategoryInItsGrid_data()
     {
