@@ -380,6 +380,10 @@ QWidget* AppraisalWindow::buildPotentialTab()
         });
     }
     rows->setColumnStretch(1, 1);
+    // Rows close together: at 96 dots an inch three definitions take two lines each, which the
+    // part's designed height holds only so.
+    v->setSpacing(2);
+    rows->setVerticalSpacing(2);
     v->addWidget(scale);
     v->addStretch();
     return page;

@@ -5,6 +5,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TechnicalSkills.h"
 #include "support/TestDatabase.h"
+#include "support/WindowFit.h"
 
 #include "appraisal/AppraisalWindow.h"
 #include "appraisal/AppraisalWindows.h"
@@ -351,7 +352,8 @@ private slots:
     }
 
     // By keyboard alone, in each window and on each of its five parts: the focus opens in a
-    // box; every button is reached by Tab or Shift+Tab or shows its key; after typing into the
+    // box; every button is reached by Tab or Shift+Tab or shows its key, and every text shows
+    // whole, with the details shown too; after typing into the
     // first box Esc asks, and No keeps what was typed. The manager window's frame, title bar
     // included, is on the screen.
     void keyboardReachesEverything_data()
@@ -386,6 +388,19 @@ private slots:
             first->setFocus();
             for (const QString& p : keyboardReach(&w, false))
                 problems << S("Part %1: ").arg(part + 1) + p;
+            // Every text of the part shows whole, its details too (the frame's place is another test's).
+            const QRect anywhere(-5000, -5000, 10000, 10000);
+            for (const bool details : {false, true}) {
+                if (details && !w.cmdShowDetails()->isEnabled())
+                    continue;
+                if (details)
+                    w.ShowDetails();
+                QCoreApplication::processEvents();
+                for (const QString& p : WindowFitProblems(&w, anywhere))
+                    problems << S("Part %1%2: ").arg(part + 1).arg(details ? S(" with details") : S("")) + p;
+                if (details)
+                    w.ShowDetails();
+            }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
