@@ -328,23 +328,22 @@ private slots:
                 rows << w.mshlist1()->TextMatrix(r, 3).trimmed() + S("|") + w.mshlist1()->TextMatrix(r, 4);
             return rows;
         };
-        messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
-        QTest::keyClick(editor->list(), Qt::Key_F2);
-        QVERIFY(messages.done());
-        QVERIFY(!editor->isOpen());
-        QCOMPARE(stored(), (QStringList{S("5|Exceptional"), S("|"), S("|")}));
-        QCOMPARE(shown(), stored());
+        // F2 from the open list: saved, the list gone, the grid showing what is stored.
+        const auto saveShows = [&](const QStringList& expected) {
+            messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
+            QTest::keyClick(editor->list(), Qt::Key_F2);
+            QVERIFY(messages.done());
+            QVERIFY(!editor->isOpen());
+            QCOMPARE(stored(), expected);
+            QCOMPARE(shown(), expected);
+        };
+        saveShows({S("5|Exceptional"), S("|"), S("|")});
 
         editor->open(3, 3);
         QCOMPARE(editor->list()->currentText(), S(""));
         QTest::keyClick(editor->list(), Qt::Key_4);
         QCOMPARE(editor->list()->currentText(), S("4"));
-        messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
-        QTest::keyClick(editor->list(), Qt::Key_F2);
-        QVERIFY(messages.done());
-        QVERIFY(!editor->isOpen());
-        QCOMPARE(stored(), (QStringList{S("5|Exceptional"), S("|"), S("4|Above Standard")}));
-        QCOMPARE(shown(), stored());
+        saveShows({S("5|Exceptional"), S("|"), S("4|Above Standard")});
         // A rated row's list opens on its own rating.
         editor->open(1, 3);
         QCOMPARE(editor->list()->currentText(), S("5"));

@@ -44,6 +44,20 @@ frmEvaluationList& open(const QString& category, const QString& caption)
     return Windows::Default<frmEvaluationList>();
 }
 
+// A main window of 1024x768 with its window area, as the program's, for the test's lifetime.
+struct MainWindow {
+    QWidget window;
+    QMdiArea* area = new QMdiArea(&window);
+    MainWindow()
+    {
+        window.resize(1024, 768);
+        area->resize(window.size());
+        MainWindowArea::Set(&window, area);
+        window.show();
+    }
+    ~MainWindow() { MainWindowArea::Set(nullptr, nullptr); }
+};
+
 Qt::Alignment alignment(const FlexGrid& grid, int column, bool header)
 {
     const QVariant v = header ? grid.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)
@@ -156,12 +170,7 @@ private slots:
     void opensInsideTheMainWindow()
     {
         TestDatabase t;
-        QWidget main;
-        main.resize(1000, 700);
-        auto* area = new QMdiArea(&main);
-        area->resize(main.size());
-        MainWindowArea::Set(&main, area);
-        main.show();
+        MainWindow main;
         frmEvaluationList& w = open(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
         auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
         QVERIFY(frame);
@@ -169,13 +178,12 @@ private slots:
         WindowCatalogue::Find(QStringLiteral("frmEvaluationList"))->Hide();
         QVERIFY(!frame->isVisible());
         open(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
-        MainWindowArea::Set(nullptr, nullptr);
-        QCOMPARE(area->subWindowList().size(), 1);
+        QCOMPARE(main.area->subWindowList().size(), 1);
         QCOMPARE(w.parentWidget(), frame);
         QVERIFY(frame->isVisible());
         QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(frame->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(frame->pos(), QPoint(500 - w.width() / 2, 175 - w.height() / 4));
+        QCOMPARE(frame->pos(), QPoint(512 - w.width() / 2, 192 - w.height() / 4));
         QCOMPARE(w.size(), Twips::size(11610, 5925));
     }
 
@@ -238,18 +246,13 @@ private slots:
             t.db().run(Statement("EmployeeNameSave").text("000002").text("MAGSAYSAY-DELA CRUZ").text("MARIA CONCEPCION")
                            .text("BUENAVENTURA").text("ER"));
         }
-        QWidget main;
-        main.resize(1024, 768);
-        auto* area = new QMdiArea(&main);
-        area->resize(main.size());
-        MainWindowArea::Set(&main, area);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        MainWindow main;
+        QVERIFY(QTest::qWaitForWindowActive(&main.window));
         frmEvaluationList& w = open(category, QStringLiteral("A CAPTION"));
         QWidget* frame = Windows::frameOf(&w);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.mshList()));
         QCOMPARE(w.mshList()->TextMatrix(0, 0), none ? NoItemsText : QStringLiteral("Employee No."));
-        const QStringList unfit = WindowFitProblems(&w, QRect(main.mapToGlobal(QPoint()), main.size()));
+        const QStringList unfit = WindowFitProblems(&w, QRect(main.window.mapToGlobal(QPoint()), main.window.size()));
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
         if (!none) {
             // Every column within the grid: the due date shows without scrolling.
@@ -264,7 +267,6 @@ private slots:
                         Qt::KeyboardModifiers(closeKey & Qt::KeyboardModifierMask));
         QTRY_VERIFY(!Windows::IsLoaded<frmEvaluationList>());
         QTRY_VERIFY(!gone || !gone->isVisible());
-        MainWindowArea::Set(nullptr, nullptr);
     }
 };
 
