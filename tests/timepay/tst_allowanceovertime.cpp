@@ -478,7 +478,7 @@ private slots:
     void overtimeDoublesWithNoDateAreSetAside()
     {
         Database* db = &t_->db();
-        db->command(QStringLiteral("test"), QStringLiteral("DROP INDEX ux_tbpEmployeeOvertime_entry_no_date"));
+        db->command(QStringLiteral("test"), QStringLiteral("DROP INDEX IF EXISTS ux_tbpEmployeeOvertime_entry_no_date"));
         db->query(QStringLiteral("test"), QStringLiteral("DELETE FROM schema_migrations WHERE version = 2620"));
         const auto add = [&](const char* start, int hours) {
             db->query(QStringLiteral("test"),
