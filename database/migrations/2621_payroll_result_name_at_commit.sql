@@ -29,18 +29,23 @@ BEGIN
 END
 $$;
 
--- As the result's transaction commits: the name committed by then. A 201 file removed meanwhile
--- leaves the result the name it was written with.
+-- As the result's transaction commits: the name committed by then, written only when it is not
+-- the one the result took (the 201 row is read by its key; a result is rewritten only after a
+-- rename). A 201 file removed meanwhile leaves the result the name it was written with.
 {{POSTGRESQL}} CREATE FUNCTION payroll_result_name_at_commit() RETURNS trigger LANGUAGE plpgsql
     SET search_path FROM CURRENT AS $$
+DECLARE
+    committed RECORD;
 BEGIN
     LOCK TABLE tbpPayrollResultNameTurn IN SHARE MODE;
-    UPDATE tbpPayrollResult r
-       SET EmployeeLastname = m.Lastname, EmployeeFirstname = m.Firstname, EmployeeMiddlename = m.Middlename
-      FROM tbpMaster m
-     WHERE r.PayrollDate = NEW.PayrollDate AND r.Empnum = NEW.Empnum AND m.Empnum = r.Empnum
-       AND (r.EmployeeLastname, r.EmployeeFirstname, r.EmployeeMiddlename)
-           IS DISTINCT FROM (m.Lastname, m.Firstname, m.Middlename);
+    SELECT m.Lastname, m.Firstname, m.Middlename INTO committed FROM tbpMaster m WHERE m.Empnum = NEW.Empnum;
+    IF FOUND AND (committed.Lastname, committed.Firstname, committed.Middlename)
+                 IS DISTINCT FROM (NEW.EmployeeLastname, NEW.EmployeeFirstname, NEW.EmployeeMiddlename) THEN
+        UPDATE tbpPayrollResult
+           SET EmployeeLastname = committed.Lastname, EmployeeFirstname = committed.Firstname,
+               EmployeeMiddlename = committed.Middlename
+         WHERE PayrollDate = NEW.PayrollDate AND Empnum = NEW.Empnum;
+    END IF;
     RETURN NULL;
 END
 $$;
