@@ -9,8 +9,10 @@
 -- wait for renames nor payroll commits for payroll commits. Either the rename commits first
 -- (the check waits for it, then reads the new name) or the check holds the turn first (the
 -- rename's copy to the results waits for that commit, then finds the result): no order of the
--- two leaves a result with the name from before. SQLite takes one writer at a time, so its
--- triggers of migration 2540 stay as they are.
+-- two leaves a result with the name from before. (A role that writes results needs the right to
+-- change this table for its SHARE lock, as it needed the right to change tbpMaster for the FOR
+-- SHARE read before.) SQLite takes one writer at a time, so its triggers of migration 2540 stay
+-- as they are.
 {{POSTGRESQL}} CREATE TABLE tbpPayrollResultNameTurn (
     Unused INTEGER
 );
