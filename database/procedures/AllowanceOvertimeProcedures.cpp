@@ -103,20 +103,29 @@ Recordset saveAllowance(Database& db, const Statement& s)
     static const QString onConflict =
         S(" ON CONFLICT (Empnum, AllowanceCode) DO UPDATE SET AllowanceAmount = excluded.AllowanceAmount, "
           "IsPercentage = excluded.IsPercentage, DateGranted = excluded.DateGranted, Status = excluded.Status");
+    // The saves of one allowance code take turns on PostgreSQL (on SQLite the transaction holds
+    // the write lock): the grant to all below inserts without naming the key's conflict, so a
+    // grant of the code another session has not yet committed would end it with a duplicate key.
+    // A later save waits for the earlier one, then reads its grants.
+    Transaction transaction(db);
+    if (db.backend() == Backend::PostgreSQL)
+        db.query(s.procedure(), S("SELECT pg_advisory_xact_lock(727276, hashtext(:AllowanceCode))"),
+                 {{S("AllowanceCode"), params.value(S("AllowanceCode"))}});
+    Recordset result;
     if (oneEmployee) {
         params.insert(S("Empnum"), db.bindable(SqlValue::text(empnum)));
         static const QString one = S("INSERT INTO tbpEmployeeAllowance (Empnum, AllowanceCode, AllowanceAmount, IsPercentage, "
                                      "DateGranted, Status) VALUES (:Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
                                      ":DateGranted, :Status)")
                                  + onConflict;
-        return db.query(s.procedure(), one, params);
+        result = db.query(s.procedure(), one, params);
+        transaction.commit();
+        return result;
     }
     // Every employee, in one transaction. SQLite upserts them in one INSERT ... SELECT ... ON
     // CONFLICT at the cost of a plain insert; PostgreSQL takes twice that for an upsert of every
     // row, so there the grants already on file are changed first and the rest inserted, the
-    // code's holders read once (on SQLite that read costs the insert a copy of its rows). The
-    // insert still names the key's conflict: a grant another session adds meanwhile (a second
-    // grant to all, one employee's) is waited for and then changed, never a duplicate key.
+    // code's holders read once (on SQLite that read costs the insert a copy of its rows).
     if (!company.isEmpty())
         params.insert(S("CompanyCode"), db.bindable(SqlValue::text(company)));
     const QString ofCompany = company.isEmpty() ? QString() : S("m.CompanyCode = :CompanyCode AND ");
@@ -124,8 +133,6 @@ Recordset saveAllowance(Database& db, const Statement& s)
                              "DateGranted, Status) SELECT m.Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
                              ":DateGranted, :Status FROM tbpMaster m WHERE ")
                          + ofCompany;
-    Transaction transaction(db);
-    Recordset result;
     if (db.backend() == Backend::SQLite) {
         // The WHERE keeps SQLite from reading ON CONFLICT as a join's condition.
         result = db.query(s.procedure(), select + S("1 = 1") + onConflict, params);
@@ -137,7 +144,7 @@ Recordset saveAllowance(Database& db, const Statement& s)
         const int changed = db.query(s.procedure(), update, params).affectedRows();
         result = db.query(s.procedure(),
                           select + S("m.Empnum NOT IN (SELECT g.Empnum FROM tbpEmployeeAllowance g "
-                                     "WHERE g.AllowanceCode = :AllowanceCode)") + onConflict,
+                                     "WHERE g.AllowanceCode = :AllowanceCode)"),
                           params);
         result.setAffectedRows(result.affectedRows() + changed);
     }

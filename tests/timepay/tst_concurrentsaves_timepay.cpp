@@ -111,11 +111,19 @@ private slots:
                  QStringList{QStringLiteral("%1|%1").arg(Rounds)});
     }
 
-    // Both clerks grant the same allowance to all employees, none of whom holds it yet: the
-    // later grant applies over the earlier one, and every employee holds one grant, whole, of one
-    // clerk's amount.
+    // Clerk 0 grants an allowance to all employees, none of whom holds it yet, while clerk 1
+    // grants the same allowance to all or to one employee: the later save applies over the
+    // earlier one, and every employee holds one grant of one clerk's amount, the grant to all
+    // whole.
+    void grantToAllEmployees_data()
+    {
+        QTest::addColumn<bool>("secondToAll");
+        QTest::newRow("two grants to all") << true;
+        QTest::newRow("a grant to all and one employee's") << false;
+    }
     void grantToAllEmployees()
     {
+        QFETCH(bool, secondToAll);
         TestDatabase t;
         constexpr int Staff = 300;
         {
@@ -126,23 +134,28 @@ private slots:
         }
         AllowanceGrant grant;
         grant.code = QStringLiteral("0045");
+        grant.empnum = QStringLiteral("000150");
         grant.dateGranted = QStringLiteral("03/15/2012");
         grant.status = QStringLiteral("1 - ACTIVE");
+        // What the table may hold after a round: one clerk's grant to all, or (one employee's
+        // grant saved last) the grant to all with that employee's amount in it.
+        const QStringList wholeGrants[] = {{QStringLiteral("100|%1").arg(Staff)}, {QStringLiteral("200|%1").arg(Staff)},
+                                           {QStringLiteral("100|%1").arg(Staff - 1), QStringLiteral("200|1")}};
         QStringList mixed;
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(
             Rounds,
             [&](Database& db, int clerk, int) {
                 clsAllowanceEntry entry(grant);
-                entry.thisEmployeeOnly = false;
+                entry.thisEmployeeOnly = clerk == 1 && !secondToAll;
                 entry.amountText = clerk == 0 ? QStringLiteral("100") : QStringLiteral("200");
                 entry.save(db, QString());
             },
             [&](int) { t->query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpEmployeeAllowance")); },
             [&](int round, const TwoClerks::Round&) {
-                const QStringList held = rowsOf(t.db(), QStringLiteral("SELECT AllowanceAmount / 10000, COUNT(*) "
-                                                                       "FROM tbpEmployeeAllowance GROUP BY AllowanceAmount"));
-                if (held != QStringList{QStringLiteral("100|%1").arg(Staff)} && held != QStringList{QStringLiteral("200|%1").arg(Staff)})
+                const QStringList held = rowsOf(t.db(), QStringLiteral("SELECT AllowanceAmount / 10000, COUNT(*) FROM tbpEmployeeAllowance "
+                                                                       "GROUP BY AllowanceAmount ORDER BY AllowanceAmount"));
+                if (held != wholeGrants[0] && held != wholeGrants[secondToAll ? 1 : 2])
                     mixed << QStringLiteral("round %1: %2").arg(round).arg(held.join(QLatin1Char(' ')));
             });
         for (const auto& r : rounds)
