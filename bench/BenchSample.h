@@ -7,6 +7,8 @@
 
 #include "SampleData.h"
 #include "database/Database.h"
+#include "database/fixtures/FixtureProcedures.h"
+#include "database/fixtures/OwnSchema.h"
 #include "startup/modPersonnel.h"
 
 #include <QCoreApplication>
@@ -40,6 +42,8 @@ inline QString& currentUrl()
 inline void forEachBackend(int size, const std::function<void(Database&, const QString& backend)>& body)
 {
     const QString keep = qEnvironmentVariable("PERSONNEL_BENCH_KEEP");
+    // A kept sample is not written again, and a bench may add rows of its own with the fixtures.
+    FixtureProcedures::install();
     const auto one = [&](const QString& url, const QString& backend) {
         std::unique_ptr<Database> db = Database::open(url);
         SetPayrollConnection(db.get());
@@ -61,7 +65,7 @@ inline void forEachBackend(int size, const std::function<void(Database&, const Q
         std::fflush(stdout);
         SetPayrollConnection(nullptr);
         if (keep.isEmpty())
-            db->dropOwnSchema();
+            DropOwnSchema(*db);
     };
     QTemporaryDir dir;
     one(QStringLiteral("sqlite:") + (keep.isEmpty() ? dir.filePath(QStringLiteral("bench.sqlite"))

@@ -272,8 +272,4 @@ void registerEmployeeSelectionProcedures(ProcedureCatalogue& c)
     c.add(QStringLiteral("EmployeeSelectionCount"), selectionCount);
     c.add(QStringLiteral("EmployeeSelectionPosition"), selectionPosition);
     c.add(QStringLiteral("sp_DeleteEmployee"), deleteEmployee);
-
-    // Moves an employee to a company (sample data and tests; the employee file has its own save).
-    c.add({QStringLiteral("EmployeeCompanySave"), {QStringLiteral("Empnum"), QStringLiteral("CompanyCode")},
-           {QStringLiteral("UPDATE tbpMaster SET CompanyCode = :CompanyCode WHERE Empnum = :Empnum")}});
 }
