@@ -58,7 +58,7 @@ clsReportOption windowValues(int code)
     option.ApplyEntry(code);
     clsReportOption::Print print;
     print.code = code;
-    print.leaveCode = code == 108 ? 1 : 0;           // the ledger of the first kind of leave
+    print.leaveCode = code == 108 ? 4 : 0;           // the vacation leave ledger
     print.filters.box[1] = QStringLiteral("1");      // the status box as the window opens
     print.company = ReportCompanyValues::ReadCurrent();
     print.companyCode = Company;
