@@ -17,9 +17,9 @@
 // after each table, and the machine's load beside it (the machine may be shared: read the
 // ratios, ours over bare in the same run, more than the times).
 //
-//   bench_report_first_page [sizes...] [--codes=5,17,69]   (default 1000 100000, every code;
-//       PERSONNEL_BENCH_PG adds PostgreSQL, PERSONNEL_BENCH_KEEP keeps the samples,
-//       PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
+//   bench_report_first_page [sizes...] [--codes=5,17,69] [--backend=PostgreSQL]
+//       (default 1000 100000, every code, each backend; PERSONNEL_BENCH_PG adds PostgreSQL,
+//       PERSONNEL_BENCH_KEEP keeps the samples, PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
 
 #include "BareReportQuery.h"
 #include "BenchSample.h"
@@ -239,11 +239,17 @@ int main(int argc, char** argv)
 
     const QString self = app.applicationFilePath();
     const QList<int> codes = codesToMeasure(args);
+    QString onlyBackend;
+    for (const QString& a : args)
+        if (a.startsWith(QLatin1String("--backend=")))
+            onlyBackend = a.mid(10);
     const int rounds = qEnvironmentVariableIsSet("PERSONNEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("PERSONNEL_BENCH_ROUNDS") : 5;
     for (int size : BenchSample::sizes(app, {1000, 100000})) {
         BenchSample::forEachBackend(
             size,
             [&](Database& db, const QString& backend) {
+                if (!onlyBackend.isEmpty() && backend.compare(onlyBackend, Qt::CaseInsensitive) != 0)
+                    return;
                 RefreshPlannerStatistics(db);
                 const QString url = BenchSample::currentUrl();
                 std::printf("  load %s; medians of %d rounds; first = first report of a session after the window's pause, "
