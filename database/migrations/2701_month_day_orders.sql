@@ -7,7 +7,9 @@
 -- statement; a date without a value has none.
 {{SQLITE}} ALTER TABLE tbpMaster ADD COLUMN DateEmployedMonthDay TEXT GENERATED ALWAYS AS (SUBSTR(CAST(DateEmployed AS TEXT), 6, 5)) VIRTUAL;
 {{SQLITE}} ALTER TABLE tbpMaster ADD COLUMN BirthMonthDay TEXT GENERATED ALWAYS AS (SUBSTR(CAST(BirthDate AS TEXT), 6, 5)) VIRTUAL;
-{{POSTGRESQL}} ALTER TABLE tbpMaster ADD COLUMN DateEmployedMonthDay TEXT GENERATED ALWAYS AS (LPAD(CAST(EXTRACT(MONTH FROM DateEmployed) AS TEXT), 2, '0') || '-' || LPAD(CAST(EXTRACT(DAY FROM DateEmployed) AS TEXT), 2, '0')) STORED;
-{{POSTGRESQL}} ALTER TABLE tbpMaster ADD COLUMN BirthMonthDay TEXT GENERATED ALWAYS AS (LPAD(CAST(EXTRACT(MONTH FROM BirthDate) AS TEXT), 2, '0') || '-' || LPAD(CAST(EXTRACT(DAY FROM BirthDate) AS TEXT), 2, '0')) STORED;
+-- (Both in one statement: PostgreSQL writes the table afresh for a stored column, once.)
+{{POSTGRESQL}} ALTER TABLE tbpMaster
+    ADD COLUMN DateEmployedMonthDay TEXT GENERATED ALWAYS AS (LPAD(CAST(EXTRACT(MONTH FROM DateEmployed) AS TEXT), 2, '0') || '-' || LPAD(CAST(EXTRACT(DAY FROM DateEmployed) AS TEXT), 2, '0')) STORED,
+    ADD COLUMN BirthMonthDay TEXT GENERATED ALWAYS AS (LPAD(CAST(EXTRACT(MONTH FROM BirthDate) AS TEXT), 2, '0') || '-' || LPAD(CAST(EXTRACT(DAY FROM BirthDate) AS TEXT), 2, '0')) STORED;
 CREATE INDEX ix_tbpMaster_hired_month_day_order ON tbpMaster (DateEmployedMonthDay, Lastname, Firstname, Middlename, Empnum);
 CREATE INDEX ix_tbpMaster_birth_month_day_order ON tbpMaster (BirthMonthDay, Lastname, Firstname, Middlename, Empnum);
