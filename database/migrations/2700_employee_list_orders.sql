@@ -13,12 +13,14 @@ DROP INDEX ix_tbpMaster_department;
 CREATE INDEX ix_tbpMaster_department ON tbpMaster (DepartmentCode, Lastname, Firstname, Middlename, Empnum,
     EmployeeStatusCode, GenderCode, ReportGroupCode, CompanyCode);
 -- The lists by a date or the rate, then name: by date hired (and newest first, the new
--- personnel: SQLite reads an index backwards only in the order of all its columns), by birth date,
+-- personnel: SQLite reads an index backwards only in the order of all its columns, so it has an
+-- index of that order; PostgreSQL reads the date's index backwards and sorts each day's few
+-- employees by name, sparing its saves the index), by birth date,
 -- by monthly rate (highest first), by casual and by probationary date (the lists of those show
 -- only the employees with the date; the regularization date's report index serves its lists).
 -- The lists by department and date read the department index and sort each department's rows.
 CREATE INDEX ix_tbpMaster_hired_order ON tbpMaster (DateEmployed, Lastname, Firstname, Middlename, Empnum);
-CREATE INDEX ix_tbpMaster_hired_newest_order ON tbpMaster (DateEmployed DESC, Lastname, Firstname, Middlename, Empnum);
+{{SQLITE}} CREATE INDEX ix_tbpMaster_hired_newest_order ON tbpMaster (DateEmployed DESC, Lastname, Firstname, Middlename, Empnum);
 CREATE INDEX ix_tbpMaster_birth_order ON tbpMaster (BirthDate, Lastname, Firstname, Middlename, Empnum);
 CREATE INDEX ix_tbpMaster_rate_order ON tbpMaster (MonthRate DESC, Lastname, Firstname, Middlename, Empnum);
 CREATE INDEX ix_tbpMaster_casual_order ON tbpMaster (CasualDate, Lastname, Firstname, Middlename, Empnum)
