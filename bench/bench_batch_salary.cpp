@@ -70,46 +70,35 @@ QString bareUpdate()
     return QStringLiteral("UPDATE tbpMaster SET %1, RowVersion = RowVersion + 1 WHERE DateResigned IS NULL").arg(sets.join(QStringLiteral(", ")));
 }
 
-// The employee's latest history row is `h`.
-QString latest(const QString& h)
-{
-    return QStringLiteral("NOT EXISTS (SELECT 1 FROM tbpEmployeeRateHistory l WHERE l.Empnum = %1.Empnum AND (l.DateFrom > "
-                          "%1.DateFrom OR (l.DateFrom = %1.DateFrom AND l.RecordId > %1.RecordId) OR (%1.DateFrom IS NULL AND "
-                          "(l.DateFrom IS NOT NULL OR l.RecordId > %1.RecordId))))")
-        .arg(h);
-}
-const QString InScope = QStringLiteral("Empnum IN (SELECT Empnum FROM tbpMaster WHERE DateResigned IS NULL)");
+// The last history row of each employee in scope.
+const QString LastRows = QStringLiteral("RecordId IN (SELECT MAX(h.RecordId) FROM tbpEmployeeRateHistory h WHERE h.Empnum IN "
+                                        "(SELECT m.Empnum FROM tbpMaster m WHERE m.DateResigned IS NULL) GROUP BY h.Empnum)");
 
-// The history: the latest open period closed yesterday, a batch row of today given the new
+// The history: the last open period closed yesterday, a batch row of today given the new
 // rate, a row of today for the others.
 QString bareClose()
 {
     return QStringLiteral("UPDATE tbpEmployeeRateHistory SET DateCovered = CASE WHEN UPPER(DateCovered) LIKE '% - PRESENT' THEN "
                           "SUBSTR(DateCovered, 1, LENGTH(DateCovered) - 10) ELSE DateCovered END || ' - ' || :y WHERE %1 AND "
                           "(DateFrom IS NULL OR DateFrom < :f) AND (UPPER(DateCovered) LIKE '% - PRESENT' OR (DateCovered LIKE "
-                          "'Batch update %' AND DateCovered NOT LIKE '% - %')) AND %2")
-        .arg(InScope, latest(QStringLiteral("tbpEmployeeRateHistory")));
+                          "'Batch update %' AND DateCovered NOT LIKE '% - %'))")
+        .arg(LastRows);
 }
 QString bareToday()
 {
     return QStringLiteral("UPDATE tbpEmployeeRateHistory SET DateCovered = :c, MonthRate = (SELECT m.MonthRate FROM tbpMaster m "
                           "WHERE m.Empnum = tbpEmployeeRateHistory.Empnum) WHERE %1 AND DateFrom = :f AND DateCovered LIKE "
-                          "'Batch update %' AND %2")
-        .arg(InScope, latest(QStringLiteral("tbpEmployeeRateHistory")));
+                          "'Batch update %'")
+        .arg(LastRows);
 }
-QString bareHistory()
-{
-    return QStringLiteral(
-               "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, HazardPay, PERA, AddCom, "
-               "Laundry, Subsistence) SELECT m.Empnum, :c, :f, m.MonthRate, COALESCE(h.Longevity, 0), "
-               "COALESCE(h.HazardPay, 0), COALESCE(h.PERA, 0), COALESCE(h.AddCom, 0), COALESCE(h.Laundry, 0), "
-               "COALESCE(h.Subsistence, 0) FROM tbpMaster m LEFT JOIN (SELECT Empnum, MAX(RecordId) AS LastId "
-               "FROM tbpEmployeeRateHistory GROUP BY Empnum) last ON last.Empnum = m.Empnum "
-               "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE m.DateResigned IS NULL AND NOT EXISTS "
-               "(SELECT 1 FROM tbpEmployeeRateHistory t WHERE t.Empnum = m.Empnum AND t.DateFrom = :f AND t.DateCovered "
-               "LIKE 'Batch update %' AND %1)")
-        .arg(latest(QStringLiteral("t")));
-}
+const char* const BareHistory =
+    "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, HazardPay, PERA, AddCom, "
+    "Laundry, Subsistence) SELECT m.Empnum, :c, :f, m.MonthRate, COALESCE(h.Longevity, 0), "
+    "COALESCE(h.HazardPay, 0), COALESCE(h.PERA, 0), COALESCE(h.AddCom, 0), COALESCE(h.Laundry, 0), "
+    "COALESCE(h.Subsistence, 0) FROM tbpMaster m LEFT JOIN (SELECT Empnum, MAX(RecordId) AS LastId "
+    "FROM tbpEmployeeRateHistory GROUP BY Empnum) last ON last.Empnum = m.Empnum "
+    "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE m.DateResigned IS NULL AND (h.RecordId IS NULL "
+    "OR h.DateFrom IS NULL OR h.DateFrom <> :f OR NOT (h.DateCovered LIKE 'Batch update %'))";
 
 bool run(QSqlQuery& q, const char* what)
 {
@@ -180,7 +169,7 @@ qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
     again.bindValue(QStringLiteral(":f"), from);
     run(again, "today");
     QSqlQuery h(conn);
-    h.prepare(bareHistory());
+    h.prepare(QLatin1String(BareHistory));
     h.bindValue(QStringLiteral(":c"), covered);
     h.bindValue(QStringLiteral(":f"), from);
     run(h, "history");

@@ -70,14 +70,13 @@ QString paidByTheDay(const QString& prefix = QString()) { return prefix + S("Sal
 const QString BatchCovered = QStringLiteral("Batch update ");
 QString batchRowOf(const QString& h) { return h + S(".DateCovered LIKE 'Batch update %'"); }
 
-// History row `h` is its employee's latest, in the list's order (by DateFrom, a row without
-// one first, then by RecordId).
-QString latestRow(const QString& h)
+// The last salary history row of each employee in scope (the one written last, as the
+// allowance figures are carried from): the row whose period a raise closes or, when it is a
+// batch row of today, gives the new rate.
+QString lastRows(const BatchScope& scope)
 {
-    return QStringLiteral("NOT EXISTS (SELECT 1 FROM tbpEmployeeRateHistory l WHERE l.Empnum = %1.Empnum AND "
-                          "(l.DateFrom > %1.DateFrom OR (l.DateFrom = %1.DateFrom AND l.RecordId > %1.RecordId) OR "
-                          "(%1.DateFrom IS NULL AND (l.DateFrom IS NOT NULL OR l.RecordId > %1.RecordId))))")
-        .arg(h);
+    return S("(SELECT MAX(h.RecordId) FROM tbpEmployeeRateHistory h WHERE h.Empnum IN ") + scope.employees()
+         + S(" GROUP BY h.Empnum)");
 }
 
 // The employee of master row `m` has a batch row starting today (:Today).
@@ -145,32 +144,33 @@ QString raisedRates(const QString& hasCalendar, const QString& yearDays, const Q
     return sets.join(S(", "));
 }
 
-// The salary history of a raise today: the open period of each employee in scope (the latest
+// The salary history of a raise today: the open period of each employee in scope (the last
 // row, "... - PRESENT" or a batch row the previous release left open) that began before today
 // closes yesterday; an open batch row of today (a second raise the clerk agreed to) takes the
 // new rate; every other employee gets a row of today's raise, the allowance figures carried
-// over from the employee's latest row.
+// over from the employee's last row. Each step names the last rows by their ids (one grouping
+// of the history), so none leans on the planner's idea of how many rows a batch just wrote.
 void writeHistory(Database& db, const QString& source, const BatchScope& scope, const QDate& today)
 {
     QVariantMap values = scope.values;
     values.insert(S("Today"), db.bindable(SqlValue::date(today)));
     const QString history = S("tbpEmployeeRateHistory");
-    const QString inScope = S("Empnum IN ") + scope.employees();
+    const QString last = S("RecordId IN ") + lastRows(scope);
 
     QVariantMap closing = values;
     closing.insert(S("Yesterday"), DateText::fromDate(today.addDays(-1)));
     db.query(source,
              S("UPDATE tbpEmployeeRateHistory SET DateCovered = CASE WHEN UPPER(DateCovered) LIKE '% - PRESENT' "
                "THEN SUBSTR(DateCovered, 1, LENGTH(DateCovered) - 10) ELSE DateCovered END || ' - ' || :Yesterday "
-               "WHERE ") + inScope + S(" AND (DateFrom IS NULL OR DateFrom < :Today) AND (UPPER(DateCovered) LIKE '% - PRESENT' OR (")
-                 + batchRowOf(history) + S(" AND DateCovered NOT LIKE '% - %')) AND ") + latestRow(history),
+               "WHERE ") + last + S(" AND (DateFrom IS NULL OR DateFrom < :Today) AND (UPPER(DateCovered) LIKE '% - PRESENT' OR (")
+                 + batchRowOf(history) + S(" AND DateCovered NOT LIKE '% - %'))"),
              closing);
 
     values.insert(S("DateCovered"), BatchCovered + DateText::fromDate(today) + S(" - PRESENT"));
     db.query(source,
              S("UPDATE tbpEmployeeRateHistory SET DateCovered = :DateCovered, MonthRate = (SELECT m.MonthRate FROM tbpMaster m "
-               "WHERE m.Empnum = tbpEmployeeRateHistory.Empnum) WHERE ") + inScope + S(" AND DateFrom = :Today AND ")
-                 + batchRowOf(history) + S(" AND ") + latestRow(history),
+               "WHERE m.Empnum = tbpEmployeeRateHistory.Empnum) WHERE ") + last + S(" AND DateFrom = :Today AND ")
+                 + batchRowOf(history),
              values);
 
     db.query(source,
@@ -182,9 +182,8 @@ void writeHistory(Database& db, const QString& source, const BatchScope& scope, 
                "FROM tbpMaster m LEFT JOIN (SELECT Empnum, MAX(RecordId) AS LastId "
                "FROM tbpEmployeeRateHistory GROUP BY Empnum) last ON last.Empnum = m.Empnum "
                "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE ")
-                 + scope.where(S("m.")) + S(" AND NOT EXISTS (SELECT 1 FROM tbpEmployeeRateHistory t WHERE t.Empnum = m.Empnum "
-                                            "AND t.DateFrom = :Today AND ")
-                 + batchRowOf(S("t")) + S(" AND ") + latestRow(S("t")) + S(")"),
+                 + scope.where(S("m.")) + S(" AND (h.RecordId IS NULL OR h.DateFrom IS NULL OR h.DateFrom <> :Today OR NOT (")
+                 + batchRowOf(S("h")) + S("))"),
              values);
 }
 

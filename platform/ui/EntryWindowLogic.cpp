@@ -89,13 +89,15 @@ QStringList RunEntryBatch(EntryWindowLogic& logic, Database& db, const QStringLi
     logic.save();
     for (const BatchEmployee& who : chosen) {
         saving(who);
+        const QString name = who.name.isEmpty() ? who.empnum : who.name;
         try {
             Transaction one(db);
-            if (db.run(logic.statementFor(who.empnum)).affectedRows() == 0)
-                throw DatabaseError::refusal(QStringLiteral("already on file"));
+            const bool added = db.run(logic.statementFor(who.empnum)).affectedRows() > 0;
             one.commit();
+            if (!added)   // the employee has this row already: left as it is
+                failed << name;
         } catch (const DatabaseError&) {
-            failed << (who.name.isEmpty() ? who.empnum : who.name);
+            failed << name;
         }
     }
     batch.commit();
