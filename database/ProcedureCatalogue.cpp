@@ -26,6 +26,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerPositionProcedures(c);
         registerAllowanceOvertimeProcedures(c);
         registerLeaveRatesProcedures(c);
+        registerBatchSalaryProcedures(c);
         registerAppraisalProcedures(c);
         return c;
     }();

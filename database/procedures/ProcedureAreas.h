@@ -21,4 +21,5 @@ void registerAttendanceProcedures(ProcedureCatalogue& catalogue);
 void registerPositionProcedures(ProcedureCatalogue& catalogue);
 void registerAllowanceOvertimeProcedures(ProcedureCatalogue& catalogue);
 void registerLeaveRatesProcedures(ProcedureCatalogue& catalogue);
+void registerBatchSalaryProcedures(ProcedureCatalogue& catalogue);
 void registerAppraisalProcedures(ProcedureCatalogue& catalogue);
