@@ -5,6 +5,7 @@
 #include "../Transaction.h"
 #include "EmployeeRowTables.h"
 #include "ProcedureAreas.h"
+#include "VersionedRows.h"
 
 const QStringList& employeeRowTables()
 {
@@ -250,8 +251,9 @@ Recordset deleteEmployee(Database& db, const Statement& s)
         for (const QString& table : employeeRowTables())
             db.query(s.procedure(), QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum"), key);
         // A plantilla item the employee held stays, vacant.
-        db.query(s.procedure(), QStringLiteral("UPDATE tbpPlantillaItem SET Occupant = '', RowVersion = RowVersion + 1 "
-                                                "WHERE Occupant = :Empnum"),
+        db.query(s.procedure(),
+                 VersionedRows::update(QStringLiteral("tbpPlantillaItem"), QStringLiteral("Occupant = ''"),
+                                       QStringLiteral("Occupant = :Empnum")),
                  key);
     }
     const Recordset master = db.query(s.procedure(), QStringLiteral("DELETE FROM tbpMaster WHERE Empnum = :Empnum"), key);
