@@ -119,18 +119,23 @@ private slots:
     }
 
     // A procedure of the program's catalogue that nothing in the program calls is a write for
-    // tests or sample data: it belongs with the fixtures.
-    void programCallsEveryProcedureOfItsCatalogue()
+    // tests or sample data: it belongs with the fixtures. And the program calls no fixture,
+    // which it would not find.
+    void programCallsItsOwnProceduresOnly()
     {
         const QSet<QString> literals = namesTheProgramWrites();
         QVERIFY(literals.contains(QStringLiteral("SP_GETEMPLOYEEALLFIELDS")));
         QVERIFY(named(QStringLiteral("LookupZipPageAfter"), literals));
-        QVERIFY(!named(QStringLiteral("EmployeeNameSave"), literals));
         QStringList uncalled;
         for (const QString& name : ProcedureCatalogue::instance().names())
             if (!named(name, literals))
                 uncalled << name;
         QVERIFY2(uncalled.isEmpty(), qPrintable(QStringLiteral("never called by the program: ") + uncalled.join(QStringLiteral(", "))));
+        QStringList calledFixtures;
+        for (const QString& name : FixtureProcedures::catalogue().names())
+            if (named(name, literals))
+                calledFixtures << name;
+        QVERIFY2(calledFixtures.isEmpty(), qPrintable(QStringLiteral("fixtures the program calls: ") + calledFixtures.join(QStringLiteral(", "))));
     }
 
     // No binary of the program defines a symbol that the fixtures' library defines.
