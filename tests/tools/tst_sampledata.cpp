@@ -421,14 +421,16 @@ private slots:
                  return faults;
              }},
         };
+        // Every rule is checked, each broken one told with a few of its rows, before the verdict.
         QStringList broken;
         for (const auto& [rule, faults] : rules) {
             const QStringList found = faults();
-            if (!found.isEmpty())
-                broken << QStringLiteral("%1: %2 rows, e.g. %3").arg(QLatin1String(rule)).arg(found.size())
-                              .arg(found.mid(0, 3).join(QStringLiteral("; ")));
+            if (found.isEmpty())
+                continue;
+            broken << QLatin1String(rule);
+            qWarning("%s: %d rows, e.g. %s", rule, int(found.size()), qPrintable(found.mid(0, 3).join(QStringLiteral("; "))));
         }
-        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1 rules broken").arg(broken.size())));
     }
 
     // The administrator README suggests for a first look must not take a sample employee's
