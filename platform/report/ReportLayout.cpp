@@ -52,6 +52,9 @@ namespace {
 constexpr double CellPadding = 2;
 constexpr double BandGap = 6;
 constexpr double IndentPerLevel = 12;
+// A closing block (totals, signatures) that would start a page takes this many of the last
+// detail rows with it, so no page holds only headings, a total and signatures.
+constexpr int CarriedDetailRows = 2;
 
 ReportTextStyle styleOf(ReportTextLine::Style s)
 {
@@ -180,22 +183,14 @@ public:
 
     void add(const ReportRow& row)
     {
-        const ReportTextStyle style = row.kind == ReportRow::Kind::Detail ? ReportTextStyle::Detail
-            : row.kind == ReportRow::Kind::GroupHeader                   ? ReportTextStyle::GroupHeader
-                                                                         : ReportTextStyle::Total;
-        const double h = ReportStyle::rowHeight(style);
-        const QRectF room = labelRoom(row);
-        const QStringList lines = row.kind == ReportRow::Kind::Detail ? QStringList() : wrappedLabel(row.label, style, room.width());
-        const double height = h * qMax(1, int(lines.size()));
+        const Measured m = measure(row);
         // A group heading never stays alone at the foot of a page.
-        const double needed = row.kind == ReportRow::Kind::GroupHeader ? height + ReportStyle::rowHeight(ReportTextStyle::Detail) : height;
-        if (pages_ == 0 || (y_ + needed > bodyBottom_ && y_ > bodyTop_))
+        const double needed = row.kind == ReportRow::Kind::GroupHeader ? m.height + ReportStyle::rowHeight(ReportTextStyle::Detail) : m.height;
+        if (pages_ == 0)
             newPage();
-        if (row.kind == ReportRow::Kind::GroupHeader && keepOutline_)
-            outline_ << ReportOutlineEntry{row.level, row.label, pages_ - 1};
-        if (!countOnly_)
-            place(row, style, h, lines);
-        y_ += height;
+        else if (y_ + needed > bodyBottom_ && y_ > bodyTop_)
+            breakPage(closes(row) ? needed : -1);
+        addPlaced(row, m);
     }
 
     void finish(int detailCount)
@@ -207,7 +202,7 @@ public:
         if (detailCount > 0 && !def_.reportFooter.isEmpty()) {
             const double h = BandGap + linesHeight(def_.reportFooter);
             if (y_ + h > bodyBottom_ && y_ > bodyTop_)
-                newPage();
+                breakPage(h);
             if (!countOnly_)
                 addLines(def_.reportFooter, y_ + BandGap);
             y_ += h;
@@ -226,6 +221,95 @@ public:
     const QVector<ReportOutlineEntry>& outline() const { return outline_; }
 
 private:
+    // A row's style, its row height, its label's lines and the height it takes.
+    struct Measured {
+        ReportTextStyle style = ReportTextStyle::Detail;
+        double h = 0;
+        QStringList lines;
+        double height = 0;
+    };
+    // A row laid out on the page being filled: where its items and rules begin, its outline entry.
+    struct Placed {
+        ReportRow row;
+        Measured measured;
+        int firstItem = 0;
+        int firstRule = 0;
+        int outlineEntry = -1;
+    };
+
+    Measured measure(const ReportRow& row) const
+    {
+        Measured m;
+        m.style = row.kind == ReportRow::Kind::Detail ? ReportTextStyle::Detail
+            : row.kind == ReportRow::Kind::GroupHeader ? ReportTextStyle::GroupHeader
+                                                       : ReportTextStyle::Total;
+        m.h = ReportStyle::rowHeight(m.style);
+        if (row.kind != ReportRow::Kind::Detail)
+            m.lines = wrappedLabel(row.label, m.style, labelRoom(row).width());
+        m.height = m.h * qMax(1, int(m.lines.size()));
+        return m;
+    }
+
+    static bool closes(const ReportRow& row)
+    {
+        return row.kind == ReportRow::Kind::Subtotal || row.kind == ReportRow::Kind::GrandTotal;
+    }
+
+    // Lays the row out at the current height of the page being filled.
+    void addPlaced(const ReportRow& row, const Measured& m)
+    {
+        Placed p{row, m, int(page_.items.size()), int(page_.rules.size()), -1};
+        if (row.kind == ReportRow::Kind::GroupHeader && keepOutline_) {
+            p.outlineEntry = int(outline_.size());
+            outline_ << ReportOutlineEntry{row.level, row.label, pages_ - 1};
+        }
+        if (!countOnly_)
+            place(row, m.style, m.h, m.lines);
+        y_ += m.height;
+        placed_ << std::move(p);
+    }
+
+    // Starts the next page. A closing block of `closingHeight` (-1: the row to come closes
+    // nothing) that would start it alone takes the page's last detail rows with it, with the
+    // totals already under them and the group headings just above them, when the page keeps a
+    // row and the next page holds them all.
+    void breakPage(double closingHeight)
+    {
+        int first = int(placed_.size());
+        if (closingHeight >= 0) {
+            while (first > 0 && closes(placed_[first - 1].row))
+                --first;
+            int details = 0;
+            while (first > 0 && details < CarriedDetailRows && placed_[first - 1].row.kind == ReportRow::Kind::Detail) {
+                --first;
+                ++details;
+            }
+            while (first > 0 && placed_[first - 1].row.kind == ReportRow::Kind::GroupHeader)
+                --first;
+            double carried = 0;
+            for (int i = first; i < placed_.size(); ++i)
+                carried += placed_[i].measured.height;
+            if (details == 0 || first == 0 || carried + closingHeight > bodyBottom_ - bodyTop_)
+                first = int(placed_.size());
+        }
+        const QVector<Placed> carried = placed_.mid(first);
+        if (!carried.isEmpty() && !countOnly_) {
+            page_.items.resize(carried.first().firstItem);
+            page_.rules.resize(carried.first().firstRule);
+        }
+        newPage();
+        for (const Placed& p : carried) {
+            if (p.outlineEntry >= 0)
+                outline_[p.outlineEntry].page = pages_ - 1;
+            const int entry = p.outlineEntry;
+            Placed again{p.row, p.measured, int(page_.items.size()), int(page_.rules.size()), entry};
+            if (!countOnly_)
+                place(p.row, p.measured.style, p.measured.h, p.measured.lines);
+            y_ += p.measured.height;
+            placed_ << std::move(again);
+        }
+    }
+
     // Where a heading's or a total's label stands (left and width; its top is the row's).
     QRectF labelRoom(const ReportRow& row) const
     {
@@ -330,6 +414,7 @@ private:
         handOn();
         ++pages_;
         y_ = bodyTop_;
+        placed_.clear();
         if (countOnly_)
             return;
         addLines(def_.pageHeader, content_.top());
@@ -356,6 +441,7 @@ private:
     QPageLayout pageLayout_;
     QVector<ReportOutlineEntry> outline_;
     ReportPage page_;
+    QVector<Placed> placed_;   // the rows of the page being filled, in order
     int pages_ = 0;
     int handedOn_ = 0;
     QRectF content_;
