@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPageSize>
 
+#include <optional>
+
 namespace ReportStyle {
 
 QFont font(ReportTextStyle style)
@@ -186,10 +188,15 @@ public:
         const Measured m = measure(row);
         // A group heading never stays alone at the foot of a page.
         const double needed = row.kind == ReportRow::Kind::GroupHeader ? m.height + ReportStyle::rowHeight(ReportTextStyle::Detail) : m.height;
-        if (pages_ == 0)
+        if (pages_ == 0) {
             newPage();
-        else if (y_ + needed > bodyBottom_ && y_ > bodyTop_)
-            breakPage(closes(row) ? needed : -1);
+        } else if (y_ + needed > bodyBottom_ && y_ > bodyTop_) {
+            // A total that starts a page may be the report's closing block: the page before is
+            // held until a row of the next group comes, or the report ends (finish).
+            newPage(closes(row));
+        }
+        if (!closes(row))
+            releaseHeld();
         addPlaced(row, m);
     }
 
@@ -197,12 +204,21 @@ public:
     {
         if (pages_ == 0)
             newPage();
-        // The report's closing lines (signatures) follow the last row, on a page of their own
-        // when they do not fit under it; a report without rows has nobody to sign for.
-        if (detailCount > 0 && !def_.reportFooter.isEmpty()) {
-            const double h = BandGap + linesHeight(def_.reportFooter);
-            if (y_ + h > bodyBottom_ && y_ > bodyTop_)
-                breakPage(h);
+        // The report's closing lines (signatures) follow the last row, on the next page when
+        // they do not fit under it; a report without rows has nobody to sign for. No page holds
+        // the closing block (the totals after the last row, the closing lines) alone: it takes
+        // the last rows of the page before with it.
+        const bool signs = detailCount > 0 && !def_.reportFooter.isEmpty();
+        const double h = signs ? BandGap + linesHeight(def_.reportFooter) : 0;
+        if (held_)
+            takeRowsFromHeld(h);
+        releaseHeld();
+        if (signs) {
+            if (y_ + h > bodyBottom_ && y_ > bodyTop_) {
+                const QVector<Placed> carried = takeLastRows(placed_, page_, h);
+                newPage();
+                placeAgain(carried);
+            }
             if (!countOnly_)
                 addLines(def_.reportFooter, y_ + BandGap);
             y_ += h;
@@ -269,45 +285,66 @@ private:
         placed_ << std::move(p);
     }
 
-    // Starts the next page. A closing block of `closingHeight` (-1: the row to come closes
-    // nothing) that would start it alone takes the page's last detail rows with it, with the
-    // totals already under them and the group headings just above them, when the page keeps a
-    // row and the next page holds them all.
-    void breakPage(double closingHeight)
+    // Of `rows` (a page's, laid out on `page`), the rows a closing block of `closingHeight`
+    // takes with it to the next page, taken off the page: the last detail rows, the totals
+    // under them and the group headings just above them. None when the page would keep no
+    // row, or the next page could not hold them with the block.
+    QVector<Placed> takeLastRows(const QVector<Placed>& rows, ReportPage& page, double closingHeight) const
     {
-        int first = int(placed_.size());
-        if (closingHeight >= 0) {
-            while (first > 0 && closes(placed_[first - 1].row))
-                --first;
-            int details = 0;
-            while (first > 0 && details < CarriedDetailRows && placed_[first - 1].row.kind == ReportRow::Kind::Detail) {
-                --first;
-                ++details;
-            }
-            while (first > 0 && placed_[first - 1].row.kind == ReportRow::Kind::GroupHeader)
-                --first;
-            double carried = 0;
-            for (int i = first; i < placed_.size(); ++i)
-                carried += placed_[i].measured.height;
-            if (details == 0 || first == 0 || carried + closingHeight > bodyBottom_ - bodyTop_)
-                first = int(placed_.size());
+        int first = int(rows.size());
+        while (first > 0 && closes(rows[first - 1].row))
+            --first;
+        int details = 0;
+        while (first > 0 && details < CarriedDetailRows && rows[first - 1].row.kind == ReportRow::Kind::Detail) {
+            --first;
+            ++details;
         }
-        const QVector<Placed> carried = placed_.mid(first);
-        if (!carried.isEmpty() && !countOnly_) {
-            page_.items.resize(carried.first().firstItem);
-            page_.rules.resize(carried.first().firstRule);
+        while (first > 0 && rows[first - 1].row.kind == ReportRow::Kind::GroupHeader)
+            --first;
+        double height = closingHeight;
+        for (int i = first; i < rows.size(); ++i)
+            height += rows[i].measured.height;
+        if (details == 0 || first == 0 || height > bodyBottom_ - bodyTop_)
+            return {};
+        if (!countOnly_) {
+            page.items.resize(rows[first].firstItem);
+            page.rules.resize(rows[first].firstRule);
         }
-        newPage();
-        for (const Placed& p : carried) {
+        return rows.mid(first);
+    }
+
+    // Lays rows out again from the current height of the page being filled, their group
+    // headings now in the outline at this page.
+    void placeAgain(const QVector<Placed>& rows)
+    {
+        for (const Placed& p : rows) {
             if (p.outlineEntry >= 0)
                 outline_[p.outlineEntry].page = pages_ - 1;
-            const int entry = p.outlineEntry;
-            Placed again{p.row, p.measured, int(page_.items.size()), int(page_.rules.size()), entry};
+            Placed again{p.row, p.measured, int(page_.items.size()), int(page_.rules.size()), p.outlineEntry};
             if (!countOnly_)
                 place(p.row, p.measured.style, p.measured.h, p.measured.lines);
             y_ += p.measured.height;
             placed_ << std::move(again);
         }
+    }
+
+    // The report ends on a page that holds totals only (and, `closingHeight` high, the closing
+    // lines to come): the page is laid out again with the last rows of the held page above them.
+    void takeRowsFromHeld(double closingHeight)
+    {
+        double totals = closingHeight;
+        for (const Placed& p : placed_)
+            totals += p.measured.height;
+        const QVector<Placed> carried = takeLastRows(held_->placed, held_->page, totals);
+        if (carried.isEmpty())
+            return;
+        const QVector<Placed> closing = placed_;
+        page_ = ReportPage();
+        placed_.clear();
+        y_ = bodyTop_;
+        decorate();
+        placeAgain(carried);
+        placeAgain(closing);
     }
 
     // Where a heading's or a total's label stands (left and width; its top is the row's).
@@ -400,8 +437,25 @@ private:
         }
     }
 
+    // The page before the one being filled, not yet handed on: its last rows may still join a
+    // closing block that starts this one.
+    struct Held {
+        ReportPage page;
+        QVector<Placed> placed;
+    };
+
+    void releaseHeld()
+    {
+        if (!held_)
+            return;
+        ++handedOn_;
+        sink_(std::move(held_->page));
+        held_.reset();
+    }
+
     void handOn()
     {
+        releaseHeld();
         if (pages_ > handedOn_) {
             ++handedOn_;
             sink_(std::move(page_));
@@ -409,12 +463,25 @@ private:
         }
     }
 
-    void newPage()
+    // Starts the next page; with `holdPrevious` the page filled so far is held, not handed on.
+    void newPage(bool holdPrevious = false)
     {
-        handOn();
+        if (holdPrevious) {
+            releaseHeld();
+            held_ = Held{std::move(page_), std::move(placed_)};
+            page_ = ReportPage();
+        } else {
+            handOn();
+        }
         ++pages_;
         y_ = bodyTop_;
         placed_.clear();
+        decorate();
+    }
+
+    // The page's header and footer lines and the column headings over their rule.
+    void decorate()
+    {
         if (countOnly_)
             return;
         addLines(def_.pageHeader, content_.top());
@@ -442,6 +509,7 @@ private:
     QVector<ReportOutlineEntry> outline_;
     ReportPage page_;
     QVector<Placed> placed_;   // the rows of the page being filled, in order
+    std::optional<Held> held_;
     int pages_ = 0;
     int handedOn_ = 0;
     QRectF content_;
