@@ -597,12 +597,12 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
         WriteSamplePayrollPeriods(db);
         tx.commit();
     }
-    const SamplePayRules rules(db, companyCodes());
     clsEmployeeProfile profile;
     constexpr int Batch = 5000;
     QList<SampleWorker> holders;   // the first of each position, whom the plantilla seats
     QHash<QString, int> seated;
     try {
+        const SamplePayRules rules(db, companyCodes());
         for (int done = 0; done < options.employees;) {
             Transaction tx(db);
             for (int i = 0; i < Batch && done < options.employees; ++i, ++done) {
