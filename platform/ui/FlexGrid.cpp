@@ -1,5 +1,6 @@
 #include "FlexGrid.h"
 
+#include "GridTabKeys.h"
 #include "Twips.h"
 
 #include <QHeaderView>
@@ -166,6 +167,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setMinimumSectionSize(0);
+    // One stop of the window's tab order: Tab leaves the list (a cell editor makes it walk
+    // its cells first).
+    GridTabKeys::install(this);
 }
 
 QString FlexGrid::TextMatrix(int row, int column) const

@@ -2,7 +2,8 @@
 // The list grid of the record and list windows: a read-only table of texts with one
 // header row, addressed the way the windows have always addressed their grids: row 0 is
 // the header, rows 1..Rows()-1 the data rows; columns from 0. A column of width 0 is
-// hidden. FillGrid (modGridFunctions.h) fills it from a Recordset.
+// hidden. FillGrid (modGridFunctions.h) fills it from a Recordset. Tab and Shift+Tab leave
+// it for the window's next (previous) control (GridTabKeys).
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -11,6 +11,7 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "support/DropEditsOnClose.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -88,6 +89,7 @@ private slots:
     }
     void cleanup()
     {
+        const DropEditsOnClose dropping;
         Windows::Unload<frmCustomCalendarStatus>();
         Windows::Unload<frmDepartmentalRates>();
         Windows::Unload<frmBatchUpdateSalary>();
