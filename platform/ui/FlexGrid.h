@@ -103,10 +103,23 @@ public:
     // grid never scrolls away from its first columns to reach a hidden one.
     int firstVisibleColumn() const;
 
+    // Keeps the columns in view in the grid's width: each shows its heading whole, and column
+    // `giving` (a long text: a name, a description) narrows as needed, never below its heading
+    // nor wider than its texts, so the columns after it (amounts, dates) need no scrolling.
+    // Kept after every fill (FillGrid) and resize; -1 (the default) leaves the widths alone.
+    void setGivingColumn(int column);
+    void fitColumns();
+
 protected:
-    // Taking the focus keeps the first columns of a grid of whole rows in view.
+    // Taking the focus keeps the first columns of a grid of whole rows in view. The selection
+    // shows in the highlight colour only while the grid holds the focus (grey without it).
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showSelectionFocused(bool focused);
+
     FlexGridModel* model_;
+    int givingColumn_ = -1;
 };
