@@ -238,7 +238,8 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     order << cmdSaveItem << cmdCancel;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    setFixedSize(Twips::size(12375, 7785));
+    // The design's size, or more where the details need it: the page's large figures show whole.
+    setFixedSize(Twips::size(12375, 7785).expandedTo(minimumSizeHint()));
 
     cmdSave_->setEnabled(false);
     LoadPositionList();

@@ -70,6 +70,7 @@ frmCustomCalendarStatus::frmCustomCalendarStatus()
     auto* layout = new QVBoxLayout(this);
     mshList_->setObjectName(QStringLiteral("mshList"));
     mshList_->setMinimumSize(Twips::size(10000, 5000));
+    mshList_->setGivingColumn(1);
     layout->addWidget(mshList_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -153,6 +154,8 @@ void frmCustomCalendarStatus::LoadCustomCalendarStatus()
         mshList_->setColWidth(c, 1000);
     WidenColumnsToText(*mshList_);
     mshList_->setEnabled(true);
+    // Every heading whole and the last column in view: the department gives way.
+    mshList_->fitColumns();
     mshList_->setCurrentCell(1, 2);
     editor_->hide();
     loaded_ = gridRows();
