@@ -188,6 +188,7 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     TypedTextGuard::set(box("txtDescription"), TypedTextGuard::UpperCase);
     flscrDupCount_->setObjectName(QStringLiteral("flscrDupCount"));
     flscrDupCount_->setRange(1, 999);
+    flscrDupCount_->setFocusPolicy(Qt::StrongFocus);   // the arrows change the PT # too
     form_->addOwnField(PositionDetails, 0, flscrDupCount_);
     fmePositionFile_->hide();
 

@@ -105,6 +105,8 @@ frmBatchUpdateSalary::frmBatchUpdateSalary(QWidget* parent)
         EntryKeys::filterTyping(code, [code](const QString& typed) {
             return typed != QLatin1String("'") && !(typed == QLatin1String(".") && code->text().contains(QLatin1Char('.')));
         });
+        // F3 opens the code's list, as its button does.
+        EntryKeys::onKey(code, Qt::Key_F3, [this, box] { pick(box); });
         EntryKeys::onKey(code, Qt::Key_Return, [this, box] {
             if (known(lblDescription(box)->text()))
                 EntryKeys::next(txtFileValue(box));

@@ -143,6 +143,7 @@ frmLeavesAdvance::frmLeavesAdvance()
         return typed == QLatin1String("\b") || txtRemarks()->toPlainText().size() + typed.size() <= RemarksMax;
     });
     EntryKeys::onKey(txtCode(), Qt::Key_Return, [this] { codeEntered(); });
+    EntryKeys::onKey(txtCode(), Qt::Key_F3, [this] { pickCode(); });   // as the list button
     form_->onListButton([this](int) { pickCode(); });
     const auto codeOrRemarksChanged = [this] {
         if (!txtCode()->text().isEmpty())
