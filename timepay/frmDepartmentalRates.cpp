@@ -39,8 +39,8 @@ QStringList departmentsIn(const FlexGrid& grid)
 frmDepartmentalRates::frmDepartmentalRates()
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
-      mshList_(nullptr), editor_(nullptr), cmdSave_(new QPushButton(QStringLiteral("Save"), this)),
-      cmdExit_(new QPushButton(QStringLiteral("Close"), this))
+      mshList_(nullptr), editor_(nullptr), cmdSave_(new QPushButton(QStringLiteral("&Save"), this)),
+      cmdExit_(new QPushButton(QStringLiteral("&Close"), this))
 {
     setObjectName(QStringLiteral("frmDepartmentalRates"));
     setWindowTitle(QStringLiteral("Departmental Rates"));
@@ -106,34 +106,21 @@ frmDepartmentalRates::frmDepartmentalRates()
     connect(cmdSave_, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdExit_, &QPushButton::clicked, this, &QDialog::reject);
     EntryKeys::install(this, [this] { reject(); });
-    // Keys act at once: the grid takes the focus as the window opens.
+    // Keys act at once: the grid takes the focus as the window opens. Tab walks the cells and
+    // goes on to Save and Close (the buttons were made before the grid).
     setFocusProxy(mshList_);
-}
-
-QVector<QStringList> frmDepartmentalRates::gridRows() const
-{
-    QVector<QStringList> rows;
-    for (int r = 1; r < mshList_->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < 6; ++c)
-            cells << mshList_->TextMatrix(r, c);
-        rows << cells;
-    }
-    return rows;
+    QWidget::setTabOrder(mshList_, cmdSave_);
+    QWidget::setTabOrder(cmdSave_, cmdExit_);
 }
 
 bool frmDepartmentalRates::HoldsUnsavedEdits() const
 {
-    if (editor_->isOpen() && editor_->box()->isVisible()
-        && editor_->box()->text() != mshList_->TextMatrix(editor_->row(), editor_->column()))
-        return true;
-    return gridRows() != loaded_;
+    return editor_->holdsTyped() || mshList_->rowTexts() != loaded_;
 }
 
 void frmDepartmentalRates::reject()
 {
-    if (MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                     MessageFlags::YesNo, Title))
+    if (MayDropEdits(HoldsUnsavedEdits(), DropEditsQuestion, MessageFlags::YesNo, Title))
         QDialog::reject();
 }
 
@@ -176,7 +163,7 @@ void frmDepartmentalRates::LoadRates()
     mshList_->setCurrentCell(1, 0);
     // The editor opens on a click or a key, not by the load.
     editor_->hide();
-    loaded_ = gridRows();
+    loaded_ = mshList_->rowTexts();
     mshList_->setFocus();
 }
 
