@@ -45,6 +45,24 @@ qint64 count(QSqlDatabase conn, const QString& table)
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 
+// The columns of the table that the database computes itself (generated columns), which an
+// INSERT may not name.
+QSet<QString> generatedColumns(QSqlDatabase conn, const QString& table)
+{
+    QSqlQuery q(conn);
+    if (conn.driverName() == QLatin1String("QPSQL"))
+        q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+                                 "AND table_name = LOWER(?) AND is_generated = 'ALWAYS'"));
+    else
+        q.prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(?) WHERE hidden IN (2, 3)"));
+    q.addBindValue(table);
+    q.exec();
+    QSet<QString> out;
+    while (q.next())
+        out.insert(q.value(0).toString().toLower());
+    return out;
+}
+
 // Every row the generator wrote: the tables that a freshly migrated database (`empty`) has
 // no rows in, read whole from `filled`.
 QList<TableRows> writtenRows(QSqlDatabase filled, QSqlDatabase empty)
@@ -65,16 +83,22 @@ QList<TableRows> writtenRows(QSqlDatabase filled, QSqlDatabase empty)
         seen.insert(table.toLower());
         if (table.compare(QLatin1String("schema_migrations"), Qt::CaseInsensitive) == 0 || count(empty, table) > 0)
             continue;
+        // Read before the rows: a PostgreSQL connection reading rows one at a time runs no other query.
+        const QSet<QString> generated = generatedColumns(filled, table);
         QSqlQuery q(filled);
         q.setForwardOnly(true);
         q.exec(QStringLiteral("SELECT * FROM ") + table);
         TableRows t{table, {}, {}};
         const QSqlRecord record = q.record();
+        QList<int> written;
         for (int c = 0; c < record.count(); ++c)
-            t.columns << record.fieldName(c);
+            if (!generated.contains(record.fieldName(c).toLower())) {
+                t.columns << record.fieldName(c);
+                written << c;
+            }
         while (q.next()) {
             QVariantList row;
-            for (int c = 0; c < record.count(); ++c)
+            for (const int c : written)
                 row << q.value(c);
             t.rows << row;
         }
