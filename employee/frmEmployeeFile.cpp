@@ -193,6 +193,18 @@ frmEmployeeFile::frmEmployeeFile(QWidget* parent)
         return why != ListLeaving::Step || (form_->logic().PointerVisible() && logic_->MayLeaveEmployee());
     };
     hooks.beforePick = [this](int) { Windows::frameOf(this)->hide(); };
+    // The first box of the tab in view that takes typing (the number, or the last name while
+    // the number is locked); a tab without one, its grid.
+    hooks.home = [this]() -> QWidget* {
+        for (QWidget* w : std::as_const(focusOrder_))
+            if (w->isVisible() && w->isEnabled())
+                if (auto* box = qobject_cast<QLineEdit*>(w); !box || !box->isReadOnly())
+                    return w;
+        for (FlexGrid* grid : {mshDependents, mshLeaves, mshSkills, mshOffenses})
+            if (grid->isVisible() && grid->isEnabled())
+                return grid;
+        return nullptr;
+    };
     form_ = new EmployeeListForm(*EmployeeListFormOf(QStringLiteral("frmEmployeeFile")),
                                  Windows::PropertiesOf<frmEmployeeFile>(), this, std::move(hooks));
     build();
@@ -731,6 +743,7 @@ void frmEmployeeFile::setFocusOrder()
     // Up does nothing in the number and last name boxes; a move into another tab's box
     // brings that tab forward.
     EntryKeys::setOrder(this, places, txtFileValue[1]);
+    focusOrder_ = places;
 }
 
 void frmEmployeeFile::refresh()

@@ -397,21 +397,26 @@ void EmployeeListForm::Activated()
 
 void EmployeeListForm::holdFocus()
 {
-    // The window's keys (Ctrl+N, Esc, F3, ...) act while the focus is in the window. An empty
-    // list's grid is disabled, so after an activation or a step to an employee without rows
-    // nothing of the window may hold the focus: then the window itself takes it. Looked at once
-    // the events of the activation have run, and never taken from another window.
-    QTimer::singleShot(0, window_, [window = QPointer<QWidget>(window_)] {
+    // The window's keys (Ctrl+N, Esc, F3, ...) act while the focus is in the window, and Enter
+    // and Down on the list the clerk came to: on opening, after an activation, or after a step
+    // to an employee without rows (an empty list's grid is disabled), when nothing of the window
+    // holds the focus, its home takes it, else the window itself. Looked at once the events of
+    // the activation have run, and never taken from another window.
+    QTimer::singleShot(0, window_, [this, window = QPointer<QWidget>(window_)] {
         if (!window || !window->isVisible() || !window->isActiveWindow())
             return;
         QWidget* focus = QApplication::focusWidget();
-        if (focus && (focus == window || window->isAncestorOf(focus)))
+        if (focus && focus != window && window->isAncestorOf(focus) && focus->isEnabled() && focus->isVisible())
             return;
         // In the main window's area: only while this window's frame is the active one.
         if (auto* frame = qobject_cast<QMdiSubWindow*>(Windows::frameOf(window)))
             if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame)
                 return;
-        window->setFocus(Qt::OtherFocusReason);
+        QWidget* home = hooks_.home ? hooks_.home() : nullptr;
+        if (home && home != window && window->isAncestorOf(home) && home->isEnabled() && home->isVisible())
+            home->setFocus(Qt::OtherFocusReason);
+        else
+            window->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -29,6 +29,12 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     hooks.fillGrid = [this](const QString& empnum) { fillGrid(empnum); };
     // A walk to another employee would drop the entry: it asks first, as closing does.
     hooks.mayLeave = [this] { return mayDropEntry(); };
+    // The list, where Enter and the arrows pick a row; without rows, the entry's first box.
+    hooks.home = [this]() -> QWidget* {
+        if (mshList->isEnabled())
+            return mshList;
+        return controls_->focusOrder().value(0);
+    };
     form_ = new EmployeeListForm(form, properties, this, std::move(hooks));
 
     fmeList = new QGroupBox(table.listFrameCaption, this);

@@ -41,6 +41,15 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
             if (QLineEdit* box = form_->headerBox(table_.headerBoxes[i].index))
                 box->setText(texts[i]);
     };
+    // The list, where Enter opens the row; without rows, Add (Enter adds), else the payroll date
+    // that chooses the rows.
+    hooks.home = [this]() -> QWidget* {
+        if (mshList->isEnabled())
+            return mshList;
+        if (cmdAdd->isVisible() && cmdAdd->isEnabled())
+            return cmdAdd;
+        return dtpPayrollDate;
+    };
     form_ = new EmployeeListForm(form, properties, this, std::move(hooks));
 
     fmeList = new QGroupBox(table.listFrameCaption, this);
