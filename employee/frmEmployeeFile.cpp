@@ -186,11 +186,13 @@ frmEmployeeFile::frmEmployeeFile(QWidget* parent)
     hooks.pointerShown = [this](bool visible) { fmePointer[1]->setVisible(visible); };
     hooks.leaveCompany = [this] { return logic_->MayLeaveCompany(); };
     hooks.followCompany = [this] { followCompany(); };
-    // A walk step asks first when it would drop what was typed or picked (F3 and F4 walk only
-    // while the pointer shows); the key buttons' picks ask nothing: the window hides itself
-    // and keeps what it holds.
+    // A walk step (F3 and F4 walk only while the pointer shows) and a key button's pick (F9,
+    // F10: another employee picked unloads the file) ask first when they would drop what was
+    // typed or picked; a pick given up shows the file again as it was.
     hooks.mayLeave = [this](ListLeaving why) {
-        return why != ListLeaving::Step || (form_->logic().PointerVisible() && logic_->MayLeaveEmployee());
+        if (why == ListLeaving::Step && !form_->logic().PointerVisible())
+            return false;
+        return why == ListLeaving::Close || logic_->MayLeaveEmployee();
     };
     hooks.beforePick = [this](int) { Windows::frameOf(this)->hide(); };
     // The first box of the tab in view that takes typing (the number, or the last name while

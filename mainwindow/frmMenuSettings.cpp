@@ -208,6 +208,7 @@ void frmMenuSettings::buildLayout()
 
     label(this, QStringLiteral("Search "), 300, 120);
     search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("txtFileValue(0)"));
     search_->setStyleSheet(entryLook);
     place(search_, 1230, 120, 4950, 315);
     // The search box takes a backquote for an apostrophe, and the search uses it too.

@@ -359,6 +359,8 @@ void EmployeeListForm::ClickByKey(int index)
 {
     if (!MayLeave(ListLeaving::Pick))
         return;
+    if (QWidget* focus = QApplication::focusWidget(); focus && window_->isAncestorOf(focus))
+        focusBeforePick_ = focus;
     if (hooks_.beforePick)
         hooks_.beforePick(index);
     logic_.ClickByKey(index);
@@ -406,14 +408,24 @@ void EmployeeListForm::holdFocus()
         if (!window || !window->isVisible() || !window->isActiveWindow())
             return;
         QWidget* focus = QApplication::focusWidget();
-        if (focus && focus != window && window->isAncestorOf(focus) && focus->isEnabled() && focus->isVisible())
+        if (focus && focus != window && window->isAncestorOf(focus) && focus->isEnabled() && focus->isVisible()
+            && (!focusBeforePick_ || focus == focusBeforePick_))
             return;
         // In the main window's area: only while this window's frame is the active one.
         if (auto* frame = qobject_cast<QMdiSubWindow*>(Windows::frameOf(window)))
             if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame)
                 return;
+        // Back where the clerk left it (the window shown again after a pick was given up),
+        // else its home, else the window itself.
+        const auto takes = [&window](QWidget* w) {
+            return w && w != window && window->isAncestorOf(w) && w->isEnabled() && w->isVisible();
+        };
+        QWidget* last = focusBeforePick_ ? focusBeforePick_.data() : window->focusWidget();
+        focusBeforePick_.clear();
         QWidget* home = hooks_.home ? hooks_.home() : nullptr;
-        if (home && home != window && window->isAncestorOf(home) && home->isEnabled() && home->isVisible())
+        if (takes(last))
+            last->setFocus(Qt::OtherFocusReason);
+        else if (takes(home))
             home->setFocus(Qt::OtherFocusReason);
         else
             window->setFocus(Qt::OtherFocusReason);
@@ -440,6 +452,9 @@ void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function
         area->setActiveSubWindow(sub);
     window->raise();
     window->activateWindow();
+    // A window already active (shown again after a pick it hid for was given up) hears of no
+    // activation: the focus goes back into it all the same.
+    form.holdFocus();
 }
 
 std::pair<QLineEdit*, QLabel*> EmployeeListForm::makeHeaderBox(int index, const QString& label)

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -284,6 +285,7 @@ private:
 
     QWidget* window_;
     QMap<int, std::pair<QLineEdit*, QLabel*>> ownHeaderBoxes_;
+    QPointer<QWidget> focusBeforePick_;   // where the focus was when a key button's pick hid the window
     Hooks hooks_;
     EmployeeListFormLogic logic_;
     bool lastShownFound_ = false;

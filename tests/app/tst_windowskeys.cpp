@@ -48,9 +48,26 @@ const Awaited AwaitedFixes[] = {
     {"", "", ""},
 };
 
-// The windows whose boxes hold no record: what is typed there picks, searches or filters, and
-// Esc gives it up as the window's Cancel does.
-const char* const NothingToKeep[] = {""};
+// Boxes that hold no record: what is typed there searches, filters or chooses what a window
+// lists or prints, and Esc gives it up with the window, as closing it does. The probe types into
+// the window's first other box. A window without a box named: every box of it.
+struct NoRecord {
+    const char* window;
+    const char* box;
+};
+const NoRecord NoRecordBoxes[] = {
+    {"frmReportOption", ""},                   // a report's filters
+    {"frmMenuSettings", "txtFileValue(0)"},   // the search through the users
+    {"frmOvertime", "dtpPayrollDate"},        // the payroll date whose rows the list shows
+};
+
+bool holdsNoRecord(const QString& window, const QWidget* box)
+{
+    for (const NoRecord& n : NoRecordBoxes)
+        if (window == QLatin1String(n.window) && (!*n.box || box->objectName() == QLatin1String(n.box)))
+            return true;
+    return false;
+}
 
 QString nameOf(const QWidget* w)
 {
@@ -441,17 +458,14 @@ private slots:
     void escapeKeepsTypedInput()
     {
         QFETCH(QString, name);
-        for (const char* window : NothingToKeep)
-            if (name == QLatin1String(window))
-                QSKIP("its boxes pick, search or filter: they hold no record to keep");
         QString problem;
         QVERIFY2(probe(name,
-                       [this, &problem](QWidget* window) {
+                       [this, &name, &problem](QWidget* window) {
                            QPointer<QWidget> up(window);
                            QWidget* box = nullptr;
                            QString typed;
                            for (QWidget* candidate : focusChainOf(window)) {
-                               if (!isEntryBox(candidate))
+                               if (!isEntryBox(candidate) || holdsNoRecord(name, candidate))
                                    continue;
                                candidate->setFocus(Qt::TabFocusReason);
                                QTest::qWait(20);

@@ -894,8 +894,8 @@ private slots:
         QVERIFY(w.logic().Text[88].startsWith(QStringLiteral("O`K THENX")));
     }
 
-    // Key buttons 0 and 1 hide the window and run their menu keys, asking nothing even with
-    // typed changes (only a walk step asks); 2 and 3 (F11, F12) do nothing at all.
+    // Key buttons 0 and 1 hide the window and run their menu keys, asking first over typed
+    // changes; 2 and 3 (F11, F12) do nothing at all.
     void keyButtonsRunTheMenuKeysAfterHiding()
     {
         QStringList ran;
@@ -905,16 +905,106 @@ private slots:
         w.cmdDepartment[3]->click();
         QVERIFY(Windows::frameOf(&w)->isVisible());
         QVERIFY(ran.isEmpty());
-        ScriptedMessages none;
+        {
+            ScriptedMessages none;
+            w.cmdDepartment[1]->click();
+            QVERIFY2(none.shown().isEmpty(), qPrintable(none.shown().join('\n')));
+        }
+        QVERIFY(!Windows::frameOf(&w)->isVisible());
+        Windows::frameOf(&w)->show();
         w.txtFileValue[1]->setFocus();
         QTest::keyClicks(w.txtFileValue[1], QStringLiteral("X"));
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Edit));
+        ScriptedMessages messages;
+        messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
         QTest::keyClick(w.txtFileValue[1], Qt::Key_F9, Qt::ControlModifier);
+        QVERIFY(messages.done());
         QVERIFY(!Windows::frameOf(&w)->isVisible());
-        w.cmdDepartment[1]->click();
         SetMenuKeyRunner({});
-        QCOMPARE(ran, (QStringList{"keyEmployeesIndividual", "keyEmployeesDepartment"}));
-        QVERIFY2(none.shown().isEmpty(), qPrintable(none.shown().join('\n')));
+        QCOMPARE(ran, (QStringList{"keyEmployeesDepartment", "keyEmployeesIndividual"}));
+    }
+
+    // F9 and F10 through the menu, in the main window's area: a pick given up shows the file
+    // again as it was, typed changes, a dependent's tick and the focus in its box all kept; a
+    // pick asks first over typed changes, and No keeps the file without showing the list; Yes
+    // and another employee picked shows that one.
+    void keyButtonPicksKeepTypedChanges()
+    {
+        QWidget main;
+        main.resize(1024, 768);
+        auto* area = new QMdiArea(&main);
+        area->resize(main.size());
+        MainWindowArea::Set(&main, area);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        clsUserSettings rights;
+        rights.setFile(QStringLiteral("1"));
+        rights.setFileEmployeesIndividual(QStringLiteral("1"));
+        CatalogueActions actions;
+        int picks = 0;
+        SetMenuKeyRunner([&](const QString& key) {
+            ++picks;
+            RunMenuKey(key, actions, rights);
+        });
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        w.txtFileValue[4]->setFocus();
+        QTest::keyClicks(w.txtFileValue[4], QStringLiteral("NAGA"));
+        for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F9}) {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            QTest::keyClick(QApplication::focusWidget(), key);   // the list given up
+            QVERIFY(messages.done());
+            QVERIFY(Windows::IsLoaded<frmEmployeeFile>() && Windows::frameOf(&w)->isVisible());
+            QCOMPARE(w.txtFileValue[4]->text(), QStringLiteral("NAGA"));
+            QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("BAUTISTA"));
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtFileValue[4]));
+        }
+        QCOMPARE(picks, 2);
+        // Esc now is the file's own, and asks.
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(messages.done());
+            QVERIFY(Windows::frameOf(&w)->isVisible());
+        }
+
+        // Only a dependent's tick typed: the pick asks too; No shows no list.
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            w.AddOrCancel();   // view mode: the name and town as stored
+            QVERIFY(messages.done());
+        }
+        w.sstEmployeeFile->setCurrentIndex(5);
+        QVERIFY(!w.logic().HoldsUnsavedEdits());
+        w.chkFileValue[5]->click();
+        QVERIFY(w.logic().HoldsUnsavedEdits());
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+            QVERIFY(messages.done());
+        }
+        QCOMPARE(picks, 2);
+        QVERIFY(Windows::frameOf(&w)->isVisible());
+        QVERIFY(w.chkFileValue[5]->isChecked());
+        // Yes, and another employee picked: the file shows him.
+        actions.picked = QStringLiteral("000003");
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+            QVERIFY(messages.done());
+        }
+        QCOMPARE(picks, 3);
+        frmEmployeeFile* shown = Windows::IfLoaded<frmEmployeeFile>();
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->txtFileValue[1]->text(), QStringLiteral("CRUZ"));
+        SetMenuKeyRunner({});
+        Windows::Unload<frmEmployeeFile>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowArea::Set(nullptr, nullptr);
     }
 
     // Add, type the new employee, F2 and Yes to the service record: the row is written and
