@@ -50,9 +50,11 @@ const QString NotYetAvailable = QStringLiteral("Not yet available.");
 
 const char* const TabCaptions[] = {"Identification", "Other Details", "Employment", "Wage && Tax", "Contacts",
                                    "Dependents",     "Leaves",        "Special Skills", "Offenses", "Photo"};
-const char* const RecordCaptions[] = {"Service Record", "Medical Record", "Trainings",       "Examinations",
-                                      "Education",      "Allowance",      "Memberships",     "Accomplishments",
-                                      "Attendance",     "Overtime"};
+// Each record button, out of the Tab order, carries its key (Alt and the letter marked): none
+// takes a letter of the main window's menus (F, S, R, M), whose Alt keys then still open them.
+const char* const RecordCaptions[] = {"Ser&vice Record", "Me&dical Record", "&Trainings",       "E&xaminations",
+                                      "&Education",      "A&llowance",      "Mem&berships",     "A&ccomplishments",
+                                      "Atte&ndance",     "&Overtime"};
 
 // Boxes whose F3 opens their list (the lookup button's action).
 const std::set<int> F3Boxes = {6, 7, 8, 9, 10, 11, 24, 25, 26, 27, 28, 29, 35, 37, 38, 39, 42, 50, 62, 65, 66, 74};
@@ -418,7 +420,7 @@ void frmEmployeeFile::build()
     for (const auto& [group, page] : groupOnPage)
         builder_->setHost(group, sstEmployeeFile->page(page));
     // The window's own buttons join the frames' focus chain where the builder puts them.
-    cmdDepartmentalRates = new QPushButton(QStringLiteral("Other Rates"));
+    cmdDepartmentalRates = new QPushButton(QStringLiteral("Ot&her Rates"));
     cmdDepartmentalRates->setObjectName(QStringLiteral("cmdDepartmentalRates"));
     cmdDepartmentalRates->hide();
     connect(cmdDepartmentalRates, &QPushButton::clicked, this, [this] { OpenForShownEmployee("frmDepartmentalRates"); });
@@ -426,7 +428,7 @@ void frmEmployeeFile::build()
     builder_->addGroups(PageGroups);
     SSTab1 = builder_->tabs(DatesTabs);
     sstFileValue = builder_->tabs(RateTabs);
-    cmdProvAddress = bought(new QPushButton(QStringLiteral("Provincial Address")));
+    cmdProvAddress = bought(new QPushButton(QStringLiteral("&Provincial Address")));
     builder_->addOwnRow(P::Address, 0, cmdProvAddress);
     connect(cmdProvAddress, &QPushButton::clicked, this, [this] { OpenForShownEmployee("frmProvAddress"); });
     // The tab editors: each a grid with its entry panel (GridPanel); the buttons named for their
@@ -474,7 +476,7 @@ void frmEmployeeFile::build()
         imgPhoto->setObjectName(QStringLiteral("imgPhoto"));
         viewport->setWidget(imgPhoto);
         v->addWidget(viewport, 0, Qt::AlignHCenter);
-        cmdAddPicture = new QPushButton(QStringLiteral("Add Picture..."), tab);
+        cmdAddPicture = new QPushButton(QStringLiteral("Add Pict&ure..."), tab);
         cmdAddPicture->setObjectName(QStringLiteral("cmdAddPicture"));
         connect(cmdAddPicture, &QPushButton::clicked, this, &frmEmployeeFile::AddPicture);
         v->addWidget(cmdAddPicture, 0, Qt::AlignHCenter);

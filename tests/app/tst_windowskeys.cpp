@@ -2,9 +2,10 @@
 // meets it:
 // - it opens with the focus inside it, on a box or a list (on Add when its list is empty), so
 //   the first key does something;
-// - Tab and Shift+Tab from there reach every button it shows, or the button carries its own
-//   key, shown on it (a mnemonic, a key in its caption) or on a label beside it, and that key
-//   really clicks it (or runs the window's key of that name);
+// - Tab and Shift+Tab from there (and from the first control of each page of its tab controls,
+//   turned to) reach every button it shows, or the button carries its own key, shown on it (a
+//   mnemonic, a key in its caption) or on a label beside it, and that key really clicks it (or
+//   runs the window's key of that name, or opens what the button opens);
 // - a key typed into its first entry box is not dropped by Esc without the question "File has
 //   not been saved. Do you wish to exit?": the window asks, or keeps the input.
 #include "platform/ui/WindowCatalogue.h"
@@ -27,7 +28,9 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -296,6 +299,58 @@ void press(QWidget* window, QKeyCombination key, QWidget* in = nullptr)
     QTest::qWait(5);
 }
 
+// Brings forward every tab page that holds `w`, outermost first.
+void showPage(QWidget* w)
+{
+    QList<std::pair<QTabWidget*, QWidget*>> pages;
+    for (QWidget* c = w; c && c->parentWidget(); c = c->parentWidget())
+        if (qobject_cast<QStackedWidget*>(c->parentWidget()))
+            if (auto* tabs = qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget()))
+                pages.prepend({tabs, c});
+    for (const auto& [tabs, page] : pages)
+        tabs->setCurrentWidget(page);
+}
+
+// The innermost tab page holding `w`, else the window.
+QWidget* pageOf(QWidget* w, QWidget* window)
+{
+    for (QWidget* c = w; c && c != window && c->parentWidget(); c = c->parentWidget())
+        if (qobject_cast<QStackedWidget*>(c->parentWidget()) && qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget()))
+            return c;
+    return window;
+}
+
+// The first control of `page` the focus may take by Tab, in the focus chain.
+QWidget* firstControlOf(QWidget* page)
+{
+    int guard = 0;
+    for (QWidget* w = page->nextInFocusChain(); w && w != page && guard < 20000; w = w->nextInFocusChain(), ++guard)
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+// Tab, then Shift+Tab, from `start`, each until the focus comes round to it or leaves the window;
+// every control the focus lands on is reached.
+void walkTabs(QWidget* window, QWidget* start, QSet<const QWidget*>& reached)
+{
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        start->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(20);
+        QWidget* was = start;
+        for (int presses = 0; presses < 120; ++presses) {
+            press(window, QKeyCombination(key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier, key));
+            QWidget* now = QApplication::focusWidget();
+            if (!now || (now != window && !window->isAncestorOf(now)))
+                break;   // the focus left the window
+            reached.insert(now);
+            if (now == start && was != start)
+                break;   // round once
+            was = now;
+        }
+    }
+}
+
 bool stillUp(const QPointer<QWidget>& window)
 {
     return window && window->isVisible() && Windows::frameOf(window)->isVisible();
@@ -386,24 +441,31 @@ private slots:
                            if (!inside(start, window))
                                start = window;
                            QSet<const QWidget*> reached;
-                           for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-                               start->setFocus(Qt::OtherFocusReason);
-                               QTest::qWait(20);
-                               QWidget* was = start;
-                               for (int presses = 0; presses < 120; ++presses) {
-                                   press(window, QKeyCombination(key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier, key));
-                                   QWidget* now = QApplication::focusWidget();
-                                   if (!now || (now != window && !window->isAncestorOf(now)))
-                                       break;   // the focus left the window
-                                   reached.insert(now);
-                                   if (now == start && was != start)
-                                       break;   // round once
-                                   was = now;
+                           QStringList seen;
+                           const auto walkFrom = [&](QWidget* from) {
+                               walkTabs(window, from, reached);
+                               for (QAbstractButton* b : buttonsOf(window))
+                                   if (!seen.contains(pathOf(b, window)))
+                                       seen << pathOf(b, window);
+                           };
+                           walkFrom(start);
+                           // Every other page of the window's tab controls, turned to, and walked
+                           // from its first control.
+                           for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+                               for (int page = 0; page < tabs->count(); ++page) {
+                                   if (!tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                                       continue;
+                                   showPage(tabs->widget(page));
+                                   QTest::qWait(20);
+                                   if (QWidget* first = firstControlOf(tabs->widget(page)))
+                                       walkFrom(first);
                                }
                            }
-                           for (QAbstractButton* b : buttonsOf(window))
-                               if (!reached.contains(b) && !reachedAsGroup(b, reached))
-                                   unreached << pathOf(b, window);
+                           for (const QString& path : std::as_const(seen)) {
+                               auto* b = qobject_cast<QAbstractButton*>(findByPath(window, path));
+                               if (b && !reached.contains(b) && !reachedAsGroup(b, reached))
+                                   unreached << path;
+                           }
                        }),
                  "the window did not show");
         // Each button out of Tab's reach: its key, shown on it or beside it, pressed from where the
@@ -414,8 +476,15 @@ private slots:
                 while (!unreached.isEmpty() && stillUp(up)) {
                     const QString path = unreached.takeFirst();
                     auto* button = qobject_cast<QAbstractButton*>(findByPath(window, path));
+                    if (button) {
+                        showPage(button);
+                        QTest::qWait(20);
+                    }
                     if (!button || !shown(button) || !button->isEnabled())
                         continue;
+                    // The key is pressed where the clerk would be: on the button's page.
+                    if (QWidget* first = firstControlOf(pageOf(button, window)); first && !inside(QApplication::focusWidget(), pageOf(button, window)))
+                        first->setFocus(Qt::OtherFocusReason);
                     const QString what = nameOf(button);
                     const QList<ShownKey> keys = shownKeysOf(button, window);
                     if (keys.isEmpty()) {

@@ -506,8 +506,14 @@ private slots:
         QVERIFY(w.cmdFile[2]->isEnabled());
         QVERIFY(w.cmdFile[5]->isEnabled());   // allowance needs no right
         QVERIFY(!w.cmdFile[1]->isEnabled());   // the medical record right is missing
-        w.cmdFile[2]->click();
+        // Out of the Tab order, each button carries its key: Alt+T for the trainings.
+        QTest::keyClick(w.txtFileValue[1], Qt::Key_T, Qt::AltModifier);
         QCOMPARE(trace, (QStringList{"Unload", "ViewMode=0", "ModeKey=000002", "Show"}));
+        QStringList keys;
+        for (QPushButton* b : w.cmdFile)
+            keys << QKeySequence::mnemonic(b->text()).toString();
+        QCOMPARE(keys, (QStringList{"Alt+V", "Alt+D", "Alt+T", "Alt+X", "Alt+E", "Alt+L", "Alt+B", "Alt+C", "Alt+N", "Alt+O"}));
+        QTest::keyClick(w.txtFileValue[1], Qt::Key_D, Qt::AltModifier);   // a button the rights withhold: nothing
         w.OpenRecordWindow(1);
         QVERIFY(medical.isEmpty());
         ScriptedMessages messages;
