@@ -953,6 +953,8 @@ private slots:
             RunMenuKey(key, actions, rights);
         });
         frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        // It opens with the keyboard in its first box, not on the window itself.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtFileValue[0]));
         w.txtFileValue[4]->setFocus();
         QTest::keyClicks(w.txtFileValue[4], QStringLiteral("NAGA"));
         for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F9}) {

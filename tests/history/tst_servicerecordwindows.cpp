@@ -11,6 +11,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/IconStore.h"
+#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowCatalogue.h"
@@ -20,7 +21,9 @@
 #include "support/TestDatabase.h"
 #include "support/WindowTestCase.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPointer>
 #include <QLineEdit>
 #include <QScreen>
@@ -157,6 +160,30 @@ private slots:
             .expect("File has been successfully deleted.", 64, "Employee Service Record");
         QTest::keyClick(list->grid(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(rows().rowCount(), 0);
+    }
+
+    // Opened in the main window's area, the list has the keyboard on its rows: Return opens
+    // the row at once, without a Tab first.
+    void opensWithTheKeyboardOnItsRows()
+    {
+        QWidget main;
+        main.resize(1024, 768);
+        auto* area = new QMdiArea(&main);
+        area->resize(main.size());
+        MainWindowArea::Set(&main, area);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        frmServiceRecord* list = open();
+        QVERIFY(list);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->grid()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        frmServiceRecordFile* entry = Windows::IfLoaded<frmServiceRecordFile>();
+        QVERIFY(entry);
+        QCOMPARE(entry->box(clsServiceRecordEntry::PositionCode)->text(), QStringLiteral("P01"));
+        Windows::Unload<frmServiceRecordFile>();
+        Windows::Unload<frmServiceRecord>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowArea::Set(nullptr, nullptr);
     }
 
     // Esc and the function keys act with Shift (or anything else) held too.

@@ -390,8 +390,9 @@ private slots:
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
     }
 
-    // A list with one field can be ticked; Print/View hands 145 or 146 and the ticked value
-    // to the report parameters window, which opens on that code.
+    // The picker opens with the keyboard on its first list (not on the tab bar); a list with one
+    // field can be ticked; Print/View hands 145 or 146 and the ticked value to the report
+    // parameters window, which opens on that code.
     void masterReportHandsOnItsChoice()
     {
         ScriptedMessages messages;
@@ -403,6 +404,7 @@ private slots:
             picker.ShowFields();
             picker.show();
             QVERIFY(QTest::qWaitForWindowExposed(&picker));
+            QCOMPARE(picker.focusWidget(), static_cast<QWidget*>(picker.list(0)));
             QCOMPARE(picker.record().SelectedValue(), QStringLiteral("TIN"));   // the row marked ticked
             picker.tabs()->setCurrentIndex(2);
             FlexGrid* grid = picker.list(2);
