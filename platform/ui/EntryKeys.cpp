@@ -94,6 +94,17 @@ int combined(int key, Qt::KeyboardModifiers modifiers)
 }
 
 
+// A control the user types text into.
+bool takesText(const QObject* control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return !box->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->isEditable();
+    return qobject_cast<const QAbstractSpinBox*>(control) || control->inherits("QPlainTextEdit")
+        || control->inherits("QTextEdit");
+}
+
 bool unmodified(const QKeyEvent* key)
 {
     return !(key->modifiers() & ~Qt::KeypadModifier);
@@ -239,6 +250,12 @@ public:
         // A key the box's guards change comes again as the guarded key (TypedTextGuard): the
         // box's typing is told once, with what the box takes.
         const QString typed = key->text();
+        // Alt with a letter is a command key, never typing: a box does not take one that no
+        // button or menu of the window answered (Alt+P types no "P" into a code box).
+        const Qt::KeyboardModifiers held = key->modifiers();
+        if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !typed.isEmpty() && typed.at(0).isPrint()
+            && takesText(watched))
+            return true;
         const bool types = !typed.isEmpty()
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             && TypedTextGuard::apply(typed, TypedTextGuard::of(static_cast<QWidget*>(watched))) == typed;

@@ -193,6 +193,23 @@ private slots:
         }
     }
 
+    // Alt with a letter no button of the window carries types nothing: Alt+P leaves the status
+    // code as it was (it had read "P" while its description still said ACTIVE).
+    void altKeysTypeNothing()
+    {
+        frmReportOption& w = open(3);
+        QLineEdit* status = w.form().text(1);
+        QVERIFY(status->isEnabled());
+        const QString before = status->text();
+        status->setFocus();
+        status->setCursorPosition(status->text().size());
+        QTest::keyClick(status, Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(status, Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(status->text(), before);
+        QTest::keyClick(status, Qt::Key_2);   // typing still types
+        QCOMPARE(status->text(), before + QStringLiteral("2"));
+    }
+
     // Lists, message boxes and the viewer the window opened give the focus back without a
     // reset; coming back from another window resets the general filters and applies the entry.
     void resetsOnlyWhenComingFromAnotherWindow()
