@@ -2,7 +2,10 @@
 
 #include "DateBox.h"
 #include "EntryKeys.h"
+#include "TextFit.h"
 #include "TypedTextGuard.h"
+#include "database/DatabaseError.h"
+#include "platform/lookup/LookupItem.h"
 #include "platform/lookup/LookupList.h"
 
 #include <QAbstractButton>
@@ -123,8 +126,10 @@ RecordBoxes::RecordBoxes(FormRecord& record, QWidget* window, QFormLayout* rows,
         const int index = indexes[i];
         switch (formKind(f)) {
         case FormKind::Text:
-            if (f.kind == RecordFieldKind::Code)
+            if (f.kind == RecordFieldKind::Code) {
                 descriptions_.insert(i, form_->description(index));
+                reserveForDescriptions(i);
+            }
             bind(i, form_->text(index));
             if (f.kind == RecordFieldKind::Code)
                 if (QPushButton* button = form_->listButton(index))
@@ -144,6 +149,26 @@ RecordBoxes::RecordBoxes(FormRecord& record, QWidget* window, QFormLayout* rows,
 }
 
 RecordBoxes::~RecordBoxes() = default;
+
+void RecordBoxes::reserveForDescriptions(int field)
+{
+    // The label beside a code box is as wide as its list's descriptions need, so a picked code
+    // shows its description whole; one past a few words (some thirty capitals) shows whole in
+    // its tooltip. A list that cannot be read leaves the label as it is.
+    constexpr int WholeCharacters = 32;
+    const RecordField& f = record_.fields().at(field);
+    QLabel* label = description(field);
+    if (!label || !f.list || !lists_)
+        return;
+    QStringList texts;
+    try {
+        for (const LookupItem& item : lists_(*f.list).items())
+            texts << item.description.left(WholeCharacters);
+    } catch (const DatabaseError&) {
+        return;
+    }
+    TextFit::reserveFor(label, texts);
+}
 
 void RecordBoxes::bind(int field, QWidget* box)
 {
