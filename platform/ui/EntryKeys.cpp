@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace EntryKeys {
@@ -362,26 +363,43 @@ void returnClicksButtons(QWidget* window)
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the tab control that holds the focus (the
-// window's first one when the focus is in none), going round; the focus goes to the first
-// control of the page shown. They are the window's keys, so they win over the main window's
-// area, which would take them to go from window to window.
+// window's first one when the focus is in none); past the last (first) page of a tab control
+// that stands on a page of another, the other one turns, so the keys never stay caught in
+// the inner pages (the employee file's "Dates 1" and "Dates 2"); the outermost goes round.
+// The focus goes to the first control of the page shown. They are the window's keys, so they
+// win over the main window's area, which would take them to go from window to window.
 void turnPage(QWidget* window, int step)
 {
-    QTabWidget* tabs = nullptr;
-    for (QWidget* w = QApplication::focusWidget(); w && w != window && !tabs; w = w->parentWidget())
-        tabs = qobject_cast<QTabWidget*>(w);
-    if (!tabs)
-        tabs = window->findChild<QTabWidget*>();
-    if (!tabs || tabs->count() < 2)
-        return;
-    for (int tries = 1; tries < tabs->count(); ++tries) {
-        const int page = ((tabs->currentIndex() + step * tries) % tabs->count() + tabs->count()) % tabs->count();
-        if (!tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+    QList<QTabWidget*> holding;   // innermost first
+    for (QWidget* w = QApplication::focusWidget(); w && w != window; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            holding << tabs;
+    if (holding.isEmpty())
+        if (auto* tabs = window->findChild<QTabWidget*>())
+            holding << tabs;
+    for (int level = 0; level < holding.size(); ++level) {
+        QTabWidget* tabs = holding[level];
+        const bool outermost = level == holding.size() - 1;
+        const int count = tabs->count();
+        int page = -1;
+        for (int tries = 1; tries < count + (outermost ? 0 : 1); ++tries) {
+            const int candidate = tabs->currentIndex() + step * tries;
+            if (!outermost && (candidate < 0 || candidate >= count))
+                break;   // past this control's edge: the one around it turns
+            const int wrapped = (candidate % count + count) % count;
+            if (tabs->isTabEnabled(wrapped) && tabs->isTabVisible(wrapped)) {
+                page = wrapped;
+                break;
+            }
+        }
+        if (page < 0)
             continue;
         tabs->setCurrentIndex(page);
         QWidget* shown = tabs->currentWidget();
+        // The first control of the page, a tab control on it (and its tab bar) aside.
         for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain())
-            if (shown->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            if (shown->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)
+                && !qobject_cast<QTabBar*>(w) && !qobject_cast<QTabWidget*>(w)) {
                 w->setFocus(Qt::TabFocusReason);
                 break;
             }
