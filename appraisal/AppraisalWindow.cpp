@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -192,8 +194,11 @@ AppraisalWindow::AppraisalWindow(const AppraisalSettings& settings, const QStrin
     appraisal_.Initialize_Grid();
     showAll();
     wireKeys();
-    // The window opens on "Part II" with both frames of the details strip in their place.
+    // The window opens on "Part II" with its buttons as they stand, and the details strip
+    // holding the performance scale that part rates by: the two frames of the strip lie one
+    // under the other here, and both together would make the window taller than the screen.
     tabs_->setCurrentIndex(1);
+    frame7_->hide();
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { tabChanged(tab); });
 
     setHeightTwips(normalHeight);
@@ -201,7 +206,25 @@ AppraisalWindow::AppraisalWindow(const AppraisalSettings& settings, const QStrin
         const int width = Twips::toPixels(settings.designedWidth);
         const int height = Twips::toPixels(settings.designedHeight);
         move(main->x() + main->width() / 2 - width / 2, main->y() + (main->height() - height) / settings.topDivisor);
+        keepOnScreen();
     }
+}
+
+void AppraisalWindow::keepOnScreen()
+{
+    // Placed by its designed size, which is taller than a screen of 768 pixels: the frame, the
+    // window manager's title bar above the window included, is kept on the screen.
+    const QScreen* screen = MainWindowArea::Window() ? MainWindowArea::Window()->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // Before the window manager has framed it, its title bar is reckoned above the window.
+    const bool framed = frameGeometry() != geometry();
+    const int above = framed ? 0 : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int top = qMax(room.top() + above, qMin(y(), room.bottom() + 1 - frameGeometry().height()));
+    const int left = qMax(room.left(), qMin(x(), room.right() + 1 - frameGeometry().width()));
+    if (top != y() || left != x())
+        move(left, top);
 }
 
 AppraisalWindow::~AppraisalWindow()
@@ -357,6 +380,10 @@ QWidget* AppraisalWindow::buildPotentialTab()
         });
     }
     rows->setColumnStretch(1, 1);
+    // Rows close together: at 96 dots an inch three definitions take two lines each, which the
+    // part's designed height holds only so.
+    v->setSpacing(2);
+    rows->setVerticalSpacing(2);
     v->addWidget(scale);
     v->addStretch();
     return page;
@@ -511,6 +538,11 @@ QWidget* AppraisalWindow::buildDetails()
     frame9_ = new QWidget;
     frame9_->setObjectName(S("Frame9"));
     auto* scale = new QVBoxLayout(frame9_);
+    // The scale's rows close together, as a table, so the window with its details shown fits
+    // a screen of 768 pixels.
+    const QMargins margins = scale->contentsMargins();
+    scale->setContentsMargins(margins.left(), 2, margins.right(), 2);
+    scale->setSpacing(2);
     auto* header = new QLabel(S(" Scale Value            Performance Level                       Performance Level Definition"));
     header->setFrameShape(QFrame::Box);
     header->setAutoFillBackground(true);
@@ -601,6 +633,10 @@ void AppraisalWindow::wireKeys()
                 box12_->setFocus();
             edited();
         });
+    // Tab leaves a grid for the next control (the arrows move between its cells), so every
+    // button of the window is within Tab's reach.
+    for (FlexGrid* grid : grids_)
+        grid->setTabKeyNavigation(false);
     EntryKeys::onKey(grids_[Job], Qt::Key_Delete, [this] { deleteKey(); });
     // Enter on a rated grid opens its current cell, as a click does.
     EntryKeys::onKey(grids_[Job], Qt::Key_Return, [this] {
@@ -916,8 +952,19 @@ void AppraisalWindow::setHeightTwips(int twips)
     details_->setVisible(twips == detailsHeight);
     const int width = Twips::toPixels(settings_.designedWidth);
     layout()->activate();
-    const int height = qMax(Twips::toPixels(twips), layout()->minimumSize().height());
+    int height = Twips::toPixels(twips);
+    // The details make the designed height taller than a screen of 768 pixels: the window
+    // then takes the screen's height (its title bar's room left), the parts giving up theirs.
+    const QScreen* screen = MainWindowArea::Window() ? MainWindowArea::Window()->screen() : this->screen();
+    if (screen) {
+        const int titleBar = frameGeometry() != geometry() ? frameGeometry().height() - geometry().height()
+                                                           : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        height = qMin(height, screen->availableGeometry().height() - titleBar);
+    }
+    height = qMax(height, layout()->minimumSize().height());
     setFixedSize(width, height);
+    if (isVisible())
+        keepOnScreen();
 }
 
 void AppraisalWindow::tabChanged(int tab)
@@ -945,8 +992,26 @@ void AppraisalWindow::edited()
         cmdSave_->setEnabled(true);
 }
 
+void AppraisalWindow::takeOpenEditors()
+{
+    for (GridCellEditor* editor : {jobEditor_, skillEditor_}) {
+        if (!editor->isOpen())
+            continue;
+        const bool job = editor == jobEditor_;
+        const bool list = editor->list() && editor->list()->isVisible();
+        const int row = editor->row();
+        appraisal_.TakeShownCell(job, {row, editor->column()}, list ? editor->list()->currentText() : editor->box()->text());
+        // The row as the record now holds it, the grid's current cell left where it is.
+        const QStringList& cells = (job ? appraisal_.job() : appraisal_.skills()).at(row - 1);
+        for (int c = 0; c < cells.size(); ++c)
+            editor->grid()->setTextMatrix(row, c, cells.at(c));
+    }
+}
+
 void AppraisalWindow::Save()
 {
+    // What an open cell editor shows is saved with the rest, as if Enter had taken it.
+    takeOpenEditors();
     // A current job row without an accountability goes first, as its Delete key would take it.
     GridPos& job = pos_[Job];
     if (grids_[Job]->Row() > 0)
@@ -989,6 +1054,7 @@ void AppraisalWindow::Save()
     cycle.savedFlags = MessageFlags::OKOnly;
     cycle.afterSave = [this] {
         jobEditor_->hide();
+        skillEditor_->hide();
         cmdSave_->setEnabled(false);
     };
     RunSaveCycle(cycle);

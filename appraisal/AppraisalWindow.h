@@ -96,9 +96,13 @@ private:
     void boxEnter(int index, const QString& startText = QString());
     void pickEmployee();
     void loadSaved();
+    // Takes what the open cell editors show into their cells.
+    void takeOpenEditors();
     void tabChanged(int tab);
     void showPotential();
     void setHeightTwips(int twips);
+    // Moves the window, its frame included, onto the screen where it reaches past an edge.
+    void keepOnScreen();
     void edited();
 
     const AppraisalSettings& settings_;

@@ -25,9 +25,10 @@ void RegisterAppraisalWindows()
     registerAppraisal<frmAppraisalStaff>(QStringLiteral("frmAppraisalStaff"));
 
     // Its opener sets the category, then the caption (which loads the window on that
-    // category, as setting a caption does), then shows it.
+    // category, as setting a caption does, or reads that category's list into the open
+    // window), then shows it.
     WindowCatalogue::RegisterWindow<frmEvaluationList>(QStringLiteral("frmEvaluationList"), Opening::Modeless)
         .property(QStringLiteral("strCategory"), &frmEvaluationList::Properties::strCategory)
         .window()
-        .caption = [](const QString& text) { Windows::Default<frmEvaluationList>().setWindowTitle(text); };
+        .caption = [](const QString& text) { frmEvaluationList::SetCaption(text); };
 }

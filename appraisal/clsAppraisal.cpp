@@ -393,6 +393,22 @@ void clsAppraisal::SkillTextEnter(GridPos& pos, const QString& text)
         pos = {pos.row + 1, 3};
 }
 
+void clsAppraisal::TakeShownCell(bool jobGrid, const GridPos& pos, const QString& shown)
+{
+    Grid& grid = jobGrid ? job_ : skills_;
+    if (pos.row < 1 || pos.row > grid.size() || pos.col < 0 || pos.col >= grid[pos.row - 1].size())
+        return;
+    const int ratingColumn = jobGrid ? 2 : 3;
+    if (pos.col == ratingColumn && shown.isEmpty())
+        return;
+    if (cell(grid, pos.row, pos.col) == shown)
+        return;
+    cell(grid, pos.row, pos.col) = shown;
+    if (pos.col == ratingColumn)
+        cell(grid, pos.row, ratingColumn + 1) = RatingLevel(shown);
+    touch();
+}
+
 // ---- promotion potential, placement, training, rater ----
 
 void clsAppraisal::ChoosePotential(int option)

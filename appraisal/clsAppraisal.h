@@ -155,6 +155,11 @@ public:
     bool SkillRatingEnter(GridPos& pos, const QString& rating);
     void SkillTextEnter(GridPos& pos, const QString& text);
 
+    // What an open cell editor shows, taken into its cell as the save finds it: a rating
+    // (with its level) on the rating column, else the text. Nothing changes when the cell
+    // already holds it, nor for an empty rating (a list that shows none).
+    void TakeShownCell(bool jobGrid, const GridPos& pos, const QString& shown);
+
     // ---- promotion potential, placement, training, rater ----
     void ChoosePotential(int option);
     // The option box 14 selects; -1 for none.

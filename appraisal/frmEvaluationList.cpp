@@ -1,7 +1,9 @@
 #include "frmEvaluationList.h"
 
 #include "modEvaluationList.h"
+#include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridColumnsFit.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -11,21 +13,45 @@
 #include <QMdiArea>
 #include <QStyle>
 
+namespace {
+
+// The column the others take their room from when their headings or texts need more: the
+// last name, the widest.
+constexpr int givingColumn = 1;
+
+} // namespace
+
 frmEvaluationList::frmEvaluationList(QWidget* parent) : QWidget(parent), mshList_(new FlexGrid(this))
 {
     setObjectName(QStringLiteral("frmEvaluationList"));
     mshList_->setObjectName(QStringLiteral("mshList"));
     setFixedSize(Twips::size(11610, 5925));
     Twips::place(mshList_, 60, 60, 11475, 5805);
+    setFocusProxy(mshList_);
+    // The list has no button: Esc, as in every window, and Ctrl+F4, as in any window inside
+    // another, close it. Ctrl+F4 is the list's own key (the list holds the keyboard), so the
+    // frame's close shortcut of the same key does not leave both quiet.
+    EntryKeys::install(this);
+    EntryKeys::onKey(mshList_, Qt::CTRL | Qt::Key_F4, [this] { Windows::closeWindow(this); });
+    LoadList();
+}
 
+void frmEvaluationList::LoadList()
+{
     const QString category = Windows::PropertiesOf<frmEvaluationList>().strCategory;
     SetupListGrid(category);
-    if (const EvaluationList::DueList* list = EvaluationList::ListFor(category))
+    const EvaluationList::DueList* list = EvaluationList::ListFor(category);
+    if (list)
         FillGrid(*mshList_, list->read(), list->visibleColumns, QString());
-    // Again: the fixed widths and alignments over the sizes the fill chose. An empty list's
-    // first heading ("There are no items in this view.") keeps room for all of its words.
+    // Again: the fixed widths and alignments over the sizes the fill chose.
     SetupListGrid(category);
-    if (!mshList_->isEnabled()) {
+    if (list && mshList_->Rows() > 1 && mshList_->isEnabled()) {
+        // Each heading and text whole, the last name giving up what that takes beyond the grid.
+        WidenColumnsToText(*mshList_);
+        FitColumnsWithin(*mshList_, givingColumn);
+    } else if (!mshList_->isEnabled()) {
+        // An empty list's first heading ("There are no items in this view.") keeps room for
+        // all of its words; the grid keeps the keyboard, so Esc closes the window from it.
         QHeaderView* header = mshList_->horizontalHeader();
         const int needed = header->fontMetrics().horizontalAdvance(mshList_->TextMatrix(0, 0))
             + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
@@ -33,6 +59,7 @@ frmEvaluationList::frmEvaluationList(QWidget* parent) : QWidget(parent), mshList
             header->setSectionResizeMode(0, QHeaderView::Interactive);
             header->resizeSection(0, needed);
         }
+        mshList_->setEnabled(true);
     }
 }
 
@@ -45,6 +72,17 @@ void frmEvaluationList::SetupListGrid(const QString& category)
         mshList_->setColWidth(c, columns[c].twips);
         mshList_->setColAlignment(c, columns[c].centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
+}
+
+void frmEvaluationList::SetCaption(const QString& caption)
+{
+    // A window already open reads the list of the category its opener has just set, so its
+    // rows are always those of the list its caption names.
+    const bool open = Windows::IsLoaded<frmEvaluationList>();
+    frmEvaluationList& window = Windows::Default<frmEvaluationList>();
+    if (open)
+        window.LoadList();
+    window.setWindowTitle(caption);
 }
 
 void frmEvaluationList::Open(QMdiArea* area)
@@ -68,4 +106,6 @@ void frmEvaluationList::Open(QMdiArea* area)
     }
     frame->show();
     Windows::bringForward(&window);
+    // The keyboard on the list, not on the frame around it.
+    window.mshList_->setFocus();
 }

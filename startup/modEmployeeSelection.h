@@ -55,7 +55,8 @@ FoundRow FindLastName(const CompanyScope& scope, const QString& text);
 // "Are you sure you want to permanently DELETE Employee #000001: CRUZ, JUAN D?"
 QString DeleteQuestion(const QString& empnum, const QString& lastName, const QString& firstName, const QString& middleName);
 // Deletes the employee and every row of theirs ("sp_DeleteEmployee '000001','1'").
-// Returns false when the database had no such employee.
+// Returns false when the database had no such employee; an employee the payroll has paid is
+// refused (DatabaseError, in words) and nothing is deleted.
 bool DeleteEmployee(const QString& empnum);
 
 } // namespace EmployeeSelection

@@ -55,8 +55,12 @@ std::optional<RecordRefusal> clsAllowanceEntry::check() const
     const QString amount = amountText.trimmed();
     if (amount.isEmpty())
         return RecordRefusal{QStringLiteral("Amount is empty. Please enter the amount."), Allowance::AmountField};
-    if (!Currency::parse(amount))
+    const std::optional<Currency> value = Currency::parse(amount);
+    if (!value)
         return RecordRefusal{QStringLiteral("Invalid Amount. Please check."), Allowance::AmountField};
+    if (value->raw() < 0)
+        return RecordRefusal{QStringLiteral("Amount is negative. Please enter an amount of 0.00 or more."),
+                             Allowance::AmountField};
     const QString date = dateText.trimmed();
     if (date.isEmpty() || date == QLatin1String("--/--/----"))
         return RecordRefusal{QStringLiteral("Date Granted is empty. Please enter the date granted."),

@@ -61,7 +61,7 @@ public:
 
     // this employee only, salary percentage, active: "111", "000", ...
     QString FlagText() const;
-    // An empty amount, one that is no number or beyond an amount's range, and an empty date
+    // An empty amount, one that is no number, beyond an amount's range or negative, and an empty date
     // box or one that holds something that is no date, are refused (Allowance::AmountField,
     // DateGrantedField).
     std::optional<RecordRefusal> check() const;

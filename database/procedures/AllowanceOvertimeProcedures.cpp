@@ -8,7 +8,8 @@
 //
 // An overtime entry is named by employee, overtime code, date rendered and hours (the list's
 // columns 0 to 3), a key the database holds it to. The save changes the row so named, else adds
-// one, in one statement; the delete removes that one row. All of them report the rows they changed.
+// one, in one statement, for an employee with a 201 file only; the delete removes that one row.
+// All of them report the rows they changed.
 
 #include "../DatabaseError.h"
 #include "../DateText.h"
@@ -87,24 +88,39 @@ Recordset saveAllowance(Database& db, const Statement& s)
         throw DatabaseError::refusal(QStringLiteral("An allowance needs its code."));
     if (oneEmployee && empnum.trimmed().isEmpty())
         throw DatabaseError::refusal(QStringLiteral("An allowance needs the employee it is granted to."));
+    // The amount as given: one that reads as no amount is refused, never stored as 0.00.
+    const Currency amount = ProcedureSql::givenAmountOf(v[3], s.procedure(), S("Amount"));
+    if (amount.raw() < 0)
+        throw DatabaseError::refusal(QStringLiteral("An allowance's amount cannot be negative."));
     const QDate granted = optionalDate(s, v[4], "date granted");
     const QString company = companyOf(s, 5);
 
     QVariantMap params{{S("AllowanceCode"), db.bindable(SqlValue::text(code))},
-                       {S("AllowanceAmount"), qlonglong(ProcedureSql::amountOf(v[3], s.procedure(), S("Amount")).raw())},
+                       {S("AllowanceAmount"), qlonglong(amount.raw())},
                        {S("IsPercentage"), flags.at(1) == QLatin1Char('1') ? 1 : 0},
                        {S("DateGranted"), db.bindable(SqlValue::date(granted))},
                        {S("Status"), db.bindable(SqlValue::text(flags.mid(2, 1)))}};
     static const QString onConflict =
         S(" ON CONFLICT (Empnum, AllowanceCode) DO UPDATE SET AllowanceAmount = excluded.AllowanceAmount, "
           "IsPercentage = excluded.IsPercentage, DateGranted = excluded.DateGranted, Status = excluded.Status");
+    // The saves of one allowance code take turns on PostgreSQL (on SQLite the transaction holds
+    // the write lock): the grant to all below inserts without naming the key's conflict, so a
+    // grant of the code another session has not yet committed would end it with a duplicate key.
+    // A later save waits for the earlier one, then reads its grants.
+    Transaction transaction(db);
+    if (db.backend() == Backend::PostgreSQL)
+        db.query(s.procedure(), S("SELECT pg_advisory_xact_lock(727276, hashtext(:AllowanceCode))"),
+                 {{S("AllowanceCode"), params.value(S("AllowanceCode"))}});
+    Recordset result;
     if (oneEmployee) {
         params.insert(S("Empnum"), db.bindable(SqlValue::text(empnum)));
         static const QString one = S("INSERT INTO tbpEmployeeAllowance (Empnum, AllowanceCode, AllowanceAmount, IsPercentage, "
                                      "DateGranted, Status) VALUES (:Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
                                      ":DateGranted, :Status)")
                                  + onConflict;
-        return db.query(s.procedure(), one, params);
+        result = db.query(s.procedure(), one, params);
+        transaction.commit();
+        return result;
     }
     // Every employee, in one transaction. SQLite upserts them in one INSERT ... SELECT ... ON
     // CONFLICT at the cost of a plain insert; PostgreSQL takes twice that for an upsert of every
@@ -117,8 +133,6 @@ Recordset saveAllowance(Database& db, const Statement& s)
                              "DateGranted, Status) SELECT m.Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
                              ":DateGranted, :Status FROM tbpMaster m WHERE ")
                          + ofCompany;
-    Transaction transaction(db);
-    Recordset result;
     if (db.backend() == Backend::SQLite) {
         // The WHERE keeps SQLite from reading ON CONFLICT as a join's condition.
         result = db.query(s.procedure(), select + S("1 = 1") + onConflict, params);
@@ -271,7 +285,19 @@ Recordset saveOvertime(Database& db, const Statement& s)
     static const QString upsert = ProcedureSql::upsert(
         S("tbpEmployeeOvertime"), {S("Empnum"), S("OvertimeCode"), S("DateRendered"), S("Hours")},
         {S("StartTime"), S("EndTime"), S("OvertimeType"), S("PayDate"), S("Status")});
-    return db.query(s.procedure(), upsert, params);
+    // Only an employee with a 201 file is paid overtime. On PostgreSQL the 201 file is held
+    // against its deletion until the entry is saved (a key share, as a foreign key holds it:
+    // a change of the file itself does not wait); on SQLite the transaction holds the write lock.
+    Transaction transaction(db);
+    static const QString employee = S("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum");
+    if (db.query(s.procedure(), db.backend() == Backend::PostgreSQL ? employee + S(" FOR KEY SHARE") : employee,
+                 {{S("Empnum"), params.value(S("Empnum"))}})
+            .isEmpty())
+        throw DatabaseError::refusal(
+            QStringLiteral("Employee #%1 has no 201 file; the overtime entry was not saved.").arg(v[0].asText()));
+    Recordset result = db.query(s.procedure(), upsert, params);
+    transaction.commit();
+    return result;
 }
 
 Recordset deleteOvertime(Database& db, const Statement& s)

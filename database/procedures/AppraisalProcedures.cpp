@@ -26,8 +26,16 @@ QString typeColumns(const QString& type)
     return {};
 }
 
-// The rows of one type of an appraisal, in the order they were saved; no rows for a type
-// that has no grid.
+// The first row of the appraisal's last save. A save writes its rows in the order of their
+// types ('1' to '5'), so a row whose type is lower than the one stored before it begins a
+// later save: rows stored twice (two saves at once, before saves took turns) read as one.
+const QString lastSaveRows =
+    S("RowID >= (SELECT COALESCE(MAX(RowID), 0) FROM (SELECT RowID, RowType, LAG(RowType) OVER (ORDER BY RowID) "
+      "AS TypeBefore FROM tbStaffAppraisal WHERE Empnum = :Empnum AND Evaluator = :Evaluator) saves "
+      "WHERE TypeBefore > RowType)");
+
+// The rows of one type of an appraisal as its last save wrote them, in that order; no rows
+// for a type that has no grid.
 Recordset appraisalRows(Database& db, const Statement& s)
 {
     if (s.values().size() != 3)
@@ -38,8 +46,8 @@ Recordset appraisalRows(Database& db, const Statement& s)
         return Recordset(s.procedure(), {S("RowType")}, {ColumnKind::Text});
     return db.query(s.procedure(),
                     S("SELECT %1 FROM tbStaffAppraisal WHERE RowType = :RowType AND Empnum = :Empnum "
-                      "AND Evaluator = :Evaluator ORDER BY RowID")
-                        .arg(columns),
+                      "AND Evaluator = :Evaluator AND %2 ORDER BY RowID")
+                        .arg(columns, lastSaveRows),
                     {{S("RowType"), type},
                      {S("Empnum"), db.bindable(s.values().at(1))},
                      {S("Evaluator"), db.bindable(s.values().at(2))}});
@@ -69,10 +77,11 @@ void registerAppraisalProcedures(ProcedureCatalogue& c)
               "'' AS \"LEVEL\", '' AS \"COMMENTS and SUGGESTION\" FROM tbTechSkill WHERE Code = :Code ORDER BY Num")},
            {{}, {{S(" "), ColumnKind::Number}}}});
     c.add(S("sp_GetAppraisal"), appraisalRows);
-    // The promotion potential of this evaluator's appraisal only: another evaluator's is never shown.
+    // The promotion potential of this evaluator's appraisal only (another evaluator's is never
+    // shown), as its last save wrote it.
     c.add({S("sp_GetAppraisalPotential"), {S("Empnum"), S("Evaluator")},
            {S("SELECT Rate3, Level3, Definition3 FROM tbStaffAppraisal WHERE Empnum = :Empnum AND Evaluator = :Evaluator "
-              "AND Rate3 > 0 ORDER BY RowID")}});
+              "AND Rate3 > 0 AND ") + lastSaveRows + S(" ORDER BY RowID")}});
     // Clears the appraisal's rows before they are written again. The appraisal's own row is
     // written first: a second save of the same appraisal waits on it until the first save is
     // committed, then removes the rows that save wrote, so the rows are never doubled.

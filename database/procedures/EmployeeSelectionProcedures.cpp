@@ -31,15 +31,19 @@ const QStringList& employeeRowTables()
         QStringLiteral("tbhAuthorization"),
         QStringLiteral("tbpStepIncrement"),
         QStringLiteral("tbpAppointment"),
-        QStringLiteral("tbpPayrollResult"),
-        QStringLiteral("tbpPayrollResultItem"),
-        QStringLiteral("tbpPayrollLoanPayment"),
         QStringLiteral("tbpEmployeeLeaveAdvance"),
         QStringLiteral("tbpCustomCalendarStatus"),
         QStringLiteral("tbpDepartmentalRates"),
         QStringLiteral("tbStaffAppraisal"),
         QStringLiteral("tbStaffAppraisalSave"),
     };
+    return tables;
+}
+
+const QStringList& employeePayTables()
+{
+    static const QStringList tables = {QStringLiteral("tbpPayrollResult"), QStringLiteral("tbpPayrollResultItem"),
+                                       QStringLiteral("tbpPayrollLoanPayment")};
     return tables;
 }
 
@@ -222,7 +226,9 @@ Recordset selectionPosition(Database& db, const Statement& s)
 
 // 'Empnum','1': the employee and every row of theirs ('1' asks for the rows too; any
 // other value removes the master row only). The result's affected rows count the
-// employees removed: 0 when nobody had the number.
+// employees removed: 0 when nobody had the number. An employee the payroll has paid is
+// refused with the rows: the payroll reports print the pay history from the results and the
+// 201 file together, and the results are the payroll module's, never removed here.
 Recordset deleteEmployee(Database& db, const Statement& s)
 {
     const auto& values = s.values();
@@ -232,6 +238,15 @@ Recordset deleteEmployee(Database& db, const Statement& s)
     const bool withRows = values.at(1).asText().trimmed() == QLatin1String("1");
     Transaction tx(db);
     if (withRows) {
+        for (const QString& table : employeePayTables()) {
+            if (!db.query(s.procedure(), QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum LIMIT 1"),
+                          key)
+                     .isEmpty())
+                throw DatabaseError::refusal(
+                    QStringLiteral("Employee #%1 cannot be deleted: the payroll has paid this employee, and the pay "
+                                   "history the payroll reports print needs the 201 file. Nothing was deleted.")
+                        .arg(values.at(0).asText()));
+        }
         for (const QString& table : employeeRowTables())
             db.query(s.procedure(), QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum"), key);
         // A plantilla item the employee held stays, vacant.

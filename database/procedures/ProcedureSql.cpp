@@ -154,6 +154,16 @@ Currency amountOf(const SqlValue& value, const QString& source, const QString& f
     }
 }
 
+Currency givenAmountOf(const SqlValue& value, const QString& source, const QString& field)
+{
+    const bool readable = value.kind() == SqlValue::Kind::Amount || value.kind() == SqlValue::Kind::Number
+                       || (value.kind() == SqlValue::Kind::Text
+                           && (Currency::parse(value.asText()) || DisplayFormat::isNumeric(value.asText())));
+    if (!readable)
+        throw DatabaseError(source, QStringLiteral("%1 \"%2\" is no amount").arg(field, value.asText()));
+    return amountOf(value, source, field);
+}
+
 QString matchesPattern(const QStringList& expressions)
 {
     QStringList any{QStringLiteral(":Pattern = ''")};

@@ -84,4 +84,9 @@ QString searchPattern(const QString& typed, bool contains);
 // amount holds raises DatabaseError naming `field` (the statement's `source`), never wraps.
 Currency amountOf(const SqlValue& value, const QString& source = QString(), const QString& field = QString());
 
+// The same for an amount a save stores as the clerk gave it: a text that reads as no amount
+// ("", "1,2,3", "12,34", "9e14", "NaN") or no value at all raises DatabaseError naming `field`
+// instead of reading as zero.
+Currency givenAmountOf(const SqlValue& value, const QString& source, const QString& field);
+
 } // namespace ProcedureSql

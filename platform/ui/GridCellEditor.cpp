@@ -116,9 +116,9 @@ void GridCellEditor::open(int row, int column)
             list_->addItems(c->choices);
             list_->setCurrentIndex(-1);
         }
-        // With no item equal to the cell's text the list keeps the item it showed last.
-        if (const qsizetype i = c->choices.indexOf(grid_->TextMatrix(row, column)); i >= 0)
-            list_->setCurrentIndex(int(i));
+        // The list shows the cell's own item; a cell with no item equal to its text opens the
+        // list empty, never on another row's item, which Save would not store.
+        list_->setCurrentIndex(int(c->choices.indexOf(grid_->TextMatrix(row, column))));
         place();
         list_->show();
         list_->raise();

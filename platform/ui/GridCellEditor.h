@@ -15,9 +15,9 @@
 // - The arrows the table names move the editor from cell to cell, going round at the edges;
 //   they never write what was typed. On a column that is not editable the editor hides.
 // - A column may be edited with a drop-down list of fixed items instead of the text box
-//   (the appraisal ratings): it opens on the item equal to the cell's text (none equal: the
-//   item it showed last), a typed character picks the matching item, and Enter hands the
-//   item shown (empty before any) to the column's step.
+//   (the appraisal ratings): it opens on the item equal to the cell's text (none equal:
+//   empty), a typed character picks the matching item, and Enter hands the item shown
+//   (empty when none) to the column's step.
 
 #include "TypedTextGuard.h"
 

@@ -208,6 +208,58 @@ private slots:
         QCOMPARE(loaded.box(AppraisalBox::Definition3), clsAppraisal::Potentials()[4].definition);
     }
 
+    // Rows stored twice, as two saves at once could leave them before saves took turns (each
+    // deleted the rows before either wrote): the load shows the later save's rows once, with
+    // its potential, and the next save stores them once; loading and saving again keeps them.
+    void doubledRowsLoadAndSaveOnce_data()
+    {
+        QTest::addColumn<bool>("sameTwice");
+        QTest::newRow("the same save twice") << true;
+        QTest::newRow("two clerks' saves") << false;
+    }
+    void doubledRowsLoadAndSaveOnce()
+    {
+        QFETCH(bool, sameTwice);
+        TestDatabase t;
+        addTechnicalSkills(t.db(), S("1"), 3);
+        const auto rated = [](const QString& rating, int potential, const QString& training) {
+            clsAppraisal a = complete();
+            a.LoadTechnicalSkills(S("1"));
+            GridPos pos{2, 3};
+            a.SkillRatingEnter(pos, rating);
+            a.ChoosePotential(potential);
+            a.setBox(AppraisalBox::TrainingEntry, training);
+            pos = {1, 1};
+            a.AddTraining(pos);
+            return a;
+        };
+        const clsAppraisal first = rated(S("5"), 0, S("Triage"));
+        const clsAppraisal second = sameTwice ? first : rated(S("2"), 3, S("Wound care"));
+        for (const clsAppraisal* save : {&first, &second})
+            for (const Statement& row : save->SaveStatements())
+                t.db().run(row);
+        const int once = int(second.SaveStatements().size());
+        QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), 2 * once);
+
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            clsAppraisal loaded;
+            loaded.LoadTechnicalSkills(S("1"));
+            for (int b : {int(AppraisalBox::EmployeeName), int(AppraisalBox::IdNumber), int(AppraisalBox::Position),
+                          int(AppraisalBox::EvaluatedBy)})
+                loaded.setBox(b, second.box(b));
+            loaded.setPeriod(0, second.periodStart());
+            loaded.setPeriod(1, second.periodEnd());
+            QVERIFY(loaded.LoadSaved());
+            QCOMPARE(loaded.job(), second.job());
+            QCOMPARE(loaded.skills(), second.skills());
+            QCOMPARE(loaded.placement(), second.placement());
+            QCOMPARE(loaded.training(), second.training());
+            QCOMPARE(loaded.box(AppraisalBox::Rate3), second.box(AppraisalBox::Rate3));
+            loaded.Save();
+            QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), once);
+        }
+    }
+
     // The potential shown is this evaluator's: one without a potential of their own keeps
     // what the boxes held, even when another evaluator rated the employee.
     void anotherEvaluatorsPotentialIsNotShown()

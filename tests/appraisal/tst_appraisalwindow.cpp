@@ -5,6 +5,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TechnicalSkills.h"
 #include "support/TestDatabase.h"
+#include "support/WindowFit.h"
 
 #include "appraisal/AppraisalWindow.h"
 #include "appraisal/AppraisalWindows.h"
@@ -13,16 +14,24 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/MainWindowArea.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modEmployeeSelection.h"
 #include "startup/modPersonnel.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QStyle>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -82,6 +91,43 @@ void fillIn(AppraisalWindow& w, ScriptedMessages& messages)
     QCOMPARE(w.mshList()->TextMatrix(2, 3), S("Standard"));
 }
 
+// The keyboard as a clerk without a mouse finds it in the window's current state: the focus is
+// in the window (on a box or a list when it opens); Tab and Shift+Tab from there reach every shown, enabled push
+// button, or the button shows its own key (a mnemonic, or the key named on it). One line per
+// problem.
+QStringList keyboardReach(QWidget* window, bool opening)
+{
+    QStringList problems;
+    QWidget* start = QApplication::focusWidget();
+    const auto isInput = [](const QWidget* w) {
+        return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w)
+            || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+    };
+    // On opening the focus is on an input; later the walk starts wherever it is in the window.
+    if (!start || !window->isAncestorOf(start) || (opening && !isInput(start)))
+        return {S("the focus is on %1, not on a box or list of the window")
+                    .arg(start ? start->metaObject()->className() + S(" ") + start->objectName() : S("nothing"))};
+    QSet<QWidget*> reached;
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        start->setFocus();
+        for (int press = 0; press < 120; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            if (QWidget* now = QApplication::focusWidget(); now && window->isAncestorOf(now))
+                reached << now;
+        }
+    }
+    start->setFocus();
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!b->isVisible() || !b->isEnabled() || reached.contains(b))
+            continue;
+        const bool ownKey = !QKeySequence::mnemonic(b->text()).isEmpty()
+            || b->text().contains(QRegularExpression(S("\\b(ESC|F\\d+)\\b")));
+        if (!ownKey)
+            problems << S("button %1 \"%2\" is out of reach").arg(b->objectName(), b->text());
+    }
+    return problems;
+}
+
 } // namespace
 
 class tst_appraisalwindow : public QObject {
@@ -89,6 +135,17 @@ class tst_appraisalwindow : public QObject {
 
 private slots:
     void initTestCase() { RegisterAppraisalWindows(); }
+    // A test that failed half-way leaves no window (nor question) to the next.
+    void cleanup()
+    {
+        if (AppraisalWindow* w = Windows::IfLoaded<frmAppraisalManager>())
+            w->appraisal().setChanged(false);
+        if (AppraisalWindow* w = Windows::IfLoaded<frmAppraisalStaff>())
+            w->appraisal().setChanged(false);
+        Windows::Unload<frmAppraisalManager>();
+        Windows::Unload<frmAppraisalStaff>();
+        MainWindowArea::Set(nullptr, nullptr);
+    }
 
     // Each name opens its own settings; a list ending at skill 21 hides that row's number in
     // the manager window, its skill in the staff window.
@@ -236,6 +293,168 @@ private slots:
         EmployeeSelection::SetCompanyScopeSource({});
         SelectedCompanyCode = companyBefore;
         LoggedEmployeeCode = userBefore;
+    }
+
+    // After a comment and Enter the next skill's rating list opens empty, never on the rating
+    // of the row above; F2 stores what the screen shows: the row unrated, then a rating picked
+    // but not yet entered, with its level; after the save the list is gone.
+    void ratingListShowsItsOwnRow()
+    {
+        TestDatabase t;
+        addTechnicalSkills(t.db(), S("1"), 3);
+        ScriptedMessages messages;
+        frmAppraisalManager& w = open<frmAppraisalManager>(S("frmAppraisalManager"), S("Staff"));
+        fillIn(w, messages);
+        w.SSTab1()->setCurrentIndex(1);
+        GridCellEditor* editor = w.skillEditor();
+        editor->open(1, 3);
+        QCOMPARE(editor->list()->currentText(), S(""));
+        enterCell(editor, S("5"));
+        enterCell(editor, S("QUICK"));
+        QCOMPARE(editor->row(), 2);
+        QCOMPARE(editor->column(), 3);
+        QCOMPARE(editor->list()->currentText(), S(""));
+        const auto stored = [&t] {
+            QStringList rows;
+            const Recordset rs = t->query(S("test"), S("SELECT SkillRating, SkillLevel FROM tbStaffAppraisal "
+                                                       "WHERE RowType = '2' AND Evaluator = 'REYES' ORDER BY RowID"));
+            for (int r = 0; r < rs.rowCount(); ++r)
+                rows << rs.text(r, 0).trimmed() + S("|") + rs.text(r, 1);
+            return rows;
+        };
+        const auto shown = [&w] {
+            QStringList rows;
+            for (int r = 1; r < w.mshlist1()->Rows(); ++r)
+                rows << w.mshlist1()->TextMatrix(r, 3).trimmed() + S("|") + w.mshlist1()->TextMatrix(r, 4);
+            return rows;
+        };
+        // F2 from the open list: saved, the list gone, the grid showing what is stored.
+        const auto saveShows = [&](const QStringList& expected) {
+            messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
+            QTest::keyClick(editor->list(), Qt::Key_F2);
+            QVERIFY(messages.done());
+            QVERIFY(!editor->isOpen());
+            QCOMPARE(stored(), expected);
+            QCOMPARE(shown(), expected);
+        };
+        saveShows({S("5|Exceptional"), S("|"), S("|")});
+
+        editor->open(3, 3);
+        QCOMPARE(editor->list()->currentText(), S(""));
+        QTest::keyClick(editor->list(), Qt::Key_4);
+        QCOMPARE(editor->list()->currentText(), S("4"));
+        saveShows({S("5|Exceptional"), S("|"), S("4|Above Standard")});
+        // A rated row's list opens on its own rating.
+        editor->open(1, 3);
+        QCOMPARE(editor->list()->currentText(), S("5"));
+        Windows::Unload<frmAppraisalManager>();
+    }
+
+    // By keyboard alone, in each window and on each of its five parts: the focus opens in a
+    // box; every button is reached by Tab or Shift+Tab or shows its key, and every text shows
+    // whole, with the details shown too; after typing into the
+    // first box Esc asks, and No keeps what was typed. The manager window's frame, title bar
+    // included, is on the screen.
+    void keyboardReachesEverything_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("manager") << S("frmAppraisalManager");
+        QTest::newRow("staff") << S("frmAppraisalStaff");
+    }
+    void keyboardReachesEverything()
+    {
+        QFETCH(QString, name);
+        TestDatabase t;
+        addTechnicalSkills(t.db(), S("1"), 3);
+        ScriptedMessages messages;
+        AppraisalWindow& w = name == S("frmAppraisalManager")
+            ? static_cast<AppraisalWindow&>(open<frmAppraisalManager>(name, S("Staff")))
+            : static_cast<AppraisalWindow&>(open<frmAppraisalStaff>(name, S("Staff")));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.dtpFileValue(0)));
+        QStringList problems = keyboardReach(&w, true);
+        for (int part = 0; part < w.SSTab1()->count(); ++part) {
+            // Each part as Ctrl+Tab brings it, the focus on its first control.
+            w.SSTab1()->setCurrentIndex(part);
+            QWidget* page = w.SSTab1()->currentWidget();
+            QWidget* first = page->nextInFocusChain();
+            while (first != page && !(page->isAncestorOf(first) && first->isVisible() && first->isEnabled()
+                                      && (first->focusPolicy() & Qt::TabFocus)))
+                first = first->nextInFocusChain();
+            if (first == page)
+                continue;
+            first->setFocus();
+            for (const QString& p : keyboardReach(&w, false))
+                problems << S("Part %1: ").arg(part + 1) + p;
+            // Every text of the part shows whole, its details too (the frame's place is another test's).
+            const QRect anywhere(-5000, -5000, 10000, 10000);
+            for (const bool details : {false, true}) {
+                if (details && !w.cmdShowDetails()->isEnabled())
+                    continue;
+                if (details)
+                    w.ShowDetails();
+                QCoreApplication::processEvents();
+                for (const QString& p : WindowFitProblems(&w, anywhere))
+                    problems << S("Part %1%2: ").arg(part + 1).arg(details ? S(" with details") : S("")) + p;
+                if (details)
+                    w.ShowDetails();
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+        QLineEdit* box = w.txtFileValue(AppraisalBox::EmployeeName);
+        box->setFocus();
+        QTest::keyClicks(box, S("SANTOS"));
+        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, w.settings().caption,
+                        MessageResult::No);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(messages.done());
+        QVERIFY(w.isVisible());
+        QCOMPARE(box->text(), S("SANTOS"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, w.settings().caption,
+                        MessageResult::Yes);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(messages.done());
+        QTRY_VERIFY(!Windows::IsLoaded<frmAppraisalManager>() && !Windows::IsLoaded<frmAppraisalStaff>());
+    }
+
+    // Placed by its designed size over a main window at the top of the screen and lower than
+    // that size (as at 1024x768), each window keeps its frame on the screen, the title bar above
+    // it included; showing the details too.
+    void framesStayOnTheScreen()
+    {
+        TestDatabase t;
+        QWidget main;
+        const QRect room = main.screen()->availableGeometry();
+        main.setGeometry(room.left(), room.top(), room.width(),
+                         qMin(room.height(), Twips::toPixels(AppraisalWindowSettings::Manager().designedHeight) - 10));
+        MainWindowArea::Set(&main, nullptr);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList problems;
+        for (const QString& name : {S("frmAppraisalManager"), S("frmAppraisalStaff")}) {
+            AppraisalWindow& w = name == S("frmAppraisalManager")
+                ? static_cast<AppraisalWindow&>(open<frmAppraisalManager>(name, S("Staff")))
+                : static_cast<AppraisalWindow&>(open<frmAppraisalStaff>(name, S("Staff")));
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const int titleBar = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
+            for (const bool details : {false, true}) {
+                if (details)
+                    w.cmdShowDetails()->click();
+                const QRect frame = w.frameGeometry().adjusted(0, -titleBar, 0, 0);
+                if (frame.top() < room.top() || frame.left() < room.left())
+                    problems << S("%1%2: %3,%4 on %5,%6").arg(name, details ? S(" with details") : S(""))
+                                    .arg(frame.left()).arg(frame.top()).arg(room.left()).arg(room.top());
+                if (frame.height() <= room.height() && frame.bottom() > room.bottom())
+                    problems << S("%1%2: bottom %3 past %4").arg(name, details ? S(" with details") : S(""))
+                                    .arg(frame.bottom()).arg(room.bottom());
+            }
+            QVERIFY(Windows::closeWindow(&w));
+        }
+        MainWindowArea::Set(nullptr, nullptr);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void everyEditAsksBeforeClosing_data()

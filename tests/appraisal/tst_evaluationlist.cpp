@@ -1,5 +1,5 @@
 // The due list window: each category's list in its grid (columns, widths, alignments), an empty
-// list, an unknown category, and a second opening while it is open.
+// list, an unknown category, each opening while it is open, and its keys at 1024x768.
 #include "app/ProgramWiring.h"
 #include "appraisal/frmEvaluationList.h"
 #include "appraisal/modEvaluationList.h"
@@ -12,10 +12,12 @@
 #include "startup/clsPayrollSetup.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
+#include "support/WindowFit.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QHeaderView>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -42,6 +44,20 @@ frmEvaluationList& open(const QString& category, const QString& caption)
     return Windows::Default<frmEvaluationList>();
 }
 
+// A main window of 1024x768 with its window area, as the program's, for the test's lifetime.
+struct MainWindow {
+    QWidget window;
+    QMdiArea* area = new QMdiArea(&window);
+    MainWindow()
+    {
+        window.resize(1024, 768);
+        area->resize(window.size());
+        MainWindowArea::Set(&window, area);
+        window.show();
+    }
+    ~MainWindow() { MainWindowArea::Set(nullptr, nullptr); }
+};
+
 Qt::Alignment alignment(const FlexGrid& grid, int column, bool header)
 {
     const QVariant v = header ? grid.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)
@@ -56,7 +72,11 @@ class tst_evaluationlist : public QObject {
 
 private slots:
     void initTestCase() { RegisterProgramWindows(); }
-    void cleanup() { Windows::Unload<frmEvaluationList>(); }
+    void cleanup()
+    {
+        Windows::Unload<frmEvaluationList>();
+        MainWindowArea::Set(nullptr, nullptr);
+    }
 
     void eachCategoryInItsGrid_data()
     {
@@ -96,10 +116,15 @@ private slots:
         const FlexGrid& grid = *w.mshList();
         QCOMPARE(grid.Cols(), columns);
         QCOMPARE(grid.Rows() - 1, rows);
-        QCOMPARE(grid.isEnabled(), rows > 0 || !EvaluationList::ListFor(category));
+        QVERIFY(grid.isEnabled());
         const int twips[] = {1000, 2500, 2500, 2000, 1650, 1800};
         for (int c = 0; c < columns; ++c) {
-            QCOMPARE(grid.columnWidth(c), Twips::toPixels(twips[c]));
+            // The given width, or more where a heading or text needs it; the last name gives
+            // up what that takes beyond the grid.
+            if (rows == 0)
+                QCOMPARE(grid.columnWidth(c), Twips::toPixels(twips[c]));
+            else if (c != 1)
+                QVERIFY(grid.columnWidth(c) >= Twips::toPixels(twips[c]));
             const Qt::Alignment expected = c < 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
             QCOMPARE(alignment(grid, c, true), expected);
             if (rows > 0)
@@ -125,14 +150,15 @@ private slots:
         }
     }
 
-    // Nobody due: the fill's notice in a disabled grid that keeps the list's columns and widths.
+    // Nobody due: the fill's notice in a grid that keeps the list's columns and widths, and the
+    // keyboard (Esc closes the window from it).
     void emptyList()
     {
         TestDatabase t;
         frmEvaluationList& w = open(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
         const FlexGrid& grid = *w.mshList();
         QCOMPARE(grid.TextMatrix(0, 0), NoItemsText);
-        QVERIFY(!grid.isEnabled());
+        QVERIFY(grid.isEnabled());
         QCOMPARE(grid.Cols(), 5);
         QCOMPARE(grid.columnWidth(4), Twips::toPixels(1650));
         // The notice shows whole in its heading.
@@ -144,12 +170,7 @@ private slots:
     void opensInsideTheMainWindow()
     {
         TestDatabase t;
-        QWidget main;
-        main.resize(1000, 700);
-        auto* area = new QMdiArea(&main);
-        area->resize(main.size());
-        MainWindowArea::Set(&main, area);
-        main.show();
+        MainWindow main;
         frmEvaluationList& w = open(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
         auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
         QVERIFY(frame);
@@ -157,30 +178,95 @@ private slots:
         WindowCatalogue::Find(QStringLiteral("frmEvaluationList"))->Hide();
         QVERIFY(!frame->isVisible());
         open(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
-        MainWindowArea::Set(nullptr, nullptr);
-        QCOMPARE(area->subWindowList().size(), 1);
+        QCOMPARE(main.area->subWindowList().size(), 1);
         QCOMPARE(w.parentWidget(), frame);
         QVERIFY(frame->isVisible());
         QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(frame->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(frame->pos(), QPoint(500 - w.width() / 2, 175 - w.height() / 4));
+        QCOMPARE(frame->pos(), QPoint(512 - w.width() / 2, 192 - w.height() / 4));
         QCOMPARE(w.size(), Twips::size(11610, 5925));
     }
 
-    // Opening another list while one is open changes the caption and category, not the rows.
-    void secondOpeningChangesTheCaptionOnly()
+    // Each opening shows the list its caption names, the open window's too: another list, an
+    // empty one, and the first again with an employee who fell due meanwhile.
+    void eachOpeningShowsTheListItsCaptionNames()
     {
         TestDatabase t;
         addEmployee(t.db(), "000002", {}, today.addDays(7), {});
+        addEmployee(t.db(), "000003", today.addDays(3), {}, {});
         frmEvaluationList& w = open(QStringLiteral("CONTRACT"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT"));
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        frmEvaluationList& again = open(QStringLiteral("EVALUATION"), QStringLiteral("LIST OF EMPLOYEES FOR REGULARIZATION"));
-        QCOMPARE(&again, &w);
-        QCOMPARE(w.windowTitle(), QStringLiteral("LIST OF EMPLOYEES FOR REGULARIZATION"));
-        QCOMPARE(w.mshList()->Rows() - 1, 1);
-        QCOMPARE(w.mshList()->TextMatrix(1, 0), QStringLiteral("000002"));
+        const auto shown = [&w] {
+            QStringList rows;
+            for (int r = 1; r < w.mshList()->Rows(); ++r)
+                rows << w.mshList()->TextMatrix(r, 0);
+            return rows;
+        };
+        QCOMPARE(shown(), QStringList{"000002"});
+
+        QCOMPARE(&open(QStringLiteral("PRC"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC")), &w);
+        QCOMPARE(w.windowTitle(), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF PRC"));
+        QCOMPARE(shown(), QStringList{"000003"});
+        QCOMPARE(w.mshList()->Cols(), 5);
+        QCOMPARE(w.mshList()->TextMatrix(0, 4), QStringLiteral("PRC Expires"));
+
+        open(QStringLiteral("EVALUATION"), QStringLiteral("LIST OF EMPLOYEES FOR REGULARIZATION"));
+        QCOMPARE(w.mshList()->TextMatrix(0, 0), NoItemsText);
+        QCOMPARE(w.mshList()->Cols(), 6);
+
+        addEmployee(t.db(), "000004", {}, today, {});
+        open(QStringLiteral("CONTRACT"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT"));
+        QCOMPARE(shown(), (QStringList{"000002", "000004"}));
+        QCOMPARE(w.mshList()->TextMatrix(0, 0), QStringLiteral("Employee No."));
+        QCOMPARE(w.mshList()->columnWidth(5) > 0, true);
         QCOMPARE(WindowCatalogue::Find(QStringLiteral("frmEvaluationList"))->Property(QStringLiteral("strCategory")).toString(),
-                 QStringLiteral("EVALUATION"));
+                 QStringLiteral("CONTRACT"));
+    }
+
+    // By keyboard inside a main window of 1024x768: the list has the keys (an empty one too),
+    // every heading and date shows whole, and Esc or Ctrl+F4 closes the window.
+    void keyboardAndFit_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("closeKey");
+        QTest::newRow("regularization, Esc") << "EVALUATION" << int(Qt::Key_Escape);
+        QTest::newRow("contract, Ctrl+F4") << "CONTRACT" << (Qt::CTRL | Qt::Key_F4).toCombined();
+        QTest::newRow("PRC, Esc") << "PRC" << int(Qt::Key_Escape);
+        QTest::newRow("empty PRC list, Ctrl+F4") << "PRC-none" << (Qt::CTRL | Qt::Key_F4).toCombined();
+    }
+    void keyboardAndFit()
+    {
+        QFETCH(QString, category);
+        QFETCH(int, closeKey);
+        TestDatabase t;
+        const bool none = category.endsWith(QLatin1String("-none"));
+        category.remove(QLatin1String("-none"));
+        if (!none) {
+            addEmployee(t.db(), "000002", today.addDays(3), today.addDays(7), today.addMonths(-7));
+            t.db().run(Statement("EmployeeNameSave").text("000002").text("MAGSAYSAY-DELA CRUZ").text("MARIA CONCEPCION")
+                           .text("BUENAVENTURA").text("ER"));
+        }
+        MainWindow main;
+        QVERIFY(QTest::qWaitForWindowActive(&main.window));
+        frmEvaluationList& w = open(category, QStringLiteral("A CAPTION"));
+        QWidget* frame = Windows::frameOf(&w);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.mshList()));
+        QCOMPARE(w.mshList()->TextMatrix(0, 0), none ? NoItemsText : QStringLiteral("Employee No."));
+        const QStringList unfit = WindowFitProblems(&w, QRect(main.window.mapToGlobal(QPoint()), main.window.size()));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
+        if (!none) {
+            // Every column within the grid: the due date shows without scrolling.
+            int used = 0;
+            for (int c = 0; c < w.mshList()->Cols(); ++c)
+                used += w.mshList()->columnWidth(c);
+            QVERIFY2(used <= w.mshList()->fillWidth(), qPrintable(QStringLiteral("%1 of %2").arg(used).arg(w.mshList()->fillWidth())));
+            QTest::keyClick(w.mshList(), Qt::Key_Down);
+        }
+        QPointer<QWidget> gone = frame;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(closeKey & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(closeKey & Qt::KeyboardModifierMask));
+        QTRY_VERIFY(!Windows::IsLoaded<frmEvaluationList>());
+        QTRY_VERIFY(!gone || !gone->isVisible());
     }
 };
 

@@ -431,6 +431,36 @@ private slots:
         QCOMPARE(s.kind(QStringLiteral("lastname"), ColumnKind::Text), ColumnKind::Text);
         QCOMPARE(s.canonicalName(QStringLiteral("lastname")), QStringLiteral("Lastname"));
 
+        // Any form a migration may write a column in is read, and its spelling kept.
+        const QVector<Migration> forms = {
+            {1, QStringLiteral("a"), QStringLiteral("CREATE TABLE IF NOT EXISTS u (Id {{IDENTITY}}, Gross {{MONEY}} NOT NULL,\n"
+                                                    "  Net {{MONEY}}, \"PaidOn\" {{DATE}} -- not {{BLOB}}\n, CONSTRAINT k UNIQUE (\n"
+                                                    "  Remark));")},
+            {2, QStringLiteral("b"), QStringLiteral("ALTER TABLE u ADD Bonus {{MONEY}};\n"
+                                                    "ALTER TABLE u ADD COLUMN IF NOT EXISTS Loan {{MONEY}} NOT NULL DEFAULT 0, ADD Due {{DATE}};\n"
+                                                    "CREATE INDEX ix_u ON u (\n  UPPER(Gross),\n  Comment COLLATE \"C\" DESC\n) INCLUDE (Tag);\n"
+                                                    "CREATE VIEW v AS SELECT CAST(Net AS {{MONEY}}) AS Copy FROM u;")},
+        };
+        const SchemaColumns f = SchemaColumns::fromMigrations(forms);
+        for (const char* amount : {"gross", "NET", "bonus", "loan"})
+            QCOMPARE(f.kind(QLatin1String(amount), ColumnKind::Text), ColumnKind::Amount);
+        for (const char* date : {"paidon", "due"})
+            QCOMPARE(f.kind(QLatin1String(date), ColumnKind::Text), ColumnKind::Date);
+        QCOMPARE(f.canonicalName(QStringLiteral("PAIDON")), QStringLiteral("PaidOn"));
+        QCOMPARE(f.canonicalName(QStringLiteral("loan")), QStringLiteral("Loan"));
+        for (const char* keyed : {"Remark", "Gross", "Comment", "Tag", "Id"})
+            QVERIFY2(f.indexed(QLatin1String(keyed)), keyed);
+        QVERIFY(!f.indexed(QStringLiteral("UPPER")) && !f.indexed(QStringLiteral("C")) && !f.indexed(QStringLiteral("Net")));
+        // A placeholder the registry cannot place as a column's type stops the build, naming it.
+        for (const char* unread : {"ALTER TABLE u ALTER COLUMN Net TYPE {{MONEY}};", "CREATE TABLE w AS SELECT 0 Late {{DATE}};"}) {
+            try {
+                SchemaColumns::fromMigrations({{3, QStringLiteral("c"), QLatin1String(unread)}});
+                QFAIL(unread);
+            } catch (const DatabaseError& e) {
+                QVERIFY2(e.message().contains(QStringLiteral("is not in a column definition")), qPrintable(e.message()));
+            }
+        }
+
         const QVector<Migration> clash = {
             {1, QStringLiteral("a"), QStringLiteral("CREATE TABLE a (\n  Amount {{MONEY}}\n);")},
             {2, QStringLiteral("b"), QStringLiteral("CREATE TABLE b (\n  Amount VARCHAR(10)\n);")},

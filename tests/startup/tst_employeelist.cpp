@@ -507,8 +507,9 @@ private slots:
     }
 
     // Every table the migrations give an Empnum column, the master aside, is one the
-    // permanent deletion empties of the employee's rows: a new per-employee table that is
-    // not on the list would keep rows of employees nobody has.
+    // permanent deletion empties of the employee's rows or one of the payroll's results, which
+    // refuse it: a new per-employee table that is on neither list would keep rows of employees
+    // nobody has.
     void deletionReachesEveryEmployeeTable()
     {
         using RE = QRegularExpression;
@@ -528,7 +529,7 @@ private slots:
             }
         }
         QVERIFY(withEmpnum.removeAll(QStringLiteral("tbpMaster")) == 1);
-        const QStringList& listed = employeeRowTables();
+        const QStringList listed = employeeRowTables() + employeePayTables();
         QStringList missing, unknown;
         for (const QString& table : withEmpnum)
             if (!listed.contains(table, Qt::CaseInsensitive))
@@ -577,6 +578,50 @@ private slots:
             QCOMPARE(lists[i](QStringLiteral("000001")).rowCount(), 0);
             QCOMPARE(lists[i](QStringLiteral("000002")).rowCount(), 1);
         }
+    }
+
+    // An employee the payroll has paid (a result, a pay slip line or a loan payment on file) is
+    // not deleted: the clerk is told why, and the 201 file, the employee's rows and the pay
+    // history all stay.
+    void employeeThePayrollPaidIsKept_data()
+    {
+        QTest::addColumn<QString>("paid");
+        QTest::newRow("result") << "INSERT INTO tbpPayrollResult (PayrollDate, Empnum, NetPay) VALUES (:Paid, '000001', 10000)";
+        QTest::newRow("pay slip line") << "INSERT INTO tbpPayrollResultItem (PayrollDate, Empnum, ItemNo) VALUES (:Paid, '000001', 1)";
+        QTest::newRow("loan payment") << "INSERT INTO tbpPayrollLoanPayment (PayrollDate, Empnum, LoanKind, LoanNumber) "
+                                         "VALUES (:Paid, '000001', 'SSS', 'L1')";
+    }
+    void employeeThePayrollPaidIsKept()
+    {
+        QFETCH(QString, paid);
+        TestDatabase t;
+        seed(t.db());
+        t.db().run(Statement(QStringLiteral("sp_SaveEmployeeSkill")).text("000001").text("05"));
+        t->query(QStringLiteral("test"), paid, {{QStringLiteral("Paid"), t->bindable(SqlValue::date(QDate(2024, 6, 15)))}});
+        const auto rows = [&t](const char* table) {
+            return t->query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Empnum = '000001'")
+                                                       .arg(QLatin1String(table)))
+                .number(0, 0);
+        };
+        const auto payRows = [&] {
+            return rows("tbpPayrollResult") + rows("tbpPayrollResultItem") + rows("tbpPayrollLoanPayment");
+        };
+
+        ScriptedMessages box;
+        box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle)
+            .expect(question("000001", "ABAD, ANA C"), 19, kTitle, MessageResult::Yes)
+            .expect(QStringLiteral("Employee #000001 cannot be deleted: the payroll has paid this employee, and the pay "
+                                   "history the payroll reports print needs the 201 file. Nothing was deleted."),
+                    16, kTitle);
+        QPointer<frmEmployeeList> w = frmEmployeeList::OpenMaintenance();
+        tick(*w, {"000001"});
+        w->cmdFileValue[4]->click();
+        QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+        QVERIFY(listedNumbers(*w).contains(QStringLiteral("000001")));
+        w->close();
+        QCOMPARE(rows("tbpMaster"), 1);
+        QCOMPARE(rows("tbpEmployeeSkill"), 1);
+        QCOMPARE(payRows(), 1);
     }
 
     void deletingAnEmployeeNoLongerOnFile()

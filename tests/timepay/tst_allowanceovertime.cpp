@@ -134,6 +134,7 @@ private slots:
         QTest::newRow("zero amount") << "0.00" << "03/15/2012" << QString();
         QTest::newRow("amount that is no number") << "12a" << "03/15/2012" << Allowance::AmountField;
         QTest::newRow("amount beyond range") << "99999999999999999" << "03/15/2012" << Allowance::AmountField;
+        QTest::newRow("negative amount") << "-0.01" << "03/15/2012" << Allowance::AmountField;
         QTest::newRow("partial date") << "10" << "03/1-/----" << Allowance::DateGrantedField;
         QTest::newRow("no such day") << "10" << "02/30/2012" << Allowance::DateGrantedField;
     }
@@ -263,6 +264,42 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, nobody.save(t_->db(), QString()));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, run(QStringLiteral("sp_SaveEmployeeAllowance"),
                                                     {"1x1", "000123", "0045", "1", ""}));
+    }
+
+    // Whoever sends the save, an amount that reads as no amount or a negative one is refused,
+    // for one employee and for all, and nothing is stored; a grouped amount is stored as sent.
+    void allowanceSaveTakesOnlyAnAmount_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("stored");   // empty: refused
+        QTest::newRow("grouped") << "1,234.50" << "1234.5";
+        QTest::newRow("zero") << "0" << "0";
+        QTest::newRow("commas out of place") << "1,2,3" << "";
+        QTest::newRow("decimal comma") << "12,34" << "";
+        QTest::newRow("exponent") << "9e14" << "";
+        QTest::newRow("exponent beyond a double") << "1e309" << "";
+        QTest::newRow("not a number") << "NaN" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("negative") << "-5" << "";
+        QTest::newRow("beyond an amount") << "922,337,203,685,478" << "";
+    }
+    void allowanceSaveTakesOnlyAnAmount()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, stored);
+        for (const QString flags : {"101", "001"}) {
+            const QStringList values{flags, "000123", "0045", amount, "03/15/2012"};
+            if (stored.isEmpty()) {
+                QVERIFY_THROWS_EXCEPTION(DatabaseError, run(QStringLiteral("sp_SaveEmployeeAllowance"), values));
+                QCOMPARE(listOf("sp_GetEmployeeAllowance", "000123").rowCount(), 0);
+            } else {
+                QVERIFY(run(QStringLiteral("sp_SaveEmployeeAllowance"), values).affectedRows() >= 1);
+                QCOMPARE(listOf("sp_GetEmployeeAllowance", "000123").text(0, 2), stored);
+            }
+        }
+        const Statement nan = Statement(QStringLiteral("sp_SaveEmployeeAllowance"))
+                                  .text("101").text("000123").text("0045").number(std::nan("")).text("03/15/2012");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, PayrollConnection().run(nan));
     }
 
     void overtimeHours_data()
@@ -433,6 +470,68 @@ private slots:
             QVERIFY2(row.contains(QLatin1String("|18:00|")), qPrintable(row));
         QVERIFY(!kept.contains(setAside[0]) && !kept.contains(setAside[1]));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, copyFirst());
+    }
+
+    // Rows doubled under one name with no date rendered, which the key's migration left in
+    // place: a database that had them upgrades keeping every row, the first of each name in the
+    // table and the others aside, whole; the database then holds such a name to one row.
+    void overtimeDoublesWithNoDateAreSetAside()
+    {
+        Database* db = &t_->db();
+        db->command(QStringLiteral("test"), QStringLiteral("DROP INDEX IF EXISTS ux_tbpEmployeeOvertime_entry_no_date"));
+        db->query(QStringLiteral("test"), QStringLiteral("DELETE FROM schema_migrations WHERE version = 2620"));
+        const auto add = [&](const char* start, int hours) {
+            db->query(QStringLiteral("test"),
+                      QStringLiteral("INSERT INTO tbpEmployeeOvertime (Empnum, OvertimeCode, DateRendered, StartTime, EndTime, "
+                                     "OvertimeType, PayDate, Hours, Status) VALUES ('000123', 'OT1', NULL, :Start, '20:00', "
+                                     "'S', :Paid, :Hours, '1')"),
+                      {{QStringLiteral("Start"), QString::fromLatin1(start)},
+                       {QStringLiteral("Paid"), db->bindable(SqlValue::date(QDate(2012, 9, 15)))},
+                       {QStringLiteral("Hours"), qlonglong(hours) * Currency::Scale}});
+        };
+        add("17:00", 3);
+        add("18:00", 3);
+        add("19:00", 3);
+        add("17:00", 2);   // another name: no date, two hours
+        run(QStringLiteral("sp_SaveEmployeeOvertime"), {"000123", "OT1", "09/14/2012", "17:00", "20:00", "S", "09/15/2012", "3", "1"});
+        const QString columns = QStringLiteral("RecordId, Empnum, OvertimeCode, DateRendered, StartTime, EndTime, OvertimeType, "
+                                               "PayDate, Hours, Status");
+        const auto rows = [&](const char* table) {
+            const Recordset rs = t_->db().query(
+                QStringLiteral("test"), QStringLiteral("SELECT %1 FROM %2 ORDER BY RecordId").arg(columns, QString::fromLatin1(table)));
+            QStringList out;
+            for (int r = 0; r < rs.rowCount(); ++r)
+                out << cells(rs, r, 10).join(QLatin1Char('|'));
+            return out;
+        };
+        const QStringList before = rows("tbpEmployeeOvertime");
+        objTabulon.reset();
+        t_->reopen();
+        db = &t_->db();
+        objTabulon = std::make_unique<clsTabulon>(*db);
+
+        const QStringList kept = rows("tbpEmployeeOvertime");
+        const QStringList setAside = rows("tbpEmployeeOvertimeSetAside");
+        QCOMPARE(kept, (QStringList{before[0], before[3], before[4]}));
+        QCOMPARE(setAside, (QStringList{before[1], before[2]}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, add("21:00", 3));
+    }
+
+    // Overtime is kept only for an employee with a 201 file: a number nobody has is refused in
+    // words and nothing is stored.
+    void overtimeOnlyForAnEmployeeOnFile()
+    {
+        const QStringList values{"000999", "OT1", "09/14/2012", "17:00", "20:00", "S", "09/15/2012", "3", "1"};
+        try {
+            run(QStringLiteral("sp_SaveEmployeeOvertime"), values);
+            QFAIL("the overtime of an employee with no 201 file was saved");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Employee #000999 has no 201 file; the overtime entry was not saved."));
+        }
+        QCOMPARE(listOf("sp_GetEmployeeOvertime", "000999").rowCount(), 0);
+        QStringList onFile = values;
+        onFile[0] = QStringLiteral("000124");
+        QCOMPARE(run(QStringLiteral("sp_SaveEmployeeOvertime"), onFile).affectedRows(), 1);
     }
 
     // The save's values, an edit that leaves one row, and a delete of exactly the picked row.

@@ -1,13 +1,16 @@
 // Two clerks saving the same thing at once, on both backends: the batch salary update, an
-// overtime entry, the custom calendar status and the departmental rates. In every round the
-// second writer is refused or applied to the first's result; nothing is lost or doubled.
+// overtime entry, a grant to all employees, the custom calendar status and the departmental
+// rates. In every round the second writer is refused or applied to the first's result; nothing
+// is lost or doubled.
 
 #include "database/DatabaseError.h"
 #include "database/Statement.h"
+#include "database/Transaction.h"
 #include "platform/ui/EntryStatement.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
 #include "support/TwoClerks.h"
+#include "timepay/clsAllowanceEntry.h"
 #include "timepay/clsBatchUpdateSalary.h"
 #include "timepay/clsCustomCalendarStatus.h"
 #include "timepay/clsDepartmentalRates.h"
@@ -93,6 +96,7 @@ private slots:
     void overtimeEntry()
     {
         TestDatabase t;
+        addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("ER"));
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(Rounds, [&](Database& db, int clerk, int round) {
             db.run(TextStatement(QStringLiteral("sp_SaveEmployeeOvertime"),
@@ -105,6 +109,58 @@ private slots:
             QVERIFY2(r.savedCount() >= 1, qPrintable(TwoClerks::describe(rounds)));
         QCOMPARE(rowsOf(t.db(), QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT DateRendered) FROM tbpEmployeeOvertime")),
                  QStringList{QStringLiteral("%1|%1").arg(Rounds)});
+    }
+
+    // Clerk 0 grants an allowance to all employees, none of whom holds it yet, while clerk 1
+    // grants the same allowance to all or to one employee: the later save applies over the
+    // earlier one, and every employee holds one grant of one clerk's amount, the grant to all
+    // whole.
+    void grantToAllEmployees_data()
+    {
+        QTest::addColumn<bool>("secondToAll");
+        QTest::newRow("two grants to all") << true;
+        QTest::newRow("a grant to all and one employee's") << false;
+    }
+    void grantToAllEmployees()
+    {
+        QFETCH(bool, secondToAll);
+        TestDatabase t;
+        constexpr int Staff = 300;
+        {
+            Transaction tx(t.db());
+            for (int e = 1; e <= Staff; ++e)
+                addEmployee(t.db(), QStringLiteral("%1").arg(e, 6, 10, QLatin1Char('0')), QStringLiteral("ER"));
+            tx.commit();
+        }
+        AllowanceGrant grant;
+        grant.code = QStringLiteral("0045");
+        grant.empnum = QStringLiteral("000150");
+        grant.dateGranted = QStringLiteral("03/15/2012");
+        grant.status = QStringLiteral("1 - ACTIVE");
+        // What the table may hold after a round: one clerk's grant to all, or (one employee's
+        // grant saved last) the grant to all with that employee's amount in it.
+        const QStringList wholeGrants[] = {{QStringLiteral("100|%1").arg(Staff)}, {QStringLiteral("200|%1").arg(Staff)},
+                                           {QStringLiteral("100|%1").arg(Staff - 1), QStringLiteral("200|1")}};
+        QStringList mixed;
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(
+            Rounds,
+            [&](Database& db, int clerk, int) {
+                clsAllowanceEntry entry(grant);
+                entry.thisEmployeeOnly = clerk == 1 && !secondToAll;
+                entry.amountText = clerk == 0 ? QStringLiteral("100") : QStringLiteral("200");
+                entry.save(db, QString());
+            },
+            [&](int) { t->query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpEmployeeAllowance")); },
+            [&](int round, const TwoClerks::Round&) {
+                const QStringList held = rowsOf(t.db(), QStringLiteral("SELECT AllowanceAmount / 10000, COUNT(*) FROM tbpEmployeeAllowance "
+                                                                       "GROUP BY AllowanceAmount ORDER BY AllowanceAmount"));
+                if (held != wholeGrants[0] && held != wholeGrants[secondToAll ? 1 : 2])
+                    mixed << QStringLiteral("round %1: %2").arg(round).arg(held.join(QLatin1Char(' ')));
+            });
+        for (const auto& r : rounds)
+            QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
+        QCOMPARE(mixed, QStringList());
     }
 
     // Each clerk replaces the whole table with a set of its own: after every round the table

@@ -12,7 +12,9 @@
 #include "support/TestDatabase.h"
 #include "support/TwoClerks.h"
 
+#include <QDeadlineTimer>
 #include <QtTest>
+#include <atomic>
 
 namespace {
 
@@ -343,6 +345,55 @@ private slots:
                                    "WHERE r.EmployeeLastname <> m.Lastname"));
                 if (behind.number(0, 0) != 0)
                     stale << QStringLiteral("round %1").arg(round);
+            });
+        for (const TwoClerks::Round& r : rounds)
+            QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("a pay kept the name from before the rename: ") + stale.join(", ")));
+    }
+
+    // The payroll writes an employee's pay and keeps its transaction open while a clerk renames
+    // the employee: the clerk's 201 save goes through at once instead of waiting for the payroll
+    // to commit, and the pay, committed after the rename, still takes the new name. (SQLite takes
+    // one writer at a time: there the clerk waits as for any other program's write.)
+    void renameIsNotHeldByAnOpenPayWrite()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("SQLite takes one writer at a time");
+        TestDatabase t;
+        writeFixture(t.db());
+        constexpr int Rounds = 8;
+        std::atomic<int> written{-1}, renamed{-1};
+        const auto awaitRound = [](const std::atomic<int>& flag, int round) {
+            QDeadlineTimer deadline(10000);   // longer than a lock wait, so a held save fails first
+            while (flag.load() < round && !deadline.hasExpired())
+                QThread::msleep(2);
+        };
+        QStringList stale;
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(
+            Rounds,
+            [&](Database& db, int clerk, int round) {
+                if (clerk == 0) {
+                    awaitRound(written, round);
+                    saveName(db, QStringLiteral("000002"), QStringLiteral("NAME%1").arg(round));
+                    renamed = round;
+                } else {
+                    Transaction tx(db);
+                    writePay(db, {"000002", "A", June30.addDays(round + 1), 100, 0, 0, 0, 0, 100});
+                    written = round;
+                    awaitRound(renamed, round);
+                    tx.commit();
+                }
+            },
+            {},
+            [&](int round, const TwoClerks::Round&) {
+                const Recordset names = t->query(QStringLiteral("names"),
+                                                 QStringLiteral("SELECT EmployeeLastname FROM tbpPayrollResult "
+                                                                "WHERE Empnum = '000002' AND PayrollDate > :June30"),
+                                                 {{QStringLiteral("June30"), t->bindable(SqlValue::date(June30))}});
+                for (int r = 0; r < names.rowCount(); ++r)
+                    if (names.text(r, 0) != QStringLiteral("NAME%1").arg(round))
+                        stale << QStringLiteral("round %1: %2").arg(round).arg(names.text(r, 0));
             });
         for (const TwoClerks::Round& r : rounds)
             QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
