@@ -11,6 +11,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +44,7 @@ PositionGridWindow::PositionGridWindow(const PositionGridSettings& settings, QWi
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint),
       settings_(settings), mshList_(new FlexGrid(this)), editor_(nullptr),
-      cmdRefresh_(new QPushButton(QStringLiteral("Refresh"), this)), cmdSave_(new QPushButton(QStringLiteral("Save"), this))
+      cmdRefresh_(new QPushButton(QStringLiteral("&Refresh"), this)), cmdSave_(new QPushButton(QStringLiteral("&Save"), this))
 {
     setObjectName(settings.windowName);
     setWindowTitle(settings.caption);
@@ -104,6 +105,28 @@ void PositionGridWindow::load()
     if (mshList_->isEnabled())
         for (int r = 1; r < mshList_->Rows(); ++r)
             loaded_.insert(mshList_->TextMatrix(r, 0), mshList_->TextMatrix(r, 2));
+}
+
+bool PositionGridWindow::HoldsUnsavedEdits() const
+{
+    if (!mshList_->isEnabled())
+        return false;
+    if (editor_->isOpen() && editor_->box()->text() != mshList_->TextMatrix(editor_->row(), editor_->column()))
+        return true;
+    for (int r = 1; r < mshList_->Rows(); ++r)
+        if (mshList_->TextMatrix(r, 2).trimmed() != loaded_.value(mshList_->TextMatrix(r, 0)).trimmed())
+            return true;
+    return false;
+}
+
+void PositionGridWindow::closeEvent(QCloseEvent* event)
+{
+    if (!MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                      MessageFlags::YesNo, title)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void PositionGridWindow::save()

@@ -2,8 +2,11 @@
 // The two position grids edited in place (levels, numbers of items): one window class over
 // clsPositionGrid, configured by its settings; frmPositionLevel and frmPositionItemMngr are
 // this window with the one table or the other. Top-level windows, centred on the main window.
+// Tab walks the edited column and goes on to Refresh and Save (Alt+R, Alt+S); closing asks
+// before dropping edits not saved.
 
 #include "clsPositionGrid.h"
+#include "platform/ui/UnsavedEdits.h"
 
 #include <QHash>
 #include <QWidget>
@@ -12,7 +15,7 @@ class FlexGrid;
 class GridCellEditor;
 class QPushButton;
 
-class PositionGridWindow : public QWidget {
+class PositionGridWindow : public QWidget, public UnsavedEditsHolder {
     Q_OBJECT
 public:
     explicit PositionGridWindow(const PositionGridSettings& settings, QWidget* parent = nullptr);
@@ -26,6 +29,13 @@ public:
     void load();
     // Asks, checks the rows the clerk changed, saves them in one transaction, says so.
     void save();
+
+    // A cell changed since the last load or save (a typed cell not yet ended with Enter too).
+    bool HoldsUnsavedEdits() const override;
+
+protected:
+    // Esc, the close box: edits not saved are dropped only when the user says so.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetupGrid();

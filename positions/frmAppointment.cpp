@@ -47,7 +47,6 @@ const OneRecordFormTable Form = [] {
                  {Role::Print, QStringLiteral("Print/View"), QStringLiteral("cmdOK")},
                  {Role::Close, QStringLiteral("Close"), QStringLiteral("cmdExit")}};
     t.saveAlwaysEnabled = true;
-    t.closeAsks = false;
     t.saveKey = false;
     return t;
 }();
@@ -74,6 +73,12 @@ frmAppointment::frmAppointment(QWidget* parent) : OneRecordForm(Form, PayrollCon
     setSave([this] { save(); });
     setPrint([this] { print(); });
     bind();
+    shown_ = EntryBoxesState::of(this);
+}
+
+bool frmAppointment::HoldsUnsavedEdits() const
+{
+    return !(EntryBoxesState::of(this) == shown_);
 }
 
 frmAppointment::~frmAppointment()
@@ -140,6 +145,7 @@ void frmAppointment::LoadAppointment()
     lblDescription(19)->setText(shown.PositionDesc);
     txtReport(1)->setText(shown.Salary);
     dtpRange0()->setDate(shown.EffectivityDate);
+    shown_ = EntryBoxesState::of(this);
 }
 
 void frmAppointment::save()
@@ -169,6 +175,7 @@ void frmAppointment::save()
         return QStringLiteral("The appointment could not be saved; the one on file is kept.\n\n") + e.message();
     };
     cycle.saved = QStringLiteral("Data has been successfully saved.");
+    cycle.afterSave = [this] { shown_ = EntryBoxesState::of(this); };
     RunSaveCycle(cycle);
 }
 

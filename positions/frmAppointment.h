@@ -2,9 +2,11 @@
 // The letter of appointment window, inside the main window: one employee's appointment
 // (department, position, effectivity date, basic salary), saved as the employee's one row and
 // printed as the letter of appointment. The logic is clsAppointment's; the buttons, keys and
-// close are the one-record form's (Save always usable, Close never asks).
+// close are the one-record form's (Save always usable; Close and Esc ask before dropping what
+// was typed or picked since the employee's appointment was read or saved).
 
 #include "clsAppointment.h"
+#include "platform/ui/EntryBoxesState.h"
 #include "platform/ui/OneRecordForm.h"
 
 class DateBox;
@@ -37,6 +39,9 @@ public:
     void save();
     void print();
 
+    bool HoldsUnsavedEdits() const override;
+
 private:
     FormBuilder* form_;
+    EntryBoxesState shown_;   // the boxes as read or saved
 };

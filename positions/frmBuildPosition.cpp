@@ -18,6 +18,7 @@
 #include "startup/modPersonnel.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +147,11 @@ frmBuildPosition::frmBuildPosition(QWidget* parent)
     connect(cmdSaveAll_, &QPushButton::clicked, this, [this] { saveAll(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
     EntryKeys::install(this);
+    // The buttons, made first, come after the record and its employees in the tab order.
+    QWidget::setTabOrder(txtFileValue(9), grdMain_);
+    QWidget::setTabOrder(grdMain_, cmdAdd_);
+    QWidget::setTabOrder(cmdAdd_, cmdSaveAll_);
+    QWidget::setTabOrder(cmdSaveAll_, cmdExit_);
     EntryKeys::onActivated(this, [this] {
         if (activated_)
             return;
@@ -166,8 +172,25 @@ void frmBuildPosition::Open()
     if (fresh) {
         MainWindowArea::Frame(&window, {MainWindowArea::FrameKind::Dialog, MainWindowArea::CentredDown(3)});
         Windows::frameOf(&window)->show();
+        // F3 and typing act at once: the window opens on its code box.
+        window.txtFileValue(0)->setFocus();
     }
     Windows::bringForward(&window);
+}
+
+bool frmBuildPosition::HoldsUnsavedEdits() const
+{
+    return !(EntryBoxesState::of(this) == shown_);
+}
+
+void frmBuildPosition::closeEvent(QCloseEvent* event)
+{
+    if (!MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                      MessageFlags::YesNo, title)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 QLineEdit* frmBuildPosition::txtFileValue(int index) const { return form_->text(index); }
@@ -234,6 +257,7 @@ void frmBuildPosition::ChangeOperation(int operation)
         txtFileValue(0)->setFocus();
     }
     cmdSaveAll_->setEnabled(false);
+    shown_ = EntryBoxesState::of(this);
 }
 
 void frmBuildPosition::showEmployees(const Recordset& rows)
@@ -261,10 +285,12 @@ void frmBuildPosition::LoadPositionByCode()
         const std::optional<PositionRecord> r = clsBuildPosition::LoadByCode(txtFileValue(0)->text());
         if (!r) {
             ClearFields();
+            shown_ = EntryBoxesState::of(this);
             return;
         }
         showRecord(*r);
         loaded_ = r;
+        shown_ = EntryBoxesState::of(this);
         showEmployees(clsBuildPosition::Employees(r->Code));
     } catch (const DatabaseError& e) {
         failed(QStringLiteral("The position could not be read."), e);
@@ -279,10 +305,12 @@ void frmBuildPosition::LoadPositionByItem()
         const std::optional<PositionRecord> r = clsBuildPosition::LoadByItem(item);
         if (!r) {
             ClearFields();
+            shown_ = EntryBoxesState::of(this);
             return;
         }
         showRecord(*r);
         loaded_ = r;
+        shown_ = EntryBoxesState::of(this);
         showEmployees(clsBuildPosition::EmployeesByItem(item));
     } catch (const DatabaseError& e) {
         failed(QStringLiteral("The position could not be read."), e);

@@ -2,9 +2,11 @@
 // The position build file, inside the main window: one position's record (code, title,
 // status, current and previous item with their slots, grade and initial step now and before),
 // the employees who hold the position or one of its items, and new positions, whose codes the
-// save hands out. The logic is clsBuildPosition's.
+// save hands out. The logic is clsBuildPosition's. It opens on the code box; Close and Esc ask
+// before dropping what was typed since the record was read, cleared or saved.
 
 #include "clsBuildPosition.h"
+#include "platform/ui/EntryBoxesState.h"
 
 #include <QWidget>
 
@@ -47,6 +49,12 @@ public:
 
     PositionRecord record() const;
 
+    // Something typed since the record was read, cleared for viewing or adding, or saved.
+    bool HoldsUnsavedEdits() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void ClearFields();
     void showRecord(const PositionRecord& r);
@@ -60,5 +68,6 @@ private:
     QPushButton* cmdExit_;
     QString offeredCode_;   // the code shown for a new position while adding
     std::optional<PositionRecord> loaded_;   // the record as the last load read it
+    EntryBoxesState shown_;                  // the boxes as read, cleared or saved
     bool activated_ = false;
 };

@@ -157,6 +157,9 @@ frmNOSI::frmNOSI(QWidget* parent)
     connect(cmdOK_, &QPushButton::clicked, this, [this] { saveAndPrint(); });
     connect(cmdExit_, &QPushButton::clicked, this, &QDialog::close);
     EntryKeys::install(this);
+    // The buttons, made first, come after the boxes in the tab order.
+    QWidget::setTabOrder(txtField(47), cmdOK_);
+    QWidget::setTabOrder(cmdOK_, cmdExit_);
 
     if (const QWidget* main = MainWindowArea::Window())
         move(main->x() + (main->width() - width()) / 2, main->y() + (main->height() - sizeHint().height()) / 2);
@@ -171,6 +174,21 @@ frmNOSI::frmNOSI(QWidget* parent)
         LoadStepIncrement();
         txtEmpnum_->setText(p.Empnum);
     }
+    // A new notice starts at its employee (F3 picks one); a stored one at its date.
+    (p.Mode != QLatin1String("EDIT") ? static_cast<QWidget*>(txtField(37)) : dtpField(36))->setFocus();
+    shown_ = EntryBoxesState::of(this);
+}
+
+bool frmNOSI::HoldsUnsavedEdits() const
+{
+    return !(EntryBoxesState::of(this) == shown_);
+}
+
+void frmNOSI::reject()
+{
+    if (MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                     MessageFlags::YesNo, title))
+        QDialog::reject();
 }
 
 frmNOSI::~frmNOSI()
@@ -300,6 +318,8 @@ void frmNOSI::pick(int button)
             clsStepIncrement::LoadEmployeeDetails(n, QDate::currentDate());
             showNotice(n);
             EnableFields(true);
+            // The employee's notice as read: what the clerk types from here on is unsaved.
+            shown_ = EntryBoxesState::of(this);
         }
         break;
     case 1:
@@ -365,6 +385,7 @@ void frmNOSI::saveAndPrint()
             throw SaveRefusal{clsStepIncrement::ChangedByOther(n)};
         // A second Save and Print from this window writes over what this one stored.
         onFile_ = saved;
+        shown_ = EntryBoxesState::of(this);
     };
     cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The notice could not be saved.\n\n") + e.message(); };
     cycle.afterSave = [&n, &printed] {

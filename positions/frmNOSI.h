@@ -2,9 +2,11 @@
 // The notice of step increment window: one employee's notice, empty ("ADD") or stored
 // ("EDIT", named by Empnum and EffectivityDate), saved and printed by "Save and Print". Only
 // the step increment list opens it, modally. The logic is clsStepIncrement's; the window
-// copies its boxes into a notice and back.
+// copies its boxes into a notice and back. It opens on its first usable box; Close and Esc
+// ask before dropping what was typed since the notice was loaded, picked or saved.
 
 #include "clsStepIncrement.h"
+#include "platform/ui/EntryBoxesState.h"
 
 #include <QDialog>
 
@@ -49,6 +51,11 @@ public:
     // Every box, date and button usable or not; the employee's name, its pick and Close always.
     void EnableFields(bool enabled);
 
+    // Something typed or picked since the notice was loaded, its employee picked, or saved.
+    bool HoldsUnsavedEdits() const;
+    // Esc, Close and the close box: what was typed is dropped only when the user says so.
+    void reject() override;
+
 private:
     void pick(int button);
     void pickSalary(bool newRow);
@@ -61,4 +68,5 @@ private:
     QPushButton* cmdExit_;
     QString dateEmployedTag_;   // the picked employee's date employed ("MM/dd/yyyy")
     std::optional<NoticeOnFile> onFile_;   // the notice as loaded or last saved here
+    EntryBoxesState shown_;                // the boxes as loaded, picked or saved
 };

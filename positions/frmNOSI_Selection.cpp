@@ -10,6 +10,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridColumnsFit.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TitleBand.h"
@@ -105,6 +106,8 @@ frmNOSI_Selection::frmNOSI_Selection(QWidget* parent)
             mnuPopup_->popup(grdEmployees_->viewport()->mapToGlobal(at));
     });
 
+    // Return on a notice opens it, as Edit... of the popup does.
+    EntryKeys::onKey(grdEmployees_, Qt::Key_Return, [this] { mnuEdit(); });
     connect(cmdSearch_, &QPushButton::clicked, this, [this] { LoadListNOSI(); });
     connect(cmdAddNew_, &QPushButton::clicked, this, [this] {
         Windows::PropertiesOf<frmNOSI>().Mode = QStringLiteral("ADD");
@@ -151,6 +154,8 @@ void frmNOSI_Selection::LoadListNOSI()
     const int widths[] = {930, 2760, 2145, 7200};
     for (int c = 0; c < 4 && c < grdEmployees_->Cols(); ++c)
         grdEmployees_->setColWidth(c, widths[c]);
+    // The widths were made for a smaller font: the dates show whole.
+    WidenColumnsToText(*grdEmployees_);
 }
 
 void frmNOSI_Selection::search(const QString& text)

@@ -20,6 +20,7 @@
 #include "startup/modEmployeeSelection.h"
 #include "startup/modPersonnel.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -187,6 +188,7 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     TypedTextGuard::set(box("txtDescription"), TypedTextGuard::UpperCase);
     flscrDupCount_->setObjectName(QStringLiteral("flscrDupCount"));
     flscrDupCount_->setRange(1, 999);
+    flscrDupCount_->setFocusPolicy(Qt::StrongFocus);   // the arrows change the PT # too
     form_->addOwnField(PositionDetails, 0, flscrDupCount_);
     fmePositionFile_->hide();
 
@@ -207,11 +209,38 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     connect(cmdAddNew, &QPushButton::clicked, this, [this] { addNew(); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { edit(); });
     connect(cmdSaveItem, &QPushButton::clicked, this, [this] { saveItem(); });
-    connect(cmdCancel, &QPushButton::clicked, fmePositionFile_, &QWidget::hide);
+    connect(cmdCancel, &QPushButton::clicked, fmePositionFile_, [this] {
+        fmePositionFile_->hide();
+        grdPositionList_->setFocus();
+    });
     connect(cmdSave_, &QPushButton::clicked, this, [this] { saveOccupant(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
-    EntryKeys::install(this);
-    setFixedSize(Twips::size(12375, 7785));
+    // The pickers are reached by Tab (the boxes beside them are locked), and by F3 in their box.
+    for (const FormCodeBox& p : Pickers) {
+        form_->listButton(p.button)->setFocusPolicy(Qt::StrongFocus);
+        EntryKeys::onKey(form_->text(p.box), Qt::Key_F3, [this, button = p.button] { pick(button); });
+    }
+    EntryKeys::install(this, [this] { escape(); });
+    // The list, its buttons, the details, Save and Close; then the item frame's rows and buttons.
+    QList<QWidget*> order{grdPositionList_, cmdAddNew, cmdEdit, cmdRefresh};
+    for (const int index : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+        order << form_->text(index);
+        if (QPushButton* picker = form_->listButton(index))
+            order << picker;
+        if (index == 11)
+            order << flscrDupCount_;
+    }
+    order << cmdSave_ << cmdExit;
+    for (const int index : {20, 21, 22, 23, 24, 25, 26, 27, 28}) {
+        order << form_->text(index);
+        if (QPushButton* picker = form_->listButton(index))
+            order << picker;
+    }
+    order << cmdSaveItem << cmdCancel;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The design's size, or more where the details need it: the page's large figures show whole.
+    setFixedSize(Twips::size(12375, 7785).expandedTo(minimumSizeHint()));
 
     cmdSave_->setEnabled(false);
     LoadPositionList();
@@ -348,6 +377,43 @@ void frmPositionItemManager::enterRow(int row)
     enteredDupCount_ = key.DupCount;
     if (box("txtPosition")->text().isEmpty())
         box("txtPosition")->setText(grdPositionList_->TextMatrix(row, 4));
+    detailsShown_ = detailsState();
+}
+
+QList<EntryBoxesState> frmPositionItemManager::detailsState() const
+{
+    return {EntryBoxesState::of(form_->group(EmployeeDetails)), EntryBoxesState::of(form_->group(PositionDetails))};
+}
+
+bool frmPositionItemManager::HoldsUnsavedEdits() const
+{
+    if (fmePositionFile_->isVisible() && !(EntryBoxesState::of(fmePositionFile_) == frameShown_))
+        return true;
+    return grdPositionList_->isEnabled() && detailsState() != detailsShown_;
+}
+
+void frmPositionItemManager::escape()
+{
+    if (!fmePositionFile_->isVisible()) {
+        Windows::closeWindow(this);
+        return;
+    }
+    if (!(EntryBoxesState::of(fmePositionFile_) == frameShown_)
+        && ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, title)
+               != MessageResult::Yes)
+        return;
+    fmePositionFile_->hide();
+    grdPositionList_->setFocus();
+}
+
+void frmPositionItemManager::closeEvent(QCloseEvent* event)
+{
+    if (!MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                      MessageFlags::YesNo, title)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void frmPositionItemManager::openFrame()
@@ -360,6 +426,7 @@ void frmPositionItemManager::openFrame()
     fmePositionFile_->raise();
     fmePositionFile_->show();
     box("txtItem")->setFocus();
+    frameShown_ = EntryBoxesState::of(fmePositionFile_);
 }
 
 void frmPositionItemManager::addNew()
@@ -502,6 +569,7 @@ void frmPositionItemManager::saveOccupant()
     grdPositionList_->setTextMatrix(row, 2, s.ItemType);
     grdPositionList_->setTextMatrix(row, 3, s.DupCount);
     grdPositionList_->setTextMatrix(row, 5, s.DepartmentCode);
+    detailsShown_ = detailsState();
 }
 
 void frmPositionItemManager::deleteItem()

@@ -3,9 +3,14 @@
 // left; on the right the chosen item's occupant and pay data, saved for the item; an item frame
 // over the list to add or edit an item (its save tied to the row it was opened on); Delete
 // removes an item after a question. The logic is clsPlantillaItems'.
+// Keys: Tab leaves the list for its buttons, then the details with their "..." pickers (F3 in
+// a box opens its picker too), Save and Close; Esc closes the item frame when it is open,
+// else the window, asking before dropping what was typed or picked and not saved.
 
 #include "clsPlantillaItems.h"
+#include "platform/ui/EntryBoxesState.h"
 
+#include <QList>
 #include <QPersistentModelIndex>
 #include <QWidget>
 
@@ -44,7 +49,18 @@ public:
     QPushButton* cmdSave() const { return cmdSave_; }
     QScrollBar* flscrDupCount() const { return flscrDupCount_; }
 
+    // The item's occupant or pay data changed since the row was entered or saved, or the open
+    // item frame since it opened.
+    bool HoldsUnsavedEdits() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // The details as they stand (both frames).
+    QList<EntryBoxesState> detailsState() const;
+    // Esc: the item frame when it is open (asking while it holds edits), else the window.
+    void escape();
     PlantillaKey keyOfRow(int row) const;
     void pick(int button);
     void showOccupant(const PlantillaKey& key, int row);
@@ -65,4 +81,6 @@ private:
     bool gradePicked_ = false;             // the clerk picked the occupant's grade and step
     QPersistentModelIndex frameRow_;       // the row the item frame was opened on
     bool activated_ = false;
+    QList<EntryBoxesState> detailsShown_;   // the details as the row was entered or saved
+    EntryBoxesState frameShown_;            // the item frame as it opened
 };

@@ -3,11 +3,14 @@
 #include "database/DatabaseError.h"
 #include "modPayTables.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/GridTabKeys.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowColours.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -78,6 +81,8 @@ void PayTableWindow::buildControls()
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->verticalHeader()->setVisible(false);
     EntryKeys::onKey(grid, Qt::Key_Return, [this] { CellPicked(); });
+    // One stop of the tab order: the arrows move from cell to cell, Tab goes on.
+    GridTabKeys::install(grid);
     layout->addWidget(grid, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -115,6 +120,9 @@ void PayTableWindow::buildControls()
         if (!filling_)
             cmdSave->setEnabled(true);
     });
+    // Esc closes from anywhere, a cell being typed in too (asking first in mode 2); Return on
+    // a focused button clicks it.
+    EntryKeys::install(this, [this] { CloseWindow(); });
 }
 
 void PayTableWindow::showEvent(QShowEvent* event)
@@ -235,8 +243,22 @@ void PayTableWindow::CellPicked()
         unload();
 }
 
+bool PayTableWindow::HoldsUnsavedEdits() const
+{
+    if (state_.mode != 2)
+        return false;
+    if (cmdSave->isEnabled())
+        return true;
+    // A cell's editor open with typed text (Enter not yet pressed).
+    const auto* typing = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    return typing && grid->viewport()->isAncestorOf(typing) && typing->text() != grid->currentIndex().data().toString();
+}
+
 void PayTableWindow::CloseWindow()
 {
+    if (!MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                      MessageFlags::YesNo, kind_.title))
+        return;
     if (state_.mode == 1) {
         if (kind_.closeHandsBackCell) {
             takePick();

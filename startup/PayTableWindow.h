@@ -5,8 +5,10 @@
 //
 // Mode 1 picks a cell (the grid is read-only; the pick goes to the window class's
 // PayTableState, which outlives the window so the caller reads it after the modal show);
-// mode 2 views and lets the user change cells.
+// mode 2 views and lets the user change cells, and closing asks before dropping changed
+// cells. Tab leaves the grid for the date list and the buttons.
 
+#include "platform/ui/UnsavedEdits.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QDialog>
@@ -72,7 +74,7 @@ public:
     static PayTableState& state() { return Windows::PropertiesOf<Window>(); }
 };
 
-class PayTableWindow : public QDialog {
+class PayTableWindow : public QDialog, public UnsavedEditsHolder {
     Q_OBJECT
 public:
     ~PayTableWindow() override;
@@ -98,8 +100,11 @@ public:
 
     // The user picked the current cell (double-click, or Enter in the grid).
     void CellPicked();
-    // sbtClose and cmdExit; also Esc and the window system's close.
+    // sbtClose and cmdExit; also Esc and the window system's close. In mode 2 changed cells
+    // are dropped only when the user says so.
     void CloseWindow();
+    // Mode 2: a cell changed since the table was loaded, or one being typed in.
+    bool HoldsUnsavedEdits() const override;
 
     void reject() override { CloseWindow(); }
 

@@ -4,6 +4,8 @@
 #include "frmDeleteAllowance.h"
 #include "platform/lookup/LookupList.h"
 #include "platform/ui/EntryOpening.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/ProgramLists.h"
 #include "startup/modPersonnel.h"
@@ -20,8 +22,11 @@ const PopupListTable& frmAllowance::Table()
         t.exitButton = {QStringLiteral("cmdExit"), QStringLiteral("Close")};
         // F11 and F12 are buttons that do nothing, as the window always had them.
         t.keyButtonCaptions = {QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")};
-        // Ctrl+E and Ctrl+D pick another employee and a department here, whatever the popup shows.
+        // Ctrl+E and Ctrl+D pick another employee and a department here, whatever the popup shows;
+        // F9 and F10 too, as their buttons say.
         t.keys = {{Qt::Key_A, Qt::ControlModifier, ListAction::Add},
+                  {Qt::Key_F9, Qt::NoModifier, ListAction::Individual},
+                  {Qt::Key_F10, Qt::NoModifier, ListAction::Department},
                   {Qt::Key_E, Qt::ControlModifier, ListAction::Individual},
                   {Qt::Key_D, Qt::ControlModifier, ListAction::Department},
                   {Qt::Key_PageUp, Qt::ControlModifier, ListAction::Previous},
@@ -33,6 +38,7 @@ const PopupListTable& frmAllowance::Table()
         t.byPayDate = true;
         t.visibleOnLoad = QStringLiteral("(0)(1)(2)(3)(4)(5)");
         t.visibleOnRefill = t.visibleOnLoad;
+        t.formatColumns = QStringLiteral("(2)");   // the amounts as "#,##0.00"
         t.messageTitle = Allowance::MessageTitle;
         t.empnumProperty = QStringLiteral("Empnum");
         // The code travels as its own value, the calculation kind with it.
@@ -71,6 +77,10 @@ frmAllowance::frmAllowance()
         ShowDialog([grant](QWidget* over) { frmDeleteAllowance::Run(grant, over); });
     };
     setHooks(std::move(hooks));
+    // Wide enough for the six columns; a long allowance name gives way, so the amount and the
+    // date granted are read without scrolling.
+    grid()->setMinimumWidth(Twips::toPixels(9600));
+    grid()->setGivingColumn(1);
     Load();
 }
 

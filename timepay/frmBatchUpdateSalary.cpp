@@ -12,6 +12,7 @@
 #include "startup/modPersonnel.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,6 +105,8 @@ frmBatchUpdateSalary::frmBatchUpdateSalary(QWidget* parent)
         EntryKeys::filterTyping(code, [code](const QString& typed) {
             return typed != QLatin1String("'") && !(typed == QLatin1String(".") && code->text().contains(QLatin1Char('.')));
         });
+        // F3 opens the code's list, as its button does.
+        EntryKeys::onKey(code, Qt::Key_F3, [this, box] { pick(box); });
         EntryKeys::onKey(code, Qt::Key_Return, [this, box] {
             if (known(lblDescription(box)->text()))
                 EntryKeys::next(txtFileValue(box));
@@ -130,6 +133,22 @@ frmBatchUpdateSalary::frmBatchUpdateSalary(QWidget* parent)
     EntryKeys::onWindowKey(this, Qt::Key_F10, [this] { pick(Department); });
     EntryKeys::install(this);
     setFixedSize(qMax(sizeHint().width(), Twips::toPixels(6180)), sizeHint().height());
+    shown_ = EntryBoxesState::of(this);
+}
+
+bool frmBatchUpdateSalary::HoldsUnsavedEdits() const
+{
+    return !(EntryBoxesState::of(this) == shown_);
+}
+
+void frmBatchUpdateSalary::closeEvent(QCloseEvent* event)
+{
+    if (!MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                      MessageFlags::YesNo, MessageTitle)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 frmBatchUpdateSalary::~frmBatchUpdateSalary()
@@ -230,6 +249,7 @@ void frmBatchUpdateSalary::runUpdate()
         cycle.saved = clsBatchUpdateSalary::UpdatedMessage(updated);
     };
     cycle.failure = SaveCycle::failureSaying(QStringLiteral("The salaries could not be updated."));
+    cycle.afterSave = [this] { shown_ = EntryBoxesState::of(this); };
     RunSaveCycle(cycle);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The batch salary update window, inside the main window: the scope (every department or
 // one, every report group or one) and the two amounts; Update checks them, asks, and has
-// the database raise the salaries. The logic is clsBatchUpdateSalary's.
+// the database raise the salaries. Close and Esc ask before dropping what was typed or chosen
+// since the window opened or the last update ran. The logic is clsBatchUpdateSalary's.
 
 #include "clsBatchUpdateSalary.h"
+#include "platform/ui/EntryBoxesState.h"
 #include "platform/ui/SinglePress.h"
 
 #include <QWidget>
@@ -41,8 +43,12 @@ public:
     // press while it runs, or queued while it ran, does nothing).
     void update();
 
+    // Something typed or chosen since the window opened or the last update ran.
+    bool HoldsUnsavedEdits() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QRadioButton* chooser(int box) const;
@@ -53,4 +59,5 @@ private:
     QPushButton* cmdUpdate_;
     QPushButton* cmdExit_;
     SinglePress updating_;
+    EntryBoxesState shown_;   // the boxes as opened or as the last update ran
 };

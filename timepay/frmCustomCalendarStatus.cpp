@@ -16,6 +16,7 @@
 #include "startup/modPersonnel.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -69,12 +70,16 @@ frmCustomCalendarStatus::frmCustomCalendarStatus()
     auto* layout = new QVBoxLayout(this);
     mshList_->setObjectName(QStringLiteral("mshList"));
     mshList_->setMinimumSize(Twips::size(10000, 5000));
+    mshList_->setGivingColumn(1);
     layout->addWidget(mshList_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     cmdDelete_->setObjectName(QStringLiteral("cmdDelete"));
     cmdSave_->setObjectName(QStringLiteral("cmdSave"));
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdDelete_->setText(QStringLiteral("&Delete Selected Row"));
+    cmdSave_->setText(QStringLiteral("&Save"));
+    cmdExit_->setText(QStringLiteral("&Close"));
     for (QPushButton* b : {cmdDelete_, cmdSave_, cmdExit_}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -149,8 +154,39 @@ void frmCustomCalendarStatus::LoadCustomCalendarStatus()
         mshList_->setColWidth(c, 1000);
     WidenColumnsToText(*mshList_);
     mshList_->setEnabled(true);
+    // Every heading whole and the last column in view: the department gives way.
+    mshList_->fitColumns();
     mshList_->setCurrentCell(1, 2);
     editor_->hide();
+    loaded_ = gridRows();
+    mshList_->setFocus();
+}
+
+QVector<QStringList> frmCustomCalendarStatus::gridRows() const
+{
+    QVector<QStringList> rows;
+    for (int r = 1; r < mshList_->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < Columns; ++c)
+            cells << mshList_->TextMatrix(r, c);
+        rows << cells;
+    }
+    return rows;
+}
+
+bool frmCustomCalendarStatus::HoldsUnsavedEdits() const
+{
+    if (editor_->isOpen() && editor_->box()->isVisible()
+        && editor_->box()->text() != mshList_->TextMatrix(editor_->row(), editor_->column()))
+        return true;
+    return gridRows() != loaded_;
+}
+
+void frmCustomCalendarStatus::reject()
+{
+    if (MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                     MessageFlags::YesNo, Title))
+        QDialog::reject();
 }
 
 void frmCustomCalendarStatus::deleteRow()

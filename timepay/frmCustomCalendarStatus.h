@@ -1,10 +1,12 @@
 #pragma once
 // The custom calendar status table in one grid, edited in place (the platform's cell
 // editor): the employee number and the three numbers of each row; Delete Selected Row, and
-// Save, which replaces the table. Modal, opened by the company profile. The logic is
-// clsCustomCalendarStatus's.
+// Save, which replaces the table. Modal, opened by the company profile; Close and Esc ask
+// before dropping rows not saved. The logic is clsCustomCalendarStatus's.
 
 #include <QDialog>
+#include <QStringList>
+#include <QVector>
 
 class FlexGrid;
 class GridCellEditor;
@@ -29,7 +31,14 @@ public:
     void deleteRow();
     void save();
 
+    // The grid differs from what was read (a typed cell not yet ended with Enter counts too).
+    bool HoldsUnsavedEdits() const;
+    // Esc, Close and the close box: unsaved rows are dropped only when the user says so.
+    void reject() override;
+
 private:
+    QVector<QStringList> gridRows() const;
+    QVector<QStringList> loaded_;
     FlexGrid* mshList_;
     GridCellEditor* editor_;
     QPushButton* cmdDelete_;

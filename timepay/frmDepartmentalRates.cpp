@@ -39,8 +39,8 @@ QStringList departmentsIn(const FlexGrid& grid)
 frmDepartmentalRates::frmDepartmentalRates()
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
-      mshList_(nullptr), editor_(nullptr), cmdSave_(new QPushButton(QStringLiteral("Save"), this)),
-      cmdExit_(new QPushButton(QStringLiteral("Close"), this))
+      mshList_(nullptr), editor_(nullptr), cmdSave_(new QPushButton(QStringLiteral("&Save"), this)),
+      cmdExit_(new QPushButton(QStringLiteral("&Close"), this))
 {
     setObjectName(QStringLiteral("frmDepartmentalRates"));
     setWindowTitle(QStringLiteral("Departmental Rates"));
@@ -106,8 +106,11 @@ frmDepartmentalRates::frmDepartmentalRates()
     connect(cmdSave_, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdExit_, &QPushButton::clicked, this, &QDialog::reject);
     EntryKeys::install(this, [this] { reject(); });
-    // Keys act at once: the grid takes the focus as the window opens.
+    // Keys act at once: the grid takes the focus as the window opens. Tab walks the cells and
+    // goes on to Save and Close (the buttons were made before the grid).
     setFocusProxy(mshList_);
+    QWidget::setTabOrder(mshList_, cmdSave_);
+    QWidget::setTabOrder(cmdSave_, cmdExit_);
 }
 
 QVector<QStringList> frmDepartmentalRates::gridRows() const

@@ -1,7 +1,8 @@
 #pragma once
 // One employee's departmental rates, edited in place in a grid (the platform's cell editor):
 // the department through its pick list, the four rates typed. Save replaces the employee's
-// rows. Modal; the employee file sets Empnum first. The logic is clsDepartmentalRates's.
+// rows (Alt+S); Close and Esc ask before dropping edits. Modal; the employee file sets
+// Empnum first. The logic is clsDepartmentalRates's.
 
 #include <QDialog>
 #include <QStringList>

@@ -143,6 +143,7 @@ frmLeavesAdvance::frmLeavesAdvance()
         return typed == QLatin1String("\b") || txtRemarks()->toPlainText().size() + typed.size() <= RemarksMax;
     });
     EntryKeys::onKey(txtCode(), Qt::Key_Return, [this] { codeEntered(); });
+    EntryKeys::onKey(txtCode(), Qt::Key_F3, [this] { pickCode(); });   // as the list button
     form_->onListButton([this](int) { pickCode(); });
     const auto codeOrRemarksChanged = [this] {
         if (!txtCode()->text().isEmpty())
@@ -162,6 +163,16 @@ frmLeavesAdvance::frmLeavesAdvance()
     connect(mshLeavesAdvance_, &QAbstractItemView::clicked, this, [this] { ShowAdvanceRow(); });
     EntryKeys::onKey(mshLeavesAdvance_, Qt::Key_Return, [this] { ShowAdvanceRow(); });
     EntryKeys::install(this, [this] { reject(); });
+    // The buttons, made first, come where they stand: the row's buttons after the details,
+    // the arrows between the two lists, Close last.
+    QWidget::setTabOrder(chkWithoutPay(), cmdAdd_);
+    QWidget::setTabOrder(cmdAdd_, cmdRemove_);
+    QWidget::setTabOrder(cmdRemove_, cmdSave_);
+    QWidget::setTabOrder(cmdSave_, mshLeavesAdvance_);
+    QWidget::setTabOrder(mshLeavesAdvance_, cmdDown_);
+    QWidget::setTabOrder(cmdDown_, cmdUp_);
+    QWidget::setTabOrder(cmdUp_, mshLeaves_);
+    QWidget::setTabOrder(mshLeaves_, cmdExit_);
 
     setFixedSize(qMax(sizeHint().width(), Twips::toPixels(6330)), sizeHint().height());
 }
@@ -181,7 +192,28 @@ void frmLeavesAdvance::Open()
     window.cmdAdd_->setEnabled(true);
     window.cmdRemove_->setEnabled(true);
     window.cmdSave_->setEnabled(true);
+    // The details open locked: the window starts on the advance list (the ledger when no
+    // leave is in advance, Add when neither list has a row).
+    for (QWidget* first : {static_cast<QWidget*>(window.mshLeavesAdvance_), static_cast<QWidget*>(window.mshLeaves_),
+                           static_cast<QWidget*>(window.cmdAdd_)})
+        if (first->isEnabled()) {
+            first->setFocus();
+            break;
+        }
+    window.shown_ = EntryBoxesState::of(&window);
     window.exec();
+}
+
+bool frmLeavesAdvance::HoldsUnsavedEdits() const
+{
+    return txtCode()->isEnabled() && !(EntryBoxesState::of(this) == shown_);
+}
+
+void frmLeavesAdvance::reject()
+{
+    if (MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
+                     MessageFlags::YesNo, ProgramTitle))
+        QDialog::reject();
 }
 
 QLineEdit* frmLeavesAdvance::txtCode() const { return form_->text(87); }
@@ -290,6 +322,7 @@ void frmLeavesAdvance::Add()
     ClearLeaveDetails();
     EnableLeaveDetails(true);
     followDescription();
+    shown_ = EntryBoxesState::of(this);
     txtCode()->setFocus();
 }
 
@@ -312,6 +345,7 @@ void frmLeavesAdvance::ShowAdvanceRow()
     if (!enabled)
         EnableLeaveDetails(false);
     cmdRemove_->setEnabled(true);
+    shown_ = EntryBoxesState::of(this);
 }
 
 void frmLeavesAdvance::Save()
@@ -341,6 +375,10 @@ void frmLeavesAdvance::Save()
         cmdSave_->setEnabled(false);
         Refresh();
         EnableLeaveDetails(false);
+        shown_ = EntryBoxesState::of(this);
+        // The saved leave is in the advance list: the keyboard goes there, not to the button
+        // that locking the details would hand it to (the move into the ledger).
+        mshLeavesAdvance_->setFocus();
     };
     RunSaveCycle(cycle);
 }

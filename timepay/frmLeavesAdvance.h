@@ -2,9 +2,11 @@
 // One employee's advance leaves beside the employee's leave ledger: the detail boxes file a
 // new advance leave, Remove deletes one, and the two arrow buttons move a leave from either
 // list into the other. Modal; the employee file sets GetEmpnum first and shows its own leave
-// list again when this window closes. The logic is clsLeavesAdvance's.
+// list again when this window closes. It opens on the advance list; Close and Esc ask before
+// dropping a leave typed and not saved. The logic is clsLeavesAdvance's.
 
 #include "clsLeavesAdvance.h"
+#include "platform/ui/EntryBoxesState.h"
 
 #include <QDialog>
 
@@ -57,6 +59,11 @@ public:
     void MoveDown();
     void MoveUp();
 
+    // A leave typed in the details and not saved.
+    bool HoldsUnsavedEdits() const;
+    // Esc, Close and the close box: a leave typed is dropped only when the user says so.
+    void reject() override;
+
 private:
     QString empnum() const;
     clsLeavesAdvance::Leave boxes() const;
@@ -76,4 +83,5 @@ private:
     QPushButton* cmdExit_;
     Recordset advance_;
     Recordset ledger_;
+    EntryBoxesState shown_;   // the details as cleared by Add, shown from a row, or saved
 };

@@ -50,6 +50,9 @@ const PopupListTable& frmOvertime::Table()
         t.deleteProcedure = QStringLiteral("sp_DeleteEmployeeOvertime");
         t.keyColumns = {QStringLiteral("Employee #"), QStringLiteral("Attendance Code"), QStringLiteral("Date Rendered"),
                         QStringLiteral("Hours")};
+        // Ctrl+D acts from anywhere in the window: the question names the entry it erases.
+        t.deleteNames = {QStringLiteral("Attendance Code"), QStringLiteral("Date Rendered"), QStringLiteral("Start"),
+                         QStringLiteral("Stop"), QStringLiteral("Hours")};
         return t;
     }();
     return table;

@@ -8,6 +8,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/SaveCycle.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/ShadowTitleStrip.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
@@ -96,6 +97,15 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
     box(B::Projected)->setFont(big);
     cmdShowList = form_->listButton(2);
     lblDescription = form_->description(2);
+    // Every overtime code's description shows whole ("SPECIAL HOLIDAY OVERTIME"): the window
+    // is made as wide as the longest needs (a list that cannot be read leaves it as it is).
+    try {
+        QStringList descriptions;
+        for (const LookupItem& item : ProgramLists()(CodeList::objOTCode).items())
+            descriptions << item.description;
+        TextFit::reserveFor(lblDescription, descriptions);
+    } catch (const DatabaseError&) {
+    }
     cmbFileValue = new QComboBox(form_->group(Entry));
     cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
     cmbFileValue->addItems({Overtime::Scheduled, Overtime::Emergency});

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 #include "employee/clsEmployeeProfile.h"
+#include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridColumnsFit.h"
 #include "platform/ui/FormBuilder.h"
@@ -92,6 +93,9 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     connect(cmdExit, &QPushButton::clicked, this, &frmSalaryList::CloseWithoutPick);
     connect(sbtClose, &QToolButton::clicked, this, &frmSalaryList::CloseWithoutPick);
     connect(mshList, &QAbstractItemView::doubleClicked, this, &frmSalaryList::TakeCurrentRow);
+    // Return on a row takes it, as a double click does; Tab goes on to OK and Close.
+    EntryKeys::onKey(mshList, Qt::Key_Return, [this] { TakeCurrentRow(); });
+    EntryKeys::install(this, [this] { CloseWithoutPick(); });
     connect(mshList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         txtDateCovered->setText(mshList->isEnabled() && mshList->Row() > 0 ? mshList->TextMatrix(mshList->Row(), 0)
                                                                            : QString());

@@ -1,6 +1,7 @@
 #pragma once
 // The salary history picker: one employee's rates per period covered, of which OK (or a
-// double click) hands one row's seven figures back to the caller, and Close hands back none.
+// double click, or Return on the row) hands one row's seven figures back to the caller, and
+// Close (Esc) hands back none.
 // The figures stay readable after the window has closed (registry-kept properties).
 
 #include "platform/ui/WindowRegistry.h"

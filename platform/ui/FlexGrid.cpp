@@ -1,7 +1,11 @@
 #include "FlexGrid.h"
 
+#include "GridTabKeys.h"
 #include "Twips.h"
+#include "WindowColours.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -166,6 +170,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setMinimumSectionSize(0);
+    // One stop of the window's tab order: Tab leaves the list (a cell editor makes it walk
+    // its cells first).
+    GridTabKeys::install(this);
+    showSelectionFocused(false);
 }
 
 QString FlexGrid::TextMatrix(int row, int column) const
@@ -205,9 +213,31 @@ int FlexGrid::firstVisibleColumn() const
     return 0;
 }
 
+void FlexGrid::showSelectionFocused(bool focused)
+{
+    QPalette p = palette();
+    const QPalette program = QApplication::palette(this);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setBrush(group, QPalette::Highlight,
+                   focused ? program.brush(group, QPalette::Highlight) : QBrush(WindowColours::GridSelectionWithoutFocus));
+        p.setBrush(group, QPalette::HighlightedText,
+                   focused ? program.brush(group, QPalette::HighlightedText) : QBrush(WindowColours::EntryText));
+    }
+    setPalette(p);
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    // A window that lost the activation keeps its look: only a move of the focus in it counts.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        showSelectionFocused(false);
+}
+
 void FlexGrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
+    showSelectionFocused(true);
     // A grid of whole rows has no cell to show: its first columns stay in view. A grid whose
     // cells are edited one by one keeps its current cell in view instead.
     if (selectionBehavior() == QAbstractItemView::SelectRows)
@@ -241,6 +271,46 @@ void FlexGrid::setColWidth(int column, long long twips)
     }
     setColumnHidden(column, false);
     setColumnWidth(column, pixels);
+}
+
+void FlexGrid::setGivingColumn(int column)
+{
+    givingColumn_ = column;
+    fitColumns();
+}
+
+void FlexGrid::fitColumns()
+{
+    if (givingColumn_ < 0 || givingColumn_ >= Cols() || isColumnHidden(givingColumn_) || !isEnabled())
+        return;
+    QHeaderView* header = horizontalHeader();
+    int last = -1;
+    for (int c = 0; c < Cols(); ++c)
+        if (!isColumnHidden(c))
+            last = c;
+    // The last column as its texts need (a fill stretched it over the room left), the others
+    // at least as wide as their headings; the giving column takes what room is left.
+    int others = 0;
+    for (int c = 0; c < Cols(); ++c) {
+        if (isColumnHidden(c) || c == givingColumn_)
+            continue;
+        const int own = c == last ? sizeHintForColumn(c) : columnWidth(c);
+        setColumnWidth(c, qMax(own, header->sectionSizeHint(c)));
+        others += columnWidth(c);
+    }
+    const int room = fillWidth();
+    const int heading = header->sectionSizeHint(givingColumn_);
+    const int texts = qMax(heading, sizeHintForColumn(givingColumn_));
+    setColumnWidth(givingColumn_, qBound(heading, room - others, texts));
+    // What room is still left goes to the last column, as a fill gives it.
+    if (const int left = room - others - columnWidth(givingColumn_); left > 0)
+        setColumnWidth(last, columnWidth(last) + left);
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
 }
 
 int FlexGrid::fillWidth() const

@@ -2,7 +2,8 @@
 // The list grid of the record and list windows: a read-only table of texts with one
 // header row, addressed the way the windows have always addressed their grids: row 0 is
 // the header, rows 1..Rows()-1 the data rows; columns from 0. A column of width 0 is
-// hidden. FillGrid (modGridFunctions.h) fills it from a Recordset.
+// hidden. FillGrid (modGridFunctions.h) fills it from a Recordset. Tab and Shift+Tab leave
+// it for the window's next (previous) control (GridTabKeys).
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -102,10 +103,23 @@ public:
     // grid never scrolls away from its first columns to reach a hidden one.
     int firstVisibleColumn() const;
 
+    // Keeps the columns in view in the grid's width: each shows its heading whole, and column
+    // `giving` (a long text: a name, a description) narrows as needed, never below its heading
+    // nor wider than its texts, so the columns after it (amounts, dates) need no scrolling.
+    // Kept after every fill (FillGrid) and resize; -1 (the default) leaves the widths alone.
+    void setGivingColumn(int column);
+    void fitColumns();
+
 protected:
-    // Taking the focus keeps the first columns of a grid of whole rows in view.
+    // Taking the focus keeps the first columns of a grid of whole rows in view. The selection
+    // shows in the highlight colour only while the grid holds the focus (grey without it).
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showSelectionFocused(bool focused);
+
     FlexGridModel* model_;
+    int givingColumn_ = -1;
 };

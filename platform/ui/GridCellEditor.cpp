@@ -2,6 +2,7 @@
 
 #include "EntryKeys.h"
 #include "FlexGrid.h"
+#include "GridTabKeys.h"
 #include "Twips.h"
 #include "WindowColours.h"
 
@@ -53,6 +54,15 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, GridCellEditorTable table)
             if (!moving_)
                 hide();
         });
+    GridTabHooks tabKeys;
+    tabKeys.step = [this](bool forward) { return tabStep(forward); };
+    tabKeys.mayLeave = [this] {
+        if (!takeTyped())
+            return false;
+        hide();
+        return true;
+    };
+    GridTabKeys::install(grid_, std::move(tabKeys));
     if (table_.followGrid) {
         connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
             if (!moving_)
@@ -123,6 +133,7 @@ void GridCellEditor::open(int row, int column)
         list_->show();
         list_->raise();
         list_->setFocus();
+        opened_ = list_->currentText();
         return;
     }
     if (list_)
@@ -135,6 +146,7 @@ void GridCellEditor::open(int row, int column)
     box_->raise();
     box_->selectAll();
     box_->setFocus();
+    opened_ = box_->text();
 }
 
 void GridCellEditor::place()
@@ -168,7 +180,7 @@ void GridCellEditor::enter()
         return;
     const int row = row_;
     const int column = column_;
-    QString text = c->choices.isEmpty() || !list_ ? box_->text() : list_->currentText();
+    QString text = shownText();
     const GridCellEnter step = c->onEnter ? c->onEnter(row, text) : GridCellEnter::Write;
     if (step == GridCellEnter::Stay)
         return;
@@ -195,6 +207,78 @@ void GridCellEditor::enter()
     }
     grid_->addRow();
     open(row + 1, first);
+}
+
+QString GridCellEditor::shownText() const
+{
+    return shown() == list_ && list_ ? list_->currentText() : box_->text();
+}
+
+bool GridCellEditor::takeTyped()
+{
+    const GridCellColumn* c = columnOf(column_);
+    if (!isOpen() || !c)
+        return true;
+    QString text = shownText();
+    if (text == opened_)
+        return true;   // nothing typed: the cell stays as it is, and no step runs
+    const int row = row_;
+    const int column = column_;
+    const GridCellEnter step = c->onEnter ? c->onEnter(row, text) : GridCellEnter::Write;
+    if (step == GridCellEnter::Stay)
+        return false;
+    if (step == GridCellEnter::Write)
+        grid_->setTextMatrix(row, column, c->format ? c->format(text) : text);
+    opened_ = shownText();
+    return true;
+}
+
+QPair<int, int> GridCellEditor::cellBeside(int row, int column, bool forward) const
+{
+    QVector<int> editable;
+    for (const GridCellColumn& c : table_.columns)
+        editable << c.column;
+    const int last = grid_->Rows() - 1;
+    if (editable.isEmpty() || last < 1)
+        return {0, -1};
+    if (row < 1 || row > last)
+        return forward ? QPair<int, int>{1, editable.first()} : QPair<int, int>{last, editable.last()};
+    qsizetype at = editable.indexOf(column);
+    if (forward) {
+        if (at < 0)   // a cell between editable columns: the next one of its row
+            for (at = 0; at < editable.size() && editable[at] <= column; ++at) {}
+        else
+            ++at;
+        if (at < editable.size())
+            return {row, editable[at]};
+        return row < last ? QPair<int, int>{row + 1, editable.first()} : QPair<int, int>{0, -1};
+    }
+    if (at < 0)
+        for (at = editable.size() - 1; at >= 0 && editable[at] >= column; --at) {}
+    else
+        --at;
+    if (at >= 0)
+        return {row, editable[at]};
+    return row > 1 ? QPair<int, int>{row - 1, editable.last()} : QPair<int, int>{0, -1};
+}
+
+bool GridCellEditor::tabStep(bool forward)
+{
+    const bool wasOpen = isOpen();
+    if (!takeTyped())
+        return true;   // the cell refused what was typed: the editor stays on it
+    const int row = wasOpen ? row_ : grid_->Row();
+    const int column = wasOpen ? column_ : grid_->Col();
+    const auto [toRow, toColumn] = cellBeside(row, column, forward);
+    if (toRow < 1)
+        return false;
+    if (wasOpen || table_.followGrid) {
+        open(toRow, toColumn);
+    } else {
+        grid_->setCurrentCell(toRow, toColumn);
+        grid_->scrollTo(grid_->gridModel()->index(toRow - 1, toColumn));
+    }
+    return true;
 }
 
 void GridCellEditor::moveBy(int arrow)

@@ -18,11 +18,16 @@
 //   (the appraisal ratings): it opens on the item equal to the cell's text (none equal:
 //   empty), a typed character picks the matching item, and Enter hands the item shown
 //   (empty when none) to the column's step.
+// - Tab and Shift+Tab walk the editable cells, row by row, and leave the grid past the last
+//   cell or before the first; Ctrl+Tab leaves at once (GridTabKeys). What was typed in the
+//   cell is taken first, as Enter takes it (its step included); a step that keeps the editor
+//   on the cell keeps the focus there too.
 
 #include "TypedTextGuard.h"
 
 #include <QColor>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -100,6 +105,9 @@ public:
     int column() const { return isOpen() ? column_ : -1; }
     // Enter in the editor, as the key does.
     void enter();
+    // Tab (forward) or Shift+Tab in the editor or on the grid, as the keys do: true when the
+    // key stays in the grid (the walk moved, or the cell refused what was typed).
+    bool tabStep(bool forward);
 
     // The typed keys of a number column: digits and Backspace.
     static bool digitsOnly(const QString& typed);
@@ -110,6 +118,12 @@ private:
     void moveBy(int arrow);
     void openCurrent();
     QWidget* shown() const;
+    QString shownText() const;
+    // What was typed since the editor opened, taken as Enter takes it; false when the
+    // column's step kept the editor on the cell.
+    bool takeTyped();
+    // The editable cell after (before) a cell in Tab's order; row 0 when there is none.
+    QPair<int, int> cellBeside(int row, int column, bool forward) const;
 
     FlexGrid* grid_;
     GridCellEditorTable table_;
@@ -117,5 +131,6 @@ private:
     QComboBox* list_ = nullptr;
     int row_ = 0;
     int column_ = -1;
+    QString opened_;        // the editor's text as it opened on the cell
     bool moving_ = false;   // the editor itself is changing the grid's current cell or scrolling it
 };

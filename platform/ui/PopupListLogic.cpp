@@ -14,7 +14,7 @@ QStringList MissingColumns(const PopupListTable& table, const Recordset& list, c
         need(list, table.listProcedure, p.column);
         need(list, table.listProcedure, p.codeColumn);
     }
-    for (const QString& column : table.keyColumns)
+    for (const QString& column : table.keyColumns + table.deleteNames)
         need(list, table.listProcedure, column);
     for (const ListHeaderBox& box : table.headerBoxes)
         need(header, table.headerProcedure, box.column);
@@ -90,6 +90,17 @@ std::optional<Statement> PopupListLogic::deleteStatement(int row) const
     if (!hasRow(row))
         return std::nullopt;
     return TextStatement(table_.deleteProcedure, rowKey(row));
+}
+
+QString PopupListLogic::deleteQuestion(int row) const
+{
+    QString question = table_.deleteQuestion;
+    if (!hasRow(row) || table_.deleteNames.isEmpty())
+        return question;
+    question += QLatin1Char('\n');
+    for (const QString& c : table_.deleteNames)
+        question += QStringLiteral("\n%1: %2").arg(c, rows_.text(row, c));
+    return question;
 }
 
 int PopupListLogic::deleteRow(int row)

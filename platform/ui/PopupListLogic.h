@@ -90,6 +90,9 @@ struct PopupListTable {
     QString deleteProcedure;
     QStringList keyColumns;          // the row's own key (column names), in the order the delete takes it
     QString deleteQuestion = QStringLiteral("Are you sure you want to ERASE this file?");
+    // The row's columns the question names under its text, so the clerk sees which row goes
+    // whatever holds the focus (none: the question alone).
+    QStringList deleteNames;
     QString deletedMessage = QStringLiteral("File has been successfully deleted.");
     QString notDeletedMessage = QStringLiteral("The file was not found; nothing was deleted.");
     QString helpMessage = QStringLiteral("Sorry, HELP is not available in this context.");
@@ -126,6 +129,9 @@ public:
     // The row's own key values; empty when there is no such row.
     QStringList rowKey(int row) const;
     std::optional<Statement> deleteStatement(int row) const;
+    // The delete question for the row: the table's text, then "column: value" of each column
+    // it names, a line each.
+    QString deleteQuestion(int row) const;
     // The header boxes' texts for the employee, in table order: the header procedure's first
     // row, or empty texts when it has none.
     QStringList headerTexts(const QString& empnum);

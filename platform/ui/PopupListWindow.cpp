@@ -247,7 +247,7 @@ void PopupListWindow::RunPopupItem(const QString& key)
             Refill();
             return;
         }
-        if (ShowMessage(table_.deleteQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
+        if (ShowMessage(logic_.deleteQuestion(row), MessageFlags::YesNo, title) != MessageResult::Yes)
             return;
         try {
             const int removed = logic_.deleteRow(row);

@@ -19,9 +19,27 @@ namespace {
 // its box too, not one of the window the system had activated meanwhile.
 QPointer<QWidget> justAsked;
 
+// The window the last box belonged to, and the windows the focus went to since: a box shown
+// right after another closed comes while the window system has not given the activation back
+// yet, and belongs to the window the clerk works in, not to the main window (which the window
+// system would then raise over a window of its own, such as the position level grid).
+QPointer<QWidget>& lastOwner()
+{
+    static QPointer<QWidget> owner;
+    static const bool following = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (now && !qobject_cast<QMessageBox*>(now->window()))
+                lastOwner() = now->window();
+        });
+        return true;
+    }();
+    Q_UNUSED(following);
+    return owner;
+}
+
 // The window a question belongs to: the dialog up, else the window whose box has just closed,
-// else the active window, else the window holding the focus, else the program's first visible
-// window (the main window).
+// else the active window, else the window holding the focus, else the window of the last box
+// (or the focus since), else the program's first visible window (the main window).
 QWidget* ownerWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -32,6 +50,8 @@ QWidget* ownerWindow()
         return active;
     if (QWidget* focus = QApplication::focusWidget())
         return focus->window();
+    if (QWidget* last = lastOwner(); last && last->isVisible())
+        return last;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && !top->inherits("QMenu"))
             return top;
@@ -75,6 +95,7 @@ public:
     int show(const QString& prompt, int flags, const QString& title) override
     {
         QWidget* owner = ownerWindow();
+        lastOwner() = owner;
         QMessageBox box(owner);
         box.setWindowTitle(title);
         box.setText(prompt);

@@ -47,6 +47,9 @@ inline const QColor NoticeText(160, 0, 0);
 inline const QColor PleaseWaitBackground(125, 173, 225);
 // The drawn arrow icons (show and hide details).
 inline const QColor IconArrow(0, 0, 128);
+// A list grid's selected row while the grid does not hold the focus (with the entry text);
+// with the focus it takes the style's highlight, so the clerk sees where Return goes.
+inline const QColor GridSelectionWithoutFocus(212, 208, 200);
 // The text box laid over a grid cell that is being edited (GridCellEditor).
 inline const QColor CellEditorBackground(164, 191, 242);
 // The departmental rates' cell editor: a lighter blue that sets the rate being typed apart.

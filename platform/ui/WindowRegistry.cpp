@@ -22,10 +22,15 @@ void bringForward(QWidget* window)
     QWidget* frame = frameOf(window);
     frame->show();
     frame->raise();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea()) {
         sub->mdiArea()->setActiveSubWindow(sub);
-    else
+        // The main window as well: a dialog that has just closed (and a please-wait panel it
+        // held) may have left no window of the program active, and the keys would go nowhere.
+        if (!sub->window()->isActiveWindow())
+            sub->window()->activateWindow();
+    } else {
         frame->activateWindow();
+    }
 }
 
 bool detail::unloadWidget(QWidget* window)

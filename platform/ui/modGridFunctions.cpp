@@ -211,6 +211,7 @@ int FillGrid(FlexGrid& grid, const GridRows& rows, const QString& visibleColumns
 
     AutoSizeColumns(grid, visibleColumns, rows.longestText);
     grid.setEnabled(true);
+    grid.fitColumns();
     grid.setCurrentIndex(grid.gridModel()->index(0, grid.firstVisibleColumn()));
     grid.selectRow(0);
     return 0;

@@ -1,4 +1,5 @@
-// Filling a list grid from a result: formats, hidden and sized columns, the empty view.
+// Filling a list grid from a result: formats, hidden and sized columns, the empty view, and a
+// grid whose long text column gives way so the others show whole.
 #include "database/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/modGridFunctions.h"
@@ -199,6 +200,37 @@ private slots:
         QCOMPARE(grid.columnWidth(1), grid.fillWidth());
         QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(MaxTextLength(grid, 0), 5000);
+    }
+
+    // A long description narrows so the columns after it show whole in the grid's width, every
+    // heading whole; never below its own heading; the room a wider grid gives goes back to it
+    // up to its texts, then to the last column.
+    void aGivingColumnKeepsTheOthersInView()
+    {
+        Recordset rs(QStringLiteral("sp_GetEmployeeAllowance"),
+                     {QStringLiteral("Code"), QStringLiteral("Allowance"), QStringLiteral("Amount"), QStringLiteral("Date Granted")},
+                     {ColumnKind::Text, ColumnKind::Text, ColumnKind::Amount, ColumnKind::Date});
+        rs.appendRow({QStringLiteral("RAT"), QString(40, QLatin1Char('W')), QVariant::fromValue(*Currency::parse("175.5")),
+                      QDate(2024, 3, 1)});
+        QWidget window;
+        auto* grid = new FlexGrid(&window);
+        grid->setGivingColumn(1);
+        grid->resize(360, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FillGrid(*grid, rs, QStringLiteral("(0)(1)(2)(3)"), QStringLiteral("(2)"));
+        const QHeaderView* header = grid->horizontalHeader();
+        QCOMPARE(visibleWidth(*grid), grid->fillWidth());
+        for (int c = 0; c < 4; ++c)
+            QVERIFY2(grid->columnWidth(c) >= header->sectionSizeHint(c), qPrintable(grid->TextMatrix(0, c)));
+        QVERIFY(grid->columnWidth(1) < static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(1));
+        QCOMPARE(grid->TextMatrix(1, 2), QStringLiteral("175.50"));
+
+        grid->resize(60, 200);   // narrower than the headings: the description keeps its heading
+        QCOMPARE(grid->columnWidth(1), header->sectionSizeHint(1));
+        grid->resize(2000, 200);
+        QCOMPARE(grid->columnWidth(1), static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(1));
+        QCOMPARE(visibleWidth(*grid), grid->fillWidth());
     }
 
     // A filled grid answers its cells from the result; a change to a cell, the rows or the

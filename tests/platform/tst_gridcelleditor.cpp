@@ -1,11 +1,20 @@
 // The editor over a grid cell: the Enter walk with the row added after the last, each
 // column's key filter, guard, own step and format, the arrows going round, and what a
-// click, a scroll or an arrow does with text that Enter did not end.
+// click, a scroll or an arrow does with text that Enter did not end. Tab in a grid: a list
+// is one stop of its window's tab order; an edited grid walks its cells and is left past the
+// last; Ctrl+Tab leaves either at once, inside the main window's area too, and stays the page
+// key of a window with tab pages.
+#include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -34,6 +43,28 @@ struct Fixture {
     QString cell(int row, int column) const { return grid->TextMatrix(row, column); }
     QPair<int, int> at() const { return {editor->row(), editor->column()}; }
 };
+
+// A grid between a box and a button, in the window's tab order.
+struct Between {
+    QLineEdit* before;
+    QPushButton* after;
+    explicit Between(QWidget& window, QWidget* grid)
+        : before(new QLineEdit(&window)), after(new QPushButton(QStringLiteral("Save"), &window))
+    {
+        before->setGeometry(0, 205, 100, 15);
+        after->setGeometry(300, 205, 100, 15);
+        QWidget::setTabOrder(before, grid);
+        QWidget::setTabOrder(grid, after);
+        before->show();   // the window may be on screen already
+        after->show();
+    }
+};
+
+void activate(QWidget& window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
 
 GridCellEditorTable walkTable()
 {
@@ -189,6 +220,124 @@ private slots:
         f.grid->verticalScrollBar()->setValue(5);
         QVERIFY(!f.editor->isOpen());
         QCOMPARE(f.cell(1, 3), QString("2"));
+    }
+
+    // Tab takes what was typed as Enter does and walks on; past the last cell it leaves for the
+    // next control, before the first for the one before; on the grid alone it moves the cell.
+    void tabWalksTheEditableCellsAndLeavesPastTheLast()
+    {
+        Fixture f(walkTable());
+        const Between around(f.window, f.grid);
+        activate(f.window);
+        f.editor->open(3, 2);
+        f.type("9");
+        f.key(Qt::Key_Tab);
+        QCOMPARE(f.cell(3, 2), QString("9"));
+        QCOMPARE(f.at(), qMakePair(3, 3));
+        f.key(Qt::Key_Tab);   // nothing typed: the cell stays, the key leaves the grid
+        QCOMPARE(f.cell(3, 3), QString("2"));
+        QVERIFY(!f.editor->isOpen());
+        QVERIFY(around.after->hasFocus());
+        QTest::keyClick(around.after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(f.grid->hasFocus());
+        QTest::keyClick(f.grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(qMakePair(f.grid->Row(), f.grid->Col()), qMakePair(3, 2));
+        QVERIFY(f.grid->hasFocus());
+        f.editor->open(2, 0);
+        f.key(Qt::Key_Backtab);
+        QCOMPARE(f.at(), qMakePair(1, 3));
+        f.editor->open(1, 0);
+        QTest::keyClick(f.box(), Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(around.before->hasFocus());
+    }
+
+    // Ctrl+Tab leaves at once, what was typed taken; a cell whose step refuses the text keeps
+    // the focus for Tab and Ctrl+Tab alike.
+    void ctrlTabLeavesAtOnceAndARefusedCellKeepsTheFocus()
+    {
+        GridCellEditorTable t = walkTable();
+        t.columns[0].onEnter = [](int, QString& text) { return text == "?" ? GridCellEnter::Stay : GridCellEnter::Write; };
+        Fixture f(t);
+        const Between around(f.window, f.grid);
+        activate(f.window);
+        f.editor->open(1, 2);
+        f.type("5");
+        QTest::keyClick(f.box(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f.cell(1, 2), QString("5"));
+        QVERIFY(around.after->hasFocus());
+        f.editor->open(2, 0);
+        f.box()->setText("?");
+        f.key(Qt::Key_Tab);
+        QCOMPARE(f.at(), qMakePair(2, 0));
+        QTest::keyClick(f.box(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f.at(), qMakePair(2, 0));
+        QVERIFY(f.box()->hasFocus());
+        QCOMPARE(f.cell(2, 0), QString("E2"));
+    }
+
+    // A list grid is one stop: Tab, Shift+Tab and Ctrl+Tab leave it at once.
+    void aListGridIsOneStopOfTheTabOrder()
+    {
+        QWidget window;
+        auto* grid = new FlexGrid(&window);
+        grid->gridModel()->setTable({"A", "B", "C"}, {{"1", "2", "3"}, {"4", "5", "6"}});
+        grid->setGeometry(0, 0, 300, 150);
+        const Between around(window, grid);
+        window.resize(420, 230);
+        window.show();
+        activate(window);
+        for (const auto& [key, modifiers, forward] :
+             {std::tuple{Qt::Key_Tab, Qt::KeyboardModifiers(), true}, std::tuple{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier), false},
+              std::tuple{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ControlModifier), true}}) {
+            grid->setFocus();
+            grid->setCurrentIndex(grid->gridModel()->index(0, 0));
+            QTest::keyClick(grid, key, modifiers);
+            QVERIFY((forward ? static_cast<QWidget*>(around.after) : around.before)->hasFocus());
+            QCOMPARE(grid->currentIndex(), grid->gridModel()->index(0, 0));
+        }
+    }
+
+    // Inside the main window's area Ctrl+Tab leaves the grid instead of going to the next window.
+    void ctrlTabLeavesAGridInTheMainWindowsArea()
+    {
+        QMdiArea area;
+        area.resize(700, 500);
+        auto* form = new QWidget;
+        auto* grid = new FlexGrid(form);
+        grid->gridModel()->setTable({"A"}, {{"1"}});
+        auto* save = new QPushButton(QStringLiteral("Save"), form);
+        auto* layout = new QVBoxLayout(form);
+        layout->addWidget(grid);
+        layout->addWidget(save);
+        QMdiSubWindow* first = area.addSubWindow(form);
+        area.addSubWindow(new QLineEdit)->show();
+        first->show();
+        area.show();
+        activate(area);
+        area.setActiveSubWindow(first);
+        grid->setFocus();
+        QVERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(area.activeSubWindow(), first);
+        QVERIFY(save->hasFocus());
+    }
+
+    // In a window with tab pages Ctrl+Tab turns the page from a grid as from anywhere else.
+    void ctrlTabStaysThePageKeyOfAWindowWithTabs()
+    {
+        QWidget window;
+        auto* tabs = new QTabWidget(&window);
+        auto* grid = new FlexGrid;
+        grid->gridModel()->setTable({"A"}, {{"1"}});
+        tabs->addTab(grid, "List");
+        tabs->addTab(new QLineEdit, "Entry");
+        (new QVBoxLayout(&window))->addWidget(tabs);
+        EntryKeys::install(&window);
+        window.show();
+        activate(window);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
     }
 };
 

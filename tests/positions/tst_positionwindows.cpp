@@ -1,7 +1,8 @@
 // The position windows by keyboard and mouse, offscreen: the notice filled from a picked
 // employee and saved, the notice list removing the notice of the row it shows after the date
 // box moved on, the level grid saving the text typed in the rows changed, the plantilla item
-// manager's assignment of an employee; the letter of appointment's save.
+// manager's assignment of an employee; the letter of appointment's save. By keys alone: where
+// each window opens, Tab from the grids on to the buttons, Esc asking over what was typed.
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -20,6 +21,7 @@
 #include "positions/clsPlantillaItems.h"
 #include "positions/clsStepIncrement.h"
 #include "positions/frmAppointment.h"
+#include "positions/frmBuildPosition.h"
 #include "positions/frmNOSI.h"
 #include "positions/frmNOSI_Selection.h"
 #include "positions/frmPositionItemManager.h"
@@ -27,7 +29,10 @@
 #include "startup/modPersonnel.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -46,6 +51,32 @@ void addCruzOfC1AndReyesOfC2(Database& db)
     addEmployee(db, "000999", "REYES");
     db.run(Statement(QStringLiteral("EmployeeCompanySave")).text("000182").text("C1"));
     db.run(Statement(QStringLiteral("EmployeeCompanySave")).text("000999").text("C2"));
+}
+
+const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+bool activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Esc from where the focus is: first No (the window and what was typed stay), then Yes.
+void escapeAsksTwice(const QWidget& window, const QString& title, int flags = MessageFlags::YesNo)
+{
+    ScriptedMessages messages;
+    messages.expect(ExitQuestion, flags, title, MessageResult::No).expect(ExitQuestion, flags, title, MessageResult::Yes);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
 }
 
 StepIncrementNotice noticeOf(const char* empnum, const QDate& effectivity)
@@ -228,6 +259,120 @@ private slots:
         objTabulon.reset();
     }
 
+    // Tab walks the level column and Ctrl+Tab leaves for Refresh, then Save; Esc over a typed
+    // level asks before dropping it.
+    void levelGridTabAndEscape()
+    {
+        TestDatabase t;
+        PositionRecord r;
+        for (const char* title : {"NURSE I", "NURSE II"}) {
+            r.Description = QLatin1String(title);
+            clsBuildPosition::Save(r, true);
+        }
+        frmPositionLevel w;
+        QVERIFY(activate(w));
+        w.editor()->open(1, 2);
+        QTest::keyClicks(w.editor()->box(), "a");
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(w.mshList()->TextMatrix(1, 2), QStringLiteral("A"));
+        QCOMPARE(w.editor()->row(), 2);
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(focused(), static_cast<QWidget*>(w.cmdRefresh()));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget*>(w.cmdSave()));
+        escapeAsksTwice(w, QStringLiteral("Position Level"));
+    }
+
+    // Tab leaves the list for its buttons, then the details with their pickers; F3 in a locked
+    // box opens its picker; a picked occupant not saved, and an item typed in the item frame,
+    // are asked about (Esc closes the frame first).
+    void plantillaByKeys()
+    {
+        TestDatabase t;
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
+        addCruzOfC1AndReyesOfC2(t.db());
+        PlantillaItemSave item;
+        item.after = {QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
+        item.Description = QStringLiteral("NURSE I");
+        QVERIFY(clsPlantillaItems::SaveItem(item));
+        EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
+        const auto restore = qScopeGuard([] {
+            EmployeeSelection::SetCompanyScopeSource({});
+            objTabulon.reset();
+        });
+        frmPositionItemManager w;
+        QVERIFY(activate(w));
+        w.grdPositionList()->setFocus();
+        for (const char* next : {"cmdAddNew", "cmdEdit", "cmdRefresh", "txtEmpnum", "cmdChangeEmployee"}) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QCOMPARE(focused()->objectName(), QLatin1String(next));
+        }
+        ScriptedLookup picks;
+        picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000182"));
+        QTest::keyClick(w.box("txtEmpnum"), Qt::Key_F3);
+        QCOMPARE(w.box("txtEmpnum")->text(), QStringLiteral("000182"));
+
+        w.grdPositionList()->setFocus();
+        w.button("cmdAddNew")->click();
+        QCOMPARE(focused(), static_cast<QWidget*>(w.box("txtItem")));
+        QTest::keyClicks(w.box("txtItem"), "99");
+        {
+            ScriptedMessages messages;
+            messages.expect(ExitQuestion, MessageFlags::YesNo, QStringLiteral("Velmor Program"), MessageResult::Yes);
+            QTest::keyClick(focused(), Qt::Key_Escape);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        }
+        QVERIFY(!w.fmePositionFile()->isVisible());
+        QVERIFY(w.isVisible());
+        QCOMPARE(focused(), static_cast<QWidget*>(w.grdPositionList()));
+        escapeAsksTwice(w, QStringLiteral("Velmor Program"));
+    }
+
+    // A new notice opens on its employee (F3 picks one), not on Close; what is typed after the
+    // pick is asked about, the pick itself is not.
+    void noticeOpensOnItsEmployee()
+    {
+        TestDatabase t;
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        const auto restore = qScopeGuard([] {
+            Windows::Unload<frmNOSI>();
+            objTabulon.reset();
+        });
+        addEmployee(t.db(), "000123", "CRUZ");
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
+        Windows::PropertiesOf<frmNOSI>().Mode = QStringLiteral("ADD");
+        Windows::Unload<frmNOSI>();
+        frmNOSI& w = Windows::Default<frmNOSI>();
+        QVERIFY(activate(w));
+        QCOMPARE(focused(), static_cast<QWidget*>(w.txtField(37)));
+        ScriptedLookup picks;
+        picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000123"));
+        QTest::keyClick(focused(), Qt::Key_F3);
+        QCOMPARE(w.txtField(37)->text(), QStringLiteral("ANA B. CRUZ"));
+        w.txtField(39)->setFocus();
+        QTest::keyClicks(w.txtField(39), "NURSE");
+        escapeAsksTwice(w, QStringLiteral("Velmor Program"));
+    }
+
+    // The position build file opens on its code box, so F3 and typing act at once; a code
+    // typed is asked about.
+    void buildPositionOpensOnItsCode()
+    {
+        TestDatabase t;
+        frmBuildPosition::Open();
+        QPointer<frmBuildPosition> w = Windows::IfLoaded<frmBuildPosition>();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(focused(), static_cast<QWidget*>(w->txtFileValue(0)));
+        QTest::keyClicks(focused(), "77");
+        escapeAsksTwice(*w, QStringLiteral("Velmor Program"));
+        Windows::Unload<frmBuildPosition>();
+    }
+
     // With several companies, the notice's and the letter's employee lists offer the selected
     // company's employees only: both windows read the picked employee within that company.
     void employeeListsOfferTheSelectedCompanysEmployees()
@@ -301,6 +446,16 @@ private slots:
         QVERIFY(stored);
         QCOMPARE(stored->Salary, QStringLiteral("25000.50"));
         QCOMPARE(stored->PositionCode, nurse);
+
+        // Saved, Esc closes at once; a salary typed since is asked about.
+        QVERIFY(activate(w));
+        w.txtReport(1)->setFocus();
+        QTest::keyClicks(w.txtReport(1), "1");
+        escapeAsksTwice(w, QStringLiteral("Message"), MessageFlags::YesNo | MessageFlags::Question);
+        QVERIFY(activate(w));
+        w.txtReport(1)->setText(QStringLiteral("25,000.50"));
+        QTest::keyClick(w.txtReport(1), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
     }
 };
 

@@ -268,6 +268,49 @@ private slots:
         QCOMPARE(frmSalaryTable::Value().toString(), QString());
     }
 
+    // Tab leaves the grid for the date list and the buttons; in mode 2 Esc asks over a changed
+    // cell and over a cell being typed in, in mode 1 it gives up the pick without a question.
+    void tabLeavesTheGridAndEscAsksOverChangedCells()
+    {
+        TestDatabase t;
+        seedSalary(t.db());
+        TableDateInForce inForce(QStringLiteral("01/01/2024"));
+        resetSalaryState(2);
+        frmSalaryTable w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.grid));
+        QTest::keyClick(w.grid, Qt::Key_Tab);
+        QVERIFY(w.cmbSchedDate->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.grid));
+
+        // Esc in a cell's editor gives up that cell's typing, as in a spreadsheet; the window stays.
+        const QModelIndex cell = cellOf(w, QStringLiteral("11"), 1);
+        w.grid->setCurrentIndex(cell);
+        w.grid->edit(cell);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QCOMPARE(cell.data().toString(), QStringLiteral("25000.00"));
+
+        const QString question = QStringLiteral("File has not been saved. Do you wish to exit?");
+        const QString title = QStringLiteral("SALARY GRADE TABLE");
+        ScriptedMessages box;
+        box.expect(question, MessageFlags::YesNo, title, MessageResult::No)
+            .expect(question, MessageFlags::YesNo, title, MessageResult::Yes);
+        w.grid->edit(cell);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(w.cmdSave->isEnabled());   // the cell takes what was typed once the key is done
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+    }
+
     void emptyDatabase_data()
     {
         QTest::addColumn<QString>("inForce");

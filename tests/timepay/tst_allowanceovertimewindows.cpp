@@ -9,6 +9,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/modPersonnel.h"
@@ -76,6 +77,7 @@ private slots:
         startWindowTest();
         objTabulon->objAllowCode().addItem("0045", "RICE SUBSIDY");
         objTabulon->objOTCode().addItem("OT1", "REGULAR OVERTIME");
+        objTabulon->objOTCode().addItem("SHR", "SPECIAL HOLIDAY OVERTIME ON A REST DAY");
         objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
         run("EmployeeNameSave", {"000101", "CRUZ", "ANA", "MARIA", "ER"});
         run("EmployeeNameSave", {"000102", "DIAZ", "ANA", "MARIA", "ER"});
@@ -208,6 +210,10 @@ private slots:
             QCOMPARE(f.box(OvertimeBox::Hours)->text(), QStringLiteral("2.5"));
             QCOMPARE(f.lblDescription->text(), QStringLiteral("REGULAR OVERTIME"));
             QVERIFY(!f.cmdOK->isEnabled());
+            // The window is as wide as the list's longest description needs.
+            f.lblDescription->setText(QStringLiteral("SPECIAL HOLIDAY OVERTIME ON A REST DAY"));
+            QVERIFY(TextFit::fits(f.lblDescription));
+            f.lblDescription->setText(QStringLiteral("REGULAR OVERTIME"));
             // Return and Tab leave the time boxes with what was typed, in the window's order.
             const struct {
                 QString from;
@@ -262,8 +268,11 @@ private slots:
         QCOMPARE(rows.text(0, 6), QStringLiteral("E"));
         QCOMPARE(rows.text(0, 8), QStringLiteral("0"));
 
-        // Delete by the row's own values, after the question; the list then reads empty.
-        messages_->expect("Are you sure you want to ERASE this file?", 4, "Employee Overtime", MessageResult::Yes);
+        // Delete by the row's own values, after the question, which names the entry (Ctrl+D acts
+        // wherever the focus is); the list then reads empty.
+        messages_->expect("Are you sure you want to ERASE this file?\n\nAttendance Code: OT1\nDate Rendered: 09/14/2012\n"
+                          "Start: 17:30\nStop: 20:00\nHours: 1.5",
+                          4, "Employee Overtime", MessageResult::Yes);
         messages_->expect("File has been successfully deleted.", 64, "Employee Overtime");
         w.RunPopupItem("keyDelete");
         QCOMPARE(listOf("sp_GetEmployeeOvertime", "000101").rowCount(), 0);

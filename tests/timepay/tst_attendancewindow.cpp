@@ -292,8 +292,8 @@ private slots:
         QCOMPARE(w.box(0)->text(), QStringLiteral("000102"));
     }
 
-    // Get Previous Rate: OK takes the row's seven figures; Close takes none but the numbers
-    // are formatted again.
+    // Get Previous Rate: Return on the row (or OK) takes its seven figures; Close takes none
+    // but the numbers are formatted again.
     void previousRates()
     {
         t_->db().query("test",
@@ -311,7 +311,15 @@ private slots:
         w.cmdLoadHistory->click();
         QCOMPARE(w.box(B::MonthRate)->text(), QStringLiteral("30,000.00"));
         QCOMPARE(Windows::PropertiesOf<frmSalaryList>().MonthRate, QString());
-        whenModal<frmSalaryList>([](frmSalaryList& picker) { picker.cmdOK->click(); });
+        // Return on the row takes it, as OK does; Tab goes from the list on to OK.
+        whenModal<frmSalaryList>([](frmSalaryList& picker) {
+            QApplication::setActiveWindow(&picker);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(picker.mshList));
+            QTest::keyClick(picker.mshList, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(picker.cmdOK));
+            QTest::keyClick(picker.cmdOK, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClick(picker.mshList, Qt::Key_Return);
+        });
         w.cmdLoadHistory->click();
         const std::pair<int, const char*> taken[] = {{B::MonthRate, "24,000.00"}, {B::Longevity, "100.00"},
                                                      {B::HazardPay, "200.00"},    {B::PERA, "300.00"},

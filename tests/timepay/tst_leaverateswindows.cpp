@@ -1,6 +1,7 @@
 // The advance leaves, custom calendar status, departmental rates and batch salary update
 // windows driven by their keys, offscreen: the grids' Enter walks with their lookups, the
-// refusals, the key filters, and what each window's Save or Update leaves on file.
+// refusals, the key filters, and what each window's Save or Update leaves on file; Tab out of
+// the grids to their buttons, the focus where the work is, and Esc asking over typed input.
 
 #include "database/Statement.h"
 #include "employee/clsEmployeeProfile.h"
@@ -11,9 +12,11 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "support/DropEditsOnClose.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WhenModal.h"
 #include "timepay/clsCustomCalendarStatus.h"
 #include "timepay/clsDepartmentalRates.h"
 #include "timepay/TimePayWindows.h"
@@ -24,6 +27,7 @@
 #include "timepay/frmLeavesAdvance.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,6 +70,37 @@ W& shown()
     return w;
 }
 
+// The window shown and active, so the keys go where the focus is.
+template <class W>
+W& active()
+{
+    W& w = shown<W>();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        qWarning("the window was not activated");
+    return w;
+}
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
+
+// Esc from where the focus is: first No (the window and what was typed stay), then Yes.
+void escapeAsksTwice(QWidget& window, const QString& title)
+{
+    ScriptedMessages messages;
+    messages.expect(ExitQuestion, MessageFlags::YesNo, title, MessageResult::No)
+        .expect(ExitQuestion, MessageFlags::YesNo, title, MessageResult::Yes);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+}
+
 } // namespace
 
 class tst_leaverateswindows : public QObject {
@@ -88,6 +123,7 @@ private slots:
     }
     void cleanup()
     {
+        const DropEditsOnClose dropping;
         Windows::Unload<frmCustomCalendarStatus>();
         Windows::Unload<frmDepartmentalRates>();
         Windows::Unload<frmBatchUpdateSalary>();
@@ -108,6 +144,13 @@ private slots:
         FlexGrid& grid = *w.mshList();
         QCOMPARE(grid.Cols(), 7);
         QCOMPARE(grid.TextMatrix(0, 2), QStringLiteral("Employee #"));
+        // Every heading shows whole, the last one in view without scrolling.
+        int used = 0;
+        for (int c = 0; c < grid.Cols(); ++c) {
+            QVERIFY2(grid.columnWidth(c) >= grid.horizontalHeader()->sectionSizeHint(c) || c == 0, qPrintable(grid.TextMatrix(0, c)));
+            used += grid.isColumnHidden(c) ? 0 : grid.columnWidth(c);
+        }
+        QVERIFY(used <= grid.fillWidth());
         QCOMPARE(grid.Rows(), 2);
         GridCellEditor& editor = *w.editor();
         editor.open(1, 2);
@@ -242,6 +285,103 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!w.isVisible());
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+    }
+
+    // Tab walks the rates and, past the last of the row, goes on to Save, which Alt+S also
+    // presses; Shift+Tab comes back to the grid, Ctrl+Tab leaves it at once. The calendar
+    // grid's Ctrl+Tab reaches Delete, then Save.
+    void gridsLetTabLeaveForTheirButtons()
+    {
+        Windows::PropertiesOf<frmDepartmentalRates>().Empnum = QStringLiteral("000123");
+        frmDepartmentalRates& rates = active<frmDepartmentalRates>();
+        rates.LoadRates();
+        GridCellEditor& editor = *rates.editor();
+        editor.open(1, 2);
+        QTest::keyClicks(editor.box(), "5");
+        for (int column = 3; column <= 5; ++column) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QCOMPARE(editor.column(), column);
+        }
+        QCOMPARE(rates.mshList()->TextMatrix(1, 2), QStringLiteral("5.00"));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget*>(rates.cmdSave()));
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), static_cast<QWidget*>(rates.mshList()));
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(focused(), static_cast<QWidget*>(rates.cmdSave()));
+        {
+            ScriptedMessages messages;
+            messages.expect("Are you sure you want to save?", MessageFlags::YesNo + MessageFlags::Question, Message,
+                            MessageResult::No);
+            rates.mshList()->setFocus();
+            QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+
+        frmCustomCalendarStatus& calendar = active<frmCustomCalendarStatus>();
+        calendar.LoadCustomCalendarStatus();
+        QCOMPARE(focused(), static_cast<QWidget*>(calendar.mshList()));
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(focused(), static_cast<QWidget*>(calendar.cmdDelete()));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget*>(calendar.cmdSave()));
+    }
+
+    // A row added by Enter is no longer dropped by Esc without the question.
+    void calendarAsksBeforeDroppingARowAdded()
+    {
+        frmCustomCalendarStatus& w = active<frmCustomCalendarStatus>();
+        w.LoadCustomCalendarStatus();
+        GridCellEditor& editor = *w.editor();
+        editor.open(1, 2);
+        QTest::keyClicks(editor.box(), "000123");
+        for (int enter = 0; enter < 4; ++enter)
+            QTest::keyClick(editor.box(), Qt::Key_Return);
+        QCOMPARE(w.mshList()->Rows(), 3);
+        escapeAsksTwice(w, Message);
+    }
+
+    // The window opens on its lists (Add when both are empty); a typed leave not saved is
+    // asked about; after a save the keyboard is on the advance list, not on the arrow that
+    // would move the leave into the ledger.
+    void advanceLeaveFocusAndClose()
+    {
+        Windows::PropertiesOf<frmLeavesAdvance>().GetEmpnum = QStringLiteral("000123");
+        whenModal<frmLeavesAdvance>([](frmLeavesAdvance& w) {
+            QApplication::setActiveWindow(&w);
+            QTRY_COMPARE(w.focusWidget(), static_cast<QWidget*>(w.cmdAdd()));
+            QTest::keyClick(w.cmdAdd(), Qt::Key_Return);
+            QCOMPARE(focused(), static_cast<QWidget*>(w.txtCode()));
+            QTest::keyClicks(w.txtCode(), "801");
+            {
+                ScriptedMessages messages;
+                messages.expect(ExitQuestion, MessageFlags::YesNo, Program, MessageResult::No);
+                QTest::keyClick(w.txtCode(), Qt::Key_Escape);
+                QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+            }
+            QVERIFY(w.isVisible());
+            w.lblDescription()->setText(QStringLiteral("VACATION"));
+            w.dtpStart()->setDate(QDate(2026, 4, 1));
+            w.dtpEnd()->setDate(QDate(2026, 4, 2));
+            w.cmdSave()->setFocus();
+            ScriptedMessages messages;
+            messages.expect("Leave has been successfully saved.", MessageFlags::Information, Program);
+            QTest::keyClick(w.cmdSave(), Qt::Key_Return);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+            QCOMPARE(w.mshLeavesAdvance()->TextMatrix(1, 0), QStringLiteral("801"));
+            QCOMPARE(focused(), static_cast<QWidget*>(w.mshLeavesAdvance()));
+        });
+        frmLeavesAdvance::Open();
+        QCOMPARE(clsLeavesAdvance::GetLeavesAdvance("000123").rowCount(), 1);
+    }
+
+    // Amounts typed and not run are asked about; after an update nothing is.
+    void batchUpdateAsksBeforeDroppingTypedAmounts()
+    {
+        frmBatchUpdateSalary& w = active<frmBatchUpdateSalary>();
+        w.txtAmount(0)->setFocus();
+        QTest::keyClicks(w.txtAmount(0), "10");
+        escapeAsksTwice(w, Message);
     }
 
     // The four windows are reached by name; the batch update opens modeless.
