@@ -1,7 +1,6 @@
 #include "FocusColours.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,11 +74,6 @@ Looks& looks()
     return filter;
 }
 
-bool isList(const QWidget* w)
-{
-    return qobject_cast<const QAbstractItemView*>(w) && !w->inherits("QComboBoxListView");
-}
-
 bool isOption(const QWidget* w)
 {
     return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
@@ -87,11 +81,9 @@ bool isOption(const QWidget* w)
 
 // The colours a control's focus look changes, each with whether it is a background: a button's
 // face and caption, an option's filled background (its background role is the button's) and
-// caption, a list's background behind its rows.
+// caption.
 QList<std::pair<QPalette::ColorRole, bool>> focusRoles(const QWidget* w)
 {
-    if (isList(w))
-        return {{QPalette::Base, true}};
     if (isOption(w))
         return {{QPalette::Button, true}, {QPalette::Window, true}, {QPalette::ButtonText, false}, {QPalette::WindowText, false}};
     return {{QPalette::Button, true}, {QPalette::ButtonText, false}};
@@ -165,10 +157,10 @@ void attachAll(QWidget* window)
 void attachControl(QWidget* control)
 {
     const bool button = qobject_cast<QAbstractButton*>(control) && !qobject_cast<QTabBar*>(control->parentWidget());
-    if ((!button && !isList(control)) || control->property("focusColoursControl").toBool())
+    if (!button || control->property("focusColoursControl").toBool())
         return;
     // A control that never takes the focus never shows it.
-    if (control->focusPolicy() == Qt::NoFocus && !isList(control))
+    if (control->focusPolicy() == Qt::NoFocus)
         return;
     control->setProperty("focusColoursControl", true);
     control->setProperty("focusColoursKeptFill", control->autoFillBackground());

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -77,9 +76,9 @@ private slots:
         QCOMPARE(program, platform);
     }
 
-    // Every control the keyboard reaches shows the focus as the entry boxes do, in the program's
-    // style: a button's face (one in the tan looks of a style sheet too), an option's caption and
-    // a list's background take the light blue while they hold the focus, and only then.
+    // Every button the keyboard reaches shows the focus as the entry boxes do, in the program's
+    // style: a button's face (one in the tan looks of a style sheet too) and an option's caption
+    // take the light blue while they hold the focus, and only then.
     void everyControlShowsTheFocus()
     {
         ProgramStyle::install();
@@ -89,9 +88,8 @@ private slots:
         tan->setObjectName(QStringLiteral("bought"));
         window.setStyleSheet(WindowColours::hoverButtonStyle(QStringLiteral("bought")));
         auto* option = new QCheckBox(QStringLiteral("Completed"), &window);
-        auto* list = new QTableWidget(3, 2, &window);
         auto* layout = new QVBoxLayout(&window);
-        for (QWidget* w : std::initializer_list<QWidget*>{plain, tan, option, list})
+        for (QWidget* w : std::initializer_list<QWidget*>{plain, tan, option})
             layout->addWidget(w);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -100,9 +98,9 @@ private slots:
         const auto looks = [&](QWidget* w) {
             if (w == tan)
                 return tan->grab().toImage().pixelColor(3, tan->height() / 2);
-            return w->palette().color(w == list ? QPalette::Base : QPalette::Button);
+            return w->palette().color(QPalette::Button);
         };
-        for (QWidget* w : std::initializer_list<QWidget*>{plain, tan, option, list}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{plain, tan, option}) {
             const QColor before = looks(w);
             QVERIFY2(before != focus, w->metaObject()->className());
             w->setFocus();
