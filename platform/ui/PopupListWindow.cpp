@@ -151,7 +151,8 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
         SetButtonPicture(form_->cmdPosition[0], ButtonPicture::Next);
     }
     pointer->addStretch();
-    // The key buttons: their picture and key; those past the two pick buttons do nothing.
+    // The key buttons: their picture and key; those past the two pick buttons do nothing, and
+    // show it: they are never enabled, so no clerk presses their key and waits.
     const ButtonPicture pictures[] = {ButtonPicture::EmployeeList, ButtonPicture::DepartmentList,
                                       ButtonPicture::AllEmployees, ButtonPicture::PickInWalk};
     for (int i = 0; i < int(std::size(pictures)) && i < table.keyButtonCaptions.size(); ++i) {
@@ -159,6 +160,7 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
         if (i >= 2) {
             button->setObjectName(QStringLiteral("cmdDepartment(%1)").arg(i));
             button->setFocusPolicy(Qt::NoFocus);
+            button->setEnabled(false);
         }
         DressKeyButton(button, pictures[i], table.keyButtonCaptions[i], i == 0 ? QStringLiteral("Employee List") : QString());
         place(button);

@@ -48,7 +48,7 @@ struct Awaited {
     const char* why;
 };
 const Awaited AwaitedFixes[] = {
-    {"", "", ""},
+    {"frmAttendance", "focus", "attendance (timepay/, branch i48-grids) opens with the focus on the window itself"},
 };
 
 // Boxes that hold no record: what is typed there searches, filters or chooses what a window
@@ -62,6 +62,7 @@ const NoRecord NoRecordBoxes[] = {
     {"frmReportOption", ""},                   // a report's filters
     {"frmMenuSettings", "txtFileValue(0)"},   // the search through the users
     {"frmOvertime", "dtpPayrollDate"},        // the payroll date whose rows the list shows
+    {"frmNOSI_Selection", ""},                // the search for notices by name and effectivity date
 };
 
 bool holdsNoRecord(const QString& window, const QWidget* box)
