@@ -1,8 +1,9 @@
 // The batch salary update of every employee (the window's record and its one procedure: the
-// rows locked on PostgreSQL, the rates checked against what an amount holds, the rates raised
-// with the hourly and minute rates derived again by each employee's calendar, a salary history
-// row read back from the new rate, and a new row version each), against a bare program doing
-// the same work in plain SQL in one transaction on the same connection, in the same run, in turns.
+// rows locked on PostgreSQL, the rates checked against what an amount holds, each employee's
+// basis rate raised and the other three derived again by the employee's calendar, the open
+// salary history period closed and a period of today opened, or today's given the new rate,
+// and a new row version each), against a bare program doing the same work in plain SQL in one
+// transaction on the same connection, in the same run, in turns.
 //   bench_batch_salary [sizes...]      (default 1000 100000; SQLite in a temporary folder)
 // With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
 
@@ -27,34 +28,77 @@ namespace {
 constexpr int Rounds = 5;
 
 const char* const BareLock = "SELECT COUNT(*) FROM (SELECT Empnum FROM tbpMaster WHERE DateResigned IS NULL FOR UPDATE) locked";
-const char* const BareBeyond =
-    "SELECT Empnum FROM tbpMaster WHERE DateResigned IS NULL AND (DayRate > :dl OR MonthRate > :ml)";
 const char* const BareCalendar =
     "SELECT (CalendarYearDays + 5000) / 10000, (CalendarDayHours + 5000) / 10000 FROM TBCCOMPANYSETUP ORDER BY Code LIMIT 1";
-// The update, the hourly and minute rates derived from the new monthly rate over a year of the
-// employee's whole days and hours, else the company's (:yd, :dh), rounded a half up to the cent.
-QString bareUpdate()
+// The employee's whole days and hours of a year, else the company's (:yd, :dh).
+const QString Yd = QStringLiteral("(CASE WHEN (YearDays + 5000) / 10000 > 0 THEN (YearDays + 5000) / 10000 ELSE :yd END)");
+const QString Dh = QStringLiteral("(CASE WHEN (DayHours + 5000) / 10000 > 0 THEN (DayHours + 5000) / 10000 ELSE :dh END)");
+const QString HasCalendar = Yd + QStringLiteral(" > 0 AND ") + Dh + QStringLiteral(" > 0");
+
+QString bareBeyond()
 {
-    const QString yd = QStringLiteral("(CASE WHEN (YearDays + 5000) / 10000 > 0 THEN (YearDays + 5000) / 10000 ELSE :yd END)");
-    const QString dh = QStringLiteral("(CASE WHEN (DayHours + 5000) / 10000 > 0 THEN (DayHours + 5000) / 10000 ELSE :dh END)");
-    const auto derived = [&](const QString& column, const QString& unitsPerYear) {
-        return QStringLiteral("%1 = CASE WHEN %2 > 0 AND %3 > 0 THEN (2 * (MonthRate + :m) * 12 + %4 * 100) / (2 * %4 * 100) * 100 "
-                              "ELSE %1 END")
-            .arg(column, yd, dh, unitsPerYear);
-    };
-    return QStringLiteral("UPDATE tbpMaster SET DayRate = DayRate + :d, MonthRate = MonthRate + :m, %1, %2, "
-                          "RowVersion = RowVersion + 1 WHERE DateResigned IS NULL")
-        .arg(derived(QStringLiteral("HourRate"), yd + QStringLiteral(" * ") + dh),
-             derived(QStringLiteral("MinuteRate"), yd + QStringLiteral(" * ") + dh + QStringLiteral(" * 60")));
+    return QStringLiteral("SELECT Empnum FROM tbpMaster WHERE DateResigned IS NULL AND CASE WHEN SalarySchemeCode = 'D' THEN "
+                          "CASE WHEN %1 THEN DayRate > :most / (4 * %2) - :d ELSE DayRate > :dl END ELSE MonthRate > :ml END")
+        .arg(HasCalendar, Yd);
 }
 
+// A rate over a year's units, rounded a half up to the cent: from a raised rate paid per
+// `from` units a year to one paid per `to` units.
+QString converted(const QString& raised, const QString& from, const QString& to)
+{
+    return QStringLiteral("(2 * (%1) * %2 + %3 * 100) / (2 * %3 * 100) * 100").arg(raised, from, to);
+}
+
+// The update: the employee's basis rate (daily for salary scheme "D", else monthly) raised,
+// the other three converted from it over a year of the employee's (else the company's) days
+// and hours; without a calendar they stay.
+QString bareUpdate()
+{
+    const QString units[] = {QStringLiteral("12"), Yd, Yd + QStringLiteral(" * ") + Dh, Yd + QStringLiteral(" * ") + Dh + QStringLiteral(" * 60")};
+    const char* columns[] = {"MonthRate", "DayRate", "HourRate", "MinuteRate"};
+    QStringList sets;
+    for (int k = 0; k < 4; ++k) {
+        const QString column = QLatin1String(columns[k]);
+        const QString byDay = k == 1 ? QStringLiteral("DayRate + :d")
+                                     : QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
+                                           .arg(HasCalendar, converted(QStringLiteral("DayRate + :d"), units[1], units[k]), column);
+        const QString byMonth = k == 0 ? QStringLiteral("MonthRate + :m")
+                                       : QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
+                                             .arg(HasCalendar, converted(QStringLiteral("MonthRate + :m"), units[0], units[k]), column);
+        sets << QStringLiteral("%1 = CASE WHEN SalarySchemeCode = 'D' THEN %2 ELSE %3 END").arg(column, byDay, byMonth);
+    }
+    return QStringLiteral("UPDATE tbpMaster SET %1, RowVersion = RowVersion + 1 WHERE DateResigned IS NULL").arg(sets.join(QStringLiteral(", ")));
+}
+
+// The last history row of each employee in scope.
+const QString LastRows = QStringLiteral("RecordId IN (SELECT MAX(h.RecordId) FROM tbpEmployeeRateHistory h WHERE h.Empnum IN "
+                                        "(SELECT m.Empnum FROM tbpMaster m WHERE m.DateResigned IS NULL) GROUP BY h.Empnum)");
+
+// The history: the last open period closed yesterday, a batch row of today given the new
+// rate, a row of today for the others.
+QString bareClose()
+{
+    return QStringLiteral("UPDATE tbpEmployeeRateHistory SET DateCovered = CASE WHEN UPPER(DateCovered) LIKE '% - PRESENT' THEN "
+                          "SUBSTR(DateCovered, 1, LENGTH(DateCovered) - 10) ELSE DateCovered END || ' - ' || :y WHERE %1 AND "
+                          "(DateFrom IS NULL OR DateFrom < :f) AND (UPPER(DateCovered) LIKE '% - PRESENT' OR (DateCovered LIKE "
+                          "'Batch update %' AND DateCovered NOT LIKE '% - %'))")
+        .arg(LastRows);
+}
+QString bareToday()
+{
+    return QStringLiteral("UPDATE tbpEmployeeRateHistory SET DateCovered = :c, MonthRate = (SELECT m.MonthRate FROM tbpMaster m "
+                          "WHERE m.Empnum = tbpEmployeeRateHistory.Empnum) WHERE %1 AND DateFrom = :f AND DateCovered LIKE "
+                          "'Batch update %'")
+        .arg(LastRows);
+}
 const char* const BareHistory =
     "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, HazardPay, PERA, AddCom, "
     "Laundry, Subsistence) SELECT m.Empnum, :c, :f, m.MonthRate, COALESCE(h.Longevity, 0), "
     "COALESCE(h.HazardPay, 0), COALESCE(h.PERA, 0), COALESCE(h.AddCom, 0), COALESCE(h.Laundry, 0), "
     "COALESCE(h.Subsistence, 0) FROM tbpMaster m LEFT JOIN (SELECT Empnum, MAX(RecordId) AS LastId "
     "FROM tbpEmployeeRateHistory GROUP BY Empnum) last ON last.Empnum = m.Empnum "
-    "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE m.DateResigned IS NULL";
+    "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE m.DateResigned IS NULL AND (h.RecordId IS NULL "
+    "OR h.DateFrom IS NULL OR h.DateFrom <> :f OR NOT (h.DateCovered LIKE 'Batch update %'))";
 
 bool run(QSqlQuery& q, const char* what)
 {
@@ -66,13 +110,15 @@ bool run(QSqlQuery& q, const char* what)
 }
 
 // One bare run of the same work in a transaction: the rows locked (PostgreSQL; SQLite's
-// transaction holds the file), the rates checked, the company's calendar read, the update,
-// the history rows read back from it. Gives the rows updated. Each read is ended before the
+// transaction holds the file), the company's calendar read, the rates checked, the update, the
+// history's open periods closed, today's given the new rate, the others' rows of today read
+// back from it. Gives the rows updated. Each read is ended before the
 // commit, as the program's are: one left open keeps SQLite from folding its write-ahead log
 // into the file at this commit and leaves that work to the next one (the program's).
 qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
 {
     constexpr qint64 daily = 500000, monthly = 10000000;
+    const QDate today = QDate::currentDate();
     QElapsedTimer timer;
     timer.start();
     conn.transaction();
@@ -83,13 +129,6 @@ qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
         lock.next();
         lock.finish();
     }
-    QSqlQuery beyond(conn);
-    beyond.prepare(QLatin1String(BareBeyond));
-    beyond.bindValue(QStringLiteral(":dl"), qlonglong(std::numeric_limits<qint64>::max() - daily));
-    beyond.bindValue(QStringLiteral(":ml"), qlonglong(std::numeric_limits<qint64>::max() / 24 - monthly));
-    if (run(beyond, "check") && beyond.next())
-        std::printf("bare check: employee %s beyond\n", qPrintable(beyond.value(0).toString()));
-    beyond.finish();
     QSqlQuery calendar(conn);
     calendar.prepare(QLatin1String(BareCalendar));
     qlonglong yearDays = 0, dayHours = 0;
@@ -98,6 +137,17 @@ qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
         dayHours = calendar.value(1).toLongLong();
     }
     calendar.finish();
+    QSqlQuery beyond(conn);
+    beyond.prepare(bareBeyond());
+    beyond.bindValue(QStringLiteral(":yd"), yearDays);
+    beyond.bindValue(QStringLiteral(":dh"), dayHours);
+    beyond.bindValue(QStringLiteral(":most"), qlonglong(std::numeric_limits<qint64>::max()));
+    beyond.bindValue(QStringLiteral(":d"), qlonglong(daily));
+    beyond.bindValue(QStringLiteral(":dl"), qlonglong(std::numeric_limits<qint64>::max() - daily));
+    beyond.bindValue(QStringLiteral(":ml"), qlonglong(std::numeric_limits<qint64>::max() / 24 - monthly));
+    if (run(beyond, "check") && beyond.next())
+        std::printf("bare check: employee %s beyond\n", qPrintable(beyond.value(0).toString()));
+    beyond.finish();
     QSqlQuery q(conn);
     q.prepare(bareUpdate());
     q.bindValue(QStringLiteral(":d"), qlonglong(daily));
@@ -106,10 +156,22 @@ qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
     q.bindValue(QStringLiteral(":dh"), dayHours);
     run(q, "update");
     const qint64 rows = q.numRowsAffected();
+    const QVariant from(today);
+    const QString covered = QStringLiteral("Batch update ") + today.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" - PRESENT");
+    QSqlQuery close(conn);
+    close.prepare(bareClose());
+    close.bindValue(QStringLiteral(":y"), today.addDays(-1).toString(QStringLiteral("MM/dd/yyyy")));
+    close.bindValue(QStringLiteral(":f"), from);
+    run(close, "close");
+    QSqlQuery again(conn);
+    again.prepare(bareToday());
+    again.bindValue(QStringLiteral(":c"), covered);
+    again.bindValue(QStringLiteral(":f"), from);
+    run(again, "today");
     QSqlQuery h(conn);
     h.prepare(QLatin1String(BareHistory));
-    h.bindValue(QStringLiteral(":c"), QStringLiteral("Batch update ") + QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
-    h.bindValue(QStringLiteral(":f"), QDate::currentDate());
+    h.bindValue(QStringLiteral(":c"), covered);
+    h.bindValue(QStringLiteral(":f"), from);
     run(h, "history");
     conn.commit();
     *ns = timer.nsecsElapsed();

@@ -27,6 +27,7 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerAllowanceOvertimeProcedures(c);
         registerPayrollResultProcedures(c);
         registerLeaveRatesProcedures(c);
+        registerBatchSalaryProcedures(c);
         registerAppraisalProcedures(c);
         return c;
     }();

@@ -59,6 +59,8 @@ TabEditorTable dependents()
                    {EmpnumValue, S("txtFileValue(36)"), S("dtpFileValue(4)"), S("txtFileValue(62)"),
                     S("txtFileValue(37)"), S("txtFileValue(64)"), S("chkFileValue(0)"), S("chkFileValue(5)")}};
     t.list.remove = {S("sp_DeleteEmployeeDependent"), {EmpnumValue, S("txtFileValue(36)")}};
+    t.list.onFileMessage = QStringLiteral("Nothing was saved: %1 is already on file as a dependent of this employee."
+                                          "\n\nSelect %1 in the list to change that dependent.");
     t.list.saveNeedsField = S("txtFileValue(36)");
     t.datesTodayOnAdd = false;
     t.flagsNeedOneTicked = true;
@@ -84,6 +86,7 @@ TabEditorTable leaves(const clsEmployeeFile& file)
                     S("txtFileValue(88)"), S("chkFileValue(2)"), S("chkFileValue(3)")}};
     t.list.remove = {S("sp_DeleteEmployeeLeave"),
                      {EmpnumValue, S("txtFileValue(87)"), S("dtpFileValue(12)"), S("dtpFileValue(13)")}};
+    t.list.onFileMessage = QStringLiteral("Nothing was saved: leave %1 from %2 to %3 is already on file for this employee.\n\nSelect it in the list to change it.");
     t.list.saveNeedsField = S("txtFileValue(87)");
     t.saveEnabledAfterPick = true;
     t.furtherChecks = [&file](const TabEditorLogic& editor) -> std::optional<TabEditorRefusal> {
@@ -112,6 +115,7 @@ TabEditorTable skills()
     t.list.fields = {skill};
     t.list.save = {S("sp_SaveEmployeeSkill"), {EmpnumValue, S("txtFileValue(66)")}};
     t.list.remove = {S("sp_DeleteEmployeeSkill"), {EmpnumValue, S("txtFileValue(66)")}};
+    t.list.onFileMessage = QStringLiteral("Nothing was saved: the skill %1 is already on file for this employee.\n\nSelect it in the list to change it.");
     t.list.saveNeedsField = S("txtFileValue(66)");
     return t;
 }
@@ -130,6 +134,8 @@ TabEditorTable offenses()
                    {EmpnumValue, S("txtFileValue(65)"), S("txtFileValue(67)"), S("dtpFileValue(5)"), S("dtpFileValue(6)")}};
     t.list.remove = {S("sp_DeleteEmployeeOffense"),
                      {EmpnumValue, S("txtFileValue(65)"), S("dtpFileValue(5)"), S("dtpFileValue(6)")}};
+    t.list.onFileMessage =
+        QStringLiteral("Nothing was saved: the offense %1 from %2 to %3 is already on file for this employee.\n\nSelect it in the list to change it.");
     t.list.saveNeedsField = S("txtFileValue(65)");
     t.furtherChecks = [](const TabEditorLogic& editor) -> std::optional<TabEditorRefusal> {
         for (const char* box : {"dtpFileValue(5)", "dtpFileValue(6)"})

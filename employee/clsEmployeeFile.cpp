@@ -741,14 +741,16 @@ bool clsEmployeeFile::SalaryPickIntoNextRate(const SalaryTablePick& pick)
 
 void clsEmployeeFile::AddOrCancel()
 {
-    // Every click marks a new employee, also one that cancels: the next Save All then
-    // offers the service record row.
-    IsNewEmployee = true;
     if ((EntryMode == Add || EntryMode == Edit) && DataChanged
         && ShowMessage(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
                != MessageResult::Yes)
         return;
-    if (AddCancelCaption == EmployeeFileText::CancelCaption)
+    // Only Add makes a new employee, whose first Save All offers the service record row.
+    // Cancel brings back the employee as stored (also after a save was refused): a change
+    // of it is no new employee, and asks about the service record only for a salary change.
+    const bool cancel = AddCancelCaption == EmployeeFileText::CancelCaption;
+    IsNewEmployee = !cancel;
+    if (cancel)
         SetEntryMode(View);
     else
         StartNewEmployee();

@@ -51,6 +51,8 @@ const InlineListTable& MedicalRecord()
         t.save = {QStringLiteral("sp_SaveEmployeeMedicalRecord"),
                   names({"Empnum", "txtFileValue(7)", "txtFileValue(8)", "dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(10)"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeMedicalRecord"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.onFileMessage = QStringLiteral("Nothing was saved: the medical record %1 from %2 is already on file for this "
+                                         "employee.\n\nSelect it in the list to change it.");
         t.messageTitle = QStringLiteral("Medical Record Profile");
         return t;
     }();
@@ -133,6 +135,8 @@ const EntryWindowTable& TrainingEntry()
                          "chkIndicator(0)", "chkIndicator(2)", "txtFileValue(2)", "txtFileValue(3)", "txtFileValue(6)",
                          "txtFileValue(4)", "txtFileValue(5)", "txtFileValue(7)", "optCategory"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeTraining"), names({"Empnum", "dtpFileValue(0)", "txtFileValue(1)"})};
+        t.onFileMessage = QStringLiteral("Nothing was saved: the training %2 starting %1 is already on file for this "
+                                         "employee.\n\nEdit it from the list of trainings to change it.");
         t.messageTitle = QStringLiteral("Employee Training File");
         t.savedMessage = QStringLiteral("Training File has been successfully saved.");
         t.batch = EntryBatchTable{QStringLiteral("Do you wish to save this training to "),
@@ -198,6 +202,8 @@ const EntryWindowTable& ExaminationEntry()
         t.save = {QStringLiteral("sp_SaveEmployeeExamination"),
                   names({"Empnum", "txtFileValue(1)", "dtpFileValue(0)", "txtFileValue(3)", "txtFileValue(2)", "txtFileValue(4)"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeExamination"), names({"Empnum", "dtpFileValue(0)", "txtFileValue(1)"})};
+        t.onFileMessage = QStringLiteral("Nothing was saved: the examination %2 of %1 is already on file for this "
+                                         "employee.\n\nEdit it from the list of examinations to change it.");
         t.messageTitle = QStringLiteral("Employee Examination File");
         t.savedMessage = QStringLiteral("Examination File has been successfully saved.");
         return t;
@@ -233,6 +239,8 @@ const InlineListTable& Education()
                   names({"Empnum", "txtFileValue(7)", "txtFileValue(9)", "txtFileValue(8)", "dtpFileValue(0)",
                          "dtpFileValue(1)", "txtFileValue(10)"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeEducation"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.onFileMessage = QStringLiteral("Nothing was saved: the education level %1 from %2 is already on file for this "
+                                         "employee.\n\nSelect it in the list to change it.");
         t.messageTitle = QStringLiteral("Employee Profile");
         return t;
     }();
@@ -257,6 +265,8 @@ const InlineListTable& Membership()
         t.save = {QStringLiteral("sp_SaveEmployeeMembership"),
                   names({"Empnum", "txtFileValue(7)", "txtFileValue(8)", "dtpFileValue(0)", "dtpFileValue(1)", "txtFileValue(10)"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeMembership"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.onFileMessage = QStringLiteral("Nothing was saved: the membership in %1 from %2 is already on file for this "
+                                         "employee.\n\nSelect it in the list to change it.");
         t.messageTitle = QStringLiteral("Membership Profile");
         return t;
     }();
@@ -287,6 +297,8 @@ const InlineListTable& Accomplishment()
         t.fields = {accomplishment, granted};
         t.save = {QStringLiteral("sp_SaveEmployeeAccomp"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
         t.remove = {QStringLiteral("sp_DeleteEmployeeAccomp"), names({"Empnum", "txtFileValue(7)", "dtpFileValue(0)"})};
+        t.onFileMessage = QStringLiteral("Nothing was saved: the accomplishment %1 of %2 is already on file for this "
+                                         "employee.\n\nSelect it in the list to change it.");
         t.messageTitle = QStringLiteral("Employee Profile");
         t.savedMessage = QStringLiteral("Accomplishment has been successfully saved.");
         return t;

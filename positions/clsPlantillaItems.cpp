@@ -60,27 +60,41 @@ QString CheckOccupant(const PlantillaOccupantSave& s)
     return {};
 }
 
+QString ReplaceHolderQuestion(const PlantillaKey& key, const PlantillaOccupant& holder, const QString& empnum,
+                              const QString& name)
+{
+    if (holder.Empnum.isEmpty() || empnum.isEmpty() || empnum == holder.Empnum)
+        return {};
+    const QString held = QStringLiteral("%1 (%2)").arg(holder.EmpName, holder.Empnum);
+    return QStringLiteral("Item %1 page %2 is held by %3. Saving gives it to %4 (%5), and %3 will be left with no "
+                          "item.\n\nDo you want to give the item to %4?")
+        .arg(key.Item, key.Page, held, name, empnum);
+}
+
 std::optional<qint64> SaveOccupant(const PlantillaOccupantSave& s)
 {
     const QString page = s.PrintPage.trimmed();
     const auto picked = [&s](const QString& text) { return s.EmployeeGradePicked ? SqlValue::text(text) : SqlValue::null(); };
-    const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("sp_Position_Save_EmployeeByItemPage"))
-                                .text(s.Empnum)
-                                .text(s.entered.Item)
-                                .text(s.entered.Page)
-                                .text(s.ItemGrade)
-                                .text(s.ItemStep)
-                                .value(picked(s.EmployeeGrade))
-                                .value(picked(s.EmployeeStep))
-                                .text(s.entered.ItemType)
-                                .text(s.entered.DupCount)
-                                .text(s.ItemType)
-                                .text(s.DupCount)
-                                .amount(Currency::fromUnits(page.isEmpty() ? 0 : page.toLongLong()))
-                                .text(s.DepartmentCode)
-                                .date(isEmptyDate(s.EffectivityDate) ? QDate() : DateText::toDate(s.EffectivityDate))
-                                .text(s.Nature)
-                                .number(s.RowVersion));
+    Statement save(QStringLiteral("sp_Position_Save_EmployeeByItemPage"));
+    save.text(s.Empnum)
+        .text(s.entered.Item)
+        .text(s.entered.Page)
+        .text(s.ItemGrade)
+        .text(s.ItemStep)
+        .value(picked(s.EmployeeGrade))
+        .value(picked(s.EmployeeStep))
+        .text(s.entered.ItemType)
+        .text(s.entered.DupCount)
+        .text(s.ItemType)
+        .text(s.DupCount)
+        .amount(Currency::fromUnits(page.isEmpty() ? 0 : page.toLongLong()))
+        .text(s.DepartmentCode)
+        .date(isEmptyDate(s.EffectivityDate) ? QDate() : DateText::toDate(s.EffectivityDate))
+        .text(s.Nature)
+        .number(s.RowVersion);
+    if (s.Holder)
+        save.text(*s.Holder);
+    const Recordset rs = PayrollConnection().run(save);
     if (rs.isEmpty())
         return std::nullopt;
     return rs.number(0, 0);

@@ -55,6 +55,9 @@ struct PlantillaOccupantSave {
     QString DepartmentCode;
     QString EffectivityDate;    // as the date box shows it: "MM/dd/yyyy", or empty / the bare mask
     QString Nature;
+    // The holder the clerk was shown ("" for a vacant item): when given, an item held by
+    // anybody else by the time of the save is not saved.
+    std::optional<QString> Holder;
 };
 
 // The item frame's save: the item's key before the edit (empty for a new item: then the typed
@@ -80,6 +83,11 @@ std::optional<PlantillaPayData> PayData(const PlantillaKey& key);
 
 // What stops the occupant save, as the message to show; empty when it may be saved.
 QString CheckOccupant(const PlantillaOccupantSave& save);
+// The question before a save that gives an item its holder `holder` holds to another
+// employee: it names the holder and says the holder is left with no item. Empty when the
+// save takes the item from nobody (a vacant item, the holder kept, or no employee given).
+QString ReplaceHolderQuestion(const PlantillaKey& key, const PlantillaOccupant& holder, const QString& empnum,
+                              const QString& name);
 // Saves the occupant and pay data and returns the item's version now; nothing is saved, and
 // nothing comes back, when another user changed the item since its row was entered.
 std::optional<qint64> SaveOccupant(const PlantillaOccupantSave& save);

@@ -315,6 +315,7 @@ void frmPositionItemManager::LoadPositionList()
 void frmPositionItemManager::showOccupant(const PlantillaKey& key, int row)
 {
     const std::optional<PlantillaOccupant> o = clsPlantillaItems::Occupant(key);
+    shownHolder_ = o.value_or(PlantillaOccupant{});
     if (!o) {
         for (const char* b : {"txtEmpnum", "txtPosition", "txtDeptCode", "txtDeptName", "txtSalaryGradeCurrent",
                               "txtSalaryStepCurrent", "txtNature"})
@@ -536,15 +537,23 @@ void frmPositionItemManager::saveOccupant()
     s.DepartmentCode = box("txtDeptCode")->text();
     s.EffectivityDate = box("dtpEffectivityDate")->text();
     s.Nature = box("txtNature")->text();
+    // The holder the clerk was shown: the save is refused if anybody else holds the item by then.
+    s.Holder = shownHolder_.Empnum;
+    const QString newcomer = box("txtEmpName")->text();
     SaveCycle cycle;
     cycle.title = title;
+    // Giving a held item to another employee leaves its holder with none: asked first.
+    cycle.question = [this, &s, newcomer] {
+        return clsPlantillaItems::ReplaceHolderQuestion(s.entered, shownHolder_, s.Empnum, newcomer);
+    };
+    cycle.questionFlags = MessageFlags::YesNo | MessageFlags::Question;
     cycle.check = [this, &s]() -> std::optional<SaveRefusal> {
         const QString refusal = clsPlantillaItems::CheckOccupant(s);
         if (refusal.isEmpty())
             return std::nullopt;
         return SaveRefusal{refusal, MessageFlags::Exclamation, {}, box("dtpEffectivityDate")};
     };
-    cycle.write = [this, &s] {
+    cycle.write = [this, &s, &newcomer] {
         cmdSave_->setEnabled(false);
         const std::optional<qint64> saved = clsPlantillaItems::SaveOccupant(s);
         if (!saved) {
@@ -553,6 +562,9 @@ void frmPositionItemManager::saveOccupant()
         }
         // A further save from here names the item as it is now.
         loadedVersion_ = *saved;
+        shownHolder_ = PlantillaOccupant{};
+        shownHolder_.Empnum = s.Empnum;
+        shownHolder_.EmpName = newcomer;
         enteredItemType_ = s.ItemType;
         enteredDupCount_ = s.DupCount;
         gradePicked_ = false;

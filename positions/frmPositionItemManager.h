@@ -78,6 +78,7 @@ private:
     PlantillaKey remembered_;              // the key Edit found (empty for a new item)
     qint64 rememberedVersion_ = -1;        // and the item's version then
     qint64 loadedVersion_ = -1;            // the entered item's version (-1: not on file)
+    PlantillaOccupant shownHolder_;        // who held the entered item as shown (none: vacant)
     bool gradePicked_ = false;             // the clerk picked the occupant's grade and step
     QPersistentModelIndex frameRow_;       // the row the item frame was opened on
     bool activated_ = false;

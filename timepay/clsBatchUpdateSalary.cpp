@@ -51,37 +51,65 @@ std::optional<Refusal> ValidateBatchUpdate(const Entry& e)
     return std::nullopt;
 }
 
-Statement UpdateStatement(const Entry& e, const QString& companyCode)
+Statement UpdateStatement(const Entry& e, const QString& companyCode, std::optional<int> raisedTodayTold)
 {
-    return Statement(QStringLiteral("sp_Save_BatchUpdateSalary"))
-        .separatedBy(QStringLiteral(", "))
+    Statement s(QStringLiteral("sp_Save_BatchUpdateSalary"));
+    s.separatedBy(QStringLiteral(", "))
         .text(e.chooseDepartment ? e.departmentCode.trimmed() : QString())
         .text(e.chooseGroup ? e.groupCode.trimmed() : QString())
         .amount(StrictAmount(e.daily).value_or(Currency()))
         .amount(StrictAmount(e.monthly).value_or(Currency()))
         .text(companyCode);
+    if (raisedTodayTold)
+        s.number(*raisedTodayTold);
+    return s;
 }
 
-int Update(const Entry& e, const QString& companyCode)
+int Update(const Entry& e, const QString& companyCode, std::optional<int> raisedTodayTold)
 {
-    return PayrollConnection().run(UpdateStatement(e, companyCode)).affectedRows();
+    return PayrollConnection().run(UpdateStatement(e, companyCode, raisedTodayTold)).affectedRows();
 }
 
-int Count(const Entry& e, const QString& companyCode)
+Scope Count(const Entry& e, const QString& companyCode)
 {
     const Statement count = Statement(QStringLiteral("BatchUpdateSalaryCount"))
                                 .text(e.chooseDepartment ? e.departmentCode.trimmed() : QString())
                                 .text(e.chooseGroup ? e.groupCode.trimmed() : QString())
                                 .text(companyCode);
-    return int(PayrollConnection().run(count).number(0, 0));
+    const Recordset rs = PayrollConnection().run(count);
+    return {int(rs.number(0, 0)), int(rs.number(0, 1)), int(rs.number(0, 2))};
 }
 
-QString Question(const Entry& e, int employees)
+namespace {
+
+QString employees(int n)
 {
-    return QStringLiteral("Are you sure you want to update salaries?\n\n"
-                          "Each daily rate is raised by %1 and each monthly rate by %2, for %3.")
-        .arg(StrictAmount(e.daily).value_or(Currency()).toGrouped2(), StrictAmount(e.monthly).value_or(Currency()).toGrouped2(),
-             employees == 1 ? QStringLiteral("1 employee") : QStringLiteral("%1 employees").arg(employees));
+    return n == 1 ? QStringLiteral("1 employee") : QStringLiteral("%1 employees").arg(n);
+}
+
+} // namespace
+
+QString Question(const Entry& e, const Scope& scope)
+{
+    const QString daily = StrictAmount(e.daily).value_or(Currency()).toGrouped2();
+    const QString monthly = StrictAmount(e.monthly).value_or(Currency()).toGrouped2();
+    const int byTheMonth = scope.employees - scope.paidByTheDay;
+    QStringList raises;
+    if (byTheMonth > 0)
+        raises << QStringLiteral("the monthly rate of %1 paid by the month is raised by %2").arg(employees(byTheMonth), monthly);
+    if (scope.paidByTheDay > 0)
+        raises << QStringLiteral("the daily rate of %1 paid by the day is raised by %2").arg(employees(scope.paidByTheDay), daily);
+    QString text = QStringLiteral("Are you sure you want to update salaries?\n\n");
+    if (!raises.isEmpty()) {
+        QString said = raises.join(QStringLiteral(", and "));
+        said[0] = said[0].toUpper();
+        text += said + QStringLiteral("; the other rates of each are worked out again from the raised one.");
+    }
+    if (scope.raisedToday > 0)
+        text += QStringLiteral("\n\n%1 of these %2 already raised today by a batch salary update, and would be raised again.")
+                    .arg(scope.raisedToday)
+                    .arg(scope.raisedToday == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    return text;
 }
 
 QString UpdatedMessage(int employees)

@@ -38,17 +38,27 @@ inline const QString MisplacedCommas =
 std::optional<Refusal> ValidateBatchUpdate(const Entry& entry);
 
 // "sp_Save_BatchUpdateSalary": department code, report group code (each '' for all), the
-// daily and the monthly amount as parsed, and the company whose employees it takes ('' all).
-// Only for an entry that passed the checks.
-Statement UpdateStatement(const Entry& entry, const QString& companyCode);
+// daily and the monthly amount as parsed, the company whose employees it takes ('' all) and,
+// when given, how many of those employees the clerk was told a batch raised today already (the
+// update is then refused if more were by the time it runs). Only for an entry that passed the
+// checks.
+Statement UpdateStatement(const Entry& entry, const QString& companyCode, std::optional<int> raisedTodayTold = std::nullopt);
 // Runs it; gives the number of employees updated.
-int Update(const Entry& entry, const QString& companyCode);
-// How many employees the update of this entry's scope would change ("BatchUpdateSalaryCount").
-int Count(const Entry& entry, const QString& companyCode);
+int Update(const Entry& entry, const QString& companyCode, std::optional<int> raisedTodayTold = std::nullopt);
 
-// The question before the update: the amounts each rate is raised by and how many employees
-// it changes.
-QString Question(const Entry& entry, int employees);
+// What the update of an entry's scope would take ("BatchUpdateSalaryCount"): the employees,
+// those of them paid by the day (salary scheme "D"; the others are paid by the month), and
+// those a batch salary update raised today already.
+struct Scope {
+    int employees = 0;
+    int paidByTheDay = 0;
+    int raisedToday = 0;
+};
+Scope Count(const Entry& entry, const QString& companyCode);
+
+// The question before the update: which rate of whom each amount raises, and how many of
+// these employees a batch raised today already.
+QString Question(const Entry& entry, const Scope& scope);
 // What follows an update that changed `employees` employees (more than 0).
 QString UpdatedMessage(int employees);
 // An update that would change, or changed, nobody.

@@ -223,14 +223,14 @@ void frmBatchUpdateSalary::runUpdate()
     for (int box : {int(Department), int(Group)})
         if (chooser(box)->isChecked())
             describe(box);
-    int employees = 0;
+    clsBatchUpdateSalary::Scope scope;
     SaveCycle cycle;
     cycle.title = MessageTitle;
-    cycle.check = [this, &employees]() -> std::optional<SaveRefusal> {
+    cycle.check = [this, &scope]() -> std::optional<SaveRefusal> {
         const auto refusal = clsBatchUpdateSalary::ValidateBatchUpdate(entry());
         if (!refusal) {
-            employees = clsBatchUpdateSalary::Count(entry(), SelectedCompanyCode);
-            if (employees > 0)
+            scope = clsBatchUpdateSalary::Count(entry(), SelectedCompanyCode);
+            if (scope.employees > 0)
                 return std::nullopt;
             return SaveRefusal{clsBatchUpdateSalary::NobodyUpdated, MessageFlags::Information, {}, nullptr, {}};
         }
@@ -240,10 +240,11 @@ void frmBatchUpdateSalary::runUpdate()
                                                        : txtAmount(1);
         return SaveRefusal{refusal->message, MessageFlags::Information, {}, box, [] { QApplication::processEvents(); }};
     };
-    cycle.question = [this, &employees] { return clsBatchUpdateSalary::Question(entry(), employees); };
+    cycle.question = [this, &scope] { return clsBatchUpdateSalary::Question(entry(), scope); };
     cycle.questionFlags = MessageFlags::YesNo;
-    cycle.write = [this, &cycle] {
-        const int updated = clsBatchUpdateSalary::Update(entry(), SelectedCompanyCode);
+    cycle.write = [this, &cycle, &scope] {
+        // Refused if a batch raised more of them today than the question said.
+        const int updated = clsBatchUpdateSalary::Update(entry(), SelectedCompanyCode, scope.raisedToday);
         if (updated == 0)
             throw SaveRefusal{clsBatchUpdateSalary::NobodyUpdated, MessageFlags::Information, {}, nullptr, {}};
         cycle.saved = clsBatchUpdateSalary::UpdatedMessage(updated);

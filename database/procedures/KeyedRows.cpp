@@ -92,6 +92,12 @@ QString Table::formText(Kind kind, int values, quint32 emptyKeys) const
         return QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table_, whereKey(emptyKeys));
     case Kind::Insert:
         return insert;
+    case Kind::InsertIfFree: {
+        QStringList keyNames;
+        for (const Column& k : key_)
+            keyNames << k.name;
+        return insert + QStringLiteral(" ON CONFLICT (%1) DO NOTHING").arg(keyNames.join(QStringLiteral(", ")));
+    }
     case Kind::Delete:
         return QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, whereKey(emptyKeys));
     }
@@ -126,7 +132,7 @@ QVector<QVariant> valuesFor(const QVector<int>& valueOfMark, const QVector<QVari
 
 } // namespace
 
-Recordset Table::save(Database& db, const Statement& s) const
+QVector<QVariant> Table::boundValues(Database& db, const Statement& s, quint32* emptyKeys) const
 {
     const int n = int(s.values().size());
     if (fewestValues_ < 0 || n < fewestValues_ || n > columns_.size())
@@ -135,10 +141,18 @@ Recordset Table::save(Database& db, const Statement& s) const
     values.reserve(n);
     for (int i = 0; i < n; ++i)
         values << bound(db, s, columns_[i], s.values()[i]);
-    quint32 emptyKeys = 0;
+    *emptyKeys = 0;
     for (int k = 0; k < key_.size(); ++k)
         if (keyColumn_[k] < 0 || keyColumn_[k] >= n || !values[keyColumn_[k]].isValid())
-            emptyKeys |= 1u << k;
+            *emptyKeys |= 1u << k;
+    return values;
+}
+
+Recordset Table::save(Database& db, const Statement& s) const
+{
+    quint32 emptyKeys = 0;
+    const QVector<QVariant> values = boundValues(db, s, &emptyKeys);
+    const int n = int(values.size());
     // Every key value given: the unique index names the row, one upsert replaces or adds it.
     if (emptyKeys == 0) {
         const Form& upsert = form(Kind::Upsert, n, 0);
@@ -158,6 +172,28 @@ Recordset Table::save(Database& db, const Statement& s) const
         out.setAffectedRows(out.rowCount());
     }
     if (out.affectedRows() == 0) {
+        const Form& insert = form(Kind::Insert, n, 0);
+        out = db.query(s.procedure(), insert.sql, valuesFor(insert.valueOfMark, values));
+    }
+    t.commit();
+    return out;
+}
+
+Recordset Table::add(Database& db, const Statement& s, const std::function<void()>& turnFirst) const
+{
+    quint32 emptyKeys = 0;
+    const QVector<QVariant> values = boundValues(db, s, &emptyKeys);
+    const int n = int(values.size());
+    if (emptyKeys == 0) {
+        const Form& add = form(Kind::InsertIfFree, n, 0);
+        return db.query(s.procedure(), add.sql, valuesFor(add.valueOfMark, values));
+    }
+    Transaction t(db);
+    if (turnFirst)
+        turnFirst();
+    const Form& find = form(Kind::Find, n, emptyKeys);
+    Recordset out;
+    if (db.query(s.procedure(), find.sql, valuesFor(find.valueOfMark, values)).isEmpty()) {
         const Form& insert = form(Kind::Insert, n, 0);
         out = db.query(s.procedure(), insert.sql, valuesFor(insert.valueOfMark, values));
     }

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 namespace KeyedRows {
@@ -34,12 +35,18 @@ public:
     // replaced, else one is added; one statement, or an update and an insert in one
     // transaction when a key value is empty.
     Recordset save(Database& db, const Statement& s) const;
+    // Adds the row the statement's values give (as save() takes them) only when no row with its
+    // key values is on file: never replaces one. One insert that the unique index turns away,
+    // or, when a key value is empty (which the index cannot match), a look for the row and the
+    // insert in one transaction, after `turnFirst` (the caller's lock that makes two such adds
+    // take turns). The result's affected rows: 1 added, 0 a row with this key is on file.
+    Recordset add(Database& db, const Statement& s, const std::function<void()>& turnFirst = {}) const;
     // Deletes the row named by the statement's values, in the order of the key. The result's
     // affected rows say whether one went.
     Recordset remove(Database& db, const Statement& s) const;
 
 private:
-    enum class Kind { Upsert, Update, Find, Insert, Delete };
+    enum class Kind { Upsert, Update, Find, Insert, Delete, InsertIfFree };
     // A statement's SQL with the column (or key column, for a delete) each mark takes.
     struct Form {
         PositionalSql sql;
@@ -48,6 +55,8 @@ private:
     const Form& form(Kind kind, int values, quint32 emptyKeys) const;
     QString formText(Kind kind, int values, quint32 emptyKeys) const;
     QString whereKey(quint32 emptyKeys) const;
+    // The statement's values bound, and which key values are empty (a bit per key column).
+    QVector<QVariant> boundValues(Database& db, const Statement& s, quint32* emptyKeys) const;
 
     QString table_;
     QVector<Column> columns_;

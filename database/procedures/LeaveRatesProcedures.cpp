@@ -1,18 +1,15 @@
-// Advance leaves, the custom calendar status, the departmental rates and the batch salary
-// update. Every value is bound; a window that replaces a set of rows runs the clearing
-// procedure and the saves inside one transaction of its own.
+// Advance leaves, the custom calendar status and the departmental rates (the batch salary
+// update has BatchSalaryProcedures.cpp). Every value is bound; a window that replaces a set of
+// rows runs the clearing procedure and the saves inside one transaction of its own.
 
 #include "../Database.h"
 #include "../DatabaseError.h"
 #include "../ProcedureCatalogue.h"
-#include "../RateConversion.h"
 #include "../ResultShape.h"
 #include "../Transaction.h"
 #include "KeyedRows.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
-
-#include <limits>
 
 namespace {
 
@@ -20,150 +17,6 @@ using KeyedRows::Column;
 using ProcedureSql::describe;
 
 QString S(const char* text) { return QString::fromLatin1(text); }
-
-// The employees a batch salary update takes: those who have not resigned, of one department
-// and one report group when their codes are given ('' takes all), and of one company when its
-// code is given. `first` is the place of the department code among the statement's values;
-// the company code, when there is one, is the value at `company`.
-struct BatchScope {
-    QVariantMap values;
-    QVector<std::pair<QString, QString>> narrowing;   // column, parameter
-    // The condition on the master row, each column written after `prefix` (the row's alias).
-    QString where(const QString& prefix = QString()) const
-    {
-        QString condition = prefix + S("DateResigned IS NULL");
-        for (const auto& [column, parameter] : narrowing)
-            condition += S(" AND ") + prefix + column + S(" = :") + parameter;
-        return condition;
-    }
-};
-
-BatchScope batchScopeOf(const Statement& s, int first, int company)
-{
-    const auto& v = s.values();
-    BatchScope scope;
-    const auto narrow = [&](const SqlValue& value, const char* column, const char* name) {
-        const QString code = value.asText().trimmed();
-        if (code.isEmpty())
-            return;
-        scope.narrowing.push_back({S(column), S(name)});
-        scope.values.insert(S(name), code);
-    };
-    narrow(v[first], "DepartmentCode", "Department");
-    narrow(v[first + 1], "ReportGroupCode", "ReportGroup");
-    if (company < v.size())
-        narrow(v[company], "CompanyCode", "Company");
-    return scope;
-}
-
-// How many employees a batch salary update of the same scope changes: department code, report
-// group code and, optionally, the company code (column Employees).
-Recordset countBatchUpdateSalary(Database& db, const Statement& s)
-{
-    const auto n = s.values().size();
-    if (n != 2 && n != 3)
-        throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(n));
-    const BatchScope scope = batchScopeOf(s, 0, 2);
-    static const ResultShape shape{{}, {{S("Employees"), ColumnKind::Number}}};
-    return db.query(s.procedure(), S("SELECT COUNT(*) AS \"Employees\" FROM tbpMaster WHERE ") + scope.where(),
-                    scope.values, shape);
-}
-
-// The batch salary update: values department code ('' every department), report group code
-// ('' every group), the daily amount, the monthly amount and, optionally, the company code
-// ('' or left out: every company). Each employee in scope who has not resigned gets the daily
-// amount added to the daily rate and the monthly amount to the monthly rate, the hourly and
-// minute rates derived again from the new monthly rate as the employee file converts it (by
-// the employee's calendar, else the company's; left as they were when neither has one), one
-// salary history row with the new monthly rate (the allowance figures carried over from the
-// employee's latest history row), and a new row version, so that an employee file loaded
-// before cannot write the old rates back. The result's affected rows count the employees.
-//
-// Two batches at once take turns on their rows: on PostgreSQL the rows in scope are locked
-// before anything reads them (SQLite's transaction holds the whole file already), so the
-// second batch waits and then adds to what the first wrote, or gives up after the lock wait
-// with its clear message. The history row is read from the master row after the update, so it
-// holds the rate written.
-Recordset batchUpdateSalary(Database& db, const Statement& s)
-{
-    const auto& v = s.values();
-    if (v.size() != 4 && v.size() != 5)
-        throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(v.size()));
-    const Currency daily = ProcedureSql::amountOf(v[2], s.procedure(), S("DayRate"));
-    const Currency monthly = ProcedureSql::amountOf(v[3], s.procedure(), S("MonthRate"));
-    if (daily.raw() <= 0 || monthly.raw() <= 0)
-        throw DatabaseError::refusal(QStringLiteral("The amounts of a salary update must be above 0."));
-
-    const BatchScope scope = batchScopeOf(s, 0, 4);
-    QVariantMap values = scope.values;
-    values.insert(S("Daily"), qlonglong(daily.raw()));
-    values.insert(S("Monthly"), qlonglong(monthly.raw()));
-
-    Transaction tx(db);
-    if (db.backend() == Backend::PostgreSQL)
-        db.query(s.procedure(),
-                 S("SELECT COUNT(*) FROM (SELECT Empnum FROM tbpMaster WHERE ") + scope.where() + S(" FOR UPDATE) locked"),
-                 scope.values);
-
-    // A rate that the amount would carry beyond what an amount holds is refused before
-    // anything changes (SQLite would store such a sum as an inexact number); the monthly rate
-    // also stays within what its conversion to an hourly rate can multiply.
-    constexpr qint64 most = std::numeric_limits<qint64>::max();
-    QVariantMap limits = scope.values;
-    limits.insert(S("DayLimit"), qlonglong(most - daily.raw()));
-    limits.insert(S("MonthLimit"), qlonglong(most / 24 - monthly.raw()));
-    const Recordset beyond = db.query(
-        s.procedure(),
-        S("SELECT Empnum FROM tbpMaster WHERE ") + scope.where() + S(" AND (DayRate > :DayLimit OR MonthRate > :MonthLimit)"),
-        limits);
-    if (!beyond.isEmpty())
-        throw DatabaseError::refusal(
-            QStringLiteral("The rates of employee %1 would go beyond what an amount holds; nothing was updated.")
-                .arg(beyond.text(0, 0)));
-
-    // The company's calendar, for the employees without one of their own: the company given,
-    // else the installation's first, as the employee file reads it. Whole figures, a half up.
-    const QString company = v.size() == 5 ? v[4].asText().trimmed() : QString();
-    const Recordset calendar = db.query(
-        s.procedure(),
-        S("SELECT (CalendarYearDays + 5000) / 10000, (CalendarDayHours + 5000) / 10000 FROM TBCCOMPANYSETUP ")
-            + (company.isEmpty() ? S("") : S("WHERE Code = :Code ")) + S("ORDER BY Code LIMIT 1"),
-        company.isEmpty() ? QVariantMap{} : QVariantMap{{S("Code"), company}});
-    values.insert(S("CompanyYearDays"), calendar.isEmpty() ? qlonglong(0) : qlonglong(calendar.number(0, 0)));
-    values.insert(S("CompanyDayHours"), calendar.isEmpty() ? qlonglong(0) : qlonglong(calendar.number(0, 1)));
-    const QString yearDays = S("CASE WHEN (YearDays + 5000) / 10000 > 0 THEN (YearDays + 5000) / 10000 ELSE :CompanyYearDays END");
-    const QString dayHours = S("CASE WHEN (DayHours + 5000) / 10000 > 0 THEN (DayHours + 5000) / 10000 ELSE :CompanyDayHours END");
-    const QString hasCalendar = QStringLiteral("(%1) > 0 AND (%2) > 0").arg(yearDays, dayHours);
-    const QString newMonthly = S("MonthRate + :Monthly");
-    const auto derived = [&](const char* column, int kind) {
-        return QStringLiteral("%1 = CASE WHEN %2 THEN %3 ELSE %1 END")
-            .arg(S(column), hasCalendar,
-                 RateConversion::sqlConvert(newMonthly, RateConversion::Monthly, kind, yearDays, dayHours));
-    };
-    Recordset updated = db.query(s.procedure(),
-                                 S("UPDATE tbpMaster SET DayRate = DayRate + :Daily, MonthRate = ") + newMonthly + S(", ")
-                                     + derived("HourRate", RateConversion::Hourly) + S(", ")
-                                     + derived("MinuteRate", RateConversion::Minutely)
-                                     + S(", RowVersion = RowVersion + 1 WHERE ") + scope.where(),
-                                 values);
-
-    QVariantMap history = scope.values;
-    history.insert(S("DateFrom"), db.bindable(SqlValue::date(QDate::currentDate())));
-    history.insert(S("DateCovered"), QStringLiteral("Batch update ") + QDate::currentDate().toString(S("MM/dd/yyyy")));
-    db.query(s.procedure(),
-             S("INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, "
-               "HazardPay, PERA, AddCom, Laundry, Subsistence) "
-               "SELECT m.Empnum, :DateCovered, :DateFrom, m.MonthRate, "
-               "COALESCE(h.Longevity, 0), COALESCE(h.HazardPay, 0), COALESCE(h.PERA, 0), "
-               "COALESCE(h.AddCom, 0), COALESCE(h.Laundry, 0), COALESCE(h.Subsistence, 0) "
-               "FROM tbpMaster m LEFT JOIN (SELECT Empnum, MAX(RecordId) AS LastId "
-               "FROM tbpEmployeeRateHistory GROUP BY Empnum) last ON last.Empnum = m.Empnum "
-               "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE ")
-                 + scope.where(S("m.")),
-             history);
-    tx.commit();
-    return updated;
-}
 
 } // namespace
 
@@ -248,7 +101,4 @@ void registerLeaveRatesProcedures(ProcedureCatalogue& c)
            {S("INSERT INTO tbpDepartmentalRates (Empnum, DepartmentCode, MonthlyRate, DailyRate, HourlyRate, MinutelyRate) "
               "VALUES (:Empnum, :DepartmentCode, :MonthlyRate, :DailyRate, :HourlyRate, :MinutelyRate)")}});
 
-    c.add(S("sp_Save_BatchUpdateSalary"), batchUpdateSalary);
-    // 'department','report group'[,'company']: how many employees the update would change.
-    c.add(S("BatchUpdateSalaryCount"), countBatchUpdateSalary);
 }

@@ -314,14 +314,18 @@ Recordset saveNotice(Database& db, const Statement& s)
 // The occupant leaves any other item and takes this one in the employee master; the holder it
 // replaces no longer holds it there; the employee's grade and step change only when given
 // (NULL keeps them). Every employee row written moves its version. Returns the item's version.
+// A 17th value, when given, is the holder the clerk was shown and agreed to replace ('' for a
+// vacant item): an item held by anybody else by then writes nothing either.
 Recordset saveOccupant(Database& db, const Statement& s)
 {
     const QString source = s.procedure();
-    const QVariantMap v = boundValues(db, s,
-                                      {S("Empnum"), S("Item"), S("Page"), S("SalaryGrade"), S("SalaryStep"), S("EmpSalaryGrade"),
-                                       S("EmpSalaryStep"), S("ItemTypeOld"), S("DupCountOld"), S("ItemType"), S("DupCount"),
-                                       S("PrintPage"), S("DepartmentCode"), S("EffectivityDate"), S("NatureCode"),
-                                       S("LoadedVersion")});
+    QStringList names{S("Empnum"), S("Item"), S("Page"), S("SalaryGrade"), S("SalaryStep"), S("EmpSalaryGrade"),
+                      S("EmpSalaryStep"), S("ItemTypeOld"), S("DupCountOld"), S("ItemType"), S("DupCount"),
+                      S("PrintPage"), S("DepartmentCode"), S("EffectivityDate"), S("NatureCode"), S("LoadedVersion")};
+    const bool holderGiven = s.values().size() == names.size() + 1;
+    if (holderGiven)
+        names << S("Holder");
+    const QVariantMap v = boundValues(db, s, names);
     const QString empnum = v.value(S("Empnum")).toString();
     const QString entered = S("Item = :Item AND Page = :Page AND ItemType = :ItemTypeOld AND DupCount = :DupCountOld");
     Recordset out(source, {S("RowVersion")}, {ColumnKind::Number});
@@ -337,6 +341,8 @@ Recordset saveOccupant(Database& db, const Statement& s)
     if (!empnum.isEmpty())
         db.query(source, S("UPDATE tbpMaster SET RowVersion = RowVersion + 1 WHERE Empnum = :Empnum"), v);
     const QString holder = db.query(source, S("SELECT Occupant FROM tbpPlantillaItem WHERE ") + entered, v).text(0, 0);
+    if (holderGiven && holder != v.value(S("Holder")).toString())
+        return out;   // leaving unsaved undoes the version claimed
     if (!holder.isEmpty() && holder != empnum)
         db.query(source, S("UPDATE tbpMaster SET Item = '', Page = '', RowVersion = RowVersion + 1 WHERE Empnum = :Holder "
                            "AND Item = :Item AND Page = :Page"),

@@ -22,4 +22,5 @@ void registerPositionProcedures(ProcedureCatalogue& catalogue);
 void registerAllowanceOvertimeProcedures(ProcedureCatalogue& catalogue);
 void registerPayrollResultProcedures(ProcedureCatalogue& catalogue);
 void registerLeaveRatesProcedures(ProcedureCatalogue& catalogue);
+void registerBatchSalaryProcedures(ProcedureCatalogue& catalogue);
 void registerAppraisalProcedures(ProcedureCatalogue& catalogue);

@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "database/Currency.h"
+#include "database/DatabaseError.h"
 #include "database/DateText.h"
 #include "database/ProcedureCatalogue.h"
 #include "database/Transaction.h"
@@ -12,6 +13,24 @@ Statement TextStatement(const QString& procedure, const QStringList& values)
     for (const QString& v : values)
         s.text(v);
     return s;
+}
+
+namespace {
+const QString AddingProcedure = QStringLiteral("HistoryRowAdd");
+} // namespace
+
+Statement AddingStatement(const Statement& save)
+{
+    Statement s(AddingProcedure);
+    s.text(save.procedure());
+    for (const SqlValue& v : save.values())
+        s.value(v);
+    return s;
+}
+
+bool IsAddingStatement(const Statement& s)
+{
+    return s.procedure() == AddingProcedure;
 }
 
 Recordset RunInOneTransaction(Database& db, const QVector<Statement>& statements)
@@ -66,27 +85,23 @@ LoadedRow LoadedRow::located(const Recordset& rows, const QStringList& key) cons
     return {listProcedure, empnum, {}, keyColumns};
 }
 
-Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements, int* changed)
+Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements, int* changed,
+                         const std::function<QString()>& onFile)
 {
     int written = 0;
-    if (loaded.isEmpty()) {
-        {
-            Transaction t(db);
-            for (const Statement& s : statements)
-                written += db.run(s).affectedRows();
-            t.commit();
-        }
-        if (changed)
-            *changed = written;
-        return {};
-    }
     Transaction t(db);
-    db.run(TextStatement(QStringLiteral("HistoryRowUnchanged"), QStringList{loaded.listProcedure, loaded.empnum} + loaded.texts));
-    for (const Statement& s : statements)
-        written += db.run(s).affectedRows();
+    if (!loaded.isEmpty())
+        db.run(TextStatement(QStringLiteral("HistoryRowUnchanged"), QStringList{loaded.listProcedure, loaded.empnum} + loaded.texts));
+    for (const Statement& s : statements) {
+        const int rows = db.run(s).affectedRows();
+        // Leaving the scope unsaved undoes what the statements before it wrote.
+        if (rows == 0 && IsAddingStatement(s))
+            throw DatabaseError::refusal(onFile ? onFile() : RowOnFileText);
+        written += rows;
+    }
     if (changed)
         *changed = written;
-    Recordset rows = db.run(EveryRowStatement(loaded.listProcedure, loaded.empnum));
+    Recordset rows = loaded.isEmpty() ? Recordset() : db.run(EveryRowStatement(loaded.listProcedure, loaded.empnum));
     t.commit();
     return rows;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class Database;
 
@@ -34,6 +35,14 @@ inline const QString InvalidDateMessage = QStringLiteral("Invalid Date. Please c
 // A statement of texts, as the entry windows write them: 'a','b','' (dates included).
 Statement TextStatement(const QString& procedure, const QStringList& values);
 
+// A save that adds a new row and never replaces one on file ("HistoryRowAdd"): the save's
+// procedure and values, sent so that a row with the same key already on file is left as it
+// is. RunGuardedSave refuses the whole save when such a row is there.
+Statement AddingStatement(const Statement& save);
+bool IsAddingStatement(const Statement& s);
+inline const QString RowOnFileText =
+    QStringLiteral("Nothing was saved: this row is already on file.\n\nSelect it in the list to change it.");
+
 // Runs the statements in one transaction; returns the result of the last.
 Recordset RunInOneTransaction(Database& db, const QVector<Statement>& statements);
 
@@ -57,7 +66,9 @@ struct LoadedRow {
 // Runs the statements in one transaction, first making sure the loaded row (unless empty) is
 // still on file as loaded, and reads the loaded row's list again after them, in the same
 // transaction: the rows as written (none when no row was loaded). A row changed or removed
-// by another user raises DatabaseError with a message for the user; nothing is written.
+// by another user raises DatabaseError with a message for the user; nothing is written. So
+// does an adding statement (AddingStatement) whose row is on file already: the refusal reads
+// `onFile()` (a general sentence when none is given).
 // `changed`, when given, gets the rows the statements changed.
 Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements,
-                         int* changed = nullptr);
+                         int* changed = nullptr, const std::function<QString()>& onFile = {});

@@ -54,12 +54,14 @@ void EntryWindowLogic::clear()
 
 QVector<Statement> EntryWindowLogic::saveStatements() const
 {
-    return SaveReplacing(entry_, table_.save, table_.remove, originalKey_, empnum());
+    return SaveReplacing(entry_, table_.save, table_.remove, originalKey_, empnum(), true);
 }
 
 void EntryWindowLogic::save()
 {
-    const Recordset written = RunGuardedSave(db_, loaded_, saveStatements());
+    const Recordset written = RunGuardedSave(db_, loaded_, saveStatements(), nullptr, [this] {
+        return RowOnFileMessage(entry_, table_.onFileMessage, table_.remove.values, lists_);
+    });
     originalKey_ = entry_.valuesOf(table_.remove.values, empnum());
     // The row as written is the one a next save replaces.
     if (!loaded_.isEmpty())
@@ -87,12 +89,15 @@ QStringList RunEntryBatch(EntryWindowLogic& logic, Database& db, const QStringLi
     logic.save();
     for (const BatchEmployee& who : chosen) {
         saving(who);
+        const QString name = who.name.isEmpty() ? who.empnum : who.name;
         try {
             Transaction one(db);
-            db.run(logic.statementFor(who.empnum));
+            const bool added = db.run(logic.statementFor(who.empnum)).affectedRows() > 0;
             one.commit();
+            if (!added)   // the employee has this row already: left as it is
+                failed << name;
         } catch (const DatabaseError&) {
-            failed << (who.name.isEmpty() ? who.empnum : who.name);
+            failed << name;
         }
     }
     batch.commit();

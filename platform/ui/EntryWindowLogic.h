@@ -45,6 +45,10 @@ struct EntryWindowTable {
     QString messageTitle;
     QString saveQuestion = QStringLiteral("Are you sure you want to save?");
     QString savedMessage;
+    // A new row (or the row opened on, given another key) whose key is on file already is
+    // refused, never written over that row: "%1", "%2", ... the key values after the employee
+    // number, in the delete's order (RowOnFileMessage). Empty: a general sentence.
+    QString onFileMessage;
     QString closeQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
     std::optional<EntryBatchTable> batch;
 };
@@ -82,11 +86,14 @@ public:
     std::optional<RecordRefusal> check() const { return entry_.check(lists_); }
     QVector<Statement> saveStatements() const;
     // Writes the entry in one transaction; afterwards the window names the row it wrote and is
-    // not unsaved. A DatabaseError leaves it as it was.
+    // not unsaved. A row under a key the window was not opened on (or has not written) is
+    // added only when no row of that key is on file; otherwise the save is refused. A
+    // DatabaseError leaves it as it was.
     void save();
 
-    // The same entry for another employee (Multiple Save), on its own.
-    Statement statementFor(const QString& empnum) const { return entry_.statement(table_.save, empnum); }
+    // The same entry for another employee (Multiple Save), on its own: a new row of that
+    // employee's, which a row of the same key already on file refuses (no row changed).
+    Statement statementFor(const QString& empnum) const { return AddingStatement(entry_.statement(table_.save, empnum)); }
 
 private:
     const EntryWindowTable& table_;
@@ -102,8 +109,9 @@ private:
 // Multiple Save after the employees were picked and the save confirmed: `ask` for each picked
 // employee in turn, then, in one transaction, the window's own employee (no question of its
 // own) and each employee answered yes. All of it lands or none of it does; within it, an
-// employee's save the database refuses is left out and the others kept. Returns the names of
-// the employees whose save was refused; a DatabaseError means nothing was saved.
+// employee's save the database refuses, or that finds the employee's row of the same key on
+// file already (left as it is), is left out and the others kept. Returns the names of the
+// employees whose save was refused; a DatabaseError means nothing was saved.
 struct BatchEmployee {
     QString empnum;
     QString name;   // "Last, First"

@@ -289,11 +289,51 @@ QString FormRecord::amountText(const QString& text)
 
 QVector<Statement> SaveReplacing(const FormRecord& entry, const EntryStatement& save,
                                  const EntryStatement& remove, const QStringList& originalKey,
-                                 const QString& empnum)
+                                 const QString& empnum, bool addsNewRows)
 {
     QVector<Statement> out;
-    if (!originalKey.isEmpty() && originalKey != entry.valuesOf(remove.values, empnum))
+    const bool sameRow = !originalKey.isEmpty() && originalKey == entry.valuesOf(remove.values, empnum);
+    if (!originalKey.isEmpty() && !sameRow)
         out << TextStatement(remove.procedure, originalKey);
-    out << entry.statement(save, empnum);
+    const Statement s = entry.statement(save, empnum);
+    out << (addsNewRows && !sameRow ? AddingStatement(s) : s);
+    return out;
+}
+
+QString RowOnFileMessage(const FormRecord& entry, const QString& pattern, const QStringList& keyNames,
+                         const ListOf& lists)
+{
+    if (pattern.isEmpty())
+        return RowOnFileText;
+    QStringList texts;
+    for (const QString& name : keyNames) {
+        if (name == EmpnumValue || name.startsWith(QLatin1Char('=')))
+            continue;
+        const RecordField* f = entry.field(name);
+        QString text = entry.value(name).trimmed();
+        if (f && f->kind == RecordFieldKind::Date && !DateText::isDate(text))
+            text.clear();
+        if (text.isEmpty()) {
+            text = f && f->kind == RecordFieldKind::Date ? QStringLiteral("no date") : QStringLiteral("none");
+        } else if (f && f->list && lists) {
+            const QString description = lists(*f->list).GetItem(text);
+            if (!description.isEmpty() && description != QLatin1String("UNKNOWN"))
+                text = description;
+        }
+        texts << text;
+    }
+    // One pass, so a value that holds "%2" stays as it is.
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == QLatin1Char('%') && i + 1 < pattern.size() && pattern[i + 1].isDigit()) {
+            const int place = pattern[i + 1].digitValue();
+            if (place >= 1 && place <= texts.size()) {
+                out += texts[place - 1];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
     return out;
 }

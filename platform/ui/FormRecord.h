@@ -110,7 +110,17 @@ private:
 
 // The save of an entry that may have been loaded from a row: when the row's key values
 // (`originalKey`, in the order of the delete's values) differ from the entry's own, the old
-// row is deleted and the new one written; otherwise the save alone.
+// row is deleted and the new one written; otherwise the save alone. With `addsNewRows`, a
+// save that writes a row under a key the entry was not loaded from (a new entry, none loaded,
+// or a loaded row whose key was changed) goes as an adding statement (AddingStatement), which
+// never replaces a row already on file under that key.
 QVector<Statement> SaveReplacing(const FormRecord& entry, const EntryStatement& save,
                                  const EntryStatement& remove, const QStringList& originalKey,
-                                 const QString& empnum);
+                                 const QString& empnum, bool addsNewRows = false);
+
+// The refusal of a new row whose key is on file already: `pattern` with "%1", "%2", ... the
+// entry's values of the key fields `keyNames` after the employee number (a code as its list
+// describes it, an empty value as "no date" for a date and "none" otherwise). An empty pattern
+// gives a general sentence.
+QString RowOnFileMessage(const FormRecord& entry, const QString& pattern, const QStringList& keyNames,
+                         const ListOf& lists);

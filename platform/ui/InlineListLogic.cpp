@@ -79,12 +79,14 @@ void InlineListLogic::edited(int field)
 
 QVector<Statement> InlineListLogic::saveStatements(const QString& empnum) const
 {
-    return SaveReplacing(entry_, table_.save, table_.remove, pickedKey_, empnum);
+    return SaveReplacing(entry_, table_.save, table_.remove, pickedKey_, empnum, true);
 }
 
 void InlineListLogic::save(const QString& empnum)
 {
-    const Recordset written = RunGuardedSave(db_, loaded_, saveStatements(empnum));
+    const Recordset written = RunGuardedSave(db_, loaded_, saveStatements(empnum), nullptr, [this] {
+        return RowOnFileMessage(entry_, table_.onFileMessage, table_.remove.values, lists_);
+    });
     // A picked row is now the row as saved; a new entry stays unpicked, as Remove was.
     if (!pickedKey_.isEmpty()) {
         pickedKey_ = entry_.valuesOf(table_.remove.values, empnum);

@@ -30,6 +30,10 @@ struct InlineListTable {
     QString removeQuestion;
     QString removedMessage;
     QString notRemovedMessage;       // the picked row was no longer on file
+    // A new row (or a picked row given another key) whose key is on file already is refused,
+    // never written over that row: "%1", "%2", ... the entry's key values after the employee
+    // number, in the delete's order (RowOnFileMessage). Empty: a general sentence.
+    QString onFileMessage;
     // A change of these enables Save only while the field is not empty (the others always).
     QString saveNeedsField;
     // A key that saves from anywhere in the window, where the Save button names one (0: none).
@@ -93,8 +97,9 @@ public:
     QVector<Statement> saveStatements(const QString& empnum) const;
     // Writes the entry in one transaction; afterwards a picked row is the row as written (and
     // the rows are read again), Save is off and the Add is over. A picked row that another
-    // user changed or removed since it was picked refuses the save. A DatabaseError leaves
-    // everything as it was (Save on).
+    // user changed or removed since it was picked refuses the save, and so does a new row (an
+    // entry not picked, or picked and given another key) whose key is on file already: it is
+    // never written over that row. A DatabaseError leaves everything as it was (Save on).
     void save(const QString& empnum);
     // The delete of the picked row; none when no row is picked.
     std::optional<Statement> removeStatement() const;

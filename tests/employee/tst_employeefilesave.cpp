@@ -434,31 +434,40 @@ private slots:
         QCOMPARE(objEmployeeProfile().GetServiceRecord("000500").rowCount(), 1);
     }
 
-    // A cancelled Add still counts as a new employee: the next Save All, of the employee shown
-    // again, offers the service record row though no service record box changed.
-    void cancelledAddStillOffersTheServiceRecord()
+    // Cancel brings back the employee as stored, never a new employee: after an Add given up,
+    // a change of no service record box saves without the service record question; a salary
+    // change still asks.
+    void cancelledAddIsNoNewEmployee()
     {
         clsEmployeeFile file(objEmployeeProfile(), fixture_.services());
         file.SetPayrollSetupSource(fixture_.setupSource());
         file.ShownEmpnum = QStringLiteral("000123");
         file.SetEntryMode(clsEmployeeFile::View);
         file.AddOrCancel();   // Add
+        QVERIFY(file.IsNewEmployee);
         file.AddOrCancel();   // Cancel: nothing typed, no question
+        QVERIFY(!file.IsNewEmployee);
         QCOMPARE(file.Text[1], QStringLiteral("CRUZ"));
         file.TextEdited(13, QStringLiteral("SCAR"));
         ScriptedMessages messages;
+        confirmSave(messages).expect(Saved, MessageFlags::OKOnly, Title);
+        QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(file.EntryMode, int(clsEmployeeFile::View));
+        QCOMPARE(storedText("000123", "DMark"), QStringLiteral("SCAR"));
+        QCOMPARE(objEmployeeProfile().GetServiceRecord("000123").rowCount(), 0);
+
+        file.TextEdited(35, QStringLiteral("27,000.00"));
         confirmSave(messages)
             .expect(Saved, MessageFlags::OKOnly, Title)
             .expect(ServiceRecordQuestion, MessageFlags::YesNo, ServiceRecordTitle, MessageResult::No);
         QCOMPARE(file.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
-        QVERIFY(!file.IsNewEmployee);
-        QCOMPARE(file.EntryMode, int(clsEmployeeFile::View));
-        QCOMPARE(storedText("000123", "DMark"), QStringLiteral("SCAR"));
     }
 
     // Two programs on one database show the same employee and both save: the later save is
-    // refused and the earlier one's change stays.
+    // refused and the earlier one's change stays; Cancel then shows the employee as stored,
+    // and the change made again saves over it.
     void laterOfTwoSavesIsRefused()
     {
         auto other = Database::open(db_->url());
@@ -493,15 +502,24 @@ private slots:
         QCOMPARE(mine.Text[14], QStringLiteral("MY SPOUSE"));
         QCOMPARE(storedText("000123", "DMark"), QStringLiteral("SCAR"));
         QCOMPARE(storedText("000123", "SpouseName"), QString());
-        // Shown again, the employee saves.
-        mine.SetEntryMode(clsEmployeeFile::View);
-        mine.TextEdited(14, QStringLiteral("MY SPOUSE"));
+        // Cancel, as the refusal says, shows the employee as stored, not a new employee: the
+        // change made again saves without the service record question, whose Yes would add a
+        // second open service record row.
         ScriptedMessages messages;
+        messages.expect(IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+        mine.AddOrCancel();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(mine.EntryMode, int(clsEmployeeFile::View));
+        QVERIFY(!mine.IsNewEmployee);
+        QCOMPARE(mine.Text[13], QStringLiteral("SCAR"));
+        mine.TextEdited(14, QStringLiteral("MY SPOUSE"));
         confirmSave(messages)
             .expect(Saved, MessageFlags::OKOnly, Title);
         QCOMPARE(mine.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         QCOMPARE(storedText("000123", "DMark"), QStringLiteral("SCAR"));
         QCOMPARE(storedText("000123", "SpouseName"), QStringLiteral("MY SPOUSE"));
+        QCOMPARE(objEmployeeProfile().GetServiceRecord("000123").rowCount(), 0);
     }
 
     // A stored leave count the record cannot hold (here beyond 16 bits) does not refuse the

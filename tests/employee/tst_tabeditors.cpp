@@ -1,5 +1,6 @@
 // The employee file's tab editors without the window: each editor's save and delete
-// statements, a loaded row saved with a changed key, Remove of the selected row, the entry
+// statements, a loaded row saved with a changed key, Add never writing over a row on file
+// (also two clerks adding the same dependent at once), Remove of the selected row, the entry
 // refusals, the leave ledger's clash and balance checks, and the editors staying closed
 // while the file holds a new employee.
 
@@ -11,6 +12,7 @@
 #include "startup/modPersonnel.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/TwoClerks.h"
 
 #include <QtTest>
 
@@ -81,7 +83,8 @@ private slots:
         file_ = std::make_unique<clsEmployeeFile>(objEmployeeProfile());
         file_->DisplayEmployee(Empnum);
         db_->db().setStatementObserver([this](const Statement& s) {
-            if (s.procedure().startsWith(QLatin1String("sp_Save")) || s.procedure().startsWith(QLatin1String("sp_Delete")))
+            if (s.procedure().startsWith(QLatin1String("sp_Save")) || s.procedure().startsWith(QLatin1String("sp_Delete"))
+                || s.procedure() == QLatin1String("HistoryRowAdd"))
                 sent_ << s.text();
         });
     }
@@ -110,24 +113,24 @@ private slots:
             << int(Editor::Dependents)
             << QStringList{"txtFileValue(36)=ANA REYES", "dtpFileValue(4)=05/14/2010", "txtFileValue(62)=02",
                            "txtFileValue(37)=05", "txtFileValue(64)=13", "chkFileValue(0)=1", "chkFileValue(5)=1"}
-            << "sp_SaveEmployeeDependent '000123','ANA REYES','05/14/2010','02','05','13','1','1'"
+            << "HistoryRowAdd 'sp_SaveEmployeeDependent','000123','ANA REYES','05/14/2010','02','05','13','1','1'"
             << QStringList{"txtFileValue(36)=ANA CRUZ"} << "ANA CRUZ"
             << "sp_DeleteEmployeeDependent '000123','ANA CRUZ'";
         QTest::newRow("leave")
             << int(Editor::Leaves)
             << QStringList{"txtFileValue(87)=801", "dtpFileValue(12)=03/01/2024", "dtpFileValue(13)=03/01/2024",
                            "chkFileValue(2)=1"}
-            << "sp_SaveEmployeeLeave '000123','801','03/01/2024','03/01/2024','1','','1','0'"
+            << "HistoryRowAdd 'sp_SaveEmployeeLeave','000123','801','03/01/2024','03/01/2024','1','','1','0'"
             << QStringList{"dtpFileValue(12)=03/04/2024", "dtpFileValue(13)=03/05/2024"} << "801"
             << "sp_DeleteEmployeeLeave '000123','801','03/04/2024','03/05/2024'";
         QTest::newRow("skill") << int(Editor::Skills) << QStringList{"txtFileValue(66)=05"}
-                               << "sp_SaveEmployeeSkill '000123','05'" << QStringList{"txtFileValue(66)=06"}
+                               << "HistoryRowAdd 'sp_SaveEmployeeSkill','000123','05'" << QStringList{"txtFileValue(66)=06"}
                                << "Driving" << "sp_DeleteEmployeeSkill '000123','06'";
         QTest::newRow("offense")
             << int(Editor::Offenses)
             << QStringList{"txtFileValue(65)=03", "txtFileValue(67)=SUSPENSION 15 DAYS", "dtpFileValue(5)=02/01/2024",
                            "dtpFileValue(6)=02/15/2024"}
-            << "sp_SaveEmployeeOffense '000123','03','SUSPENSION 15 DAYS','02/01/2024','02/15/2024'"
+            << "HistoryRowAdd 'sp_SaveEmployeeOffense','000123','03','SUSPENSION 15 DAYS','02/01/2024','02/15/2024'"
             << QStringList{"dtpFileValue(6)=02/20/2024"} << "Absence without leave"
             << "sp_DeleteEmployeeOffense '000123','03','02/01/2024','02/20/2024'";
     }
@@ -160,8 +163,9 @@ private slots:
         QVERIFY(editors.pick(e, 0));
         setBoxes(*file_, newKey);
         QCOMPARE(editors.save(e), EmployeeTabEditors::Outcome::Done);
-        QCOMPARE(sent_.size(), 2);   // the old row's delete, then the new row
+        QCOMPARE(sent_.size(), 2);   // the old row's delete, then the new row, added
         QVERIFY(sent_[0].startsWith(QLatin1String("sp_Delete")));
+        QVERIFY(sent_[1].startsWith(QLatin1String("HistoryRowAdd")));
         QCOMPARE(logic.rows().rowCount(), 1);
         QCOMPARE(logic.rows().text(0, 0), keyShown);
         QCOMPARE(logic.rowOfEntry(), 0);
@@ -175,6 +179,165 @@ private slots:
         QVERIFY(logic.entry().value(0).isEmpty());
         QVERIFY(!logic.removeEnabled());
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+    }
+
+    // Add never writes over a row on file: a new entry whose key an existing row has (pressed
+    // Add twice, or the key typed again) is refused, naming the row, and the row stays as it
+    // was; a loaded row given another row's key is refused the same way, and neither is lost;
+    // a change of the loaded row itself still saves.
+    void addNeverOverwritesARowOnFile_data()
+    {
+        QTest::addColumn<int>("editor");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("again");    // the same key, other values
+        QTest::addColumn<QStringList>("second");   // another row, whose key is then changed to the first's
+        QTest::addColumn<QStringList>("firstKey");
+        QTest::addColumn<QStringList>("change");   // a change of the first row, once loaded
+        QTest::addColumn<QString>("onFile");
+        QTest::newRow("dependent")
+            << int(Editor::Dependents)
+            << QStringList{"txtFileValue(36)=JUAN SANTOS", "dtpFileValue(4)=03/15/2015", "txtFileValue(37)=01",
+                           "chkFileValue(0)=1"}
+            << QStringList{"txtFileValue(36)=JUAN SANTOS", "dtpFileValue(4)=07/20/2018", "txtFileValue(37)=05",
+                           "chkFileValue(5)=1"}
+            << QStringList{"txtFileValue(36)=ROSA SANTOS", "dtpFileValue(4)=01/02/2019", "chkFileValue(0)=1"}
+            << QStringList{"txtFileValue(36)=JUAN SANTOS"} << QStringList{"txtFileValue(37)=05"}
+            << "Nothing was saved: JUAN SANTOS is already on file as a dependent of this employee.\n\nSelect JUAN "
+               "SANTOS in the list to change that dependent.";
+        QTest::newRow("leave")
+            << int(Editor::Leaves)
+            << QStringList{"txtFileValue(87)=999", "dtpFileValue(12)=03/01/2024", "dtpFileValue(13)=03/01/2024"}
+            << QStringList{"txtFileValue(87)=999", "dtpFileValue(12)=03/01/2024", "dtpFileValue(13)=03/01/2024",
+                           "txtFileValue(88)=AGAIN"}
+            << QStringList{"txtFileValue(87)=999", "dtpFileValue(12)=04/01/2024", "dtpFileValue(13)=04/01/2024"}
+            << QStringList{"dtpFileValue(12)=03/01/2024", "dtpFileValue(13)=03/01/2024"}
+            << QStringList{"txtFileValue(88)=FAMILY MATTER"}
+            << "Nothing was saved: leave 999 from 03/01/2024 to 03/01/2024 is already on file for this "
+               "employee.\n\nSelect it in the list to change it.";
+        QTest::newRow("skill") << int(Editor::Skills) << QStringList{"txtFileValue(66)=05"} << QStringList{"txtFileValue(66)=05"}
+                               << QStringList{"txtFileValue(66)=06"} << QStringList{"txtFileValue(66)=05"} << QStringList{}
+                               << "Nothing was saved: the skill Carpentry is already on file for this employee.\n\n"
+                                  "Select it in the list to change it.";
+        QTest::newRow("offense")
+            << int(Editor::Offenses)
+            << QStringList{"txtFileValue(65)=03", "txtFileValue(67)=WARNING", "dtpFileValue(5)=02/01/2024",
+                           "dtpFileValue(6)=02/15/2024"}
+            << QStringList{"txtFileValue(65)=03", "txtFileValue(67)=DISMISSAL", "dtpFileValue(5)=02/01/2024",
+                           "dtpFileValue(6)=02/15/2024"}
+            << QStringList{"txtFileValue(65)=03", "txtFileValue(67)=REPRIMAND", "dtpFileValue(5)=03/01/2024",
+                           "dtpFileValue(6)=03/02/2024"}
+            << QStringList{"dtpFileValue(5)=02/01/2024", "dtpFileValue(6)=02/15/2024"}
+            << QStringList{"txtFileValue(67)=SUSPENSION 15 DAYS"}
+            << "Nothing was saved: the offense Absence without leave from 02/01/2024 to 02/15/2024 is already on file "
+               "for this employee.\n\nSelect it in the list to change it.";
+    }
+
+    void addNeverOverwritesARowOnFile()
+    {
+        QFETCH(int, editor);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, again);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, firstKey);
+        QFETCH(QStringList, change);
+        QFETCH(QString, onFile);
+        EmployeeTabEditors& editors = file_->TabEditors();
+        const Editor e = Editor(editor);
+        const TabEditorLogic& logic = editors.editor(e);
+        const auto stored = [&] {
+            const Recordset rows = logic.rows();
+            QStringList out;
+            for (int r = 0; r < rows.rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < rows.columnCount(); ++c)
+                    cells << rows.text(r, c);
+                out << cells.join('|');
+            }
+            return out;
+        };
+        ScriptedMessages messages;
+        messages.expect(SavedMessages[editor], MessageFlags::OKOnly, Title);
+        editors.add(e);
+        setBoxes(*file_, first);
+        QCOMPARE(editors.save(e), EmployeeTabEditors::Outcome::Done);
+        const QStringList before = stored();
+        QCOMPARE(before.size(), 1);
+
+        // Add again, the same key: refused, the typed entry kept, the row as it was (a new
+        // leave meets the ledger's own clash check first).
+        const bool leave = e == Editor::Leaves;
+        if (leave)
+            messages.expect(LeaveChecks::ClashMessage, MessageFlags::Exclamation, QStringLiteral("Message"));
+        else
+            messages.expect(onFile, MessageFlags::Critical, Title);
+        editors.add(e);
+        setBoxes(*file_, again);
+        QCOMPARE(editors.save(e), leave ? EmployeeTabEditors::Outcome::Refused : EmployeeTabEditors::Outcome::Nothing);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QVERIFY(logic.saveEnabled());
+        file_->DisplayEmployee(Empnum);
+        QCOMPARE(stored(), before);
+
+        // Another row, loaded and given the first row's key: refused, both rows kept.
+        messages.expect(SavedMessages[editor], MessageFlags::OKOnly, Title).expect(onFile, MessageFlags::Critical, Title);
+        editors.add(e);
+        setBoxes(*file_, second);
+        QCOMPARE(editors.save(e), EmployeeTabEditors::Outcome::Done);
+        const QStringList both = stored();
+        QCOMPARE(both.size(), 2);
+        const int secondRow = both.indexOf(before.first()) == 0 ? 1 : 0;
+        QVERIFY(editors.pick(e, secondRow));
+        setBoxes(*file_, firstKey);
+        QCOMPARE(editors.save(e), EmployeeTabEditors::Outcome::Nothing);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        file_->DisplayEmployee(Empnum);
+        QCOMPARE(stored(), both);
+
+        // The first row loaded and changed: saved over itself.
+        if (change.isEmpty())
+            return;
+        messages.expect(SavedMessages[editor], MessageFlags::OKOnly, Title);
+        QVERIFY(editors.pick(e, 1 - secondRow));
+        setBoxes(*file_, change);
+        QCOMPARE(editors.save(e), EmployeeTabEditors::Outcome::Done);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(stored().size(), 2);
+        QVERIFY(stored() != both);
+    }
+
+    // Two clerks add the same dependent to one employee at once, each on a connection of its
+    // own: one is saved, the other refused by name, and the row is the first one's, whole.
+    void twoClerksAddingOneDependent()
+    {
+        const TabEditorTable table = EmployeeTabEditorTable(Editor::Dependents, *file_);
+        const ListOf noLists = [](CodeList) -> LookupList& { throw std::logic_error("no code list is read here"); };
+        const QStringList born{"03/15/2015", "07/20/2018"};
+        const QStringList relationship{"01", "05"};
+        constexpr int Rounds = 10;
+        TwoClerks clerks(db_->url());
+        const auto rounds = clerks.run(
+            Rounds,
+            [&](Database& db, int clerk, int) {
+                InlineListLogic entry(table.list, db, noLists);
+                entry.add(QDate());
+                entry.entry().setValue("txtFileValue(36)", "JUAN SANTOS");
+                entry.entry().setValue("dtpFileValue(4)", born[clerk]);
+                entry.entry().setValue("txtFileValue(37)", relationship[clerk]);
+                entry.save(Empnum);
+            },
+            [&](int) { db_->db().run(Statement("sp_DeleteEmployeeDependent").text(Empnum).text("JUAN SANTOS")); },
+            [&](int round, const TwoClerks::Round& r) {
+                QVERIFY2(r.savedCount() == 1, qPrintable(QStringLiteral("round %1: ").arg(round) + TwoClerks::describe({r})));
+                const int saved = r.clerk[0].saved ? 0 : 1;
+                QCOMPARE(r.clerk[1 - saved].error, QStringLiteral("Nothing was saved: JUAN SANTOS is already on file as a "
+                                                                  "dependent of this employee.\n\nSelect JUAN SANTOS in the "
+                                                                  "list to change that dependent."));
+                const Recordset rows = db_->db().run(Statement("sp_GetEmployeeDependents").text(Empnum));
+                QCOMPARE(rows.rowCount(), 1);
+                QCOMPARE(rows.text(0, 2), born[saved]);
+                QCOMPARE(rows.text(0, 8), relationship[saved]);
+            });
+        QCOMPARE(rounds.size(), Rounds);
     }
 
     // Remove with no row selected or loaded asks nothing and sends nothing; a selected row

@@ -1,6 +1,7 @@
 // The history window shapes without their windows, on the medical record, training and
 // examination tables: row picks, the checks in their order, the statements and their values,
-// the row a delete names, replacing a row whose key was changed, and Multiple Save.
+// the row a delete names, replacing a row whose key was changed, a new row never written over
+// one on file (in every personal history list), and Multiple Save.
 #include "history/HistoryTables.h"
 #include "startup/ProgramLists.h"
 #include "platform/lookup/clsTabulon.h"
@@ -11,6 +12,8 @@
 #include "database/DatabaseError.h"
 
 #include <QtTest>
+
+#include <map>
 
 namespace {
 
@@ -79,7 +82,7 @@ private slots:
         e.setValue("dtpFileValue(0)", "04/01/2024");
         QCOMPARE(texts(logic.saveStatements("000123")),
                  (QStringList{"sp_DeleteEmployeeMedicalRecord '000123','M1','03/01/2024'",
-                              "sp_SaveEmployeeMedicalRecord '000123','M1','changed','04/01/2024','','FIT'"}));
+                              "HistoryRowAdd 'sp_SaveEmployeeMedicalRecord','000123','M1','changed','04/01/2024','','FIT'"}));
         logic.save("000123");
         QCOMPARE(logic.readRows("000123").rowCount(), 1);
         QCOMPARE(logic.rows().text(0, 2), QStringLiteral("04/01/2024"));
@@ -246,7 +249,8 @@ private slots:
         QCOMPARE(entry.entry().value("txtFileValue(2)"), QStringLiteral("V2"));
         QCOMPARE(entry.description(3), QStringLiteral("FIRST AID"));
         QCOMPARE(entry.statementFor("000123").text(),
-                 QStringLiteral("sp_SaveEmployeeTraining '000123','03/01/2024','','T1','0','0','0','V2','C1','','','','','0'"));
+                 QStringLiteral("HistoryRowAdd 'sp_SaveEmployeeTraining','000123','03/01/2024','','T1','0','0','0','V2','C1','','',"
+                                "'','','0'"));
 
         InlineListLogic education(HistoryTables::Education(), t_->db(), lists_);
         education.readRows("000123");
@@ -330,6 +334,123 @@ private slots:
         QCOMPARE(list.opening(1, 0, "000123")->properties.value("TrainingSONumber"), QStringLiteral("SO-8"));
     }
 
+    // A new row never writes over a row on file: in every personal history list, an entry
+    // that was not loaded from the row its key names is refused, naming the row, and the row
+    // stays as it was (also where the key's date is empty); Multiple Save leaves out, by name,
+    // an employee who has the row already.
+    void addNeverOverwritesARowOnFile_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("typed");   // "box=value": the same key, other values
+        QTest::addColumn<QString>("message");
+        const QString select = QStringLiteral("\n\nSelect it in the list to change it.");
+        QTest::newRow("medical record")
+            << "medical" << "sp_SaveEmployeeMedicalRecord" << QStringList{"000123", "M1", "yearly", "03/01/2024", "", "FIT"}
+            << QStringList{"txtFileValue(7)=M1", "txtFileValue(8)=again", "dtpFileValue(0)=03/01/2024", "dtpFileValue(1)="}
+            << "Nothing was saved: the medical record ANNUAL CHECK-UP from 03/01/2024 is already on file for this employee." + select;
+        QTest::newRow("medical record without a date")
+            << "medical" << "sp_SaveEmployeeMedicalRecord" << QStringList{"000123", "M2", "chest", "", "", ""}
+            << QStringList{"txtFileValue(7)=M2", "txtFileValue(8)=again", "dtpFileValue(0)=", "dtpFileValue(1)="}
+            << "Nothing was saved: the medical record X-RAY from no date is already on file for this employee." + select;
+        QTest::newRow("education")
+            << "education" << "sp_SaveEmployeeEducation" << QStringList{"000123", "L1", "S1", "K1", "2001", "2005", ""}
+            << QStringList{"txtFileValue(7)=L1", "txtFileValue(9)=S1", "txtFileValue(8)=K1", "dtpFileValue(0)=2001",
+                           "dtpFileValue(1)=2006", "txtFileValue(10)=again"}
+            << "Nothing was saved: the education level COLLEGE from 2001 is already on file for this employee." + select;
+        QTest::newRow("membership")
+            << "membership" << "sp_SaveEmployeeMembership" << QStringList{"000123", "A1", "MEMBER", "01/01/2010", "", ""}
+            << QStringList{"txtFileValue(7)=A1", "txtFileValue(8)=PRESIDENT", "dtpFileValue(0)=01/01/2010"}
+            << "Nothing was saved: the membership in RED CROSS from 01/01/2010 is already on file for this employee." + select;
+        QTest::newRow("accomplishment")
+            << "accomplishment" << "sp_SaveEmployeeAccomp" << QStringList{"000123", "AC1", "12/01/2023"}
+            << QStringList{"txtFileValue(7)=AC1", "dtpFileValue(0)=12/01/2023"}
+            << "Nothing was saved: the accomplishment BEST EMPLOYEE of 12/01/2023 is already on file for this employee." + select;
+        QTest::newRow("training")
+            << "training" << "sp_SaveEmployeeTraining"
+            << QStringList{"000123", "03/01/2024", "03/02/2024", "T1", "1", "0", "1", "V1", "C1", "16", "SO-7", "2024", "ok", "1"}
+            << QStringList{"dtpFileValue(0)=03/01/2024", "txtFileValue(1)=T1", "txtFileValue(6)=8"}
+            << "Nothing was saved: the training FIRST AID starting 03/01/2024 is already on file for this employee.\n\nEdit "
+               "it from the list of trainings to change it.";
+        QTest::newRow("examination")
+            << "examination" << "sp_SaveEmployeeExamination" << QStringList{"000123", "E1", "07/04/2024", "85.5", "V1", ""}
+            << QStringList{"dtpFileValue(0)=07/04/2024", "txtFileValue(1)=E1", "txtFileValue(3)=99"}
+            << "Nothing was saved: the examination BOARD EXAM of 07/04/2024 is already on file for this employee.\n\nEdit "
+               "it from the list of examinations to change it.";
+    }
+
+    void addNeverOverwritesARowOnFile()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, save);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        addCodes(objTabulon->objEducCode(), {{"L1", "COLLEGE"}});
+        addCodes(objTabulon->objSchool(), {{"S1", "ST. JUDE"}});
+        addCodes(objTabulon->objCourse(), {{"K1", "NURSING"}});
+        addCodes(objTabulon->objClubs(), {{"A1", "RED CROSS"}});
+        addCodes(objTabulon->objAccomp(), {{"AC1", "BEST EMPLOYEE"}});
+        run(save, stored);
+        const QString listProcedure = QString(save).replace(QLatin1String("sp_Save"), QLatin1String("sp_Get"));
+        const auto rowsNow = [&] {
+            const Recordset rs = run(listProcedure, {"000123"});
+            QStringList out;
+            for (int r = 0; r < rs.rowCount(); ++r)
+                for (int c = 0; c < rs.columnCount(); ++c)
+                    out << rs.text(r, c);
+            return out;
+        };
+        const QStringList before = rowsNow();
+        QVERIFY(!before.isEmpty());
+
+        const std::map<QString, const InlineListTable*> inlineLists{{"medical", &HistoryTables::MedicalRecord()},
+                                                                    {"education", &HistoryTables::Education()},
+                                                                    {"membership", &HistoryTables::Membership()},
+                                                                    {"accomplishment", &HistoryTables::Accomplishment()}};
+        std::unique_ptr<InlineListLogic> inlineList;
+        std::unique_ptr<EntryWindowLogic> entryWindow;
+        FormRecord* entry = nullptr;
+        if (inlineLists.count(list)) {
+            inlineList = std::make_unique<InlineListLogic>(*inlineLists.at(list), t_->db(), lists_);
+            inlineList->readRows("000123");
+            inlineList->add(QDate());
+            entry = &inlineList->entry();
+        } else {
+            entryWindow = std::make_unique<EntryWindowLogic>(
+                list == "training" ? HistoryTables::TrainingEntry() : HistoryTables::ExaminationEntry(), t_->db(), lists_);
+            entryWindow->load({{list == "training" ? "TrainingEmpnum" : "ExaminationEmpnum", "000123"}}, {});
+            entry = &entryWindow->entry();
+        }
+        for (const QString& box : typed)
+            entry->setValue(box.section('=', 0, 0), box.section('=', 1));
+        try {
+            if (inlineList)
+                inlineList->save("000123");
+            else
+                entryWindow->save();
+            QFAIL("the new entry was written over the row on file");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), message);
+        }
+        QCOMPARE(rowsNow(), before);
+        QCOMPARE(entry->value(typed.last().section('=', 0, 0)), typed.last().section('=', 1));
+        if (list != "training")
+            return;
+
+        // Multiple Save: the window's own employee is new, 000101 has the row already.
+        run(save, QStringList{"000101"} + stored.mid(1));
+        entryWindow->entry().setValue("txtFileValue(0)", "000100");
+        const QStringList failed = RunEntryBatch(
+            *entryWindow, t_->db(), {"000101", "000102"}, [](const QString& n) { return BatchEmployee{n, "NAME " + n}; },
+            [](const BatchEmployee&) { return true; }, [](const BatchEmployee&) {});
+        QCOMPARE(failed, QStringList{"NAME 000101"});
+        QCOMPARE(run(listProcedure, {"000101"}).text(0, 7), QStringLiteral("16"));
+        for (const char* empnum : {"000100", "000102"})
+            QCOMPARE(run(listProcedure, {empnum}).text(0, 7), QStringLiteral("8"));
+    }
+
     // Add starts from nothing; with no rows Edit and Delete have no row; a delete names the
     // row by its own code even when the code has left its list.
     void popupOpeningsAndDelete()
@@ -364,7 +485,7 @@ private slots:
         e.setValue("txtFileValue(2)", "V1");
         e.setValue("txtFileValue(3)", "85.5");
         QCOMPARE(entry.saveStatements().last().text(),
-                 QStringLiteral("sp_SaveEmployeeExamination '000123','E1','07/04/2024','85.5','V1',''"));
+                 QStringLiteral("HistoryRowAdd 'sp_SaveEmployeeExamination','000123','E1','07/04/2024','85.5','V1',''"));
         entry.save();
         list.readRows("000123");
         QCOMPARE(list.countCaption(), QStringLiteral(" List of Examination (1)"));

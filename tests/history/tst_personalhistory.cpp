@@ -57,24 +57,24 @@ private slots:
         QTest::addColumn<QStringList>("picked");        // the entry after the pick
         QTest::addColumn<int>("keyField");              // a key field the user changes...
         QTest::addColumn<QString>("newKey");            // ...to this
-        QTest::addColumn<QStringList>("statements");    // what the save then sends
+        QTest::addColumn<QStringList>("statements");    // what the save then sends: the old row's delete, the new row added
         QTest::newRow("education")
             << TableOf(&HistoryTables::Education)
             << QStringList{"000123", "02", "S1", "", "1990", "1994", ""} << " List of Educ (1)"
             << QStringList{"02", "", "S1", "1990", "1994", ""} << 0 << "03"
             << QStringList{"sp_DeleteEmployeeEducation '000123','02','1990'",
-                           "sp_SaveEmployeeEducation '000123','03','S1','','1990','1994',''"};
+                           "HistoryRowAdd 'sp_SaveEmployeeEducation','000123','03','S1','','1990','1994',''"};
         QTest::newRow("membership")
             << TableOf(&HistoryTables::Membership)
             << QStringList{"000123", "PNA", "MEMBER", "01/15/2020", "", "it`s"} << " List of Mem (1)"
             << QStringList{"PNA", "MEMBER", "01/15/2020", "", "it`s"} << 2 << "02/01/2020"
             << QStringList{"sp_DeleteEmployeeMembership '000123','PNA','01/15/2020'",
-                           "sp_SaveEmployeeMembership '000123','PNA','MEMBER','02/01/2020','','it`s'"};
+                           "HistoryRowAdd 'sp_SaveEmployeeMembership','000123','PNA','MEMBER','02/01/2020','','it`s'"};
         QTest::newRow("accomplishment")
             << TableOf(&HistoryTables::Accomplishment)
             << QStringList{"000123", "A1", ""} << " List of Accomplishments "
             << QStringList{"A1", ""} << 0 << "A2"
-            << QStringList{"sp_DeleteEmployeeAccomp '000123','A1',''", "sp_SaveEmployeeAccomp '000123','A2',''"};
+            << QStringList{"sp_DeleteEmployeeAccomp '000123','A1',''", "HistoryRowAdd 'sp_SaveEmployeeAccomp','000123','A2',''"};
     }
     void pickEditRemove()
     {

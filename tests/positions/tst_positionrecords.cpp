@@ -295,9 +295,9 @@ private slots:
     }
 
     // Two clerks assign two employees to one vacant item: the one who saw it vacant after the
-    // other's save is refused and told who holds it. Replacing the holder one sees leaves the
-    // item in one employee's record only; a grade and step are written only when picked, and
-    // every employee row written moves its version.
+    // other's save is refused and told who holds it. Replacing the holder one sees (and was asked
+    // about, naming the holder) leaves the item in one employee's record only; a grade and step
+    // are written only when picked, and every employee row written moves its version.
     void anItemHasOneOccupant()
     {
         TestDatabase t;
@@ -332,7 +332,18 @@ private slots:
                  qPrintable(clsPlantillaItems::ChangedByOther(add.after)));
         QCOMPARE(master("000124"), (QStringList{"29", "22", "", "", "0"}));
 
+        // Saved only over the holder its clerk was shown: one shown the item vacant is refused.
         second.RowVersion = clsPlantillaItems::PayData(add.after)->RowVersion;
+        second.Holder = QString();
+        QCOMPARE(clsPlantillaItems::SaveOccupant(second), std::nullopt);
+        QCOMPARE(clsPlantillaItems::Occupant(add.after)->Empnum, QStringLiteral("000182"));
+        const PlantillaOccupant holder = *clsPlantillaItems::Occupant(add.after);
+        QCOMPARE(clsPlantillaItems::ReplaceHolderQuestion(add.after, holder, QStringLiteral("000124"), QStringLiteral("BEN REYES")),
+                 QStringLiteral("Item 12 page 1 is held by CRUZ, ANA (000182). Saving gives it to BEN REYES (000124), and "
+                                "CRUZ, ANA (000182) will be left with no item.\n\nDo you want to give the item to BEN REYES?"));
+        QCOMPARE(clsPlantillaItems::ReplaceHolderQuestion(add.after, holder, QStringLiteral("000182"), QStringLiteral("ANA CRUZ")),
+                 QString());
+        second.Holder = QStringLiteral("000182");
         second.EmployeeGradePicked = true;
         second.EmployeeGrade = QStringLiteral("11");
         second.EmployeeStep = QStringLiteral("1");

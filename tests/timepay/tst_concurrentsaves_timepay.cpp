@@ -1,7 +1,7 @@
-// Two clerks saving the same thing at once, on both backends: the batch salary update, an
-// overtime entry, a grant to all employees, the custom calendar status and the departmental
-// rates. In every round the second writer is refused or applied to the first's result; nothing
-// is lost or doubled.
+// Two clerks saving the same thing at once, on both backends: the batch salary update (also as
+// each clerk was told of the raises made today), an overtime entry, a grant to all employees,
+// the custom calendar status and the departmental rates. In every round the second writer is
+// refused or applied to the first's result; nothing is lost or doubled.
 
 #include "database/DatabaseError.h"
 #include "database/Statement.h"
@@ -51,8 +51,8 @@ class tst_concurrentsaves_timepay : public QObject {
 private slots:
     void initTestCase() { qInfo("backend: %s", qPrintable(TestDatabase::backendName())); }
 
-    // Both batches raise the same department: each that reports success has added its amounts
-    // to what the other left, and every employee's newest history row holds the rate written.
+    // Both batches raise the same department: each that reports success has added its amount
+    // to what the other left, and every employee's one history row of today holds the rate written.
     void batchSalaryUpdate()
     {
         TestDatabase t;
@@ -81,15 +81,58 @@ private slots:
             }
         }
         const QString monthly = QString::number(10000 + 100 * applied);
-        const QString daily = QString::number(500 + applied);
+        // Paid by the month without a calendar: the daily rate is neither raised nor derived.
+        const QString daily = QStringLiteral("500");
         for (const QString& e : staff) {
             QCOMPARE(rowsOf(t.db(), QStringLiteral("SELECT DayRate / 10000, MonthRate / 10000 FROM tbpMaster WHERE Empnum = '%1'").arg(e)),
                      QStringList{daily + QLatin1Char('|') + monthly});
+            // One period of today, holding the rate written last.
             const QStringList history = rowsOf(t.db(), QStringLiteral("SELECT MonthRate / 10000 FROM tbpEmployeeRateHistory "
                                                                        "WHERE Empnum = '%1' ORDER BY RecordId").arg(e));
-            QCOMPARE(history.size(), applied);
-            QCOMPARE(history.last(), monthly);
+            QCOMPARE(history, QStringList{monthly});
         }
+    }
+
+    // Both clerks are asked with the number of these employees raised today (none, at the
+    // start of each round) and say Yes: a raise runs only while no more were raised than its
+    // clerk was told, so the second of two clerks told "none" is refused and raises nobody.
+    void batchSalaryUpdateAsToldOfRaisesToday()
+    {
+        TestDatabase t;
+        const QStringList staff{QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")};
+        for (const QString& e : staff)
+            addEmployee(t.db(), e, QStringLiteral("ER"));
+        clsBatchUpdateSalary::Entry entry;
+        entry.daily = QStringLiteral("1");
+        entry.monthly = QStringLiteral("100");
+        QVector<int> told(2 * Rounds, -1);
+        TwoClerks clerks(t.url());
+        int applied = 0;
+        const auto rounds = clerks.run(
+            Rounds,
+            [&](Database&, int clerk, int round) {
+                told[2 * round + clerk] = clsBatchUpdateSalary::Count(entry, QString()).raisedToday;
+                clsBatchUpdateSalary::Update(entry, QString(), told[2 * round + clerk]);
+            },
+            [&](int) { t.db().query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpEmployeeRateHistory")); },
+            [&](int round, const TwoClerks::Round& r) {
+                int toldNone = 0;
+                for (int c = 0; c < 2; ++c) {
+                    if (r.clerk[c].saved) {
+                        ++applied;
+                        toldNone += told[2 * round + c] == 0;
+                    } else {
+                        QVERIFY2(r.clerk[c].error.startsWith(QStringLiteral("Nothing was updated: 3 of these employees have "
+                                                                            "been raised today")),
+                                 qPrintable(r.clerk[c].error));
+                    }
+                }
+                QVERIFY2(r.savedCount() >= 1 && toldNone == 1, qPrintable(TwoClerks::describe({r})));
+            });
+        QCOMPARE(rounds.size(), Rounds);
+        for (const QString& e : staff)
+            QCOMPARE(rowsOf(t.db(), QStringLiteral("SELECT MonthRate / 10000 FROM tbpMaster WHERE Empnum = '%1'").arg(e)),
+                     QStringList{QString::number(10000 + 100 * applied)});
     }
 
     // The same overtime entry saved by both: one row each round.

@@ -1,7 +1,8 @@
 // The advance leaves, the custom calendar status, the departmental rates and the batch salary
 // update without their windows, on both backends: the overlap rule against both leave lists,
 // moves that land whole or not at all, tables replaced whole or left as they were, the rate
-// format, the update's checks and what it changes.
+// format, the update's checks, what it changes (each employee by the amount of the employee's
+// pay basis, the four rates agreeing) and the salary history's periods it keeps.
 
 #include "database/DatabaseError.h"
 #include "database/Statement.h"
@@ -340,8 +341,9 @@ private slots:
         QCOMPARE(refusal ? int(refusal->focus) : -1, focus);
     }
 
-    // One department's employees who have not resigned get the amounts, a salary history row
-    // each and a new row version; nobody else changes.
+    // One department's employees who have not resigned get the monthly amount (they are paid by
+    // the month; without a calendar their other rates stay), a salary history row each and a
+    // new row version; nobody else changes. A second raise the same day keeps one row of today.
     void batchUpdateChangesExactlyItsScope()
     {
         storeEmployee("000001", "ER", "N");
@@ -364,7 +366,7 @@ private slots:
         QCOMPARE(clsBatchUpdateSalary::UpdateStatement(e, "").text(),
                  QStringLiteral("sp_Save_BatchUpdateSalary 'ER', '', 25.50, 1000.00, ''"));
         QCOMPARE(clsBatchUpdateSalary::Update(e, ""), 2);
-        const QStringList expected{"000001=525.5/11000", "000002=525.5/11000", "000003=500/10000", "000004=500/10000"};
+        const QStringList expected{"000001=500/11000", "000002=500/11000", "000003=500/10000", "000004=500/10000"};
         QStringList got;
         for (const char* n : {"000001", "000002", "000003", "000004"})
             got << QString::fromLatin1(n) + "=" + Currency::parseOrZero(master(n, "DayRate")).toString() + "/"
@@ -395,11 +397,12 @@ private slots:
         e.groupDescription = "DOCTORS";
         QCOMPARE(clsBatchUpdateSalary::Update(e, ""), 1);
         QCOMPARE(Currency::parseOrZero(master("000002", "MonthRate")).toString(), QStringLiteral("12000"));
-        QCOMPARE(history("000002").rowCount(), 2);
+        QCOMPARE(history("000002").rowCount(), 1);
+        QCOMPARE(history("000002").amount(0, 1).toString(), QStringLiteral("12000"));
     }
 
-    // The hourly and minute rates follow the new monthly rate as the employee file converts
-    // it: by the employee's own calendar, else the company's; without either they stay.
+    // The daily, hourly and minute rates follow the new monthly rate as the employee file
+    // converts it: by the employee's own calendar, else the company's; without either they stay.
     void batchUpdateDerivesHourlyAndMinuteRates()
     {
         storeEmployee("000001", "ER", "N");
@@ -412,22 +415,128 @@ private slots:
         e.departmentCode = "ER";
         e.daily = "40";
         e.monthly = "1,000";
-        QCOMPARE(clsBatchUpdateSalary::Count(e, ""), 2);
+        QCOMPARE(clsBatchUpdateSalary::Count(e, "").employees, 2);
         QCOMPARE(clsBatchUpdateSalary::Update(e, ""), 2);
         const auto rates = [](const char* empnum) {
-            return Currency::parseOrZero(master(QString::fromLatin1(empnum), "HourRate")).toFixed2() + "/"
+            return Currency::parseOrZero(master(QString::fromLatin1(empnum), "DayRate")).toFixed2() + "/"
+                 + Currency::parseOrZero(master(QString::fromLatin1(empnum), "HourRate")).toFixed2() + "/"
                  + Currency::parseOrZero(master(QString::fromLatin1(empnum), "MinuteRate")).toFixed2();
         };
-        QCOMPARE(rates("000001"), QStringLiteral("63.22/1.05"));   // 11,000 a month, 261 days of 8 hours
-        QCOMPARE(rates("000002"), QStringLiteral("52.72/0.88"));   // its own 313 days of 8 hours
-        QCOMPARE(rates("000001"), clsEmployeeFile::ComputeRate(clsEmployeeFile::Hourly, "11000", clsEmployeeFile::Monthly, 261, 8)
+        QCOMPARE(rates("000001"), QStringLiteral("505.75/63.22/1.05"));   // 11,000 a month, 261 days of 8 hours
+        QCOMPARE(rates("000002"), QStringLiteral("421.73/52.72/0.88"));   // its own 313 days of 8 hours
+        QCOMPARE(rates("000001"), clsEmployeeFile::ComputeRate(clsEmployeeFile::Daily, "11000", clsEmployeeFile::Monthly, 261, 8)
+                                      + "/" + clsEmployeeFile::ComputeRate(clsEmployeeFile::Hourly, "11000", clsEmployeeFile::Monthly, 261, 8)
                                       + "/"
                                       + clsEmployeeFile::ComputeRate(clsEmployeeFile::Minutely, "11000", clsEmployeeFile::Monthly, 261, 8));
 
         db_->db().query("test", "DELETE FROM TBCCOMPANYSETUP");
         QCOMPARE(clsBatchUpdateSalary::Update(e, ""), 2);
-        QCOMPARE(rates("000001"), QStringLiteral("63.22/1.05"));
-        QCOMPARE(rates("000002"), QStringLiteral("57.51/0.96"));   // 12,000 a month
+        QCOMPARE(rates("000001"), QStringLiteral("505.75/63.22/1.05"));
+        QCOMPARE(rates("000002"), QStringLiteral("460.06/57.51/0.96"));   // 12,000 a month
+    }
+
+    // Each employee is raised by the amount of the employee's pay basis, on the rate of that
+    // basis, and the other three rates are worked out from it as the employee file converts
+    // them: one paid by the month (15,100 raised by 500) and one paid by the day (salary scheme
+    // "D": 694.25 raised by 20), both on the company's 261 days of 8 hours.
+    void batchUpdateRaisesEachByItsBasis()
+    {
+        storeEmployee("000003", "ER", "N");
+        storeEmployee("000005", "ER", "N");
+        db_->db().query("test", "INSERT INTO TBCCOMPANYSETUP (Code, CompanyName, CalendarYearDays, CalendarDayHours) "
+                                "VALUES ('01', 'GENERAL HOSPITAL', 2610000, 80000)");
+        db_->db().query("test", "UPDATE tbpMaster SET MonthRate = 151000000, DayRate = 6942500 WHERE Empnum = '000003'");
+        db_->db().query("test", "UPDATE tbpMaster SET MonthRate = 151000000, DayRate = 6942500, SalarySchemeCode = 'D' "
+                                "WHERE Empnum = '000005'");
+        clsBatchUpdateSalary::Entry e;
+        e.daily = "20";
+        e.monthly = "500";
+        const clsBatchUpdateSalary::Scope scope = clsBatchUpdateSalary::Count(e, "");
+        QCOMPARE(scope.employees, 2);
+        QCOMPARE(scope.paidByTheDay, 1);
+        QCOMPARE(scope.raisedToday, 0);
+        QCOMPARE(clsBatchUpdateSalary::Question(e, scope),
+                 QStringLiteral("Are you sure you want to update salaries?\n\nThe monthly rate of 1 employee paid by the month "
+                                "is raised by 500.00, and the daily rate of 1 employee paid by the day is raised by 20.00; the "
+                                "other rates of each are worked out again from the raised one."));
+        QCOMPARE(clsBatchUpdateSalary::Update(e, "", scope.raisedToday), 2);
+        const auto rates = [](const char* empnum) {
+            QStringList out;
+            for (const char* column : {"MonthRate", "DayRate", "HourRate", "MinuteRate"})
+                out << Currency::parseOrZero(master(QString::fromLatin1(empnum), column)).toFixed2();
+            return out;
+        };
+        QCOMPARE(rates("000003"), (QStringList{"15600.00", "717.24", "89.66", "1.49"}));
+        QCOMPARE(rates("000005"), (QStringList{"15534.94", "714.25", "89.28", "1.49"}));
+        using F = clsEmployeeFile;
+        for (int kind : {F::Daily, F::Hourly, F::Minutely})
+            QCOMPARE(rates("000003").at(kind - 1), F::ComputeRate(kind, "15600", F::Monthly, 261, 8));
+        for (int kind : {F::Monthly, F::Hourly, F::Minutely})
+            QCOMPARE(rates("000005").at(kind - 1), F::ComputeRate(kind, "714.25", F::Daily, 261, 8));
+    }
+
+    // A raise closes the employee's open period the day before it starts and opens its own:
+    // a period "... - PRESENT", an earlier batch's open row, and a batch row the previous
+    // release left open ("Batch update MM/dd/yyyy"); a closed latest period stays as it is.
+    // Those raised today are counted; a raise told fewer than there are is refused whole, and
+    // one told right raises again, its period of today taking the new rate (one row of today).
+    void batchUpdateKeepsThePeriods()
+    {
+        for (const char* empnum : {"000001", "000002", "000003", "000004"})
+            storeEmployee(empnum, "ER", "N");
+        const QDate today = QDate::currentDate();
+        const auto d = [](const QDate& date) { return date.toString("MM/dd/yyyy"); };
+        const auto addPeriod = [&](const char* empnum, const QString& covered, const QDate& from) {
+            PayrollConnection().run(Statement("RateHistoryRowSave").text(empnum).text(covered).date(from)
+                                        .amount(Currency::fromUnits(10000)).amount(Currency()).amount(Currency())
+                                        .amount(Currency::fromUnits(2000)).amount(Currency()).amount(Currency())
+                                        .amount(Currency()));
+        };
+        addPeriod("000001", "11/22/2012 - PRESENT", QDate(2012, 11, 22));
+        addPeriod("000002", "01/01/2020 - " + d(today.addDays(-6)), QDate(2020, 1, 1));
+        addPeriod("000002", "Batch update " + d(today.addDays(-5)) + " - PRESENT", today.addDays(-5));
+        addPeriod("000003", "Batch update " + d(today.addDays(-3)), today.addDays(-3));
+        addPeriod("000004", "01/01/2020 - 12/31/2020", QDate(2020, 1, 1));
+        const auto periods = [](const char* empnum) {
+            const Recordset rs = PayrollConnection().run(Statement("sp_GetEmployeeRateHistory").text(QString::fromLatin1(empnum)));
+            QStringList out;
+            for (int r = 0; r < rs.rowCount(); ++r)
+                out << rs.text(r, 0) + "=" + rs.amount(r, 1).toString() + "/" + rs.amount(r, 4).toString();
+            return out;
+        };
+        clsBatchUpdateSalary::Entry e;
+        e.daily = "20";
+        e.monthly = "500";
+        QCOMPARE(clsBatchUpdateSalary::Update(e, "", 0), 4);
+        const QString yesterday = d(today.addDays(-1));
+        const QString raise = "Batch update " + d(today) + " - PRESENT=10500/";
+        QCOMPARE(periods("000001"), (QStringList{"11/22/2012 - " + yesterday + "=10000/2000", raise + "2000"}));
+        QCOMPARE(periods("000002"), (QStringList{"01/01/2020 - " + d(today.addDays(-6)) + "=10000/2000",
+                                                 "Batch update " + d(today.addDays(-5)) + " - " + yesterday + "=10000/2000",
+                                                 raise + "2000"}));
+        QCOMPARE(periods("000003"), (QStringList{"Batch update " + d(today.addDays(-3)) + " - " + yesterday + "=10000/2000",
+                                                 raise + "2000"}));
+        QCOMPARE(periods("000004"), (QStringList{"01/01/2020 - 12/31/2020=10000/2000", raise + "2000"}));
+
+        // Raised today, all four: asked again, the clerk must have been told so.
+        QCOMPARE(clsBatchUpdateSalary::Count(e, "").raisedToday, 4);
+        e.chooseDepartment = true;
+        e.departmentCode = "ER";
+        QVERIFY(clsBatchUpdateSalary::Question(e, clsBatchUpdateSalary::Count(e, ""))
+                    .endsWith("\n\n4 of these were already raised today by a batch salary update, and would be raised again."));
+        try {
+            clsBatchUpdateSalary::Update(e, "", 3);
+            QFAIL("a raise told of 3 employees raised today raised 4 again");
+        } catch (const DatabaseError& refused) {
+            QVERIFY2(refused.message().startsWith("Nothing was updated: 4 of these employees have been raised today by a "
+                                                  "batch salary update, not 3 as the question said"),
+                     qPrintable(refused.message()));
+        }
+        QCOMPARE(Currency::parseOrZero(master("000001", "MonthRate")).toString(), QStringLiteral("10500"));
+        QCOMPARE(clsBatchUpdateSalary::Update(e, "", 4), 4);
+        QCOMPARE(periods("000001"), (QStringList{"11/22/2012 - " + yesterday + "=10000/2000",
+                                                 "Batch update " + d(today) + " - PRESENT=11000/2000"}));
+        QCOMPARE(periods("000004").size(), 2);
     }
 
 private:

@@ -427,8 +427,8 @@ private slots:
 
         ScriptedMessages messages;
         messages
-            .expect("Are you sure you want to update salaries?\n\nEach daily rate is raised by 12.50 and each monthly rate "
-                    "by 1,000.00, for 1 employee.",
+            .expect("Are you sure you want to update salaries?\n\nThe monthly rate of 1 employee paid by the month is "
+                    "raised by 1,000.00; the other rates of each are worked out again from the raised one.",
                     MessageFlags::YesNo, Message, MessageResult::Yes)
             .expect("Salaries has been successfully updated.\n\n1 employee was updated.", MessageFlags::Information, Message);
         QTest::keyClick(w.txtAmount(1), Qt::Key_F2);
@@ -452,8 +452,8 @@ private slots:
         w.cmdUpdate()->setFocus();
         ScriptedMessages messages;
         messages
-            .expect("Are you sure you want to update salaries?\n\nEach daily rate is raised by 10.00 and each monthly rate "
-                    "by 1,000.00, for 2 employees.",
+            .expect("Are you sure you want to update salaries?\n\nThe monthly rate of 2 employees paid by the month is "
+                    "raised by 1,000.00; the other rates of each are worked out again from the raised one.",
                     MessageFlags::YesNo, Message, MessageResult::Yes)
             .expect("Salaries has been successfully updated.\n\n2 employees were updated.", MessageFlags::Information, Message);
         // The question's own event loop delivers a press on Update while it waits (once).
@@ -477,12 +477,15 @@ private slots:
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         QCOMPARE(monthRate("000123"), QStringLiteral("11000"));
         QCOMPARE(monthRate("000124"), QStringLiteral("11000"));
-        // A press after the run is a new press.
-        messages.expect("Are you sure you want to update salaries?\n\nEach daily rate is raised by 10.00 and each monthly "
-                        "rate by 1,000.00, for 2 employees.",
+        // A press after the run is a new press; it says both were raised today already, and
+        // No raises nobody again.
+        messages.expect("Are you sure you want to update salaries?\n\nThe monthly rate of 2 employees paid by the month is "
+                        "raised by 1,000.00; the other rates of each are worked out again from the raised one.\n\n2 of these were already raised today by "
+                        "a batch salary update, and would be raised again.",
                         MessageFlags::YesNo, Message, MessageResult::No);
         QTest::keyClick(w.cmdUpdate(), Qt::Key_Return);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(monthRate("000123"), QStringLiteral("11000"));
     }
 
     // F2 while a code box still holds what was typed checks that code, not the one before;
