@@ -2,8 +2,8 @@
 // employee and saved, the notice list removing the notice of the row it shows after the date
 // box moved on, the level grid saving the text typed in the rows changed, the plantilla item
 // manager's assignment of an employee (asking before it takes an item from its holder); the
-// letter of appointment's save. By keys alone: where each window opens, Tab from the grids on to
-// the buttons, Esc asking over what was typed.
+// letter of appointment's save. By keys alone: where each window opens, Tab from the grids on
+// to the buttons, Esc asking over what was typed.
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -30,11 +30,11 @@
 #include "startup/modPersonnel.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QLabel>
+#include <QGroupBox>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QPushButton>
-#include <QGroupBox>
-#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -260,6 +260,76 @@ private slots:
         objTabulon.reset();
     }
 
+    // Giving an item its holder holds to another employee asks first, naming the holder and
+    // saying the holder is left with no item: No leaves both as they were (the pick stays on
+    // screen), Yes gives the item and clears it from the holder's record.
+    void replacingAnItemsHolderAsksFirst()
+    {
+        TestDatabase t;
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        LoggedEmployeeCode = QStringLiteral("ADMIN");
+        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
+        addCruzOfC1AndReyesOfC2(t.db());
+        addEmployee(t.db(), "000279", "SANTOS");
+        t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000279").text("C1"));
+        PlantillaItemSave item;
+        item.after = {QStringLiteral("9001"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
+        item.Description = QStringLiteral("NURSE I");
+        QVERIFY(clsPlantillaItems::SaveItem(item));
+        PlantillaOccupantSave held;
+        held.Empnum = QStringLiteral("000182");
+        held.entered = item.after;
+        held.RowVersion = clsPlantillaItems::PayData(item.after)->RowVersion;
+        held.ItemType = item.after.ItemType;
+        held.DupCount = item.after.DupCount;
+        QVERIFY(clsPlantillaItems::SaveOccupant(held));
+        EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
+        const auto itemOf = [&](const char* empnum) {
+            return t->query(QStringLiteral("test"), QStringLiteral("SELECT Item FROM tbpMaster WHERE Empnum = :Empnum"),
+                            {{QStringLiteral("Empnum"), QString::fromLatin1(empnum)}})
+                .text(0, 0);
+        };
+
+        frmPositionItemManager w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.grdPositionList()->setRow(1);
+        QCOMPARE(w.box("txtEmpnum")->text(), QStringLiteral("000182"));
+        const QString holderName = w.box("txtEmpName")->text();
+        ScriptedLookup picks;
+        picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000279"));
+        w.button("cmdChangeEmployee")->click();
+        QVERIFY(picks.problems().isEmpty());
+        const QString question = QStringLiteral("Item 9001 page 1 is held by %1 (000182). Saving gives it to %2 (000279), and "
+                                                "%1 (000182) will be left with no item.\n\nDo you want to give the item to %2?")
+                                     .arg(holderName, w.box("txtEmpName")->text());
+        const int yesNo = MessageFlags::YesNo | MessageFlags::Question;
+        const QString title = QStringLiteral("Velmor Program");
+        ScriptedMessages messages;
+        messages.expect(question, yesNo, title, MessageResult::No);
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(clsPlantillaItems::Occupant(item.after)->Empnum, QStringLiteral("000182"));
+        QCOMPARE(itemOf("000182"), QStringLiteral("9001"));
+        QCOMPARE(itemOf("000279"), QString());
+        QCOMPARE(w.box("txtEmpnum")->text(), QStringLiteral("000279"));
+
+        messages.expect(question, yesNo, title, MessageResult::Yes)
+            .expect(QStringLiteral("Employee details has been successfully saved."), MessageFlags::OKOnly, title);
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(clsPlantillaItems::Occupant(item.after)->Empnum, QStringLiteral("000279"));
+        QCOMPARE(itemOf("000182"), QString());
+        QCOMPARE(itemOf("000279"), QStringLiteral("9001"));
+        // Saved again over the new holder: nobody is left without an item, nothing is asked.
+        w.box("txtPage")->setText(QStringLiteral("7"));
+        messages.expect(QStringLiteral("Employee details has been successfully saved."), MessageFlags::OKOnly, title);
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        EmployeeSelection::SetCompanyScopeSource({});
+        objTabulon.reset();
+    }
+
     // Tab walks the level column and Ctrl+Tab leaves for Refresh, then Save; Esc over a typed
     // level asks before dropping it.
     void levelGridTabAndEscape()
@@ -372,76 +442,6 @@ private slots:
         QTest::keyClicks(focused(), "77");
         escapeAsksTwice(*w, QStringLiteral("Velmor Program"));
         Windows::Unload<frmBuildPosition>();
-    }
-
-    // Giving an item its holder holds to another employee asks first, naming the holder and
-    // saying the holder is left with no item: No leaves both as they were (the pick stays on
-    // screen), Yes gives the item and clears it from the holder's record.
-    void replacingAnItemsHolderAsksFirst()
-    {
-        TestDatabase t;
-        objTabulon = std::make_unique<clsTabulon>(t.db());
-        LoggedEmployeeCode = QStringLiteral("ADMIN");
-        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
-        addCruzOfC1AndReyesOfC2(t.db());
-        addEmployee(t.db(), "000279", "SANTOS");
-        t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000279").text("C1"));
-        PlantillaItemSave item;
-        item.after = {QStringLiteral("9001"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
-        item.Description = QStringLiteral("NURSE I");
-        QVERIFY(clsPlantillaItems::SaveItem(item));
-        PlantillaOccupantSave held;
-        held.Empnum = QStringLiteral("000182");
-        held.entered = item.after;
-        held.RowVersion = clsPlantillaItems::PayData(item.after)->RowVersion;
-        held.ItemType = item.after.ItemType;
-        held.DupCount = item.after.DupCount;
-        QVERIFY(clsPlantillaItems::SaveOccupant(held));
-        EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
-        const auto itemOf = [&](const char* empnum) {
-            return t->query(QStringLiteral("test"), QStringLiteral("SELECT Item FROM tbpMaster WHERE Empnum = :Empnum"),
-                            {{QStringLiteral("Empnum"), QString::fromLatin1(empnum)}})
-                .text(0, 0);
-        };
-
-        frmPositionItemManager w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.grdPositionList()->setRow(1);
-        QCOMPARE(w.box("txtEmpnum")->text(), QStringLiteral("000182"));
-        const QString holderName = w.box("txtEmpName")->text();
-        ScriptedLookup picks;
-        picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000279"));
-        w.button("cmdChangeEmployee")->click();
-        QVERIFY(picks.problems().isEmpty());
-        const QString question = QStringLiteral("Item 9001 page 1 is held by %1 (000182). Saving gives it to %2 (000279), and "
-                                                "%1 (000182) will be left with no item.\n\nDo you want to give the item to %2?")
-                                     .arg(holderName, w.box("txtEmpName")->text());
-        const int yesNo = MessageFlags::YesNo | MessageFlags::Question;
-        const QString title = QStringLiteral("Velmor Program");
-        ScriptedMessages messages;
-        messages.expect(question, yesNo, title, MessageResult::No);
-        w.cmdSave()->click();
-        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
-        QCOMPARE(clsPlantillaItems::Occupant(item.after)->Empnum, QStringLiteral("000182"));
-        QCOMPARE(itemOf("000182"), QStringLiteral("9001"));
-        QCOMPARE(itemOf("000279"), QString());
-        QCOMPARE(w.box("txtEmpnum")->text(), QStringLiteral("000279"));
-
-        messages.expect(question, yesNo, title, MessageResult::Yes)
-            .expect(QStringLiteral("Employee details has been successfully saved."), MessageFlags::OKOnly, title);
-        w.cmdSave()->click();
-        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
-        QCOMPARE(clsPlantillaItems::Occupant(item.after)->Empnum, QStringLiteral("000279"));
-        QCOMPARE(itemOf("000182"), QString());
-        QCOMPARE(itemOf("000279"), QStringLiteral("9001"));
-        // Saved again over the new holder: nobody is left without an item, nothing is asked.
-        w.box("txtPage")->setText(QStringLiteral("7"));
-        messages.expect(QStringLiteral("Employee details has been successfully saved."), MessageFlags::OKOnly, title);
-        w.cmdSave()->click();
-        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
-        EmployeeSelection::SetCompanyScopeSource({});
-        objTabulon.reset();
     }
 
     // With several companies, the notice's and the letter's employee lists offer the selected
