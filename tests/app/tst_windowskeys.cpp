@@ -332,19 +332,32 @@ QWidget* firstControlOf(QWidget* page)
 }
 
 // Tab, then Shift+Tab, from `start`, each until the focus comes round to it or leaves the window;
-// every control the focus lands on is reached.
-void walkTabs(QWidget* window, QWidget* start, QSet<const QWidget*>& reached)
+// every control the focus lands on is reached. A control other than a list that keeps the focus
+// on Tab (more presses than a date box has parts to walk) is a trap: named in `traps`.
+void walkTabs(QWidget* window, QWidget* start, QSet<const QWidget*>& reached, QStringList& traps)
 {
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
         start->setFocus(Qt::OtherFocusReason);
         QTest::qWait(20);
         QWidget* was = start;
+        int stayed = 0;
         for (int presses = 0; presses < 120; ++presses) {
             press(window, QKeyCombination(key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier, key));
             QWidget* now = QApplication::focusWidget();
             if (!now || (now != window && !window->isAncestorOf(now)))
                 break;   // the focus left the window
             reached.insert(now);
+            // A list, and the editor over a grid's cell, walk their cells on Tab.
+            bool walksCells = false;
+            for (const QWidget* w = now; w && w != window && !walksCells; w = w->parentWidget())
+                walksCells = qobject_cast<const QAbstractItemView*>(w);
+            stayed = now == was ? stayed + 1 : 0;
+            if (stayed >= 4 && !walksCells) {
+                const QString trap = QStringLiteral("%1 keeps the focus on %2").arg(nameOf(now), key == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"));
+                if (!traps.contains(trap))
+                    traps << trap;
+                break;
+            }
             if (now == start && was != start)
                 break;   // round once
             was = now;
@@ -435,7 +448,7 @@ private slots:
         // are tried next, the window opened again when a key closed it.
         QStringList unreached;
         QVERIFY2(probe(name,
-                       [&unreached](QWidget* window) {
+                       [&unreached, &problems](QWidget* window) {
                            // A window that opens without the focus is clicked into first (the
                            // opening itself is the focus check's).
                            QWidget* start = QApplication::focusWidget();
@@ -444,7 +457,7 @@ private slots:
                            QSet<const QWidget*> reached;
                            QStringList seen;
                            const auto walkFrom = [&](QWidget* from) {
-                               walkTabs(window, from, reached);
+                               walkTabs(window, from, reached, problems);
                                for (QAbstractButton* b : buttonsOf(window))
                                    if (!seen.contains(pathOf(b, window)))
                                        seen << pathOf(b, window);

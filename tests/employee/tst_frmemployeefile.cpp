@@ -701,6 +701,19 @@ private slots:
     // Esc and Close ask only when something typed is unsaved: a file only looked at (opened,
     // tabs changed) closes at once; the closed window forgets its employee. In view mode F2
     // does nothing, as Save All is off.
+    // Tab goes on from every box of a tab to the next: the pages' own tab control, whose bar the
+    // two rows of tabs replace, is no stop (Tab stayed in the Section box, the last of the order).
+    void tabLeavesTheLastBoxOfATab()
+    {
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        w.sstEmployeeFile->setCurrentIndex(2);
+        w.txtFileValue[74]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtFileValue[74]));
+        QTest::keyClick(w.txtFileValue[74], Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != w.txtFileValue[74]);
+        QVERIFY(w.isAncestorOf(QApplication::focusWidget()));
+    }
+
     void closeQuestion()
     {
         frmEmployeeFile& looked = openFile(0, QStringLiteral("000002"));
