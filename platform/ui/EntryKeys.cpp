@@ -396,7 +396,15 @@ void turnPage(QWidget* window, int step)
             continue;
         tabs->setCurrentIndex(page);
         QWidget* shown = tabs->currentWidget();
-        // The first control of the page, a tab control on it (and its tab bar) aside.
+        // The page's first control in the window's own order, when it set one.
+        int place = -1;
+        if (const WindowOrder* order = orderAround(window, &place))
+            for (const QPointer<QWidget>& w : order->controls)
+                if (w && shown->isAncestorOf(w) && w->isEnabled() && w->isVisible()) {
+                    w->setFocus(Qt::TabFocusReason);
+                    return;
+                }
+        // Else its first control in the focus chain, a tab control on it (and its tab bar) aside.
         for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain())
             if (shown->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)
                 && !qobject_cast<QTabBar*>(w) && !qobject_cast<QTabWidget*>(w)) {
