@@ -424,14 +424,10 @@ void frmMenuSettings::FormatGrids()
     // A user's code and name show on one line, whole: a column is widened to its longest text
     // (the list scrolls across), never wrapped into a second line of the row.
     userList_->setWordWrap(false);
-    const int margins = 2 * (userList_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, userList_) + 1) + 1;
     for (int column = 0; column < 4; ++column) {
-        int need = 0;
-        for (int row = 0; row < userList_->rowCount(); ++row)
-            if (const QTableWidgetItem* item = userList_->item(row, column))
-                need = qMax(need, userList_->fontMetrics().horizontalAdvance(item->text()) + margins);
-        if (need > userList_->columnWidth(column))
-            userList_->setColumnWidth(column, need);
+        const int given = userList_->columnWidth(column);
+        userList_->resizeColumnToContents(column);
+        userList_->setColumnWidth(column, qMax(given, userList_->columnWidth(column)));
     }
     setWidths(rightsGrid_, {0, 0, 2650, 0, 2650, 0});
 }

@@ -164,6 +164,10 @@ void InlineListWindow::refill()
     }
     filling_ = false;
     fmeList->setTitle(logic_.countCaption());
+    // The list keeps the room its columns need beside the entry (up to a good half of a window
+    // that fits the screen), so they show side by side without scrolling across.
+    constexpr int WidestList = 500;
+    mshList->setMinimumWidth(qMax(mshList->minimumWidth(), qMin(SizedColumnsWidth(*mshList), WidestList)));
 }
 
 GridRows InlineListWindow::gridRows(const ListRows& rows)

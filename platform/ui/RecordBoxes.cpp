@@ -152,10 +152,11 @@ RecordBoxes::~RecordBoxes() = default;
 
 void RecordBoxes::reserveForDescriptions(int field)
 {
-    // The label beside a code box is as wide as its list's descriptions need, so a picked code
-    // shows its description whole; one past a few words (some thirty capitals) shows whole in
-    // its tooltip. A list that cannot be read leaves the label as it is.
-    constexpr int WholeCharacters = 32;
+    // The label beside a code box is as wide as its list's descriptions need, up to some twenty
+    // capitals, so the window keeps its room for its list; a longer description goes on in a
+    // second line of the label, whole (it was cut: "OUTSTANDING EMP"). A list that cannot be
+    // read leaves the label as it is.
+    constexpr int WideCharacters = 22;
     const RecordField& f = record_.fields().at(field);
     QLabel* label = description(field);
     if (!label || !f.list || !lists_)
@@ -163,11 +164,12 @@ void RecordBoxes::reserveForDescriptions(int field)
     QStringList texts;
     try {
         for (const LookupItem& item : lists_(*f.list).items())
-            texts << item.description.left(WholeCharacters);
+            texts << item.description.left(WideCharacters);
     } catch (const DatabaseError&) {
         return;
     }
     TextFit::reserveFor(label, texts);
+    label->setWordWrap(true);
 }
 
 void RecordBoxes::bind(int field, QWidget* box)

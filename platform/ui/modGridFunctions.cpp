@@ -54,7 +54,8 @@ int measuredWidth(const FlexGrid& grid, int column)
                                  : QFontMetrics(headingFont).horizontalAdvance(heading)
             + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const QFontMetrics cells(grid.font());
-    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+    // The delegate's margins each side, the grid line, and a pixel for a text of a fraction more.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
     const int rows = qMin(grid.Rows() - 1, MeasuredRows);
     for (int row = 1; row <= rows; ++row) {
         const QString text = grid.TextMatrix(row, column);
@@ -117,6 +118,14 @@ StretchWatcher& stretchWatcher()
 bool ListsColumn(const QString& columnList, int column)
 {
     return columnList.contains(QLatin1Char('(') + QString::number(column) + QLatin1Char(')'));
+}
+
+int SizedColumnsWidth(const FlexGrid& grid)
+{
+    const int sum = grid.property(SizedSum).toInt();
+    if (sum <= 0)
+        return 0;
+    return sum + 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
 }
 
 int MaxTextLength(const FlexGrid& grid, int column)
