@@ -4,6 +4,9 @@
 // names a server, on PostgreSQL in a schema of its own, removed afterwards. Making 100,000
 // employees takes minutes: with PERSONNEL_BENCH_KEEP naming a folder, each size's SQLite file
 // is kept there and its PostgreSQL schema is kept, and a later bench reuses them.
+// Most benches read no pay results and take a sample without them; the report benches take the
+// sample the program's own tool writes (personnel-sample-data --seed 7), payroll results included,
+// kept under names of its own.
 
 #include "SampleData.h"
 #include "database/Database.h"
@@ -25,7 +28,8 @@ inline QList<int> sizes(const QCoreApplication& app, QList<int> quick = {1000})
 {
     QList<int> out;
     for (const QString& a : app.arguments().mid(1))
-        out << a.toInt();
+        if (!a.startsWith(QLatin1String("--")))   // a bench's own options
+            out << a.toInt();
     return out.isEmpty() ? quick : out;
 }
 
@@ -36,9 +40,17 @@ inline QString& currentUrl()
     return url;
 }
 
+enum class Kind {
+    WithoutPayroll,   // kept as sample-<size>.sqlite, schema bench_<size>
+    AsTheTool,        // kept as seed7-<size>.sqlite, schema seed7_<size>
+};
+
 // Runs body once per backend for a fresh sample of `size` employees, the program's connection set to it.
-inline void forEachBackend(int size, const std::function<void(Database&, const QString& backend)>& body)
+inline void forEachBackend(int size, const std::function<void(Database&, const QString& backend)>& body,
+                           Kind kind = Kind::WithoutPayroll)
 {
+    const QString name = kind == Kind::AsTheTool ? QStringLiteral("seed7") : QStringLiteral("sample");
+    const QString schema = kind == Kind::AsTheTool ? QStringLiteral("seed7") : QStringLiteral("bench");
     const QString keep = qEnvironmentVariable("PERSONNEL_BENCH_KEEP");
     const auto one = [&](const QString& url, const QString& backend) {
         std::unique_ptr<Database> db = Database::open(url);
@@ -52,7 +64,8 @@ inline void forEachBackend(int size, const std::function<void(Database&, const Q
             SampleDataOptions options;
             options.employees = size;
             options.seed = 7;
-            options.payroll = false;   // no bench reads pay results; at 100,000 employees they would be millions of rows
+            // Pay results are millions of rows at 100,000 employees: only the report benches read them.
+            options.payroll = kind == Kind::AsTheTool;
             GenerateSampleData(*db, options);
         }
         std::printf("%-10s %7d employees (%s in %.1f s)\n", qPrintable(backend), size, reused ? "reused" : "made",
@@ -65,11 +78,11 @@ inline void forEachBackend(int size, const std::function<void(Database&, const Q
     };
     QTemporaryDir dir;
     one(QStringLiteral("sqlite:") + (keep.isEmpty() ? dir.filePath(QStringLiteral("bench.sqlite"))
-                                                    : keep + QStringLiteral("/sample-%1.sqlite").arg(size)),
+                                                    : keep + QStringLiteral("/%1-%2.sqlite").arg(name).arg(size)),
         QStringLiteral("SQLite"));
     const QString pg = qEnvironmentVariable("PERSONNEL_BENCH_PG");
     if (!pg.isEmpty())
-        one(pg + (pg.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?")) + QStringLiteral("schema=bench_%1").arg(size),
+        one(pg + (pg.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?")) + QStringLiteral("schema=%1_%2").arg(schema).arg(size),
             QStringLiteral("PostgreSQL"));
 }
 

@@ -1,129 +1,227 @@
-// The first page of the heavy catalogue reports, as the report parameters window runs them
-// (its own 50 values: the company's texts, the status box at "1", no other filter), against a
-// bare lazy read of the same first rows of the same query, on the sample data of each size:
-// the employee master list (69), the service records (5), the plantilla (94), the payroll
-// journal (17) and the leave ledger of every kind (140). Ours is the report opened, run and
-// its first page laid out; the bare side reads as many rows as that page holds, each value as
-// text. Each measurement runs in a process of its own, ours and the bare one in turns; the
-// figures are medians of the rounds: the first report of the program's session, and a later
-// one (after another report of the same database). The clock starts when the user presses the
-// button, half a second after the window opened: the window has had the report's reading made
-// ready meanwhile (on PostgreSQL its session started and its query planned), as the program's
-// window does; the bare side reads on the program's own connection, open from the start. A
-// first page that waits for every row to be sorted grows with the data; one read from an index
-// stays flat.
+// The first page of every catalogue report, as the report parameters window runs it (company
+// 1, its 50 values: the company's texts, the status box at "1", no other filter), against a
+// bare lazy read of the same statements' first-page rows with the same values, on the sample
+// the program's own tool writes (personnel-sample-data --seed 7: payroll results, plantilla and
+// all) at each size. Ours is the window's Print/View: the values built, the report opened, run
+// and its first page laid out; the bare side builds the same values and reads as many rows as
+// that page took (its rows and the one that begins the next page), each value as text.
 //
-//   bench_report_first_page [sizes...]   (default 1000 100000; PERSONNEL_BENCH_PG adds
-//                                          PostgreSQL, PERSONNEL_BENCH_KEEP keeps the samples)
+// Each code is measured in processes of their own, ours and the bare one in turns, medians of
+// the rounds. In each process, the first report of the program's session: the clock starts when
+// the user presses the button, half a second after the window opened, and the window has had
+// the report's reading made ready meanwhile (PrepareReport: on PostgreSQL its session started
+// and its query planned), as the program's window does; the bare side reads on the program's
+// own connection, open from the start. Then, warm, the same report again in the same session.
+// A first page that waits for every row to be sorted or grouped grows with the data; one read
+// from an index stays flat. The codes whose first page takes longer than the goal are listed
+// after each table, and the machine's load beside it (the machine may be shared: read the
+// ratios, ours over bare in the same run, more than the times).
+//
+//   bench_report_first_page [sizes...] [--codes=5,17,69] [--backend=PostgreSQL]
+//       (default 1000 100000, every code, each backend; PERSONNEL_BENCH_PG adds PostgreSQL,
+//       PERSONNEL_BENCH_KEEP keeps the samples, PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
 
 #include "BareReportQuery.h"
 #include "BenchSample.h"
+#include "Median.h"
 #include "PlannerStatistics.h"
-#include "StepInChild.h"
-#include "database/Statement.h"
 #include "platform/report/ReportDocument.h"
+#include "reports/ReportCatalogue.h"
 #include "reports/clsReportOption.h"
+#include "startup/modPersonnel.h"
+#include "startup/modReports.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QThread>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-constexpr int Rounds = 5;
 // The least time a user spends in the report parameters window, from its opening to the
 // button that shows the report.
 constexpr unsigned long UserPauseMs = 500;
-const int Codes[] = {69, 5, 94, 17, 140};
+// What the user may wait for a first page.
+constexpr double GoalMs = 100;
+const QString Company = QStringLiteral("1");
 
-// The report of this code with the values the window builds for it.
-std::shared_ptr<ReportDocument> openReport(int code)
+// The window's values for this code, as Print/View builds them.
+clsReportOption windowValues(int code)
 {
     clsReportOption option;
     option.ApplyEntry(code);
     clsReportOption::Print print;
     print.code = code;
-    print.filters.box[1] = QStringLiteral("1");   // the status box as the window opens
+    print.leaveCode = code == 108 ? 4 : 0;           // the vacation leave ledger
+    print.filters.box[1] = QStringLiteral("1");      // the status box as the window opens
     print.company = ReportCompanyValues::ReadCurrent();
+    print.companyCode = Company;
     print.today = QDate::currentDate();
     option.BuildParameters(print, [] { return true; });
-    auto report = ReportDocument::open(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../REPORTS/") + option.ReportFile()));
+    return option;
+}
+
+std::shared_ptr<ReportDocument> openReport(int code)
+{
+    const clsReportOption option = windowValues(code);
+    auto report = ReportDocument::open(ResolveReportFile(option.ReportPath()));
     report->fillParameters(option.ParameterList());
     return report;
 }
 
-// The sample's payroll results are left out at this size (BenchSample), and it builds no
-// plantilla: the journal gets one period's results, one row per employee in the department and
-// company the 201 file gives, and the plantilla one item per employee, held by the employee.
-void fillJournalAndPlantilla(Database& db)
+// The detail rows the first page holds.
+int rowsOnFirstPage(const ReportDocument& report)
 {
-    if (db.query(QStringLiteral("bench"), QStringLiteral("SELECT COUNT(*) AS n FROM tbpPlantillaItem")).number(0, 0) == 0)
-        db.query(QStringLiteral("bench"),
-                 QStringLiteral("INSERT INTO tbpPlantillaItem (Item, Page, ItemType, DupCount, PositionCode, DepartmentCode, "
-                                "SalaryGrade, SalaryStep, Occupant) SELECT SUBSTR(Empnum, 2), '1', 'P', '1', PositionCode, "
-                                "DepartmentCode, SalaryGrade, SalGradeStep, Empnum FROM tbpMaster"));
-    const QDate paid = QDate::fromString(ReportCompanyValues::ReadCurrent().CurrentPayrollDate, QStringLiteral("MM/dd/yyyy"));
-    const QVariantMap day{{QStringLiteral("Paid"), paid}};
-    if (db.query(QStringLiteral("bench"), QStringLiteral("SELECT COUNT(*) AS n FROM tbpPayrollResult WHERE PayrollDate = :Paid"), day)
-            .number(0, 0)
-        > 0)
-        return;
-    db.run(Statement(QStringLiteral("PayrollPeriodAdd")).date(paid).date(QDate(paid.year(), paid.month(), paid.day() <= 15 ? 1 : 16))
-               .date(paid).number(paid.year()).number(paid.month()).text(paid.day() <= 15 ? "1" : "2")
-               .text(QString::number((paid.month() + 2) / 3)));
-    db.query(QStringLiteral("bench"),
-             QStringLiteral("INSERT INTO tbpPayrollResult (PayrollDate, Empnum, CompanyCode, DepartmentCode, PayMode, BasicPay, "
-                            "GrossPay, SSSEmployee, TotalDeduction, NetPay) "
-                            "SELECT :Paid, Empnum, CompanyCode, DepartmentCode, 'B', MonthRate / 2, MonthRate / 2, 5000000, "
-                            "5000000, MonthRate / 2 - 5000000 FROM tbpMaster"),
-             day);
+    int cells = 0;
+    for (const ReportItem& item : report.pagesSoFar().pages.value(0).items)
+        cells += item.style == ReportTextStyle::Detail ? 1 : 0;
+    const int columns = int(report.definition().columns.size());
+    return columns > 0 ? cells / columns : 0;
 }
 
-// The first page, or the bare read of as many rows.
-void firstPage(Database& db, const QString& side, int code, int pageRows)
+// The first page (ours: its detail rows are returned), or the bare read of as many rows and the
+// one after them.
+int firstPage(Database& db, bool ours, int code, int pageRows)
 {
     const auto report = openReport(code);
-    if (side == QLatin1String("ours")) {
+    if (ours) {
         report->run(db);
         report->layOutUntil(0);
-        return;
+        return rowsOnFirstPage(*report);
     }
     const auto bare = BareReportQuery(db, *report);
     QString text;
-    for (int r = 0; r < pageRows && bare->next(); ++r) {
+    for (int r = 0; r <= pageRows && bare->next(); ++r) {
         for (int c = 0; c < bare->columnCount(); ++c)
             text = bare->value(c).toString();
     }
+    return pageRows;
 }
 
-// "ours" or "bare", the first report of the session, or "ours-again" / "bare-again": a later
-// one, once a report has read the same database (on PostgreSQL the session knows its tables).
-int runStep(const QString& step, int code, const QString& url, int pageRows)
+// One process's measurement: "ours" or "bare", the first report of the session, then the same
+// again. Prints "first-ms warm-ms rows".
+int runStep(bool ours, int code, const QString& url, int pageRows)
 {
     std::unique_ptr<Database> db = Database::open(url);
     SetPayrollConnection(db.get());
-    const QString side = step.section(QLatin1Char('-'), 0, 0);
+    SelectedCompanyCode = Company;
     // The program has shown its windows before any report: their text has loaded the fonts.
     (void)QFontMetricsF(QGuiApplication::font()).height();
-    if (step.endsWith(QLatin1String("-again")))
-        firstPage(*db, side, code == 69 ? 140 : 69, pageRows);
-    // The window's values are read before the clock starts, and as the window opens it has
-    // the report's reading made ready; the user then takes a moment to press the button.
-    const auto window = openReport(code);
-    if (side == QLatin1String("ours"))
-        window->prepareReading(*db);
+    // The window opens: it applies the code's entry and, on its activation, has the report's
+    // reading made ready; the user then takes a moment to press the button.
+    clsReportOption window;
+    window.ApplyEntry(code);
+    if (ours)
+        PrepareReport(window.ReportPath());
     QThread::msleep(UserPauseMs);
     QElapsedTimer timer;
     timer.start();
-    firstPage(*db, side, code, pageRows);
-    std::printf("%.3f %ld\n", timer.nsecsElapsed() / 1e6, StepInChild::peakKb());
+    const int rows = firstPage(*db, ours, code, pageRows);
+    const double first = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    firstPage(*db, ours, code, pageRows);
+    const double warm = timer.nsecsElapsed() / 1e6;
+    std::printf("%.3f %.3f %d\n", first, warm, rows);
     SetPayrollConnection(nullptr);
     return 0;
+}
+
+struct StepTimes {
+    double first = 0;
+    double warm = 0;
+    int rows = 0;
+};
+
+// Runs one step in a process of its own; nothing when it failed (its error output is printed).
+std::optional<StepTimes> runChild(const QString& program, const QStringList& args)
+{
+    QProcess child;
+    child.start(program, args);
+    child.waitForFinished(-1);
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || parts.size() != 3) {
+        std::printf("      step %s %s failed: %s\n", qPrintable(args.value(1)), qPrintable(args.value(2)),
+                    child.readAllStandardError().trimmed().replace('\n', ' ').left(300).constData());
+        return std::nullopt;
+    }
+    return StepTimes{parts[0].toDouble(), parts[1].toDouble(), parts[2].toInt()};
+}
+
+struct CodeResult {
+    int code = 0;
+    QString file;
+    int rows = 0;
+    double first = 0, firstBare = 0, warm = 0, warmBare = 0;
+};
+
+// Ours and bare in turns (a spell of load from elsewhere on the machine falls on both alike),
+// `rounds` rounds: the medians. The bare side reads as many rows as ours's first page took.
+std::optional<CodeResult> measure(const QString& self, int code, const QString& url, int rounds)
+{
+    QList<double> first, firstBare, warm, warmBare;
+    int rows = -1;
+    for (int i = 0; i < rounds; ++i) {
+        const auto o = runChild(self, {QStringLiteral("--step"), QStringLiteral("ours"), QString::number(code), url,
+                                       QString::number(qMax(rows, 0))});
+        if (!o)
+            return std::nullopt;
+        if (rows < 0)
+            rows = o->rows;
+        const auto b = runChild(self, {QStringLiteral("--step"), QStringLiteral("bare"), QString::number(code), url,
+                                       QString::number(rows)});
+        if (!b)
+            return std::nullopt;
+        first << o->first;
+        warm << o->warm;
+        firstBare << b->first;
+        warmBare << b->warm;
+    }
+    CodeResult r;
+    r.code = code;
+    r.file = ReportCatalogue::entry(code)->file;
+    r.rows = rows;
+    r.first = Median(first);
+    r.firstBare = Median(firstBare);
+    r.warm = Median(warm);
+    r.warmBare = Median(warmBare);
+    return r;
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2) : QStringLiteral("?");
+}
+
+QString codeList(const QList<int>& codes)
+{
+    QStringList texts;
+    for (int c : codes)
+        texts << QString::number(c);
+    return texts.isEmpty() ? QStringLiteral("none") : texts.join(QLatin1Char(' '));
+}
+
+// The codes the command line names (--codes=1,2,3), or every code of the catalogue.
+QList<int> codesToMeasure(const QStringList& args)
+{
+    QList<int> codes;
+    for (const QString& a : args) {
+        if (a.startsWith(QLatin1String("--codes=")))
+            for (const QString& c : a.mid(8).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                codes << c.toInt();
+    }
+    if (!codes.isEmpty())
+        return codes;
+    for (int c = ReportCatalogue::FirstCode; c <= ReportCatalogue::LastCode; ++c)
+        if (ReportCatalogue::entry(c))
+            codes << c;
+    return codes;
 }
 
 } // namespace
@@ -133,38 +231,64 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The report files beside the program, as the program finds them.
+    SetAppPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--step"))
-        return runStep(args.value(2), args.value(3).toInt(), args.value(4), args.value(5).toInt());
+        return runStep(args.value(2) == QLatin1String("ours"), args.value(3).toInt(), args.value(4), args.value(5).toInt());
 
     const QString self = app.applicationFilePath();
+    const QList<int> codes = codesToMeasure(args);
+    QString onlyBackend;
+    for (const QString& a : args)
+        if (a.startsWith(QLatin1String("--backend=")))
+            onlyBackend = a.mid(10);
+    const int rounds = qEnvironmentVariableIsSet("PERSONNEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("PERSONNEL_BENCH_ROUNDS") : 5;
     for (int size : BenchSample::sizes(app, {1000, 100000})) {
-        BenchSample::forEachBackend(size, [&](Database& db, const QString&) {
-            fillJournalAndPlantilla(db);
-            RefreshPlannerStatistics(db);
-            const QString url = BenchSample::currentUrl();
-            std::printf("  %-34s %5s %8s %8s %7s %8s %8s %7s\n", "first page, median ms", "rows", "ours", "bare", "ratio",
-                        "later", "bare", "ratio");
-            for (const int code : Codes) {
-                const auto report = openReport(code);
-                report->run(db);
-                report->layOutUntil(0);
-                int cells = 0;
-                for (const ReportItem& item : report->pagesSoFar().pages.value(0).items)
-                    cells += item.style == ReportTextStyle::Detail ? 1 : 0;
-                const int pageRows = cells / int(report->definition().columns.size());
-                const auto stepArgs = [&](const char* s) {
-                    return QStringList{QStringLiteral("--step"), QLatin1String(s), QString::number(code), url, QString::number(pageRows)};
-                };
-                const StepInChild::Medians first = StepInChild::mediansInTurns(self, stepArgs("ours"), stepArgs("bare"), Rounds);
-                const StepInChild::Medians later =
-                    StepInChild::mediansInTurns(self, stepArgs("ours-again"), stepArgs("bare-again"), Rounds);
-                std::printf("  %3d %-30s %5d %8.1f %8.1f %6.2fx %8.1f %8.1f %6.2fx\n", code,
-                            qPrintable(report->definition().filePath.section(QLatin1Char('/'), -1)), pageRows, first.ours, first.bare,
-                            first.ours / first.bare, later.ours, later.bare, later.ours / later.bare);
+        BenchSample::forEachBackend(
+            size,
+            [&](Database& db, const QString& backend) {
+                if (!onlyBackend.isEmpty() && backend.compare(onlyBackend, Qt::CaseInsensitive) != 0)
+                    return;
+                RefreshPlannerStatistics(db);
+                const QString url = BenchSample::currentUrl();
+                std::printf("  load %s; medians of %d rounds; first = first report of a session after the window's pause, "
+                            "warm = the same again\n",
+                            qPrintable(loadAverage()), rounds);
+                std::printf("  %-3s %-42s %5s %9s %9s %7s %9s %9s %7s\n", "", "first page, ms", "rows", "first", "bare", "ratio",
+                            "warm", "bare", "ratio");
                 std::fflush(stdout);
-            }
-        });
+                QList<int> overFirst, overWarm, failed;
+                for (const int code : codes) {
+                    clsReportOption option;
+                    option.ApplyEntry(code);
+                    if (const QString refusal = option.Refusal(code); !refusal.isEmpty()) {
+                        std::printf("  %3d not measured: %s\n", code, qPrintable(refusal));
+                        continue;
+                    }
+                    const std::optional<CodeResult> r = measure(self, code, url, rounds);
+                    if (!r) {
+                        failed << code;
+                        continue;
+                    }
+                    if (r->first > GoalMs)
+                        overFirst << code;
+                    if (r->warm > GoalMs)
+                        overWarm << code;
+                    std::printf("  %3d %-42s %5d %9.1f %9.1f %6.2fx %9.1f %9.1f %6.2fx%s\n", code, qPrintable(r->file.left(42)),
+                                r->rows, r->first, r->firstBare, r->first / r->firstBare, r->warm, r->warmBare,
+                                r->warm / r->warmBare, r->first > GoalMs || r->warm > GoalMs ? "  over goal" : "");
+                    std::fflush(stdout);
+                }
+                std::printf("  %s, %d employees: over %.0f ms warm (%d): %s\n", qPrintable(backend), size, GoalMs,
+                            int(overWarm.size()), qPrintable(codeList(overWarm)));
+                std::printf("  %s, %d employees: over %.0f ms first of a session (%d): %s\n", qPrintable(backend), size, GoalMs,
+                            int(overFirst.size()), qPrintable(codeList(overFirst)));
+                if (!failed.isEmpty())
+                    std::printf("  %s, %d employees: failed: %s\n", qPrintable(backend), size, qPrintable(codeList(failed)));
+                std::printf("  load %s\n", qPrintable(loadAverage()));
+            },
+            BenchSample::Kind::AsTheTool);
     }
     return 0;
 }

@@ -50,7 +50,11 @@ QList<TableRows> writtenRows(QSqlDatabase filled, QSqlDatabase empty)
 {
     QList<TableRows> out;
     QSet<QString> seen;
-    for (const QString& listed : filled.tables()) {
+    // By name, so that a table comes before those named after it that its triggers fill.
+    QStringList listedTables = filled.tables();
+    std::sort(listedTables.begin(), listedTables.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (const QString& listed : listedTables) {
         // PostgreSQL lists a table outside the public schema with its schema's name before it
         // (the other bench schema's tables too); each connection's search path finds its own
         // table by the bare name.
@@ -79,13 +83,18 @@ QList<TableRows> writtenRows(QSqlDatabase filled, QSqlDatabase empty)
     return out;
 }
 
-// One prepared INSERT per table, values bound by position, one transaction.
+// One prepared INSERT per table, values bound by position, one transaction. A table that holds
+// rows already when its turn comes was filled by the database itself (the triggers that keep the
+// name search of the employees written before it): the bare side, like the generator, leaves it
+// to them rather than write its rows twice.
 qint64 insertBare(QSqlDatabase conn, const QList<TableRows>& tables)
 {
     QElapsedTimer timer;
     timer.start();
     conn.transaction();
     for (const TableRows& t : tables) {
+        if (count(conn, t.table) > 0)
+            continue;
         QStringList marks;
         for (int c = 0; c < t.columns.size(); ++c)
             marks << QStringLiteral("?");

@@ -139,6 +139,7 @@ Database::~Database()
     if (db_.isValid()) {
         if (depth_ > 0)
             db_.rollback();
+        keepPlannerStatistics();
         db_.close();
     }
     db_ = QSqlDatabase();
@@ -413,6 +414,23 @@ void Database::migrate()
     }
     // Schema changes invalidate prepared statements on some servers.
     cache_.clear();
+}
+
+// SQLite's advice for a connection that ends: PRAGMA optimize analyses the tables this
+// connection's plans would have used statistics of, where there are none yet or the table has
+// grown 25 times since. Then a list of a company's employees is read from the index of its
+// order rather than from the company's index with every row sorted (migration 2740). The
+// analysis is complete, not sampled (analysis_limit): a sample reads the first rows of each
+// index, which for an index that leads with the company are all of one company, and
+// estimates the company as selective as having no statistics does. Closing must not wait for
+// another program's write: a busy file skips the analysis, left for the next close.
+void Database::keepPlannerStatistics()
+{
+    if (url_.backend != Backend::SQLite || !db_.isOpen())
+        return;
+    QSqlQuery q(db_);
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout = 200")))
+        q.exec(QStringLiteral("PRAGMA optimize"));
 }
 
 int Database::schemaVersion()

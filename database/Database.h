@@ -130,6 +130,9 @@ private:
     [[noreturn]] void fail(const QString& source, const QSqlError& error);
     void migrate();
     QSet<int> appliedMigrations();
+    // SQLite: gathers the planner's statistics of the tables this connection read that have none
+    // yet or have grown much since (PRAGMA optimize), as the connection closes.
+    void keepPlannerStatistics();
     struct Prepared;
     Prepared& prepared(const QString& sql, const QString& source);
     // The values of a report statement's names, bound as run() binds them. Raises

@@ -240,12 +240,11 @@ void connectPostgres(QSqlDatabase& db, const DatabaseUrl& url, const QString& so
     // The schema name was checked to be a plain identifier when the address was read.
     // A report shows its first page while the rest is still to read: the planner is told that
     // the first rows matter (cursor_tuple_fraction), so a read in index order wins over a sort of
-    // every row; it joins the tables in the order the definition names them (its main table
-    // first, then the lookups), which spares it weighing every order of a report's many joins;
-    // and no time goes into compiling the query (jit) before the first row comes.
+    // every row, and no time goes into compiling the query (jit) before the first row comes. The
+    // join order is the planner's: the table whose index holds the printed order is not always
+    // the one a definition names first (the pay slip's lines follow the 201 file's names).
     QString options = QStringLiteral("-c default_transaction_read_only=on -c standard_conforming_strings=on "
-                                     "-c cursor_tuple_fraction=0.01 -c join_collapse_limit=1 -c from_collapse_limit=1 "
-                                     "-c jit=off");
+                                     "-c cursor_tuple_fraction=0.01 -c jit=off");
     if (!url.schema.isEmpty())
         options += QStringLiteral(" -c search_path=") + url.schema;
     db.setConnectOptions(QStringLiteral("connect_timeout=10;options='%1'").arg(options));

@@ -2,6 +2,9 @@
 #include "SamplePayroll.h"
 #include "SampleCodes.h"
 #include "SampleDice.h"
+#include "SampleNames.h"
+#include "SamplePay.h"
+#include "SamplePositions.h"
 #include "SampleTimePay.h"
 
 #include "database/Database.h"
@@ -21,14 +24,9 @@
 
 namespace {
 
-const QStringList LastNames = {
-    "Santos", "Reyes", "Cruz", "Bautista", "Ocampo", "Garcia", "Mendoza", "Torres", "Tomas", "Andrada",
-    "Castillo", "Flores", "Villanueva", "Ramos", "Castro", "Rivera", "Aquino", "Navarro", "Salazar", "Mercado",
-    "Dela Cruz", "De Leon", "Gonzales", "Lim", "Tan", "Del Rosario", "Pascual", "Domingo", "O'Neil", "Peña"};
-const QStringList FirstNames = {
-    "Maria", "Jose", "Juan", "Ana", "Mark", "Angelica", "John Paul", "Kristine", "Michael", "Jennifer",
-    "Carlo", "Rowena", "Ramon", "Liza", "Paolo", "Maricel", "Antonio", "Grace", "Noel", "Rosalinda",
-    "Jerome", "Cristina", "Arnel", "Lourdes", "Ñino", "Divina", "Eduardo", "Teresita", "Rommel", "Aileen"};
+using SampleNames::FemaleFirstNames;
+using SampleNames::LastNames;
+using SampleNames::MaleFirstNames;
 const QStringList Streets = {"Rizal St.", "Mabini St.", "Bonifacio Ave.", "Luna St.", "Burgos St.", "Del Pilar St.",
                              "Quezon Blvd.", "Magsaysay Ave.", "Osmeña Hwy.", "Aguinaldo St."};
 const QStringList Barangays = {"San Isidro", "Poblacion", "San Roque", "Santa Cruz", "Bagong Silang", "Malinis",
@@ -36,25 +34,11 @@ const QStringList Barangays = {"San Isidro", "Poblacion", "San Roque", "Santa Cr
 const QStringList Cities = {"Quezon City", "Manila", "Cebu City", "Davao City", "Iloilo City", "Baguio",
                             "Bacolod", "Cagayan de Oro", "Tacloban", "Naga"};
 
-// Position code, its description and its monthly rate range.
-struct SamplePosition {
-    const char* code;
-    const char* description;
-    int lowRate;
-    int highRate;
-};
-const QList<SamplePosition> Positions = {
-    {"NURSE1", "NURSE I", 22000, 27000},        {"NURSE2", "NURSE II", 27000, 33000},
-    {"MEDTECH", "MEDICAL TECHNOLOGIST", 24000, 30000}, {"PHYS", "PHYSICIAN", 60000, 95000},
-    {"CLERK", "CLERK", 14000, 18000},           {"ADMIN", "ADMINISTRATIVE OFFICER", 30000, 45000},
-    {"PHARM", "PHARMACIST", 25000, 32000},      {"RADTECH", "RADIOLOGIC TECHNOLOGIST", 23000, 29000},
-    {"AIDE", "NURSING AIDE", 12000, 15000},     {"UTIL", "UTILITY WORKER", 11000, 13000}};
-
 QList<SampleCode> positionCodes()
 {
     QList<SampleCode> out;
-    for (const SamplePosition& p : Positions)
-        out.push_back({p.code, p.description});
+    for (const SamplePosition& p : SamplePositions)
+        out.push_back({p.code, p.title});
     return out;
 }
 
@@ -72,7 +56,8 @@ const QList<QPair<CodeList, QList<SampleCode>>> SampleCodeLists = {
     {CodeList::objBloodType, {{"A", "TYPE A"}, {"B", "TYPE B"}, {"AB", "TYPE AB"}, {"O", "TYPE O"}}},
     {CodeList::objEmployType, {{"V", "REGULAR"}, {"C", "CASUAL"}}},
     {CodeList::objEmployeeStatus, {{"1", "ACTIVE"}, {"2", "RESIGNED"}}},
-    {CodeList::objEmployMode, {{"P", "PERMANENT"}}},
+    // The employee file halves a salary table pick for mode "P": the part-timers' mode.
+    {CodeList::objEmployMode, {{"F", "FULL-TIME"}, {"P", "PART-TIME"}}},
     {CodeList::objRepGroup, {{"R", "REGULAR EMPLOYEES"}}},
     {CodeList::objSerRemarks, {{"OR", "ORIGINAL APPOINTMENT"}, {"SI", "STEP INCREMENT"}}},
     {CodeList::objPayCycle, {{"A", "ANNUAL"}, {"M", "MONTHLY"}, {"S", "SEMI-MONTHLY"}}},
@@ -137,6 +122,19 @@ const QList<QPair<CodeList, QList<SampleCode>>> SampleCodeLists = {
 };
 
 const QList<SampleCode> Companies = {{"1", "SAN RAFAEL GENERAL HOSPITAL"}, {"2", "SAN RAFAEL MEDICAL ARTS CENTER"}};
+
+QStringList companyCodes()
+{
+    QStringList out;
+    for (const SampleCode& c : Companies)
+        out << QLatin1String(c.code);
+    return out;
+}
+
+// The sample's day: what it writes is as a site would have it at the end of June 2024.
+const QDate LastDay(2024, 6, 30);
+// Probation lasts six months: a regular employee hired within them is not yet regularized.
+constexpr int ProbationMonths = 6;
 
 QStringList codesOf(CodeList list)
 {
@@ -270,8 +268,19 @@ void writePersonalHistory(Database& db, Dice& dice, const QString& empnum, const
     }
 }
 
+// A dependant's first name: a son's or stepson's a man's, a daughter's or stepdaughter's a
+// woman's, an adopted child's either.
+QString dependantFirstName(Dice& dice, const QString& relationship)
+{
+    if (relationship == QLatin1String("01") || relationship == QLatin1String("03"))
+        return dice.pick(MaleFirstNames);
+    if (relationship == QLatin1String("02") || relationship == QLatin1String("04"))
+        return dice.pick(FemaleFirstNames);
+    return dice.pick(dice.chance(50) ? MaleFirstNames : FemaleFirstNames);
+}
+
 SampleWorker writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& empnum, int number, bool casual,
-                           const SampleDataOptions& options)
+                           const SampleDataOptions& options, const SamplePayRules& rules)
 {
     const bool histories = options.histories, payroll = options.payroll;
     // The record builds its six saves of the employee file; they go to the database as one
@@ -281,70 +290,80 @@ SampleWorker writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& emp
         for (const SqlValue& v : save.values())
             file.value(v);
     });
+    const bool female = dice.chance(60);
+    const QString gender = female ? QStringLiteral("F") : QStringLiteral("M");
     const QString last = dice.pick(LastNames);
-    const QString first = dice.pick(FirstNames);
+    const QString first = dice.pick(SampleNames::FirstNamesOf(gender));
     const QString middle = dice.pick(LastNames);
     const QString mi = middle.left(1);
-    const bool female = dice.chance(60);
     const bool married = dice.chance(55);
     const QDate birth = dice.dateBetween(QDate(1962, 1, 1), QDate(2001, 12, 31));
-    const QDate hired = dice.dateBetween(birth.addYears(21), QDate(2024, 6, 30));
-    const SamplePosition& position = dice.pick(Positions);
+    // About one regular employee in twenty-five is new, hired this half-year and still on probation.
+    const bool newHire = !casual && dice.chance(4);
+    const QDate hired = newHire ? dice.dateBetween(LastDay.addMonths(-ProbationMonths).addDays(1), LastDay)
+                                : dice.dateBetween(birth.addYears(21), LastDay);
+    const bool onProbation = !casual && hired > LastDay.addMonths(-ProbationMonths);
+    const SamplePosition& position = dice.pick(SamplePositions);
     const QString positionCode = QLatin1String(position.code);
     const QString dept = dice.pick(Departments);
     // About three in four work at the main hospital.
     const QString company = QLatin1String(Companies.at(dice.chance(75) ? 0 : 1).code);
-    const Currency month = Currency::fromUnits(dice.between(position.lowRate, position.highRate) / 50 * 50);
-    const Currency day = (month * 12) / 261;
-    const Currency hour = day / 8;
-    const Currency minute = hour / 60;
+    const bool resigned = dice.chance(5);
+    const QDate resignedOn = resigned ? dice.dateBetween(hired, LastDay) : QDate();   // kept as drawn for the payroll results
+    // Paid the salary table's amount for the position's grade and the steps of the years served.
+    const QList<SampleStep> career = rules.career(company, position.grade, hired, resigned ? resignedOn : LastDay);
+    const Currency month = career.last().monthRate;
+    const SampleRates rates = rules.rates(company, month);
     const QString none;
     const QString one = QStringLiteral("1");
+    const QStringList& opposite = female ? MaleFirstNames : FemaleFirstNames;
 
     p.SaveIdentification(empnum, last, first, middle, dice.pick(Cities), d(birth), one, dice.chance(85) ? one : "2",
-                         married ? "M" : "S", female ? "F" : "M", dice.pick(QStringList{"A", "B", "AB", "O"}), none,
+                         married ? "M" : "S", gender, dice.pick(QStringList{"A", "B", "AB", "O"}), none,
                          female && married ? dice.pick(LastNames) : none, none,
                          QString::number(dice.between(48, 62) / 10.0, 'f', 1), QString::number(dice.between(100, 200)),
                          empnum, mi, dice.digits(4), one, dice.chance(10) ? "DR." : none, none, company);
-    p.SaveOtherDetails(empnum, married ? dice.pick(FirstNames) + " " + last : none,
+    p.SaveOtherDetails(empnum, married ? dice.pick(opposite) + " " + last : none,
                        married ? QString::number(dice.between(0, 4)) : "0", married ? "TEACHER" : none,
-                       dice.pick(FirstNames) + " " + last, "FARMER", dice.pick(Cities), dice.pick(Streets) + ", " + dice.pick(Cities),
-                       dice.pick(FirstNames) + " " + middle, "HOUSEWIFE", dice.pick(Cities), dice.pick(Streets) + ", " + dice.pick(Cities),
+                       dice.pick(MaleFirstNames) + " " + last, "FARMER", dice.pick(Cities), dice.pick(Streets) + ", " + dice.pick(Cities),
+                       dice.pick(FemaleFirstNames) + " " + middle, "HOUSEWIFE", dice.pick(Cities), dice.pick(Streets) + ", " + dice.pick(Cities),
                        one);
-    const bool resigned = dice.chance(5);
-    QDate resignedOn;       // kept as drawn for the payroll results
     QString bankAccount;
-    p.SaveEmployment(empnum, dept, none, positionCode, casual ? "C" : "V", resigned ? "2" : "1", "P", "R", d(hired),
-                     resigned ? d(resignedOn = dice.dateBetween(hired, QDate(2024, 6, 30))) : none, resigned ? "PERSONAL" : none,
-                     none, "OR", d(hired), none, d(hired), casual ? d(hired) : none,
+    p.SaveEmployment(empnum, dept, none, positionCode, casual ? "C" : "V", resigned ? "2" : "1", "F", "R", d(hired),
+                     resigned ? d(resignedOn) : none, resigned ? "PERSONAL" : none,
+                     none, "OR", d(hired), none, d(career.last().from), casual ? d(hired) : none,
                      casual ? d(hired.addMonths(6)) : none, one,
                      positionCode.startsWith("NURSE") || positionCode == "PHYS" ? d(dice.dateBetween(QDate(2024, 1, 1), QDate(2027, 12, 31))) : none,
-                     casual ? d(hired) : none, casual ? none : d(hired), casual ? none : d(hired.addMonths(6)));
-    p.SaveWageTax(empnum, minute.toFixed4(), hour.toFixed4(), day.toFixed4(), month.toFixed4(),
-                  QString::number(dice.between(1, 24)), QString::number(dice.between(1, 8)), "M",
+                     casual ? d(hired) : none, casual ? none : d(hired),
+                     casual || onProbation ? none : d(hired.addMonths(ProbationMonths)));
+    // No item or page: the plantilla seats its holders afterwards, and their save writes them.
+    p.SaveWageTax(empnum, rates.minute, rates.hour, rates.day, rates.month, QString::number(position.grade),
+                  QString::number(career.last().step), "M",
                   married ? "ME" + QString::number(dice.between(0, 4)) : "S", dice.digits(10), dice.digits(9),
                   dice.digits(12), dice.chance(40) ? dice.digits(7) : none, dice.digits(12), bankAccount = dice.digits(10),
-                  QString::number(dice.between(1, 40)), d(hired), QString::number(dice.between(1, 500)), "0", "0",
+                  none, d(hired), none, "0", "0",
                   "0", "0", "0", "0", "0", "0", "0", "0", dice.chance(10) ? 1 : 0, none, one);
     p.SaveContacts(empnum, QString::number(dice.between(1, 999)) + " " + dice.pick(Streets), dice.pick(Barangays),
                    dice.pick(ZipCodes), "02" + dice.digits(7), none, "09" + dice.digits(9), none,
                    first.toLower().remove(' ') + "." + last.toLower().remove(' ').remove('\'') + "@mail.example",
-                   none, none, dice.pick(FirstNames) + " " + last, "09" + dice.digits(9), one);
+                   none, none, dice.pick(dice.chance(50) ? MaleFirstNames : FemaleFirstNames) + " " + last,
+                   "09" + dice.digits(9), one);
     p.SaveLeave(empnum, 15, 15, one);
     p.setSaveSink({});
     Database& db = PayrollConnection();
     db.run(file);
-    const SampleWorker worker{empnum, number, (last + QStringLiteral(", ") + first + QLatin1Char(' ') + mi + QLatin1Char('.')).toUpper(),
-                              dept, descriptionOf(CodeList::objdepartment, dept), positionCode,
-                              QLatin1String(position.description), month, hired, resigned, casual};
+    SampleWorker worker{empnum, number, (last + QStringLiteral(", ") + first + QLatin1Char(' ') + mi + QLatin1Char('.')).toUpper(),
+                        dept, descriptionOf(CodeList::objdepartment, dept), positionCode,
+                        QLatin1String(position.title), company, position.grade, career, month, hired, resigned, casual};
     if (!histories)
         return worker;
 
     const auto statement = [](const char* name) { return Statement(QLatin1String(name)); };
     for (int i = 0, n = married ? dice.between(0, 3) : 0; i < n; ++i) {
         const QDate born = dice.dateBetween(hired.addYears(-2), QDate(2023, 12, 31));
-        db.run(statement("sp_SaveEmployeeDependent").text(empnum).text(dice.pick(FirstNames) + " " + last).date(born)
-                   .text("S").text(dice.pick(Relationships)).text(QString::number(born.daysTo(QDate(2024, 6, 30)) / 365))
+        const QString relationship = dice.pick(Relationships);
+        db.run(statement("sp_SaveEmployeeDependent").text(empnum).text(dependantFirstName(dice, relationship) + " " + last)
+                   .date(born).text("S").text(relationship).text(QString::number(born.daysTo(LastDay) / 365))
                    .text(dice.chance(80) ? "1" : "0").text(dice.chance(70) ? "1" : "0"));
     }
     for (int i = 0, n = dice.between(0, 5); i < n; ++i) {
@@ -366,28 +385,26 @@ SampleWorker writeEmployee(clsEmployeeProfile& p, Dice& dice, const QString& emp
         db.run(statement("sp_SaveEmployeeProvAddress").text(empnum).text(dice.pick(Streets)).text(dice.pick(Barangays))
                    .text(dice.pick(ZipCodes)));
     writePersonalHistory(db, dice, empnum, birth, hired, positionCode);
-    // The periods of service, the last one open.
-    QDate start = hired;
-    Currency salary = month;
-    for (int i = 0, n = dice.between(1, 3); i < n; ++i) {
-        const bool lastPeriod = i == n - 1;
-        const QDate end = lastPeriod ? QDate() : start.addYears(dice.between(1, 4)).addDays(-1);
+    // The periods of service, one a step: the original appointment, then each step increment;
+    // the last open while employed, closed on the day resigned.
+    for (int i = 0; i < career.size(); ++i) {
+        const bool lastPeriod = i == career.size() - 1;
+        const QDate end = lastPeriod ? resignedOn : career[i + 1].from.addDays(-1);
+        const Currency salary = career[i].monthRate;
+        const SampleAllowances a = SampleAllowancesAt(i);
         Statement row = statement("sp_SaveEmployeeServiceRecord");
-        row.text(empnum).date(start).dateOrEmpty(end).text(positionCode).amount(salary * 12).text("A")
-            .amount(Currency::fromUnits(2000)).text("M").text(casual ? "C" : "V").text(company).text(i == 0 ? "OR" : "SI")
-            .amount(salary).number(0).number(0).amount(Currency::fromUnits(2000)).number(0)
-            .amount(Currency::fromUnits(150)).amount(Currency::fromUnits(1500)).number(0)
+        row.text(empnum).date(career[i].from).dateOrEmpty(end).text(positionCode).amount(salary * 12).text("A")
+            .amount(a.pera).text("M").text(casual ? "C" : "V").text(company).text(i == 0 ? "OR" : "SI")
+            .amount(salary).amount(a.longevity).amount(a.hazardPay).amount(a.pera).amount(a.adCom)
+            .amount(a.laundry).amount(a.subsistence).amount(Currency())
             .text("E").text("ADMIN").text(dept).text(i == 0 ? "original appointment" : "step increment")
-            .text(lastPeriod ? "ACTIVE" : "");
+            .text(lastPeriod && !resigned ? "ACTIVE" : "");
         db.run(row);
-        if (lastPeriod || end >= QDate(2024, 6, 30))
-            break;
-        start = end.addDays(1);
-        salary = (salary * Currency::fromRaw(10300)).rounded(0);   // a 3 % step
     }
     if (payroll)
-        WriteSamplePayroll(db, {empnum, company, dept, month, hired, resignedOn, bankAccount});
-    WriteSampleTimePay(db, worker, options.seed);
+        WriteSamplePayroll(db, {empnum, company, dept, month, Currency::parseOrZero(rates.day),
+                                Currency::parseOrZero(rates.hour), hired, resignedOn, bankAccount});
+    WriteSampleTimePay(db, worker, rules, options.seed);
     return worker;
 }
 
@@ -450,30 +467,16 @@ QList<SampleProfile> sampleProfiles()
 // the company record's own save, as the profile window would.
 void writeSampleProfiles()
 {
-    const QString selectedBefore = SelectedCompanyCode;
-    const clsPayrollSetup setupBefore = objPayrollSetup();
-    objPayrollSetup().PayrollSetup();
-    // With the company chooser off, the profile is the first company's alone.
-    const int companies = objPayrollSetup().MultipleCompanies() ? int(Companies.size()) : 1;
-    try {
-        const QList<SampleProfile> profiles = sampleProfiles();
-        for (int i = 0; i < companies; ++i) {
-            SelectedCompanyCode = QLatin1String(profiles.at(i).code);
-            clsCompanySetup profile;
-            profile.RefreshCompany();
-            if (!profile.Street().isEmpty())
-                continue;
-            for (const auto& [field, text] : profiles.at(i).fields)
-                profile.setField(field, QLatin1String(text));
-            profile.SaveCompanyProfile();
-        }
-    } catch (...) {
-        SelectedCompanyCode = selectedBefore;
-        objPayrollSetup() = setupBefore;
-        throw;
-    }
-    SelectedCompanyCode = selectedBefore;
-    objPayrollSetup() = setupBefore;
+    const QList<SampleProfile> profiles = sampleProfiles();
+    ForEachSampleCompanyProfile(companyCodes(), [&profiles](const QString& code, clsCompanySetup& profile) {
+        if (!profile.Street().isEmpty())
+            return;
+        for (const SampleProfile& sample : profiles)
+            if (code == QLatin1String(sample.code))
+                for (const auto& [field, text] : sample.fields)
+                    profile.setField(field, QLatin1String(text));
+        profile.SaveCompanyProfile();
+    });
 }
 
 bool hasSchedule(Database& db, const char* kind, const QDate& date)
@@ -599,6 +602,7 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
     QList<SampleWorker> holders;   // the first of each position, whom the plantilla seats
     QHash<QString, int> seated;
     try {
+        const SamplePayRules rules(db, companyCodes());
         for (int done = 0; done < options.employees;) {
             Transaction tx(db);
             for (int i = 0; i < Batch && done < options.employees; ++i, ++done) {
@@ -607,8 +611,9 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
                 const bool casual = number % 10 == 7;
                 const QString empnum = casual ? QStringLiteral("C%1").arg(number, 7, 10, QLatin1Char('0'))
                                               : QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
-                const SampleWorker w = writeEmployee(profile, dice, empnum, number, casual, options);
-                if (!w.resigned && seated.value(w.positionCode) < SamplePlantillaSeats(w.positionCode)) {
+                const SampleWorker w = writeEmployee(profile, dice, empnum, number, casual, options, rules);
+                // The plantilla's regular items seat regular employees still employed.
+                if (!w.resigned && !w.casual && seated.value(w.positionCode) < SamplePlantillaSeats(w.positionCode)) {
                     ++seated[w.positionCode];
                     holders << w;
                 }

@@ -4,7 +4,8 @@
 // payroll results of a few pay periods (SamplePayroll.h), their time, pay, position and
 // appraisal records (SampleTimePay.h), with the code lists and companies they refer to.
 // Everything is written through the program's own statements (the record's group saves and
-// the rows' procedures), and the same seed always gives the same data.
+// the rows' procedures) and by its own rules (rates from the salary table, amounts as the
+// windows compute them: SamplePay.h), and the same seed always gives the same data.
 
 #include <QString>
 #include <functional>

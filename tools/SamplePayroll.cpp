@@ -61,8 +61,8 @@ void WriteSamplePayroll(Database& db, const SamplePayee& p)
     const auto between = [&rng](int low, int high) { return low + int(rng.bounded(quint32(high - low + 1))); };
     const auto chance = [&between](int percentage) { return between(1, 100) <= percentage; };
 
-    const Currency day = p.monthRate * 12 / 261;
-    const Currency hour = day / 8;
+    const Currency day = p.dayRate;
+    const Currency hour = p.hourRate;
     // Salary credits and ceilings of the contributions, per month.
     const Currency sssCredit = std::min(p.monthRate, pesos(30000));
     const Currency medicareBase = std::clamp(p.monthRate, pesos(10000), pesos(100000));

@@ -18,6 +18,8 @@ struct SamplePayee {
     QString company;
     QString department;
     Currency monthRate;
+    Currency dayRate;       // as on the 201 file: what an absence and a late hour cost
+    Currency hourRate;
     QDate hired;
     QDate resigned;     // null while employed
     QString bankAccount;

@@ -1,11 +1,16 @@
 #include "SampleTimePay.h"
 #include "SampleCodes.h"
 #include "SampleDice.h"
+#include "SamplePositions.h"
 
 #include "database/Database.h"
+#include "database/DatabaseError.h"
 #include "database/DateText.h"
 #include "database/Statement.h"
+#include "employee/clsEmployeeProfile.h"
 #include "platform/lookup/clsTabulon.h"
+#include "positions/clsStepIncrement.h"
+#include "timepay/clsAttendanceEntry.h"
 
 #include <QStringList>
 
@@ -43,21 +48,6 @@ const QList<Code> ManagerSkills = {
     {"COORDINATION", "Works with the other units and offices"},
     {"POLICY", "Applies and explains the hospital's policies"}};
 
-// Position code, level, salary grade and the plantilla items it keeps.
-struct PositionSetup {
-    const char* code;
-    const char* title;
-    int level;
-    int grade;
-    int items;
-};
-const QList<PositionSetup> Positions = {
-    {"ADMIN", "ADMINISTRATIVE OFFICER", 4, 18, 2}, {"PHYS", "PHYSICIAN", 5, 24, 3},
-    {"NURSE2", "NURSE II", 3, 15, 3},             {"NURSE1", "NURSE I", 2, 11, 4},
-    {"MEDTECH", "MEDICAL TECHNOLOGIST", 2, 11, 3}, {"PHARM", "PHARMACIST", 2, 11, 2},
-    {"RADTECH", "RADIOLOGIC TECHNOLOGIST", 2, 11, 2}, {"CLERK", "CLERK", 1, 4, 3},
-    {"AIDE", "NURSING AIDE", 1, 4, 3},            {"UTIL", "UTILITY WORKER", 1, 1, 2}};
-
 const QStringList Departments = {"ER", "OR", "ICU", "PED", "OB", "LAB", "RAD", "PHA", "ADM", "NUR"};
 
 // The sample's current pay periods (the companies' payroll dates) and the month before.
@@ -73,27 +63,27 @@ void writeSkills(Database& db, const char* list, const QList<Code>& skills)
                    .text(QLatin1String(skills[i].description)));
 }
 
-// An absence of the first pay period, with its amounts as the attendance window computes them:
-// the days without pay at the daily rate, the allowances for the days with pay.
-void writeAbsence(Database& db, Dice& dice, const SampleWorker& w)
+// An absence of the first pay period, entered as a clerk enters it in the attendance window:
+// the month and day, the days with and without pay, the pay date, and the employee's rates as
+// the window reads them; the window's entry computes the amounts, and saves them.
+void writeAbsence(Database& db, Dice& dice, const SampleWorker& w, const SamplePayRules& rules)
 {
     const int day = dice.between(3, 12);
     const int paid = dice.chance(60) ? dice.between(1, 2) : 0;
     const int unpaid = paid == 0 ? 1 : dice.between(0, 1);
-    const Currency dayRate = (w.monthRate * 12) / 261;
-    const Currency hourRate = dayRate / 8;
-    const Currency basic = w.monthRate - dayRate * unpaid;
-    const Currency pera = Currency::fromUnits(2000), adcom = Currency::fromUnits(1500), laundry = Currency::fromUnits(150);
-    const Currency subsistence = Currency::fromUnits(1500), hazard = Currency::fromUnits(1000), longevity = Currency();
-    const Currency allowance = ((pera + adcom) * (30 - unpaid)) / 30;
-    Statement s = st("sp_SaveEmployeeAttendance");
-    s.text(w.empnum).text(d(FirstHalf)).text("0").text("6").text(QString::number(day));
-    // With pay and without: days, hours, minutes; then the rates and amounts from the monthly rate.
-    for (const Currency& c : {Currency::fromUnits(paid), Currency(), Currency(), Currency::fromUnits(unpaid), Currency(),
-                              Currency(), w.monthRate, basic, allowance, dayRate, hourRate, longevity, subsistence, pera,
-                              adcom, laundry, hazard})
-        s.amount(c);
-    db.run(s);
+    clsAttendanceEntry entry;
+    entry.setAttendanceDate(rules.attendanceDate(w.company));
+    clsEmployeeProfile profile;
+    entry.AllowanceData(profile, w.empnum);
+    entry.setText(AttendanceBox::Month, QString::number(FirstHalf.month()));
+    entry.setText(AttendanceBox::Day, QString::number(day));
+    entry.setText(AttendanceBox::PaidDays, QString::number(paid));
+    entry.setText(AttendanceBox::UnpaidDays, QString::number(unpaid));
+    entry.setPayDate(d(FirstHalf));
+    entry.FormatNumerics();
+    if (const std::optional<RecordRefusal> refused = entry.ValidateAttendance())
+        throw DatabaseError(QStringLiteral("sample absence"), refused->message);
+    db.run(entry.SaveStatement(w.empnum));
 }
 
 } // namespace
@@ -105,7 +95,7 @@ void WriteSampleTimePaySetup(Database& db)
     AddSampleCodes(lists.objOTCode(), OvertimeCodes);
     writeSkills(db, "1", StaffSkills);
     writeSkills(db, "2", ManagerSkills);
-    for (const PositionSetup& p : Positions) {
+    for (const SamplePosition& p : SamplePositions) {
         const QString code = QLatin1String(p.code);
         // The sample's positions are new: no level and no count yet.
         db.run(st("sp_SavePositionLevel").text(code).text(QString::number(p.level)).text(QString()));
@@ -126,45 +116,47 @@ void WriteSampleTimePaySetup(Database& db)
             db.run(st("PayrollSetupSwitchAdd").text(QLatin1String(property)).text(QStringLiteral("1")));
 }
 
-void WriteSampleTimePay(Database& db, const SampleWorker& w, quint32 seed)
+void WriteSampleTimePay(Database& db, const SampleWorker& w, const SamplePayRules& rules, quint32 seed)
 {
     Dice dice(seed ^ (quint32(w.number) * 2654435761u));
-    const Currency pera = Currency::fromUnits(2000), addcom = Currency::fromUnits(1500);
-    const Currency laundry = Currency::fromUnits(150), subsistence = Currency::fromUnits(1500);
-    const Currency hazard = Currency::fromUnits(1000);
 
-    // Salary history: the rate at hiring, then a 3 % step every few years up to the rate on file.
-    QList<QDate> steps{w.hired};
-    for (QDate next = w.hired.addYears(dice.between(2, 4)); next < QDate(2024, 6, 1) && steps.size() < 4;
-         next = next.addYears(dice.between(2, 4)))
-        steps << next;
-    Currency rate = w.monthRate;
-    QList<Currency> rates;
+    // Salary history: the rate of each step since hired, the last the rate on file.
+    const QList<SampleStep>& steps = w.career;
     for (int i = 0; i < steps.size(); ++i) {
-        rates.prepend(rate);
-        rate = (rate * Currency::fromRaw(9709)).rounded(0);   // the rate before a 3 % step
-    }
-    for (int i = 0; i < steps.size(); ++i) {
-        const QDate to = i + 1 < steps.size() ? steps[i + 1].addDays(-1) : QDate();
-        const QString covered = d(steps[i]) + (to.isValid() ? QStringLiteral(" - ") + d(to) : QStringLiteral(" - PRESENT"));
-        db.run(st("RateHistoryRowSave").text(w.empnum).text(covered).date(steps[i]).amount(rates[i])
-                   .amount(Currency::fromUnits(i * 500)).amount(hazard).amount(pera).amount(addcom).amount(laundry)
-                   .amount(subsistence));
+        const QDate to = i + 1 < steps.size() ? steps[i + 1].from.addDays(-1) : QDate();
+        const QString covered = d(steps[i].from) + (to.isValid() ? QStringLiteral(" - ") + d(to) : QStringLiteral(" - PRESENT"));
+        const SampleAllowances a = SampleAllowancesAt(i);
+        db.run(st("RateHistoryRowSave").text(w.empnum).text(covered).date(steps[i].from).amount(steps[i].monthRate)
+                   .amount(a.longevity).amount(a.hazardPay).amount(a.pera).amount(a.adCom).amount(a.laundry)
+                   .amount(a.subsistence));
     }
     if (w.resigned)
         return;
 
-    // Notice of step increment for the last step taken.
+    // Notice of step increment for the last step taken, made as the notice window makes it:
+    // the employee's details, the current and the new grade and step picked from the salary
+    // table, the length of service worked out from them, the window's signatory.
     if (steps.size() > 1) {
-        const QDate effective = steps.last();
-        const Currency before = rates[rates.size() - 2];
-        db.run(st("PERSONNEL_ServiceRecords_StepIncrements_Save").value(SqlValue::null()).value(SqlValue::null())
-                   .text(w.empnum).date(effective.addDays(-30)).date(effective).text(w.departmentName)
-                   .text(w.positionTitle).amount(Currency::fromUnits(0)).amount(Currency::fromUnits(1))
-                   .amount(Currency()).amount(w.monthRate - before).text(QStringLiteral("DR. ANTONIO M. REYES"))
-                   .text(QStringLiteral("11")).text(QString::number(steps.size() - 1)).text(QStringLiteral("11"))
-                   .text(QString::number(steps.size())).amount(before).amount(w.monthRate).date(w.hired)
-                   .text(QStringLiteral("SI")).text(QStringLiteral("ADMIN")).null());
+        const SampleStep& before = steps.at(steps.size() - 2);
+        const SampleStep& after = steps.last();
+        StepIncrementNotice n;
+        n.Empnum = w.empnum;
+        n.NoticeDate = after.from.addDays(-30);
+        n.Effectivity = after.from;
+        n.AsOf = after.from.addDays(-1);
+        n.EmployeeName = w.name;
+        n.Department = w.departmentName;
+        n.Designation = w.positionTitle;
+        n.LastPromotion = w.hired;
+        n.DateEmployed = d(w.hired);
+        n.MeritSteps = QStringLiteral("0");
+        n.MeritAmount = clsStepIncrement::TwoDigitAmount(Currency());
+        n.Signatory = rules.noticeSignatory(w.company);
+        n.ReasonCode = QStringLiteral("SI");
+        const QString grade = QString::number(w.grade);
+        clsStepIncrement::ApplySalaryPick(n, false, {grade, QString::number(before.step), before.monthRate.toFixed2()});
+        clsStepIncrement::ApplySalaryPick(n, true, {grade, QString::number(after.step), after.monthRate.toFixed2()});
+        db.run(clsStepIncrement::SaveStatement(n, QStringLiteral("ADMIN")));
     }
 
     // Allowances: about a third of the staff has one or two.
@@ -188,7 +180,7 @@ void WriteSampleTimePay(Database& db, const SampleWorker& w, quint32 seed)
         }
     }
     if (dice.chance(15))
-        writeAbsence(db, dice, w);
+        writeAbsence(db, dice, w, rules);
     // Advance leaves filed for the coming months.
     if (dice.chance(10)) {
         const QDate start(2024, dice.between(7, 11), dice.between(1, 25));
@@ -200,10 +192,10 @@ void WriteSampleTimePay(Database& db, const SampleWorker& w, quint32 seed)
         QString other = dice.pick(Departments);
         if (other == w.department)
             other = Departments.at((Departments.indexOf(other) + 1) % Departments.size());
-        const Currency month = w.monthRate + Currency::fromUnits(dice.between(1, 10) * 100);
-        const Currency day = (month * 12) / 261;
-        db.run(st("sp_SaveDepartmentalRate").text(w.empnum).text(other).amount(month).amount(day).amount(day / 8)
-                   .amount(day / 480));
+        const SampleRates r = rules.rates(w.company, w.monthRate + Currency::fromUnits(dice.between(1, 10) * 100));
+        db.run(st("sp_SaveDepartmentalRate").text(w.empnum).text(other).amount(Currency::parseOrZero(r.month))
+                   .amount(Currency::parseOrZero(r.day)).amount(Currency::parseOrZero(r.hour))
+                   .amount(Currency::parseOrZero(r.minute)));
     }
     // A calendar of their own: the casual staff on four-day weeks.
     if (w.casual && dice.chance(30))
@@ -211,7 +203,7 @@ void WriteSampleTimePay(Database& db, const SampleWorker& w, quint32 seed)
     // The letter of appointment of the position held.
     if (dice.chance(10))
         db.run(st("AppointmentSave").text(w.empnum).text(w.department).text(w.positionCode).date(w.hired)
-                   .amount(rates.first()));
+                   .amount(steps.first().monthRate));
     // The last appraisal: the job, the rated skills, the potential, placement and training.
     if (dice.chance(5)) {
         const bool manager = w.positionCode == QLatin1String("ADMIN") || w.positionCode == QLatin1String("PHYS");
@@ -250,7 +242,7 @@ void WriteSampleTimePay(Database& db, const SampleWorker& w, quint32 seed)
 
 int SamplePlantillaSeats(const QString& positionCode)
 {
-    for (const PositionSetup& p : Positions)
+    for (const SamplePosition& p : SamplePositions)
         if (positionCode == QLatin1String(p.code))
             return p.items - 1;
     return 0;
@@ -258,10 +250,9 @@ int SamplePlantillaSeats(const QString& positionCode)
 
 void WriteSamplePlantilla(Database& db, const QList<SampleWorker>& holders)
 {
-    for (int k = 0; k < Positions.size(); ++k) {
-        const PositionSetup& p = Positions[k];
+    for (int k = 0; k < SamplePositions.size(); ++k) {
+        const SamplePosition& p = SamplePositions[k];
         const QString grade = QString::number(p.grade);
-        // Item 1 is the administrative officer's, who signs the notices of step increment.
         const QString firstItem = QString::number(k * 10 + 1);
         if (!db.run(st("sp_GetPositionDetails_ByItem").text(firstItem)).isEmpty())
             continue;   // the site's own plantilla stays
@@ -278,12 +269,15 @@ void WriteSamplePlantilla(Database& db, const QList<SampleWorker>& holders)
             db.run(st("sp_SaveBuildPosition_Individual").text("").text(QLatin1String(p.title)).text("1").text(item).text("1")
                        .text("").text("").text(grade).text("1").text("").text("").text("V").text("1").text(item).text("1")
                        .text("V").text("1").null());
-            if (i >= seated.size())
+            // The first item stays vacant; the holders take the others, at their own step, by
+            // original appointment (a nature of the service record's remarks).
+            if (i == 0 || i > seated.size())
                 continue;
-            const SampleWorker& w = *seated[i];
-            db.run(st("sp_Position_Save_EmployeeByItemPage").text(w.empnum).text(item).text("1").text(grade).text("1")
-                       .text(grade).text("1").text("V").text("1").text("V").text("1").text("1").text(w.department)
-                       .date(w.hired).text("P").number(0));   // a new item: its first version
+            const SampleWorker& w = *seated[i - 1];
+            const QString step = QString::number(w.career.last().step);
+            db.run(st("sp_Position_Save_EmployeeByItemPage").text(w.empnum).text(item).text("1").text(grade).text(step)
+                       .text(grade).text(step).text("V").text("1").text("V").text("1").text("1").text(w.department)
+                       .date(w.hired).text("OR").number(0));   // a new item: its first version
         }
     }
 }

@@ -7,6 +7,8 @@
 // payroll switches that show those windows. Written through the program's own procedures; the
 // same employee number always gives the same rows.
 
+#include "SamplePay.h"
+
 #include "database/Currency.h"
 
 #include <QDate>
@@ -23,6 +25,9 @@ struct SampleWorker {
     QString departmentName;
     QString positionCode;
     QString positionTitle;
+    QString company;
+    int grade = 0;
+    QList<SampleStep> career;   // the steps since hired, the last one the rate on the 201 file
     Currency monthRate;      // as on the 201 file
     QDate hired;
     bool resigned = false;
@@ -33,11 +38,13 @@ struct SampleWorker {
 // keeps its value; codes and skills on file are kept).
 void WriteSampleTimePaySetup(Database& db);
 
-// The worker's own records.
-void WriteSampleTimePay(Database& db, const SampleWorker& worker, quint32 seed);
+// The worker's own records, by the companies' pay rules.
+void WriteSampleTimePay(Database& db, const SampleWorker& worker, const SamplePayRules& rules, quint32 seed);
 
-// Plantilla items for the sample positions, one item of each left vacant and the others held
-// by the first of the holders given for that position; after the employees are written.
+// Plantilla items for the sample positions, the first item of each left vacant and the others
+// held by the first of the holders given for that position, at the holder's grade and step;
+// after the employees are written. Item 1, whose holder would sign the notices of step
+// increment, stays vacant: the company profile's administrator signs them, as the reports.
 void WriteSamplePlantilla(Database& db, const QList<SampleWorker>& holders);
 
 // How many of a position's first employees the plantilla seats (its items but one).

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPageSize>
 
+#include <optional>
+
 namespace ReportStyle {
 
 QFont font(ReportTextStyle style)
@@ -52,6 +54,9 @@ namespace {
 constexpr double CellPadding = 2;
 constexpr double BandGap = 6;
 constexpr double IndentPerLevel = 12;
+// A closing block (totals, signatures) that would start a page takes this many of the last
+// detail rows with it, so no page holds only headings, a total and signatures.
+constexpr int CarriedDetailRows = 2;
 
 ReportTextStyle styleOf(ReportTextLine::Style s)
 {
@@ -180,34 +185,40 @@ public:
 
     void add(const ReportRow& row)
     {
-        const ReportTextStyle style = row.kind == ReportRow::Kind::Detail ? ReportTextStyle::Detail
-            : row.kind == ReportRow::Kind::GroupHeader                   ? ReportTextStyle::GroupHeader
-                                                                         : ReportTextStyle::Total;
-        const double h = ReportStyle::rowHeight(style);
-        const QRectF room = labelRoom(row);
-        const QStringList lines = row.kind == ReportRow::Kind::Detail ? QStringList() : wrappedLabel(row.label, style, room.width());
-        const double height = h * qMax(1, int(lines.size()));
+        const Measured m = measure(row);
         // A group heading never stays alone at the foot of a page.
-        const double needed = row.kind == ReportRow::Kind::GroupHeader ? height + ReportStyle::rowHeight(ReportTextStyle::Detail) : height;
-        if (pages_ == 0 || (y_ + needed > bodyBottom_ && y_ > bodyTop_))
+        const double needed = row.kind == ReportRow::Kind::GroupHeader ? m.height + ReportStyle::rowHeight(ReportTextStyle::Detail) : m.height;
+        if (pages_ == 0) {
             newPage();
-        if (row.kind == ReportRow::Kind::GroupHeader && keepOutline_)
-            outline_ << ReportOutlineEntry{row.level, row.label, pages_ - 1};
-        if (!countOnly_)
-            place(row, style, h, lines);
-        y_ += height;
+        } else if (y_ + needed > bodyBottom_ && y_ > bodyTop_) {
+            // A total that starts a page may be the report's closing block: the page before is
+            // held until a row of the next group comes, or the report ends (finish).
+            newPage(closes(row));
+        }
+        if (!closes(row))
+            releaseHeld();
+        addPlaced(row, m);
     }
 
     void finish(int detailCount)
     {
         if (pages_ == 0)
             newPage();
-        // The report's closing lines (signatures) follow the last row, on a page of their own
-        // when they do not fit under it; a report without rows has nobody to sign for.
-        if (detailCount > 0 && !def_.reportFooter.isEmpty()) {
-            const double h = BandGap + linesHeight(def_.reportFooter);
-            if (y_ + h > bodyBottom_ && y_ > bodyTop_)
+        // The report's closing lines (signatures) follow the last row, on the next page when
+        // they do not fit under it; a report without rows has nobody to sign for. No page holds
+        // the closing block (the totals after the last row, the closing lines) alone: it takes
+        // the last rows of the page before with it.
+        const bool signs = detailCount > 0 && !def_.reportFooter.isEmpty();
+        const double h = signs ? BandGap + linesHeight(def_.reportFooter) : 0;
+        if (held_)
+            takeRowsFromHeld(h);
+        releaseHeld();
+        if (signs) {
+            if (y_ + h > bodyBottom_ && y_ > bodyTop_) {
+                const QVector<Placed> carried = takeLastRows(placed_, page_, h);
                 newPage();
+                placeAgain(carried);
+            }
             if (!countOnly_)
                 addLines(def_.reportFooter, y_ + BandGap);
             y_ += h;
@@ -226,6 +237,116 @@ public:
     const QVector<ReportOutlineEntry>& outline() const { return outline_; }
 
 private:
+    // A row's style, its row height, its label's lines and the height it takes.
+    struct Measured {
+        ReportTextStyle style = ReportTextStyle::Detail;
+        double h = 0;
+        QStringList lines;
+        double height = 0;
+    };
+    // A row laid out on the page being filled: where its items and rules begin, its outline entry.
+    struct Placed {
+        ReportRow row;
+        Measured measured;
+        int firstItem = 0;
+        int firstRule = 0;
+        int outlineEntry = -1;
+    };
+
+    Measured measure(const ReportRow& row) const
+    {
+        Measured m;
+        m.style = row.kind == ReportRow::Kind::Detail ? ReportTextStyle::Detail
+            : row.kind == ReportRow::Kind::GroupHeader ? ReportTextStyle::GroupHeader
+                                                       : ReportTextStyle::Total;
+        m.h = ReportStyle::rowHeight(m.style);
+        if (row.kind != ReportRow::Kind::Detail)
+            m.lines = wrappedLabel(row.label, m.style, labelRoom(row).width());
+        m.height = m.h * qMax(1, int(m.lines.size()));
+        return m;
+    }
+
+    static bool closes(const ReportRow& row)
+    {
+        return row.kind == ReportRow::Kind::Subtotal || row.kind == ReportRow::Kind::GrandTotal;
+    }
+
+    // Lays the row out at the current height of the page being filled.
+    void addPlaced(const ReportRow& row, const Measured& m)
+    {
+        Placed p{row, m, int(page_.items.size()), int(page_.rules.size()), -1};
+        if (row.kind == ReportRow::Kind::GroupHeader && keepOutline_) {
+            p.outlineEntry = int(outline_.size());
+            outline_ << ReportOutlineEntry{row.level, row.label, pages_ - 1};
+        }
+        if (!countOnly_)
+            place(row, m.style, m.h, m.lines);
+        y_ += m.height;
+        placed_ << std::move(p);
+    }
+
+    // Of `rows` (a page's, laid out on `page`), the rows a closing block of `closingHeight`
+    // takes with it to the next page, taken off the page: the last detail rows, the totals
+    // under them and the group headings just above them. None when the page would keep no
+    // row, or the next page could not hold them with the block.
+    QVector<Placed> takeLastRows(const QVector<Placed>& rows, ReportPage& page, double closingHeight) const
+    {
+        int first = int(rows.size());
+        while (first > 0 && closes(rows[first - 1].row))
+            --first;
+        int details = 0;
+        while (first > 0 && details < CarriedDetailRows && rows[first - 1].row.kind == ReportRow::Kind::Detail) {
+            --first;
+            ++details;
+        }
+        while (first > 0 && rows[first - 1].row.kind == ReportRow::Kind::GroupHeader)
+            --first;
+        double height = closingHeight;
+        for (int i = first; i < rows.size(); ++i)
+            height += rows[i].measured.height;
+        if (details == 0 || first == 0 || height > bodyBottom_ - bodyTop_)
+            return {};
+        if (!countOnly_) {
+            page.items.resize(rows[first].firstItem);
+            page.rules.resize(rows[first].firstRule);
+        }
+        return rows.mid(first);
+    }
+
+    // Lays rows out again from the current height of the page being filled, their group
+    // headings now in the outline at this page.
+    void placeAgain(const QVector<Placed>& rows)
+    {
+        for (const Placed& p : rows) {
+            if (p.outlineEntry >= 0)
+                outline_[p.outlineEntry].page = pages_ - 1;
+            Placed again{p.row, p.measured, int(page_.items.size()), int(page_.rules.size()), p.outlineEntry};
+            if (!countOnly_)
+                place(p.row, p.measured.style, p.measured.h, p.measured.lines);
+            y_ += p.measured.height;
+            placed_ << std::move(again);
+        }
+    }
+
+    // The report ends on a page that holds totals only (and, `closingHeight` high, the closing
+    // lines to come): the page is laid out again with the last rows of the held page above them.
+    void takeRowsFromHeld(double closingHeight)
+    {
+        double totals = closingHeight;
+        for (const Placed& p : placed_)
+            totals += p.measured.height;
+        const QVector<Placed> carried = takeLastRows(held_->placed, held_->page, totals);
+        if (carried.isEmpty())
+            return;
+        const QVector<Placed> closing = placed_;
+        page_ = ReportPage();
+        placed_.clear();
+        y_ = bodyTop_;
+        decorate();
+        placeAgain(carried);
+        placeAgain(closing);
+    }
+
     // Where a heading's or a total's label stands (left and width; its top is the row's).
     QRectF labelRoom(const ReportRow& row) const
     {
@@ -316,8 +437,25 @@ private:
         }
     }
 
+    // The page before the one being filled, not yet handed on: its last rows may still join a
+    // closing block that starts this one.
+    struct Held {
+        ReportPage page;
+        QVector<Placed> placed;
+    };
+
+    void releaseHeld()
+    {
+        if (!held_)
+            return;
+        ++handedOn_;
+        sink_(std::move(held_->page));
+        held_.reset();
+    }
+
     void handOn()
     {
+        releaseHeld();
         if (pages_ > handedOn_) {
             ++handedOn_;
             sink_(std::move(page_));
@@ -325,11 +463,25 @@ private:
         }
     }
 
-    void newPage()
+    // Starts the next page; with `holdPrevious` the page filled so far is held, not handed on.
+    void newPage(bool holdPrevious = false)
     {
-        handOn();
+        if (holdPrevious) {
+            releaseHeld();
+            held_ = Held{std::move(page_), std::move(placed_)};
+            page_ = ReportPage();
+        } else {
+            handOn();
+        }
         ++pages_;
         y_ = bodyTop_;
+        placed_.clear();
+        decorate();
+    }
+
+    // The page's header and footer lines and the column headings over their rule.
+    void decorate()
+    {
         if (countOnly_)
             return;
         addLines(def_.pageHeader, content_.top());
@@ -356,6 +508,8 @@ private:
     QPageLayout pageLayout_;
     QVector<ReportOutlineEntry> outline_;
     ReportPage page_;
+    QVector<Placed> placed_;   // the rows of the page being filled, in order
+    std::optional<Held> held_;
     int pages_ = 0;
     int handedOn_ = 0;
     QRectF content_;

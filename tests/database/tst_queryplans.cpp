@@ -1,15 +1,28 @@
 // The reminder counts, their lists, the department list, the expiring-dates report and the
 // employee file's number checks read the employee table through an index, never by scanning
-// it: SQLite's query plan for each must search tbpMaster, not scan it.
+// it: SQLite's query plan for each must search tbpMaster, not scan it. The catalogue's lists
+// read their first rows from an index in the order they print, on both backends.
+#include "SampleData.h"
 #include "database/DatabaseError.h"
 #include "database/ProcedureCatalogue.h"
+#include "database/CodeLists.h"
+#include "database/ReadOnlySql.h"
 #include "database/procedures/EmployeeDueSql.h"
 #include "database/procedures/EmployeeNumberSql.h"
 #include "platform/report/ReportDefinition.h"
+#include "platform/report/ReportDocument.h"
 #include "database/procedures/EmployeeWalkSql.h"
+#include "reports/clsReportOption.h"
+#include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
 
+#include <QSqlDriver>
 #include <QtTest>
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <vector>
 
 class tst_queryplans : public QObject {
     Q_OBJECT
@@ -28,7 +41,169 @@ class tst_queryplans : public QObject {
         }
     }
 
+    // The report of a catalogue code as the report parameters window runs it: the status box at
+    // "1" as the window opens, the selected company (or none, with one company), nothing else.
+    static std::shared_ptr<ReportDocument> windowReport(int code, const QString& company)
+    {
+        clsReportOption option;
+        option.ApplyEntry(code);
+        clsReportOption::Print print;
+        print.code = code;
+        print.filters.box[1] = QStringLiteral("1");
+        print.company = ReportCompanyValues::ReadCurrent();
+        print.companyCode = company;
+        print.today = QDate(2024, 6, 20);
+        option.BuildParameters(print, [] { return true; });
+        auto report = ReportDocument::open(QStringLiteral("REPORTS/") + option.ReportFile());
+        report->fillParameters(option.ParameterList());
+        return report;
+    }
+
+    // The values the report binds, by name: an empty text as '', an empty date as NULL.
+    static QVariantMap boundValues(const ReportDocument& report)
+    {
+        QVariantMap values{{QStringLiteral("Today"), QStringLiteral("2024-06-20")}};
+        const ReportDefinition& def = report.definition();
+        for (int k = 0; k < def.parameters.size(); ++k) {
+            const QVariant v = report.parameterValue(k);
+            values.insert(def.parameters[k].name, v.typeId() == QMetaType::QDate
+                                                      ? (v.toDate().isNull() ? QVariant() : v)
+                                                      : QVariant(v.toString().isNull() ? QStringLiteral("") : v.toString()));
+        }
+        return values;
+    }
+
+    // PostgreSQL's plan of the statement as a report's session reads it, a cursor whose first
+    // rows matter (cursor_tuple_fraction, as ReadOnlyCursor sets it), its lines joined by "\n". The
+    // statement's values are bound as the report binds them, through libpq: the driver would
+    // prepare the EXPLAIN, which the server does not prepare.
+    static QString postgresPlanOf(TestDatabase& t, const QString& sql, const QVariantMap& params)
+    {
+        const ReadOnlySql positional = ReadOnlySql::check(sql, Backend::PostgreSQL);
+        std::vector<QByteArray> texts;
+        for (const QString& name : positional.names) {
+            QVariant v;
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                    v = it.value();
+            if (const std::optional<CodeList> list = CodeLists::byPlaceholder(name))
+                v = CodeLists::name(*list);
+            texts.push_back(v.isNull() ? QByteArray()
+                            : v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate).toUtf8()
+                                                             : v.toString().toUtf8());
+        }
+        std::vector<const char*> bound;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            bound.push_back(texts[i].isNull() ? nullptr : texts[i].constData());
+        PGconn* pg = *static_cast<PGconn* const*>(QSqlDatabase::database(t->connectionName()).driver()->handle().constData());
+        PQclear(PQexec(pg, "BEGIN"));
+        PQclear(PQexec(pg, "SET LOCAL cursor_tuple_fraction = 0.01"));
+        PGresult* plan = PQexecParams(pg, (QByteArrayLiteral("EXPLAIN DECLARE plan NO SCROLL CURSOR FOR ") + positional.text.toUtf8()).constData(),
+                                      int(bound.size()), nullptr, bound.data(), nullptr, nullptr, 0);
+        QStringList lines;
+        if (PQresultStatus(plan) != PGRES_TUPLES_OK)
+            lines << QStringLiteral("failed: ") + QString::fromUtf8(PQresultErrorMessage(plan));
+        for (int r = 0; r < PQntuples(plan); ++r)
+            lines << QString::fromUtf8(PQgetvalue(plan, r, 0));
+        PQclear(plan);
+        PQclear(PQexec(pg, "ROLLBACK"));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    // A thousand sample employees (with their histories and pay), planned on with the statistics
+    // the program keeps: gathered on SQLite as a connection that read the employees closes, on
+    // PostgreSQL by the server (autovacuum; ANALYZE here at once).
+    std::unique_ptr<TestDatabase> sample_;
+
 private slots:
+    void initTestCase()
+    {
+        sample_ = std::make_unique<TestDatabase>();
+        SampleDataOptions options;
+        options.employees = 1000;
+        GenerateSampleData(sample_->db(), options);
+        if (TestDatabase::onPostgres()) {
+            sample_->db().command(QStringLiteral("statistics"), QStringLiteral("ANALYZE"));
+        } else {
+            sample_->db().query(QStringLiteral("a session's read"),
+                                QStringLiteral("SELECT COUNT(*) AS n FROM tbpMaster WHERE CompanyCode = '1'"));
+            sample_->reopen();
+        }
+    }
+
+    void cleanupTestCase() { sample_.reset(); }
+
+    // SQLite: the statistics are there once a connection that read the employees by an index
+    // has closed (none were before: the migrations gathered them on empty tables).
+    void sqliteStatisticsAreGatheredAsAConnectionCloses()
+    {
+        if (TestDatabase::onPostgres())
+            QSKIP("PostgreSQL keeps its own statistics");
+        const Recordset stats = sample_->db().query(
+            QStringLiteral("statistics"), QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_stat1 WHERE tbl = 'tbpMaster'"));
+        QVERIFY(stats.number(0, 0) > 0);
+    }
+
+    // Each catalogue list, as the window runs it with the company chosen and without one, reads
+    // its first rows from an index in the order it prints: SQLite's plan of each statement reads
+    // its main table through an index and sorts nothing whole; where the index holds the order's
+    // leading part only (the department, a training's title and start, a date) it sorts the rows
+    // of each such group alone ("RIGHT PART"). PostgreSQL's plan of a list whose index holds its
+    // whole order has no Sort node; where the index holds the leading part, PostgreSQL sorts a
+    // group at a time (an Incremental Sort) or, guessing few rows at this size, all of them.
+    void catalogueListsReadInTheirOrder_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<bool>("sortsWithinGroups");
+        struct List {
+            int code;
+            bool sortsWithinGroups;
+        };
+        const List lists[] = {
+            {1, true},     {6, false},   {7, false},   {15, false},  {55, false},  {58, false},  {59, false},
+            {69, false},   {70, false},  {72, false},  {74, false},  {76, false},  {77, false},  {79, false},
+            {81, false},   {84, false},  {85, false},  {87, true},   {88, false},  {90, false},  {92, false},
+            {104, false},  {105, false}, {106, false}, {109, false}, {110, true},  {111, false}, {112, true},
+            {113, false},  {116, false}, {117, false}, {119, false}, {120, false}, {121, false}, {122, false},
+            {124, false},  {126, true},  {128, false}, {129, false}, {132, false}, {133, false}, {136, true},
+            {141, false},  {142, false}, {146, false}, {147, false},
+        };
+        for (const List& list : lists) {
+            QTest::addRow("%d, company 1", list.code) << list.code << QStringLiteral("1") << list.sortsWithinGroups;
+            QTest::addRow("%d, no company", list.code) << list.code << QString() << list.sortsWithinGroups;
+        }
+    }
+    void catalogueListsReadInTheirOrder()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, company);
+        QFETCH(bool, sortsWithinGroups);
+        SetPayrollConnection(&sample_->db());
+        const auto report = windowReport(code, company);
+        const QVariantMap params = boundValues(*report);
+        const QStringList statements = report->definition().statements();
+        QVERIFY(!statements.isEmpty());
+        for (const QString& statement : statements) {
+            if (TestDatabase::onPostgres()) {
+                const QString shown = postgresPlanOf(*sample_, statement, params);
+                QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+                static const QRegularExpression wholeSort(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption);
+                if (!sortsWithinGroups)
+                    QVERIFY2(!shown.contains(wholeSort), qPrintable(shown));
+                continue;
+            }
+            const QString shown = planOf(*sample_, statement, params);
+            QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+            static const QRegularExpression readByIndex(QStringLiteral("^(SEARCH|SCAN) \\w+ USING (COVERING )?INDEX "));
+            QVERIFY2(shown.contains(readByIndex), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")), qPrintable(shown));
+            if (!sortsWithinGroups)
+                QVERIFY2(!shown.contains(QLatin1String("RIGHT PART OF ORDER BY")), qPrintable(shown));
+        }
+    }
+
     void employeeTableIsSearchedNotScanned_data()
     {
         QTest::addColumn<QString>("procedure");

@@ -188,6 +188,33 @@ private slots:
         cursor.reset();
     }
 
+    // The report's session plans for its first rows and compiles nothing, but joins the tables in
+    // the order the planner finds best, as the server's other sessions do: the table whose index
+    // holds the printed order is not always the one a definition names first (the pay slip reads
+    // its lines in the 201 file's name order), and a join order fixed as written sorted every
+    // line of the period before the first page.
+    void reportSessionLeavesTheJoinOrderToThePlanner()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("PostgreSQL's planner settings");
+        TestDatabase t;
+        const QString sql = QStringLiteral("SELECT name, setting FROM pg_settings WHERE name IN ('join_collapse_limit', "
+                                           "'from_collapse_limit', 'cursor_tuple_fraction', 'jit') ORDER BY name");
+        const Recordset server = t->query(QStringLiteral("test"), sql);
+        const Recordset report = t->select(kReport, sql, {});
+        QCOMPARE(report.rowCount(), 4);
+        QHash<QString, QString> serverSetting, reportSetting;
+        for (int r = 0; r < 4; ++r) {
+            serverSetting.insert(server.text(r, 0), server.text(r, 1));
+            reportSetting.insert(report.text(r, 0), report.text(r, 1));
+        }
+        QCOMPARE(reportSetting.value(QStringLiteral("join_collapse_limit")), serverSetting.value(QStringLiteral("join_collapse_limit")));
+        QCOMPARE(reportSetting.value(QStringLiteral("from_collapse_limit")), serverSetting.value(QStringLiteral("from_collapse_limit")));
+        QVERIFY(reportSetting.value(QStringLiteral("join_collapse_limit")).toInt() > 1);
+        QCOMPARE(reportSetting.value(QStringLiteral("cursor_tuple_fraction")), QStringLiteral("0.01"));
+        QCOMPARE(reportSetting.value(QStringLiteral("jit")), QStringLiteral("off"));
+    }
+
     // A query written as several statements reads them in turn, each in its own order, an empty
     // one adding nothing; each statement is checked on its own, so a second one that writes is
     // refused, and one whose columns differ from the first's is said.

@@ -276,6 +276,49 @@ private slots:
         QCOMPARE(outlined, outline);
     }
 
+    // A list whose rows end at or near a page's foot: the total and the signatures never make
+    // a page of their own, they take the last rows with them; every row still prints once, in
+    // order, and the pass that only counts pages counts as many.
+    void closingBlockTakesTheLastRowsAlong()
+    {
+        const ReportDefinition def = ReportDefinition::parse(
+            QStringLiteral("[report]\ngrand total: TOTAL ({Count})\n[query]\nSELECT 1\n[page header]\ntitle: LIST\n"
+                           "[columns]\nEmpnum | No. | 20 | left | | count\nName | Name | 60\n"
+                           "[report footer]\nline: Prepared by: | Approved by:\nline: CLERK | ADMINISTRATOR\n"),
+            QStringLiteral("LIST.RPT"));
+        // How many rows a page holds.
+        const RenderedReport full = LayoutReport(def, BuildReportRows(def, resultOf(staffOf(200, {"ER"})), values()), values());
+        const int perPage = int(texts(full.pages[0], ReportTextStyle::Detail).size()) / 2;
+        QVERIFY(perPage > 10);
+
+        // From everything fitting on one page to the rows filling it and one more.
+        for (int n = perPage - 3; n <= perPage + 1; ++n) {
+            const ReportRows rows = BuildReportRows(def, resultOf(staffOf(n, {"ER"})), values());
+            const RenderedReport out = LayoutReport(def, rows, values());
+            QStringList printed;
+            for (int p = 0; p < out.pageCount(); ++p) {
+                const QStringList details = texts(out.pages[p], ReportTextStyle::Detail);
+                const bool closing = !texts(out.pages[p], ReportTextStyle::Total).isEmpty()
+                                  || texts(out.pages[p], ReportTextStyle::Plain).contains(QStringLiteral("Prepared by:"));
+                QVERIFY2(!closing || !details.isEmpty(), qPrintable(QStringLiteral("%1 rows: page %2 holds no row").arg(n).arg(p + 1)));
+                for (int i = 0; i < details.size(); i += 2)
+                    printed << details.at(i);
+            }
+            QStringList expected;
+            for (const Employee& e : staffOf(n, {"ER"}))
+                expected << e.empnum;
+            QCOMPARE(printed, expected);
+            QVERIFY(texts(out.pages.last(), ReportTextStyle::Total).contains(QStringLiteral("TOTAL (%1)").arg(n)));
+
+            int counted = 0;
+            ReportPager pager(def, values(), [&counted](ReportPage&&) { ++counted; }, true);
+            for (const ReportRow& r : rows.rows)
+                pager.add(r);
+            pager.finish(rows.detailCount);
+            QCOMPARE(counted, out.pageCount());
+        }
+    }
+
     void columnsWiderThanThePaperAreNarrowed()
     {
         const ReportDefinition def = ReportDefinition::parse(

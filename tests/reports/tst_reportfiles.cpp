@@ -258,6 +258,36 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
+    // The expiring-dates lists show a department's and a position's description whole: each
+    // description of the lists fits the column that prints it.
+    void expiringDatesListShowsDescriptionsWhole()
+    {
+        useSample();
+        const auto report = runReport(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"),
+                                      {QStringLiteral("4"), QStringLiteral("SAN RAFAEL GENERAL HOSPITAL"), QString(),
+                                       QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES"), QString()});
+        const RenderedReport& pages = report->render();
+        clsTabulon lists(sample_->db());
+        const QList<std::pair<QString, LookupList*>> columns = {{QStringLiteral("Department"), &lists.objdepartment()},
+                                                               {QStringLiteral("Position"), &lists.objPosition()}};
+        const QFontMetricsF detail = pointMetrics(ReportTextStyle::Detail);
+        QStringList cut;
+        for (const auto& [caption, list] : columns) {
+            double width = -1;
+            for (const ReportItem& item : pages.pages.first().items)
+                if (item.style == ReportTextStyle::Caption && item.text == caption)
+                    width = item.rect.width();
+            QVERIFY2(width > 0, qPrintable(caption));
+            const QVector<LookupItem> items = list->items();
+            QVERIFY(!items.isEmpty());
+            for (const LookupItem& i : items)
+                if (detail.horizontalAdvance(i.description) > width)
+                    cut << QStringLiteral("%1 \"%2\": %3 of %4 points").arg(caption, i.description)
+                               .arg(detail.horizontalAdvance(i.description), 0, 'f', 1).arg(width, 0, 'f', 1);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     // The salaries and wages by department: a subtotal per department and the grand total,
     // each the sum of the monthly rates of the department's employees in the 201 file.
     void salariesByDepartmentAddUp()

@@ -1,7 +1,9 @@
 // The sample data: every code its employees carry has a description in its list (so the
 // program started on it shows descriptions, not blanks or "UNKNOWN"), the employees are spread
-// over both companies, and the same seed gives the same data.
+// over both companies, what it writes follows the program's own rules (rates from the salary
+// table, amounts as the windows compute them), and the same seed gives the same data.
 #include "SampleData.h"
+#include "SampleNames.h"
 #include "employee/clsEmployeeFile.h"
 #include "employee/clsEmployeeProfile.h"
 #include "history/HistoryTables.h"
@@ -10,7 +12,10 @@
 #include "startup/clsPayrollSetup.h"
 #include "startup/modPayTables.h"
 #include "startup/modPersonnel.h"
+#include "startup/modPersonnelMiscs.h"
 #include "database/DatabaseError.h"
+#include "positions/clsStepIncrement.h"
+#include "timepay/clsAttendanceEntry.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -231,6 +236,201 @@ private slots:
         QVERIFY(p.GetEmployeeProfile(QStringLiteral("000001")));
         QCOMPARE(rates.amount(rates.rowCount() - 1, QStringLiteral("Monthly Rate")).toString(),
                  Currency::parseOrZero(p.MonthRate()).toString());
+    }
+
+    // What the sample writes is what the program would have written: each rule a check over a
+    // sample, naming the rows that break it.
+    void sampleFollowsTheProgramsRules()
+    {
+        TestDatabase t;
+        SampleDataOptions options;
+        options.employees = 200;
+        options.payroll = false;
+        GenerateSampleData(t.db(), options);
+        const auto rows = [&t](const QString& sql) { return t.db().query(QStringLiteral("test"), sql); };
+        const auto amountAt = [](const Recordset& rs, int r, int c) { return rs.amount(r, c); };
+
+        // Each company's terms as its profile gives them: the salary table in force (a row a
+        // grade, column n step n), the calendar, the administrator and the attendance date.
+        struct Terms {
+            Recordset table;
+            int yearDays = 0, dayHours = 0;
+            QString administrator, attendanceDate, noticeSignatory;
+        };
+        std::map<QString, Terms> terms;
+        QVERIFY(objPayrollSetup().PayrollSetup());
+        for (const char* company : {"1", "2"}) {
+            SelectedCompanyCode = QLatin1String(company);
+            clsCompanySetup profile;
+            profile.RefreshCompany();
+            terms[SelectedCompanyCode] = {PayTables::LoadSchedule(QStringLiteral("sp_GetSalaryTable"), profile.GetSalaryDate()),
+                                          int(Currency::parseOrZero(profile.YearDays()).toDouble()),
+                                          int(Currency::parseOrZero(profile.DayHours()).toDouble()), profile.Administrator(),
+                                          profile.AttendanceDate(), clsStepIncrement::Signatory(profile.Administrator())};
+        }
+        SelectedCompanyCode.clear();
+        objPayrollSetup() = clsPayrollSetup();
+        const auto salary = [&terms](const QString& company, const QString& grade, const QString& step) {
+            const Recordset& table = terms[company].table;
+            for (int r = 0; r < table.rowCount(); ++r)
+                if (QString::number(table.number(r, 0)) == grade.trimmed() && step.toInt() >= 1 && step.toInt() < table.columnCount())
+                    return std::optional<Currency>(table.amount(r, step.toInt()));
+            return std::optional<Currency>();
+        };
+
+        clsTabulon lists(t.db());
+        // Every code column the sample fills, with the list its window picks it from.
+        const QList<std::tuple<const char*, const char*, CodeList>> codeColumns = {
+            {"tbpMaster", "DepartmentCode", CodeList::objdepartment}, {"tbpMaster", "CompanyCode", CodeList::objCompany},
+            {"tbpMaster", "ZIPCode", CodeList::objZIPCode}, {"tbpMaster", "GenderCode", CodeList::objGender},
+            {"tbpMaster", "PositionCode", CodeList::objPosition}, {"tbpMaster", "CivilStatusCode", CodeList::objCivilStatus},
+            {"tbpMaster", "NationalityCode", CodeList::objNationality}, {"tbpMaster", "ReligionCode", CodeList::objReligion},
+            {"tbpMaster", "TaxStatus", CodeList::objTaxCode}, {"tbpMaster", "EmploymentTypeCode", CodeList::objEmployType},
+            {"tbpMaster", "EmploymentMode", CodeList::objEmployMode}, {"tbpMaster", "BloodTypeCode", CodeList::objBloodType},
+            {"tbpMaster", "EmployeeStatusCode", CodeList::objEmployeeStatus}, {"tbpMaster", "ReportGroupCode", CodeList::objRepGroup},
+            {"tbpMaster", "SalarySchemeCode", CodeList::objPayCycle}, {"tbpMaster", "NatureCode", CodeList::objSerRemarks},
+            {"tbpEmployeeServiceRecord", "PositionCode", CodeList::objPosition},
+            {"tbpEmployeeServiceRecord", "SalCycleCode", CodeList::objPayCycle},
+            {"tbpEmployeeServiceRecord", "AllowCycleCode", CodeList::objPayCycle},
+            {"tbpEmployeeServiceRecord", "EmpTypeCode", CodeList::objEmployType},
+            {"tbpEmployeeServiceRecord", "CompanyCode", CodeList::objCompany},
+            {"tbpEmployeeServiceRecord", "RemarksCode", CodeList::objSerRemarks},
+            {"tbpEmployeeServiceRecord", "Department", CodeList::objdepartment},
+            {"tbpPlantillaItem", "PositionCode", CodeList::objPosition}, {"tbpPlantillaItem", "DepartmentCode", CodeList::objdepartment},
+            {"tbpPlantillaItem", "ItemType", CodeList::objEmployType}, {"tbpPlantillaItem", "NatureCode", CodeList::objSerRemarks},
+            {"tbpStepIncrement", "NatureCode", CodeList::objSerRemarks},
+            {"tbpAppointment", "DepartmentCode", CodeList::objdepartment}, {"tbpAppointment", "PositionCode", CodeList::objPosition},
+            {"tbpEmployeeAllowance", "AllowanceCode", CodeList::objAllowCode},
+            {"tbpEmployeeOvertime", "OvertimeCode", CodeList::objOTCode},
+            {"tbpDepartmentalRates", "DepartmentCode", CodeList::objdepartment},
+            {"tbpEmployeeLeave", "LeaveCode", CodeList::objLeaveCode}, {"tbpEmployeeLeaveAdvance", "LeaveCode", CodeList::objLeaveCode},
+            {"tbpEmployeeDependent", "CivilStatusCode", CodeList::objCivilStatus},
+            {"tbpEmployeeDependent", "RelationshipCode", CodeList::objRelationship},
+            {"tbpEmployeeSkill", "SkillCode", CodeList::objSkill}, {"tbpEmployeeOffense", "OffenseCode", CodeList::objOffense},
+            {"tbpEmployeeProvAddress", "ZIPCode", CodeList::objZIPCode},
+            {"tbpEmployeeEducation", "LevelCode", CodeList::objEducCode}, {"tbpEmployeeEducation", "SchoolCode", CodeList::objSchool},
+            {"tbpEmployeeEducation", "CourseCode", CodeList::objCourse},
+            {"tbpEmployeeExamination", "ExamTitleCode", CodeList::objExamTitle},
+            {"tbpEmployeeExamination", "VenueCode", CodeList::objExamVenue},
+            {"tbpEmployeeMembership", "AssociationCode", CodeList::objClubs}, {"tbpEmployeeAccomp", "AccompCode", CodeList::objAccomp},
+            {"tbpEmployeeMedicalRecord", "MedicalCode", CodeList::objMedType},
+            {"tbpEmployeeTraining", "TrainingTitleCode", CodeList::objTrainingTitle},
+            {"tbpEmployeeTraining", "VenueCode", CodeList::objTrainingVenue},
+            {"tbpEmployeeTraining", "ConductorCode", CodeList::objTrainingCon}};
+
+        const Recordset staff = rows(QStringLiteral(
+            "SELECT Empnum, CompanyCode, SalaryGrade, SalGradeStep, MonthRate, DayRate, HourRate, MinuteRate, Firstname, "
+            "GenderCode, EmployeeStatusCode FROM tbpMaster ORDER BY Empnum"));
+        QCOMPARE(staff.rowCount(), options.employees);
+
+        const QList<std::pair<const char*, std::function<QStringList()>>> rules = {
+            {"an active employee's monthly rate is the salary table's amount for the grade and step, and the other "
+             "rates the employee file's conversion of it", [&] {
+                 QStringList faults;
+                 for (int r = 0; r < staff.rowCount(); ++r) {
+                     if (staff.text(r, 10) != QLatin1String("1"))
+                         continue;
+                     const QString company = staff.text(r, 1);
+                     const std::optional<Currency> table = salary(company, staff.text(r, 2), staff.text(r, 3));
+                     const Currency month = amountAt(staff, r, 4);
+                     const Terms& c = terms[company];
+                     QStringList derived;
+                     for (int kind : {clsEmployeeFile::Daily, clsEmployeeFile::Hourly, clsEmployeeFile::Minutely})
+                         derived << clsEmployeeFile::ComputeRate(kind, month.toFixed2(), clsEmployeeFile::Monthly, c.yearDays, c.dayHours);
+                     const QStringList onFile = {amountAt(staff, r, 5).toFixed2(), amountAt(staff, r, 6).toFixed2(),
+                                                 amountAt(staff, r, 7).toFixed2()};
+                     if (!table || *table != month || derived != onFile)
+                         faults << QStringLiteral("%1 grade %2 step %3: %4 (%5) where the table has %6 (%7)")
+                                       .arg(staff.text(r, 0), staff.text(r, 2), staff.text(r, 3), month.toFixed2(),
+                                            onFile.join(QLatin1Char('/')), table ? table->toFixed2() : QStringLiteral("none"),
+                                            derived.join(QLatin1Char('/')));
+                 }
+                 return faults;
+             }},
+            {"a notice of step increment goes from the table's amount to the table's amount, signed by the company's "
+             "administrator as the notice window signs it", [&] {
+                 QStringList faults;
+                 const Recordset notices = rows(QStringLiteral(
+                     "SELECT n.Empnum, m.CompanyCode, n.SalaryGrade, n.SalaryStep, n.SalaryGrade_New, n.SalaryStep_New, "
+                     "n.CurrentRate, n.NewRate, n.ServiceAmount, n.Director FROM tbpStepIncrement n "
+                     "JOIN tbpMaster m ON m.Empnum = n.Empnum"));
+                 for (int r = 0; r < notices.rowCount(); ++r) {
+                     const Terms& c = terms[notices.text(r, 1)];
+                     const std::optional<Currency> from = salary(notices.text(r, 1), notices.text(r, 2), notices.text(r, 3));
+                     const std::optional<Currency> to = salary(notices.text(r, 1), notices.text(r, 4), notices.text(r, 5));
+                     if (!from || !to || *from != amountAt(notices, r, 6) || *to != amountAt(notices, r, 7)
+                         || amountAt(notices, r, 8) != *to - *from || notices.text(r, 9) != c.noticeSignatory)
+                         faults << QStringLiteral("%1: %2 to %3 (%4), signed %5").arg(notices.text(r, 0), amountAt(notices, r, 6).toFixed2(),
+                                                                             amountAt(notices, r, 7).toFixed2(),
+                                                                             amountAt(notices, r, 8).toFixed2(), notices.text(r, 9));
+                 }
+                 for (const auto& [company, c] : terms)
+                     if (c.noticeSignatory != QString(c.administrator).remove(QLatin1Char(',')))
+                         faults << QStringLiteral("company %1's notices are signed by %2, its reports by %3")
+                                       .arg(company, c.noticeSignatory, c.administrator);
+                 if (notices.isEmpty())
+                     faults << QStringLiteral("no notice");
+                 return faults;
+             }},
+            {"every code in a code column is on its list", [&] {
+                 QStringList faults;
+                 for (const auto& [table, column, list] : codeColumns) {
+                     const Recordset codes = rows(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 <> ''")
+                                                      .arg(QLatin1String(column), QLatin1String(table)));
+                     for (int r = 0; r < codes.rowCount(); ++r)
+                         if (lists.lists()[std::size_t(list)]->GetItem(codes.text(r, 0)) == QLatin1String("UNKNOWN"))
+                             faults << QStringLiteral("%1.%2 %3 (%4)").arg(QLatin1String(table), QLatin1String(column),
+                                                                         codes.text(r, 0), CodeLists::name(list));
+                 }
+                 return faults;
+             }},
+            {"the regularization due list has employees", [&] {
+                 const Recordset due = t.db().run(Statement(QStringLiteral("sp_GetEmployeeForEvaluatonList")));
+                 return due.isEmpty() ? QStringList{QStringLiteral("the list is empty")} : QStringList{};
+             }},
+            {"a first name is one of its gender's", [&] {
+                 QStringList faults;
+                 for (int r = 0; r < staff.rowCount(); ++r)
+                     if (!SampleNames::FirstNamesOf(staff.text(r, 9)).contains(staff.text(r, 8), Qt::CaseInsensitive))
+                         faults << QStringLiteral("%1 %2 %3").arg(staff.text(r, 0), staff.text(r, 8), staff.text(r, 9));
+                 return faults;
+             }},
+            {"an absence's amounts are the attendance window's for its days and rates", [&] {
+                 QStringList faults;
+                 const Recordset absent = rows(QStringLiteral(
+                     "SELECT DISTINCT a.Empnum, m.CompanyCode FROM tbpEmployeeAttendance a JOIN tbpMaster m ON m.Empnum = a.Empnum"));
+                 for (int e = 0; e < absent.rowCount(); ++e) {
+                     const Recordset entries = t.db().run(Statement(clsAttendanceEntry::ListProcedure).text(absent.text(e, 0)).null());
+                     for (int r = 0; r < entries.rowCount(); ++r) {
+                         QStringList cells;
+                         for (int c = 0; c < 21; ++c)
+                             cells << entries.text(r, c);
+                         clsAttendanceEntry window;
+                         window.setAttendanceDate(terms[absent.text(e, 1)].attendanceDate);
+                         window.ShowRow(cells);
+                         const QString stored = FormatAmountText(cells.at(9), 2) + QLatin1Char('/') + FormatAmountText(cells.at(10), 2);
+                         const QString computed = window.text(AttendanceBox::BasicAmount) + QLatin1Char('/')
+                                                + window.text(AttendanceBox::AllowanceAmount);
+                         if (stored != computed)
+                             faults << QStringLiteral("%1 month %2 day %3: %4 stored, %5 computed")
+                                           .arg(absent.text(e, 0), cells.at(0), cells.at(1), stored, computed);
+                     }
+                 }
+                 if (absent.isEmpty())
+                     faults << QStringLiteral("no absence");
+                 return faults;
+             }},
+        };
+        // Every rule is checked, each broken one told with a few of its rows, before the verdict.
+        QStringList broken;
+        for (const auto& [rule, faults] : rules) {
+            const QStringList found = faults();
+            if (found.isEmpty())
+                continue;
+            broken << QLatin1String(rule);
+            qWarning("%s: %d rows, e.g. %s", rule, int(found.size()), qPrintable(found.mid(0, 3).join(QStringLiteral("; "))));
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1 rules broken").arg(broken.size())));
     }
 
     // The administrator README suggests for a first look must not take a sample employee's
