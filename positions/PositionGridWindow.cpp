@@ -111,7 +111,7 @@ bool PositionGridWindow::HoldsUnsavedEdits() const
 {
     if (!mshList_->isEnabled())
         return false;
-    if (editor_->isOpen() && editor_->box()->text() != mshList_->TextMatrix(editor_->row(), editor_->column()))
+    if (editor_->holdsTyped())
         return true;
     for (int r = 1; r < mshList_->Rows(); ++r)
         if (mshList_->TextMatrix(r, 2).trimmed() != loaded_.value(mshList_->TextMatrix(r, 0)).trimmed())
@@ -121,12 +121,8 @@ bool PositionGridWindow::HoldsUnsavedEdits() const
 
 void PositionGridWindow::closeEvent(QCloseEvent* event)
 {
-    if (!MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                      MessageFlags::YesNo, title)) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    if (MayCloseDroppingEdits(event, HoldsUnsavedEdits(), title))
+        QWidget::closeEvent(event);
 }
 
 void PositionGridWindow::save()

@@ -185,12 +185,8 @@ bool frmBuildPosition::HoldsUnsavedEdits() const
 
 void frmBuildPosition::closeEvent(QCloseEvent* event)
 {
-    if (!MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                      MessageFlags::YesNo, title)) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    if (MayCloseDroppingEdits(event, HoldsUnsavedEdits(), title))
+        QWidget::closeEvent(event);
 }
 
 QLineEdit* frmBuildPosition::txtFileValue(int index) const { return form_->text(index); }

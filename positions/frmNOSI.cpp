@@ -186,8 +186,7 @@ bool frmNOSI::HoldsUnsavedEdits() const
 
 void frmNOSI::reject()
 {
-    if (MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                     MessageFlags::YesNo, title))
+    if (MayDropEdits(HoldsUnsavedEdits(), DropEditsQuestion, MessageFlags::YesNo, title))
         QDialog::reject();
 }
 

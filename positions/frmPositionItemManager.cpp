@@ -400,8 +400,7 @@ void frmPositionItemManager::escape()
         return;
     }
     if (!(EntryBoxesState::of(fmePositionFile_) == frameShown_)
-        && ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, title)
-               != MessageResult::Yes)
+        && ShowMessage(DropEditsQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
         return;
     fmePositionFile_->hide();
     grdPositionList_->setFocus();
@@ -409,12 +408,8 @@ void frmPositionItemManager::escape()
 
 void frmPositionItemManager::closeEvent(QCloseEvent* event)
 {
-    if (!MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                      MessageFlags::YesNo, title)) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    if (MayCloseDroppingEdits(event, HoldsUnsavedEdits(), title))
+        QWidget::closeEvent(event);
 }
 
 void frmPositionItemManager::openFrame()

@@ -256,8 +256,7 @@ bool PayTableWindow::HoldsUnsavedEdits() const
 
 void PayTableWindow::CloseWindow()
 {
-    if (!MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                      MessageFlags::YesNo, kind_.title))
+    if (!MayDropEdits(HoldsUnsavedEdits(), DropEditsQuestion, MessageFlags::YesNo, kind_.title))
         return;
     if (state_.mode == 1) {
         if (kind_.closeHandsBackCell) {

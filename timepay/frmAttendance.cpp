@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -133,14 +134,21 @@ frmAttendance::frmAttendance()
     hooks.mayLeave = [this] { return mayLeave(); };
     hooks.activated = [this] {
         // At the first activation the grid takes the focus and shows its row (later ones, after
-        // the please-wait window for instance, leave the entry as it is).
+        // the please-wait window for instance, leave the entry as it is); an empty list, New.
         if (!firstActivation_)
             return;
         firstActivation_ = false;
-        if (list_ && list_->grid()->isEnabled() && !entry_.Edited()) {
-            list_->grid()->setFocus();
+        if (!list_ || entry_.Edited())
+            return;
+        if (list_->grid()->isEnabled())
             showRow(list_->grid()->Row() - 1);
-        }
+        // Once the activation's own step has run: a frame in the main window gives the focus
+        // back to the window itself as it becomes active.
+        QTimer::singleShot(0, this, [this] {
+            QWidget* home = list_->grid()->isEnabled() ? static_cast<QWidget*>(list_->grid()) : cmdAdd;
+            if (isActiveWindow() && home->isVisible() && home->isEnabled())
+                home->setFocus(Qt::OtherFocusReason);
+        });
     };
     hooks.pointerShown = [this](bool visible) {
         if (cmdPickInWalk)

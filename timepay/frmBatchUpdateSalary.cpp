@@ -143,12 +143,8 @@ bool frmBatchUpdateSalary::HoldsUnsavedEdits() const
 
 void frmBatchUpdateSalary::closeEvent(QCloseEvent* event)
 {
-    if (!MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                      MessageFlags::YesNo, MessageTitle)) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    if (MayCloseDroppingEdits(event, HoldsUnsavedEdits(), MessageTitle))
+        QWidget::closeEvent(event);
 }
 
 frmBatchUpdateSalary::~frmBatchUpdateSalary()

@@ -158,34 +158,18 @@ void frmCustomCalendarStatus::LoadCustomCalendarStatus()
     mshList_->fitColumns();
     mshList_->setCurrentCell(1, 2);
     editor_->hide();
-    loaded_ = gridRows();
+    loaded_ = mshList_->rowTexts();
     mshList_->setFocus();
-}
-
-QVector<QStringList> frmCustomCalendarStatus::gridRows() const
-{
-    QVector<QStringList> rows;
-    for (int r = 1; r < mshList_->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 1; c < Columns; ++c)
-            cells << mshList_->TextMatrix(r, c);
-        rows << cells;
-    }
-    return rows;
 }
 
 bool frmCustomCalendarStatus::HoldsUnsavedEdits() const
 {
-    if (editor_->isOpen() && editor_->box()->isVisible()
-        && editor_->box()->text() != mshList_->TextMatrix(editor_->row(), editor_->column()))
-        return true;
-    return gridRows() != loaded_;
+    return editor_->holdsTyped() || mshList_->rowTexts() != loaded_;
 }
 
 void frmCustomCalendarStatus::reject()
 {
-    if (MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                     MessageFlags::YesNo, Title))
+    if (MayDropEdits(HoldsUnsavedEdits(), DropEditsQuestion, MessageFlags::YesNo, Title))
         QDialog::reject();
 }
 

@@ -37,7 +37,6 @@ public:
     void reject() override;
 
 private:
-    QVector<QStringList> gridRows() const;
     QVector<QStringList> loaded_;
     FlexGrid* mshList_;
     GridCellEditor* editor_;

@@ -113,30 +113,14 @@ frmDepartmentalRates::frmDepartmentalRates()
     QWidget::setTabOrder(cmdSave_, cmdExit_);
 }
 
-QVector<QStringList> frmDepartmentalRates::gridRows() const
-{
-    QVector<QStringList> rows;
-    for (int r = 1; r < mshList_->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < 6; ++c)
-            cells << mshList_->TextMatrix(r, c);
-        rows << cells;
-    }
-    return rows;
-}
-
 bool frmDepartmentalRates::HoldsUnsavedEdits() const
 {
-    if (editor_->isOpen() && editor_->box()->isVisible()
-        && editor_->box()->text() != mshList_->TextMatrix(editor_->row(), editor_->column()))
-        return true;
-    return gridRows() != loaded_;
+    return editor_->holdsTyped() || mshList_->rowTexts() != loaded_;
 }
 
 void frmDepartmentalRates::reject()
 {
-    if (MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                     MessageFlags::YesNo, Title))
+    if (MayDropEdits(HoldsUnsavedEdits(), DropEditsQuestion, MessageFlags::YesNo, Title))
         QDialog::reject();
 }
 
@@ -179,7 +163,7 @@ void frmDepartmentalRates::LoadRates()
     mshList_->setCurrentCell(1, 0);
     // The editor opens on a click or a key, not by the load.
     editor_->hide();
-    loaded_ = gridRows();
+    loaded_ = mshList_->rowTexts();
     mshList_->setFocus();
 }
 

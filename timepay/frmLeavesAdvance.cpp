@@ -211,8 +211,7 @@ bool frmLeavesAdvance::HoldsUnsavedEdits() const
 
 void frmLeavesAdvance::reject()
 {
-    if (MayDropEdits(HoldsUnsavedEdits(), QStringLiteral("File has not been saved. Do you wish to exit?"),
-                     MessageFlags::YesNo, ProgramTitle))
+    if (MayDropEdits(HoldsUnsavedEdits(), DropEditsQuestion, MessageFlags::YesNo, ProgramTitle))
         QDialog::reject();
 }
 

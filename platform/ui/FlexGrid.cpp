@@ -257,6 +257,18 @@ void FlexGrid::setCurrentCell(int row, int column)
     setCurrentIndex(model_->index(row - 1, column));
 }
 
+QVector<QStringList> FlexGrid::rowTexts() const
+{
+    QVector<QStringList> rows;
+    for (int r = 1; r < Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < Cols(); ++c)
+            cells << TextMatrix(r, c);
+        rows << cells;
+    }
+    return rows;
+}
+
 long long FlexGrid::ColWidth(int column) const
 {
     return isColumnHidden(column) ? 0 : Twips::fromPixels(columnWidth(column));

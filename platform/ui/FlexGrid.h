@@ -85,6 +85,8 @@ public:
     void setCurrentCell(int row, int column);
     // Adds an empty data row after the last.
     void addRow() { model_->appendRow(); }
+    // The data rows' texts, to tell later whether the grid was changed.
+    QVector<QStringList> rowTexts() const;
 
     // Column widths in twips, as layouts give them; 0 hides the column.
     long long ColWidth(int column) const;

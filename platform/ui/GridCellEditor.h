@@ -100,6 +100,8 @@ public:
     // Hides the editor; what it held is dropped.
     void hide();
     bool isOpen() const;
+    // Open with something typed (or picked) that Enter or Tab has not yet given the cell.
+    bool holdsTyped() const { return isOpen() && shownText() != opened_; }
     // The cell the editor is on (0 and -1 when hidden).
     int row() const { return isOpen() ? row_ : 0; }
     int column() const { return isOpen() ? column_ : -1; }

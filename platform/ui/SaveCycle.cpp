@@ -4,6 +4,7 @@
 #include "ShowMessage.h"
 #include "database/DatabaseError.h"
 
+#include <QCloseEvent>
 #include <QWidget>
 
 namespace {
@@ -94,4 +95,12 @@ SaveOutcome RunSaveCycle(const SaveCycle& cycle)
 bool MayDropEdits(bool unsaved, const QString& question, int flags, const QString& title)
 {
     return !unsaved || ShowMessage(question, flags, title) == MessageResult::Yes;
+}
+
+bool MayCloseDroppingEdits(QCloseEvent* event, bool unsaved, const QString& title)
+{
+    if (MayDropEdits(unsaved, DropEditsQuestion, MessageFlags::YesNo, title))
+        return true;
+    event->ignore();
+    return false;
 }

@@ -71,3 +71,12 @@ SaveOutcome RunSaveCycle(const SaveCycle& cycle);
 
 // Whether a form holding unsaved edits may drop them: none held, or the user answered Yes.
 bool MayDropEdits(bool unsaved, const QString& question, int flags, const QString& title);
+
+// The question a window asks before Close or Esc drops what was typed and not saved.
+inline const QString DropEditsQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
+
+class QCloseEvent;
+// A window's close event while it may hold edits not saved: the question (Yes and No, under the
+// window's title); any answer but Yes ignores the event, and the window stays as it was. True
+// when the window may close.
+bool MayCloseDroppingEdits(QCloseEvent* event, bool unsaved, const QString& title);

@@ -80,6 +80,16 @@ void escapeAsksTwice(const QWidget& window, const QString& title, int flags = Me
     QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
 }
 
+// The lists over the test database, ADMIN signed on with every right, and the employees of
+// addCruzOfC1AndReyesOfC2.
+void signOnWithTwoCompanies(TestDatabase& t)
+{
+    objTabulon = std::make_unique<clsTabulon>(t.db());
+    LoggedEmployeeCode = QStringLiteral("ADMIN");
+    t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
+    addCruzOfC1AndReyesOfC2(t.db());
+}
+
 StepIncrementNotice noticeOf(const char* empnum, const QDate& effectivity)
 {
     StepIncrementNotice n;
@@ -99,6 +109,7 @@ private slots:
 
     // Before a pick only the name, its pick and Close are usable; a pick fills the employee's
     // department, designation and dates and opens every box; Save and Print stores the notice.
+    // By keys: the window opens on the name, F3 picks, Esc asks over what was typed since.
     void noticeFromAPickedEmployee()
     {
         TestDatabase t;
@@ -120,9 +131,12 @@ private slots:
             if (caption->objectName().endsWith(QLatin1String("_caption")))
                 QVERIFY2(caption->isEnabled(), qPrintable(caption->text()));
 
+        // It opens on the employee, not on Close: F3 there picks one.
+        QVERIFY(activate(w));
+        QCOMPARE(focused(), static_cast<QWidget*>(w.txtField(37)));
         ScriptedLookup picks;
         picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000123"));
-        w.cmdShowList(0)->click();
+        QTest::keyClick(focused(), Qt::Key_F3);
         QCOMPARE(w.txtField(37)->text(), QStringLiteral("ANA B. CRUZ"));
         QCOMPARE(w.txtField(38)->text(), QStringLiteral("EMERGENCY ROOM"));
         QCOMPARE(w.dtpField(40)->date(), QDate::currentDate());
@@ -134,6 +148,11 @@ private slots:
         w.cmdOK()->click();
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
         QVERIFY(clsStepIncrement::Load(QDate::currentDate(), QStringLiteral("000123")));
+        // Saved, nothing is asked; what is typed since is.
+        QVERIFY(activate(w));
+        w.txtField(39)->setFocus();
+        QTest::keyClicks(w.txtField(39), "NURSE");
+        escapeAsksTwice(w, QStringLiteral("Velmor Program"));
         Windows::Unload<frmNOSI>();
         objTabulon.reset();
     }
@@ -220,10 +239,7 @@ private slots:
     void plantillaAssignmentKeepsTheEmployeesGrade()
     {
         TestDatabase t;
-        objTabulon = std::make_unique<clsTabulon>(t.db());
-        LoggedEmployeeCode = QStringLiteral("ADMIN");
-        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
-        addCruzOfC1AndReyesOfC2(t.db());
+        signOnWithTwoCompanies(t);
         t->query(QStringLiteral("test"), QStringLiteral("UPDATE tbpMaster SET SalaryGrade = '29', SalGradeStep = '22'"));
         PlantillaItemSave item;
         item.after = {QStringLiteral("12"), QStringLiteral("12A"), QStringLiteral("V"), QStringLiteral("1")};
@@ -266,10 +282,7 @@ private slots:
     void replacingAnItemsHolderAsksFirst()
     {
         TestDatabase t;
-        objTabulon = std::make_unique<clsTabulon>(t.db());
-        LoggedEmployeeCode = QStringLiteral("ADMIN");
-        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
-        addCruzOfC1AndReyesOfC2(t.db());
+        signOnWithTwoCompanies(t);
         addEmployee(t.db(), "000279", "SANTOS");
         t->run(Statement(QStringLiteral("EmployeeCompanySave")).text("000279").text("C1"));
         PlantillaItemSave item;
@@ -360,10 +373,7 @@ private slots:
     void plantillaByKeys()
     {
         TestDatabase t;
-        objTabulon = std::make_unique<clsTabulon>(t.db());
-        LoggedEmployeeCode = QStringLiteral("ADMIN");
-        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
-        addCruzOfC1AndReyesOfC2(t.db());
+        signOnWithTwoCompanies(t);
         PlantillaItemSave item;
         item.after = {QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
         item.Description = QStringLiteral("NURSE I");
@@ -398,33 +408,6 @@ private slots:
         QVERIFY(!w.fmePositionFile()->isVisible());
         QVERIFY(w.isVisible());
         QCOMPARE(focused(), static_cast<QWidget*>(w.grdPositionList()));
-        escapeAsksTwice(w, QStringLiteral("Velmor Program"));
-    }
-
-    // A new notice opens on its employee (F3 picks one), not on Close; what is typed after the
-    // pick is asked about, the pick itself is not.
-    void noticeOpensOnItsEmployee()
-    {
-        TestDatabase t;
-        objTabulon = std::make_unique<clsTabulon>(t.db());
-        const auto restore = qScopeGuard([] {
-            Windows::Unload<frmNOSI>();
-            objTabulon.reset();
-        });
-        addEmployee(t.db(), "000123", "CRUZ");
-        LoggedEmployeeCode = QStringLiteral("ADMIN");
-        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
-        Windows::PropertiesOf<frmNOSI>().Mode = QStringLiteral("ADD");
-        Windows::Unload<frmNOSI>();
-        frmNOSI& w = Windows::Default<frmNOSI>();
-        QVERIFY(activate(w));
-        QCOMPARE(focused(), static_cast<QWidget*>(w.txtField(37)));
-        ScriptedLookup picks;
-        picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000123"));
-        QTest::keyClick(focused(), Qt::Key_F3);
-        QCOMPARE(w.txtField(37)->text(), QStringLiteral("ANA B. CRUZ"));
-        w.txtField(39)->setFocus();
-        QTest::keyClicks(w.txtField(39), "NURSE");
         escapeAsksTwice(w, QStringLiteral("Velmor Program"));
     }
 

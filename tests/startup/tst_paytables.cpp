@@ -266,20 +266,14 @@ private slots:
         pressEnterOn(w, cellOf(w, QStringLiteral("11"), 3));
         QVERIFY(w.isVisible());
         QCOMPARE(frmSalaryTable::Value().toString(), QString());
-    }
 
-    // Tab leaves the grid for the date list and the buttons; in mode 2 Esc asks over a changed
-    // cell and over a cell being typed in, in mode 1 it gives up the pick without a question.
-    void tabLeavesTheGridAndEscAsksOverChangedCells()
-    {
-        TestDatabase t;
-        seedSalary(t.db());
-        TableDateInForce inForce(QStringLiteral("01/01/2024"));
-        resetSalaryState(2);
-        frmSalaryTable w;
-        w.show();
+        // By keys: Tab leaves the grid for the date list and the buttons; Esc asks over a
+        // changed cell (in mode 1 it gives up the pick without a question, closingAPicker).
+        w.cmbSchedDate->setCurrentIndex(0);
+        w.cmdReload->click();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.grid->setFocus();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.grid));
         QTest::keyClick(w.grid, Qt::Key_Tab);
         QVERIFY(w.cmbSchedDate->hasFocus());
@@ -287,20 +281,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.grid));
 
         // Esc in a cell's editor gives up that cell's typing, as in a spreadsheet; the window stays.
-        const QModelIndex cell = cellOf(w, QStringLiteral("11"), 1);
-        w.grid->setCurrentIndex(cell);
-        w.grid->edit(cell);
+        const QModelIndex typed = cellOf(w, QStringLiteral("11"), 1);
+        w.grid->setCurrentIndex(typed);
+        w.grid->edit(typed);
         QTest::keyClicks(QApplication::focusWidget(), "7");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(w.isVisible());
-        QCOMPARE(cell.data().toString(), QStringLiteral("25000.00"));
+        QCOMPARE(typed.data().toString(), QStringLiteral("25000.00"));
 
         const QString question = QStringLiteral("File has not been saved. Do you wish to exit?");
         const QString title = QStringLiteral("SALARY GRADE TABLE");
         ScriptedMessages box;
         box.expect(question, MessageFlags::YesNo, title, MessageResult::No)
             .expect(question, MessageFlags::YesNo, title, MessageResult::Yes);
-        w.grid->edit(cell);
+        w.grid->edit(typed);
         QTest::keyClicks(QApplication::focusWidget(), "9");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(w.cmdSave->isEnabled());   // the cell takes what was typed once the key is done
