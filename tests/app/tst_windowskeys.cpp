@@ -48,7 +48,7 @@ struct Awaited {
     const char* why;
 };
 const Awaited AwaitedFixes[] = {
-    {"frmAttendance", "focus", "attendance (timepay/, branch i48-grids) opens with the focus on the window itself"},
+    {"", "", ""},   // none: every window's fix is merged
 };
 
 // Boxes that hold no record: what is typed there searches, filters or chooses what a window

@@ -24,7 +24,7 @@
 #include <QtTest>
 
 const QRect CatalogueWindows::Screen(0, 0, 1024, 768);
-const QString CatalogueWindows::Empnum = QStringLiteral("000002");
+const QString CatalogueWindows::Empnum = QStringLiteral("000003");
 
 Unattended::Unattended() : messages_(SetMessageService(this)), picker_(SetLookupPicker(this)) {}
 
