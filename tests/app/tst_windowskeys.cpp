@@ -8,6 +8,7 @@
 //   runs the window's key of that name, or opens what the button opens);
 // - a key typed into its first entry box is not dropped by Esc without the question "File has
 //   not been saved. Do you wish to exit?": the window asks, or keeps the input.
+#include "platform/ui/EntryKeys.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "support/CatalogueWindows.h"
@@ -300,18 +301,6 @@ void press(QWidget* window, QKeyCombination key, QWidget* in = nullptr)
     QTest::qWait(5);
 }
 
-// Brings forward every tab page that holds `w`, outermost first.
-void showPage(QWidget* w)
-{
-    QList<std::pair<QTabWidget*, QWidget*>> pages;
-    for (QWidget* c = w; c && c->parentWidget(); c = c->parentWidget())
-        if (qobject_cast<QStackedWidget*>(c->parentWidget()))
-            if (auto* tabs = qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget()))
-                pages.prepend({tabs, c});
-    for (const auto& [tabs, page] : pages)
-        tabs->setCurrentWidget(page);
-}
-
 // The innermost tab page holding `w`, else the window.
 QWidget* pageOf(QWidget* w, QWidget* window)
 {
@@ -469,7 +458,7 @@ private slots:
                                for (int page = 0; page < tabs->count(); ++page) {
                                    if (!tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
                                        continue;
-                                   showPage(tabs->widget(page));
+                                   EntryKeys::showTabOf(tabs->widget(page));
                                    QTest::qWait(20);
                                    if (QWidget* first = firstControlOf(tabs->widget(page)))
                                        walkFrom(first);
@@ -491,7 +480,7 @@ private slots:
                     const QString path = unreached.takeFirst();
                     auto* button = qobject_cast<QAbstractButton*>(findByPath(window, path));
                     if (button) {
-                        showPage(button);
+                        EntryKeys::showTabOf(button);
                         QTest::qWait(20);
                     }
                     if (!button || !shown(button) || !button->isEnabled())

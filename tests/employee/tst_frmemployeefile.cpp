@@ -14,12 +14,12 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MenuKeyRunner.h"
-#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TextFit.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "startup/modPersonnel.h"
+#include "support/MainWindowStandIn.h"
 #include "support/ScriptedFileDialog.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -854,12 +853,7 @@ private slots:
         objTabulon->objTaxCode().addItem("ME4", "MARRIED WITH 4 DEPENDENTS");
         addEmployee("000010", "DIAZ", "OB");
         ProgramStyle::install();
-        QWidget main;
-        main.resize(1024, 768);
-        auto* area = new QMdiArea(&main);
-        area->resize(main.size());
-        MainWindowArea::Set(&main, area);
-        main.show();
+        MainWindowStandIn main;
         frmEmployeeFile& w = openFile(0, QStringLiteral("000010"));
         QWidget* frame = Windows::frameOf(&w);
         QVERIFY(frame->width() <= 1024 && frame->height() <= 768);
@@ -886,7 +880,6 @@ private slots:
         QToolTip::hideText();
         Windows::Unload<frmEmployeeFile>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowArea::Set(nullptr, nullptr);
     }
 
     void remarksShowSeveralLines()
@@ -949,13 +942,8 @@ private slots:
     // and another employee picked shows that one.
     void keyButtonPicksKeepTypedChanges()
     {
-        QWidget main;
-        main.resize(1024, 768);
-        auto* area = new QMdiArea(&main);
-        area->resize(main.size());
-        MainWindowArea::Set(&main, area);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        MainWindowStandIn main;
+        QVERIFY(QTest::qWaitForWindowActive(main.window()));
         clsUserSettings rights;
         rights.setFile(QStringLiteral("1"));
         rights.setFileEmployeesIndividual(QStringLiteral("1"));
@@ -1025,7 +1013,6 @@ private slots:
         SetMenuKeyRunner({});
         Windows::Unload<frmEmployeeFile>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowArea::Set(nullptr, nullptr);
     }
 
     // Add, type the new employee, F2 and Yes to the service record: the row is written and

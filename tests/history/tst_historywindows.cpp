@@ -14,7 +14,6 @@
 #include "platform/ui/CompanySwitch.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
@@ -22,6 +21,7 @@
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/ui/MenuControl.h"
 #include "support/ProgramConnection.h"
+#include "support/MainWindowStandIn.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -31,7 +31,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -246,13 +245,8 @@ private slots:
             run("sp_SaveEmployeeMedicalRecord", {"000101", "M1", "first", "03/01/2024", "", "FIT"});
             run("sp_SaveEmployeeMedicalRecord", {"000101", "M1", "second", "04/01/2024", "", "FIT"});
         }
-        QWidget main;
-        main.resize(1024, 768);
-        auto* area = new QMdiArea(&main);
-        area->resize(main.size());
-        MainWindowArea::Set(&main, area);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        MainWindowStandIn main;
+        QVERIFY(QTest::qWaitForWindowActive(main.window()));
         const bool training = window == QLatin1String("frmTraining");
         QWidget* list = nullptr;
         if (training) {
@@ -286,7 +280,6 @@ private slots:
         Windows::Unload<frmTraining>();
         Windows::Unload<frmMedicalRecord>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowArea::Set(nullptr, nullptr);
     }
 
     // The empty list: Edit and Delete do nothing; Add opens the entry window with the

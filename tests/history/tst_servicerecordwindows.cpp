@@ -11,19 +11,18 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/IconStore.h"
-#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "support/MainWindowStandIn.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "support/WindowTestCase.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPointer>
 #include <QLineEdit>
 #include <QScreen>
@@ -166,13 +165,8 @@ private slots:
     // the row at once, without a Tab first.
     void opensWithTheKeyboardOnItsRows()
     {
-        QWidget main;
-        main.resize(1024, 768);
-        auto* area = new QMdiArea(&main);
-        area->resize(main.size());
-        MainWindowArea::Set(&main, area);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        MainWindowStandIn main;
+        QVERIFY(QTest::qWaitForWindowActive(main.window()));
         frmServiceRecord* list = open();
         QVERIFY(list);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->grid()));
@@ -183,7 +177,6 @@ private slots:
         Windows::Unload<frmServiceRecordFile>();
         Windows::Unload<frmServiceRecord>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowArea::Set(nullptr, nullptr);
     }
 
     // Esc and the function keys act with Shift (or anything else) held too.
