@@ -10,6 +10,8 @@
 
 #include "SampleData.h"
 #include "database/Database.h"
+#include "database/fixtures/FixtureProcedures.h"
+#include "database/fixtures/OwnSchema.h"
 #include "startup/modPersonnel.h"
 
 #include <QCoreApplication>
@@ -52,6 +54,8 @@ inline void forEachBackend(int size, const std::function<void(Database&, const Q
     const QString name = kind == Kind::AsTheTool ? QStringLiteral("seed7") : QStringLiteral("sample");
     const QString schema = kind == Kind::AsTheTool ? QStringLiteral("seed7") : QStringLiteral("bench");
     const QString keep = qEnvironmentVariable("PERSONNEL_BENCH_KEEP");
+    // A kept sample is not written again, and a bench may add rows of its own with the fixtures.
+    FixtureProcedures::install();
     const auto one = [&](const QString& url, const QString& backend) {
         std::unique_ptr<Database> db = Database::open(url);
         SetPayrollConnection(db.get());
@@ -74,7 +78,7 @@ inline void forEachBackend(int size, const std::function<void(Database&, const Q
         std::fflush(stdout);
         SetPayrollConnection(nullptr);
         if (keep.isEmpty())
-            db->dropOwnSchema();
+            DropOwnSchema(*db);
     };
     QTemporaryDir dir;
     one(QStringLiteral("sqlite:") + (keep.isEmpty() ? dir.filePath(QStringLiteral("bench.sqlite"))

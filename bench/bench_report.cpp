@@ -18,6 +18,7 @@
 #include "PlannerStatistics.h"
 #include "database/Database.h"
 #include "database/Transaction.h"
+#include "database/fixtures/FixtureProcedures.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPainter.h"
 
@@ -127,6 +128,7 @@ int main(int argc, char** argv)
     const QString url = args.size() > 2 ? args.value(2) : QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("bench.sqlite"));
     int pageRows = 0;
     {
+        FixtureProcedures::install();
         std::unique_ptr<Database> db = Database::open(url);
         Transaction tx(*db);
         for (int i = 0; i < employees; ++i) {

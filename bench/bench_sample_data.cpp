@@ -6,6 +6,7 @@
 #include "Median.h"
 #include "SampleData.h"
 #include "database/Database.h"
+#include "database/fixtures/OwnSchema.h"
 #include "startup/modPersonnel.h"
 
 #include <QCoreApplication>
@@ -139,8 +140,8 @@ Round runRound(const QString& generatorUrl, const QString& bareUrl, int size)
         r.rows += t.rows.size();
     r.tables = tables.size();
     r.bare = insertBare(QSqlDatabase::database(bare->connectionName()), tables);
-    generated->dropOwnSchema();
-    bare->dropOwnSchema();
+    DropOwnSchema(*generated);
+    DropOwnSchema(*bare);
     return r;
 }
 

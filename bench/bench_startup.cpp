@@ -15,6 +15,7 @@
 #include "app/ProgramStartUp.h"
 #include "database/Database.h"
 #include "database/DatabaseUrl.h"
+#include "database/fixtures/OwnSchema.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/login/SignOnPrompt.h"
 #include "platform/login/UserStore.h"
@@ -299,7 +300,7 @@ int main(int argc, char** argv)
             const QString url = pg + (pg.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?"))
                                 + QStringLiteral("schema=bench_startup_%1").arg(size);
             benchOne(url, QStringLiteral("PostgreSQL"), size);
-            Database::open(url)->dropOwnSchema();
+            DropOwnSchema(*Database::open(url));
         }
     }
     return 0;

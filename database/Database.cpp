@@ -439,15 +439,6 @@ int Database::schemaVersion()
                      QStringLiteral("SELECT COALESCE(MAX(version), 0) FROM schema_migrations")).number(0, 0));
 }
 
-void Database::dropOwnSchema()
-{
-    if (url_.backend != Backend::PostgreSQL || url_.schema.isEmpty())
-        return;
-    cache_.clear();
-    // The schema name was checked to be a plain identifier when the address was read.
-    exec(QStringLiteral("DROP SCHEMA IF EXISTS ") + url_.schema + QStringLiteral(" CASCADE"), QStringLiteral("drop schema"));
-}
-
 void Database::begin()
 {
     const QString step = QStringLiteral("begin transaction");
@@ -656,11 +647,17 @@ Recordset Database::run(const Statement& statement)
 {
     if (observer_)
         observer_(statement);
-    const ProcedureCatalogue& catalogue = ProcedureCatalogue::instance();
     const QString& name = statement.procedure();
-    if (const NativeProcedure* native = catalogue.nativeProcedure(name))
-        return (*native)(*this, statement);
-    const SqlProcedure* proc = catalogue.sqlProcedure(name);
+    const NativeProcedure* native = nullptr;
+    const SqlProcedure* proc = nullptr;
+    for (const ProcedureCatalogue* catalogue : {&ProcedureCatalogue::instance(), ProcedureCatalogue::fixtures()}) {
+        if (!catalogue)
+            continue;
+        if ((native = catalogue->nativeProcedure(name)))
+            return (*native)(*this, statement);
+        if ((proc = catalogue->sqlProcedure(name)))
+            break;
+    }
     if (!proc)
         throw DatabaseError(name, QStringLiteral("no such procedure"));
     const auto& values = statement.values();

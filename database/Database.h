@@ -32,8 +32,8 @@ public:
     // Raises DatabaseError when the database cannot be reached or read.
     static std::unique_ptr<Database> open(const QString& url, const QString& connectionName = QString());
     // Connects alone: no migration, nothing prepared. For work on a PostgreSQL server itself
-    // (making and dropping whole databases, DatabaseCopies), on a database that need not hold
-    // the PAYROLL tables.
+    // (making and dropping whole databases: the tests' fixtures/DatabaseCopies), on a database
+    // that need not hold the PAYROLL tables.
     static std::unique_ptr<Database> connectOnly(const QString& url);
     ~Database();
     Database(const Database&) = delete;
@@ -116,10 +116,6 @@ public:
 
     // The applied schema version (highest migration number).
     int schemaVersion();
-
-    // PostgreSQL with ?schema=NAME only: drops that schema and everything in it.
-    // Tests work in a schema of their own and remove it when they end.
-    void dropOwnSchema();
 
 private:
     Database(DatabaseUrl url, QString name);

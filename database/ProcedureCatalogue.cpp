@@ -25,13 +25,30 @@ const ProcedureCatalogue& ProcedureCatalogue::instance()
         registerAttendanceProcedures(c);
         registerPositionProcedures(c);
         registerAllowanceOvertimeProcedures(c);
-        registerPayrollResultProcedures(c);
         registerLeaveRatesProcedures(c);
         registerBatchSalaryProcedures(c);
         registerAppraisalProcedures(c);
         return c;
     }();
     return catalogue;
+}
+
+namespace {
+const ProcedureCatalogue* installedFixtures = nullptr;
+}
+
+void ProcedureCatalogue::installFixtures(const ProcedureCatalogue& fixtures)
+{
+    const ProcedureCatalogue& program = instance();
+    for (const QString& name : fixtures.names())
+        if (program.contains(name))
+            throw DatabaseError(name, QStringLiteral("the procedure is the program's own, not a fixture"));
+    installedFixtures = &fixtures;
+}
+
+const ProcedureCatalogue* ProcedureCatalogue::fixtures()
+{
+    return installedFixtures;
 }
 
 void ProcedureCatalogue::add(SqlProcedure procedure)

@@ -39,7 +39,17 @@ Statement EveryRowStatement(const QString& listProcedure, const QString& empnum)
 
 class ProcedureCatalogue {
 public:
+    // The program's catalogue.
     static const ProcedureCatalogue& instance();
+
+    // A second catalogue that Database::run looks a name up in when the program's lacks it: the
+    // writes that only the sample data and the tests make (database/fixtures, a library of its
+    // own that only tests/, tools/ and bench/ link and install). The program links none, so it
+    // cannot run them. Installing again replaces it; a name in both catalogues raises
+    // DatabaseError. Installed before any second thread runs a statement.
+    static void installFixtures(const ProcedureCatalogue& fixtures);
+    // The installed fixtures' catalogue, or nullptr.
+    static const ProcedureCatalogue* fixtures();
 
     void add(SqlProcedure procedure);
     void add(const QString& name, NativeProcedure procedure);

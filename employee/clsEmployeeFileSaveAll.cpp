@@ -320,6 +320,7 @@ clsEmployeeFile::SaveAllResult clsEmployeeFile::SaveAll()
     };
 
     std::vector<int> changedAmounts;
+    qint64 savedVersion = 0;
     try {
         RunSaveAllInOneTransaction([&] {
             Database& db = PayrollConnection();
@@ -369,6 +370,8 @@ clsEmployeeFile::SaveAllResult clsEmployeeFile::SaveAll()
                 record_.SavePhoto(empnum, PendingPhoto);
             if (secondHistoryRow)
                 SaveEmployeeHistory(empnum, LoggedEmployeeCode, QStringLiteral("X"), QStringLiteral("0"));
+            // Each write of the row moved its version on: a further save checks against the last.
+            savedVersion = db.run(Statement(QStringLiteral("EmployeeRowVersion")).text(empnum)).number(0, 0);
         });
     } catch (const SaveRefused& refused) {
         ShowMessage(refused.message, refused.flags, refused.title);
@@ -396,8 +399,9 @@ clsEmployeeFile::SaveAllResult clsEmployeeFile::SaveAll()
         Loaded = LoadedRecord();
         Loaded.Empnum = empnum;
         Loaded.OnFile = true;
+        Loaded.RowVersion = savedVersion;
     } else {
-        ++Loaded.RowVersion;
+        Loaded.RowVersion = savedVersion;
         for (int box : changedAmounts) {
             Loaded.Shown.erase(box);
             Loaded.Stored.erase(box);

@@ -1,5 +1,6 @@
 // The include rule, read from the #include lines of every source file: a folder includes only
-// the folders below it, never one above it or beside it; and records, modules (cls..., mod...)
+// the folders below it, never one above it or beside it, and nothing of the program includes
+// database/fixtures (the tests' and tools' own); and records, modules (cls..., mod...)
 // and everything in database/ include no widget header, directly or through a header of ours,
 // so their logic stays drivable without a window. A failure names the file and the line.
 #include <QDir>
@@ -52,7 +53,9 @@ public:
                 if (target.isEmpty())
                     continue;
                 const QString to = folderOf(target);
-                if (rankOf(to) > rankOf(from))
+                if (isFixture(target) && !isFixture(file.key()))
+                    faults << QStringLiteral("%1:%2: includes %3, which only the tests and tools link").arg(file.key()).arg(inc.line).arg(target);
+                else if (rankOf(to) > rankOf(from))
                     faults << QStringLiteral("%1:%2: %3/ includes %4 from above it").arg(file.key()).arg(inc.line).arg(from, target);
                 else if (rankOf(to) == rankOf(from) && to != from)
                     faults << QStringLiteral("%1:%2: %3/ includes %4 from beside it").arg(file.key()).arg(inc.line).arg(from, target);
@@ -96,6 +99,8 @@ private:
     }
 
     static QString folderOf(const QString& path) { return path.section(QLatin1Char('/'), 0, 0); }
+    // The fixtures are built into a library of their own that the program does not link.
+    static bool isFixture(const QString& path) { return path.startsWith(QLatin1String("database/fixtures/")); }
 
     // Records, modules and the database layer. platform/ui is the widget layer itself: its
     // grid routines (modGridFunctions) fill widgets by design.
@@ -179,8 +184,11 @@ private slots:
         WriteSourceFile(dir, "history/frmTraining.cpp", "#include \"timepay/frmLeave.h\"\n#include \"../employee/Wrap.h\"\n");
         WriteSourceFile(dir, "timepay/frmLeave.h", "#include <QDialog>\n");
         WriteSourceFile(dir, "database/Reader.cpp", "#include <QtWidgets/QWidget>\n#include \"Database.h\"\n");
+        WriteSourceFile(dir, "database/fixtures/Writes.h", "#include \"../Database.h\"\n");
+        WriteSourceFile(dir, "database/Catalogue.cpp", "#include \"fixtures/Writes.h\"\n");
         IncludeRule rule(dir.path(), qtWidgetHeaders());
         QCOMPARE(rule.layerFaults(), QStringList({
+                                         "database/Catalogue.cpp:1: includes database/fixtures/Writes.h, which only the tests and tools link",
                                          "history/frmTraining.cpp:1: history/ includes timepay/frmLeave.h from beside it",
                                          "startup/modPay.cpp:3: startup/ includes employee/clsRecord.h from above it",
                                      }));

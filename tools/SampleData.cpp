@@ -11,6 +11,7 @@
 #include "database/DateText.h"
 #include "database/Statement.h"
 #include "database/Transaction.h"
+#include "database/fixtures/FixtureProcedures.h"
 #include "employee/EmployeeFileSave.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/lookup/clsTabulon.h"
@@ -541,6 +542,8 @@ void writeSampleTaxTable(Database& db)
 
 void WriteSampleCompanySetup(Database& db)
 {
+    // Companies, schedules, switches and payroll results have no window that writes them.
+    FixtureProcedures::install();
     Database* previous = nullptr;
     try { previous = &PayrollConnection(); } catch (...) {}
     SetPayrollConnection(&db);
@@ -587,6 +590,7 @@ void WriteSampleCodeLists(Database& db)
 
 void GenerateSampleData(Database& db, const SampleDataOptions& options, const std::function<void(int)>& progress)
 {
+    FixtureProcedures::install();
     Database* previous = nullptr;
     try { previous = &PayrollConnection(); } catch (...) {}
     SetPayrollConnection(&db);

@@ -92,9 +92,6 @@ void registerAppraisalProcedures(ProcedureCatalogue& c)
     QStringList marks;
     for (const QString& column : appraisalRowColumns())
         marks << S(":") + column;
-    // One skill of a list, new or replaced (the sample's lists; a site fills its own).
-    c.add({S("TechnicalSkillSave"), {S("Code"), S("Num"), S("Skill"), S("Description")},
-           {ProcedureSql::upsert(S("tbTechSkill"), {S("Code"), S("Num")}, {S("Skill"), S("Description")})}});
     c.add({S("sp_SaveStaffAppraisal"), appraisalRowColumns(),
            {S("INSERT INTO tbStaffAppraisal (%1) VALUES (%2)").arg(appraisalRowColumns().join(S(", ")), marks.join(S(", ")))}});
     // The employee's position ('2') or unit ('3') as the appraisal shows them: the

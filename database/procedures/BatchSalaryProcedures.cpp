@@ -13,6 +13,7 @@
 #include "../Transaction.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
+#include "VersionedRows.h"
 
 #include <limits>
 
@@ -270,10 +271,8 @@ Recordset batchUpdateSalary(Database& db, const Statement& s)
             QStringLiteral("The rates of employee %1 would go beyond what an amount holds; nothing was updated.")
                 .arg(beyond.text(0, 0)));
 
-    Recordset updated = db.query(s.procedure(),
-                                 S("UPDATE tbpMaster SET ") + raisedRates(hasCalendar, yearDays, dayHours)
-                                     + S(", RowVersion = RowVersion + 1 WHERE ") + scope.where(),
-                                 values);
+    Recordset updated = db.query(
+        s.procedure(), VersionedRows::update(S("tbpMaster"), raisedRates(hasCalendar, yearDays, dayHours), scope.where()), values);
     writeHistory(db, s.procedure(), scope, today);
     tx.commit();
     return updated;

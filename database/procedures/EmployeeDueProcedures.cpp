@@ -103,13 +103,4 @@ void registerEmployeeDueProcedures(ProcedureCatalogue& c)
                             {{QStringLiteral("ctr")}, {{QStringLiteral("CTR"), ColumnKind::Number}}});
         });
     }
-
-    // Sets an employee's due dates and company (sample data and tests).
-    c.add({QStringLiteral("EmployeeDueDatesSave"),
-           {QStringLiteral("Empnum"), QStringLiteral("PRCExpiryDate"), QStringLiteral("ContractEnd"),
-            QStringLiteral("ProbationaryDate"), QStringLiteral("RegularizationDate"), QStringLiteral("DateResigned"),
-            QStringLiteral("CompanyCode")},
-           {QStringLiteral("UPDATE tbpMaster SET PRCExpiryDate = :PRCExpiryDate, ContractEnd = :ContractEnd, "
-                           "ProbationaryDate = :ProbationaryDate, RegularizationDate = :RegularizationDate, "
-                           "DateResigned = :DateResigned, CompanyCode = :CompanyCode WHERE Empnum = :Empnum")}});
 }

@@ -412,13 +412,6 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                        // Headed as the attendance window captions the same rates.
                        {"Date Covered", "Monthly Rate", "Longevity Pay", "Hazard Pay", "P.E.R.A.", "Additional Compensation",
                         "Laundry Allowance", "Subsistence Allowance"}));
-    // One salary history row (sample data and tests; the batch salary update writes its own).
-    c.add({S("RateHistoryRowSave"),
-           {S("Empnum"), S("DateCovered"), S("DateFrom"), S("MonthRate"), S("Longevity"), S("HazardPay"), S("PERA"), S("AddCom"),
-            S("Laundry"), S("Subsistence")},
-           {S("INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, HazardPay, PERA, "
-              "AddCom, Laundry, Subsistence) VALUES (:Empnum, :DateCovered, :DateFrom, :MonthRate, :Longevity, :HazardPay, "
-              ":PERA, :AddCom, :Laundry, :Subsistence)")}});
 
     // The six allowance figures of the employee's latest period of service.
     c.add(employeeList("sp_GetAttendanceData",

@@ -96,16 +96,6 @@ void registerEmployeeListProcedures(ProcedureCatalogue& c)
     addWalk(QStringLiteral("sp_GetEmployeeByDepartment"), {QStringLiteral("DepartmentCode")});
     addWalk(QStringLiteral("sp_GetEmployeeByA2Z"), {});
 
-    // Writes an employee's number, names and department (adds the employee, or updates one on file).
-    c.add({QStringLiteral("EmployeeNameSave"),
-           {QStringLiteral("Empnum"), QStringLiteral("Lastname"), QStringLiteral("Firstname"), QStringLiteral("Middlename"),
-            QStringLiteral("DepartmentCode")},
-           {QStringLiteral("INSERT INTO tbpMaster (Empnum, Lastname, Firstname, Middlename, DepartmentCode) "
-                           "VALUES (:Empnum, :Lastname, :Firstname, :Middlename, :DepartmentCode) "
-                           "ON CONFLICT (Empnum) DO UPDATE SET Lastname = excluded.Lastname, "
-                           "Firstname = excluded.Firstname, Middlename = excluded.Middlename, "
-                           "DepartmentCode = excluded.DepartmentCode")}});
-
     // How many employees carry a number (0 or 1): counted by the database.
     c.add({QStringLiteral("EmployeeNumberCount"), {QStringLiteral("Empnum")},
            {QStringLiteral("SELECT COUNT(*) AS ctr FROM tbpMaster WHERE Empnum = :Empnum")},

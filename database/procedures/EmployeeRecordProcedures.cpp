@@ -7,6 +7,7 @@
 #include "../Transaction.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
+#include "VersionedRows.h"
 
 #include <QRegularExpression>
 
@@ -86,13 +87,14 @@ Recordset saveAllottedLeave(Database& db, const Statement& s)
     if (s.values().size() != 4)
         throw DatabaseError(s.procedure(), QStringLiteral("expects 4 values, was given %1").arg(s.values().size()));
     const auto& v = s.values();
-    return db.query(s.procedure(),
-                    QStringLiteral("INSERT INTO tbpMaster (Empnum, VacationLeave, SickLeave) VALUES (:Empnum, :VL, :SL) "
-                                   "ON CONFLICT (Empnum) DO UPDATE SET VacationLeave = excluded.VacationLeave, "
-                                   "SickLeave = excluded.SickLeave"),
+    static const QString sql = VersionedRows::upsert(
+        QStringLiteral("tbpMaster"), {QStringLiteral("Empnum")}, {QStringLiteral("VacationLeave"), QStringLiteral("SickLeave")},
+        QStringLiteral("VacationLeave = excluded.VacationLeave, SickLeave = excluded.SickLeave"));
+    return db.query(s.procedure(), sql,
                     {{QStringLiteral("Empnum"), db.bindable(v[0])},
-                     {QStringLiteral("VL"), qlonglong(ProcedureSql::amountOf(v[1], s.procedure(), QStringLiteral("VacationLeave")).raw())},
-                     {QStringLiteral("SL"), qlonglong(ProcedureSql::amountOf(v[2], s.procedure(), QStringLiteral("SickLeave")).raw())}});
+                     {QStringLiteral("VacationLeave"),
+                      qlonglong(ProcedureSql::amountOf(v[1], s.procedure(), QStringLiteral("VacationLeave")).raw())},
+                     {QStringLiteral("SickLeave"), qlonglong(ProcedureSql::amountOf(v[2], s.procedure(), QStringLiteral("SickLeave")).raw())}});
 }
 
 // Values that travel with a group save but are no column of the master.
@@ -233,10 +235,13 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
     // its affected rows whether the save may go on. An employee on file moves to the next
     // version only from the version the saver loaded (0 rows: another user saved meanwhile).
     // A new employee's number is taken by inserting its bare row (0 rows: the number is on
-    // file already); the group saves then fill the row.
+    // file already); the group saves then fill the row, each moving its version on, and the
+    // save ends by reading the version it left ("EmployeeRowVersion").
     c.add({QStringLiteral("EmployeeRowVersionBump"), {QStringLiteral("Empnum"), QStringLiteral("RowVersion")},
-           {QStringLiteral("UPDATE tbpMaster SET RowVersion = RowVersion + 1 "
-                           "WHERE Empnum = :Empnum AND RowVersion = :RowVersion")}});
+           {VersionedRows::claim(QStringLiteral("tbpMaster"), QStringLiteral("Empnum = :Empnum"), QStringLiteral("RowVersion"))}});
+    c.add({QStringLiteral("EmployeeRowVersion"), {QStringLiteral("Empnum")},
+           {QStringLiteral("SELECT RowVersion FROM tbpMaster WHERE Empnum = :Empnum")},
+           {{QStringLiteral("RowVersion")}, {{QStringLiteral("ROWVERSION"), ColumnKind::Number}}}});
     c.add({QStringLiteral("EmployeeNumberClaim"), {QStringLiteral("Empnum")},
            {QStringLiteral("INSERT INTO tbpMaster (Empnum) VALUES (:Empnum) ON CONFLICT (Empnum) DO NOTHING")}});
 
@@ -257,9 +262,9 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
                            "VALUES (:Empnum, :UserCode, :HistoryText, :HistoryFlag)")}});
 
     // The photograph's bytes, stored whole on the employee's row; nothing is stored for a
-    // number that has no row.
+    // number that has no row. The row moves on: a file loaded before is refused when saved.
     c.add({QStringLiteral("sp_SaveEmployeePhoto"), {QStringLiteral("Empnum"), QStringLiteral("Photo")},
-           {QStringLiteral("UPDATE tbpMaster SET Photo = :Photo WHERE Empnum = :Empnum")}});
+           {VersionedRows::update(QStringLiteral("tbpMaster"), QStringLiteral("Photo = :Photo"), QStringLiteral("Empnum = :Empnum"))}});
     c.add({QStringLiteral("sp_GetEmployeePhoto"), {QStringLiteral("Empnum"), QStringLiteral("Mode")},
            {QStringLiteral("SELECT Photo FROM tbpMaster WHERE Empnum = :Empnum")}});
 

@@ -5,6 +5,7 @@
 #include "../Transaction.h"
 #include "EmployeeRowTables.h"
 #include "ProcedureAreas.h"
+#include "VersionedRows.h"
 
 const QStringList& employeeRowTables()
 {
@@ -250,8 +251,9 @@ Recordset deleteEmployee(Database& db, const Statement& s)
         for (const QString& table : employeeRowTables())
             db.query(s.procedure(), QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum"), key);
         // A plantilla item the employee held stays, vacant.
-        db.query(s.procedure(), QStringLiteral("UPDATE tbpPlantillaItem SET Occupant = '', RowVersion = RowVersion + 1 "
-                                                "WHERE Occupant = :Empnum"),
+        db.query(s.procedure(),
+                 VersionedRows::update(QStringLiteral("tbpPlantillaItem"), QStringLiteral("Occupant = ''"),
+                                       QStringLiteral("Occupant = :Empnum")),
                  key);
     }
     const Recordset master = db.query(s.procedure(), QStringLiteral("DELETE FROM tbpMaster WHERE Empnum = :Empnum"), key);
@@ -272,8 +274,4 @@ void registerEmployeeSelectionProcedures(ProcedureCatalogue& c)
     c.add(QStringLiteral("EmployeeSelectionCount"), selectionCount);
     c.add(QStringLiteral("EmployeeSelectionPosition"), selectionPosition);
     c.add(QStringLiteral("sp_DeleteEmployee"), deleteEmployee);
-
-    // Moves an employee to a company (sample data and tests; the employee file has its own save).
-    c.add({QStringLiteral("EmployeeCompanySave"), {QStringLiteral("Empnum"), QStringLiteral("CompanyCode")},
-           {QStringLiteral("UPDATE tbpMaster SET CompanyCode = :CompanyCode WHERE Empnum = :Empnum")}});
 }

@@ -4,6 +4,7 @@
 #include "../DateText.h"
 #include "../Transaction.h"
 #include "ProcedureSql.h"
+#include "VersionedRows.h"
 
 namespace KeyedRows {
 
@@ -48,6 +49,9 @@ Table::Table(QString table, QVector<Column> columns, QVector<Column> key, int fe
     : table_(std::move(table)), columns_(std::move(columns)), key_(std::move(key)), fewestValues_(fewestValues),
       forms_(std::make_shared<QHash<quint64, std::shared_ptr<const Form>>>())
 {
+    // Its updates would not move a row's version: VersionedRows makes those.
+    if (VersionedRows::isVersioned(table_))
+        throw DatabaseError(table_, QStringLiteral("a versioned row is written through VersionedRows"));
     for (const Column& k : key_)
         keyColumn_ << indexOf(columns_, k.name);
 }

@@ -197,10 +197,6 @@ void registerLookupProcedures(ProcedureCatalogue& c)
     addUpkeep(c, positions, QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES (:Code, :Description)"));
 
     addReads(c, CodeSource(QStringLiteral("LookupCompany"), storageOf(CodeListSource::Companies)));
-    // Writes a company's code and name (adds it, or renames one on file). The company profile
-    // keeps the rest of a company; sample data and tests set companies up through this.
-    c.add({QStringLiteral("CompanyNameSave"), {QStringLiteral("Code"), QStringLiteral("CompanyName")},
-           {ProcedureSql::upsert(QStringLiteral("TBCCOMPANYSETUP"), {QStringLiteral("Code")}, {QStringLiteral("CompanyName")})}});
 
     const QString columns = QStringLiteral("SELECT Empnum AS \"Code\", %1 AS \"Description\", Lastname, Firstname, "
                                            "Middlename, CompanyCode FROM ").arg(employeeName);

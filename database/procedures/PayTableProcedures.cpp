@@ -1,5 +1,5 @@
-// The dated salary grade and tax tables: their schedule dates, one schedule as a grid,
-// and the writes the sample data and tests use to fill them.
+// The dated salary grade and tax tables: their schedule dates and one schedule as a grid. No
+// window writes them (the sample data and the tests fill them: database/fixtures).
 
 #include "../DatabaseError.h"
 #include "../DateText.h"
@@ -89,24 +89,4 @@ void registerPayTableProcedures(ProcedureCatalogue& c)
     c.add(kTableDates, tableDates);
     c.add(kSalaryTable, [](Database& db, const Statement& s) { return scheduleGrid(db, s, kSalaryGridSql, salaryShape()); });
     c.add(kTaxTable, [](Database& db, const Statement& s) { return scheduleGrid(db, s, kTaxGridSql, taxShape()); });
-
-    // One cell of a salary schedule (added, or changed when the schedule has it).
-    c.add({QStringLiteral("SalaryTableStepSave"),
-           {QStringLiteral("TableDate"), QStringLiteral("GradeNo"), QStringLiteral("StepNo"), QStringLiteral("StepAmount")},
-           {QStringLiteral("INSERT INTO tbcSalaryTable (TableDate, GradeNo, StepNo, StepAmount) "
-                           "VALUES (:TableDate, :GradeNo, :StepNo, :StepAmount) "
-                           "ON CONFLICT (TableDate, GradeNo, StepNo) DO UPDATE SET StepAmount = excluded.StepAmount")}});
-
-    // One row of a tax schedule (added, or changed when the schedule has it).
-    QStringList taxColumns = {QStringLiteral("TableDate"), QStringLiteral("RowNo"), QStringLiteral("TaxStatus"),
-                              QStringLiteral("Exemption")};
-    for (int i = 1; i <= 8; ++i)
-        taxColumns << QStringLiteral("Bracket%1").arg(i);
-    QStringList updates;
-    for (const QString& col : taxColumns.mid(2))
-        updates << col + QStringLiteral(" = excluded.") + col;
-    c.add({QStringLiteral("TaxTableRowSave"), taxColumns,
-           {QStringLiteral("INSERT INTO tbcTaxTable (") + taxColumns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (:")
-            + taxColumns.join(QStringLiteral(", :")) + QStringLiteral(") ON CONFLICT (TableDate, RowNo) DO UPDATE SET ")
-            + updates.join(QStringLiteral(", "))}});
 }

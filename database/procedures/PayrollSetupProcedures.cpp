@@ -9,10 +9,4 @@ void registerPayrollSetupProcedures(ProcedureCatalogue& c)
     c.add({QStringLiteral("PayrollSetupSwitches"), {},
            {QStringLiteral("SELECT COALESCE(Property, '') AS \"Property\", COALESCE(Value, '') AS \"Value\" "
                            "FROM tbcPayrollSetup ORDER BY SetupID")}});
-
-    // The site's upkeep of its switches (sample data and tests; the program never writes them).
-    c.add({QStringLiteral("PayrollSetupSwitchAdd"), {QStringLiteral("Property"), QStringLiteral("Value")},
-           {QStringLiteral("INSERT INTO tbcPayrollSetup (Property, Value) VALUES (:Property, :Value)")}});
-    c.add({QStringLiteral("PayrollSetupSwitchDelete"), {QStringLiteral("Property")},
-           {QStringLiteral("DELETE FROM tbcPayrollSetup WHERE Property = :Property")}});
 }

@@ -8,6 +8,7 @@
 #include "../Transaction.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
+#include "VersionedRows.h"
 
 namespace {
 
@@ -151,12 +152,7 @@ Recordset saveItem(Database& db, const Statement& s)
     Transaction tx(db);
     const QString oldKey = S("Item = :p_Item AND Page = :p_Slots AND ItemType = :p_ItemType AND DupCount = :p_DupCount");
     // The edited item's version moves first: its row stays locked until the commit.
-    if (edited
-        && db.query(source, S("UPDATE tbpPlantillaItem SET RowVersion = RowVersion + 1 WHERE ") + oldKey
-                                + S(" AND RowVersion = :p_RowVersion"),
-                    v)
-                   .affectedRows()
-               == 0)
+    if (edited && db.query(source, VersionedRows::claim(S("tbpPlantillaItem"), oldKey, S("p_RowVersion")), v).affectedRows() == 0)
         return Recordset(source, {S("Code")}, {ColumnKind::Text});
     const Recordset existing = db.query(source, S("SELECT PositionCode FROM tbpPlantillaItem WHERE ") + oldKey, v);
     if (!edited && !existing.isEmpty())
@@ -186,11 +182,13 @@ Recordset saveItem(Database& db, const Statement& s)
             == 0)
             return Recordset(source, {S("Code")}, {ColumnKind::Text});
     } else
-        db.query(source, S("UPDATE tbpPlantillaItem SET Item = :p_ItemNew, Page = :p_SlotsNew, ItemType = :p_ItemTypeNew, "
-                           "DupCount = :p_DupCountNew, PositionCode = :Code, SalaryGrade = :p_SalaryGrade, SalaryStep = :p_SalaryStep, "
-                           "ItemPrev = :p_ItemPrev, PagePrev = :p_SlotsPrev, SalaryGradePrev = :p_SalaryGradePrev, "
-                           "SalaryStepPrev = :p_SalaryStepPrev WHERE ")
-                             + oldKey,
+        db.query(source,
+                 VersionedRows::update(S("tbpPlantillaItem"),
+                                       S("Item = :p_ItemNew, Page = :p_SlotsNew, ItemType = :p_ItemTypeNew, "
+                                         "DupCount = :p_DupCountNew, PositionCode = :Code, SalaryGrade = :p_SalaryGrade, "
+                                         "SalaryStep = :p_SalaryStep, ItemPrev = :p_ItemPrev, PagePrev = :p_SlotsPrev, "
+                                         "SalaryGradePrev = :p_SalaryGradePrev, SalaryStepPrev = :p_SalaryStepPrev"),
+                                       oldKey),
                  w);
     tx.commit();
     return codeResult(source, code);
@@ -291,9 +289,8 @@ Recordset saveNotice(Database& db, const Statement& s)
     }
     const Recordset written =
         onFile ? db.query(s.procedure(),
-                          S("UPDATE tbpStepIncrement SET %1, RowVersion = RowVersion + 1 WHERE Empnum = :Empnum AND "
-                            "Effectivity = :Effectivity AND RowVersion = :LoadedVersion")
-                              .arg(sets.join(S(", "))),
+                          VersionedRows::claim(S("tbpStepIncrement"), S("Empnum = :Empnum AND Effectivity = :Effectivity"),
+                                               S("LoadedVersion"), sets.join(S(", "))),
                           v)
                : db.query(s.procedure(),
                           S("INSERT INTO tbpStepIncrement (Empnum, Effectivity, %1) VALUES (:Empnum, :Effectivity, %2) "
@@ -332,36 +329,46 @@ Recordset saveOccupant(Database& db, const Statement& s)
     Transaction tx(db);
     // The item's row first, then the employee's: a second save of the item, or of the same
     // employee to another item, waits here and then reads what this one wrote.
-    if (db.query(source, S("UPDATE tbpPlantillaItem SET RowVersion = RowVersion + 1 WHERE ") + entered
-                             + S(" AND RowVersion = :LoadedVersion"),
-                 v)
-            .affectedRows()
-        == 0)
+    if (db.query(source, VersionedRows::claim(S("tbpPlantillaItem"), entered, S("LoadedVersion")), v).affectedRows() == 0)
         return out;
+    // The employee's whole part is written at once (it needs nothing read here), so the row
+    // moves on once.
     if (!empnum.isEmpty())
-        db.query(source, S("UPDATE tbpMaster SET RowVersion = RowVersion + 1 WHERE Empnum = :Empnum"), v);
+        db.query(source,
+                 VersionedRows::update(S("tbpMaster"),
+                                       S("SalaryGrade = COALESCE(:EmpSalaryGrade, SalaryGrade), "
+                                         "SalGradeStep = COALESCE(:EmpSalaryStep, SalGradeStep), Item = :Item, Page = :Page"),
+                                       S("Empnum = :Empnum")),
+                 v);
     const QString holder = db.query(source, S("SELECT Occupant FROM tbpPlantillaItem WHERE ") + entered, v).text(0, 0);
     if (holderGiven && holder != v.value(S("Holder")).toString())
         return out;   // leaving unsaved undoes the version claimed
     if (!holder.isEmpty() && holder != empnum)
-        db.query(source, S("UPDATE tbpMaster SET Item = '', Page = '', RowVersion = RowVersion + 1 WHERE Empnum = :Holder "
-                           "AND Item = :Item AND Page = :Page"),
+        db.query(source,
+                 VersionedRows::update(S("tbpMaster"), S("Item = '', Page = ''"),
+                                       S("Empnum = :Holder AND Item = :Item AND Page = :Page")),
                  {{S("Holder"), holder}, {S("Item"), v.value(S("Item"))}, {S("Page"), v.value(S("Page"))}});
     if (!empnum.isEmpty())
-        db.query(source, S("UPDATE tbpPlantillaItem SET Occupant = '', RowVersion = RowVersion + 1 WHERE Occupant = :Empnum "
-                           "AND NOT (") + entered + S(")"),
+        db.query(source,
+                 VersionedRows::update(S("tbpPlantillaItem"), S("Occupant = ''"),
+                                       S("Occupant = :Empnum AND NOT (") + entered + S(")")),
                  v);
-    db.query(source, S("UPDATE tbpPlantillaItem SET Occupant = :Empnum, SalaryGrade = :SalaryGrade, SalaryStep = :SalaryStep, "
-                       "ItemType = :ItemType, DupCount = :DupCount, PrintPage = :PrintPage, DepartmentCode = :DepartmentCode, "
-                       "EffectivityDate = :EffectivityDate, NatureCode = :NatureCode WHERE ") + entered,
+    db.query(source,
+             VersionedRows::update(S("tbpPlantillaItem"),
+                                   S("Occupant = :Empnum, SalaryGrade = :SalaryGrade, SalaryStep = :SalaryStep, "
+                                     "ItemType = :ItemType, DupCount = :DupCount, PrintPage = :PrintPage, "
+                                     "DepartmentCode = :DepartmentCode, EffectivityDate = :EffectivityDate, "
+                                     "NatureCode = :NatureCode"),
+                                   entered),
              v);
-    if (!empnum.isEmpty())
-        db.query(source, S("UPDATE tbpMaster SET SalaryGrade = COALESCE(:EmpSalaryGrade, SalaryGrade), "
-                           "SalGradeStep = COALESCE(:EmpSalaryStep, SalGradeStep), Item = :Item, Page = :Page "
-                           "WHERE Empnum = :Empnum"),
-                 v);
+    // The item was claimed and then written: the window goes on from the version it left.
+    const qint64 version =
+        db.query(source, S("SELECT RowVersion FROM tbpPlantillaItem WHERE Item = :Item AND Page = :Page AND "
+                           "ItemType = :ItemType AND DupCount = :DupCount"),
+                 v)
+            .number(0, 0);
     tx.commit();
-    out.appendRow({v.value(S("LoadedVersion")).toLongLong() + 1});
+    out.appendRow({version});
     out.setAffectedRows(1);
     return out;
 }

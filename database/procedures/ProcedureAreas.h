@@ -20,7 +20,6 @@ void registerReportProcedures(ProcedureCatalogue& catalogue);
 void registerAttendanceProcedures(ProcedureCatalogue& catalogue);
 void registerPositionProcedures(ProcedureCatalogue& catalogue);
 void registerAllowanceOvertimeProcedures(ProcedureCatalogue& catalogue);
-void registerPayrollResultProcedures(ProcedureCatalogue& catalogue);
 void registerLeaveRatesProcedures(ProcedureCatalogue& catalogue);
 void registerBatchSalaryProcedures(ProcedureCatalogue& catalogue);
 void registerAppraisalProcedures(ProcedureCatalogue& catalogue);

@@ -2,6 +2,7 @@
 
 #include "../DatabaseError.h"
 #include "../DisplayFormat.h"
+#include "VersionedRows.h"
 
 #include <cmath>
 #include <limits>
@@ -10,6 +11,9 @@ namespace ProcedureSql {
 
 QString upsert(const QString& table, const QStringList& key, const QStringList& columns)
 {
+    // A row that carries a version moves it with every write: VersionedRows makes those.
+    if (VersionedRows::isVersioned(table))
+        throw DatabaseError(table, QStringLiteral("a versioned row is written through VersionedRows"));
     const QStringList all = key + columns;
     QStringList params;
     QStringList sets;
@@ -26,15 +30,11 @@ QString upsert(const QString& table, const QStringList& key, const QStringList& 
 
 QString upsertMaster(const QStringList& columns, const QString& extraSet, const QStringList& extraInsert)
 {
-    QStringList params;
     QStringList sets;
-    for (const QString& c : columns + extraInsert)
-        params << QLatin1Char(':') + c;
     for (const QString& c : columns)
         sets << c + QStringLiteral(" = excluded.") + c;
-    return QStringLiteral("INSERT INTO tbpMaster (Empnum, %1) VALUES (:Empnum, %2) ON CONFLICT (Empnum) DO UPDATE SET %3%4")
-        .arg((columns + extraInsert).join(QStringLiteral(", ")), params.join(QStringLiteral(", ")),
-             sets.join(QStringLiteral(", ")), extraSet);
+    return VersionedRows::upsert(QStringLiteral("tbpMaster"), {QStringLiteral("Empnum")}, columns + extraInsert,
+                                 sets.join(QStringLiteral(", ")) + extraSet);
 }
 
 const CodeListStorage& storageOf(CodeListSource source)

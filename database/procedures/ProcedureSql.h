@@ -13,12 +13,13 @@
 namespace ProcedureSql {
 
 // "INSERT INTO tbpMaster (Empnum, a, b) VALUES (:Empnum, :a, :b) ON CONFLICT (Empnum) DO UPDATE
-// SET a = excluded.a, b = excluded.b" + extraSet. The parameters are named as the columns;
-// extraInsert names columns that are inserted but updated only through extraSet.
+// SET a = excluded.a, b = excluded.b" + extraSet, moving the row's version (VersionedRows). The
+// parameters are named as the columns; extraInsert names columns that are inserted but updated
+// only through extraSet.
 QString upsertMaster(const QStringList& columns, const QString& extraSet = QString(),
                      const QStringList& extraInsert = QStringList());
 
-// The same for any table with a natural key.
+// The same for any table with a natural key but a versioned one (VersionedRows::upsert).
 QString upsert(const QString& table, const QStringList& key, const QStringList& columns);
 
 // Where the rows of a kind of code list are kept: the table, its code and description columns,

@@ -4,6 +4,7 @@
 // The other programs are second connections on threads of their own.
 #include "database/DatabaseError.h"
 #include "database/Transaction.h"
+#include "database/fixtures/OwnSchema.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -147,7 +148,7 @@ private slots:
         }
         auto db = Database::open(url);
         const int version = db->schemaVersion();
-        db->dropOwnSchema();
+        DropOwnSchema(*db);
         QCOMPARE(errors, QStringList());
         QVERIFY(version > 0);
     }

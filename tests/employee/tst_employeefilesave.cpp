@@ -12,6 +12,8 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -415,6 +417,8 @@ private slots:
         };
         if (communication == QLatin1String("0"))
             expected << "sp_SaveEmployeeHistory '000500','HR0001','X','0'";
+        // The version the save left, in its transaction: a further save checks against it.
+        expected << "EmployeeRowVersion '000500'";
         expected << "sp_SaveEmployeeServiceRecord '000500','" + today + "','','RN',26100.00,'A',0,'M','V','3','OR',"
                         "0,0,0,0,0,0,0,0,'S','HR0001','ER'";
         QStringList writes;   // the reads of the checks and of the saved employee shown again aside
@@ -520,6 +524,61 @@ private slots:
         QCOMPARE(storedText("000123", "DMark"), QStringLiteral("SCAR"));
         QCOMPARE(storedText("000123", "SpouseName"), QStringLiteral("MY SPOUSE"));
         QCOMPARE(objEmployeeProfile().GetServiceRecord("000123").rowCount(), 0);
+    }
+
+    // A photograph stored by another program through the record's photo save moves the
+    // employee on: a file shown before and saved after, with a picture of its own picked, is
+    // refused, and the other's photograph stays. Shown again, the file saves twice in a row:
+    // its own writes, the photograph's among them, never make it stale.
+    void photoChangedMeanwhileIsRefused()
+    {
+        const auto picture = [](Qt::GlobalColor colour) {
+            QImage image(8, 6, QImage::Format_RGB32);
+            image.fill(colour);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return bytes;
+        };
+        const auto storedPhoto = [] {
+            return PayrollConnection().run(Statement(QStringLiteral("sp_GetEmployeePhoto")).text("000123").text("1"))
+                .value(0, "Photo")
+                .toByteArray();
+        };
+        const QByteArray theirs = picture(Qt::red);
+        const QByteArray own = picture(Qt::blue);
+        clsEmployeeFile mine(objEmployeeProfile(), fixture_.services());
+        mine.SetPayrollSetupSource(fixture_.setupSource());
+        mine.ShownEmpnum = QStringLiteral("000123");
+        mine.SetEntryMode(clsEmployeeFile::View);
+
+        auto other = Database::open(db_->url());
+        SetPayrollConnection(other.get());
+        clsEmployeeProfile().SavePhoto(QStringLiteral("000123"), theirs);
+        SetPayrollConnection(&db_->db());
+
+        mine.PendingPhoto = own;
+        mine.TextEdited(14, QStringLiteral("MY SPOUSE"));
+        ScriptedMessages messages;
+        confirmSave(messages).expect(ChangedByOther.arg("000123"), MessageFlags::Exclamation, Title);
+        QCOMPARE(mine.SaveAll(), clsEmployeeFile::SaveAllResult::NotSaved);
+        QCOMPARE(storedPhoto(), theirs);
+        QCOMPARE(storedText("000123", "SpouseName"), QString());
+
+        messages.expect(IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+        mine.AddOrCancel();
+        mine.PendingPhoto = own;
+        mine.TextEdited(14, QStringLiteral("MY SPOUSE"));
+        confirmSave(messages).expect(Saved, MessageFlags::OKOnly, Title);
+        QCOMPARE(mine.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
+        mine.TextEdited(13, QStringLiteral("SCAR"));
+        confirmSave(messages).expect(Saved, MessageFlags::OKOnly, Title);
+        QCOMPARE(mine.SaveAll(), clsEmployeeFile::SaveAllResult::Saved);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(storedPhoto(), own);
+        QCOMPARE(storedText("000123", "SpouseName"), QStringLiteral("MY SPOUSE"));
+        QCOMPARE(storedText("000123", "DMark"), QStringLiteral("SCAR"));
     }
 
     // A stored leave count the record cannot hold (here beyond 16 bits) does not refuse the

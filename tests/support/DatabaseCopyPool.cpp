@@ -1,7 +1,7 @@
 #include "DatabaseCopyPool.h"
 
 #include "UniqueName.h"
-#include "database/DatabaseCopies.h"
+#include "database/fixtures/DatabaseCopies.h"
 #include "database/DatabaseError.h"
 
 #include <memory>

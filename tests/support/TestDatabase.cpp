@@ -4,7 +4,9 @@
 #include "TemplateKey.h"
 #include "UniqueName.h"
 #include "database/DatabaseError.h"
-#include "database/DatabaseReset.h"
+#include "database/fixtures/DatabaseReset.h"
+#include "database/fixtures/FixtureProcedures.h"
+#include "database/fixtures/OwnSchema.h"
 #include "startup/modPersonnel.h"
 
 #include <QCoreApplication>
@@ -105,6 +107,8 @@ QString TestDatabase::backendName()
 
 TestDatabase::TestDatabase(Start start)
 {
+    // The tests set their data up with the fixtures' writes as well as the program's saves.
+    FixtureProcedures::install();
     if (onPostgres() && start == Migrated) {
         // The pool first: its post routine then runs after the parked copy's, which gives it back.
         DatabaseCopyPool& pool = serverCopies();
@@ -151,7 +155,7 @@ TestDatabase::~TestDatabase()
             db_.reset();
             serverCopies().giveBack(copyName_);
         } else if (db_) {
-            db_->dropOwnSchema();
+            DropOwnSchema(*db_);
         }
     } catch (...) {
     }

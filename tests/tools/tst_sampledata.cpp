@@ -493,7 +493,9 @@ private slots:
         const Recordset six = row("000001"), one = row("000002");
         QCOMPARE(one.rowCount(), 1);
         for (int c = 1; c < six.columnCount(); ++c)
-            QVERIFY2(six.text(0, c) == one.text(0, c),
+            // The row's version counts its writes: six here, one there.
+            if (six.columnNames().at(c) != QLatin1String("RowVersion"))
+                QVERIFY2(six.text(0, c) == one.text(0, c),
                      qPrintable(six.columnNames().at(c) + ": " + six.text(0, c) + " / " + one.text(0, c)));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, t->run(file));   // a number on file is refused, not overwritten
     }
