@@ -22,7 +22,8 @@ bool clsEmployeeFile::HoldsUnsavedWork() const
 
 bool clsEmployeeFile::MayLeaveEmployee()
 {
-    return !HoldsUnsavedWork()
+    // A tab editor's typed entry (a dependent's tick) counts as the boxes do.
+    return !HoldsUnsavedEdits()
         || ShowMessage(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
                == MessageResult::Yes;
 }

@@ -24,7 +24,8 @@
 namespace EmployeeFileText {
 inline const QString Title = QStringLiteral("Employee Profile");
 inline const QString AddCaption = QStringLiteral("[F5]                     Add Employee");
-inline const QString CancelCaption = QStringLiteral("Cancel");
+// Cancel keeps the key it shares with Add in its caption: F5 cancels as it adds.
+inline const QString CancelCaption = QStringLiteral("[F5]                     Cancel");
 inline const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
 inline const QString IgnoreQuestion = QStringLiteral("File has not been saved. Do you wish to ignore the changes?");
 inline const QString InvalidDate = QStringLiteral("Please enter valid date.");

@@ -50,9 +50,11 @@ const QString NotYetAvailable = QStringLiteral("Not yet available.");
 
 const char* const TabCaptions[] = {"Identification", "Other Details", "Employment", "Wage && Tax", "Contacts",
                                    "Dependents",     "Leaves",        "Special Skills", "Offenses", "Photo"};
-const char* const RecordCaptions[] = {"Service Record", "Medical Record", "Trainings",       "Examinations",
-                                      "Education",      "Allowance",      "Memberships",     "Accomplishments",
-                                      "Attendance",     "Overtime"};
+// Each record button, out of the Tab order, carries its key (Alt and the letter marked): none
+// takes a letter of the main window's menus (F, S, R, M), whose Alt keys then still open them.
+const char* const RecordCaptions[] = {"Ser&vice Record", "Me&dical Record", "&Trainings",       "E&xaminations",
+                                      "&Education",      "A&llowance",      "Mem&berships",     "A&ccomplishments",
+                                      "Atte&ndance",     "&Overtime"};
 
 // Boxes whose F3 opens their list (the lookup button's action).
 const std::set<int> F3Boxes = {6, 7, 8, 9, 10, 11, 24, 25, 26, 27, 28, 29, 35, 37, 38, 39, 42, 50, 62, 65, 66, 74};
@@ -186,13 +188,27 @@ frmEmployeeFile::frmEmployeeFile(QWidget* parent)
     hooks.pointerShown = [this](bool visible) { fmePointer[1]->setVisible(visible); };
     hooks.leaveCompany = [this] { return logic_->MayLeaveCompany(); };
     hooks.followCompany = [this] { followCompany(); };
-    // A walk step asks first when it would drop what was typed or picked (F3 and F4 walk only
-    // while the pointer shows); the key buttons' picks ask nothing: the window hides itself
-    // and keeps what it holds.
+    // A walk step (F3 and F4 walk only while the pointer shows) and a key button's pick (F9,
+    // F10: another employee picked unloads the file) ask first when they would drop what was
+    // typed or picked; a pick given up shows the file again as it was.
     hooks.mayLeave = [this](ListLeaving why) {
-        return why != ListLeaving::Step || (form_->logic().PointerVisible() && logic_->MayLeaveEmployee());
+        if (why == ListLeaving::Step && !form_->logic().PointerVisible())
+            return false;
+        return why == ListLeaving::Close || logic_->MayLeaveEmployee();
     };
     hooks.beforePick = [this](int) { Windows::frameOf(this)->hide(); };
+    // The first box of the tab in view that takes typing (the number, or the last name while
+    // the number is locked); a tab without one, its grid.
+    hooks.home = [this]() -> QWidget* {
+        for (QWidget* w : std::as_const(focusOrder_))
+            if (w->isVisible() && w->isEnabled())
+                if (auto* box = qobject_cast<QLineEdit*>(w); !box || !box->isReadOnly())
+                    return w;
+        for (FlexGrid* grid : {mshDependents, mshLeaves, mshSkills, mshOffenses})
+            if (grid->isVisible() && grid->isEnabled())
+                return grid;
+        return nullptr;
+    };
     form_ = new EmployeeListForm(*EmployeeListFormOf(QStringLiteral("frmEmployeeFile")),
                                  Windows::PropertiesOf<frmEmployeeFile>(), this, std::move(hooks));
     build();
@@ -404,7 +420,7 @@ void frmEmployeeFile::build()
     for (const auto& [group, page] : groupOnPage)
         builder_->setHost(group, sstEmployeeFile->page(page));
     // The window's own buttons join the frames' focus chain where the builder puts them.
-    cmdDepartmentalRates = new QPushButton(QStringLiteral("Other Rates"));
+    cmdDepartmentalRates = new QPushButton(QStringLiteral("Ot&her Rates"));
     cmdDepartmentalRates->setObjectName(QStringLiteral("cmdDepartmentalRates"));
     cmdDepartmentalRates->hide();
     connect(cmdDepartmentalRates, &QPushButton::clicked, this, [this] { OpenForShownEmployee("frmDepartmentalRates"); });
@@ -412,7 +428,7 @@ void frmEmployeeFile::build()
     builder_->addGroups(PageGroups);
     SSTab1 = builder_->tabs(DatesTabs);
     sstFileValue = builder_->tabs(RateTabs);
-    cmdProvAddress = bought(new QPushButton(QStringLiteral("Provincial Address")));
+    cmdProvAddress = bought(new QPushButton(QStringLiteral("&Provincial Address")));
     builder_->addOwnRow(P::Address, 0, cmdProvAddress);
     connect(cmdProvAddress, &QPushButton::clicked, this, [this] { OpenForShownEmployee("frmProvAddress"); });
     // The tab editors: each a grid with its entry panel (GridPanel); the buttons named for their
@@ -460,7 +476,7 @@ void frmEmployeeFile::build()
         imgPhoto->setObjectName(QStringLiteral("imgPhoto"));
         viewport->setWidget(imgPhoto);
         v->addWidget(viewport, 0, Qt::AlignHCenter);
-        cmdAddPicture = new QPushButton(QStringLiteral("Add Picture..."), tab);
+        cmdAddPicture = new QPushButton(QStringLiteral("Add Pict&ure..."), tab);
         cmdAddPicture->setObjectName(QStringLiteral("cmdAddPicture"));
         connect(cmdAddPicture, &QPushButton::clicked, this, &frmEmployeeFile::AddPicture);
         v->addWidget(cmdAddPicture, 0, Qt::AlignHCenter);
@@ -731,6 +747,7 @@ void frmEmployeeFile::setFocusOrder()
     // Up does nothing in the number and last name boxes; a move into another tab's box
     // brings that tab forward.
     EntryKeys::setOrder(this, places, txtFileValue[1]);
+    focusOrder_ = places;
 }
 
 void frmEmployeeFile::refresh()

@@ -146,6 +146,7 @@ private:
     std::unique_ptr<clsEmployeeFile> logic_;
     std::unique_ptr<FormBuilder> builder_;
     EmployeeListForm* form_ = nullptr;
+    QList<QWidget*> focusOrder_;   // the boxes in the window's focus order
     std::array<int, 4> shownGridsVersion_{-1, -1, -1, -1};   // dependents, leaves, skills, offenses
     int shownPhotoVersion_ = -1;
     bool closingAsked_ = false;

@@ -15,6 +15,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,8 +37,8 @@ const FormControl Boxes[] = {
 };
 const FormCodeBox ZIPBox[] = {{2, 2, 2}};
 
-// The form keeps the button row; the keys are the dialog's (its title strip included), and
-// closing never asks, also with unsaved changes.
+// The form keeps the button row; the keys and the question on closing are the dialog's (its
+// title strip included).
 using Role = OneRecordFormButton::Role;
 const OneRecordFormTable Form = [] {
     OneRecordFormTable t;
@@ -142,7 +143,7 @@ void frmProvAddress::buildControls()
     });
     connect(sbtClose, &QToolButton::clicked, this, &QDialog::close);
 
-    // Esc closes without asking. F2 saves, as the Save button says.
+    // Esc closes, asking first while something typed is unsaved. F2 saves, as the Save button says.
     EntryKeys::install(this, [this] { close(); });
     EntryKeys::setOrder(this, {txtFileValue[0], txtFileValue[1], txtFileValue[2], cmdSave, cmdClear, cmdExit});
     EntryKeys::onKey(txtFileValue[2], Qt::Key_F3, [this] { ShowZIPCodeList(); });
@@ -176,6 +177,26 @@ void frmProvAddress::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     QTimer::singleShot(0, this, [this] { txtFileValue[0]->setFocus(); });
+}
+
+void frmProvAddress::closeEvent(QCloseEvent* event)
+{
+    if (!closing_ && !MayDropEdits(logic_.SaveEnabled(), ExitQuestion, MessageFlags::YesNo, Title)) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    QDialog::closeEvent(event);
+    closing_ = false;
+}
+
+// The dialog's own rejection closes the same way, asking first.
+void frmProvAddress::reject()
+{
+    if (closing_)
+        QDialog::reject();
+    else
+        close();
 }
 
 void frmProvAddress::ShowZIPCodeList()

@@ -27,6 +27,7 @@ public:
     static inline const QString SavedNotice = QStringLiteral("Provincial address has been successfully saved.");
     static inline const QString NoEmployeeNotice =
         QStringLiteral("There is no employee number, so the provincial address cannot be saved.");
+    static inline const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
 
     // Loads a fresh window for Empnum and shows it modally; a failing read is told and
     // shows no window.
@@ -51,6 +52,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing (Esc, Close, the title strip's close) asks while Save is enabled, the window's
+    // mark of unsaved changes; No keeps the window and what was typed.
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     void buildControls();
@@ -61,4 +66,5 @@ private:
     std::unique_ptr<FormBuilder> form_;
     clsProvAddress logic_;
     bool showing_ = false;   // the window is writing the boxes, not the user
+    bool closing_ = false;   // the question was answered: the dialog's own close goes on
 };

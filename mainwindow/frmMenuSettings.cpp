@@ -208,6 +208,7 @@ void frmMenuSettings::buildLayout()
 
     label(this, QStringLiteral("Search "), 300, 120);
     search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("txtFileValue(0)"));
     search_->setStyleSheet(entryLook);
     place(search_, 1230, 120, 4950, 315);
     // The search box takes a backquote for an apostrophe, and the search uses it too.
@@ -420,6 +421,14 @@ bool frmMenuSettings::settingsTicked(int list, int row) const
 void frmMenuSettings::FormatGrids()
 {
     setWidths(userList_, {1000, 1500, 1500, 1500, 0, 0});
+    // A user's code and name show on one line, whole: a column is widened to its longest text
+    // (the list scrolls across), never wrapped into a second line of the row.
+    userList_->setWordWrap(false);
+    for (int column = 0; column < 4; ++column) {
+        const int given = userList_->columnWidth(column);
+        userList_->resizeColumnToContents(column);
+        userList_->setColumnWidth(column, qMax(given, userList_->columnWidth(column)));
+    }
     setWidths(rightsGrid_, {0, 0, 2650, 0, 2650, 0});
 }
 

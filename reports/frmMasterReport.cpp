@@ -94,6 +94,8 @@ void frmMasterReport::ShowFields()
         lists_[c]->setColAlignment(MarkColumn, Qt::AlignCenter);
     }
     DrawCheckColumns();
+    // The picker opens on the list of its first tab, where the arrows and Space tick a field.
+    lists_[tabs_->currentIndex()]->setFocus();
 }
 
 void frmMasterReport::DrawCheckColumns()

@@ -77,12 +77,18 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
     // Return on a focused button clicks it, as Space does.
     for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdSelect, cmdCancel})
         EntryKeys::onKey(b, Qt::Key_Return, [b] { b->click(); });
+    // Down goes on into the list a row past the highlighted one (the first row is highlighted
+    // from the start, and is the row Return picks from the search box), as Down does in the list.
     EntryKeys::onKey(txtSearch, Qt::Key_Down, [this] {
         typing_->runPending();
         if (model_->rowCount() == 0)
             return;
         mshList->setFocus();
-        if (!mshList->currentIndex().isValid())
+        const QModelIndex current = mshList->currentIndex();
+        const int next = current.isValid() ? current.row() + 1 : 0;
+        if (model_->reach(next))
+            mshList->selectRow(next);
+        else if (!current.isValid())
             mshList->selectRow(0);
     });
 

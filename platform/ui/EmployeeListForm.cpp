@@ -359,6 +359,8 @@ void EmployeeListForm::ClickByKey(int index)
 {
     if (!MayLeave(ListLeaving::Pick))
         return;
+    if (QWidget* focus = QApplication::focusWidget(); focus && window_->isAncestorOf(focus))
+        focusBeforePick_ = focus;
     if (hooks_.beforePick)
         hooks_.beforePick(index);
     logic_.ClickByKey(index);
@@ -397,21 +399,37 @@ void EmployeeListForm::Activated()
 
 void EmployeeListForm::holdFocus()
 {
-    // The window's keys (Ctrl+N, Esc, F3, ...) act while the focus is in the window. An empty
-    // list's grid is disabled, so after an activation or a step to an employee without rows
-    // nothing of the window may hold the focus: then the window itself takes it. Looked at once
-    // the events of the activation have run, and never taken from another window.
-    QTimer::singleShot(0, window_, [window = QPointer<QWidget>(window_)] {
-        if (!window || !window->isVisible() || !window->isActiveWindow())
+    // The window's keys (Ctrl+N, Esc, F3, ...) act while the focus is in the window, and Enter
+    // and Down on the list the clerk came to: on opening, after an activation, after a step to
+    // an employee without rows (an empty list's grid is disabled), or shown again after a pick
+    // was given up, when nothing of the window holds the focus, it goes back where the clerk
+    // left it, else to the window's home, else to the window itself. Looked at once the events
+    // of the activation have run. A window not active yet (the main window still behind the
+    // pick list that just closed) keeps it for when it comes back; the focus is never taken
+    // from another window of the main window's area.
+    QTimer::singleShot(0, window_, [this, window = QPointer<QWidget>(window_)] {
+        if (!window || !window->isVisible())
             return;
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && (focus == window || window->isAncestorOf(focus)))
-            return;
-        // In the main window's area: only while this window's frame is the active one.
         if (auto* frame = qobject_cast<QMdiSubWindow*>(Windows::frameOf(window)))
-            if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame)
+            if (frame->mdiArea() && frame->mdiArea()->currentSubWindow() != frame)
                 return;
-        window->setFocus(Qt::OtherFocusReason);
+        QWidget* focus = window->isActiveWindow() ? QApplication::focusWidget() : window->focusWidget();
+        const auto takes = [&window](QWidget* w) {
+            return w && w != window && window->isAncestorOf(w) && w->isEnabled() && w->isVisible();
+        };
+        if (takes(focus) && (!focusBeforePick_ || focus == focusBeforePick_)) {
+            focusBeforePick_.clear();
+            return;
+        }
+        QWidget* last = focusBeforePick_ ? focusBeforePick_.data() : window->focusWidget();
+        focusBeforePick_.clear();
+        QWidget* home = hooks_.home ? hooks_.home() : nullptr;
+        if (takes(last))
+            last->setFocus(Qt::OtherFocusReason);
+        else if (takes(home))
+            home->setFocus(Qt::OtherFocusReason);
+        else
+            window->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -435,6 +453,9 @@ void ShowListWindow(QWidget* window, EmployeeListForm& form, const std::function
         area->setActiveSubWindow(sub);
     window->raise();
     window->activateWindow();
+    // A window already active (shown again after a pick it hid for was given up) hears of no
+    // activation: the focus goes back into it all the same.
+    form.holdFocus();
 }
 
 std::pair<QLineEdit*, QLabel*> EmployeeListForm::makeHeaderBox(int index, const QString& label)

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -215,6 +216,9 @@ public:
         MayLeaveHook mayLeave;
         // Runs before a key button's pick goes to the menu (the window hides itself first).
         std::function<void(int index)> beforePick;
+        // Where the focus goes when nothing of the window holds it (its list, its first box);
+        // none, or one that cannot take the focus now: the window itself.
+        std::function<QWidget*()> home;
     };
 
     EmployeeListForm(const EmployeeListFormTable& table, EmployeeListProperties& properties, QWidget* window,
@@ -243,7 +247,8 @@ public:
     // The window became the active window (a window of its own reports it itself; a child
     // window of the main window through ShowListWindow).
     void Activated();
-    // Gives the window itself the focus when nothing of it holds the focus, so its keys act.
+    // Gives the window's home (else the window itself) the focus when nothing of it holds the
+    // focus, so the first key does something: Enter and Down act on the list, typing goes into a box.
     void holdFocus();
     // Lays the header's boxes out in its frame, four rows down, in the window's own order (a
     // box the window does not have is left out; one it has but leaves out is filled, not shown).
@@ -280,6 +285,7 @@ private:
 
     QWidget* window_;
     QMap<int, std::pair<QLineEdit*, QLabel*>> ownHeaderBoxes_;
+    QPointer<QWidget> focusBeforePick_;   // where the focus was when a key button's pick hid the window
     Hooks hooks_;
     EmployeeListFormLogic logic_;
     bool lastShownFound_ = false;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace EntryKeys {
@@ -93,6 +94,17 @@ int combined(int key, Qt::KeyboardModifiers modifiers)
         | int(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+
+// A control the user types text into.
+bool takesText(const QObject* control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return !box->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->isEditable();
+    return qobject_cast<const QAbstractSpinBox*>(control) || control->inherits("QPlainTextEdit")
+        || control->inherits("QTextEdit");
+}
 
 bool unmodified(const QKeyEvent* key)
 {
@@ -239,6 +251,12 @@ public:
         // A key the box's guards change comes again as the guarded key (TypedTextGuard): the
         // box's typing is told once, with what the box takes.
         const QString typed = key->text();
+        // Alt with a letter is a command key, never typing: a box does not take one that no
+        // button or menu of the window answered (Alt+P types no "P" into a code box).
+        const Qt::KeyboardModifiers held = key->modifiers();
+        if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !typed.isEmpty() && typed.at(0).isPrint()
+            && takesText(watched))
+            return true;
         const bool types = !typed.isEmpty()
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             && TypedTextGuard::apply(typed, TypedTextGuard::of(static_cast<QWidget*>(watched))) == typed;
@@ -345,26 +363,51 @@ void returnClicksButtons(QWidget* window)
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the tab control that holds the focus (the
-// window's first one when the focus is in none), going round; the focus goes to the first
-// control of the page shown. They are the window's keys, so they win over the main window's
-// area, which would take them to go from window to window.
+// window's first one when the focus is in none); past the last (first) page of a tab control
+// that stands on a page of another, the other one turns, so the keys never stay caught in
+// the inner pages (the employee file's "Dates 1" and "Dates 2"); the outermost goes round.
+// The focus goes to the first control of the page shown. They are the window's keys, so they
+// win over the main window's area, which would take them to go from window to window.
 void turnPage(QWidget* window, int step)
 {
-    QTabWidget* tabs = nullptr;
-    for (QWidget* w = QApplication::focusWidget(); w && w != window && !tabs; w = w->parentWidget())
-        tabs = qobject_cast<QTabWidget*>(w);
-    if (!tabs)
-        tabs = window->findChild<QTabWidget*>();
-    if (!tabs || tabs->count() < 2)
-        return;
-    for (int tries = 1; tries < tabs->count(); ++tries) {
-        const int page = ((tabs->currentIndex() + step * tries) % tabs->count() + tabs->count()) % tabs->count();
-        if (!tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+    QList<QTabWidget*> holding;   // innermost first
+    for (QWidget* w = QApplication::focusWidget(); w && w != window; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            holding << tabs;
+    if (holding.isEmpty())
+        if (auto* tabs = window->findChild<QTabWidget*>())
+            holding << tabs;
+    for (int level = 0; level < holding.size(); ++level) {
+        QTabWidget* tabs = holding[level];
+        const bool outermost = level == holding.size() - 1;
+        const int count = tabs->count();
+        int page = -1;
+        for (int tries = 1; tries < count + (outermost ? 0 : 1); ++tries) {
+            const int candidate = tabs->currentIndex() + step * tries;
+            if (!outermost && (candidate < 0 || candidate >= count))
+                break;   // past this control's edge: the one around it turns
+            const int wrapped = (candidate % count + count) % count;
+            if (tabs->isTabEnabled(wrapped) && tabs->isTabVisible(wrapped)) {
+                page = wrapped;
+                break;
+            }
+        }
+        if (page < 0)
             continue;
         tabs->setCurrentIndex(page);
         QWidget* shown = tabs->currentWidget();
+        // The page's first control in the window's own order, when it set one.
+        int place = -1;
+        if (const WindowOrder* order = orderAround(window, &place))
+            for (const QPointer<QWidget>& w : order->controls)
+                if (w && shown->isAncestorOf(w) && w->isEnabled() && w->isVisible()) {
+                    w->setFocus(Qt::TabFocusReason);
+                    return;
+                }
+        // Else its first control in the focus chain, a tab control on it (and its tab bar) aside.
         for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain())
-            if (shown->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            if (shown->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)
+                && !qobject_cast<QTabBar*>(w) && !qobject_cast<QTabWidget*>(w)) {
                 w->setFocus(Qt::TabFocusReason);
                 break;
             }

@@ -1,11 +1,15 @@
 #include "FocusColours.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -70,6 +74,63 @@ Looks& looks()
     return filter;
 }
 
+bool isOption(const QWidget* w)
+{
+    return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
+}
+
+// The colours a control's focus look changes, each with whether it is a background: a button's
+// face and caption, an option's filled background (its background role is the button's) and
+// caption.
+QList<std::pair<QPalette::ColorRole, bool>> focusRoles(const QWidget* w)
+{
+    if (isOption(w))
+        return {{QPalette::Button, true}, {QPalette::Window, true}, {QPalette::ButtonText, false}, {QPalette::WindowText, false}};
+    return {{QPalette::Button, true}, {QPalette::ButtonText, false}};
+}
+
+// The control in its focus look or its own; its own colours of those roles are kept the first
+// time and put back, so a palette the window sets on it otherwise stays.
+void paintControl(QWidget* w, bool focused)
+{
+    const QList<std::pair<QPalette::ColorRole, bool>> roles = focusRoles(w);
+    QVariantList kept = w->property("focusColoursKept").toList();
+    if (kept.isEmpty()) {
+        for (const auto& [role, background] : roles)
+            kept << w->palette().color(role);
+        w->setProperty("focusColoursKept", kept);
+    }
+    const bool marked = focused;
+    QPalette p = w->palette();
+    for (int i = 0; i < roles.size(); ++i) {
+        const auto [role, background] = roles[i];
+        QColor colour = kept.value(i).value<QColor>();
+        if (marked)
+            colour = background ? FocusBackground : FocusText;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            p.setColor(group, role, colour);
+    }
+    if (isOption(w))
+        w->setAutoFillBackground(marked || w->property("focusColoursKeptFill").toBool());
+    w->setPalette(p);
+}
+
+class ControlLooks final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            paintControl(static_cast<QWidget*>(watched), event->type() == QEvent::FocusIn);
+        return false;
+    }
+};
+
+ControlLooks& controlLooks()
+{
+    static ControlLooks filter;
+    return filter;
+}
+
 } // namespace
 
 void attach(QWidget* box)
@@ -91,6 +152,19 @@ void attachAll(QWidget* window)
     for (QWidget* child : window->findChildren<QWidget*>())
         if (isEntryBox(child))
             attach(child);
+}
+
+void attachControl(QWidget* control)
+{
+    const bool button = qobject_cast<QAbstractButton*>(control) && !qobject_cast<QTabBar*>(control->parentWidget());
+    if (!button || control->property("focusColoursControl").toBool())
+        return;
+    // A control that never takes the focus never shows it.
+    if (control->focusPolicy() == Qt::NoFocus)
+        return;
+    control->setProperty("focusColoursControl", true);
+    control->setProperty("focusColoursKeptFill", control->autoFillBackground());
+    control->installEventFilter(&controlLooks());
 }
 
 } // namespace FocusColours

@@ -1,6 +1,9 @@
 #pragma once
 // The looks every entry box shares: a pale background with black text, and while it has
-// the focus a light blue background with dark blue text and all of its text selected.
+// the focus a light blue background with dark blue text and all of its text selected. The
+// other controls the keyboard reaches show the focus too: a button's face and a check box's or
+// option button's caption take the same light blue and dark blue, so the clerk always sees
+// where Return goes (a list grid shows its selection grey without the focus: FlexGrid).
 
 #include "WindowColours.h"
 
@@ -21,5 +24,9 @@ bool isEntryBox(const QWidget* w);
 // attach() for every entry box inside the window as it stands: line edits (date boxes
 // included), spin boxes, combo boxes and multi-line text boxes.
 void attachAll(QWidget* window);
+// The focus look of a push or tool button, check box or option button; other widgets are left
+// alone. The program's style gives it to every such
+// control as it polishes it, so no window asks for it.
+void attachControl(QWidget* control);
 
 } // namespace FocusColours

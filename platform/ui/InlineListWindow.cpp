@@ -29,6 +29,12 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     hooks.fillGrid = [this](const QString& empnum) { fillGrid(empnum); };
     // A walk to another employee would drop the entry: it asks first, as closing does.
     hooks.mayLeave = [this] { return mayDropEntry(); };
+    // The list, where Enter and the arrows pick a row; without rows, the entry's first box.
+    hooks.home = [this]() -> QWidget* {
+        if (mshList->isEnabled())
+            return mshList;
+        return controls_->focusOrder().value(0);
+    };
     form_ = new EmployeeListForm(form, properties, this, std::move(hooks));
 
     fmeList = new QGroupBox(table.listFrameCaption, this);
@@ -158,6 +164,10 @@ void InlineListWindow::refill()
     }
     filling_ = false;
     fmeList->setTitle(logic_.countCaption());
+    // The list keeps the room its columns need beside the entry (up to a good half of a window
+    // that fits the screen), so they show side by side without scrolling across.
+    constexpr int WidestList = 500;
+    mshList->setMinimumWidth(qMax(mshList->minimumWidth(), qMin(SizedColumnsWidth(*mshList), WidestList)));
 }
 
 GridRows InlineListWindow::gridRows(const ListRows& rows)

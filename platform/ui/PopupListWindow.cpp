@@ -41,6 +41,15 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
             if (QLineEdit* box = form_->headerBox(table_.headerBoxes[i].index))
                 box->setText(texts[i]);
     };
+    // The list, where Enter opens the row; without rows, Add (Enter adds), else the payroll date
+    // that chooses the rows.
+    hooks.home = [this]() -> QWidget* {
+        if (mshList->isEnabled())
+            return mshList;
+        if (cmdAdd->isVisible() && cmdAdd->isEnabled())
+            return cmdAdd;
+        return dtpPayrollDate;
+    };
     form_ = new EmployeeListForm(form, properties, this, std::move(hooks));
 
     fmeList = new QGroupBox(table.listFrameCaption, this);
@@ -142,7 +151,8 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
         SetButtonPicture(form_->cmdPosition[0], ButtonPicture::Next);
     }
     pointer->addStretch();
-    // The key buttons: their picture and key; those past the two pick buttons do nothing.
+    // The key buttons: their picture and key; those past the two pick buttons do nothing, and
+    // show it: they are never enabled, so no clerk presses their key and waits.
     const ButtonPicture pictures[] = {ButtonPicture::EmployeeList, ButtonPicture::DepartmentList,
                                       ButtonPicture::AllEmployees, ButtonPicture::PickInWalk};
     for (int i = 0; i < int(std::size(pictures)) && i < table.keyButtonCaptions.size(); ++i) {
@@ -150,6 +160,7 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
         if (i >= 2) {
             button->setObjectName(QStringLiteral("cmdDepartment(%1)").arg(i));
             button->setFocusPolicy(Qt::NoFocus);
+            button->setEnabled(false);
         }
         DressKeyButton(button, pictures[i], table.keyButtonCaptions[i], i == 0 ? QStringLiteral("Employee List") : QString());
         place(button);

@@ -1,6 +1,7 @@
 #include "ProgramStyle.h"
 
 #include "ProgramIcon.h"
+#include "FocusColours.h"
 #include "TextFit.h"
 #include "Twips.h"
 
@@ -86,4 +87,5 @@ void ProgramStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
     TextFit::attach(widget);
+    FocusColours::attachControl(widget);
 }

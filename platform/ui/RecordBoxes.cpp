@@ -2,7 +2,10 @@
 
 #include "DateBox.h"
 #include "EntryKeys.h"
+#include "TextFit.h"
 #include "TypedTextGuard.h"
+#include "database/DatabaseError.h"
+#include "platform/lookup/LookupItem.h"
 #include "platform/lookup/LookupList.h"
 
 #include <QAbstractButton>
@@ -123,8 +126,10 @@ RecordBoxes::RecordBoxes(FormRecord& record, QWidget* window, QFormLayout* rows,
         const int index = indexes[i];
         switch (formKind(f)) {
         case FormKind::Text:
-            if (f.kind == RecordFieldKind::Code)
+            if (f.kind == RecordFieldKind::Code) {
                 descriptions_.insert(i, form_->description(index));
+                reserveForDescriptions(i);
+            }
             bind(i, form_->text(index));
             if (f.kind == RecordFieldKind::Code)
                 if (QPushButton* button = form_->listButton(index))
@@ -144,6 +149,28 @@ RecordBoxes::RecordBoxes(FormRecord& record, QWidget* window, QFormLayout* rows,
 }
 
 RecordBoxes::~RecordBoxes() = default;
+
+void RecordBoxes::reserveForDescriptions(int field)
+{
+    // The label beside a code box is as wide as its list's descriptions need, up to some twenty
+    // capitals, so the window keeps its room for its list; a longer description goes on in a
+    // second line of the label, whole (it was cut: "OUTSTANDING EMP"). A list that cannot be
+    // read leaves the label as it is.
+    constexpr int WideCharacters = 22;
+    const RecordField& f = record_.fields().at(field);
+    QLabel* label = description(field);
+    if (!label || !f.list || !lists_)
+        return;
+    QStringList texts;
+    try {
+        for (const LookupItem& item : lists_(*f.list).items())
+            texts << item.description.left(WideCharacters);
+    } catch (const DatabaseError&) {
+        return;
+    }
+    TextFit::reserveFor(label, texts);
+    label->setWordWrap(true);
+}
 
 void RecordBoxes::bind(int field, QWidget* box)
 {

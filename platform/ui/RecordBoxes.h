@@ -66,6 +66,8 @@ private:
     void showComputed();
     // A code the user typed: its description, read from its list, goes beside it.
     void describeTypedCode(int field);
+    // The label beside a code box, as wide as the descriptions of its list need.
+    void reserveForDescriptions(int field);
 
     FormRecord& record_;
     ListOf lists_;

@@ -14,6 +14,11 @@
 
 namespace {
 
+// The window whose box has just closed: it was given the keyboard back, which the window system
+// does a moment later, so a box that follows at once (a save's message after its question) is
+// its box too, not one of the window the system had activated meanwhile.
+QPointer<QWidget> justAsked;
+
 // The window the last box belonged to, and the windows the focus went to since: a box shown
 // right after another closed comes while the window system has not given the activation back
 // yet, and belongs to the window the clerk works in, not to the main window (which the window
@@ -32,13 +37,15 @@ QPointer<QWidget>& lastOwner()
     return owner;
 }
 
-// The window a question belongs to: the dialog up, else the active window, else the window
-// holding the focus, else the window of the last box (or the focus since), else the program's
-// first visible window (the main window).
+// The window a question belongs to: the dialog up, else the window whose box has just closed,
+// else the active window, else the window holding the focus, else the window of the last box
+// (or the focus since), else the program's first visible window (the main window).
 QWidget* ownerWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    if (justAsked && justAsked->isVisible())
+        return justAsked;
     if (QWidget* active = QApplication::activeWindow())
         return active;
     if (QWidget* focus = QApplication::focusWidget())
@@ -128,6 +135,13 @@ public:
         QPointer<QWidget> guardedOwner(owner);
         QTimer::singleShot(0, &box, [&box, guardedOwner] { placeOver(box, guardedOwner); });
         const auto pressed = QMessageBox::StandardButton(box.exec());
+        // The keyboard goes back to the window that asked, not to whichever window the window
+        // system activates when the box goes (the main window behind a window of its own).
+        if (guardedOwner && guardedOwner->isVisible()) {
+            justAsked = guardedOwner;
+            guardedOwner->activateWindow();
+            QTimer::singleShot(0, guardedOwner, [] { justAsked.clear(); });
+        }
         for (const Button& b : buttons)
             if (b.standard == pressed)
                 return b.result;

@@ -41,6 +41,10 @@ TabStrip::TabStrip(int tabsPerRow, QWidget* parent)
     rows_->setSpacing(0);
     outer->addLayout(rows_);
     pages_->tabBar()->hide();
+    // The pages' own control is no stop of the Tab order: its bar is hidden, so Tab would stop
+    // on it and go nowhere (the employee file's Section box kept the focus on Tab).
+    pages_->setFocusPolicy(Qt::NoFocus);
+    pages_->tabBar()->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(pages_, 1);
     group_->setExclusive(true);
     connect(group_, &QButtonGroup::idClicked, this, &TabStrip::setCurrentIndex);

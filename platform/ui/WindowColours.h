@@ -106,14 +106,16 @@ inline QString celebrantsStripStyle()
 {
     return QStringLiteral("QLabel { background: %1; color: palette(highlighted-text); }").arg(rgb(CelebrantsStripBackground));
 }
-// The looks of the push buttons named `name` under the window the sheet is set on.
+// The looks of the push buttons named `name` under the window the sheet is set on; the one with
+// the focus in the focused boxes' colours, so the clerk sees where Return goes.
 inline QString hoverButtonStyle(const QString& name)
 {
     return QStringLiteral("QPushButton#%1 { background: %2; color: black; border: 1px solid %3; padding: 2px; }"
                           "QPushButton#%1:hover { background: %4; color: %5; }"
-                          "QPushButton#%1:disabled { color: %6; }")
+                          "QPushButton#%1:disabled { color: %6; }"
+                          "QPushButton#%1:focus { background: %7; color: %8; border: 1px solid %8; }")
         .arg(name, rgb(ButtonFace), rgb(ButtonBorder), rgb(DescriptionBackground), rgb(FrameCaption),
-             rgb(DisabledButtonText));
+             rgb(DisabledButtonText), rgb(FocusBackground), rgb(FocusText));
 }
 
 } // namespace WindowColours

@@ -7,7 +7,10 @@
 #include "database/Recordset.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <cmath>
 
 namespace {
@@ -31,11 +34,98 @@ int fontPoints(const QFont& font)
     return int(std::nearbyint(points));   // halves to the even neighbour
 }
 
+// The rows whose texts a column is measured against: no more than a list's first block holds,
+// so measuring reads no further rows.
+constexpr int MeasuredRows = 100;
+
+// The pixels a column needs in the fonts in use: its heading (drawn in bold where the header
+// marks the selected row's column) and the texts of its first rows, with the margins the style
+// draws around them.
+int measuredWidth(const FlexGrid& grid, int column)
+{
+    const QHeaderView* header = grid.horizontalHeader();
+    QFont headingFont = header->font();
+    if (header->highlightSections())
+        headingFont.setBold(true);
+    QString heading = grid.TextMatrix(0, column);
+    while (heading.endsWith(QLatin1Char(' ')))
+        heading.chop(1);
+    int need = heading.isEmpty() ? 0
+                                 : QFontMetrics(headingFont).horizontalAdvance(heading)
+            + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics cells(grid.font());
+    // The delegate's margins each side, the grid line, and a pixel for a text of a fraction more.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
+    const int rows = qMin(grid.Rows() - 1, MeasuredRows);
+    for (int row = 1; row <= rows; ++row) {
+        const QString text = grid.TextMatrix(row, column);
+        if (!text.isEmpty())
+            need = qMax(need, cells.horizontalAdvance(text) + margins);
+    }
+    return need;
+}
+
+// What the sizing left on the grid, for a stretch at another width.
+const char* const SizedSum = "gridSizedSum";                 // the columns' widths before the stretch
+const char* const SizedLast = "gridSizedLast";               // the last visible column
+const char* const SizedLastWidth = "gridSizedLastWidth";     // its width before the stretch
+const char* const Stretched = "gridStretchedWidth";          // its width after the stretch
+const char* const StretchWatched = "gridStretchWatched";
+
+// The last visible column fills the grid: it takes what the grid has to spare, or, when the
+// columns are wider together than the grid, becomes as wide as the grid, the grid scrolling
+// both ways.
+void stretchLastColumn(FlexGrid& grid)
+{
+    const int last = grid.property(SizedLast).toInt();
+    if (last < 0 || last >= grid.Cols())
+        return;
+    const long long sum = grid.property(SizedSum).toLongLong();
+    const long long room = grid.fillWidth();
+    if (room >= sum) {
+        grid.setColumnWidth(last, int(grid.property(SizedLastWidth).toInt() + (room - sum)));
+        grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        grid.setColumnWidth(last, int(room));
+        grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    grid.setProperty(Stretched, grid.columnWidth(last));
+}
+
+class StretchWatcher final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Resize)
+            return false;
+        auto* grid = static_cast<FlexGrid*>(watched);
+        const int last = grid->property(SizedLast).toInt();
+        // A window that set the column itself after the fill keeps it.
+        if (grid->isEnabled() && last >= 0 && last < grid->Cols() && grid->columnWidth(last) == grid->property(Stretched).toInt())
+            stretchLastColumn(*grid);
+        return false;
+    }
+};
+
+StretchWatcher& stretchWatcher()
+{
+    static StretchWatcher watcher;
+    return watcher;
+}
+
 } // namespace
 
 bool ListsColumn(const QString& columnList, int column)
 {
     return columnList.contains(QLatin1Char('(') + QString::number(column) + QLatin1Char(')'));
+}
+
+int SizedColumnsWidth(const FlexGrid& grid)
+{
+    const int sum = grid.property(SizedSum).toInt();
+    if (sum <= 0)
+        return 0;
+    return sum + 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
 }
 
 int MaxTextLength(const FlexGrid& grid, int column)
@@ -69,21 +159,26 @@ void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns, const std::f
                                         : MaxTextLength(grid, column);
         const long long twips = qMin(points * longest * Twips::PerPixel, MaxColumnTwips);
         grid.setColWidth(column, twips);
+        // The width by the count of characters falls short of capitals and of a bold heading:
+        // never narrower than the heading and the first rows need in the fonts in use.
+        const int need = qMin(measuredWidth(grid, column), Twips::toPixels(MaxColumnTwips));
+        if (grid.columnWidth(column) < need)
+            grid.setColumnWidth(column, need);
         sum += grid.columnWidth(column);
     }
 
     // Stretching only ever widens a column that shows: a grid whose list hides every
     // column stays that way.
     const int last = LastVisibleColumn(grid);
-    const long long room = grid.fillWidth();
-    if (room >= sum) {
-        if (last >= 0)
-            grid.setColumnWidth(last, int(grid.columnWidth(last) + (room - sum)));
-        grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    } else {
-        if (last >= 0)
-            grid.setColumnWidth(last, int(room));
-        grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid.setProperty(SizedSum, sum);
+    grid.setProperty(SizedLast, last);
+    grid.setProperty(SizedLastWidth, last >= 0 ? grid.columnWidth(last) : 0);
+    stretchLastColumn(grid);
+    // A grid filled before its window was laid out (or resized later) stretches again at the
+    // width it is shown at, while the last column is still as this sizing left it.
+    if (!grid.property(StretchWatched).toBool()) {
+        grid.setProperty(StretchWatched, true);
+        grid.installEventFilter(&stretchWatcher());
     }
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }

@@ -40,6 +40,9 @@ int FillGrid(FlexGrid& grid, const GridRows& rows, const QString& visibleColumns
 // makes it as wide as the grid and lets the grid scroll both ways. A column's longest text is
 // `longestText` (with the header's), else read from the grid's cells.
 void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns, const std::function<int(int column)>& longestText = {});
+// The width the grid needs to show its sized columns side by side, without a scroll bar across
+// (its frame and the scroll bar down included); 0 before it was sized.
+int SizedColumnsWidth(const FlexGrid& grid);
 // The length in characters of the longest text in the column, the header included.
 int MaxTextLength(const FlexGrid& grid, int column);
 // The last column that is not hidden; -1 when every column is hidden.

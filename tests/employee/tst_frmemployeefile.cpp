@@ -14,12 +14,12 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MenuKeyRunner.h"
-#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TextFit.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "startup/modPersonnel.h"
+#include "support/MainWindowStandIn.h"
 #include "support/ScriptedFileDialog.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -506,8 +505,14 @@ private slots:
         QVERIFY(w.cmdFile[2]->isEnabled());
         QVERIFY(w.cmdFile[5]->isEnabled());   // allowance needs no right
         QVERIFY(!w.cmdFile[1]->isEnabled());   // the medical record right is missing
-        w.cmdFile[2]->click();
+        // Out of the Tab order, each button carries its key: Alt+T for the trainings.
+        QTest::keyClick(w.txtFileValue[1], Qt::Key_T, Qt::AltModifier);
         QCOMPARE(trace, (QStringList{"Unload", "ViewMode=0", "ModeKey=000002", "Show"}));
+        QStringList keys;
+        for (QPushButton* b : w.cmdFile)
+            keys << QKeySequence::mnemonic(b->text()).toString();
+        QCOMPARE(keys, (QStringList{"Alt+V", "Alt+D", "Alt+T", "Alt+X", "Alt+E", "Alt+L", "Alt+B", "Alt+C", "Alt+N", "Alt+O"}));
+        QTest::keyClick(w.txtFileValue[1], Qt::Key_D, Qt::AltModifier);   // a button the rights withhold: nothing
         w.OpenRecordWindow(1);
         QVERIFY(medical.isEmpty());
         ScriptedMessages messages;
@@ -695,6 +700,19 @@ private slots:
     // Esc and Close ask only when something typed is unsaved: a file only looked at (opened,
     // tabs changed) closes at once; the closed window forgets its employee. In view mode F2
     // does nothing, as Save All is off.
+    // Tab goes on from every box of a tab to the next: the pages' own tab control, whose bar the
+    // two rows of tabs replace, is no stop (Tab stayed in the Section box, the last of the order).
+    void tabLeavesTheLastBoxOfATab()
+    {
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        w.sstEmployeeFile->setCurrentIndex(2);
+        w.txtFileValue[74]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtFileValue[74]));
+        QTest::keyClick(w.txtFileValue[74], Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != w.txtFileValue[74]);
+        QVERIFY(w.isAncestorOf(QApplication::focusWidget()));
+    }
+
     void closeQuestion()
     {
         frmEmployeeFile& looked = openFile(0, QStringLiteral("000002"));
@@ -835,12 +853,7 @@ private slots:
         objTabulon->objTaxCode().addItem("ME4", "MARRIED WITH 4 DEPENDENTS");
         addEmployee("000010", "DIAZ", "OB");
         ProgramStyle::install();
-        QWidget main;
-        main.resize(1024, 768);
-        auto* area = new QMdiArea(&main);
-        area->resize(main.size());
-        MainWindowArea::Set(&main, area);
-        main.show();
+        MainWindowStandIn main;
         frmEmployeeFile& w = openFile(0, QStringLiteral("000010"));
         QWidget* frame = Windows::frameOf(&w);
         QVERIFY(frame->width() <= 1024 && frame->height() <= 768);
@@ -867,7 +880,6 @@ private slots:
         QToolTip::hideText();
         Windows::Unload<frmEmployeeFile>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowArea::Set(nullptr, nullptr);
     }
 
     void remarksShowSeveralLines()
@@ -894,8 +906,8 @@ private slots:
         QVERIFY(w.logic().Text[88].startsWith(QStringLiteral("O`K THENX")));
     }
 
-    // Key buttons 0 and 1 hide the window and run their menu keys, asking nothing even with
-    // typed changes (only a walk step asks); 2 and 3 (F11, F12) do nothing at all.
+    // Key buttons 0 and 1 hide the window and run their menu keys, asking first over typed
+    // changes; 2 and 3 (F11, F12) do nothing at all.
     void keyButtonsRunTheMenuKeysAfterHiding()
     {
         QStringList ran;
@@ -905,16 +917,102 @@ private slots:
         w.cmdDepartment[3]->click();
         QVERIFY(Windows::frameOf(&w)->isVisible());
         QVERIFY(ran.isEmpty());
-        ScriptedMessages none;
+        {
+            ScriptedMessages none;
+            w.cmdDepartment[1]->click();
+            QVERIFY2(none.shown().isEmpty(), qPrintable(none.shown().join('\n')));
+        }
+        QVERIFY(!Windows::frameOf(&w)->isVisible());
+        Windows::frameOf(&w)->show();
         w.txtFileValue[1]->setFocus();
         QTest::keyClicks(w.txtFileValue[1], QStringLiteral("X"));
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Edit));
+        ScriptedMessages messages;
+        messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
         QTest::keyClick(w.txtFileValue[1], Qt::Key_F9, Qt::ControlModifier);
+        QVERIFY(messages.done());
         QVERIFY(!Windows::frameOf(&w)->isVisible());
-        w.cmdDepartment[1]->click();
         SetMenuKeyRunner({});
-        QCOMPARE(ran, (QStringList{"keyEmployeesIndividual", "keyEmployeesDepartment"}));
-        QVERIFY2(none.shown().isEmpty(), qPrintable(none.shown().join('\n')));
+        QCOMPARE(ran, (QStringList{"keyEmployeesDepartment", "keyEmployeesIndividual"}));
+    }
+
+    // F9 and F10 through the menu, in the main window's area: a pick given up shows the file
+    // again as it was, typed changes, a dependent's tick and the focus in its box all kept; a
+    // pick asks first over typed changes, and No keeps the file without showing the list; Yes
+    // and another employee picked shows that one.
+    void keyButtonPicksKeepTypedChanges()
+    {
+        MainWindowStandIn main;
+        QVERIFY(QTest::qWaitForWindowActive(main.window()));
+        clsUserSettings rights;
+        rights.setFile(QStringLiteral("1"));
+        rights.setFileEmployeesIndividual(QStringLiteral("1"));
+        CatalogueActions actions;
+        int picks = 0;
+        SetMenuKeyRunner([&](const QString& key) {
+            ++picks;
+            RunMenuKey(key, actions, rights);
+        });
+        frmEmployeeFile& w = openFile(0, QStringLiteral("000002"));
+        // It opens with the keyboard in its first box, not on the window itself.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtFileValue[0]));
+        w.txtFileValue[4]->setFocus();
+        QTest::keyClicks(w.txtFileValue[4], QStringLiteral("NAGA"));
+        for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F9}) {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            QTest::keyClick(QApplication::focusWidget(), key);   // the list given up
+            QVERIFY(messages.done());
+            QVERIFY(Windows::IsLoaded<frmEmployeeFile>() && Windows::frameOf(&w)->isVisible());
+            QCOMPARE(w.txtFileValue[4]->text(), QStringLiteral("NAGA"));
+            QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("BAUTISTA"));
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtFileValue[4]));
+        }
+        QCOMPARE(picks, 2);
+        // Esc now is the file's own, and asks.
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(messages.done());
+            QVERIFY(Windows::frameOf(&w)->isVisible());
+        }
+
+        // Only a dependent's tick typed: the pick asks too; No shows no list.
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            w.AddOrCancel();   // view mode: the name and town as stored
+            QVERIFY(messages.done());
+        }
+        w.sstEmployeeFile->setCurrentIndex(5);
+        QVERIFY(!w.logic().HoldsUnsavedEdits());
+        w.chkFileValue[5]->click();
+        QVERIFY(w.logic().HoldsUnsavedEdits());
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+            QVERIFY(messages.done());
+        }
+        QCOMPARE(picks, 2);
+        QVERIFY(Windows::frameOf(&w)->isVisible());
+        QVERIFY(w.chkFileValue[5]->isChecked());
+        // Yes, and another employee picked: the file shows him.
+        actions.picked = QStringLiteral("000003");
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+            QVERIFY(messages.done());
+        }
+        QCOMPARE(picks, 3);
+        frmEmployeeFile* shown = Windows::IfLoaded<frmEmployeeFile>();
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->txtFileValue[1]->text(), QStringLiteral("CRUZ"));
+        SetMenuKeyRunner({});
+        Windows::Unload<frmEmployeeFile>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Add, type the new employee, F2 and Yes to the service record: the row is written and

@@ -142,7 +142,8 @@ private slots:
 
     // Offscreen, opened by name: the apostrophe typed as a backquote enables Save, F3 in the
     // ZIP code box picks from the list, a typed ZIP code keeps the old place name, F2 saves
-    // after the question (No keeps the window), and Esc closes without asking.
+    // after the question (No keeps the window); Esc over typed changes asks first (No keeps the
+    // window and the typing, Yes drops them), and closes at once over none.
     void windowKeys()
     {
         MenuWindow* entry = WindowCatalogue::Find(QStringLiteral("frmProvAddress"));
@@ -195,7 +196,7 @@ private slots:
         QCOMPARE(rs.text(0, QStringLiteral("Street")), QStringLiteral("O`Hara"));
         QCOMPARE(rs.text(0, QStringLiteral("ZIPCode")), QStringLiteral("4001"));
 
-        // A fresh opening shows the stored address; Esc closes at once, changes and all.
+        // A fresh opening shows the stored address; Esc over a typed change asks.
         Windows::Unload<frmProvAddress>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frmProvAddress& again = Windows::Default<frmProvAddress>();
@@ -204,9 +205,25 @@ private slots:
         QCOMPARE(again.txtFileValue[0]->text(), QStringLiteral("O`Hara"));
         QCOMPARE(again.lblDescription2->text(), QStringLiteral("UNKNOWN"));
         QTest::keyClicks(again.txtFileValue[1], QStringLiteral("Z"));
+        for (const int answer : {MessageResult::No, MessageResult::Yes}) {
+            ScriptedMessages messages;
+            messages.expect(frmProvAddress::ExitQuestion, MessageFlags::YesNo, frmProvAddress::Title, answer);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : again.txtFileValue[1], Qt::Key_Escape);
+            QVERIFY(messages.done());
+            QCOMPARE(again.isVisible(), answer == MessageResult::No);
+            if (answer == MessageResult::No)
+                QCOMPARE(again.txtFileValue[1]->text().right(1), QStringLiteral("Z"));
+        }
+
+        // Nothing typed: Esc closes at once.
+        Windows::Unload<frmProvAddress>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmProvAddress& untouched = Windows::Default<frmProvAddress>();
+        untouched.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&untouched));
         ScriptedMessages none;
-        QTest::keyClick(again.txtFileValue[1], Qt::Key_Escape);
-        QVERIFY(!again.isVisible());
+        QTest::keyClick(untouched.txtFileValue[0], Qt::Key_Escape);
+        QVERIFY(!untouched.isVisible());
         QVERIFY(none.done());
     }
 
@@ -220,9 +237,13 @@ private slots:
         ScriptedMessages messages;
         messages.expect(frmProvAddress::NoEmployeeNotice, MessageFlags::Exclamation, frmProvAddress::Title);
         w.cmdSave->click();
-        QVERIFY(messages.done());
         QVERIFY(w.isVisible());
         QCOMPARE(countAddresses(db_->db()), 0);
+        // The typed street is still unsaved: Close asks before it goes.
+        messages.expect(frmProvAddress::ExitQuestion, MessageFlags::YesNo, frmProvAddress::Title, MessageResult::Yes);
+        w.cmdExit->click();
+        QVERIFY(messages.done());
+        QVERIFY(!w.isVisible());
     }
 
 private:

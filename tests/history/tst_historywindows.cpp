@@ -14,7 +14,6 @@
 #include "platform/ui/CompanySwitch.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/MainWindowArea.h"
 #include "platform/ui/MenuKeyRunner.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
@@ -22,6 +21,7 @@
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/ui/MenuControl.h"
 #include "support/ProgramConnection.h"
+#include "support/MainWindowStandIn.h"
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -31,7 +31,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -216,29 +215,38 @@ private slots:
         QVERIFY(Windows::Unload<frmMedicalRecord>());
     }
 
-    // An empty list in the main window's area takes its keys at once, though its disabled grid
-    // cannot hold the focus: the window itself holds it.
-    void emptyListTakesItsKeys_data()
+    // A list opens in the main window's area with the keyboard on its rows, so Enter and Down
+    // act at once (the trainings open the row's entry, the medical records pick it into the
+    // entry); an empty list, whose disabled grid cannot hold the focus, opens on the trainings'
+    // Add and on the medical records' first box. Either way the window's keys act at once.
+    void listOpensWithTheKeyboardOnItsRows_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("rows");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("trainings, Ctrl+N adds") << "frmTraining" << int(Qt::Key_N) << int(Qt::ControlModifier);
-        QTest::newRow("trainings, Esc closes") << "frmTraining" << int(Qt::Key_Escape) << 0;
-        QTest::newRow("medical records, Esc closes") << "frmMedicalRecord" << int(Qt::Key_Escape) << 0;
+        QTest::newRow("trainings, Return opens the row") << "frmTraining" << true << int(Qt::Key_Return) << 0;
+        QTest::newRow("medical records, Down picks the row") << "frmMedicalRecord" << true << int(Qt::Key_Down) << 0;
+        QTest::newRow("no trainings, Ctrl+N adds") << "frmTraining" << false << int(Qt::Key_N) << int(Qt::ControlModifier);
+        QTest::newRow("no trainings, Esc closes") << "frmTraining" << false << int(Qt::Key_Escape) << 0;
+        QTest::newRow("no medical records, Esc closes") << "frmMedicalRecord" << false << int(Qt::Key_Escape) << 0;
     }
-    void emptyListTakesItsKeys()
+    void listOpensWithTheKeyboardOnItsRows()
     {
         QFETCH(QString, window);
+        QFETCH(bool, rows);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QWidget main;
-        main.resize(1024, 768);
-        auto* area = new QMdiArea(&main);
-        area->resize(main.size());
-        MainWindowArea::Set(&main, area);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        if (rows) {
+            run("sp_SaveEmployeeTraining",
+                {"000101", "01/05/2024", "01/06/2024", "T1", "0", "0", "0", "V1", "C1", "8", "", "", "", "1"});
+            run("sp_SaveEmployeeTraining",
+                {"000101", "02/05/2024", "02/06/2024", "T1", "0", "0", "0", "V1", "C1", "8", "", "", "", "1"});
+            run("sp_SaveEmployeeMedicalRecord", {"000101", "M1", "first", "03/01/2024", "", "FIT"});
+            run("sp_SaveEmployeeMedicalRecord", {"000101", "M1", "second", "04/01/2024", "", "FIT"});
+        }
+        MainWindowStandIn main;
+        QVERIFY(QTest::qWaitForWindowActive(main.window()));
         const bool training = window == QLatin1String("frmTraining");
         QWidget* list = nullptr;
         if (training) {
@@ -251,22 +259,27 @@ private slots:
             list = Windows::IfLoaded<frmMedicalRecord>();
         }
         QVERIFY(list);
-        QVERIFY(!list->findChild<FlexGrid*>()->isEnabled());
-        const auto focusInList = [list] {
-            QWidget* focus = QApplication::focusWidget();
-            return focus && (focus == list || list->isAncestorOf(focus));
-        };
-        QTRY_VERIFY(focusInList());
+        auto* grid = list->findChild<FlexGrid*>(QStringLiteral("mshList"));
+        QCOMPARE(grid->isEnabled(), rows);
+        QWidget* home = rows       ? static_cast<QWidget*>(grid)
+                        : training ? static_cast<QWidget*>(list->findChild<QPushButton*>(QStringLiteral("cmdNew")))
+                                   : list->findChild<QLineEdit*>(QStringLiteral("txtFileValue(7)"));
+        QVERIFY(home);
+        QTRY_COMPARE(QApplication::focusWidget(), home);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        if (key == Qt::Key_N)
+        if (key == Qt::Key_N || key == Qt::Key_Return) {
             QVERIFY(Windows::IsLoaded<frmTrainingFile>());
-        else
+            if (rows)
+                QCOMPARE(text(Windows::IfLoaded<frmTrainingFile>(), "dtpFileValue(0)"), QStringLiteral("01/05/2024"));
+        } else if (key == Qt::Key_Down) {
+            QCOMPARE(text(list, "txtFileValue(8)"), QStringLiteral("second"));
+        } else {
             QVERIFY(!list->isVisible());
+        }
         Windows::Unload<frmTrainingFile>();
         Windows::Unload<frmTraining>();
         Windows::Unload<frmMedicalRecord>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowArea::Set(nullptr, nullptr);
     }
 
     // The empty list: Edit and Delete do nothing; Add opens the entry window with the

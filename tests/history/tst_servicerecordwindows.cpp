@@ -16,10 +16,12 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "support/MainWindowStandIn.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "support/WindowTestCase.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
@@ -157,6 +159,24 @@ private slots:
             .expect("File has been successfully deleted.", 64, "Employee Service Record");
         QTest::keyClick(list->grid(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(rows().rowCount(), 0);
+    }
+
+    // Opened in the main window's area, the list has the keyboard on its rows: Return opens
+    // the row at once, without a Tab first.
+    void opensWithTheKeyboardOnItsRows()
+    {
+        MainWindowStandIn main;
+        QVERIFY(QTest::qWaitForWindowActive(main.window()));
+        frmServiceRecord* list = open();
+        QVERIFY(list);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->grid()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        frmServiceRecordFile* entry = Windows::IfLoaded<frmServiceRecordFile>();
+        QVERIFY(entry);
+        QCOMPARE(entry->box(clsServiceRecordEntry::PositionCode)->text(), QStringLiteral("P01"));
+        Windows::Unload<frmServiceRecordFile>();
+        Windows::Unload<frmServiceRecord>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Esc and the function keys act with Shift (or anything else) held too.

@@ -160,6 +160,24 @@ private slots:
     }
 
     // Grant through the window, save, and the signed-on user's menu shows the new right.
+    // A long name shows whole on one line of the user list: its column is widened to it.
+    void namesShowWholeOnOneLine()
+    {
+        TestDatabase t;
+        CreateUser(t.db(), "ADMIN", "DELA CRUZ-VILLANUEVA, MARIA CONCEPCION", "HR", "AA", "secret-1");
+        LoggedEmployeeCode = "ADMIN";
+        frmMainMDIPersonnel main;
+        frmMenuSettings w(&main);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableWidget* list = w.mshFileValue();
+        QCOMPARE(list->rowCount(), 1);
+        QVERIFY(!list->wordWrap());
+        for (int column = 0; column < 4; ++column)
+            if (const QTableWidgetItem* item = list->item(0, column))
+                QVERIFY2(list->columnWidth(column) > list->fontMetrics().horizontalAdvance(item->text()), qPrintable(item->text()));
+    }
+
     void grantSaveRebuild()
     {
         TestDatabase t;

@@ -331,6 +331,46 @@ private slots:
         }
     }
 
+    // In a tab control on a page of another (the employee file's dates on its Employment tab),
+    // Ctrl+Tab past the inner control's last page turns the outer one, and Ctrl+Shift+Tab past
+    // its first page the outer one back: the keys never stay caught in the inner pages.
+    void controlTabLeavesInnerPages()
+    {
+        QWidget window;
+        auto* outer = new QTabWidget(&window);
+        (new QVBoxLayout(&window))->addWidget(outer);
+        auto* datesPage = new QWidget;
+        auto* inner = new QTabWidget(datesPage);
+        (new QVBoxLayout(datesPage))->addWidget(inner);
+        QList<QLineEdit*> dates;
+        for (int page = 0; page < 2; ++page) {
+            auto* holder = new QWidget;
+            dates << new QLineEdit(holder);
+            (new QVBoxLayout(holder))->addWidget(dates.last());
+            inner->addTab(holder, QStringLiteral("Dates %1").arg(page + 1));
+        }
+        outer->addTab(datesPage, QStringLiteral("Employment"));
+        auto* wagePage = new QWidget;
+        auto* wage = new QLineEdit(wagePage);
+        (new QVBoxLayout(wagePage))->addWidget(wage);
+        outer->addTab(wagePage, QStringLiteral("Wage"));
+        EntryKeys::install(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        dates[0]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dates[0]));
+        const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; QWidget* focus; } steps[] = {
+            {Qt::Key_Tab, Qt::ControlModifier, dates[1]},
+            {Qt::Key_Tab, Qt::ControlModifier, wage},
+            {Qt::Key_Tab, Qt::ControlModifier, dates[1]},   // the outer one goes round; the inner stays on its page
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, dates[0]},
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, wage}};
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            QCOMPARE(QApplication::focusWidget(), step.focus);
+        }
+    }
+
     // Leaving a box is told when the focus goes to another control, not when the window
     // only loses the activation; a released key after the box took it; the window's
     // activation every time it becomes the active window.

@@ -127,12 +127,39 @@ private slots:
         QVERIFY(!grid.isColumnHidden(0));
         QVERIFY(grid.isColumnHidden(2));
         QVERIFY(grid.isColumnHidden(4));
-        // 8 points x 13 characters ("CRUZ, JUAN S.") x 15 twips a pixel = 1560 twips, 104 pixels.
-        QCOMPARE(grid.columnWidth(1), 104);
-        QCOMPARE(grid.ColWidth(1), 1560LL);
-        QCOMPARE(grid.columnWidth(0), 8 * 6);   // "Empnum", "000001": 6 characters
+        // 8 points x 13 characters ("CRUZ, JUAN S.") x 15 twips a pixel = 1560 twips, 104 pixels;
+        // never narrower than the heading and the texts need in the fonts in use ("Empnum",
+        // "000001": 6 characters, 48 pixels, fewer than their figures take).
+        QVERIFY(grid.columnWidth(1) >= 104);
+        QVERIFY(grid.columnWidth(0) >= 8 * 6);
+        QFont bold = grid.horizontalHeader()->font();
+        bold.setBold(grid.horizontalHeader()->highlightSections());
+        const int headerMargins = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+        for (const int c : {0, 1}) {
+            QVERIFY(grid.columnWidth(c) >= QFontMetrics(bold).horizontalAdvance(grid.TextMatrix(0, c)) + headerMargins);
+            for (int r = 1; r < grid.Rows(); ++r)
+                QVERIFY2(grid.columnWidth(c) > grid.fontMetrics().horizontalAdvance(grid.TextMatrix(r, c)), qPrintable(grid.TextMatrix(r, c)));
+        }
         QCOMPARE(visibleWidth(grid), grid.fillWidth());
         QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    // A grid filled before its window is laid out (narrower than its columns) stretches its last
+    // column at the width it is shown at; a column the window set itself afterwards stays.
+    void stretchesAtTheWidthShown()
+    {
+        FlexGrid grid;
+        grid.resize(60, 200);
+        FillGrid(grid, sample(), QStringLiteral("(0)(1)(3)"), QString());
+        QCOMPARE(grid.columnWidth(3), grid.fillWidth());   // wider together than the grid
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.resize(900, 200);
+        QCOMPARE(visibleWidth(grid), grid.fillWidth());
+        QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        grid.setColumnWidth(3, 77);
+        grid.resize(800, 200);
+        QCOMPARE(grid.columnWidth(3), 77);
     }
 
     // A hidden column never comes back through the stretch.

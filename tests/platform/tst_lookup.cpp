@@ -393,7 +393,8 @@ private slots:
         QVERIFY(picks.problems().isEmpty());
     }
 
-    // The real pick dialog: typing filters, Down reaches the rows, Enter picks, Esc gives up.
+    // The real pick dialog: typing filters, Down moves on from the highlighted row into the list,
+    // Enter picks, Esc gives up.
     void pickDialogKeys()
     {
         TestDatabase t;
@@ -418,9 +419,10 @@ private slots:
         frmLookupList second(request);
         second.show();
         QVERIFY(QTest::qWaitForWindowExposed(&second));
+        // The first row is highlighted from the start: Down goes on to the next one, as it
+        // looks, and Return picks the row it shows (FEMALE, MALE, UNSPECIFIED: the second).
         QTest::keyClick(second.txtSearch, Qt::Key_Down);
         QVERIFY(second.mshList->hasFocus());
-        QTest::keyClick(second.mshList, Qt::Key_Down);      // FEMALE, MALE, UNSPECIFIED: the second row
         QTest::keyClick(second.mshList, Qt::Key_Enter);
         QCOMPARE(second.pickedCode(), QStringLiteral("M"));
 

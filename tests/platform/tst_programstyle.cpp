@@ -5,8 +5,12 @@
 #include "platform/ui/ProgramIcon.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowColours.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -70,6 +74,41 @@ private slots:
         const QImage program = overflowingMenuWindow(&shown);
         QVERIFY(shown);
         QCOMPARE(program, platform);
+    }
+
+    // Every button the keyboard reaches shows the focus as the entry boxes do, in the program's
+    // style: a button's face (one in the tan looks of a style sheet too) and an option's caption
+    // take the light blue while they hold the focus, and only then.
+    void everyControlShowsTheFocus()
+    {
+        ProgramStyle::install();
+        QWidget window;
+        auto* plain = new QPushButton(QStringLiteral("Close"), &window);
+        auto* tan = new QPushButton(QStringLiteral("Save"), &window);
+        tan->setObjectName(QStringLiteral("bought"));
+        window.setStyleSheet(WindowColours::hoverButtonStyle(QStringLiteral("bought")));
+        auto* option = new QCheckBox(QStringLiteral("Completed"), &window);
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w : std::initializer_list<QWidget*>{plain, tan, option})
+            layout->addWidget(w);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.setFocus();   // none of them holds the focus
+        const QColor focus = WindowColours::FocusBackground;
+        const auto looks = [&](QWidget* w) {
+            if (w == tan)
+                return tan->grab().toImage().pixelColor(3, tan->height() / 2);
+            return w->palette().color(QPalette::Button);
+        };
+        for (QWidget* w : std::initializer_list<QWidget*>{plain, tan, option}) {
+            const QColor before = looks(w);
+            QVERIFY2(before != focus, w->metaObject()->className());
+            w->setFocus();
+            QTRY_VERIFY(w->hasFocus());
+            QCOMPARE(looks(w), focus);
+            window.setFocus();
+            QCOMPARE(looks(w), before);
+        }
     }
 
     void windowsShowTheProgramsIcon()

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -131,6 +133,42 @@ private slots:
         ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), 4, QStringLiteral("Overtimes"));
         QVERIFY2((centre - window.frameGeometry().center()).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("(%1, %2)").arg(centre.x()).arg(centre.y())));
+    }
+
+    // The window that asked is given the keyboard back when its box closes, and a second box
+    // right after the first (a save's question, then its message) opens over the same window,
+    // though the window system has not yet given the activation back.
+    void keyboardGoesBackToTheWindowThatAsked()
+    {
+        QWidget main;
+        main.setGeometry(0, 0, 800, 600);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QWidget entry;
+        entry.setGeometry(100, 100, 300, 200);
+        auto* box = new QLineEdit(&entry);
+        entry.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&entry));
+        entry.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&entry));
+        box->setFocus();
+        QList<QWidget*> parents;
+        const std::function<void()> answer = [&] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!question) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            parents << question->parentWidget();
+            question->done(QMessageBox::Yes);
+        };
+        QTimer::singleShot(0, answer);
+        QCOMPARE(ShowMessage(QStringLiteral("Are you sure you want to save?"), 4, QStringLiteral("Entry")), 6);
+        QTimer::singleShot(0, answer);
+        ShowMessage(QStringLiteral("Data has been successfully saved."), 64, QStringLiteral("Entry"));
+        QCOMPARE(parents, (QList<QWidget*>{&entry, &entry}));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&entry));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
     }
 
     // A short question under a long title is as wide as the title needs in a title bar.

@@ -193,6 +193,23 @@ private slots:
         }
     }
 
+    // Alt with a letter no button of the window carries types nothing: Alt+P leaves the status
+    // code as it was (it had read "P" while its description still said ACTIVE).
+    void altKeysTypeNothing()
+    {
+        frmReportOption& w = open(3);
+        QLineEdit* status = w.form().text(1);
+        QVERIFY(status->isEnabled());
+        const QString before = status->text();
+        status->setFocus();
+        status->setCursorPosition(status->text().size());
+        QTest::keyClick(status, Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(status, Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(status->text(), before);
+        QTest::keyClick(status, Qt::Key_2);   // typing still types
+        QCOMPARE(status->text(), before + QStringLiteral("2"));
+    }
+
     // Lists, message boxes and the viewer the window opened give the focus back without a
     // reset; coming back from another window resets the general filters and applies the entry.
     void resetsOnlyWhenComingFromAnotherWindow()
@@ -390,8 +407,9 @@ private slots:
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
     }
 
-    // A list with one field can be ticked; Print/View hands 145 or 146 and the ticked value
-    // to the report parameters window, which opens on that code.
+    // The picker opens with the keyboard on its first list (not on the tab bar); a list with one
+    // field can be ticked; Print/View hands 145 or 146 and the ticked value to the report
+    // parameters window, which opens on that code.
     void masterReportHandsOnItsChoice()
     {
         ScriptedMessages messages;
@@ -403,6 +421,7 @@ private slots:
             picker.ShowFields();
             picker.show();
             QVERIFY(QTest::qWaitForWindowExposed(&picker));
+            QCOMPARE(picker.focusWidget(), static_cast<QWidget*>(picker.list(0)));
             QCOMPARE(picker.record().SelectedValue(), QStringLiteral("TIN"));   // the row marked ticked
             picker.tabs()->setCurrentIndex(2);
             FlexGrid* grid = picker.list(2);

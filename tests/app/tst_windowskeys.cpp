@@ -1,0 +1,580 @@
+// Every window of the catalogue by keyboard alone, at 1024x768 on the sample data, as a clerk
+// meets it:
+// - it opens with the focus inside it, on a box or a list (on Add when its list is empty), so
+//   the first key does something;
+// - Tab and Shift+Tab from there (and from the first control of each page of its tab controls,
+//   turned to) reach every button it shows, or the button carries its own key, shown on it (a
+//   mnemonic, a key in its caption) or on a label beside it, and that key really clicks it (or
+//   runs the window's key of that name, or opens what the button opens);
+// - a key typed into its first entry box is not dropped by Esc without the question "File has
+//   not been saved. Do you wish to exit?": the window asks, or keeps the input.
+#include "platform/ui/EntryKeys.h"
+#include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/WindowRegistry.h"
+#include "support/CatalogueWindows.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
+
+// The checks a window fails today only because its fix lies in another branch not merged yet:
+// window, check ("focus", "buttons", "escape"), why.
+struct Awaited {
+    const char* window;
+    const char* check;
+    const char* why;
+};
+const Awaited AwaitedFixes[] = {
+    {"", "", ""},   // none: every window's fix is merged
+};
+
+// Boxes that hold no record: what is typed there searches, filters or chooses what a window
+// lists or prints, and Esc gives it up with the window, as closing it does. The probe types into
+// the window's first other box. A window without a box named: every box of it.
+struct NoRecord {
+    const char* window;
+    const char* box;
+};
+const NoRecord NoRecordBoxes[] = {
+    {"frmReportOption", ""},                   // a report's filters
+    {"frmMenuSettings", "txtFileValue(0)"},   // the search through the users
+    {"frmOvertime", "dtpPayrollDate"},        // the payroll date whose rows the list shows
+    {"frmNOSI_Selection", ""},                // the search for notices by name and effectivity date
+};
+
+bool holdsNoRecord(const QString& window, const QWidget* box)
+{
+    for (const NoRecord& n : NoRecordBoxes)
+        if (window == QLatin1String(n.window) && (!*n.box || box->objectName() == QLatin1String(n.box)))
+            return true;
+    return false;
+}
+
+QString nameOf(const QWidget* w)
+{
+    QString name = w->property("controlName").toString();
+    if (name.isEmpty())
+        name = w->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(w->metaObject()->className());
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(b->text().simplified());
+    return name;
+}
+
+// Where a control lies in its window, as a path of names and places: the same control of the
+// window opened again.
+QString pathOf(const QWidget* w, const QWidget* window)
+{
+    QStringList steps;
+    for (; w && w != window; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        int place = 0;
+        if (parent)
+            for (const QObject* sibling : parent->children()) {
+                if (sibling == w)
+                    break;
+                if (sibling->metaObject() == w->metaObject())
+                    ++place;
+            }
+        steps.prepend(QStringLiteral("%1#%2:%3").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName()).arg(place));
+    }
+    return steps.join(QLatin1Char('/'));
+}
+
+QWidget* findByPath(QWidget* window, const QString& path)
+{
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (pathOf(w, window) == path)
+            return w;
+    return nullptr;
+}
+
+bool shown(const QWidget* w)
+{
+    return w->isVisible() && w->width() > 0 && w->height() > 0;
+}
+
+bool inside(const QWidget* w, const QWidget* window)
+{
+    return w && w != window && window->isAncestorOf(w);
+}
+
+// A box to type in, a list, or a choice: what the focus may open on.
+bool isInput(const QWidget* w)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(w))
+        return !box->isReadOnly();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
+        return !lines->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return !text->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QCheckBox*>(w)
+        || qobject_cast<const QRadioButton*>(w);
+}
+
+// A window whose list is empty (its grid disabled) may open on its Add button: Enter adds.
+bool addsToEmptyList(const QWidget* focus, const QWidget* window)
+{
+    const auto* button = qobject_cast<const QPushButton*>(focus);
+    if (!button)
+        return false;
+    const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+    if (!caption.startsWith(QLatin1String("Add")) && !caption.startsWith(QLatin1String("New")))
+        return false;
+    for (const QAbstractItemView* list : window->findChildren<QAbstractItemView*>())
+        if (list->isVisible() && !list->isEnabled())
+            return true;
+    return false;
+}
+
+// A box that takes typing.
+bool isEntryBox(const QWidget* w)
+{
+    if (!shown(w) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (const auto* box = qobject_cast<const QLineEdit*>(w))
+        return !box->isReadOnly() && box->echoMode() == QLineEdit::Normal
+            && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) && !qobject_cast<const QComboBox*>(w->parentWidget());
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
+        return !lines->isReadOnly();
+    return false;
+}
+
+QString textOf(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(box))
+        return lines->toPlainText();
+    return {};
+}
+
+// The window's controls in its focus chain, from the window on.
+QList<QWidget*> focusChainOf(QWidget* window)
+{
+    QList<QWidget*> chain;
+    int guard = 0;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window && guard < 20000; w = w->nextInFocusChain(), ++guard)
+        if (window->isAncestorOf(w) && !chain.contains(w))
+            chain << w;
+    return chain;
+}
+
+// A tab of a tab strip whose tabs stand in rows: a tab, turned by Ctrl+Tab, no button.
+bool isTab(const QWidget* b)
+{
+    for (const QWidget* w = b->parentWidget(); w; w = w->parentWidget())
+        if (w->inherits("TabStrip"))
+            return true;
+    return false;
+}
+
+// The buttons a clerk sees and may press: push and tool buttons, check boxes and option buttons
+// (a tab bar's, a spin box's, a list's corner and the frame's own buttons aside).
+QList<QAbstractButton*> buttonsOf(QWidget* window)
+{
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QWidget* parent = b->parentWidget();
+        if (!shown(b) || !b->isEnabled() || qobject_cast<const QTabBar*>(parent) || parent->inherits("QAbstractSpinBox")
+            || qobject_cast<const QAbstractItemView*>(parent) || parent->inherits("QMdiSubWindow")
+            || b->inherits("QMdiSubWindow") || isTab(b))
+            continue;
+        buttons << b;
+    }
+    return buttons;
+}
+
+// Option buttons are reached as one: Tab goes to the group's chosen one, the arrows to the rest.
+bool reachedAsGroup(const QAbstractButton* b, const QSet<const QWidget*>& reached)
+{
+    if (!qobject_cast<const QRadioButton*>(b))
+        return false;
+    for (const QObject* sibling : b->parentWidget()->children())
+        if (qobject_cast<const QRadioButton*>(sibling) && reached.contains(static_cast<const QWidget*>(sibling)))
+            return true;
+    return false;
+}
+
+// A key named in a text: "F2", "[Esc]  Close", "Ctrl+M", "Ctrl-PgDn".
+QList<QKeyCombination> keysNamedIn(const QString& text)
+{
+    static const QRegularExpression token(
+        QStringLiteral("\\b((?:(?:Ctrl|Alt|Shift)[+-])+(?:F\\d{1,2}|PgUp|PgDn|PgDown|Home|End|Del|Ins|Enter|[A-Z0-9])|F\\d{1,2}|Esc)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<QKeyCombination> keys;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        QString name = it.next().captured(1);
+        name.replace(QRegularExpression(QStringLiteral("(Ctrl|Alt|Shift)-"), QRegularExpression::CaseInsensitiveOption),
+                     QStringLiteral("\\1+"));
+        name.replace(QStringLiteral("PgDn"), QStringLiteral("PgDown"), Qt::CaseInsensitive);
+        const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+        if (sequence.count() == 1 && sequence[0].key() != Qt::Key_unknown)
+            keys << sequence[0];
+    }
+    return keys;
+}
+
+// A key a button shows, and the control it is pressed in (none: wherever the focus opens).
+struct ShownKey {
+    QKeyCombination key;
+    QPointer<QWidget> in;
+};
+
+bool sameRow(const QRect& a, const QRect& b)
+{
+    return a.top() < b.bottom() && a.bottom() > b.top();
+}
+
+// The keys a button shows: its mnemonic, a key in its caption, a key on a label right beside
+// it; a list button ("...") beside a box is the box's F3, the key of every code box's list.
+QList<ShownKey> shownKeysOf(QAbstractButton* b, QWidget* window)
+{
+    QList<ShownKey> keys;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+    if (!mnemonic.isEmpty())
+        keys << ShownKey{mnemonic[0], {}};
+    for (const QKeyCombination key : keysNamedIn(b->text()))
+        keys << ShownKey{key, {}};
+    const QRect at(b->mapTo(window, QPoint()), b->size());
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!shown(label))
+            continue;
+        const QList<QKeyCombination> named = keysNamedIn(label->text());
+        if (named.size() != 1 || label->text().trimmed().size() > 12)
+            continue;
+        const QRect beside(label->mapTo(window, QPoint()), label->size());
+        if (sameRow(at, beside) && beside.left() - at.right() <= 12 && at.left() - beside.right() <= 12)
+            keys << ShownKey{named.first(), {}};
+    }
+    if (b->text() == QLatin1String("...")) {
+        QWidget* box = nullptr;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!isEntryBox(w))
+                continue;
+            const QRect r(w->mapTo(window, QPoint()), w->size());
+            if (sameRow(at, r) && r.right() <= at.left() && at.left() - r.right() <= 12)
+                box = w;
+        }
+        if (box)
+            keys << ShownKey{QKeyCombination(Qt::Key_F3), box};
+    }
+    return keys;
+}
+
+void press(QWidget* window, QKeyCombination key, QWidget* in = nullptr)
+{
+    if (in) {
+        in->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(20);
+    }
+    QWidget* target = QApplication::focusWidget();
+    if (!target || (target != window && !window->isAncestorOf(target)))
+        target = window;
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    QTest::qWait(5);
+}
+
+// The innermost tab page holding `w`, else the window.
+QWidget* pageOf(QWidget* w, QWidget* window)
+{
+    for (QWidget* c = w; c && c != window && c->parentWidget(); c = c->parentWidget())
+        if (qobject_cast<QStackedWidget*>(c->parentWidget()) && qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget()))
+            return c;
+    return window;
+}
+
+// The first control of `page` the focus may take by Tab, in the focus chain.
+QWidget* firstControlOf(QWidget* page)
+{
+    int guard = 0;
+    for (QWidget* w = page->nextInFocusChain(); w && w != page && guard < 20000; w = w->nextInFocusChain(), ++guard)
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+// Tab, then Shift+Tab, from `start`, each until the focus comes round to it or leaves the window;
+// every control the focus lands on is reached. A control other than a list that keeps the focus
+// on Tab (more presses than a date box has parts to walk) is a trap: named in `traps`.
+void walkTabs(QWidget* window, QWidget* start, QSet<const QWidget*>& reached, QStringList& traps)
+{
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        start->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(20);
+        QWidget* was = start;
+        int stayed = 0;
+        for (int presses = 0; presses < 120; ++presses) {
+            press(window, QKeyCombination(key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier, key));
+            QWidget* now = QApplication::focusWidget();
+            if (!now || (now != window && !window->isAncestorOf(now)))
+                break;   // the focus left the window
+            reached.insert(now);
+            // A list, and the editor over a grid's cell, walk their cells on Tab.
+            bool walksCells = false;
+            for (const QWidget* w = now; w && w != window && !walksCells; w = w->parentWidget())
+                walksCells = qobject_cast<const QAbstractItemView*>(w);
+            stayed = now == was ? stayed + 1 : 0;
+            if (stayed >= 4 && !walksCells) {
+                const QString trap = QStringLiteral("%1 keeps the focus on %2").arg(nameOf(now), key == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"));
+                if (!traps.contains(trap))
+                    traps << trap;
+                break;
+            }
+            if (now == start && was != start)
+                break;   // round once
+            was = now;
+        }
+    }
+}
+
+bool stillUp(const QPointer<QWidget>& window)
+{
+    return window && window->isVisible() && Windows::frameOf(window)->isVisible();
+}
+
+} // namespace
+
+class tst_windowskeys : public QObject {
+    Q_OBJECT
+
+    CatalogueWindows windows_;
+
+    // Opens the catalogue's window and runs `probe` on it while it is up; false when it never showed.
+    bool probe(const QString& name, const std::function<void(QWidget* window)>& check)
+    {
+        MenuWindow* window = windows_.prepare(name);
+        if (!window)
+            return false;
+        windows_.unattended().clear();
+        bool ran = false;
+        windows_.whileOpen([window] { window->Show(false); },
+                           [&ran, &check](QWidget* w) {
+                               if (ran)
+                                   return;
+                               ran = true;
+                               // The window's own steps after its showing (a focus set once the events ran).
+                               QTest::qWait(100);
+                               check(w);
+                           });
+        windows_.closeAll();
+        window->Unload();
+        return ran;
+    }
+
+    static void expectAwaited(const char* check)
+    {
+        for (const Awaited& a : AwaitedFixes)
+            if (*a.window && qstrcmp(a.check, check) == 0 && qstrcmp(a.window, QTest::currentDataTag()) == 0)
+                QEXPECT_FAIL(a.window, a.why, Continue);
+    }
+
+    static void everyWindow()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : WindowCatalogue::Names())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+private slots:
+    void initTestCase() { windows_.start(); }
+    void cleanupTestCase() { windows_.finish(); }
+    void cleanup() { windows_.closeAll(); }
+
+    void focusOpensOnInput_data() { everyWindow(); }
+    void focusOpensOnInput()
+    {
+        QFETCH(QString, name);
+        QString problem;
+        QVERIFY2(probe(name,
+                       [&problem](QWidget* window) {
+                           QWidget* focus = QApplication::focusWidget();
+                           if (!focus)
+                               problem = QStringLiteral("nothing holds the focus");
+                           else if (!inside(focus, window))
+                               problem = QStringLiteral("the focus is on %1, %2").arg(nameOf(focus),
+                                   focus == window ? QStringLiteral("the window itself") : QStringLiteral("outside the window"));
+                           else if (!isInput(focus) && !isInput(focus->parentWidget()) && !addsToEmptyList(focus, window))
+                               problem = QStringLiteral("the focus is on %1, no box or list").arg(nameOf(focus));
+                       }),
+                 "the window did not show");
+        expectAwaited("focus");
+        QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+    }
+
+    void everyButtonWithinReach_data() { everyWindow(); }
+    void everyButtonWithinReach()
+    {
+        QFETCH(QString, name);
+        QStringList problems;
+        // The buttons Tab and Shift+Tab do not reach, by their place in the window; their keys
+        // are tried next, the window opened again when a key closed it.
+        QStringList unreached;
+        QVERIFY2(probe(name,
+                       [&unreached, &problems](QWidget* window) {
+                           // A window that opens without the focus is clicked into first (the
+                           // opening itself is the focus check's).
+                           QWidget* start = QApplication::focusWidget();
+                           if (!inside(start, window))
+                               start = window;
+                           QSet<const QWidget*> reached;
+                           QStringList seen;
+                           const auto walkFrom = [&](QWidget* from) {
+                               walkTabs(window, from, reached, problems);
+                               for (QAbstractButton* b : buttonsOf(window))
+                                   if (!seen.contains(pathOf(b, window)))
+                                       seen << pathOf(b, window);
+                           };
+                           walkFrom(start);
+                           // Every other page of the window's tab controls, turned to, and walked
+                           // from its first control.
+                           for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+                               for (int page = 0; page < tabs->count(); ++page) {
+                                   if (!tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                                       continue;
+                                   EntryKeys::showTabOf(tabs->widget(page));
+                                   QTest::qWait(20);
+                                   if (QWidget* first = firstControlOf(tabs->widget(page)))
+                                       walkFrom(first);
+                               }
+                           }
+                           for (const QString& path : std::as_const(seen)) {
+                               auto* b = qobject_cast<QAbstractButton*>(findByPath(window, path));
+                               if (b && !reached.contains(b) && !reachedAsGroup(b, reached))
+                                   unreached << path;
+                           }
+                       }),
+                 "the window did not show");
+        // Each button out of Tab's reach: its key, shown on it or beside it, pressed from where the
+        // focus opens.
+        while (!unreached.isEmpty()) {
+            const bool opened = probe(name, [this, &unreached, &problems](QWidget* window) {
+                QPointer<QWidget> up(window);
+                while (!unreached.isEmpty() && stillUp(up)) {
+                    const QString path = unreached.takeFirst();
+                    auto* button = qobject_cast<QAbstractButton*>(findByPath(window, path));
+                    if (button) {
+                        EntryKeys::showTabOf(button);
+                        QTest::qWait(20);
+                    }
+                    if (!button || !shown(button) || !button->isEnabled())
+                        continue;
+                    // The key is pressed where the clerk would be: on the button's page.
+                    if (QWidget* first = firstControlOf(pageOf(button, window)); first && !inside(QApplication::focusWidget(), pageOf(button, window)))
+                        first->setFocus(Qt::OtherFocusReason);
+                    const QString what = nameOf(button);
+                    const QList<ShownKey> keys = shownKeysOf(button, window);
+                    if (keys.isEmpty()) {
+                        problems << QStringLiteral("%1: out of Tab's reach and shows no key").arg(what);
+                        continue;
+                    }
+                    // The key works when it clicks the button, runs the window's key of that
+                    // name, or opens what the button opens (a pick list, a window).
+                    QSignalSpy clicked(button, &QAbstractButton::clicked);
+                    QWidget* opening = QApplication::focusWidget();
+                    bool works = false;
+                    for (const ShownKey& key : keys) {
+                        QList<std::shared_ptr<QSignalSpy>> shortcuts;
+                        for (QShortcut* s : window->findChildren<QShortcut*>())
+                            if (s->key() == QKeySequence(key.key) && s->isEnabled())
+                                shortcuts << std::make_shared<QSignalSpy>(s, &QShortcut::activated);
+                        windows_.unattended().clear();
+                        const int modals = windows_.modalsClosed();
+                        press(window, key.key, key.in);
+                        works = clicked.count() > 0 || windows_.unattended().picks() > 0 || windows_.modalsClosed() > modals;
+                        for (const auto& spy : shortcuts)
+                            works = works || spy->count() > 0;
+                        if (works || !stillUp(up))
+                            break;
+                        if (opening && inside(opening, window))
+                            opening->setFocus(Qt::OtherFocusReason);
+                    }
+                    if (!works)
+                        problems << QStringLiteral("%1: out of Tab's reach, and its key %2 does nothing")
+                                        .arg(what, QKeySequence(keys.first().key).toString(QKeySequence::NativeText));
+                }
+            });
+            QVERIFY2(opened, "the window did not show again");
+        }
+        expectAwaited("buttons");
+        QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
+    }
+
+    void escapeKeepsTypedInput_data() { everyWindow(); }
+    void escapeKeepsTypedInput()
+    {
+        QFETCH(QString, name);
+        QString problem;
+        QVERIFY2(probe(name,
+                       [this, &name, &problem](QWidget* window) {
+                           QPointer<QWidget> up(window);
+                           QWidget* box = nullptr;
+                           QString typed;
+                           for (QWidget* candidate : focusChainOf(window)) {
+                               if (!isEntryBox(candidate) || holdsNoRecord(name, candidate))
+                                   continue;
+                               candidate->setFocus(Qt::TabFocusReason);
+                               QTest::qWait(20);
+                               const QString before = textOf(candidate);
+                               for (const char* key : {"7", "A"}) {
+                                   QTest::keyClicks(candidate, QString::fromLatin1(key));
+                                   QTest::qWait(20);
+                                   if (textOf(candidate) != before)
+                                       break;
+                               }
+                               if (textOf(candidate) != before) {
+                                   box = candidate;
+                                   typed = textOf(candidate);
+                                   break;
+                               }
+                           }
+                           if (!box)
+                               return;   // nothing to type into
+                           qInfo("typed \"%s\" into %s", qPrintable(typed), qPrintable(nameOf(box)));
+                           windows_.unattended().clear();
+                           QPointer<QWidget> guardedBox(box);
+                           const QString boxName = nameOf(box);
+                           QTest::keyClick(box, Qt::Key_Escape);
+                           QTest::qWait(50);
+                           const bool asked = windows_.unattended().prompts().contains(ExitQuestion);
+                           if (!stillUp(up) || !guardedBox)
+                               problem = QStringLiteral("Esc over \"%1\" typed into %2 closed the window%3")
+                                             .arg(typed, boxName, asked ? QStringLiteral(" though the question was answered No")
+                                                                            : QStringLiteral(" without asking"));
+                           else if (textOf(box) != typed)
+                               problem = QStringLiteral("Esc dropped \"%1\" typed into %2 (it shows \"%3\")").arg(typed, boxName, textOf(box));
+                       }),
+                 "the window did not show");
+        expectAwaited("escape");
+        QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+    }
+};
+
+QTEST_MAIN(tst_windowskeys)
+#include "tst_windowskeys.moc"

@@ -1,0 +1,194 @@
+#include "support/CatalogueWindows.h"
+
+#include "app/ProgramWiring.h"
+#include "employee/EmployeeListData.h"
+#include "employee/clsEmployeeProfile.h"
+#include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/lookup/clsTabulon.h"
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/WindowCatalogue.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/modPersonnel.h"
+#include "support/TestDatabase.h"
+#include "tools/SampleData.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStyle>
+#include <QTimer>
+#include <QtTest>
+
+const QRect CatalogueWindows::Screen(0, 0, 1024, 768);
+const QString CatalogueWindows::Empnum = QStringLiteral("000003");
+
+Unattended::Unattended() : messages_(SetMessageService(this)), picker_(SetLookupPicker(this)) {}
+
+Unattended::~Unattended()
+{
+    SetMessageService(messages_);
+    SetLookupPicker(picker_);
+}
+
+int Unattended::show(const QString& prompt, int flags, const QString&)
+{
+    prompts_ << prompt;
+    const int buttons = flags & 0x7;
+    if (buttons == MessageFlags::OKOnly)
+        return MessageResult::OK;
+    if (buttons == MessageFlags::YesNo || buttons == MessageFlags::YesNoCancel)
+        return yesToAll ? MessageResult::Yes : buttons == MessageFlags::YesNo ? MessageResult::No : MessageResult::Cancel;
+    return yesToAll ? MessageResult::OK : MessageResult::Cancel;
+}
+
+namespace {
+
+// A modal window other than `keep` (and a message box) is closed as soon as it is up.
+bool closeModal(const QWidget* keep)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == keep || qobject_cast<QMessageBox*>(modal))
+        return false;
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+    return true;
+}
+
+} // namespace
+
+CatalogueWindows::CatalogueWindows() = default;
+CatalogueWindows::~CatalogueWindows() = default;
+
+void CatalogueWindows::start()
+{
+    ProgramStyle::install();
+    UseEmployeeRecordForListForms();
+    RegisterProgramWindows();
+    t_ = std::make_unique<TestDatabase>();
+    SampleDataOptions options;
+    options.employees = 12;
+    GenerateSampleData(t_->db(), options);
+    objTabulon = std::make_unique<clsTabulon>(t_->db());
+    LoggedEmployeeCode = QStringLiteral("HR0001");
+    t_->db().run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text(LoggedEmployeeCode).text("*").text("*").text("1"));
+    unattended_ = std::make_unique<Unattended>();
+    main_ = std::make_unique<frmMainMDIPersonnel>();
+    main_->BuildPersonnelMenu();
+    // The screen less the window manager's title bar over the main window.
+    const int titleBar = main_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    main_->setGeometry(0, titleBar, Screen.width(), Screen.height() - titleBar);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    // Its frame, borders included, on the screen.
+    const QMargins frame(main_->geometry().left() - main_->frameGeometry().left(),
+                         main_->geometry().top() - main_->frameGeometry().top(),
+                         main_->frameGeometry().right() - main_->geometry().right(),
+                         main_->frameGeometry().bottom() - main_->geometry().bottom());
+    main_->setGeometry(QRect(0, titleBar, Screen.width(), Screen.height() - titleBar) - frame);
+    QCoreApplication::processEvents();
+}
+
+void CatalogueWindows::finish()
+{
+    closeAll();
+    main_->UnloadFromProgram();
+    main_.reset();
+    unattended_.reset();
+    ReleaseEmployeeProfile();
+    objTabulon.reset();
+    t_.reset();
+}
+
+QList<QWidget*> CatalogueWindows::shownWindows() const
+{
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != main_.get() && w->isVisible() && !qobject_cast<QMenu*>(w) && !w->inherits("QTipLabel"))
+            windows << w;
+    if (QMdiArea* area = main_->findChild<QMdiArea*>())
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (sub->isVisible() && sub->widget())
+                windows << sub->widget();
+    return windows;
+}
+
+void CatalogueWindows::closeAll()
+{
+    unattended_->yesToAll = true;
+    for (QWidget* w : shownWindows())
+        Windows::frameOf(w)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unattended_->yesToAll = false;
+}
+
+MenuWindow* CatalogueWindows::prepare(const QString& name) const
+{
+    MenuWindow* window = WindowCatalogue::Find(name);
+    if (!window)
+        return nullptr;
+    window->Unload();
+    // The menu is chosen in the main window, the active window (a modal window closed before
+    // gives the activation back to it only a moment later).
+    main_->activateWindow();
+    if (!QTest::qWaitForWindowActive(main_.get()))
+        qWarning("the main window is not the active window");
+    for (const char* property : {"ModeKey", "Empnum", "GetEmpnum"})
+        window->SetProperty(QString::fromLatin1(property), Empnum);
+    window->SetProperty(QStringLiteral("ViewMode"), 0);
+    window->SetProperty(QStringLiteral("ReportCode"), 1);
+    return window;
+}
+
+int CatalogueWindows::whileOpen(const std::function<void()>& open, const std::function<void(QWidget*)>& whileUp)
+{
+    int handed = 0;
+    const auto watched = [this, &handed, &whileUp](QWidget* window) {
+        ++handed;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [this, window] {
+            if (closeModal(window))
+                ++modalsClosed_;
+        });
+        watch.start();
+        whileUp(window);
+    };
+    const QList<QWidget*> before = shownWindows();
+    QPointer<QTimer> poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, watched] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || qobject_cast<QMessageBox*>(modal))
+            return;
+        poll->stop();
+        QTest::qWait(50);
+        QPointer<QWidget> up(modal);
+        watched(modal);
+        if (!up)
+            return;
+        unattended_->yesToAll = true;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+        unattended_->yesToAll = false;
+    });
+    poll->start();
+    open();
+    delete poll;
+    QTest::qWait(50);
+    QList<QPointer<QWidget>> left;
+    for (QWidget* w : shownWindows())
+        if (!before.contains(w))
+            left << w;
+    for (const QPointer<QWidget>& w : left)
+        if (w && w->isVisible())
+            watched(w);
+    return handed;
+}

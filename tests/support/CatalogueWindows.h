@@ -1,0 +1,97 @@
+#pragma once
+// Every window of the catalogue opened as the menu opens it, one at a time, on the sample data,
+// in a main window that fills a 1024x768 screen (the window manager's title bar above it):
+// the fixture of the tests that look at every window (tst_windowsfit, tst_windowskeys).
+//
+// Nobody sits at the screen: every message is answered as Esc would answer it (OK, No or
+// Cancel), or Yes to everything while the windows are being closed, and every pick list is
+// given up. The prompts asked are kept, so a test can tell whether a window asked.
+
+#include "platform/lookup/LookupPicker.h"
+#include "platform/ui/ShowMessage.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class MenuWindow;
+class QWidget;
+class TestDatabase;
+class frmMainMDIPersonnel;
+
+class Unattended final : public MessageService, public LookupPicker {
+public:
+    Unattended();
+    ~Unattended() override;
+    int show(const QString& prompt, int flags, const QString& title) override;
+    std::optional<QString> pick(const LookupPickRequest&) override
+    {
+        ++picks_;
+        return std::nullopt;
+    }
+
+    // Every prompt shown, and how many pick lists were asked for, since the last clear.
+    const QStringList& prompts() const { return prompts_; }
+    int picks() const { return picks_; }
+    void clear()
+    {
+        prompts_.clear();
+        picks_ = 0;
+    }
+    // Yes to every question (closing windows that hold typed input), instead of No.
+    bool yesToAll = false;
+
+private:
+    MessageService* messages_;
+    LookupPicker* picker_;
+    QStringList prompts_;
+    int picks_ = 0;
+};
+
+class CatalogueWindows {
+public:
+    CatalogueWindows();
+    ~CatalogueWindows();
+
+    static const QRect Screen;
+    // The employee the record windows open on.
+    static const QString Empnum;
+
+    // From initTestCase: the program's windows, a sample of twelve employees, the signed-on
+    // administrator with every right, the main window on the screen.
+    void start();
+    // From cleanupTestCase.
+    void finish();
+
+    frmMainMDIPersonnel* mainWindow() const { return main_.get(); }
+    Unattended& unattended() const { return *unattended_; }
+    TestDatabase& database() const { return *t_; }
+
+    // The windows on the screen other than the main window: windows of their own, and the
+    // windows in the main window's area.
+    QList<QWidget*> shownWindows() const;
+    // Closes every window on the screen, answering Yes to their questions.
+    void closeAll();
+
+    // The catalogue's window by name, unloaded, with the properties the menu and the employee
+    // file set before they show one: the employee, one employee's view, the first report code.
+    MenuWindow* prepare(const QString& name) const;
+
+    // Runs `open`; a modal window it shows (a message box aside) is handed to `whileUp` while it
+    // is up, then closed; each window it leaves on the screen is handed to `whileUp` after it.
+    // Returns how many windows were handed over. While `whileUp` runs, any other modal window
+    // that comes up (a pick list, a picker the window opens) is closed at once.
+    int whileOpen(const std::function<void()>& open, const std::function<void(QWidget* window)>& whileUp);
+    // How many modal windows whileOpen closed so far while a window was handed over.
+    int modalsClosed() const { return modalsClosed_; }
+
+private:
+    std::unique_ptr<TestDatabase> t_;
+    std::unique_ptr<frmMainMDIPersonnel> main_;
+    std::unique_ptr<Unattended> unattended_;
+    int modalsClosed_ = 0;
+};
