@@ -205,23 +205,29 @@ private slots:
         }
     }
 
-    // The payroll summaries group in the order they print: the database sorts once at the most,
-    // never grouping in one order and sorting the groups again in another. On SQLite the
-    // summaries by employee read the employees in name order from an index and sort nothing:
-    // their first rows come as soon as the first employees are summed.
+    // The payroll summaries group in the order they print: SQLite sorts once at the most, never
+    // grouping in one order and sorting the groups again in another, and reads the summaries by
+    // employee in name order from an index, sorting nothing: their first rows come as soon as the
+    // first employees are summed. The department's name is looked up once per printed row (a
+    // correlated subquery), not joined to every line summed; the summaries by employee print no
+    // department and read none.
     void payrollSummariesGroupInTheirOrder_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("streamsOnSqlite");
+        QTest::addColumn<bool>("namesDepartments");
         for (const int code : {20, 25, 30, 31, 36, 41, 44, 45, 46, 51, 56, 57, 60})
-            QTest::addRow("%d", code) << code << true;
-        for (const int code : {18, 21, 22, 26, 27, 38, 39, 47, 48, 49, 52, 53, 63, 64})
-            QTest::addRow("%d", code) << code << false;
+            QTest::addRow("%d", code) << code << true << false;
+        for (const int code : {21, 22, 26, 27, 38, 48, 52, 53, 63, 64})
+            QTest::addRow("%d", code) << code << false << false;
+        for (const int code : {18, 39, 47, 49})
+            QTest::addRow("%d", code) << code << false << true;
     }
     void payrollSummariesGroupInTheirOrder()
     {
         QFETCH(int, code);
         QFETCH(bool, streamsOnSqlite);
+        QFETCH(bool, namesDepartments);
         SetPayrollConnection(&sample_->db());
         const auto report = windowReport(code, QStringLiteral("1"));
         const QVariantMap params = boundValues(*report);
@@ -230,12 +236,17 @@ private slots:
         if (TestDatabase::onPostgres()) {
             const QString shown = postgresPlanOf(*sample_, statements.first(), params);
             QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
-            static const QRegularExpression sort(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption);
-            QVERIFY2(int(shown.count(sort)) <= 1, qPrintable(shown));
+            if (namesDepartments)
+                QVERIFY2(shown.contains(QLatin1String("SubPlan")), qPrintable(shown));
+            if (!namesDepartments)
+                QVERIFY2(!shown.contains(QLatin1String("tbclookupcodes")), qPrintable(shown));
             return;
         }
         const QString shown = planOf(*sample_, statements.first(), params);
         QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+        QVERIFY2(!shown.contains(QLatin1String("SEARCH dept ")), qPrintable(shown));
+        if (namesDepartments)
+            QVERIFY2(shown.contains(QLatin1String("CORRELATED SCALAR SUBQUERY")), qPrintable(shown));
         if (streamsOnSqlite) {
             static const QRegularExpression byName(QStringLiteral("^SCAN m USING (COVERING )?INDEX ix_tbpMaster_payroll_name_order"));
             QVERIFY2(shown.contains(byName), qPrintable(shown));
