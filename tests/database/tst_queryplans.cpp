@@ -208,26 +208,28 @@ private slots:
     // The payroll summaries group in the order they print: SQLite sorts once at the most, never
     // grouping in one order and sorting the groups again in another, and reads the summaries by
     // employee in name order from an index, sorting nothing: their first rows come as soon as the
-    // first employees are summed. The department's name is looked up once per printed row (a
-    // correlated subquery), not joined to every line summed; the summaries by employee print no
-    // department and read none.
+    // first employees are summed. The summaries by department look its name up once per printed
+    // row (a correlated subquery), not for every line summed; the summaries by employee print no
+    // department and read none (the 13th month's, by department then employee, joins it).
     void payrollSummariesGroupInTheirOrder_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("streamsOnSqlite");
-        QTest::addColumn<bool>("namesDepartments");
+        QTest::addColumn<QString>("department");
+        const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row"), joined = QStringLiteral("joined");
         for (const int code : {20, 25, 30, 31, 36, 41, 44, 45, 46, 51, 56, 57, 60})
-            QTest::addRow("%d", code) << code << true << false;
+            QTest::addRow("%d", code) << code << true << none;
         for (const int code : {21, 22, 26, 27, 38, 48, 52, 53, 63, 64})
-            QTest::addRow("%d", code) << code << false << false;
-        for (const int code : {18, 39, 47, 49})
-            QTest::addRow("%d", code) << code << false << true;
+            QTest::addRow("%d", code) << code << false << none;
+        for (const int code : {18, 39, 49})
+            QTest::addRow("%d", code) << code << false << perRow;
+        QTest::addRow("47") << 47 << false << joined;
     }
     void payrollSummariesGroupInTheirOrder()
     {
         QFETCH(int, code);
         QFETCH(bool, streamsOnSqlite);
-        QFETCH(bool, namesDepartments);
+        QFETCH(QString, department);
         SetPayrollConnection(&sample_->db());
         const auto report = windowReport(code, QStringLiteral("1"));
         const QVariantMap params = boundValues(*report);
@@ -236,16 +238,17 @@ private slots:
         if (TestDatabase::onPostgres()) {
             const QString shown = postgresPlanOf(*sample_, statements.first(), params);
             QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
-            if (namesDepartments)
+            if (department == QLatin1String("per row"))
                 QVERIFY2(shown.contains(QLatin1String("SubPlan")), qPrintable(shown));
-            if (!namesDepartments)
+            if (department == QLatin1String("none"))
                 QVERIFY2(!shown.contains(QLatin1String("tbclookupcodes")), qPrintable(shown));
             return;
         }
         const QString shown = planOf(*sample_, statements.first(), params);
         QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
-        QVERIFY2(!shown.contains(QLatin1String("SEARCH dept ")), qPrintable(shown));
-        if (namesDepartments)
+        if (department != QLatin1String("joined"))
+            QVERIFY2(!shown.contains(QLatin1String("SEARCH dept ")), qPrintable(shown));
+        if (department == QLatin1String("per row"))
             QVERIFY2(shown.contains(QLatin1String("CORRELATED SCALAR SUBQUERY")), qPrintable(shown));
         if (streamsOnSqlite) {
             static const QRegularExpression byName(QStringLiteral("^SCAN m USING (COVERING )?INDEX ix_tbpMaster_payroll_name_order"));
