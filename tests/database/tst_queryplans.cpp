@@ -148,7 +148,7 @@ private slots:
     // Each catalogue list, as the window runs it with the company chosen and without one, reads
     // its first rows from an index in the order it prints: SQLite's plan of each statement reads
     // its main table through an index and sorts nothing whole; where the index holds the order's
-    // leading part only (the department, a training's title and start, a date) it sorts the rows
+    // leading part only (a training's title and start, a date) it sorts the rows
     // of each such group alone ("RIGHT PART"). PostgreSQL's plan of a list whose index holds its
     // whole order has no Sort node; where the index holds the leading part, PostgreSQL sorts a
     // group at a time (an Incremental Sort) or, guessing few rows at this size, all of them.
@@ -164,11 +164,12 @@ private slots:
         const List lists[] = {
             {1, true},     {6, false},   {7, false},   {15, false},  {55, false},  {58, false},  {59, false},
             {69, false},   {70, false},  {72, false},  {74, false},  {76, false},  {77, false},  {79, false},
-            {81, false},   {84, false},  {85, false},  {87, true},   {88, false},  {90, false},  {92, false},
-            {104, false},  {105, false}, {106, false}, {109, false}, {110, true},  {111, false}, {112, true},
+            {81, false},   {84, false},  {85, false},  {87, false},  {88, false},  {90, false},  {92, false},
+            {104, false},  {105, false}, {106, false}, {109, false}, {110, false}, {111, false}, {112, false},
             {113, false},  {116, false}, {117, false}, {119, false}, {120, false}, {121, false}, {122, false},
-            {124, false},  {126, true},  {128, false}, {129, false}, {132, false}, {133, false}, {136, true},
-            {141, false},  {142, false}, {146, false}, {147, false},
+            {123, false},  {124, false}, {125, false}, {126, true},  {127, false}, {128, false}, {129, false},
+            {130, false},  {131, false}, {132, false}, {133, false}, {134, false}, {135, false}, {136, true},
+            {138, false},  {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
         };
         for (const List& list : lists) {
             QTest::addRow("%d, company 1", list.code) << list.code << QStringLiteral("1") << list.sortsWithinGroups;
