@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 frmReportProgress::frmReportProgress(const QString& label, std::function<void()> cancel)
@@ -44,8 +45,17 @@ frmReportProgress::frmReportProgress(const QString& label, std::function<void()>
 
     // Over the window that asked, which it leaves alone (no parent: that window's going cannot take it along).
     adjustSize();
-    if (const QWidget* over = QApplication::activeWindow())
-        move(over->frameGeometry().center() - rect().center());
+    if (const QWidget* over = QApplication::activeWindow()) {
+        QRect place(QPoint(), frameGeometry().size());
+        place.moveCenter(over->frameGeometry().center());
+        // Whole on the screen of that window, however near its edge the window sits.
+        if (const QScreen* screen = over->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.moveLeft(qBound(room.left(), place.left(), qMax(room.left(), room.right() - place.width() + 1)));
+            place.moveTop(qBound(room.top(), place.top(), qMax(room.top(), room.bottom() - place.height() + 1)));
+        }
+        move(place.topLeft());
+    }
 
     // The pointer over the window is the usual one, whatever busy pointer the caller set.
     QApplication::setOverrideCursor(Qt::ArrowCursor);

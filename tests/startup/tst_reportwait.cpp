@@ -6,7 +6,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportWait.h"
 #include "platform/report/frmReportProgress.h"
-#include "startup/modPersonnelMiscs.h"
+#include "startup/modPersonnel.h"
 #include "startup/modReports.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -126,14 +126,14 @@ class tst_reportwait : public QObject {
         db.run(Statement(QStringLiteral("EmployeeNameSave")).text(empnum).text(last).text(QStringLiteral("X")).text(QString()).text(QStringLiteral("D1")));
     }
 
-    // PostgreSQL: how many sessions are still running the counting statement.
-    static int serverStillCounting(Database& db)
+    // PostgreSQL: how many sessions of the test's database are running a report's fetch, this
+    // question's own included (a report's statement shows there as the fetch that reads it).
+    static int fetchesRunning(Database& db)
     {
-        // The pattern is cut in two so that this statement does not find itself.
         const Recordset rs = db.select(QStringLiteral("test"),
                                        QStringLiteral("SELECT COUNT(*) AS \"Running\" FROM pg_stat_activity "
-                                                      "WHERE state = 'active' AND query LIKE '%N < 20' || '00000000%'"),
-                                       {});
+                                                      "WHERE datname = :Db AND state = 'active' AND query LIKE 'FETCH FORWARD%'"),
+                                       {{QStringLiteral("Db"), SqlValue::text(db.url().database)}});
         return rs.value(0, 0).toInt();
     }
 
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(objReport()->isEmpty());
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         if (TestDatabase::onPostgres())
-            QCOMPARE(serverStillCounting(t.db()), 0);
+            QCOMPARE(fetchesRunning(t.db()), 1);
 
         QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\STAFF.RPT"), {}));
         QCOMPARE(objReport()->pagesSoFar().pageCount(), 1);
@@ -252,6 +252,7 @@ private slots:
         QStringList problems;
         bool pressed = false;
         bool hadFocus = false;
+        int ticks = 0;
         QTimer watch;
         watch.setInterval(20);
         connect(&watch, &QTimer::timeout, this, [&] {
@@ -259,10 +260,13 @@ private slots:
                 auto* window = qobject_cast<frmReportProgress*>(w);
                 if (!window || !window->isVisible() || pressed)
                     continue;
+                // The key goes where the keyboard is once the window has it (never waiting for ever).
+                if (!window->isActiveWindow() && ++ticks < 100)
+                    continue;
                 pressed = true;
                 problems = WindowFitProblems(window, QRect(0, 0, 1024, 768));
-                hadFocus = window->cmdCancel()->hasFocus();
-                QTest::keyClick(window->cmdCancel(), Qt::Key(key));
+                hadFocus = QApplication::focusWidget() == window->cmdCancel();
+                QTest::keyClick(hadFocus ? QApplication::focusWidget() : window->cmdCancel(), Qt::Key(key));
             }
         });
         watch.start();
