@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
+#include "ReadWait.h"
 #include "ResultCursor.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,11 @@
 #include <QUuid>
 
 #include <libpq-fe.h>
+#include <poll.h>
+#include <sqlite3.h>
 
+#include <chrono>
+#include <future>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -164,12 +169,32 @@ QString driverMessage(const QSqlError& e)
     failRead(source, driverMessage(e), wasWrite);
 }
 
+// SQLite's progress handler on a report connection: inside a long step, the current ReadWait
+// gets its pulse, and a cancelled wait interrupts the statement (SQLITE_INTERRUPT). Without a
+// wait it costs a look at one pointer every ProgressSteps steps of the virtual machine.
+constexpr int ProgressSteps = 1000;
+
+int pulseDuringStep(void*)
+{
+    try {
+        return ReadWait::pulse() ? 0 : 1;
+    } catch (...) {
+        return 1;   // nothing may leave through SQLite's C frames
+    }
+}
+
 void connectSqlite(QSqlDatabase& db, const DatabaseUrl& url, const QString& source)
 {
     db.setDatabaseName(url.path);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::LockWaitSeconds * 1000));
     if (!db.open())
         throw DatabaseError(source, driverMessage(db.lastError()));
+    // The driver is built on the same libsqlite3 the program links (its handle is that library's).
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3* h = *static_cast<sqlite3* const*>(handle.constData()))
+            sqlite3_progress_handler(h, ProgressSteps, pulseDuringStep, nullptr);
+    }
 }
 
 // ReadOnlyCursor::prepare on SQLite, where opening the file costs little and is done at once:
@@ -206,8 +231,12 @@ std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& 
         failRead(source, q->lastError(), Backend::SQLite);
     for (int i = 0; i < values.size(); ++i)
         q->bindValue(QStringLiteral(":p%1").arg(i + 1), values.at(i));
-    if (!q->exec())
+    if (!q->exec()) {
+        // An interrupted statement leaves the connection as sound as a finished one.
+        own->opened = ReadWait::current() && ReadWait::current()->isCancelled();
+        ReadWait::throwIfCancelled();
         failRead(source, q->lastError(), Backend::SQLite);
+    }
     own->opened = true;
     return std::make_unique<ResultCursor>(std::move(own), std::move(q), source, ResultCursor::NextBatch{});
 }
@@ -222,9 +251,58 @@ void execOrFail(PGconn* pg, const char* command, const QString& source)
         throw DatabaseError(source, message);
 }
 
-bool fetchBatch(QSqlQuery& q)
+// Asks the server to stop the session's running statement, which then ends with its error.
+void cancelOnServer(PGcancel* cancel)
 {
-    return q.exec(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(ReadOnlyCursor::BatchRows).arg(kCursorName));
+    char why[256];
+    if (cancel)
+        PQcancel(cancel, why, int(sizeof why));
+}
+
+// Pulses the current ReadWait until `finished`, cancelling the session's statement on the
+// server once the wait is cancelled.
+void pulseUntil(PGconn* pg, const std::function<bool()>& finished)
+{
+    std::unique_ptr<PGcancel, void (*)(PGcancel*)> cancel(PQgetCancel(pg), PQfreeCancel);
+    bool sent = false;
+    while (!finished()) {
+        if (!ReadWait::pulse() && !sent) {
+            sent = true;
+            cancelOnServer(cancel.get());
+        }
+    }
+}
+
+// Runs the next batch of the cursor. The driver's fetch waits for the batch's first row from
+// the server (for a sort or a grouping of every row, all the time of the statement): under a
+// ReadWait it runs in a thread of its own while this one pulses. The session is the driver's
+// alone meanwhile: this thread touches neither it nor the query until the fetch is over.
+bool fetchBatch(QSqlQuery& q, PGconn* pg)
+{
+    const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(ReadOnlyCursor::BatchRows).arg(kCursorName);
+    if (!ReadWait::current())
+        return q.exec(fetch);
+    std::future<bool> done = std::async(std::launch::async, [&q, &fetch] { return q.exec(fetch); });
+    pulseUntil(pg, [&done] { return done.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready; });
+    return done.get();
+}
+
+// Before the driver reads the next row of a batch: a row the server has not sent yet is
+// waited for on the session's socket while the current ReadWait pulses, so the driver then
+// takes it without waiting.
+void awaitRow(PGconn* pg)
+{
+    if (!ReadWait::current() || !PQisBusy(pg))
+        return;
+    PQconsumeInput(pg);
+    pulseUntil(pg, [pg] {
+        if (!PQisBusy(pg))
+            return true;
+        pollfd socket{PQsocket(pg), POLLIN, 0};
+        ::poll(&socket, 1, 5);
+        // A broken session is the driver's to say, as it reads.
+        return PQconsumeInput(pg) == 0 || !PQisBusy(pg);
+    });
 }
 
 void connectPostgres(QSqlDatabase& db, const DatabaseUrl& url, const QString& source)
@@ -336,18 +414,27 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
 
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
-    if (!fetchBatch(*q))
+    if (!fetchBatch(*q, pg)) {
+        // A cancelled statement leaves a session that the rollback puts right.
+        own->opened = ReadWait::current() && ReadWait::current()->isCancelled();
+        ReadWait::throwIfCancelled();
         failRead(source, q->lastError(), Backend::PostgreSQL);
+    }
     own->opened = true;
     const QString failedAt = source;
-    return std::make_unique<ResultCursor>(std::move(own), std::move(q), source, [failedAt](QSqlQuery& query, int rowsInBatch) {
-        // A short batch was the last.
-        if (rowsInBatch < ReadOnlyCursor::BatchRows)
-            return false;
-        if (!fetchBatch(query))
-            failRead(failedAt, query.lastError(), Backend::PostgreSQL);
-        return true;
-    });
+    return std::make_unique<ResultCursor>(
+        std::move(own), std::move(q), source,
+        [failedAt, pg](QSqlQuery& query, int rowsInBatch) {
+            // A short batch was the last.
+            if (rowsInBatch < ReadOnlyCursor::BatchRows)
+                return false;
+            if (!fetchBatch(query, pg)) {
+                ReadWait::throwIfCancelled();
+                failRead(failedAt, query.lastError(), Backend::PostgreSQL);
+            }
+            return true;
+        },
+        [pg] { awaitRow(pg); });
 }
 
 } // namespace

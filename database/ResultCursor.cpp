@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "DateText.h"
 #include "Migrations.h"
+#include "ReadWait.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -92,9 +93,9 @@ ResultCursor::ResultCursor(std::unique_ptr<QSqlQuery> executed, QString source, 
 }
 
 ResultCursor::ResultCursor(std::shared_ptr<void> connection, std::unique_ptr<QSqlQuery> executed, QString source,
-                           NextBatch nextBatch)
+                           NextBatch nextBatch, std::function<void()> beforeRow)
     : connection_(std::move(connection)), owned_(std::move(executed)), q_(owned_.get()), nextBatch_(std::move(nextBatch)),
-      source_(std::move(source)), layout_(describe(*q_, ResultShape{}))
+      beforeRow_(std::move(beforeRow)), source_(std::move(source)), layout_(describe(*q_, ResultShape{}))
 {
     start();
 }
@@ -147,14 +148,20 @@ void ResultCursor::start()
 
 bool ResultCursor::next()
 {
+    // The first row of a batch came with the batch.
+    if (beforeRow_ && rowsInBatch_ > 0)
+        beforeRow_();
     bool more = q_->next();
     if (!more && !q_->lastError().isValid() && nextBatch_ && nextBatch_(*q_, rowsInBatch_)) {
         rowsInBatch_ = 0;
         more = q_->next();
     }
     if (!more) {
-        if (q_->lastError().isValid())
+        if (q_->lastError().isValid()) {
+            // A statement the clerk stopped (ReadWait) fails as interrupted: that is no failure.
+            ReadWait::throwIfCancelled();
             throw DatabaseError(source_, driverMessage(q_->lastError()));
+        }
         nextBatch_ = nullptr;
         row_.fill(QVariant());
         return false;

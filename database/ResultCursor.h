@@ -37,9 +37,12 @@ public:
     ResultCursor(std::unique_ptr<QSqlQuery> executed, QString source, const ResultShape& shape);
     // Over a query read in batches on a connection of its own: when a batch has been read,
     // `nextBatch` runs the next one on the same query (given how many rows the last one had)
-    // and says whether it did. `connection` is let go after the query.
+    // and says whether it did. `connection` is let go after the query. `beforeRow`, when given,
+    // runs before each row but a batch's first (which came with the batch) is read: a
+    // reading that waits for its rows while the program turns.
     using NextBatch = std::function<bool(QSqlQuery&, int rowsInBatch)>;
-    ResultCursor(std::shared_ptr<void> connection, std::unique_ptr<QSqlQuery> executed, QString source, NextBatch nextBatch);
+    ResultCursor(std::shared_ptr<void> connection, std::unique_ptr<QSqlQuery> executed, QString source, NextBatch nextBatch,
+                 std::function<void()> beforeRow = {});
     ~ResultCursor();
     ResultCursor(const ResultCursor&) = delete;
     ResultCursor& operator=(const ResultCursor&) = delete;
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<QSqlQuery> owned_;
     QSqlQuery* q_;
     NextBatch nextBatch_;
+    std::function<void()> beforeRow_;
     int rowsInBatch_ = 0;
     QString source_;
     std::shared_ptr<const Layout> layout_;

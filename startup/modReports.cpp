@@ -5,6 +5,7 @@
 #include "database/DatabaseError.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPaths.h"
+#include "platform/report/ReportWait.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ShowMessage.h"
 
@@ -65,7 +66,14 @@ bool OpenReportWithParameters(const QString& reportPath, const QVariantList& par
     report->fillParameters(params);
     try {
         BusyCursor busy;
-        report->run(PayrollConnection());
+        // The clerk waits for the first page, so it is laid out here, under the progress window
+        // that a wait of more than a second brings up; a cancel there leaves no report, unsaid.
+        const bool ready = ReportWait::run(QStringLiteral("Preparing the report..."), [&report](const ReportProgress&) {
+            report->run(PayrollConnection());
+            report->layOutUntil(0);
+        });
+        if (!ready)
+            return false;
     } catch (const std::runtime_error& e) {
         // A DatabaseError or a ReportError: both name the file and what failed.
         ShowMessage(QStringLiteral("The report \"%1\" could not be run.\n\n%2").arg(reportPath, QString::fromUtf8(e.what())),

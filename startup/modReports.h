@@ -24,8 +24,10 @@ QString ResolveReportFile(const QString& reportPath);
 // caller hands its whole array, 50 values for the report parameters window, and the file reads
 // the slots it needs); a shorter list leaves the later fields at their defaults, a longer one
 // is cut; a value a field refuses leaves that field as it was. Then runs the
-// report's query. A missing or unreadable file, or a query that fails, is said in a message
-// naming the file, and leaves no current report (so ShowReportViewer opens nothing).
+// report's query and lays out its first page, under the report progress window when that takes
+// more than a second (ReportWait). A missing or unreadable file, or a query that fails, is said
+// in a message naming the file, and leaves no current report (so ShowReportViewer opens
+// nothing); so does a cancel in the progress window, without a message.
 // Returns whether the report is ready.
 bool OpenReportWithParameters(const QString& reportPath, const QVariantList& params);
 

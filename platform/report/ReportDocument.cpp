@@ -1,5 +1,6 @@
 #include "ReportDocument.h"
 
+#include "ReportOutputFile.h"
 #include "ReportPainter.h"
 #include "ReportResult.h"
 #include "ReportXlsx.h"
@@ -315,8 +316,11 @@ void ReportDocument::saveAsPdf(const QString& path, const ReportProgress& progre
     if (!hasRun())
         throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
     refuseDatabaseFile(path);
+    // Written beside the file and put in its place once whole: a failure or a cancel leaves no part of it.
+    ReportOutputFile output(path);
     if (rendered_.complete) {
-        SaveReportAsPdf(rendered_, path, progress);
+        SaveReportAsPdf(rendered_, output.partPath(), progress);
+        output.commit();
         return;
     }
     // First the page count, which the headers may print on every page.
@@ -335,7 +339,7 @@ void ReportDocument::saveAsPdf(const QString& path, const ReportProgress& progre
         pageCount = pager->pagesStarted();
         pageLayout = pager->pageLayout();
     }
-    ReportPdfFile file(path, PrintedTitle(*definition_, fieldValues()), pageLayout);
+    ReportPdfFile file(output.partPath(), PrintedTitle(*definition_, fieldValues()), pageLayout);
     int painted = 0;
     Reading painting;
     painting.cursor = openQuery();
@@ -352,6 +356,7 @@ void ReportDocument::saveAsPdf(const QString& path, const ReportProgress& progre
     while (painting.read(1000)) {
     }
     file.close();
+    output.commit();
 }
 
 void ReportDocument::exportToXlsx(const QString& path)
@@ -359,14 +364,16 @@ void ReportDocument::exportToXlsx(const QString& path)
     if (!hasRun())
         throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
     refuseDatabaseFile(path);
+    ReportOutputFile output(path);
     Reading reading;
     reading.cursor = takeOrOpenQuery();
-    ReportXlsxFile file(*definition_, fieldValues(), path);
+    ReportXlsxFile file(*definition_, fieldValues(), output.partPath());
     reading.rows = std::make_unique<ReportRowBuilder>(*definition_, reading.cursor->columnNames(), fieldValues(),
                                                       [&file](const ReportRow& row) { file.add(row); });
     while (reading.read(1000)) {
     }
     file.close();
+    output.commit();
 }
 
 QString ReportDocument::spreadsheetFileName(const QString& requested)

@@ -2,6 +2,7 @@
 
 #include "ReportDefinition.h"
 
+#include "database/ReadWait.h"
 #include "database/ResultCursor.h"
 
 ReportResult::ReportResult(const QString& source, QStringList statements, Run run,
@@ -20,6 +21,10 @@ ReportResult::~ReportResult() = default;
 
 bool ReportResult::next()
 {
+    // Between rows too the clerk's wait turns (ReadWait): a whole export spends much of its
+    // time on the rows it has, not waiting for the database.
+    if (!ReadWait::pulse())
+        throw ReadCancelled();
     while (true) {
         if (cursor_ && cursor_->next()) {
             if (!computed_.isEmpty()) {

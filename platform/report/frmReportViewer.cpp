@@ -2,8 +2,10 @@
 
 #include "ReportPageView.h"
 #include "ReportPainter.h"
+#include "ReportWait.h"
 
 #include "database/DatabaseError.h"
+#include "database/ReadWait.h"
 
 #include "platform/ui/OpenFileDialog.h"
 #include "platform/ui/ShowMessage.h"
@@ -19,7 +21,6 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProgressBar>
-#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -30,35 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Progress of a long layout or paint: a window-modal bar that appears only when the work
-// takes a moment, and keeps the program repainting meanwhile.
-class RenderProgress {
-public:
-    RenderProgress(QWidget* parent, const QString& label) : dialog_(label, QString(), 0, 100, parent)
-    {
-        dialog_.setWindowModality(Qt::WindowModal);
-        dialog_.setMinimumDuration(500);
-        dialog_.setCancelButton(nullptr);
-        dialog_.setAutoClose(true);
-    }
-    // A total of 0: not known yet, the bar only shows that work goes on.
-    ReportProgress callback()
-    {
-        return [this](int done, int total) {
-            if (total <= 0) {
-                dialog_.setMaximum(0);
-                dialog_.setValue(0);
-                return;
-            }
-            dialog_.setMaximum(total);
-            dialog_.setValue(qMin(done, total));
-        };
-    }
-
-private:
-    QProgressDialog dialog_;
-};
 
 QPageLayout printerLayout(const RenderedReport& r)
 {
@@ -196,8 +168,12 @@ void frmReportViewer::load()
     groupTree_->setVisible(showGroupTree_);
     groupTree_->setEnabled(showGroupTree_);
     if (directPrint_) {
-        if (!layOutAll())
+        if (!layOutAll()) {
+            if (!cancelled_)
+                return;
+            close();
             return;
+        }
         fillGroupTree();
         showPageCount();
         loaded_ = true;
@@ -205,8 +181,11 @@ void frmReportViewer::load()
         return;
     }
     busy_ = true;
+    bool shown = false;
     try {
-        report_->layOutUntil(0);
+        // Laid out already when the report came through the runner, which waits for it.
+        shown = ReportWait::run(QStringLiteral("Preparing the report..."),
+                                [this](const ReportProgress&) { report_->layOutUntil(0); });
     } catch (const std::exception& e) {
         busy_ = false;
         const auto* db = dynamic_cast<const DatabaseError*>(&e);
@@ -215,6 +194,11 @@ void frmReportViewer::load()
         return;
     }
     busy_ = false;
+    if (!shown) {
+        // The clerk would rather not wait for it: there is nothing to show.
+        close();
+        return;
+    }
     preview_->setPages(&report_->pagesSoFar());
     preview_->scrollToPage(0);
     loaded_ = true;
@@ -282,10 +266,12 @@ bool frmReportViewer::layOutAll()
         return true;
     slices_->stop();
     busy_ = true;
+    cancelled_ = false;
     QString failure;
+    bool finished = false;
     try {
-        RenderProgress progress(this, QStringLiteral("Preparing the report..."));
-        report_->render(progress.callback());
+        finished = ReportWait::run(QStringLiteral("Preparing the report..."),
+                                   [this](const ReportProgress& progress) { report_->render(progress); });
     } catch (const DatabaseError& e) {
         failure = e.message();
     } catch (const ReportError& e) {
@@ -294,6 +280,12 @@ bool frmReportViewer::layOutAll()
     busy_ = false;
     if (!failure.isEmpty()) {
         showError(failure);
+        return false;
+    }
+    if (!finished) {
+        // Cancelled: the pages so far stay on show, as after the toolbar's Cancel.
+        cancelled_ = true;
+        cancelLayout();
         return false;
     }
     preview_->pagesChanged();
@@ -403,7 +395,10 @@ bool frmReportViewer::exportReport()
     if (path.isEmpty())
         return false;
     try {
-        report_->exportToXlsx(path);
+        // The workbook reads the query afresh, to its end.
+        if (!ReportWait::run(QStringLiteral("Exporting the report..."),
+                             [this, &path](const ReportProgress&) { report_->exportToXlsx(path); }))
+            return false;
     } catch (const ReportError& e) {
         showError(e.message());
         return false;
@@ -427,9 +422,13 @@ bool frmReportViewer::saveAsPdf()
     if (!layOutAll())
         return false;
     try {
-        RenderProgress progress(this, QStringLiteral("Writing the PDF file..."));
-        report_->saveAsPdf(path, progress.callback());
+        if (!ReportWait::run(QStringLiteral("Writing the PDF file..."),
+                             [this, &path](const ReportProgress& progress) { report_->saveAsPdf(path, progress); }))
+            return false;
     } catch (const ReportError& e) {
+        showError(e.message());
+        return false;
+    } catch (const DatabaseError& e) {
         showError(e.message());
         return false;
     }
@@ -473,8 +472,27 @@ bool frmReportViewer::sendToPrinter(QPrinter& printer)
 {
     if (!layOutAll())
         return false;
-    RenderProgress progress(this, QStringLiteral("Printing..."));
-    if (!PaintReport(printer, report_->render(), progress.callback())) {
+    // Every page is laid out by now, so nothing is read here: painting them is the program's
+    // own work. A cancel asks the print system to drop the job (QPrinter::abort); one that
+    // cannot drop a job once it has begun gets it whole, never a part of it.
+    bool painted = false;
+    bool cancelled = false;
+    bool dropped = false;
+    ReportWait::run(QStringLiteral("Printing..."), [&](const ReportProgress& progress) {
+        painted = PaintReport(printer, report_->render(), [&](int done, int total) {
+            if (cancelled)
+                return;
+            try {
+                progress(done, total);
+            } catch (const ReadCancelled&) {
+                cancelled = true;
+                dropped = printer.abort();
+            }
+        });
+    });
+    if (dropped)
+        return false;
+    if (!painted) {
         showError(QStringLiteral("The report could not be sent to the printer."));
         return false;
     }

@@ -67,7 +67,8 @@ private:
     bool printDirectly();
     void preparePrinter(QPrinter& printer);
     bool sendToPrinter(QPrinter& printer);
-    // Lays out every page that is not yet, under a progress window; false when it failed.
+    // Lays out every page that is not yet, under the report progress window (ReportWait);
+    // false when it failed (said) or the clerk cancelled it (not said).
     bool layOutAll();
     // Runs one step of the layout (no other runs meanwhile) and shows the pages it added;
     // gives what went wrong, or an empty text.
@@ -99,4 +100,5 @@ private:
     bool directPrint_ = false;
     bool loadStarted_ = false;
     bool loaded_ = false;
+    bool cancelled_ = false;   // the last layOutAll was cancelled by the clerk
 };

@@ -1,0 +1,66 @@
+#include "ReportWait.h"
+
+#include "frmReportProgress.h"
+
+#include "database/ReadWait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+ReportWait::ViewMaker& replacedMaker()
+{
+    static ReportWait::ViewMaker maker;
+    return maker;
+}
+
+std::unique_ptr<ReportWaitView> makeView(const QString& label, std::function<void()> cancel)
+{
+    if (const ReportWait::ViewMaker& maker = replacedMaker())
+        return maker(label, std::move(cancel));
+    return std::make_unique<frmReportProgress>(label, std::move(cancel));
+}
+
+} // namespace
+
+ReportWait::ViewMaker ReportWait::setViewMaker(ViewMaker maker)
+{
+    return std::exchange(replacedMaker(), std::move(maker));
+}
+
+bool ReportWait::run(const QString& label, const std::function<void(const ReportProgress&)>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<ReportWaitView> view;
+    int done = 0;
+    int total = 0;
+    ReadWait* wait = nullptr;
+    ReadWait reading([&] {
+        if (!view) {
+            // Before the window is up nothing is handed on: a click then waits, as it would
+            // for any work of the program, and the window's modality sees to it afterwards.
+            if (clock.elapsed() < ShowAfterMs)
+                return;
+            view = makeView(label, [&wait] { wait->cancel(); });
+            view->setProgress(done, total);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ReadWait::TurnEveryMs);
+    });
+    wait = &reading;
+    const ReportProgress progress = [&](int d, int t) {
+        done = d;
+        total = t;
+        if (view)
+            view->setProgress(done, total);
+        if (!ReadWait::pulse())
+            throw ReadCancelled();
+    };
+    try {
+        work(progress);
+    } catch (const ReadCancelled&) {
+        return false;
+    }
+    return true;
+}

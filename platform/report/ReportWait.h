@@ -1,0 +1,42 @@
+#pragma once
+// What the clerk sees while a report's work takes its time: asking for a report (until its
+// first page is laid out), laying out or printing every page, writing a whole PDF or workbook.
+// The work runs at once in the calling thread. A work that ends within ShowAfterMs shows
+// nothing; past it, a progress window comes up over the program (modal, so nothing else is
+// started meanwhile) with a bar and Cancel, and the work goes on under it: the database
+// readings and the rows between them turn the program's events (ReadWait), so the window
+// paints and Cancel is heard. Cancel stops the reading on its database at once (the statement
+// is interrupted, not waited for) and the work ends without a word: run() gives false, the
+// caller shows, prints and writes nothing more. When the window goes, the keyboard goes back
+// to the window that asked.
+
+#include "ReportLayout.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The progress window as ReportWait drives it.
+class ReportWaitView {
+public:
+    virtual ~ReportWaitView() = default;
+    // `total` 0: how much is left is not known, and the bar only shows that work goes on.
+    virtual void setProgress(int done, int total) = 0;
+};
+
+namespace ReportWait {
+
+constexpr int ShowAfterMs = 1000;
+
+// Runs `work`, which may report its progress through the callback it is given (the callback
+// raises ReadCancelled once the clerk cancelled). True when the work ended; false when the
+// clerk cancelled it. Raises what the work raises otherwise (DatabaseError, ReportError).
+bool run(const QString& label, const std::function<void(const ReportProgress& progress)>& work);
+
+// Makes the window the wait shows; `cancel` is what its Cancel does.
+using ViewMaker = std::function<std::unique_ptr<ReportWaitView>(const QString& label, std::function<void()> cancel)>;
+// Replaces the window (tests drive the wait without one); an empty maker restores the
+// program's own. Gives the maker it replaced (empty for the program's own).
+ViewMaker setViewMaker(ViewMaker maker);
+
+} // namespace ReportWait

@@ -1,0 +1,287 @@
+// The wait for a report: a report whose statement keeps the database busy brings up the
+// progress window after a second, Cancel stops the statement on its database at once (no
+// message, no report, no file), and the report connection serves the next report; a quick
+// report shows no window. Runs on SQLite, and on PostgreSQL when PERSONNEL_TEST_PG is set.
+#include "database/Database.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportWait.h"
+#include "platform/report/frmReportProgress.h"
+#include "startup/modPersonnel.h"
+#include "startup/modReports.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+#include "support/WindowFit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Counts far past anything a test waits for: only a cancel ends it. Its one row comes at the end.
+const char* const Counting = R"([report]
+title: COUNTING
+[query]
+WITH RECURSIVE Counter AS (SELECT 1 AS N UNION ALL SELECT N + 1 FROM Counter WHERE N < 2000000000)
+SELECT COUNT(*) AS "Total" FROM Counter
+[columns]
+Total | Total | 30
+)";
+
+// The same count row by row: its pages come at once, its end never.
+const char* const Endless = R"([report]
+title: ENDLESS
+[query]
+WITH RECURSIVE Counter AS (SELECT 1 AS N UNION ALL SELECT N + 1 FROM Counter WHERE N < 2000000000)
+SELECT N AS "Number" FROM Counter
+[columns]
+Number | Number | 30
+)";
+
+const char* const Staff = R"([report]
+title: STAFF
+[query]
+SELECT Empnum, Lastname FROM tbpMaster ORDER BY Empnum
+[columns]
+Empnum   | No.  | 20
+Lastname | Name | 60
+)";
+
+// The report connections the program holds now.
+QStringList reportConnections()
+{
+    QStringList names = QSqlDatabase::connectionNames().filter(QStringLiteral("REPORT-"));
+    names.sort();
+    return names;
+}
+
+// Stands in for the progress window: notes when it came and cancels the work `cancelAfterMs`
+// after that (never when negative).
+struct RecordingView final : ReportWaitView {
+    struct Log {
+        QElapsedTimer clock;
+        qint64 shownAt = -1;
+        qint64 cancelledAt = -1;
+        int made = 0;
+        int lastTotal = -1;
+    };
+    RecordingView(Log& log, std::function<void()> cancel, int cancelAfterMs) : log_(log)
+    {
+        ++log_.made;
+        log_.shownAt = log_.clock.elapsed();
+        if (cancelAfterMs >= 0) {
+            QTimer::singleShot(cancelAfterMs, &timerOwner_, [this, cancel] {
+                log_.cancelledAt = log_.clock.elapsed();
+                cancel();
+            });
+        }
+    }
+    void setProgress(int, int total) override { log_.lastTotal = total; }
+
+    Log& log_;
+    QObject timerOwner_;
+};
+
+class RecordingViews {
+public:
+    explicit RecordingViews(int cancelAfterMs)
+    {
+        log.clock.start();
+        previous_ = ReportWait::setViewMaker([this, cancelAfterMs](const QString&, std::function<void()> cancel) {
+            return std::make_unique<RecordingView>(log, std::move(cancel), cancelAfterMs);
+        });
+    }
+    ~RecordingViews() { ReportWait::setViewMaker(previous_); }
+    RecordingView::Log log;
+
+private:
+    ReportWait::ViewMaker previous_;
+};
+
+} // namespace
+
+class tst_reportwait : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir program_;
+
+    void writeReport(const QString& name, const char* text)
+    {
+        QDir(program_.path()).mkpath(QStringLiteral("REPORTS"));
+        QFile f(program_.filePath(QStringLiteral("REPORTS/") + name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+
+    static void addEmployee(Database& db, const QString& empnum, const QString& last)
+    {
+        db.run(Statement(QStringLiteral("EmployeeNameSave")).text(empnum).text(last).text(QStringLiteral("X")).text(QString()).text(QStringLiteral("D1")));
+    }
+
+    // PostgreSQL: how many sessions of the test's database are running a report's fetch, this
+    // question's own included (a report's statement shows there as the fetch that reads it).
+    static int fetchesRunning(Database& db)
+    {
+        const Recordset rs = db.select(QStringLiteral("test"),
+                                       QStringLiteral("SELECT COUNT(*) AS \"Running\" FROM pg_stat_activity "
+                                                      "WHERE datname = :Db AND state = 'active' AND query LIKE 'FETCH FORWARD%'"),
+                                       {{QStringLiteral("Db"), SqlValue::text(db.url().database)}});
+        return rs.value(0, 0).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetAppPath(program_.path());
+        writeReport(QStringLiteral("COUNTING.RPT"), Counting);
+        writeReport(QStringLiteral("ENDLESS.RPT"), Endless);
+        writeReport(QStringLiteral("STAFF.RPT"), Staff);
+    }
+
+    void cleanupTestCase() { SetAppPath(QString()); }
+
+    // The counting report asked for as every window asks: the window comes after about a second,
+    // Cancel ends the statement within a short time, nothing is said and no report is left; the
+    // next report reads on the very connection the cancelled one had.
+    void slowReportShowsProgressAndCancelStopsIt()
+    {
+        TestDatabase t;
+        ScriptedMessages messages;
+        addEmployee(t.db(), QStringLiteral("000001"), QStringLiteral("ABAD"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\STAFF.RPT"), {}));
+        const QStringList connections = reportConnections();
+        QCOMPARE(connections.size(), 1);
+
+        RecordingViews views(/*cancelAfterMs*/ 200);
+        QVERIFY(!OpenReportWithParameters(QStringLiteral("REPORTS\\COUNTING.RPT"), {}));
+        const qint64 ended = views.log.clock.elapsed();
+        QCOMPARE(views.log.made, 1);
+        QVERIFY2(views.log.shownAt >= ReportWait::ShowAfterMs && views.log.shownAt < ReportWait::ShowAfterMs + 1500,
+                 qPrintable(QString::number(views.log.shownAt)));
+        QCOMPARE(views.log.lastTotal, 0);   // how long a count takes is not known: a busy bar
+        QVERIFY(views.log.cancelledAt > 0);
+        QVERIFY2(ended - views.log.cancelledAt < 2000, qPrintable(QString::number(ended - views.log.cancelledAt)));
+        QVERIFY(objReport()->isEmpty());
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        if (TestDatabase::onPostgres())
+            QCOMPARE(fetchesRunning(t.db()), 1);
+
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\STAFF.RPT"), {}));
+        QCOMPARE(objReport()->pagesSoFar().pageCount(), 1);
+        QCOMPARE(reportConnections(), connections);
+        QCOMPARE(views.log.made, 1);
+    }
+
+    void quickReportShowsNoWindow()
+    {
+        TestDatabase t;
+        RecordingViews views(-1);
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\STAFF.RPT"), {}));
+        QVERIFY(objReport()->isLaidOut());
+        QCOMPARE(views.log.made, 0);
+    }
+
+    // A whole export cancelled half way writes nothing: a file it was to replace stays as it
+    // was, and no part of the new one is left beside it.
+    void cancelledExportLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("workbook") << false;
+        QTest::newRow("pdf") << true;
+    }
+
+    void cancelledExportLeavesNoFile()
+    {
+        QFETCH(bool, pdf);
+        TestDatabase t;
+        const auto report = ReportDocument::open(program_.filePath(QStringLiteral("REPORTS/ENDLESS.RPT")));
+        report->run(t.db());
+        QTemporaryDir out;
+        const QString path = out.filePath(pdf ? QStringLiteral("endless.pdf") : QStringLiteral("endless.xlsx"));
+        {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        RecordingViews views(100);
+        const bool finished = ReportWait::run(QStringLiteral("Exporting the report..."), [&](const ReportProgress& progress) {
+            if (pdf)
+                report->saveAsPdf(path, progress);
+            else
+                report->exportToXlsx(path);
+        });
+        QVERIFY(!finished);
+        QCOMPARE(views.log.made, 1);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
+
+    // The program's own window: it fits, Cancel has the keyboard, Esc, Return and Space each
+    // cancel, and the window that asked has the keyboard back afterwards.
+    void windowCancelsByKeyAndGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void windowCancelsByKeyAndGivesTheKeyboardBack()
+    {
+        QFETCH(int, key);
+        TestDatabase t;
+        ScriptedMessages messages;
+        QWidget asking;
+        auto* box = new QLineEdit(&asking);
+        asking.show();
+        asking.activateWindow();
+        box->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&asking));
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+
+        QStringList problems;
+        bool pressed = false;
+        bool hadFocus = false;
+        int ticks = 0;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<frmReportProgress*>(w);
+                if (!window || !window->isVisible() || pressed)
+                    continue;
+                // The key goes where the keyboard is once the window has it (never waiting for ever).
+                if (!window->isActiveWindow() && ++ticks < 100)
+                    continue;
+                pressed = true;
+                problems = WindowFitProblems(window, QRect(0, 0, 1024, 768));
+                hadFocus = QApplication::focusWidget() == window->cmdCancel();
+                QTest::keyClick(hadFocus ? QApplication::focusWidget() : window->cmdCancel(), Qt::Key(key));
+            }
+        });
+        watch.start();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!OpenReportWithParameters(QStringLiteral("REPORTS\\COUNTING.RPT"), {}));
+        watch.stop();
+        QVERIFY(pressed);
+        QVERIFY(clock.elapsed() < ReportWait::ShowAfterMs + 3000);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QVERIFY(hadFocus);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+    }
+};
+
+QTEST_MAIN(tst_reportwait)
+#include "tst_reportwait.moc"
