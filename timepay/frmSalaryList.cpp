@@ -13,6 +13,7 @@
 #include "platform/ui/modGridFunctions.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,8 +87,6 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     form.setOwn(OK, cmdOK);
     form.setOwn(Close, cmdExit);
     form.addGroups(Groups);
-    // Wider than its design when a whole period in the box's font and the two buttons need it.
-    setFixedSize(Twips::size(5490, 5115).expandedTo(outer->minimumSize()));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmSalaryList::TakeCurrentRow);
     connect(cmdExit, &QPushButton::clicked, this, &frmSalaryList::CloseWithoutPick);
@@ -112,6 +111,23 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     }
     if (mshList->isEnabled() && mshList->Row() > 0)
         txtDateCovered->setText(mshList->TextMatrix(mshList->Row(), 0));
+    fitToColumns(outer);
+}
+
+void frmSalaryList::fitToColumns(QLayout* outer)
+{
+    // Wider than its design when a whole period in the box's font and the two buttons need it,
+    // and when the grid needs it to show every rate whole without scrolling sideways (at most
+    // the screen's width, where the grid scrolls again).
+    mshList->setMinimumWidth(WidthShowingEveryColumn(*mshList));
+    outer->invalidate();
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int room = shownOn ? shownOn->availableGeometry().width() : 1024;
+    if (const int over = outer->minimumSize().width() - room; over > 0) {
+        mshList->setMinimumWidth(qMax(0, mshList->minimumWidth() - over));
+        outer->invalidate();
+    }
+    setFixedSize(Twips::size(5490, 5115).expandedTo(outer->minimumSize()));
 }
 
 void frmSalaryList::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class FlexGrid;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -51,4 +52,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void fitToColumns(QLayout* outer);
 };

@@ -29,7 +29,9 @@ GridPanel::GridPanel(const GridPanelTable& table, QWidget* parent)
       fields_(new QWidget(panel_)), editor_(table.editor)
 {
     grid_->setObjectName(table.gridName);
-    grid_->setFocusPolicy(Qt::ClickFocus);
+    // A stop of the window's tab order: the arrows choose a row, Enter loads it, Tab goes on
+    // (a list grid is left by Tab at once).
+    grid_->setFocusPolicy(Qt::StrongFocus);
     auto* inPanel = new QVBoxLayout(panel_);
     inPanel->addWidget(fields_);
     using A = GridPanelTable::Arrangement;

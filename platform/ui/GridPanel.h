@@ -3,7 +3,7 @@
 // out (the employee file's dependents, leave ledger, skills and offenses): the grid with its
 // Add and Remove buttons, and a framed panel whose boxes the window builds into fields(), with
 // its Save button. The buttons are named for the editor ("cmdAddDependent", "cmdSaveSkill").
-// The grid is reached by a click or by the window, never by Tab.
+// The grid is a stop of the window's tab order, as are the buttons; Tab leaves the grid at once.
 //
 // bind() gives the panel its behaviour over the editor's logic: Add, then the focus on the
 // first box; Save, then the rows read into the grid again, the saved row selected and the
