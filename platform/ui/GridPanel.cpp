@@ -117,6 +117,19 @@ void GridPanel::enterGoesToSave(QWidget* box)
     });
 }
 
+void GridPanel::saveFollowsBoxes(const QList<QWidget*>& windowOrder)
+{
+    QPushButton* save = button(QStringLiteral("Save"));
+    QWidget* last = nullptr;
+    for (QWidget* w : windowOrder)
+        if (fields_->isAncestorOf(w))
+            last = w;
+    // The grid and its buttons follow the boxes in the chain: Save put after the last box
+    // stands before them.
+    if (save && last)
+        QWidget::setTabOrder(last, save);
+}
+
 void GridPanel::pickSelected()
 {
     if (!grid_->isEnabled() || grid_->Row() < 1)

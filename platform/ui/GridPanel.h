@@ -76,6 +76,9 @@ public:
     void setStates(bool open, bool saveEnabled, bool removeEnabled);
     // Enter in `box` goes to Save when it can save, else on to the next box.
     void enterGoesToSave(QWidget* box);
+    // Tab from the panel's last box goes on to its Save, then the grid and its buttons: the
+    // window gives its focus order (set with the boxes in it) to find that last box.
+    void saveFollowsBoxes(const QList<QWidget*>& windowOrder);
 
 private:
     void pickSelected();
