@@ -13,6 +13,7 @@
 #include "platform/ui/modGridFunctions.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,8 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     form.setOwn(OK, cmdOK);
     form.setOwn(Close, cmdExit);
     form.addGroups(Groups);
+    // Wider than its design when a whole period in the box's font and the two buttons need it.
+    setFixedSize(Twips::size(5490, 5115).expandedTo(outer->minimumSize()));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmSalaryList::TakeCurrentRow);
     connect(cmdExit, &QPushButton::clicked, this, &frmSalaryList::CloseWithoutPick);
@@ -104,35 +107,33 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     try {
         FillGrid(*mshList, clsEmployeeProfile().GetRateHistory(Windows::PropertiesOf<frmSalaryList>().Empnum),
                  QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)"), QString());
-        // The headings are words, longer than the figures under them: each shows whole.
-        WidenColumnsToText(*mshList);
+        // The headings are words, longer than the figures under them: each column as wide as
+        // its heading and its texts need, no wider.
+        for (int c = 0; c < mshList->Cols(); ++c)
+            if (!mshList->isColumnHidden(c))
+                mshList->setColumnWidth(c, qMax(mshList->horizontalHeader()->sectionSizeHint(c),
+                                                static_cast<QAbstractItemView*>(mshList)->sizeHintForColumn(c)));
     } catch (const DatabaseError& e) {
         ShowMessage(e.message(), MessageFlags::Critical, Title);
     }
     if (mshList->isEnabled() && mshList->Row() > 0)
         txtDateCovered->setText(mshList->TextMatrix(mshList->Row(), 0));
-    fitToColumns(outer);
 }
 
-void frmSalaryList::fitToColumns(QLayout* outer)
+void frmSalaryList::fitToColumns()
 {
-    // Wider than its design when a whole period in the box's font and the two buttons need it,
-    // and when the grid needs it to show every rate whole without scrolling sideways (at most
-    // the screen's width, where the grid scrolls again).
-    mshList->setMinimumWidth(WidthShowingEveryColumn(*mshList));
-    outer->invalidate();
+    // Wider than its design when the grid needs it to show every rate whole without scrolling
+    // sideways; never wider than the screen, where the grid scrolls again.
     const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int room = shownOn ? shownOn->availableGeometry().width() : 1024;
-    if (const int over = outer->minimumSize().width() - room; over > 0) {
-        mshList->setMinimumWidth(qMax(0, mshList->minimumWidth() - over));
-        outer->invalidate();
-    }
-    setFixedSize(Twips::size(5490, 5115).expandedTo(outer->minimumSize()));
+    const int room = shownOn ? shownOn->availableGeometry().width() : width();
+    const int wanted = width() + WidthShowingEveryColumn(*mshList) - mshList->width();
+    setFixedWidth(qBound(width(), wanted, qMax(width(), room)));
 }
 
 void frmSalaryList::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    fitToColumns();
     // Centred on the screen; the grid takes the focus when it has rows.
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

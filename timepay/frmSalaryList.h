@@ -9,7 +9,6 @@
 #include <QDialog>
 
 class FlexGrid;
-class QLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -54,5 +53,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void fitToColumns(QLayout* outer);
+    void fitToColumns();
 };
