@@ -748,6 +748,8 @@ void frmEmployeeFile::setFocusOrder()
     // brings that tab forward.
     EntryKeys::setOrder(this, places, txtFileValue[1]);
     focusOrder_ = places;
+    for (GridPanel* panel : tabPanels_)
+        panel->saveFollowsBoxes(places);
 }
 
 void frmEmployeeFile::refresh()

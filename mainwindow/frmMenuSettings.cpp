@@ -6,6 +6,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/GridTabKeys.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
@@ -136,6 +137,8 @@ QTableWidget* makeGrid(QWidget* parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
+    // A list of whole rows: Tab goes on to the next control, never from cell to cell.
+    GridTabKeys::install(grid);
     return grid;
 }
 

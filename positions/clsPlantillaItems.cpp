@@ -1,5 +1,6 @@
 #include "clsPlantillaItems.h"
 
+#include "database/Currency.h"
 #include "database/Database.h"
 #include "database/DateText.h"
 #include "database/Statement.h"
@@ -20,6 +21,17 @@ Statement keyed(const char* procedure, const PlantillaKey& k)
 bool isEmptyDate(const QString& text)
 {
     return QString(text).remove(QLatin1Char('/')).trimmed().isEmpty();
+}
+
+// The print page is kept in an amount column; the page box shows (and Save takes) the whole
+// page number it is, never its amount text ("1.00" would be refused as no page number).
+QString pageText(const Recordset& rs)
+{
+    const QString column = QStringLiteral("PrintPage");
+    if (const QVariant stored = rs.value(0, column); !stored.isValid() || stored.isNull())
+        return {};
+    const Currency page = rs.amount(0, column);
+    return page.raw() % Currency::Scale == 0 ? QString::number(page.raw() / Currency::Scale) : rs.text(0, column);
 }
 
 } // namespace
@@ -46,7 +58,7 @@ std::optional<PlantillaPayData> PayData(const PlantillaKey& key)
         return std::nullopt;
     const auto text = [&](const char* column) { return rs.text(0, QString::fromLatin1(column)); };
     return PlantillaPayData{text("Grade"),     text("Step"),           text("ItemType"),
-                            text("DupCount"),  text("PrintPage"),      text("DepartmentCode"),
+                            text("DupCount"),  pageText(rs),           text("DepartmentCode"),
                             rs.number(0, QStringLiteral("RowVersion"))};
 }
 

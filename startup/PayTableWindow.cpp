@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -41,6 +42,41 @@ QPushButton* makeButton(const QString& caption, const QString& toolTip, const QS
 }
 
 } // namespace
+
+// Typing on a cell starts the cell over, as a spreadsheet does: its editor opens holding what
+// was typed alone, never the typed key in front of the old amount (F2 and a double click edit
+// the text the cell holds). The editor is given the text itself rather than the key, so where
+// the key would land in the old text does not depend on the window system.
+class PayTableWindow::TypingStartsCellOver final : public QObject {
+public:
+    explicit TypingStartsCellOver(QTableView* grid) : QObject(grid), grid_(grid) { grid->installEventFilter(this); }
+
+    bool on = false;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Keys reach the grid itself only while no cell editor has the focus.
+        if (!on || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint()
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        const QModelIndex cell = grid_->currentIndex();
+        if (!cell.isValid() || !(cell.flags() & Qt::ItemIsEditable))
+            return false;
+        grid_->edit(cell);
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!box || !grid_->viewport()->isAncestorOf(box))
+            return false;
+        box->setText(typed);
+        return true;
+    }
+
+private:
+    QTableView* grid_;
+};
 
 PayTableWindow::PayTableWindow(PayTableKind kind, PayTableState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), kind_(std::move(kind)), state_(state)
@@ -81,6 +117,7 @@ void PayTableWindow::buildControls()
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->verticalHeader()->setVisible(false);
     EntryKeys::onKey(grid, Qt::Key_Return, [this] { CellPicked(); });
+    typing_ = new TypingStartsCellOver(grid);
     // One stop of the tab order: the arrows move from cell to cell, Tab goes on.
     GridTabKeys::install(grid);
     layout->addWidget(grid, 1);
@@ -142,8 +179,8 @@ void PayTableWindow::onLoad()
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         fmeButton0->setVisible(false);
     } else if (state_.mode == 2) {
-        grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                              | QAbstractItemView::AnyKeyPressed);
+        grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        typing_->on = true;
         fmeButton0->setVisible(true);
     }
     try {

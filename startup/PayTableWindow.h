@@ -125,6 +125,8 @@ private:
 
     PayTableKind kind_;
     PayTableState& state_;
+    class TypingStartsCellOver;
+    TypingStartsCellOver* typing_ = nullptr;
     bool loaded_ = false;
     bool filling_ = false;
 };

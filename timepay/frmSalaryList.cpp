@@ -13,6 +13,8 @@
 #include "platform/ui/modGridFunctions.h"
 
 #include <QFrame>
+#include <QHeaderView>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,8 +107,12 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     try {
         FillGrid(*mshList, clsEmployeeProfile().GetRateHistory(Windows::PropertiesOf<frmSalaryList>().Empnum),
                  QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)"), QString());
-        // The headings are words, longer than the figures under them: each shows whole.
-        WidenColumnsToText(*mshList);
+        // The headings are words, longer than the figures under them: each column as wide as
+        // its heading and its texts need, no wider.
+        for (int c = 0; c < mshList->Cols(); ++c)
+            if (!mshList->isColumnHidden(c))
+                mshList->setColumnWidth(c, qMax(mshList->horizontalHeader()->sectionSizeHint(c),
+                                                static_cast<QAbstractItemView*>(mshList)->sizeHintForColumn(c)));
     } catch (const DatabaseError& e) {
         ShowMessage(e.message(), MessageFlags::Critical, Title);
     }
@@ -114,9 +120,20 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
         txtDateCovered->setText(mshList->TextMatrix(mshList->Row(), 0));
 }
 
+void frmSalaryList::fitToColumns()
+{
+    // Wider than its design when the grid needs it to show every rate whole without scrolling
+    // sideways; never wider than the screen, where the grid scrolls again.
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int room = shownOn ? shownOn->availableGeometry().width() : width();
+    const int wanted = width() + WidthShowingEveryColumn(*mshList) - mshList->width();
+    setFixedWidth(qBound(width(), wanted, qMax(width(), room)));
+}
+
 void frmSalaryList::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    fitToColumns();
     // Centred on the screen; the grid takes the focus when it has rows.
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

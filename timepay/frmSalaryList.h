@@ -51,4 +51,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void fitToColumns();
 };

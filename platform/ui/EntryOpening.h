@@ -9,6 +9,7 @@
 #include "WindowRegistry.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
@@ -60,13 +61,17 @@ void ShowModelessEntry(QWidget* list)
 inline void RunModalEntry(QWidget* list, const std::function<void(QWidget* over)>& run)
 {
     QWidget* frame = Windows::frameOf(list);
+    // Where the focus stood (the button that opened the entry): hiding the list moves it on.
+    QPointer<QWidget> was = QApplication::focusWidget();
+    if (!list->isAncestorOf(was))
+        was = nullptr;
     frame->hide();
     run(frame->parentWidget() ? frame->window() : nullptr);
     // Back to the list with the keyboard's focus where it was (Esc, Alt keys and typing act
     // at once): the entry's closing handed the focus to a window the list was hidden in.
     Windows::bringForward(list);
-    if (!list->isAncestorOf(QApplication::focusWidget())) {
-        QWidget* last = list->focusWidget();
+    if (!list->isAncestorOf(QApplication::focusWidget()) || (was && QApplication::focusWidget() != was)) {
+        QWidget* last = was ? was.data() : list->focusWidget();
         if (last && last->isEnabled() && last->isVisible())
             last->setFocus(Qt::OtherFocusReason);
         else

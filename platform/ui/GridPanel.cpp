@@ -29,7 +29,9 @@ GridPanel::GridPanel(const GridPanelTable& table, QWidget* parent)
       fields_(new QWidget(panel_)), editor_(table.editor)
 {
     grid_->setObjectName(table.gridName);
-    grid_->setFocusPolicy(Qt::ClickFocus);
+    // A stop of the window's tab order: the arrows choose a row, Enter loads it, Tab goes on
+    // (a list grid is left by Tab at once).
+    grid_->setFocusPolicy(Qt::StrongFocus);
     auto* inPanel = new QVBoxLayout(panel_);
     inPanel->addWidget(fields_);
     using A = GridPanelTable::Arrangement;
@@ -113,6 +115,19 @@ void GridPanel::enterGoesToSave(QWidget* box)
         else
             EntryKeys::next(box);
     });
+}
+
+void GridPanel::saveFollowsBoxes(const QList<QWidget*>& windowOrder)
+{
+    QPushButton* save = button(QStringLiteral("Save"));
+    QWidget* last = nullptr;
+    for (QWidget* w : windowOrder)
+        if (fields_->isAncestorOf(w))
+            last = w;
+    // The grid and its buttons follow the boxes in the chain: Save put after the last box
+    // stands before them.
+    if (save && last)
+        QWidget::setTabOrder(last, save);
 }
 
 void GridPanel::pickSelected()

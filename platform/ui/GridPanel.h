@@ -3,7 +3,7 @@
 // out (the employee file's dependents, leave ledger, skills and offenses): the grid with its
 // Add and Remove buttons, and a framed panel whose boxes the window builds into fields(), with
 // its Save button. The buttons are named for the editor ("cmdAddDependent", "cmdSaveSkill").
-// The grid is reached by a click or by the window, never by Tab.
+// The grid is a stop of the window's tab order, as are the buttons; Tab leaves the grid at once.
 //
 // bind() gives the panel its behaviour over the editor's logic: Add, then the focus on the
 // first box; Save, then the rows read into the grid again, the saved row selected and the
@@ -76,6 +76,9 @@ public:
     void setStates(bool open, bool saveEnabled, bool removeEnabled);
     // Enter in `box` goes to Save when it can save, else on to the next box.
     void enterGoesToSave(QWidget* box);
+    // Tab from the panel's last box goes on to its Save, then the grid and its buttons: the
+    // window gives its focus order (set with the boxes in it) to find that last box.
+    void saveFollowsBoxes(const QList<QWidget*>& windowOrder);
 
 private:
     void pickSelected();

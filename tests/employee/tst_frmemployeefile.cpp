@@ -283,7 +283,7 @@ private slots:
     // Add empties every box, the pointer too, and Cancel shows it again. The dependent's age
     // boxes take typing (a birth date may be unknown); the grids, the tab strip, the key
     // buttons and the pointer buttons are skipped by Tab.
-    void addEmptiesThePointerAgeBoxesTakeTypingTabSkipsGrids()
+    void addEmptiesThePointerAgeBoxesTakeTypingTabSkipsKeyButtons()
     {
         frmEmployeeFile& w = openFile(1, QStringLiteral("ER"));
         EmployeeListForm& form = w.listForm();
@@ -307,8 +307,9 @@ private slots:
         const QList<QToolButton*> tabs = w.sstEmployeeFile->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(grids.size() >= 4);
         QCOMPARE(tabs.size(), w.sstEmployeeFile->count());
+        // The tab editors' grids are stops of the tab order (Tab leaves them at once).
         for (FlexGrid* grid : grids)
-            skipped << grid;
+            QVERIFY2(grid->focusPolicy() & Qt::TabFocus, qPrintable(grid->objectName()));
         for (QToolButton* tab : tabs)
             skipped << tab;
         for (QWidget* widget : skipped) {

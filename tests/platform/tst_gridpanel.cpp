@@ -156,6 +156,35 @@ private slots:
         f.button("Remove")->click();
         QCOMPARE(f.names.removed, -1);
     }
+
+    // By keys alone: Tab from the panel's last box goes to Save, then to the grid (a stop of the
+    // tab order), which Tab leaves at once for Add; the arrows choose a row and Enter loads it.
+    void keysAloneReachEveryPartInOrder()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.names.rows = {"ADAMS", "BAKER", "CRUZ"};
+        f.panel->setStates(true, true, true);
+        f.panel->saveFollowsBoxes({f.note, f.name});
+        QVector<QStringList> cells;
+        for (const QString& n : std::as_const(f.names.rows))
+            cells.append({n});
+        f.panel->grid()->gridModel()->setTable({"Name"}, cells);
+
+        f.name->setFocus();
+        const QList<QWidget*> expected = {f.button("Save"), f.panel->grid(), f.button("Add"), f.button("Remove")};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+
+        f.panel->grid()->setFocus();
+        f.panel->grid()->setRow(1);
+        QTest::keyClick(f.panel->grid(), Qt::Key_Down);
+        QTest::keyClick(f.panel->grid(), Qt::Key_Down);
+        QTest::keyClick(f.panel->grid(), Qt::Key_Return);
+        QCOMPARE(f.names.picked, 2);
+    }
 };
 
 QTEST_MAIN(TestGridPanel)

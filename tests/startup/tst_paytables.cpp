@@ -9,6 +9,7 @@
 #include "support/TestDatabase.h"
 #include "support/WhenModal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -303,6 +304,41 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!w.isVisible());
         QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));
+    }
+
+    // Typing on a cell starts the cell over, as a spreadsheet does: the cell takes what was
+    // typed, never the typed figures in front of the amount it held; F2 edits the amount as it is.
+    void typingOnACellReplacesIt()
+    {
+        TestDatabase t;
+        seedSalary(t.db());
+        TableDateInForce inForce(QStringLiteral("01/01/2024"));
+        resetSalaryState(2);
+        frmSalaryTable w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        const QModelIndex cell = cellOf(w, QStringLiteral("11"), 1);
+        w.grid->setCurrentIndex(cell);
+        w.grid->setFocus();
+        QTest::keyClicks(w.grid, QStringLiteral("2"));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && w.grid->isAncestorOf(editor));
+        QTest::keyClicks(editor, QStringLiteral("6000"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(cellOf(w, QStringLiteral("11"), 1).data().toString(), QStringLiteral("26000"));
+
+        const QModelIndex next = cellOf(w, QStringLiteral("11"), 2);
+        w.grid->setCurrentIndex(next);
+        w.grid->setFocus();
+        QTest::keyClick(w.grid, Qt::Key_F2);
+        editor = QApplication::focusWidget();
+        QVERIFY(editor && w.grid->isAncestorOf(editor));
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, QStringLiteral("1"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(cellOf(w, QStringLiteral("11"), 2).data().toString(), QStringLiteral("25500.001"));
     }
 
     void emptyDatabase_data()
