@@ -218,7 +218,7 @@ void applyPageTemplates(ReportDefinition& def, const ReportDefinition* shared)
         for (ReportConditionalSection& c : def.conditional) {
             if (c.kind == QLatin1String(s.name)) {
                 auto part = std::make_shared<ReportDefinition>(*c.part);
-                expandUses(def, shared, s, part->*s.lines);
+                expandUses(def, shared, s, (*part).*s.lines);
                 c.part = part;
             }
         }
