@@ -1,6 +1,7 @@
 #pragma once
 // The bare read of a catalogue report's query: the statements the report chose for its values,
 // with the values it binds (an empty text as '', an empty date as NULL), read by BareCursor.
+// BareGroupedQuery reads a hand-written statement instead, with the same values by name.
 
 #include "BareCursor.h"
 #include "database/CodeLists.h"
@@ -11,7 +12,8 @@
 
 #include <memory>
 
-inline std::unique_ptr<BareCursor> BareReportQuery(Database& db, const ReportDocument& report)
+// The report's values by field name (upper case), and the code lists its statements name.
+inline QHash<QString, QVariant> BareReportValues(const ReportDocument& report, const QString& sql)
 {
     const ReportDefinition& def = report.definition();
     QHash<QString, QVariant> values{{QStringLiteral("TODAY"), QDate::currentDate().toString(Qt::ISODate)}};
@@ -23,7 +25,19 @@ inline std::unique_ptr<BareCursor> BareReportQuery(Database& db, const ReportDoc
         values.insert(def.parameters[k].name.toUpper(), bound);
     }
     static const QRegularExpression lists(QStringLiteral(":(CodeList_\\w+)"));
-    for (const QRegularExpressionMatch& m : lists.globalMatch(def.query))
+    for (const QRegularExpressionMatch& m : lists.globalMatch(sql))
         values.insert(m.captured(1).toUpper(), CodeLists::name(*CodeLists::byPlaceholder(m.captured(1))));
-    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), def.statements(), values);
+    return values;
+}
+
+inline std::unique_ptr<BareCursor> BareReportQuery(Database& db, const ReportDocument& report)
+{
+    const ReportDefinition& def = report.definition();
+    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), def.statements(),
+                                        BareReportValues(report, def.query));
+}
+
+inline std::unique_ptr<BareCursor> BareGroupedQuery(Database& db, const ReportDocument& report, const QString& sql)
+{
+    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), sql, BareReportValues(report, sql));
 }

@@ -17,10 +17,15 @@
 // after each table, and the machine's load beside it (the machine may be shared: read the
 // ratios, ours over bare in the same run, more than the times).
 //
-//   bench_report_first_page [sizes...] [--codes=5,17,69] [--backend=PostgreSQL]
+// The payroll summaries (the files BareGroupedReads lists) are timed against a third side as
+// well: the same grouping written by hand as one GROUP BY (bare grouped), its first page's rows
+// read on the same connection in the same way; their goal is a first page within 1.5 times it.
+//
+//   bench_report_first_page [sizes...] [--codes=5,17,69 | --summaries] [--backend=PostgreSQL]
 //       (default 1000 100000, every code, each backend; PERSONNEL_BENCH_PG adds PostgreSQL,
 //       PERSONNEL_BENCH_KEEP keeps the samples, PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
 
+#include "BareGroupedReads.h"
 #include "BareReportQuery.h"
 #include "BenchSample.h"
 #include "Median.h"
@@ -49,6 +54,8 @@ namespace {
 constexpr unsigned long UserPauseMs = 500;
 // What the user may wait for a first page.
 constexpr double GoalMs = 100;
+// What a summary's first page may take against the bare grouped read.
+constexpr double SummaryGoalRatio = 1.5;
 const QString Company = QStringLiteral("1");
 
 // The window's values for this code, as Print/View builds them.
@@ -85,17 +92,26 @@ int rowsOnFirstPage(const ReportDocument& report)
     return columns > 0 ? cells / columns : 0;
 }
 
-// The first page (ours: its detail rows are returned), or the bare read of as many rows and the
-// one after them.
-int firstPage(Database& db, bool ours, int code, int pageRows)
+enum class Side { Ours, Bare, Grouped };
+
+// The report file of a code, without its folder.
+QString fileOf(int code)
+{
+    return ReportCatalogue::entry(code)->file;
+}
+
+// The first page (ours: its detail rows are returned), or the bare read (of the report's
+// statements, or the hand-written grouped one) of as many rows and the one after them.
+int firstPage(Database& db, Side side, int code, int pageRows)
 {
     const auto report = openReport(code);
-    if (ours) {
+    if (side == Side::Ours) {
         report->run(db);
         report->layOutUntil(0);
         return rowsOnFirstPage(*report);
     }
-    const auto bare = BareReportQuery(db, *report);
+    const auto bare = side == Side::Bare ? BareReportQuery(db, *report)
+                                         : BareGroupedQuery(db, *report, BareGroupedReads::forFile(fileOf(code)));
     QString text;
     for (int r = 0; r <= pageRows && bare->next(); ++r) {
         for (int c = 0; c < bare->columnCount(); ++c)
@@ -104,10 +120,11 @@ int firstPage(Database& db, bool ours, int code, int pageRows)
     return pageRows;
 }
 
-// One process's measurement: "ours" or "bare", the first report of the session, then the same
-// again. Prints "first-ms warm-ms rows".
-int runStep(bool ours, int code, const QString& url, int pageRows)
+// One process's measurement: "ours", "bare" or "grouped", the first report of the session, then
+// the same again. Prints "first-ms warm-ms rows".
+int runStep(Side side, int code, const QString& url, int pageRows)
 {
+    const bool ours = side == Side::Ours;
     std::unique_ptr<Database> db = Database::open(url);
     SetPayrollConnection(db.get());
     SelectedCompanyCode = Company;
@@ -122,10 +139,10 @@ int runStep(bool ours, int code, const QString& url, int pageRows)
     QThread::msleep(UserPauseMs);
     QElapsedTimer timer;
     timer.start();
-    const int rows = firstPage(*db, ours, code, pageRows);
+    const int rows = firstPage(*db, side, code, pageRows);
     const double first = timer.nsecsElapsed() / 1e6;
     timer.restart();
-    firstPage(*db, ours, code, pageRows);
+    firstPage(*db, side, code, pageRows);
     const double warm = timer.nsecsElapsed() / 1e6;
     std::printf("%.3f %.3f %d\n", first, warm, rows);
     SetPayrollConnection(nullptr);
@@ -158,13 +175,21 @@ struct CodeResult {
     QString file;
     int rows = 0;
     double first = 0, firstBare = 0, warm = 0, warmBare = 0;
+    bool summary = false;
+    double firstGrouped = 0, warmGrouped = 0;
 };
+
+bool isSummary(int code)
+{
+    return !BareGroupedReads::forFile(fileOf(code)).isEmpty();
+}
 
 // Ours and bare in turns (a spell of load from elsewhere on the machine falls on both alike),
 // `rounds` rounds: the medians. The bare side reads as many rows as ours's first page took.
 std::optional<CodeResult> measure(const QString& self, int code, const QString& url, int rounds)
 {
-    QList<double> first, firstBare, warm, warmBare;
+    QList<double> first, firstBare, warm, warmBare, firstGrouped, warmGrouped;
+    const bool summary = isSummary(code);
     int rows = -1;
     for (int i = 0; i < rounds; ++i) {
         const auto o = runChild(self, {QStringLiteral("--step"), QStringLiteral("ours"), QString::number(code), url,
@@ -181,15 +206,28 @@ std::optional<CodeResult> measure(const QString& self, int code, const QString& 
         warm << o->warm;
         firstBare << b->first;
         warmBare << b->warm;
+        if (summary) {
+            const auto g = runChild(self, {QStringLiteral("--step"), QStringLiteral("grouped"), QString::number(code), url,
+                                           QString::number(rows)});
+            if (!g)
+                return std::nullopt;
+            firstGrouped << g->first;
+            warmGrouped << g->warm;
+        }
     }
     CodeResult r;
     r.code = code;
-    r.file = ReportCatalogue::entry(code)->file;
+    r.file = fileOf(code);
     r.rows = rows;
     r.first = Median(first);
     r.firstBare = Median(firstBare);
     r.warm = Median(warm);
     r.warmBare = Median(warmBare);
+    r.summary = summary;
+    if (summary) {
+        r.firstGrouped = Median(firstGrouped);
+        r.warmGrouped = Median(warmGrouped);
+    }
     return r;
 }
 
@@ -207,10 +245,12 @@ QString codeList(const QList<int>& codes)
     return texts.isEmpty() ? QStringLiteral("none") : texts.join(QLatin1Char(' '));
 }
 
-// The codes the command line names (--codes=1,2,3), or every code of the catalogue.
+// The codes the command line names (--codes=1,2,3), the summaries (--summaries), or every code
+// of the catalogue.
 QList<int> codesToMeasure(const QStringList& args)
 {
     QList<int> codes;
+    const bool summaries = args.contains(QLatin1String("--summaries"));
     for (const QString& a : args) {
         if (a.startsWith(QLatin1String("--codes=")))
             for (const QString& c : a.mid(8).split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -219,7 +259,7 @@ QList<int> codesToMeasure(const QStringList& args)
     if (!codes.isEmpty())
         return codes;
     for (int c = ReportCatalogue::FirstCode; c <= ReportCatalogue::LastCode; ++c)
-        if (ReportCatalogue::entry(c))
+        if (ReportCatalogue::entry(c) && (!summaries || isSummary(c)))
             codes << c;
     return codes;
 }
@@ -235,7 +275,10 @@ int main(int argc, char** argv)
     SetAppPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--step"))
-        return runStep(args.value(2) == QLatin1String("ours"), args.value(3).toInt(), args.value(4), args.value(5).toInt());
+        return runStep(args.value(2) == QLatin1String("ours")    ? Side::Ours
+                       : args.value(2) == QLatin1String("bare") ? Side::Bare
+                                                                : Side::Grouped,
+                       args.value(3).toInt(), args.value(4), args.value(5).toInt());
 
     const QString self = app.applicationFilePath();
     const QList<int> codes = codesToMeasure(args);
@@ -255,10 +298,10 @@ int main(int argc, char** argv)
                 std::printf("  load %s; medians of %d rounds; first = first report of a session after the window's pause, "
                             "warm = the same again\n",
                             qPrintable(loadAverage()), rounds);
-                std::printf("  %-3s %-42s %5s %9s %9s %7s %9s %9s %7s\n", "", "first page, ms", "rows", "first", "bare", "ratio",
-                            "warm", "bare", "ratio");
+                std::printf("  %-3s %-42s %5s %9s %9s %7s %9s %9s %7s %9s %7s %9s %7s\n", "", "first page, ms", "rows", "first",
+                            "bare", "ratio", "warm", "bare", "ratio", "grouped", "first", "grouped", "warm");
                 std::fflush(stdout);
-                QList<int> overFirst, overWarm, failed;
+                QList<int> overFirst, overWarm, failed, summaryOverFirst, summaryOverWarm;
                 for (const int code : codes) {
                     clsReportOption option;
                     option.ApplyEntry(code);
@@ -275,15 +318,36 @@ int main(int argc, char** argv)
                         overFirst << code;
                     if (r->warm > GoalMs)
                         overWarm << code;
-                    std::printf("  %3d %-42s %5d %9.1f %9.1f %6.2fx %9.1f %9.1f %6.2fx%s\n", code, qPrintable(r->file.left(42)),
-                                r->rows, r->first, r->firstBare, r->first / r->firstBare, r->warm, r->warmBare,
-                                r->warm / r->warmBare, r->first > GoalMs || r->warm > GoalMs ? "  over goal" : "");
+                    QString grouped;
+                    bool summaryOver = false;
+                    if (r->summary) {
+                        const double firstRatio = r->first / r->firstGrouped;
+                        const double warmRatio = r->warm / r->warmGrouped;
+                        if (firstRatio > SummaryGoalRatio)
+                            summaryOverFirst << code;
+                        if (warmRatio > SummaryGoalRatio)
+                            summaryOverWarm << code;
+                        summaryOver = firstRatio > SummaryGoalRatio || warmRatio > SummaryGoalRatio;
+                        grouped = QString::asprintf(" %9.1f %6.2fx %9.1f %6.2fx", r->firstGrouped, firstRatio, r->warmGrouped,
+                                                    warmRatio);
+                    }
+                    std::printf("  %3d %-42s %5d %9.1f %9.1f %6.2fx %9.1f %9.1f %6.2fx%s%s%s\n", code,
+                                qPrintable(r->file.left(42)), r->rows, r->first, r->firstBare, r->first / r->firstBare, r->warm,
+                                r->warmBare, r->warm / r->warmBare, qPrintable(grouped),
+                                r->first > GoalMs || r->warm > GoalMs ? "  over goal" : "",
+                                summaryOver ? "  over grouped" : "");
                     std::fflush(stdout);
                 }
                 std::printf("  %s, %d employees: over %.0f ms warm (%d): %s\n", qPrintable(backend), size, GoalMs,
                             int(overWarm.size()), qPrintable(codeList(overWarm)));
                 std::printf("  %s, %d employees: over %.0f ms first of a session (%d): %s\n", qPrintable(backend), size, GoalMs,
                             int(overFirst.size()), qPrintable(codeList(overFirst)));
+                std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read, warm (%d): %s\n",
+                            qPrintable(backend), size, SummaryGoalRatio, int(summaryOverWarm.size()),
+                            qPrintable(codeList(summaryOverWarm)));
+                std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read, first of a session (%d): %s\n",
+                            qPrintable(backend), size, SummaryGoalRatio, int(summaryOverFirst.size()),
+                            qPrintable(codeList(summaryOverFirst)));
                 if (!failed.isEmpty())
                     std::printf("  %s, %d employees: failed: %s\n", qPrintable(backend), size, qPrintable(codeList(failed)));
                 std::printf("  load %s\n", qPrintable(loadAverage()));

@@ -4,6 +4,7 @@
 #include "database/DateText.h"
 #include "database/DisplayFormat.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -140,27 +141,67 @@ QDate toDate(const QVariant& value)
     return d.isValid() ? d : QDate::fromString(text.left(10), Qt::ISODate);
 }
 
+namespace {
+
+// A column's format as apply() reads it.
+struct ParsedFormat {
+    enum class Kind { Plain, Number, Date };
+    Kind kind = Kind::Plain;
+    int decimals = 0;
+    bool grouped = false;
+    int digits = 0;
+};
+
+ParsedFormat parse(const QString& format)
+{
+    const QRegularExpressionMatch number = numberPattern().match(format);
+    if (number.hasMatch())
+        return {ParsedFormat::Kind::Number, int(number.capturedLength(4)), !number.captured(1).isEmpty(),
+                int(number.capturedLength(2))};
+    if (isDateFormat(format))
+        return {ParsedFormat::Kind::Date};
+    return {};
+}
+
+// A report has a handful of formats and applies them to every cell of every row: each is read
+// once per thread, not matched against the patterns again for each cell.
+const ParsedFormat& parsed(const QString& format)
+{
+    thread_local QHash<QString, ParsedFormat> known;
+    auto it = known.constFind(format);
+    if (it == known.cend()) {
+        if (known.size() > 256)
+            known.clear();
+        it = known.insert(format, parse(format));
+    }
+    return *it;
+}
+
+} // namespace
+
 QString apply(const QVariant& value, const QString& format)
 {
     if (!value.isValid() || value.isNull())
         return QString();
     if (format.isEmpty())
         return plainText(value);
-    const QRegularExpressionMatch number = numberPattern().match(format);
-    if (number.hasMatch()) {
+    const ParsedFormat& f = parsed(format);
+    switch (f.kind) {
+    case ParsedFormat::Kind::Number:
         try {
             const std::optional<Currency> amount = toAmount(value);
             if (!amount)
                 return isNumberValue(value) ? DisplayFormat::outOfRangeText() : plainText(value);
-            return formatAmount(*amount, int(number.capturedLength(4)), !number.captured(1).isEmpty(),
-                                int(number.capturedLength(2)));
+            return formatAmount(*amount, f.decimals, f.grouped, f.digits);
         } catch (const AmountOutOfRange&) {
             return DisplayFormat::outOfRangeText();
         }
-    }
-    if (!format.isEmpty() && isDateFormat(format)) {
+    case ParsedFormat::Kind::Date: {
         const QDate d = toDate(value);
         return d.isValid() ? d.toString(format) : plainText(value);
+    }
+    case ParsedFormat::Kind::Plain:
+        break;
     }
     return plainText(value);
 }

@@ -69,9 +69,20 @@ ReportTextStyle styleOf(ReportTextLine::Style s)
     return ReportTextStyle::Plain;
 }
 
+constexpr int StyleCount = int(ReportTextStyle::SmallCaption) + 1;
+
 // A style's font measured at 72 dots to the inch, so a point is a dot and what fits is the
-// same on every device.
-QFontMetricsF pointMetrics(ReportTextStyle style)
+// same on every device. Each style's is made once: a report with a group per employee measures
+// a heading for every employee.
+struct PointMetrics {
+    std::optional<QFontMetricsF> metrics;
+    // The advance of each printable ASCII character and the widest of them, for telling
+    // without shaping that a plain label fits.
+    double advance[0x7f - 0x20] = {};
+    double widestAscii = 0;
+};
+
+const PointMetrics& pointMetricsOf(ReportTextStyle style)
 {
     static const QImage points = [] {
         QImage dots(1, 1, QImage::Format_ARGB32);
@@ -79,7 +90,37 @@ QFontMetricsF pointMetrics(ReportTextStyle style)
         dots.setDotsPerMeterY(2835);
         return dots;
     }();
-    return QFontMetricsF(ReportStyle::font(style), &points);
+    // Never destroyed: fonts may not outlive the application, which may end before the thread.
+    thread_local PointMetrics* const made = new PointMetrics[StyleCount];
+    PointMetrics& m = made[int(style)];
+    if (!m.metrics) {
+        m.metrics.emplace(ReportStyle::font(style), &points);
+        for (int i = 0; i < 0x7f - 0x20; ++i) {
+            m.advance[i] = m.metrics->horizontalAdvance(QChar(char16_t(0x20 + i)));
+            m.widestAscii = qMax(m.widestAscii, m.advance[i]);
+        }
+    }
+    return m;
+}
+
+const QFontMetricsF& pointMetrics(ReportTextStyle style)
+{
+    return *pointMetricsOf(style).metrics;
+}
+
+// True when the text surely takes no more than `width` points in the style, told without
+// shaping it: a plain ASCII text is as wide as the advances of its characters (shaping uses
+// the same advances) but for kerning, which one more of the widest character covers.
+bool surelyFitsInPoints(const QString& text, ReportTextStyle style, double width)
+{
+    const PointMetrics& m = pointMetricsOf(style);
+    double needs = m.widestAscii;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+            return false;
+        needs += m.advance[c.unicode() - 0x20];
+    }
+    return needs <= width;
 }
 
 bool measurable()
@@ -93,8 +134,8 @@ QStringList wrappedLabel(const QString& text, ReportTextStyle style, double widt
 {
     if (!measurable() || text.isEmpty())
         return {text};
-    const QFontMetricsF fm = pointMetrics(style);
-    if (text.size() * fm.maxWidth() <= width || fm.horizontalAdvance(text) <= width)
+    const QFontMetricsF& fm = pointMetrics(style);
+    if (text.size() * fm.maxWidth() <= width || surelyFitsInPoints(text, style, width) || fm.horizontalAdvance(text) <= width)
         return {text};
     QStringList lines;
     QString line;
@@ -124,7 +165,7 @@ ColumnHeading headingOf(const QString& caption, double width)
     ColumnHeading heading{wrappedLabel(caption, ReportTextStyle::Caption, width), ReportTextStyle::Caption};
     if (!measurable())
         return heading;
-    const QFontMetricsF fm = pointMetrics(ReportTextStyle::Caption);
+    const QFontMetricsF& fm = pointMetrics(ReportTextStyle::Caption);
     for (const QString& line : heading.lines) {
         if (fm.horizontalAdvance(line) > width)
             return {wrappedLabel(caption, ReportTextStyle::SmallCaption, width), ReportTextStyle::SmallCaption};

@@ -1,7 +1,8 @@
 // The lists by position title, by job level and by training title read their order from a copy
 // the database keeps beside each employee (the position's title and level) and each training
 // (the title's description): whatever is written, by whoever writes it, each copy is what the
-// lists would join, and a copy is never left behind by a change made at the same moment.
+// lists would join, and a copy is never left behind by a change made at the same moment. The
+// months the lists by department and a date's month sort by follow their dates.
 #include "database/Transaction.h"
 #include "support/TestDatabase.h"
 #include "support/TwoClerks.h"
@@ -100,6 +101,33 @@ private slots:
             run(t.db(), change);
         QCOMPARE(count(t.db(), StalePositions), 0);
         QCOMPARE(count(t.db(), StaleTrainings), 0);
+    }
+
+    // The lists by the month of the casual, probationary or regularization date sort by a month
+    // the database works out from the date: it is the date's month as the lists once cut it from
+    // the date's text ("MM"), for a date written, changed or emptied, and none without a date.
+    void monthsFollowTheirDates_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("month");
+        for (const char* column : {"CasualDate", "ProbationaryDate", "RegularizationDate"}) {
+            const QString date = QString::fromLatin1(column);
+            QTest::addRow("%s", column) << date << date.chopped(4) + S("Month");
+        }
+    }
+    void monthsFollowTheirDates()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, month);
+        TestDatabase t;
+        run(t.db(), S("INSERT INTO tbpMaster (Empnum, Lastname, Firstname, %1) VALUES ('E1', 'A', 'A', '2024-01-31'), "
+                      "('E2', 'B', 'B', '2023-12-01'), ('E3', 'C', 'C', NULL), ('E4', 'D', 'D', '2024-09-09')").arg(date));
+        run(t.db(), S("UPDATE tbpMaster SET %1 = '2022-10-05' WHERE Empnum = 'E4'").arg(date));
+        run(t.db(), S("UPDATE tbpMaster SET %1 = NULL WHERE Empnum = 'E2'").arg(date));
+        run(t.db(), S("UPDATE tbpMaster SET %1 = '2021-07-15' WHERE Empnum = 'E3'").arg(date));
+        const QString differs = S("SELECT COUNT(*) AS n FROM tbpMaster WHERE %2 IS DISTINCT FROM SUBSTR(CAST(%1 AS TEXT), 6, 2)");
+        QCOMPARE(count(t.db(), differs.arg(date, month)), 0);
+        QCOMPARE(count(t.db(), S("SELECT COUNT(*) AS n FROM tbpMaster WHERE %1 IN ('01', '07', '10')").arg(month)), 3);
     }
 
     // A clerk changes a position's title (or a training title's description) while another

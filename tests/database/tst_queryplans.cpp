@@ -1,7 +1,8 @@
 // The reminder counts, their lists, the department list, the expiring-dates report and the
 // employee file's number checks read the employee table through an index, never by scanning
 // it: SQLite's query plan for each must search tbpMaster, not scan it. The catalogue's lists
-// read their first rows from an index in the order they print, on both backends.
+// read their first rows from an index in the order they print, on both backends; the payroll
+// summaries group in the order they print.
 #include "SampleData.h"
 #include "database/DatabaseError.h"
 #include "database/ProcedureCatalogue.h"
@@ -147,7 +148,7 @@ private slots:
     // Each catalogue list, as the window runs it with the company chosen and without one, reads
     // its first rows from an index in the order it prints: SQLite's plan of each statement reads
     // its main table through an index and sorts nothing whole; where the index holds the order's
-    // leading part only (the department, a training's title and start, a date) it sorts the rows
+    // leading part only (a training's title and start, a date) it sorts the rows
     // of each such group alone ("RIGHT PART"). PostgreSQL's plan of a list whose index holds its
     // whole order has no Sort node; where the index holds the leading part, PostgreSQL sorts a
     // group at a time (an Incremental Sort) or, guessing few rows at this size, all of them.
@@ -163,11 +164,12 @@ private slots:
         const List lists[] = {
             {1, true},     {6, false},   {7, false},   {15, false},  {55, false},  {58, false},  {59, false},
             {69, false},   {70, false},  {72, false},  {74, false},  {76, false},  {77, false},  {79, false},
-            {81, false},   {84, false},  {85, false},  {87, true},   {88, false},  {90, false},  {92, false},
-            {104, false},  {105, false}, {106, false}, {109, false}, {110, true},  {111, false}, {112, true},
+            {81, false},   {84, false},  {85, false},  {87, false},  {88, false},  {90, false},  {92, false},
+            {104, false},  {105, false}, {106, false}, {109, false}, {110, false}, {111, false}, {112, false},
             {113, false},  {116, false}, {117, false}, {119, false}, {120, false}, {121, false}, {122, false},
-            {124, false},  {126, true},  {128, false}, {129, false}, {132, false}, {133, false}, {136, true},
-            {141, false},  {142, false}, {146, false}, {147, false},
+            {123, false},  {124, false}, {125, false}, {126, true},  {127, false}, {128, false}, {129, false},
+            {130, false},  {131, false}, {132, false}, {133, false}, {134, false}, {135, false}, {136, true},
+            {138, false},  {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
         };
         for (const List& list : lists) {
             QTest::addRow("%d, company 1", list.code) << list.code << QStringLiteral("1") << list.sortsWithinGroups;
@@ -201,6 +203,61 @@ private slots:
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")), qPrintable(shown));
             if (!sortsWithinGroups)
                 QVERIFY2(!shown.contains(QLatin1String("RIGHT PART OF ORDER BY")), qPrintable(shown));
+        }
+    }
+
+    // The payroll summaries group in the order they print: SQLite sorts once at the most, never
+    // grouping in one order and sorting the groups again in another, and reads the summaries by
+    // employee in name order from an index, sorting nothing: their first rows come as soon as the
+    // first employees are summed. The summaries by department look its name up once per printed
+    // row (a correlated subquery), not for every line summed; the summaries by employee print no
+    // department and read none (the 13th month's, by department then employee, joins it).
+    void payrollSummariesGroupInTheirOrder_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("streamsOnSqlite");
+        QTest::addColumn<QString>("department");
+        const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row"), joined = QStringLiteral("joined");
+        for (const int code : {20, 25, 30, 31, 36, 41, 44, 45, 46, 51, 56, 57, 60})
+            QTest::addRow("%d", code) << code << true << none;
+        for (const int code : {21, 22, 26, 27, 38, 48, 52, 53, 63, 64})
+            QTest::addRow("%d", code) << code << false << none;
+        for (const int code : {18, 39, 49})
+            QTest::addRow("%d", code) << code << false << perRow;
+        QTest::addRow("47") << 47 << false << joined;
+    }
+    void payrollSummariesGroupInTheirOrder()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, streamsOnSqlite);
+        QFETCH(QString, department);
+        SetPayrollConnection(&sample_->db());
+        const auto report = windowReport(code, QStringLiteral("1"));
+        const QVariantMap params = boundValues(*report);
+        const QStringList statements = report->definition().statements();
+        QCOMPARE(statements.size(), 1);
+        if (TestDatabase::onPostgres()) {
+            const QString shown = postgresPlanOf(*sample_, statements.first(), params);
+            QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+            if (department == QLatin1String("per row"))
+                QVERIFY2(shown.contains(QLatin1String("SubPlan")), qPrintable(shown));
+            if (department == QLatin1String("none"))
+                QVERIFY2(!shown.contains(QLatin1String("tbclookupcodes")), qPrintable(shown));
+            return;
+        }
+        const QString shown = planOf(*sample_, statements.first(), params);
+        QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+        if (department != QLatin1String("joined"))
+            QVERIFY2(!shown.contains(QLatin1String("SEARCH dept ")), qPrintable(shown));
+        if (department == QLatin1String("per row"))
+            QVERIFY2(shown.contains(QLatin1String("CORRELATED SCALAR SUBQUERY")), qPrintable(shown));
+        if (streamsOnSqlite) {
+            static const QRegularExpression byName(QStringLiteral("^SCAN m USING (COVERING )?INDEX ix_tbpMaster_payroll_name_order"));
+            QVERIFY2(shown.contains(byName), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(shown));
+        } else {
+            QVERIFY2(!(shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")) && shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))),
+                     qPrintable(shown));
         }
     }
 
