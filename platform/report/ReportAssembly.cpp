@@ -1,6 +1,7 @@
 #include "ReportAssembly.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -152,6 +153,114 @@ QVector<ReportFilterClause> clausesOf(ReportDefinition& def, const QVector<Repor
     return out;
 }
 
+struct LineSection {
+    const char* name;
+    QVector<ReportTextLine> ReportDefinition::*lines;
+};
+const LineSection LineSections[] = {{"page header", &ReportDefinition::pageHeader},
+                                    {"page footer", &ReportDefinition::pageFooter},
+                                    {"report footer", &ReportDefinition::reportFooter}};
+
+const ReportDefinition& pageTemplate(const ReportDefinition& def, const ReportDefinition* shared, const QString& name)
+{
+    if (!shared)
+        fail(def, QStringLiteral("the page template %1 needs the shared file %2 beside it").arg(name, ReportDefinition::sharedFileName()));
+    const auto t = shared->pageTemplates.constFind(name.toUpper());
+    if (t == shared->pageTemplates.constEnd())
+        fail(def, QStringLiteral("the shared file has no page template %1").arg(name));
+    return **t;
+}
+
+// Each "use: Name" line of the section replaced by the lines the page template Name gives it.
+void expandUses(const ReportDefinition& def, const ReportDefinition* shared, const LineSection& s, QVector<ReportTextLine>& lines)
+{
+    QVector<ReportTextLine> out;
+    for (const ReportTextLine& line : lines) {
+        if (line.use.isEmpty()) {
+            out << line;
+            continue;
+        }
+        const QVector<ReportTextLine>& given = pageTemplate(def, shared, line.use).*s.lines;
+        if (given.isEmpty())
+            fail(def, QStringLiteral("the page template %1 gives no %2").arg(line.use, QLatin1String(s.name)));
+        out << given;
+    }
+    lines = out;
+}
+
+// The page templates a definition names ([report] page:) laid under its own lines: each of
+// the page header, page footer and report footer that the definition does not write itself
+// comes from the one template named that gives it. "use:" lines are then put in.
+void applyPageTemplates(ReportDefinition& def, const ReportDefinition* shared)
+{
+    if (!def.pageTemplates.isEmpty())
+        fail(def, QStringLiteral("a page template is written in the shared file %1, not in a definition").arg(ReportDefinition::sharedFileName()));
+    QVector<const ReportDefinition*> templates;
+    for (const QString& name : def.pageTemplateNames)
+        templates << &pageTemplate(def, shared, name);
+    for (const LineSection& s : LineSections) {
+        if (!(def.*s.lines).isEmpty())
+            continue;
+        int givenBy = -1;
+        for (int i = 0; i < templates.size(); ++i) {
+            const QVector<ReportTextLine>& lines = templates.at(i)->*s.lines;
+            if (lines.isEmpty())
+                continue;
+            if (givenBy >= 0)
+                fail(def, QStringLiteral("the page templates %1 and %2 both give a %3")
+                              .arg(def.pageTemplateNames.at(givenBy), def.pageTemplateNames.at(i), QLatin1String(s.name)));
+            def.*s.lines = lines;
+            givenBy = i;
+        }
+    }
+    for (const LineSection& s : LineSections) {
+        expandUses(def, shared, s, def.*s.lines);
+        for (ReportConditionalSection& c : def.conditional) {
+            if (c.kind == QLatin1String(s.name)) {
+                auto part = std::make_shared<ReportDefinition>(*c.part);
+                expandUses(def, shared, s, (*part).*s.lines);
+                c.part = part;
+            }
+        }
+    }
+}
+
+// The shared file's fields that the page header, page footer and report footer name ({Name}
+// or {Name:format}) and the definition does not list: the title block and the signatures
+// read their slots so. "{Title}" in such a field's default is the definition's title.
+void addPageFields(ReportDefinition& def, const ReportDefinition* shared)
+{
+    if (!shared)
+        return;
+    QVector<const QVector<ReportTextLine>*> sections = {&def.pageHeader, &def.pageFooter, &def.reportFooter};
+    for (const ReportConditionalSection& c : def.conditional)
+        sections << &c.part->pageHeader << &c.part->pageFooter << &c.part->reportFooter;
+    static const QRegularExpression field(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)(?::[^}]*)?\\}"));
+    for (const QVector<ReportTextLine>* lines : sections) {
+        for (const ReportTextLine& line : *lines) {
+            for (const QString& cell : {line.left, line.center, line.right}) {
+                for (const QRegularExpressionMatch& m : field.globalMatch(cell)) {
+                    const QString name = m.captured(1);
+                    const int k = shared->parameterIndex(name);
+                    if (k < 0 || def.parameterIndex(name) >= 0)
+                        continue;
+                    ReportParameterField p = shared->parameters.at(k);
+                    if (!def.parameters.isEmpty() && !def.readsBySlot())
+                        fail(def, QStringLiteral("a definition whose page names the shared field %1 reads its values by slot").arg(name));
+                    const int taken = def.fieldOfValue(p.slot);
+                    if (taken >= 0)
+                        fail(def, QStringLiteral("the page names the shared field %1 of slot %2, which %3 takes already")
+                                      .arg(name)
+                                      .arg(p.slot)
+                                      .arg(def.parameters.at(taken).name));
+                    p.defaultValue.replace(QStringLiteral("{Title}"), def.title);
+                    def.parameters << p;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 namespace ReportAssembly {
@@ -171,6 +280,8 @@ ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& v
         out.grandTotal = variant.grandTotal;
     if (writes("order"))
         out.order = variant.order;
+    if (writes("page"))
+        out.pageTemplateNames = variant.pageTemplateNames;
     for (const ReportParameterField& p : variant.parameters) {
         const int k = out.parameterIndex(p.name);
         if (k >= 0)
@@ -207,6 +318,8 @@ ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& v
 
 void resolve(ReportDefinition& def, const ReportDefinition* shared)
 {
+    applyPageTemplates(def, shared);
+    addPageFields(def, shared);
     // The definition's own fragments before the shared file's of the same name.
     QHash<QString, QString> fragments = shared ? shared->fragments : QHash<QString, QString>();
     fragments.insert(def.fragments);

@@ -1,7 +1,7 @@
 #pragma once
 // How a definition is made whole: a variant laid over the definition it follows, and the
-// shared file's filters and fragments put in its place. docs/reports.md, "Filters, variants
-// and shared computations", describes them for writers.
+// shared file's page templates, filters and fragments put in their places. docs/reports.md,
+// "Filters, variants and shared computations", describes them for writers.
 
 #include "ReportDefinition.h"
 
@@ -12,9 +12,11 @@ namespace ReportAssembly {
 // groups, filters, conditional sections of a kind) it writes.
 ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& variant);
 
-// {order} and the fragments written into the queries, and the filters named in [filters] made
-// into their clauses (each field the definition does not list taken from the shared file).
-// Raises ReportError naming the file for a filter, a set or a fragment the shared file lacks.
+// The page templates named in [report] page: laid under the definition's own lines, {order}
+// and the fragments written into the queries, and the filters named in [filters] made into
+// their clauses (each field the definition does not list taken from the shared file, as are
+// the fields its page header and footers name). Raises ReportError naming the file for a
+// filter, a set, a fragment or a page template the shared file lacks.
 void resolve(ReportDefinition& def, const ReportDefinition* shared);
 
 // The query with {filters} standing for the clauses of the filters whose field holds a value

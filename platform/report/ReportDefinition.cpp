@@ -92,8 +92,6 @@ public:
             if (c.kind == QLatin1String("columns") && c.part->columns.isEmpty())
                 fail(QStringLiteral("the [columns when %1] section lists no column").arg(c.when.field));
         }
-        if (def_.title.isEmpty())
-            def_.title = QFileInfo(fileName_).completeBaseName();
     }
 
 private:
@@ -140,15 +138,27 @@ private:
         static const QStringList switchable = {QStringLiteral("query"), QStringLiteral("page header"),
                                                QStringLiteral("page footer"), QStringLiteral("report footer"),
                                                QStringLiteral("columns"), QStringLiteral("filters")};
+        static const QStringList lineSections = {QStringLiteral("page header"), QStringLiteral("page footer"),
+                                                 QStringLiteral("report footer")};
         target_ = &def_;
-        static const QRegularExpression named(QStringLiteral("^(filter set|fragment)\\s+([A-Za-z_][A-Za-z0-9_]*)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression named(
+            QStringLiteral("^(filter set|fragment|page header|page footer|report footer)\\s+([A-Za-z_][A-Za-z0-9_]*)$"),
+            QRegularExpression::CaseInsensitiveOption);
         if (const QRegularExpressionMatch m = named.match(header); m.hasMatch() && when.always()) {
-            name = m.captured(1).toLower() + QLatin1Char(' ') + m.captured(2).toUpper();
+            const QString kind = m.captured(1).toLower().simplified();
+            name = kind + QLatin1Char(' ') + m.captured(2).toUpper();
             setName_ = m.captured(2).toUpper();
             if (seen_.contains(name))
                 fail(QStringLiteral("the section [%1] appears twice").arg(header));
             seen_ << name;
+            if (lineSections.contains(kind)) {
+                // A page template's lines: read like the definition's own section of that kind.
+                std::shared_ptr<ReportDefinition>& part = def_.pageTemplates[setName_];
+                if (!part)
+                    part = std::make_shared<ReportDefinition>();
+                target_ = part.get();
+                name = kind;
+            }
         } else if (name == QLatin1String("group")) {
             def_.groups << ReportGroup();
             def_.groups.last().when = when;
@@ -222,6 +232,14 @@ private:
             def_.follows = value;
         } else if (key == QLatin1String("order")) {
             def_.order = value;
+        } else if (key == QLatin1String("page")) {
+            def_.pageTemplateNames.clear();
+            static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+            for (const QString& n : value.split(QLatin1Char(','))) {
+                if (!identifier.match(n.trimmed()).hasMatch())
+                    fail(QStringLiteral("\"%1\" is not the name of a page template").arg(n.trimmed()));
+                def_.pageTemplateNames << n.trimmed();
+            }
         } else if (key == QLatin1String("groups")) {
             if (value.compare(QLatin1String("none"), Qt::CaseInsensitive) != 0)
                 fail(QStringLiteral("groups: none is the only setting of groups in [report]; a group is a [group] section"));
@@ -284,11 +302,19 @@ private:
     ReportTextLine textLine(const QString& line)
     {
         const auto [key, value] = setting(line);
+        if (key == QLatin1String("use")) {
+            static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+            if (!identifier.match(value).hasMatch())
+                fail(QStringLiteral("\"%1\" is not the name of a page template").arg(value));
+            ReportTextLine t;
+            t.use = value;
+            return t;
+        }
         static const QHash<QString, ReportTextLine::Style> styles = {
             {QStringLiteral("title"), ReportTextLine::Style::Title}, {QStringLiteral("heading"), ReportTextLine::Style::Heading},
             {QStringLiteral("line"), ReportTextLine::Style::Plain}, {QStringLiteral("small"), ReportTextLine::Style::Small}};
         if (!styles.contains(key))
-            fail(QStringLiteral("a header or footer line starts with title:, heading:, line: or small:, not %1:").arg(key));
+            fail(QStringLiteral("a header or footer line starts with title:, heading:, line:, small: or use:, not %1:").arg(key));
         ReportTextLine t;
         t.style = styles.value(key);
         const QStringList c = cells(value);
@@ -520,6 +546,9 @@ void finish(ReportDefinition& def, const QString& fileName, const ReportDefiniti
 {
     if (!def.follows.isEmpty())
         throw ReportError(QStringLiteral("%1: a definition that follows another is read from its file").arg(fileName));
+    // The title first: a field of the shared file may take it as its default.
+    if (def.title.isEmpty())
+        def.title = QFileInfo(fileName).completeBaseName();
     ReportAssembly::resolve(def, shared);
     DefinitionReader(fileName, def).check();
 }
@@ -543,6 +572,15 @@ ReportDefinition ReportDefinition::parseShared(const QString& text, const QStrin
     for (const ReportFilterUse& f : def.filters) {
         if (f.names.size() != 1)
             throw ReportError(QStringLiteral("%1: a filter of the shared file is one name and its clause").arg(fileName));
+    }
+    for (auto t = def.pageTemplates.cbegin(); t != def.pageTemplates.cend(); ++t) {
+        for (const auto* lines : {&(*t)->pageHeader, &(*t)->pageFooter, &(*t)->reportFooter}) {
+            for (const ReportTextLine& line : *lines) {
+                if (!line.use.isEmpty())
+                    throw ReportError(QStringLiteral("%1: the page template %2 uses %3: a template writes its lines itself")
+                                          .arg(fileName, t.key(), line.use));
+            }
+        }
     }
     return def;
 }

@@ -46,6 +46,9 @@ struct ReportTextLine {
     QString left;
     QString center;
     QString right;
+    // "use: Name" as written: the lines the page template Name gives the section this line is
+    // in. Put in their place when the definition is read; no line of a read definition has one.
+    QString use;
 };
 
 struct ReportColumn {
@@ -141,6 +144,8 @@ struct ReportDefinition {
     // writes none): what a variant takes from its own file.
     QStringList settingsWritten;
     bool groupsWritten = false;
+    // The page templates the definition prints with ([report] page:), in the order named.
+    QStringList pageTemplateNames;
     // The filters the definition honours, as written, and as the shared file makes them.
     QVector<ReportFilterUse> filters;
     QVector<ReportFilterClause> filterClauses;
@@ -148,6 +153,9 @@ struct ReportDefinition {
     // arguments standing for {1}, {2}, ... in the fragment), by upper-cased name.
     QHash<QString, QVector<ReportFilterUse>> filterSets;
     QHash<QString, QString> fragments;
+    // The shared file's page templates by upper-cased name: the page header, page footer and
+    // report footer lines written under that name ([page header Name], ...).
+    QHash<QString, std::shared_ptr<ReportDefinition>> pageTemplates;
 
     bool hasTotals() const;
     // The query's statements in the order the report reads them, without their closing ";".
@@ -167,7 +175,8 @@ struct ReportDefinition {
     // Reads a definition from its text; fileName only names it in messages. Its filters and
     // fragments come from `shared` (the shared file, as read by parseShared), when it uses any.
     static ReportDefinition parse(const QString& text, const QString& fileName, const ReportDefinition* shared = nullptr);
-    // Reads the shared file's text: its parameter fields, filters, filter sets and fragments.
+    // Reads the shared file's text: its parameter fields, filters, filter sets, fragments and
+    // page templates.
     static ReportDefinition parseShared(const QString& text, const QString& fileName);
     // Reads the file (UTF-8), the definition it follows when it is a variant, and the shared
     // file beside it (SharedFileName) when there is one.

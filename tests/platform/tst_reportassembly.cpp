@@ -1,10 +1,12 @@
 // A definition made whole from the files beside it: the shared file's filters put into the query
-// for the fields that hold a value, filter sets and their overrides, fragments, and a variant
-// laid over the definition it follows.
+// for the fields that hold a value, filter sets and their overrides, fragments, page templates,
+// and a variant laid over the definition it follows.
 #include "platform/report/ReportDefinition.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +14,10 @@ namespace {
 
 const char* const Shared = R"(# the shared file
 [parameters]
+0  | CompanyName   | text |  | the company
+2  | ReportTitle   | text | {Title} | the title
+27 | Administrator | text |  | notes it
+28 | Officer       | text |  | prepares it
 10 | Employee   | text |  | employee number
 12 | Department | text |  | department code
 14 | DateFrom   | date |  | start of the range
@@ -33,7 +39,40 @@ AgeFrom    | {alias}.BirthDate
 {1}.Lastname || ', ' || {1}.Firstname
 [fragment Between]
 {1} BETWEEN {YearsSince({2})} AND {3}
+[page header Head]
+title: {CompanyName}
+title: {ReportTitle}
+[page footer Head]
+small: | Page {PageNumber} of {PageCount} |
+[report footer Signs]
+line: Prepared by: | | Noted by:
+heading: {Officer} | | {Administrator}
+[report footer Approved]
+heading: | | {Administrator}
 )";
+
+// The lines of a file as written, each "style:cell|cell", without blanks and comments.
+QStringList writtenLines(const QString& text)
+{
+    QStringList out;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const int colon = int(line.indexOf(QLatin1Char(':')));
+        QStringList cells = line.mid(colon + 1).split(QLatin1Char('|'));
+        for (QString& c : cells)
+            c = c.trimmed();
+        out << (colon > 0 ? line.left(colon).trimmed().toLower() + QLatin1Char(':') + cells.join(QLatin1Char('|')) : line);
+    }
+    return out;
+}
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 
 const char* const Staff = R"([report]
 title: STAFF (Departmental)
@@ -261,6 +300,85 @@ Empnum | No.
         QCOMPARE(whereOf(def.chosen(valuesOf({{"Keyword", ""}, {"DateFrom", d}})).query), QStringLiteral("m.DateEmployed >= :DateFrom"));
     }
 
+    // A definition takes each section a page template it names gives, and the shared fields its
+    // page lines name, with their slots; what it writes itself stays its own, "use:" puts a
+    // template's lines among its own, and a variant prints with the templates of its base.
+    void pageTemplatesGiveTheLinesAndTheirFields()
+    {
+        Folder folder;
+        folder.write(QStringLiteral("LIST.RPT"), R"([report]
+title: LIST OF STAFF
+page: Head, Signs
+[parameters]
+4 | AsOf | date
+[query]
+SELECT m.Empnum FROM tbpMaster m
+[columns]
+Empnum | No.
+)");
+        folder.write(QStringLiteral("LISTA2Z.RPT"), R"([report]
+follows: LIST.RPT
+title: STAFF BY NAME
+[report footer]
+line: Checked on {AsOf}
+use: Approved
+)");
+        const ReportDefinition list = ReportDefinition::load(folder.path(QStringLiteral("LIST.RPT")));
+        QCOMPARE(list.pageHeader.size(), 2);
+        QCOMPARE(list.pageHeader.at(1).center, QStringLiteral("{ReportTitle}"));
+        QCOMPARE(list.pageFooter.size(), 1);
+        QCOMPARE(list.reportFooter.at(1).left, QStringLiteral("{Officer}"));
+        QStringList fields;
+        for (const ReportParameterField& p : list.parameters)
+            fields << QStringLiteral("%1:%2").arg(p.slot).arg(p.name);
+        QCOMPARE(fields, (QStringList{"4:AsOf", "0:CompanyName", "2:ReportTitle", "28:Officer", "27:Administrator"}));
+        QCOMPARE(list.parameters.at(list.parameterIndex(QStringLiteral("ReportTitle"))).defaultValue, QStringLiteral("LIST OF STAFF"));
+
+        const ReportDefinition byName = ReportDefinition::load(folder.path(QStringLiteral("LISTA2Z.RPT")));
+        QCOMPARE(byName.pageHeader.size(), 2);
+        QCOMPARE(byName.reportFooter.size(), 2);
+        QCOMPARE(byName.reportFooter.at(0).center, QStringLiteral("Checked on {AsOf}"));
+        QCOMPARE(byName.reportFooter.at(1).right, QStringLiteral("{Administrator}"));
+        QVERIFY(byName.parameterIndex(QStringLiteral("Officer")) < 0);
+        QCOMPARE(byName.parameters.at(byName.parameterIndex(QStringLiteral("ReportTitle"))).defaultValue, QStringLiteral("STAFF BY NAME"));
+    }
+
+    // The layouts many reports share are written once, in the shared file: no definition of the
+    // program carries the lines of a page template as its own.
+    void noDefinitionCopiesAPageTemplate()
+    {
+        const QDir reports(QStringLiteral("REPORTS"));
+        const QString sharedText = readText(reports.filePath(ReportDefinition::sharedFileName()));
+        QVERIFY(!sharedText.isEmpty());
+        QMap<QString, QStringList> templates;
+        QString section;
+        for (const QString& raw : sharedText.split(QLatin1Char('\n'))) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+                section = line.contains(QRegularExpression(QStringLiteral("^\\[(page header|page footer|report footer) \\w+\\]$")))
+                              ? line
+                              : QString();
+            else if (!section.isEmpty())
+                templates[section] << writtenLines(line);
+        }
+        QVERIFY(templates.size() >= 6);
+        QStringList copies;
+        const QStringList files = reports.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files);
+        QVERIFY(files.size() > 50);
+        for (const QString& file : files) {
+            if (file.compare(ReportDefinition::sharedFileName(), Qt::CaseInsensitive) == 0)
+                continue;
+            const QStringList lines = writtenLines(readText(reports.filePath(file)));
+            for (auto t = templates.cbegin(); t != templates.cend(); ++t) {
+                for (int i = 0; i + t->size() <= lines.size(); ++i) {
+                    if (lines.mid(i, t->size()) == *t)
+                        copies << QStringLiteral("%1 copies %2").arg(file, t.key());
+                }
+            }
+        }
+        QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QStringLiteral("; "))));
+    }
+
     // Mistakes name the file and what is wrong.
     void mistakesAreSaid_data()
     {
@@ -278,6 +396,15 @@ Empnum | No.
         QTest::newRow("base missing") << "[report]\nfollows: NOSUCH.RPT\n" << "it follows NOSUCH.RPT, which is not beside it";
         QTest::newRow("by position") << "[parameters]\nCompany\n[filters]\nEmployee | m.Empnum\n[query]\nSELECT 1 WHERE {filters}\n" + tail
                                      << "reads its values by slot";
+        const QString query = QStringLiteral("[query]\nSELECT 1\n") + tail;
+        QTest::newRow("unknown page template") << "[report]\npage: Head, Heading\n" + query << "the shared file has no page template Heading";
+        QTest::newRow("two templates, one footer") << "[report]\npage: Signs, Approved\n" + query
+                                                   << "the page templates Signs and Approved both give a report footer";
+        QTest::newRow("use of a missing section") << "[page footer]\nuse: Signs\n" + query << "the page template Signs gives no page footer";
+        QTest::newRow("template in a definition") << "[report footer Mine]\nline: x\n" + query << "written in the shared file";
+        QTest::newRow("a page field's slot taken") << "[report]\npage: Head\n[parameters]\n0 | Kind | text\n" + query
+                                                   << "the page names the shared field CompanyName of slot 0, which Kind takes already";
+        QTest::newRow("a page field by position") << "[report]\npage: Head\n[parameters]\nKind\n" + query << "reads its values by slot";
     }
 
     void mistakesAreSaid()

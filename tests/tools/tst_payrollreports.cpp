@@ -463,7 +463,7 @@ private slots:
         QVariantMap values;
         for (const char* name : {"CompanyName", "CompanyAddress", "ReportTitle", "Period", "Employee", "Status", "Department",
                                  "ReportGroup", "Position", "EmploymentType", "SalaryScheme", "Nature", "Section",
-                                 "Administrator", "OICPersonnel", "PayrollMaster", "CompanyCode", "ReportCode",
+                                 "Administrator", "OfficerInCharge", "PayrollMaster", "CompanyCode", "ReportCode",
                                  "EmployerContact", "EmployerGSIS", "EmployerPagibig", "EmployerTIN", "EmployerPHIC"})
             values.insert(QLatin1String(name), QString());
         for (const char* name : {"PayrollDate", "AnnualYear", "DateFrom", "DateTo", "Today"})
