@@ -191,15 +191,16 @@ std::optional<CodeResult> measure(const QString& self, int code, const QString& 
     QList<double> first, firstBare, warm, warmBare, firstGrouped, warmGrouped;
     const bool summary = isSummary(code);
     int rows = -1;
+    const auto step = [&](const QString& side, int rowCount) {
+        return runChild(self, {QStringLiteral("--step"), side, QString::number(code), url, QString::number(rowCount)});
+    };
     for (int i = 0; i < rounds; ++i) {
-        const auto o = runChild(self, {QStringLiteral("--step"), QStringLiteral("ours"), QString::number(code), url,
-                                       QString::number(qMax(rows, 0))});
+        const auto o = step(QStringLiteral("ours"), qMax(rows, 0));
         if (!o)
             return std::nullopt;
         if (rows < 0)
             rows = o->rows;
-        const auto b = runChild(self, {QStringLiteral("--step"), QStringLiteral("bare"), QString::number(code), url,
-                                       QString::number(rows)});
+        const auto b = step(QStringLiteral("bare"), rows);
         if (!b)
             return std::nullopt;
         first << o->first;
@@ -207,8 +208,7 @@ std::optional<CodeResult> measure(const QString& self, int code, const QString& 
         firstBare << b->first;
         warmBare << b->warm;
         if (summary) {
-            const auto g = runChild(self, {QStringLiteral("--step"), QStringLiteral("grouped"), QString::number(code), url,
-                                           QString::number(rows)});
+            const auto g = step(QStringLiteral("grouped"), rows);
             if (!g)
                 return std::nullopt;
             firstGrouped << g->first;
