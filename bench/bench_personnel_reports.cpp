@@ -1,18 +1,24 @@
-// Two of the catalogue's reports as the report parameters window runs them (the 50 values, no
-// filter but the company's name and the signatures), on the sample data of each size: the
-// employee master list by department and the service records of every employee. Each against
-// the bare libraries doing the same work on the same rows, in the same run (bench_report's way):
+// Three of the catalogue's reports as the report parameters window runs them (company 1, the
+// window's 50 values, the status box as it opens), on the sample the program's own tool writes
+// (personnel-sample-data --seed 7) at each size: the employee master list by department (69),
+// the service records of every employee (5) and the payroll journal (17). Each against the bare
+// libraries doing the same work on the same rows, in the same run:
 //   - the first page on screen (open, run, lay out and paint page 1) against reading that
 //     page's rows with a bare lazy query of the same text and values and painting them;
-//   - the whole PDF against a bare QPdfWriter loop over the query;
+//   - the whole PDF against a plain program written for that report (BarePlainPdf.h): the same
+//     statements read to count the pages and again to paint them, the page header and footer
+//     with "Page N of M", each group's heading and totals, each cell in its column's format;
 //   - the whole .xlsx against a bare libxlsxwriter loop over the query.
 // Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own; ours
-// and the bare one take turns, round by round; the figures are the best of the rounds.
+// and the bare one take turns, round by round; the times are the medians of the rounds, the
+// memory the most of them.
 //
-//   bench_personnel_reports [sizes...]   (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL,
-//                                         PERSONNEL_BENCH_KEEP keeps and reuses the samples)
+//   bench_personnel_reports [sizes...] [--codes=5,17] [--steps=pdf] [--backend=PostgreSQL]
+//       (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL, PERSONNEL_BENCH_KEEP keeps and reuses
+//       the samples, PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
 
 #include "BareCursor.h"
+#include "BarePlainPdf.h"
 #include "BareReportQuery.h"
 #include "BareReportWriters.h"
 #include "BenchSample.h"
@@ -20,6 +26,10 @@
 #include "StepInChild.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPainter.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/clsReportOption.h"
+#include "startup/modPersonnel.h"
+#include "startup/modReports.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,59 +40,119 @@
 
 namespace {
 
-constexpr int Rounds = 5;
+const QString Company = QStringLiteral("1");
+
+// The window's values for this code, as Print/View builds them.
+QVariantList windowValues(int code)
+{
+    clsReportOption option;
+    option.ApplyEntry(code);
+    clsReportOption::Print print;
+    print.code = code;
+    print.filters.box[1] = QStringLiteral("1");   // the status box as the window opens
+    print.company = ReportCompanyValues::ReadCurrent();
+    print.companyCode = Company;
+    print.today = QDate::currentDate();
+    option.BuildParameters(print, [] { return true; });
+    return option.ParameterList();
+}
+
+using BareColumns = BareReport::Columns;
+
+// The plain program's page for the service record and the payroll journal, the values the window
+// gave it filling the header and the signatures.
+BarePlain::Report serviceRecord(const QVariantList& v)
+{
+    using BarePlain::Format;
+    BarePlain::Report r;
+    r.paper = QPageSize::Letter;
+    r.columns = {{5, QStringLiteral("From"), 22, Qt::AlignHCenter, Format::Date},
+                 {6, QStringLiteral("To"), 22, Qt::AlignHCenter, Format::Date},
+                 {7, QStringLiteral("Designation"), 55, Qt::AlignLeft},
+                 {8, QStringLiteral("Status"), 28, Qt::AlignLeft},
+                 {9, QStringLiteral("Salary"), 28, Qt::AlignRight, Format::Amount},
+                 {10, QStringLiteral("Station"), 50, Qt::AlignLeft},
+                 {11, QStringLiteral("Remarks"), 35, Qt::AlignLeft},
+                 {12, QStringLiteral("Separation"), 25, Qt::AlignLeft}};
+    r.groupField = 0;
+    r.heading = [](const BareCursor& q) {
+        return q.value(0).toString() + QStringLiteral("   ") + q.value(1).toString() + QStringLiteral("   ") + q.value(4).toString();
+    };
+    r.companyName = v.value(0).toString();
+    r.companyAddress = v.value(1).toString();
+    r.title = v.value(2).toString();
+    r.period = v.value(3).toString();
+    r.signers[0] = {QStringLiteral("Prepared by:"), v.value(28).toString(), QStringLiteral("Officer-in-Charge, Personnel")};
+    r.signers[2] = {QStringLiteral("Noted by:"), v.value(27).toString(), QStringLiteral("Administrator")};
+    return r;
+}
+
+BarePlain::Report payrollJournal(const QVariantList& v)
+{
+    using BarePlain::Format;
+    BarePlain::Report r;
+    r.paper = QPageSize::Legal;
+    r.columns = {{3, QStringLiteral("Name"), 42, Qt::AlignLeft}};
+    const char* captions[] = {"Basic Pay", "Overtime", "Allowances", "Adjust.", "Bonus", "Gross Pay", "SSS",
+                              "PhilHealth", "Pag-IBIG", "Tax", "Loans", "Others", "Deductions", "Net Pay"};
+    for (int c = 0; c < 14; ++c)
+        r.columns << BarePlain::Column{4 + c, QLatin1String(captions[c]), 20.5, Qt::AlignRight, Format::Amount, true};
+    r.groupField = 0;
+    r.heading = [](const BareCursor& q) { return q.value(1).toString(); };
+    r.groupTotal = QStringLiteral("Total, %1 (%2)");
+    r.grandTotal = QStringLiteral("Grand Total (%1)");
+    r.companyName = v.value(0).toString();
+    r.companyAddress = v.value(1).toString();
+    r.title = v.value(2).toString();
+    r.period = v.value(3).toString();
+    r.periodAsHeading = true;
+    r.footerPrintDate = false;
+    r.signers[0] = {QStringLiteral("Prepared by:"), v.value(29).toString(), QStringLiteral("Payroll Master")};
+    r.signers[1] = {QStringLiteral("Noted by:"), v.value(28).toString(), QStringLiteral("Officer-in-Charge, Personnel")};
+    r.signers[2] = {QStringLiteral("Approved by:"), v.value(27).toString(), QStringLiteral("Administrator")};
+    return r;
+}
 
 struct BenchReport {
-    const char* file;
-    const char* title;
     int code;
-    // The query's columns the report shows (the bare side writes these), and their widths.
-    BareReport::Columns columns;
+    // The query's columns the report shows (the bare first page and workbook write these), and their widths.
+    BareColumns columns;
+    // The plain program of its whole PDF.
+    BarePlain::Report (*plain)(const QVariantList& values);
 };
 
 const BenchReport Reports[] = {
-    {"EmployeeMasterList.rpt", "EMPLOYEE MASTERLIST (Departmental)", 69, {{0, 1, 4, 5, 6, 7}, {26, 60, 45, 25, 22, 28}}},
-    {"SERVICERECORD.RPT", "SERVICE RECORDS", 5, {{5, 6, 7, 8, 9, 10, 11, 12}, {22, 22, 55, 28, 28, 50, 35, 25}}},
+    {69, {{0, 1, 4, 5, 6, 7}, {26, 60, 45, 25, 22, 28}}, nullptr},
+    {5, {{5, 6, 7, 8, 9, 10, 11, 12}, {22, 22, 55, 28, 28, 50, 35, 25}}, serviceRecord},
+    {17, {{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, {42, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5}},
+     payrollJournal},
 };
 
-QString reportPath(const BenchReport& r)
+std::shared_ptr<ReportDocument> openReport(const BenchReport& r, const QVariantList& values)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../REPORTS/") + QLatin1String(r.file));
-}
-
-// The values the report parameters window passes with no filter (every status).
-std::shared_ptr<ReportDocument> openReport(const BenchReport& r)
-{
-    QVariantList values(50, QString());
-    values[0] = QStringLiteral("BENCH HOSPITAL");
-    values[1] = QStringLiteral("1 BENCH STREET, BENCH CITY");
-    values[2] = QLatin1String(r.title);
-    values[3] = QStringLiteral("Print Date: ") + QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
-    values[9] = QString::number(r.code);
-    values[27] = QStringLiteral("DR. ADMINISTRATOR");
-    values[28] = QStringLiteral("OFFICER IN CHARGE");
-    auto report = ReportDocument::open(reportPath(r));
+    clsReportOption option;
+    option.ApplyEntry(r.code);
+    auto report = ReportDocument::open(ResolveReportFile(option.ReportPath()));
     report->fillParameters(values);
     return report;
 }
 
-// The bare read: the query the report chose, with the values it binds.
-std::unique_ptr<BareCursor> bareQuery(Database& db, const BenchReport& r)
-{
-    return BareReportQuery(db, *openReport(r));
-}
-
-// One step, run in a child process; prints "milliseconds peak-kilobytes".
+// One step, run in a child process; prints "milliseconds peak-kilobytes" (a whole PDF's pages go to a file beside it).
 int runStep(const QString& step, int which, const QString& url, const QString& out, int pageRows)
 {
     const BenchReport& r = Reports[which];
     std::unique_ptr<Database> db = Database::open(url);
+    SetPayrollConnection(db.get());
+    SelectedCompanyCode = Company;
+    const QVariantList values = windowValues(r.code);
     for (const char* file : {"/ours.pdf", "/bare.pdf", "/ours.xlsx", "/bare.xlsx"})
         QFile::remove(out + QLatin1String(file));
+    const auto bareQuery = [&] { return BareReportQuery(*db, *openReport(r, values)); };
+    int pages = 0;
     QElapsedTimer timer;
     timer.start();
     if (step == QLatin1String("first")) {
-        auto report = openReport(r);
+        auto report = openReport(r, values);
         report->run(*db);
         report->layOutUntil(0);
         QImage image(1100, 850, QImage::Format_RGB32);
@@ -90,25 +160,40 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         QPainter painter(&image);
         PaintReportPage(painter, report->pagesSoFar(), 0);
     } else if (step == QLatin1String("first-bare")) {
-        BareReport::firstPage(*bareQuery(*db, r), r.columns, pageRows, QPageLayout::Landscape);
+        BareReport::firstPage(*bareQuery(), r.columns, pageRows, QPageLayout::Landscape);
     } else if (step == QLatin1String("pdf")) {
-        auto report = openReport(r);
+        auto report = openReport(r, values);
         report->run(*db);
-        report->saveAsPdf(out + QStringLiteral("/ours.pdf"));
+        report->saveAsPdf(out + QStringLiteral("/ours.pdf"), [&](int, int total) { pages = total; });
     } else if (step == QLatin1String("pdf-bare")) {
-        BareReport::pdf(*bareQuery(*db, r), r.columns, pageRows, QPageLayout::Landscape, out + QStringLiteral("/bare.pdf"));
+        const BarePlain::Report plain = r.plain(values);
+        pages = BarePlain::Writer(plain, out + QStringLiteral("/bare.pdf")).write(bareQuery);
     } else if (step == QLatin1String("xlsx")) {
-        auto report = openReport(r);
+        auto report = openReport(r, values);
         report->run(*db);
         report->exportToXlsx(out + QStringLiteral("/ours.xlsx"));
     } else if (step == QLatin1String("xlsx-bare")) {
-        BareReport::xlsx(*bareQuery(*db, r), r.columns, out + QStringLiteral("/bare.xlsx"));
+        BareReport::xlsx(*bareQuery(), r.columns, out + QStringLiteral("/bare.xlsx"));
     } else {
         std::fprintf(stderr, "unknown step\n");
         return 1;
     }
-    std::printf("%.3f %ld\n", timer.nsecsElapsed() / 1e6, StepInChild::peakKb());
+    const double ms = timer.nsecsElapsed() / 1e6;
+    std::printf("%.3f %ld\n", ms, StepInChild::peakKb());
+    // The pages each side wrote, for the table.
+    QFile pagesFile(out + QStringLiteral("/pages-") + step);
+    if (pages > 0 && pagesFile.open(QIODevice::WriteOnly))
+        pagesFile.write(QByteArray::number(pages));
+    SetPayrollConnection(nullptr);
     return 0;
+}
+
+QStringList option(const QStringList& args, const QString& name)
+{
+    for (const QString& a : args)
+        if (a.startsWith(QLatin1String("--") + name + QLatin1Char('=')))
+            return a.mid(name.size() + 3).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return {};
 }
 
 } // namespace
@@ -118,51 +203,73 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The report files beside the program, as the program finds them.
+    SetAppPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--step"))
         return runStep(args.value(2), args.value(3).toInt(), args.value(4), args.value(5), args.value(6).toInt());
 
+    const int rounds = qEnvironmentVariableIsSet("PERSONNEL_BENCH_ROUNDS") ? qMax(1, qEnvironmentVariableIntValue("PERSONNEL_BENCH_ROUNDS")) : 5;
+    const QStringList codes = option(args, QStringLiteral("codes"));
+    QStringList steps = option(args, QStringLiteral("steps"));
+    if (steps.isEmpty())
+        steps = {QStringLiteral("first"), QStringLiteral("pdf"), QStringLiteral("xlsx")};
+    const QStringList backend = option(args, QStringLiteral("backend"));
     const QString self = app.applicationFilePath();
     QTemporaryDir out;
     for (int size : BenchSample::sizes(app)) {
-        BenchSample::forEachBackend(size, [&](Database& db, const QString&) {
-            RefreshPlannerStatistics(db);
-            const QString url = BenchSample::currentUrl();
-            for (int which = 0; which < int(std::size(Reports)); ++which) {
-                const BenchReport& r = Reports[which];
-                int pageRows = 0;
-                int rows = 0;
-                {
-                    auto report = openReport(r);
-                    report->run(db);
-                    report->layOutUntil(0);
-                    int cells = 0;
-                    for (const ReportItem& item : report->pagesSoFar().pages[0].items)
-                        cells += item.style == ReportTextStyle::Detail ? 1 : 0;
-                    pageRows = cells / int(r.columns.column.size());
-                    rows = report->rows().detailCount;
+        BenchSample::forEachBackend(
+            size,
+            [&](Database& db, const QString& backendName) {
+                if (!backend.isEmpty() && !backend.contains(backendName))
+                    return;
+                RefreshPlannerStatistics(db);
+                SetPayrollConnection(&db);
+                SelectedCompanyCode = Company;
+                const QString url = BenchSample::currentUrl();
+                for (int which = 0; which < int(std::size(Reports)); ++which) {
+                    const BenchReport& r = Reports[which];
+                    if (!codes.isEmpty() && !codes.contains(QString::number(r.code)))
+                        continue;
+                    const QVariantList values = windowValues(r.code);
+                    int pageRows = 0;
+                    {
+                        auto report = openReport(r, values);
+                        report->run(db);
+                        report->layOutUntil(0);
+                        int cells = 0;
+                        for (const ReportItem& item : report->pagesSoFar().pages[0].items)
+                            cells += item.style == ReportTextStyle::Detail ? 1 : 0;
+                        pageRows = cells / int(r.columns.column.size());
+                    }
+                    const QString file = QFileInfo(openReport(r, values)->filePath()).fileName();
+                    std::printf("  %d %s: on the first page %d rows; medians of %d rounds, ours and bare in turns\n", r.code,
+                                qPrintable(file), pageRows, rounds);
+                    std::printf("  %-22s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
+                    const char* labels[][2] = {{"first", "first page shown"}, {"pdf", "whole PDF"}, {"xlsx", "whole .xlsx"}};
+                    for (const auto& [step, label] : labels) {
+                        if (!steps.contains(QLatin1String(step)) || (QLatin1String(step) == QLatin1String("pdf") && !r.plain))
+                            continue;
+                        const auto stepArgs = [&](const QString& s) {
+                            return QStringList{QStringLiteral("--step"), s, QString::number(which), url, out.path(), QString::number(pageRows)};
+                        };
+                        const StepInChild::Medians m = StepInChild::mediansInTurns(
+                            self, stepArgs(QLatin1String(step)), stepArgs(QLatin1String(step) + QStringLiteral("-bare")), rounds);
+                        const auto pagesOf = [&](const QString& s) {
+                            QFile f(out.path() + QStringLiteral("/pages-") + s);
+                            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                        };
+                        const QByteArray pages = QLatin1String(step) == QLatin1String("pdf")
+                            ? " pages " + pagesOf(QStringLiteral("pdf")) + " / " + pagesOf(QStringLiteral("pdf-bare"))
+                            : QByteArray();
+                        std::printf("  %-22s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx%s\n", label, m.ours, m.bare, m.ours / m.bare,
+                                    m.oursKb, m.bareKb, double(m.oursKb) / double(m.bareKb), pages.constData());
+                        std::fflush(stdout);
+                    }
                 }
-                int bareRows = 0;
-                for (auto q = bareQuery(db, r); q->next();)
-                    ++bareRows;
-                if (bareRows != rows)
-                    std::printf("  the bare query read %d rows, not %d\n", bareRows, rows);
-                std::printf("  %s: rows %d, on the first page %d; best of %d rounds, ours and bare in turns\n", r.file, rows, pageRows,
-                            Rounds);
-                std::printf("  %-22s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
-                const char* steps[][2] = {{"first", "first page shown"}, {"pdf", "whole PDF"}, {"xlsx", "whole .xlsx"}};
-                for (const auto& [step, label] : steps) {
-                    const auto stepArgs = [&](const QString& s) {
-                        return QStringList{QStringLiteral("--step"), s, QString::number(which), url, out.path(), QString::number(pageRows)};
-                    };
-                    const auto [ours, bare] = StepInChild::measureInTurns(self, stepArgs(QLatin1String(step)),
-                                                                         stepArgs(QLatin1String(step) + QStringLiteral("-bare")), Rounds);
-                    std::printf("  %-22s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx\n", label, ours.ms, bare.ms, ours.ms / bare.ms, ours.kb,
-                                bare.kb, double(ours.kb) / double(bare.kb));
-                    std::fflush(stdout);
-                }
-            }
-        });
+                SetPayrollConnection(nullptr);
+            },
+            BenchSample::Kind::AsTheTool);
     }
     return 0;
 }
