@@ -8,12 +8,15 @@
 //   - the whole PDF against a plain program written for that report (BarePlainPdf.h): the same
 //     statements read to count the pages and again to paint them, the page header and footer
 //     with "Page N of M", each group's heading and totals, each cell in its column's format;
+//     Timed twice: the whole of it (open, run, write), and as the clerk waits for it in the
+//     viewer (from Save as PDF, the report's reading made ready by the window and its first
+//     page on show, as the program does; on PostgreSQL the report's own session is then open);
 //   - the whole .xlsx against a bare libxlsxwriter loop over the query.
 // Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own; ours
 // and the bare one take turns, round by round; the times are the medians of the rounds, the
 // memory the most of them.
 //
-//   bench_personnel_reports [sizes...] [--codes=5,17] [--steps=pdf] [--backend=PostgreSQL]
+//   bench_personnel_reports [sizes...] [--codes=5,17] [--steps=pdf,pdf-viewer] [--backend=PostgreSQL]
 //       (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL, PERSONNEL_BENCH_KEEP keeps and reuses
 //       the samples, PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
 
@@ -165,7 +168,18 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         auto report = openReport(r, values);
         report->run(*db);
         report->saveAsPdf(out + QStringLiteral("/ours.pdf"), [&](int, int total) { pages = total; });
-    } else if (step == QLatin1String("pdf-bare")) {
+    } else if (step == QLatin1String("pdf-viewer")) {
+        // Save as PDF in the viewer: the window made the report's reading ready, the report ran
+        // and its first page is on show before the clerk asks for the file.
+        clsReportOption option;
+        option.ApplyEntry(r.code);
+        PrepareReport(option.ReportPath());
+        auto report = openReport(r, values);
+        report->run(*db);
+        report->layOutUntil(0);
+        timer.restart();
+        report->saveAsPdf(out + QStringLiteral("/ours.pdf"), [&](int, int total) { pages = total; });
+    } else if (step == QLatin1String("pdf-bare") || step == QLatin1String("pdf-viewer-bare")) {
         const BarePlain::Report plain = r.plain(values);
         pages = BarePlain::Writer(plain, out + QStringLiteral("/bare.pdf")).write(bareQuery);
     } else if (step == QLatin1String("xlsx")) {
@@ -213,7 +227,7 @@ int main(int argc, char** argv)
     const QStringList codes = option(args, QStringLiteral("codes"));
     QStringList steps = option(args, QStringLiteral("steps"));
     if (steps.isEmpty())
-        steps = {QStringLiteral("first"), QStringLiteral("pdf"), QStringLiteral("xlsx")};
+        steps = {QStringLiteral("first"), QStringLiteral("pdf"), QStringLiteral("pdf-viewer"), QStringLiteral("xlsx")};
     const QStringList backend = option(args, QStringLiteral("backend"));
     const QString self = app.applicationFilePath();
     QTemporaryDir out;
@@ -246,9 +260,12 @@ int main(int argc, char** argv)
                     std::printf("  %d %s: on the first page %d rows; medians of %d rounds, ours and bare in turns\n", r.code,
                                 qPrintable(file), pageRows, rounds);
                     std::printf("  %-22s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
-                    const char* labels[][2] = {{"first", "first page shown"}, {"pdf", "whole PDF"}, {"xlsx", "whole .xlsx"}};
+                    const char* labels[][2] = {{"first", "first page shown"},
+                                               {"pdf", "whole PDF"},
+                                               {"pdf-viewer", "PDF from the viewer"},
+                                               {"xlsx", "whole .xlsx"}};
                     for (const auto& [step, label] : labels) {
-                        if (!steps.contains(QLatin1String(step)) || (QLatin1String(step) == QLatin1String("pdf") && !r.plain))
+                        if (!steps.contains(QLatin1String(step)) || (QLatin1String(step).startsWith(QLatin1String("pdf")) && !r.plain))
                             continue;
                         const auto stepArgs = [&](const QString& s) {
                             return QStringList{QStringLiteral("--step"), s, QString::number(which), url, out.path(), QString::number(pageRows)};
@@ -259,8 +276,9 @@ int main(int argc, char** argv)
                             QFile f(out.path() + QStringLiteral("/pages-") + s);
                             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
                         };
-                        const QByteArray pages = QLatin1String(step) == QLatin1String("pdf")
-                            ? " pages " + pagesOf(QStringLiteral("pdf")) + " / " + pagesOf(QStringLiteral("pdf-bare"))
+                        const QString stepName = QLatin1String(step);
+                        const QByteArray pages = stepName.startsWith(QLatin1String("pdf"))
+                            ? " pages " + pagesOf(stepName) + " / " + pagesOf(stepName + QStringLiteral("-bare"))
                             : QByteArray();
                         std::printf("  %-22s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx%s\n", label, m.ours, m.bare, m.ours / m.bare,
                                     m.oursKb, m.bareKb, double(m.oursKb) / double(m.bareKb), pages.constData());
