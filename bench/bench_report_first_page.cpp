@@ -9,13 +9,14 @@
 // Each code is measured in processes of their own, ours and the bare one in turns, medians of
 // the rounds. In each process, the first report of the program's session: the clock starts when
 // the user presses the button, half a second after the window opened, and the window has had
-// the report's reading made ready meanwhile (PrepareReport: on PostgreSQL its session started
-// and its query planned), as the program's window does; the bare side reads on the program's
-// own connection, open from the start. Then, warm, the same report again in the same session.
-// A first page that waits for every row to be sorted or grouped grows with the data; one read
-// from an index stays flat. The codes whose first page takes longer than the goal are listed
-// after each table, and the machine's load beside it (the machine may be shared: read the
-// ratios, ours over bare in the same run, more than the times).
+// the report's reading made ready meanwhile with the values it opens with (PrepareReport: on
+// PostgreSQL its session started and its query read there once), as the program's window
+// does; the bare side reads on the program's own connection, open from the start. Then, warm,
+// the same report again in the same session. A first page that waits for every row to be
+// sorted or grouped grows with the data; one read from an index stays flat. The codes whose
+// first page takes longer than the goal are listed after each table, and the machine's load
+// beside it (the machine may be shared: read the ratios, ours over bare in the same run, more
+// than the times).
 //
 // The payroll summaries (the files BareGroupedReads lists) are timed against a third side as
 // well: the same grouping written by hand as one GROUP BY (bare grouped), its first page's rows
@@ -135,7 +136,7 @@ int runStep(Side side, int code, const QString& url, int pageRows)
     clsReportOption window;
     window.ApplyEntry(code);
     if (ours)
-        PrepareReport(window.ReportPath());
+        PrepareReport(window.ReportPath(), windowValues(code).ParameterList());
     QThread::msleep(UserPauseMs);
     QElapsedTimer timer;
     timer.start();

@@ -75,7 +75,7 @@ public:
     std::unique_ptr<ResultCursor> openSelect(const QString& source, const QString& sql,
                                              const QHash<QString, SqlValue>& valuesByName);
     // Makes ready, ahead of the user's asking, the connection the next openSelect will read on, these
-    // statements planned in it with their values bound as openSelect binds them
+    // statements read or planned in it with their values bound as openSelect binds them
     // (ReadOnlyCursor::prepare). A statement it cannot read is left for openSelect to refuse.
     void prepareSelect(const QStringList& statements, const QHash<QString, SqlValue>& valuesByName);
     // For database/ only: one statement of the schema's own set-up, without values or result

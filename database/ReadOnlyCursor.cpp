@@ -19,7 +19,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -73,14 +75,36 @@ void keepIdle(const QString& name, const QString& key)
     idle = IdleConnection{name, key};
 }
 
-// A connection being made ready in a thread of its own (ReadOnlyCursor::prepare). The thread
-// hands its connection to the thread that asked for it before it ends; `ready` says whether
-// it did (read once the thread has been joined).
+// What the thread making a connection ready (ReadOnlyCursor::prepare) shares with the thread
+// that asked for it: the session's cancel handle while it reads, so that the program can stop
+// that reading (the clerk cancelled, another database is wanted, the program ends), and whether
+// it has finished.
+struct PreparingState {
+    std::mutex mutex;
+    std::condition_variable finished;
+    PGcancel* cancel = nullptr;   // the session's, while there is one
+    bool stopped = false;         // asked to stop: what runs is cancelled, nothing more starts
+    bool done = false;
+    bool ready = false;           // the connection was handed over, sound
+};
+
+// Cancels on the server what the preparing session runs, and lets it start nothing more.
+void stopPreparing(PreparingState& state)
+{
+    std::lock_guard lock(state.mutex);
+    state.stopped = true;
+    char why[256];
+    if (state.cancel)
+        PQcancel(state.cancel, why, int(sizeof why));
+}
+
+// A connection being made ready in a thread of its own. The thread hands its connection to the
+// thread that asked for it before it ends.
 struct Preparing {
     std::thread thread;
     QString name;
     QString key;
-    std::shared_ptr<bool> ready = std::make_shared<bool>(false);
+    std::shared_ptr<PreparingState> state = std::make_shared<PreparingState>();
 };
 
 std::optional<Preparing>& preparing()
@@ -89,16 +113,35 @@ std::optional<Preparing>& preparing()
     return p;
 }
 
-// Waits for the connection being made ready, if any, and keeps it for the next report.
-void finishPreparing()
+// Waits for the connection being made ready, if any, and keeps it for the next report. With
+// `stop`, its reading is cancelled first. A report about to read waits for it rather than
+// starting a session of its own: its reading there is what warms the session, the server's
+// buffers and the plan for the report's own. Meanwhile the current ReadWait turns, and its
+// cancel stops the preparing reading too.
+void finishPreparing(bool stop)
 {
     std::optional<Preparing>& p = preparing();
     if (!p)
         return;
+    PreparingState& state = *p->state;
+    if (stop)
+        stopPreparing(state);
+    bool cancelled = false;
+    for (std::unique_lock lock(state.mutex); !state.done;) {
+        state.finished.wait_for(lock, std::chrono::milliseconds(5));
+        if (state.done || cancelled)
+            continue;
+        lock.unlock();
+        if (!ReadWait::pulse()) {
+            cancelled = true;
+            stopPreparing(state);
+        }
+        lock.lock();
+    }
     p->thread.join();
     const Preparing done = std::move(*p);
     p.reset();
-    if (*done.ready)
+    if (done.state->ready)
         keepIdle(done.name, done.key);
 }
 
@@ -357,11 +400,34 @@ PGresult* execWithValues(PGconn* pg, const QByteArray& command, const QVector<QV
     return PQexecParams(pg, command.constData(), int(bound.size()), nullptr, bound.data(), nullptr, nullptr, 0);
 }
 
-// The thread's part of ReadOnlyCursor::prepare: a session of the database, each statement
-// planned in it, then the connection handed to `owner`, the thread that will read on it. A
-// session the server refused or broke is closed here, in the thread it belongs to.
+// How long the reading that makes a report's session ready may run: enough for a list's first
+// batch from cold buffers; a report that takes longer (a summary grouping every pay line) is
+// not read twice over in full, and its progress window shows anyway.
+constexpr int WarmUpReadingMs = 1000;
+
+// A first real reading of a report's statement in the preparing session: its first batch read
+// as the report reads it (a cursor in a read-only transaction, the same values bound) and let
+// go. The session's catalogue, the server's buffers and the disk pages under the first page are
+// then warm for the report's own reading, which plans and reads anew with the values it is
+// given then. Whatever fails (a timeout, a cancel, a mistake the report will say itself), the
+// rollback leaves the session as it was.
+void readFirstBatch(PGconn* pg, const ReadOnlySql& sql, const QVector<QVariant>& values)
+{
+    PQclear(PQexec(pg, "BEGIN READ ONLY"));
+    PQclear(PQexec(pg, QByteArrayLiteral("SET LOCAL statement_timeout = %1").replace("%1", QByteArray::number(WarmUpReadingMs))));
+    const QByteArray declare = QByteArrayLiteral("DECLARE ") + QByteArray(kCursorName.data(), kCursorName.size())
+        + QByteArrayLiteral(" NO SCROLL CURSOR FOR ") + sql.text.toUtf8();
+    PQclear(execWithValues(pg, declare, values));
+    PQclear(PQexec(pg, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(ReadOnlyCursor::BatchRows).arg(kCursorName).toUtf8()));
+    PQclear(PQexec(pg, "ROLLBACK"));
+}
+
+// The thread's part of ReadOnlyCursor::prepare: a session of the database, the first statement
+// read once (readFirstBatch) and the others planned (EXPLAIN: nothing runs), then the
+// connection handed to `owner`, the thread that will read on it. A session the server refused
+// or broke is closed here, in the thread it belongs to.
 void prepareConnection(const DatabaseUrl& url, const QString& name, const QVector<ReadOnlySql>& statements,
-                       const QVector<QVector<QVariant>>& values, QThread* owner, const std::shared_ptr<bool>& ready)
+                       const QVector<QVector<QVariant>>& values, QThread* owner, const std::shared_ptr<PreparingState>& state)
 {
     bool ok = false;
     {
@@ -370,19 +436,39 @@ void prepareConnection(const DatabaseUrl& url, const QString& name, const QVecto
             connectPostgres(db, url, name);
             PGconn* pg = handleOf(db);
             ok = pg != nullptr;
-            for (int i = 0; ok && i < statements.size(); ++i) {
-                PQclear(execWithValues(pg, QByteArrayLiteral("EXPLAIN ") + statements.at(i).text.toUtf8(), values.value(i)));
+            const auto goOn = [&] {
+                std::lock_guard lock(state->mutex);
+                return !state->stopped;
+            };
+            if (ok) {
+                std::lock_guard lock(state->mutex);
+                state->cancel = PQgetCancel(pg);
+            }
+            for (int i = 0; ok && goOn() && i < statements.size(); ++i) {
+                if (i == 0)
+                    readFirstBatch(pg, statements.at(i), values.value(i));
+                else
+                    PQclear(execWithValues(pg, QByteArrayLiteral("EXPLAIN ") + statements.at(i).text.toUtf8(), values.value(i)));
                 ok = PQstatus(pg) == CONNECTION_OK && PQtransactionStatus(pg) == PQTRANS_IDLE;
             }
         } catch (const std::exception&) {
             ok = false;   // the report's own reading meets it again and says it
+        }
+        {
+            std::lock_guard lock(state->mutex);
+            if (state->cancel)
+                PQfreeCancel(state->cancel);
+            state->cancel = nullptr;
         }
         if (ok)
             db.driver()->moveToThread(owner);
     }
     if (!ok)
         closeConnection(name);
-    *ready = ok;
+    std::lock_guard lock(state->mutex);
+    state->ready = ok;
+    state->done = true;
+    state->finished.notify_all();
 }
 
 std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
@@ -414,7 +500,8 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
 
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
-    if (!fetchBatch(*q, pg)) {
+    const bool fetched = fetchBatch(*q, pg);
+    if (!fetched) {
         // A cancelled statement leaves a session that the rollback puts right.
         own->opened = ReadWait::current() && ReadWait::current()->isCancelled();
         ReadWait::throwIfCancelled();
@@ -449,7 +536,8 @@ std::unique_ptr<ResultCursor> ReadOnlyCursor::open(const DatabaseUrl& url, const
 {
     if (!sql.refusal.isEmpty())
         throw DatabaseError(source, refusedMessage(sql.refusal));
-    finishPreparing();
+    finishPreparing(false);
+    ReadWait::throwIfCancelled();
     auto own = std::make_shared<OwnConnection>();
     own->name = QStringLiteral("REPORT-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     own->key = keyOf(url);
@@ -466,11 +554,11 @@ void ReadOnlyCursor::prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>&
     const std::optional<IdleConnection>& idle = idleConnection();
     if ((idle && idle->key == key) || (preparing() && preparing()->key == key))
         return;
-    finishPreparing();
+    finishPreparing(true);
     static const bool joinedAtExit = [] {
-        // A thread still making a connection ready when the program ends is waited for while
-        // the program's list of connections is still there.
-        qAddPostRoutine(finishPreparing);
+        // A thread still making a connection ready when the program ends is stopped and waited
+        // for while the program's list of connections is still there.
+        qAddPostRoutine([] { finishPreparing(true); });
         return true;
     }();
     Q_UNUSED(joinedAtExit);
@@ -490,5 +578,5 @@ void ReadOnlyCursor::prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>&
     Preparing& p = preparing().emplace();
     p.name = name;
     p.key = key;
-    p.thread = std::thread(prepareConnection, url, p.name, runnable, runnableValues, QThread::currentThread(), p.ready);
+    p.thread = std::thread(prepareConnection, url, p.name, runnable, runnableValues, QThread::currentThread(), p.state);
 }

@@ -33,10 +33,12 @@ std::unique_ptr<ResultCursor> open(const DatabaseUrl& url, const QString& source
 
 // Makes ready the connection the next report of this database will read on, while the user is
 // still choosing what to print, so that its opening does not fall in the wait for the first
-// page. On PostgreSQL, in a thread of its own: a server session is started and each statement
-// planned in it once (EXPLAIN: nothing runs), its first reading of the catalogue for the
-// report's tables done with it; the next open() of the same database takes that connection,
-// waiting for it when it is not ready yet. On SQLite, whose opening costs little, at once: the
+// page. On PostgreSQL, in a thread of its own: a server session is started, the first statement
+// read there once as a report reads it (its first batch, then let go: the session's catalogue,
+// the server's buffers and the disk pages under the first page made warm; at most a second) and
+// the others planned (EXPLAIN: nothing runs); the next open() of the same database takes that
+// connection, waiting for it when it is not ready yet (under the current ReadWait, whose cancel
+// stops it), and reads with its own values. On SQLite, whose opening costs little, at once: the
 // file opened and each statement prepared (which reads the schema). Nothing is done when a
 // connection to that database is already kept; a failure here is left for the report's own
 // reading to meet and say. Each statement has its values as for open().

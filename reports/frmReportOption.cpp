@@ -181,8 +181,29 @@ void frmReportOption::activated()
     if (code == 91)
         f.text(23)->setText(QStringLiteral("0"));
     setWindowTitle(objReportOption().ReportTitle());
-    // The report's connection is made ready while the user chooses the filters.
-    PrepareReport(objReportOption().ReportPath());
+    // The report's connection is made ready while the user chooses the filters, its query read
+    // there once with the values the window opens with; Print/View reads with the values it
+    // finds then. A copy builds them: the record is Print/View's.
+    clsReportOption opening = objReportOption();
+    try {
+        opening.BuildParameters(printRequest(), [] { return true; });
+        PrepareReport(opening.ReportPath(), opening.ParameterList());
+    } catch (const DatabaseError&) {
+        PrepareReport(opening.ReportPath());   // the company's values unread: Print/View says why
+    }
+}
+
+clsReportOption::Print frmReportOption::printRequest() const
+{
+    const Properties& p = properties();
+    clsReportOption::Print request;
+    request.code = p.ReportCode;
+    request.leaveCode = p.LeaveCode;
+    request.filters = FilterValues();
+    request.companyCode = SelectedCompanyCode;
+    request.today = QDate::currentDate();
+    request.company = ReportCompanyValues::ReadCurrent();
+    return request;
 }
 
 void frmReportOption::printView()
@@ -199,13 +220,8 @@ void frmReportOption::print()
         return;
     }
     clsReportOption::Print request;
-    request.code = p.ReportCode;
-    request.leaveCode = p.LeaveCode;
-    request.filters = FilterValues();
-    request.companyCode = SelectedCompanyCode;
-    request.today = QDate::currentDate();
     try {
-        request.company = ReportCompanyValues::ReadCurrent();
+        request = printRequest();
     } catch (const DatabaseError& e) {
         ShowMessage(e.message(), MessageFlags::Exclamation, MessageTitle);
         return;

@@ -56,6 +56,9 @@ protected:
 private:
     void saveRemarks();
     void print();
+    // What Print/View prints with when pressed now: the filters as they stand and the company's
+    // values read afresh (which raises DatabaseError).
+    clsReportOption::Print printRequest() const;
 
     clsAuthorizationRemarks remarks_;
 };

@@ -33,13 +33,16 @@ QString ResolveReportFile(const QString& reportPath)
     return FindFileIgnoringCase(reportPath, {AppPath(), QDir::currentPath()});
 }
 
-void PrepareReport(const QString& reportPath)
+void PrepareReport(const QString& reportPath, const QVariantList& params)
 {
     const QString file = ResolveReportFile(reportPath);
     if (file.isEmpty())
         return;
     try {
-        ReportDocument::open(file)->prepareReading(PayrollConnection());
+        const std::shared_ptr<ReportDocument> report = ReportDocument::open(file);
+        // The same statements as the report's run will choose, its filters and sections included.
+        report->fillParameters(params);
+        report->prepareReading(PayrollConnection());
     } catch (const std::runtime_error&) {
         // An unreadable file: the report's opening says so.
     }

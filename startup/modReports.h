@@ -32,10 +32,13 @@ QString ResolveReportFile(const QString& reportPath);
 bool OpenReportWithParameters(const QString& reportPath, const QVariantList& params);
 
 // Makes the report's reading ready in the background while its parameters window is still being
-// filled in (ReportDocument::prepareReading, with the fields' defaults): on a server, the
-// session the report will read in is started, and its query planned there, before the user asks
-// for the first page. Says nothing, whatever fails: OpenReportWithParameters meets it and says it.
-void PrepareReport(const QString& reportPath);
+// filled in (ReportDocument::prepareReading), with the values the window would print with now,
+// given as to OpenReportWithParameters (none: the fields' defaults): on a server, the session
+// the report will read in is started and its query read there once, before the user asks for
+// the first page. The values the report is then opened with are the ones it reads with, however
+// they changed meanwhile. Says nothing, whatever fails: OpenReportWithParameters meets it and
+// says it.
+void PrepareReport(const QString& reportPath, const QVariantList& params = {});
 
 // Lets go of the current report when it is this one (a viewer closing on its own report).
 void ReleaseCurrentReport(const std::shared_ptr<ReportDocument>& report);

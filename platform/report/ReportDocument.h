@@ -58,9 +58,10 @@ public:
     void run(Database& db, const QDateTime& printedAt = QDateTime::currentDateTime());
     bool hasRun() const { return db_ != nullptr; }
     // Makes ready, in the background, the connection the report's run on this database will
-    // read on, its query planned there with the fields' current values (Database::prepareSelect):
+    // read on, its query read there once with the fields' current values (Database::prepareSelect):
     // a window calls it while the user is still choosing, so that the first page waits for its
-    // rows alone. Raises nothing: what fails here, the run meets and says.
+    // rows alone. The run reads with the values it finds then. Raises nothing: what fails here,
+    // the run meets and says.
     void prepareReading(Database& db) const;
     QDateTime printedAt() const { return printedAt_; }
 

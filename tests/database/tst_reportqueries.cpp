@@ -144,10 +144,12 @@ private slots:
         QCOMPARE(employeeCount(t.db()), rows + 1);
     }
 
-    // A report's connection made ready beforehand is the one the report reads on: on PostgreSQL
-    // the server lists the session that planned the statement (EXPLAIN) as the one that then
-    // fetches its rows, and no other session is started for it. Only this test's database is
-    // looked at: the server lists the sessions of every test running beside it. A preparation that cannot plan
+    // A report's connection made ready beforehand is the one the report reads on, with the values
+    // it is opened with, not the ones it was made ready with (the clerk changed a filter after the
+    // window opened): on PostgreSQL the server lists the session that read the first statement and
+    // planned the second (EXPLAIN, the last it ran) as the one that then fetches the report's
+    // rows, and no other session is started for it. Only this test's database is looked at: the
+    // server lists the sessions of every test running beside it. A preparation that cannot plan
     // (a name without a value) says nothing, and the report's own reading runs as ever.
     void reportReadsOnTheConnectionMadeReadyForIt()
     {
@@ -161,25 +163,28 @@ private slots:
 
         addEmployees(t.db(), 3);
         const QString marker = QUuid::createUuid().toString(QUuid::Id128);
-        const QString sql = QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum <> :Skip /* %1 */ ORDER BY Empnum").arg(marker);
-        const QHash<QString, SqlValue> values{{QStringLiteral("Skip"), SqlValue::text(QStringLiteral("000001"))}};
+        const QString sql = QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum <> :Skip ORDER BY Empnum");
+        const QString planned = QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Skip /* %1 */").arg(marker);
+        const auto skipping = [](const char* empnum) {
+            return QHash<QString, SqlValue>{{QStringLiteral("Skip"), SqlValue::text(QString::fromLatin1(empnum))}};
+        };
         const bool pg = TestDatabase::onPostgres();
         const auto sessions = [&](const QString& like) {
             return t->query(QStringLiteral("test"), QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND query LIKE :q"),
                             {{QStringLiteral("q"), like}});
         };
-        t->prepareSelect({sql}, values);
+        t->prepareSelect({sql, planned}, skipping("000001"));
         qint64 prepared = 0;
         for (QDeadlineTimer deadline(10000); pg && prepared == 0 && !deadline.hasExpired(); QThread::msleep(10)) {
             const Recordset rs = sessions(QStringLiteral("EXPLAIN %") + marker + QLatin1Char('%'));
             prepared = rs.rowCount() == 1 ? rs.number(0, 0) : 0;
         }
         QVERIFY(!pg || prepared != 0);
-        std::unique_ptr<ResultCursor> cursor = t->openSelect(kReport, sql, values);
+        std::unique_ptr<ResultCursor> cursor = t->openSelect(kReport, sql, skipping("000002"));
         QStringList read;
         while (cursor->next())
             read << cursor->value(0).toString();
-        QCOMPARE(read, (QStringList{QStringLiteral("000000"), QStringLiteral("000002")}));
+        QCOMPARE(read, (QStringList{QStringLiteral("000000"), QStringLiteral("000001")}));
         if (pg) {
             const Recordset fetching = sessions(QStringLiteral("FETCH FORWARD % report_rows"));
             QCOMPARE(fetching.rowCount(), 1);
