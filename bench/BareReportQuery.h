@@ -1,6 +1,7 @@
 #pragma once
-// The bare read of a catalogue report's query: the statements the report chose for its values,
-// with the values it binds (an empty text as '', an empty date as NULL), read by BareCursor.
+// The bare read of a catalogue report's query: the statements the report chose for its values
+// (as its database reads them), with the values it binds (an empty text as '', an empty date as
+// NULL), read by BareCursor.
 // BareGroupedQuery reads a hand-written statement instead, with the same values by name.
 
 #include "BareCursor.h"
@@ -33,7 +34,7 @@ inline QHash<QString, QVariant> BareReportValues(const ReportDocument& report, c
 inline std::unique_ptr<BareCursor> BareReportQuery(Database& db, const ReportDocument& report)
 {
     const ReportDefinition& def = report.definition();
-    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), def.statements(),
+    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), def.statements(db.backend()),
                                         BareReportValues(report, def.query));
 }
 

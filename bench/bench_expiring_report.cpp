@@ -67,7 +67,7 @@ std::unique_ptr<BareCursor> bareQuery(Database& db)
                                     {QStringLiteral("TODAY"), today.toString(Qt::ISODate)}};
     for (const QString& placeholder : {QStringLiteral("CodeList_objdepartment"), QStringLiteral("CodeList_objPosition")})
         values.insert(placeholder.toUpper(), CodeLists::name(*CodeLists::byPlaceholder(placeholder)));
-    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), ReportDefinition::load(reportPath()).statements(),
+    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), ReportDefinition::load(reportPath()).statements(db.backend()),
                                         values);
 }
 

@@ -306,6 +306,7 @@ ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& v
     if (!variant.filters.isEmpty())
         out.filters = variant.filters;
     out.fragments.insert(variant.fragments);
+    out.postgresFragments.insert(variant.postgresFragments);
     QStringList kinds;
     for (const ReportConditionalSection& c : variant.conditional)
         kinds << c.kind;
@@ -323,6 +324,20 @@ void resolve(ReportDefinition& def, const ReportDefinition* shared)
     // The definition's own fragments before the shared file's of the same name.
     QHash<QString, QString> fragments = shared ? shared->fragments : QHash<QString, QString>();
     fragments.insert(def.fragments);
+    // PostgreSQL's: the same, a fragment written for PostgreSQL in place of the plain one of
+    // its file.
+    QHash<QString, QString> postgresFragments = shared ? shared->fragments : QHash<QString, QString>();
+    if (shared)
+        postgresFragments.insert(shared->postgresFragments);
+    postgresFragments.insert(def.fragments);
+    postgresFragments.insert(def.postgresFragments);
+    // The query as PostgreSQL reads it, kept only where it differs.
+    const auto resolveBoth = [&](ReportDefinition& part, bool filtered) {
+        const QString written = part.query;
+        part.query = resolveQuery(part, written, fragments, filtered);
+        const QString postgres = resolveQuery(part, written, postgresFragments, filtered);
+        part.postgresQuery = postgres == part.query ? QString() : postgres;
+    };
     bool anyFilters = !def.filters.isEmpty();
     def.filterClauses = clausesOf(def, def.filters, shared, fragments);
     for (ReportConditionalSection& c : def.conditional) {
@@ -333,13 +348,13 @@ void resolve(ReportDefinition& def, const ReportDefinition* shared)
             anyFilters = true;
         }
     }
-    def.query = resolveQuery(def, def.query, fragments, anyFilters);
+    resolveBoth(def, anyFilters);
     for (ReportConditionalSection& c : def.conditional) {
         if (c.kind == QLatin1String("query")) {
             auto part = std::make_shared<ReportDefinition>(*c.part);
             part->filePath = def.filePath;
             part->order = def.order;
-            part->query = resolveQuery(*part, part->query, fragments, anyFilters);
+            resolveBoth(*part, anyFilters);
             c.part = part;
         }
     }

@@ -13,7 +13,8 @@ namespace ReportAssembly {
 ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& variant);
 
 // The page templates named in [report] page: laid under the definition's own lines, {order}
-// and the fragments written into the queries, and the filters named in [filters] made into
+// and the fragments written into the queries (PostgreSQL's own fragments into the queries as
+// PostgreSQL reads them, postgresQuery), and the filters named in [filters] made into
 // their clauses (each field the definition does not list taken from the shared file, as are
 // the fields its page header and footers name). Raises ReportError naming the file for a
 // filter, a set, a fragment or a page template the shared file lacks.

@@ -107,7 +107,7 @@ private:
         if (section_ == QLatin1String("query"))
             target_->query = query.join(QLatin1Char('\n')).trimmed();
         else if (section_.startsWith(QLatin1String("fragment ")))
-            def_.fragments[setName_] = query.join(QLatin1Char('\n')).trimmed();
+            (forPostgres_ ? def_.postgresFragments : def_.fragments)[setName_] = query.join(QLatin1Char('\n')).trimmed();
         query.clear();
     }
 
@@ -142,11 +142,16 @@ private:
                                                  QStringLiteral("report footer")};
         target_ = &def_;
         static const QRegularExpression named(
-            QStringLiteral("^(filter set|fragment|page header|page footer|report footer)\\s+([A-Za-z_][A-Za-z0-9_]*)$"),
+            QStringLiteral("^(filter set|fragment|page header|page footer|report footer)\\s+([A-Za-z_][A-Za-z0-9_]*)(\\s+for\\s+PostgreSQL)?$"),
             QRegularExpression::CaseInsensitiveOption);
+        forPostgres_ = false;
         if (const QRegularExpressionMatch m = named.match(header); m.hasMatch() && when.always()) {
             const QString kind = m.captured(1).toLower().simplified();
-            name = kind + QLatin1Char(' ') + m.captured(2).toUpper();
+            // "[fragment Name for PostgreSQL]": what PostgreSQL reads in place of the fragment Name.
+            forPostgres_ = !m.captured(3).isEmpty();
+            if (forPostgres_ && kind != QLatin1String("fragment"))
+                fail(QStringLiteral("only a fragment is written for PostgreSQL alone, not [%1]").arg(header));
+            name = kind + QLatin1Char(' ') + m.captured(2).toUpper() + (forPostgres_ ? QStringLiteral(" for PostgreSQL") : QString());
             setName_ = m.captured(2).toUpper();
             if (seen_.contains(name))
                 fail(QStringLiteral("the section [%1] appears twice").arg(header));
@@ -430,6 +435,7 @@ private:
     ReportDefinition* target_ = &def_;   // where a section's lines go: def_, or a conditional section's part
     QString section_;
     QString setName_;   // the name of the [filter set] or [fragment] being read
+    bool forPostgres_ = false;   // the [fragment] being read is PostgreSQL's own
     QStringList seen_;
     int line_ = 0;
 };
@@ -459,6 +465,11 @@ QStringList ReportDefinition::statements() const
     return Migrations::splitStatements(query);
 }
 
+QStringList ReportDefinition::statements(Backend backend) const
+{
+    return Migrations::splitStatements(backend == Backend::PostgreSQL && !postgresQuery.isEmpty() ? postgresQuery : query);
+}
+
 ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVariant>(const QString&)>& lookup) const
 {
     ReportDefinition out = *this;
@@ -469,8 +480,10 @@ ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVar
         if (replaced.contains(c.kind) || !c.when.holds(lookup))
             continue;
         replaced << c.kind;
-        if (c.kind == QLatin1String("query"))
+        if (c.kind == QLatin1String("query")) {
             out.query = c.part->query;
+            out.postgresQuery = c.part->postgresQuery;
+        }
         else if (c.kind == QLatin1String("columns"))
             out.columns = c.part->columns;
         else if (c.kind == QLatin1String("page header"))
@@ -484,6 +497,7 @@ ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVar
     }
     out.filterClauses = clauses;
     out.query = ReportAssembly::withFilters(out.query, clauses, lookup);
+    out.postgresQuery = ReportAssembly::withFilters(out.postgresQuery, clauses, lookup);
     out.groups.clear();
     for (const ReportGroup& g : groups) {
         if (g.when.holds(lookup)) {

@@ -3,6 +3,8 @@
 // its parameter fields in stored order, its query, its page header and footer, its columns,
 // groups and totals, and its paper. docs/reports.md describes the file format for writers.
 
+#include "database/DatabaseUrl.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -125,6 +127,9 @@ struct ReportDefinition {
     // As written: one SELECT, or several, each ending with ";" at the end of a line, whose rows
     // follow one another in the report (statements()).
     QString query;
+    // The query as PostgreSQL reads it, where a fragment it uses is written otherwise for
+    // PostgreSQL ([fragment Name for PostgreSQL]); empty when it reads `query` as SQLite does.
+    QString postgresQuery;
     QVector<ReportTextLine> pageHeader;
     QVector<ReportTextLine> pageFooter;
     QVector<ReportColumn> columns;
@@ -153,13 +158,18 @@ struct ReportDefinition {
     // arguments standing for {1}, {2}, ... in the fragment), by upper-cased name.
     QHash<QString, QVector<ReportFilterUse>> filterSets;
     QHash<QString, QString> fragments;
+    // The fragments PostgreSQL reads in place of those of the same name: what one database
+    // plans well the other may not (a summary's grouping, docs/reports.md).
+    QHash<QString, QString> postgresFragments;
     // The shared file's page templates by upper-cased name: the page header, page footer and
     // report footer lines written under that name ([page header Name], ...).
     QHash<QString, std::shared_ptr<ReportDefinition>> pageTemplates;
 
     bool hasTotals() const;
-    // The query's statements in the order the report reads them, without their closing ";".
+    // The query's statements in the order the report reads them, without their closing ";",
+    // as the backend reads them (without one: as SQLite reads them, which PostgreSQL can run too).
     QStringList statements() const;
+    QStringList statements(Backend backend) const;
     // The definition as it applies to these parameter values: each section of a kind replaced
     // by the first conditional one of that kind that holds, and only the groups that apply.
     // The result has no conditional sections left.

@@ -149,7 +149,7 @@ QHash<QString, SqlValue> ReportDocument::boundValues() const
 void ReportDocument::prepareReading(Database& db) const
 {
     if (!isEmpty())
-        db.prepareSelect(definition_->statements(), boundValues());
+        db.prepareSelect(definition_->statements(db.backend()), boundValues());
 }
 
 std::unique_ptr<ReportResult> ReportDocument::openQuery() const
@@ -158,7 +158,7 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
     Database* db = db_;
     const QString source = definition_->filePath;
     return std::make_unique<ReportResult>(
-        source, definition_->statements(),
+        source, definition_->statements(db->backend()),
         [db, source, bound](const QString& statement) { return db->openSelect(source, statement, bound); },
         definition_->computed);
 }

@@ -184,7 +184,7 @@ private slots:
         SetPayrollConnection(&sample_->db());
         const auto report = windowReport(code, company);
         const QVariantMap params = boundValues(*report);
-        const QStringList statements = report->definition().statements();
+        const QStringList statements = report->definition().statements(sample_->db().backend());
         QVERIFY(!statements.isEmpty());
         for (const QString& statement : statements) {
             if (TestDatabase::onPostgres()) {
@@ -207,15 +207,17 @@ private slots:
     }
 
     // The payroll summaries group in the order they print: SQLite sorts once at the most, never
-    // grouping in one order and sorting the groups again in another, and reads the summaries by
-    // employee in name order from an index, sorting nothing: their first rows come as soon as the
-    // first employees are summed. The summaries by department look its name up once per printed
-    // row (a correlated subquery), not for every line summed; the summaries by employee print no
-    // department and read none (the 13th month's, by department then employee, joins it).
+    // grouping in one order and sorting the groups again in another. Both databases read the
+    // summaries by employee in name order from an index, sorting nothing whole: their first rows
+    // come as soon as the first employees are summed (PostgreSQL, which groups by the result's
+    // number, sorts the few lines of one employee at a time by the columns grouped after it).
+    // The summaries by department look its name up once per printed row (a correlated subquery),
+    // not for every line summed; the summaries by employee print no department and read none (the
+    // 13th month's, by department then employee, joins it).
     void payrollSummariesGroupInTheirOrder_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<bool>("streamsOnSqlite");
+        QTest::addColumn<bool>("streams");
         QTest::addColumn<QString>("department");
         const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row"), joined = QStringLiteral("joined");
         for (const int code : {20, 25, 30, 31, 36, 41, 44, 45, 46, 51, 56, 57, 60})
@@ -229,12 +231,12 @@ private slots:
     void payrollSummariesGroupInTheirOrder()
     {
         QFETCH(int, code);
-        QFETCH(bool, streamsOnSqlite);
+        QFETCH(bool, streams);
         QFETCH(QString, department);
         SetPayrollConnection(&sample_->db());
         const auto report = windowReport(code, QStringLiteral("1"));
         const QVariantMap params = boundValues(*report);
-        const QStringList statements = report->definition().statements();
+        const QStringList statements = report->definition().statements(sample_->db().backend());
         QCOMPARE(statements.size(), 1);
         if (TestDatabase::onPostgres()) {
             const QString shown = postgresPlanOf(*sample_, statements.first(), params);
@@ -243,6 +245,13 @@ private slots:
                 QVERIFY2(shown.contains(QLatin1String("SubPlan")), qPrintable(shown));
             if (department == QLatin1String("none"))
                 QVERIFY2(!shown.contains(QLatin1String("tbclookupcodes")), qPrintable(shown));
+            if (streams) {
+                static const QRegularExpression wholeSort(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption);
+                static const QRegularExpression byName(QStringLiteral("Index (Only )?Scan using ix_tbpmaster_\\w+ on tbpmaster m"));
+                QVERIFY2(shown.startsWith(QLatin1String("GroupAggregate")), qPrintable(shown));
+                QVERIFY2(!shown.contains(wholeSort), qPrintable(shown));
+                QVERIFY2(shown.contains(byName), qPrintable(shown));
+            }
             return;
         }
         const QString shown = planOf(*sample_, statements.first(), params);
@@ -251,7 +260,7 @@ private slots:
             QVERIFY2(!shown.contains(QLatin1String("SEARCH dept ")), qPrintable(shown));
         if (department == QLatin1String("per row"))
             QVERIFY2(shown.contains(QLatin1String("CORRELATED SCALAR SUBQUERY")), qPrintable(shown));
-        if (streamsOnSqlite) {
+        if (streams) {
             static const QRegularExpression byName(QStringLiteral("^SCAN m USING (COVERING )?INDEX ix_tbpMaster_payroll_name_order"));
             QVERIFY2(shown.contains(byName), qPrintable(shown));
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(shown));

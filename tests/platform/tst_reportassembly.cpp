@@ -39,6 +39,10 @@ AgeFrom    | {alias}.BirthDate
 {1}.Lastname || ', ' || {1}.Firstname
 [fragment Between]
 {1} BETWEEN {YearsSince({2})} AND {3}
+[fragment Key]
+{1}.Empnum
+[fragment Key for PostgreSQL]
+r.Empnum, {1}.Lastname
 [page header Head]
 title: {CompanyName}
 title: {ReportTitle}
@@ -279,6 +283,54 @@ Empnum | No.
                                 "3 BETWEEN (YEARS(:Today, COALESCE(m.BirthDate, m.DateEmployed))) AND 9"));
     }
 
+    // A fragment written for PostgreSQL is what PostgreSQL reads in its place, wherever the
+    // query or a conditional query uses it, with the same filters; SQLite reads the plain one, and
+    // a definition's own fragment of that name is read by both. A query that uses none reads the
+    // same on both.
+    void aFragmentMayBeWrittenForPostgreSQL()
+    {
+        Folder folder;
+        folder.write(QStringLiteral("SUM.RPT"), R"([parameters]
+8 | Keyword | text
+[filters]
+Staff | m
+[query]
+SELECT {Key(m)} FROM tbpPayrollResult r JOIN tbpMaster m ON m.Empnum = r.Empnum
+ WHERE {filters} GROUP BY {Key(m)}
+[query when Keyword = ALL]
+SELECT {Key(m)} FROM tbpMaster m WHERE {filters}
+[columns]
+Empnum | No.
+)");
+        const ReportDefinition def = ReportDefinition::load(folder.path(QStringLiteral("SUM.RPT")));
+        const auto statementsOf = [&](const char* keyword, Backend backend) {
+            return def.chosen(valuesOf({{"Keyword", keyword}, {"Employee", "7"}})).statements(backend).join(QLatin1Char(';')).simplified();
+        };
+        const QString from = QStringLiteral("FROM tbpPayrollResult r JOIN tbpMaster m ON m.Empnum = r.Empnum WHERE m.Empnum = TRIM(:Employee)");
+        QCOMPARE(statementsOf("", Backend::SQLite), QStringLiteral("SELECT m.Empnum %1 GROUP BY m.Empnum").arg(from));
+        QCOMPARE(statementsOf("", Backend::PostgreSQL),
+                 QStringLiteral("SELECT r.Empnum, m.Lastname %1 GROUP BY r.Empnum, m.Lastname").arg(from));
+        QCOMPARE(def.chosen(valuesOf({{"Keyword", ""}, {"Employee", "7"}})).statements().join(QLatin1Char(';')).simplified(),
+                 statementsOf("", Backend::SQLite));
+        QCOMPARE(statementsOf("ALL", Backend::SQLite), QStringLiteral("SELECT m.Empnum FROM tbpMaster m WHERE m.Empnum = TRIM(:Employee)"));
+        QCOMPARE(statementsOf("ALL", Backend::PostgreSQL),
+                 QStringLiteral("SELECT r.Empnum, m.Lastname FROM tbpMaster m WHERE m.Empnum = TRIM(:Employee)"));
+
+        folder.write(QStringLiteral("OWN.RPT"), R"([fragment Key]
+{1}.Empnum AS "Own"
+[query]
+SELECT {Key(m)} FROM tbpMaster m
+[columns]
+Own | No.
+)");
+        const ReportDefinition own = ReportDefinition::load(folder.path(QStringLiteral("OWN.RPT")));
+        QCOMPARE(own.statements(Backend::PostgreSQL), (QStringList{QStringLiteral("SELECT m.Empnum AS \"Own\" FROM tbpMaster m")}));
+        QVERIFY(own.postgresQuery.isEmpty());
+        const ReportDefinition staff = ReportDefinition::load(folder.path(QStringLiteral("STAFF.RPT")));
+        QVERIFY(staff.postgresQuery.isEmpty());
+        QCOMPARE(staff.statements(Backend::PostgreSQL), staff.statements(Backend::SQLite));
+    }
+
     // Conditional filters: a keyword's date range on its own column.
     void filtersChosenByAParameter()
     {
@@ -402,6 +454,8 @@ use: Approved
                                                    << "the page templates Signs and Approved both give a report footer";
         QTest::newRow("use of a missing section") << "[page footer]\nuse: Signs\n" + query << "the page template Signs gives no page footer";
         QTest::newRow("template in a definition") << "[report footer Mine]\nline: x\n" + query << "written in the shared file";
+        QTest::newRow("a template for PostgreSQL") << "[report footer Mine for PostgreSQL]\nline: x\n" + query
+                                                   << "only a fragment is written for PostgreSQL alone";
         QTest::newRow("a page field's slot taken") << "[report]\npage: Head\n[parameters]\n0 | Kind | text\n" + query
                                                    << "the page names the shared field CompanyName of slot 0, which Kind takes already";
         QTest::newRow("a page field by position") << "[report]\npage: Head\n[parameters]\nKind\n" + query << "reads its values by slot";
