@@ -116,6 +116,44 @@ class tst_queryplans : public QObject {
     // PostgreSQL by the server (autovacuum; ANALYZE here at once).
     std::unique_ptr<TestDatabase> sample_;
 
+    // A payroll summary's statement planned on each backend (payrollSummariesGroupInTheirOrder).
+    // oneLevel: grouped by employee alone, the group is the plan's top node, fed in name order.
+    void checkPostgresSummaryPlan(const QString& statement, const QVariantMap& params, const QString& department, bool streams,
+                                  bool oneLevel)
+    {
+        const QString shown = postgresPlanOf(*sample_, statement, params);
+        QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+        if (department == QLatin1String("per row"))
+            QVERIFY2(shown.contains(QLatin1String("SubPlan")), qPrintable(shown));
+        if (department == QLatin1String("none"))
+            QVERIFY2(!shown.contains(QLatin1String("tbclookupcodes")), qPrintable(shown));
+        if (streams) {
+            static const QRegularExpression wholeSort(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption);
+            QVERIFY2(!shown.contains(wholeSort), qPrintable(shown));
+            QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("Index (Only )?Scan using \\w+ on tbpmaster m"))), qPrintable(shown));
+            if (oneLevel)
+                QVERIFY2(shown.startsWith(QLatin1String("GroupAggregate")), qPrintable(shown));
+        }
+    }
+
+    void checkSqliteSummaryPlan(const QString& statement, const QVariantMap& params, const QString& department, bool streamsOnSqlite)
+    {
+        const QString shown = planOf(*sample_, statement, params);
+        QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+        if (department != QLatin1String("joined"))
+            QVERIFY2(!shown.contains(QLatin1String("SEARCH dept ")), qPrintable(shown));
+        if (department == QLatin1String("per row"))
+            QVERIFY2(shown.contains(QLatin1String("CORRELATED SCALAR SUBQUERY")), qPrintable(shown));
+        if (streamsOnSqlite) {
+            static const QRegularExpression byName(QStringLiteral("^SCAN m USING (COVERING )?INDEX ix_tbpMaster_payroll_name_order"));
+            QVERIFY2(shown.contains(byName), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(shown));
+        } else {
+            QVERIFY2(!(shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")) && shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))),
+                     qPrintable(shown));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -211,62 +249,48 @@ private slots:
     // summaries by employee in name order from an index, sorting nothing whole: their first rows
     // come as soon as the first employees are summed (PostgreSQL, which groups by the result's
     // number, sorts the few lines of one employee at a time by the columns grouped after it).
-    // The summaries by department look its name up once per printed row (a correlated subquery),
-    // not for every line summed; the summaries by employee print no department and read none (the
-    // 13th month's, by department then employee, joins it).
+    // PostgreSQL reads the summaries by employee then month, pay item or loan, and each month of
+    // the quarterly reports (a statement per month), in name order from the 201 file's index too,
+    // sorting at most an employee's own lines: no Sort of every line before the first group.
+    // The summaries by department look their name up once per printed row (a correlated
+    // subquery), not for every line summed; the summaries by employee print no department and read
+    // none (the 13th month's, by department then employee, joins it).
     void payrollSummariesGroupInTheirOrder_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("streams");
         QTest::addColumn<QString>("department");
+        QTest::addColumn<bool>("streamsOnPostgres");
         const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row"), joined = QStringLiteral("joined");
         for (const int code : {20, 25, 30, 31, 36, 41, 44, 45, 46, 51, 56, 57, 60})
-            QTest::addRow("%d", code) << code << true << none;
-        for (const int code : {21, 22, 26, 27, 38, 48, 52, 53, 63, 64})
-            QTest::addRow("%d", code) << code << false << none;
+            QTest::addRow("%d", code) << code << true << none << false;
+        for (const int code : {21, 22, 26, 27, 48, 52, 53, 63, 64})
+            QTest::addRow("%d", code) << code << false << none << true;
+        QTest::addRow("38") << 38 << false << none << false;
         for (const int code : {18, 39, 49})
-            QTest::addRow("%d", code) << code << false << perRow;
-        QTest::addRow("47") << 47 << false << joined;
+            QTest::addRow("%d", code) << code << false << perRow << false;
+        QTest::addRow("47") << 47 << false << joined << false;
     }
     void payrollSummariesGroupInTheirOrder()
     {
         QFETCH(int, code);
         QFETCH(bool, streams);
         QFETCH(QString, department);
+        QFETCH(bool, streamsOnPostgres);
         SetPayrollConnection(&sample_->db());
         const auto report = windowReport(code, QStringLiteral("1"));
         const QVariantMap params = boundValues(*report);
         const QStringList statements = report->definition().statements(sample_->db().backend());
-        QCOMPARE(statements.size(), 1);
-        if (TestDatabase::onPostgres()) {
-            const QString shown = postgresPlanOf(*sample_, statements.first(), params);
-            QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
-            if (department == QLatin1String("per row"))
-                QVERIFY2(shown.contains(QLatin1String("SubPlan")), qPrintable(shown));
-            if (department == QLatin1String("none"))
-                QVERIFY2(!shown.contains(QLatin1String("tbclookupcodes")), qPrintable(shown));
-            if (streams) {
-                static const QRegularExpression wholeSort(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption);
-                static const QRegularExpression byName(QStringLiteral("Index (Only )?Scan using ix_tbpmaster_\\w+ on tbpmaster m"));
-                QVERIFY2(shown.startsWith(QLatin1String("GroupAggregate")), qPrintable(shown));
-                QVERIFY2(!shown.contains(wholeSort), qPrintable(shown));
-                QVERIFY2(shown.contains(byName), qPrintable(shown));
-            }
-            return;
-        }
-        const QString shown = planOf(*sample_, statements.first(), params);
-        QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
-        if (department != QLatin1String("joined"))
-            QVERIFY2(!shown.contains(QLatin1String("SEARCH dept ")), qPrintable(shown));
-        if (department == QLatin1String("per row"))
-            QVERIFY2(shown.contains(QLatin1String("CORRELATED SCALAR SUBQUERY")), qPrintable(shown));
-        if (streams) {
-            static const QRegularExpression byName(QStringLiteral("^SCAN m USING (COVERING )?INDEX ix_tbpMaster_payroll_name_order"));
-            QVERIFY2(shown.contains(byName), qPrintable(shown));
-            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(shown));
-        } else {
-            QVERIFY2(!(shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")) && shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))),
-                     qPrintable(shown));
+        // The quarterly reports: a statement for each of the quarter's three months, and one for
+        // any month after them (which sorts its rows: a quarter's periods have none).
+        const bool quarterly = (code >= 21 && code <= 24) || (code >= 26 && code <= 29);
+        QCOMPARE(statements.size(), quarterly ? 4 : 1);
+        for (int s = 0; s < statements.size(); ++s) {
+            const bool monthAfterTheThird = quarterly && s == 3;
+            if (TestDatabase::onPostgres())
+                checkPostgresSummaryPlan(statements.at(s), params, department, (streams || streamsOnPostgres) && !monthAfterTheThird, streams);
+            else
+                checkSqliteSummaryPlan(statements.at(s), params, department, streams);
         }
     }
 

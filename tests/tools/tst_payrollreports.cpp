@@ -474,25 +474,28 @@ private slots:
         static const QRegularExpression scanned(QStringLiteral("SCAN (tbpPayrollResult|r)( |$)"));
         static const QRegularExpression searched(QStringLiteral("SEARCH (tbpPayrollResult|r) USING"));
         for (const QString& file : files) {
-            // As the report runs with no filter given.
-            const QString sql = ReportDefinition::load(ResolveReportFile(file))
-                                    .chosen([](const QString&) -> std::optional<QVariant> { return QVariant(QString()); })
-                                    .query;
-            Recordset plan;
-            try {
-                plan = t->query(QStringLiteral("plan"), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
-            } catch (const DatabaseError& e) {
-                QFAIL(qPrintable(file + QStringLiteral(": ") + e.message()));
+            // As the report runs with no filter given: each of its statements (the quarterly
+            // reports read one per month).
+            const QStringList statements = ReportDefinition::load(ResolveReportFile(file))
+                                               .chosen([](const QString&) -> std::optional<QVariant> { return QVariant(QString()); })
+                                               .statements();
+            for (const QString& sql : statements) {
+                Recordset plan;
+                try {
+                    plan = t->query(QStringLiteral("plan"), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
+                } catch (const DatabaseError& e) {
+                    QFAIL(qPrintable(file + QStringLiteral(": ") + e.message()));
+                }
+                QStringList steps;
+                for (int r = 0; r < plan.rowCount(); ++r)
+                    steps << plan.text(r, plan.columnCount() - 1);
+                const QString shown = steps.join(QStringLiteral(" | "));
+                QVERIFY2(shown.contains(searched) && !shown.contains(scanned), qPrintable(file + QStringLiteral(": ") + shown));
+                // The journal of a period reads its rows in the order it prints them, from the index
+                // of the period's results: its first page waits for no sort.
+                if (file.endsWith(QLatin1String("PAYROLLJOURNAL.RPT")))
+                    QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(file + QStringLiteral(": ") + shown));
             }
-            QStringList steps;
-            for (int r = 0; r < plan.rowCount(); ++r)
-                steps << plan.text(r, plan.columnCount() - 1);
-            const QString shown = steps.join(QStringLiteral(" | "));
-            QVERIFY2(shown.contains(searched) && !shown.contains(scanned), qPrintable(file + QStringLiteral(": ") + shown));
-            // The journal of a period reads its rows in the order it prints them, from the index
-            // of the period's results: its first page waits for no sort.
-            if (file.endsWith(QLatin1String("PAYROLLJOURNAL.RPT")))
-                QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(file + QStringLiteral(": ") + shown));
         }
     }
 };
