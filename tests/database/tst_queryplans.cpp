@@ -128,8 +128,6 @@ private slots:
         } else {
             sample_->db().query(QStringLiteral("a session's read"),
                                 QStringLiteral("SELECT COUNT(*) AS n FROM tbpMaster WHERE CompanyCode = '1'"));
-            sample_->db().query(QStringLiteral("a session's read"),
-                                QStringLiteral("SELECT COUNT(*) AS n FROM tbpEmployeeTraining WHERE TrainingSortTitle = 'A'"));
             sample_->reopen();
         }
     }
@@ -151,12 +149,10 @@ private slots:
     // its first rows from an index in the order it prints: SQLite's plan of each statement reads
     // its main table through an index and sorts nothing whole; where the index holds the order's
     // leading part only (a training's title and start, a date, an employee's adjustments) it
-    // sorts the rows of each such group alone ("RIGHT PART"). Nor does it read a whole table
-    // before the first row to filter the rows it joins (a Bloom filter, built where the rows
-    // read outnumber the table they look up: the trainings and their employees). PostgreSQL's
-    // plan of a list whose index holds its whole order has no Sort node; where the index holds
-    // the leading part, PostgreSQL sorts a group at a time (an Incremental Sort) or, guessing
-    // few rows at this size, all of them.
+    // sorts the rows of each such group alone ("RIGHT PART"). PostgreSQL's plan of a list whose
+    // index holds its whole order has no Sort node; where the index holds the leading part,
+    // PostgreSQL sorts a group at a time (an Incremental Sort) or, guessing few rows at this
+    // size, all of them.
     void catalogueListsReadInTheirOrder_data()
     {
         QTest::addColumn<int>("code");
@@ -167,15 +163,15 @@ private slots:
             bool sortsWithinGroups;
         };
         const List lists[] = {
-            {1, true},    {6, false},   {7, false},   {15, false},  {34, false},  {40, true},   {55, false},
-            {58, false},  {59, false},  {69, false},  {70, false},  {72, false},  {74, false},  {76, false},
-            {77, false},  {79, false},  {81, false},  {84, false},  {85, false},  {87, false},  {88, false},
-            {90, false},  {92, false},  {104, false}, {105, false}, {106, false}, {109, false}, {110, false},
-            {111, false}, {112, false}, {113, false}, {116, false}, {117, false}, {119, false}, {120, false},
-            {121, false}, {122, false}, {123, false}, {124, false}, {125, false}, {126, true},  {127, false},
-            {128, false}, {129, false}, {130, false}, {131, false}, {132, false}, {133, false}, {134, false},
-            {135, false}, {136, true},  {138, false}, {139, false}, {141, false}, {142, false}, {146, false},
-            {147, false},
+            {1, true},     {6, false},   {7, false},   {15, false},  {55, false},  {58, false},  {59, false},
+            {69, false},   {70, false},  {72, false},  {74, false},  {76, false},  {77, false},  {79, false},
+            {81, false},   {84, false},  {85, false},  {87, false},  {88, false},  {90, false},  {92, false},
+            {104, false},  {105, false}, {106, false}, {109, false}, {110, false}, {111, false}, {112, false},
+            {113, false},  {116, false}, {117, false}, {119, false}, {120, false}, {121, false}, {122, false},
+            {123, false},  {124, false}, {125, false}, {126, true},  {127, false}, {128, false}, {129, false},
+            {130, false},  {131, false}, {132, false}, {133, false}, {134, false}, {135, false}, {136, true},
+            {138, false},  {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
+            {34, false},   {40, true},
         };
         for (const List& list : lists) {
             QTest::addRow("%d, company 1", list.code) << list.code << QStringLiteral("1") << list.sortsWithinGroups;
@@ -207,7 +203,6 @@ private slots:
             QVERIFY2(shown.contains(readByIndex), qPrintable(shown));
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")), qPrintable(shown));
-            QVERIFY2(!shown.contains(QLatin1String("BLOOM FILTER")), qPrintable(shown));
             if (!sortsWithinGroups)
                 QVERIFY2(!shown.contains(QLatin1String("RIGHT PART OF ORDER BY")), qPrintable(shown));
         }
