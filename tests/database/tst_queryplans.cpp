@@ -186,10 +186,11 @@ private slots:
     // Each catalogue list, as the window runs it with the company chosen and without one, reads
     // its first rows from an index in the order it prints: SQLite's plan of each statement reads
     // its main table through an index and sorts nothing whole; where the index holds the order's
-    // leading part only (a training's title and start, a date) it sorts the rows
-    // of each such group alone ("RIGHT PART"). PostgreSQL's plan of a list whose index holds its
-    // whole order has no Sort node; where the index holds the leading part, PostgreSQL sorts a
-    // group at a time (an Incremental Sort) or, guessing few rows at this size, all of them.
+    // leading part only (a training's title and start, a date, an employee's adjustments) it
+    // sorts the rows of each such group alone ("RIGHT PART"). PostgreSQL's plan of a list whose
+    // index holds its whole order has no Sort node; where the index holds the leading part,
+    // PostgreSQL sorts a group at a time (an Incremental Sort) or, guessing few rows at this
+    // size, all of them.
     void catalogueListsReadInTheirOrder_data()
     {
         QTest::addColumn<int>("code");
@@ -208,6 +209,7 @@ private slots:
             {123, false},  {124, false}, {125, false}, {126, true},  {127, false}, {128, false}, {129, false},
             {130, false},  {131, false}, {132, false}, {133, false}, {134, false}, {135, false}, {136, true},
             {138, false},  {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
+            {34, false},   {40, true},
         };
         for (const List& list : lists) {
             QTest::addRow("%d, company 1", list.code) << list.code << QStringLiteral("1") << list.sortsWithinGroups;
