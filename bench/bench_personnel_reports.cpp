@@ -27,6 +27,7 @@
 #include "BenchSample.h"
 #include "PlannerStatistics.h"
 #include "StepInChild.h"
+#include "WindowReportValues.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPainter.h"
 #include "reports/ReportCatalogue.h"
@@ -42,23 +43,6 @@
 #include <cstdio>
 
 namespace {
-
-const QString Company = QStringLiteral("1");
-
-// The window's values for this code, as Print/View builds them.
-QVariantList windowValues(int code)
-{
-    clsReportOption option;
-    option.ApplyEntry(code);
-    clsReportOption::Print print;
-    print.code = code;
-    print.filters.box[1] = QStringLiteral("1");   // the status box as the window opens
-    print.company = ReportCompanyValues::ReadCurrent();
-    print.companyCode = Company;
-    print.today = QDate::currentDate();
-    option.BuildParameters(print, [] { return true; });
-    return option.ParameterList();
-}
 
 using BareColumns = BareReport::Columns;
 
@@ -146,8 +130,8 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
     const BenchReport& r = Reports[which];
     std::unique_ptr<Database> db = Database::open(url);
     SetPayrollConnection(db.get());
-    SelectedCompanyCode = Company;
-    const QVariantList values = windowValues(r.code);
+    SelectedCompanyCode = BenchCompany;
+    const QVariantList values = WindowReportValues(r.code).ParameterList();
     for (const char* file : {"/ours.pdf", "/bare.pdf", "/ours.xlsx", "/bare.xlsx"})
         QFile::remove(out + QLatin1String(file));
     const auto bareQuery = [&] { return BareReportQuery(*db, *openReport(r, values)); };
@@ -239,13 +223,13 @@ int main(int argc, char** argv)
                     return;
                 RefreshPlannerStatistics(db);
                 SetPayrollConnection(&db);
-                SelectedCompanyCode = Company;
+                SelectedCompanyCode = BenchCompany;
                 const QString url = BenchSample::currentUrl();
                 for (int which = 0; which < int(std::size(Reports)); ++which) {
                     const BenchReport& r = Reports[which];
                     if (!codes.isEmpty() && !codes.contains(QString::number(r.code)))
                         continue;
-                    const QVariantList values = windowValues(r.code);
+                    const QVariantList values = WindowReportValues(r.code).ParameterList();
                     int pageRows = 0;
                     {
                         auto report = openReport(r, values);

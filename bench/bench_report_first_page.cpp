@@ -31,6 +31,7 @@
 #include "BenchSample.h"
 #include "Median.h"
 #include "PlannerStatistics.h"
+#include "WindowReportValues.h"
 #include "platform/report/ReportDocument.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/clsReportOption.h"
@@ -57,27 +58,10 @@ constexpr unsigned long UserPauseMs = 500;
 constexpr double GoalMs = 100;
 // What a summary's first page may take against the bare grouped read.
 constexpr double SummaryGoalRatio = 1.5;
-const QString Company = QStringLiteral("1");
-
-// The window's values for this code, as Print/View builds them.
-clsReportOption windowValues(int code)
-{
-    clsReportOption option;
-    option.ApplyEntry(code);
-    clsReportOption::Print print;
-    print.code = code;
-    print.leaveCode = code == 108 ? 4 : 0;           // the vacation leave ledger
-    print.filters.box[1] = QStringLiteral("1");      // the status box as the window opens
-    print.company = ReportCompanyValues::ReadCurrent();
-    print.companyCode = Company;
-    print.today = QDate::currentDate();
-    option.BuildParameters(print, [] { return true; });
-    return option;
-}
 
 std::shared_ptr<ReportDocument> openReport(int code)
 {
-    const clsReportOption option = windowValues(code);
+    const clsReportOption option = WindowReportValues(code);
     auto report = ReportDocument::open(ResolveReportFile(option.ReportPath()));
     report->fillParameters(option.ParameterList());
     return report;
@@ -128,7 +112,7 @@ int runStep(Side side, int code, const QString& url, int pageRows)
     const bool ours = side == Side::Ours;
     std::unique_ptr<Database> db = Database::open(url);
     SetPayrollConnection(db.get());
-    SelectedCompanyCode = Company;
+    SelectedCompanyCode = BenchCompany;
     // The program has shown its windows before any report: their text has loaded the fonts.
     (void)QFontMetricsF(QGuiApplication::font()).height();
     // The window opens: it applies the code's entry and, on its activation, has the report's
@@ -136,7 +120,7 @@ int runStep(Side side, int code, const QString& url, int pageRows)
     clsReportOption window;
     window.ApplyEntry(code);
     if (ours)
-        PrepareReport(window.ReportPath(), windowValues(code).ParameterList());
+        PrepareReport(window.ReportPath(), WindowReportValues(code).ParameterList());
     QThread::msleep(UserPauseMs);
     QElapsedTimer timer;
     timer.start();

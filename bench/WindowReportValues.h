@@ -1,0 +1,25 @@
+#pragma once
+// The report parameters window's values for a catalogue code, as its Print/View builds them when
+// the window has just opened: company 1 with the company's texts, the status box at "1", no
+// other filter. The report benches run every code with these.
+
+#include "reports/clsReportOption.h"
+
+#include <QDate>
+
+inline const QString BenchCompany = QStringLiteral("1");
+
+inline clsReportOption WindowReportValues(int code)
+{
+    clsReportOption option;
+    option.ApplyEntry(code);
+    clsReportOption::Print print;
+    print.code = code;
+    print.leaveCode = code == 108 ? 4 : 0;           // the vacation leave ledger
+    print.filters.box[1] = QStringLiteral("1");      // the status box as the window opens
+    print.company = ReportCompanyValues::ReadCurrent();
+    print.companyCode = BenchCompany;
+    print.today = QDate::currentDate();
+    option.BuildParameters(print, [] { return true; });
+    return option;
+}
