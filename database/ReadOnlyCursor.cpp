@@ -30,6 +30,18 @@ namespace {
 
 const QLatin1StringView kCursorName("report_rows");
 
+// The report's cursor over a statement, and its next batch: as the report reads them and as
+// the session made ready for it reads them first.
+QByteArray declareCursor(const ReadOnlySql& sql)
+{
+    return QByteArrayLiteral("DECLARE ") + QByteArray(kCursorName.data(), kCursorName.size())
+        + QByteArrayLiteral(" NO SCROLL CURSOR FOR ") + sql.text.toUtf8();
+}
+QString fetchNextBatch()
+{
+    return QStringLiteral("FETCH FORWARD %1 FROM %2").arg(ReadOnlyCursor::BatchRows).arg(kCursorName);
+}
+
 // The database a connection reads, as a key: the same file, or the same server, database,
 // user and schema.
 QString keyOf(const DatabaseUrl& url)
@@ -322,7 +334,7 @@ void pulseUntil(PGconn* pg, const std::function<bool()>& finished)
 // alone meanwhile: this thread touches neither it nor the query until the fetch is over.
 bool fetchBatch(QSqlQuery& q, PGconn* pg)
 {
-    const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(ReadOnlyCursor::BatchRows).arg(kCursorName);
+    const QString fetch = fetchNextBatch();
     if (!ReadWait::current())
         return q.exec(fetch);
     std::future<bool> done = std::async(std::launch::async, [&q, &fetch] { return q.exec(fetch); });
@@ -415,10 +427,8 @@ void readFirstBatch(PGconn* pg, const ReadOnlySql& sql, const QVector<QVariant>&
 {
     PQclear(PQexec(pg, "BEGIN READ ONLY"));
     PQclear(PQexec(pg, QByteArrayLiteral("SET LOCAL statement_timeout = %1").replace("%1", QByteArray::number(WarmUpReadingMs))));
-    const QByteArray declare = QByteArrayLiteral("DECLARE ") + QByteArray(kCursorName.data(), kCursorName.size())
-        + QByteArrayLiteral(" NO SCROLL CURSOR FOR ") + sql.text.toUtf8();
-    PQclear(execWithValues(pg, declare, values));
-    PQclear(PQexec(pg, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(ReadOnlyCursor::BatchRows).arg(kCursorName).toUtf8()));
+    PQclear(execWithValues(pg, declareCursor(sql), values));
+    PQclear(PQexec(pg, fetchNextBatch().toUtf8()));
     PQclear(PQexec(pg, "ROLLBACK"));
 }
 
@@ -484,9 +494,7 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
     own->pg = pg;
     execOrFail(pg, "BEGIN READ ONLY", source);
 
-    const QByteArray declare = QByteArrayLiteral("DECLARE ") + QByteArray(kCursorName.data(), kCursorName.size())
-        + QByteArrayLiteral(" NO SCROLL CURSOR FOR ") + sql.text.toUtf8();
-    PGresult* r = execWithValues(pg, declare, values);
+    PGresult* r = execWithValues(pg, declareCursor(sql), values);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) {
         const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
         const bool wasWrite = state && qstrcmp(state, "25006") == 0;
@@ -500,8 +508,7 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
 
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
-    const bool fetched = fetchBatch(*q, pg);
-    if (!fetched) {
+    if (!fetchBatch(*q, pg)) {
         // A cancelled statement leaves a session that the rollback puts right.
         own->opened = ReadWait::current() && ReadWait::current()->isCancelled();
         ReadWait::throwIfCancelled();
