@@ -460,11 +460,6 @@ bool ReportCondition::holds(const std::function<std::optional<QVariant>(const QS
     return values.contains(value) != negated;
 }
 
-QStringList ReportDefinition::statements() const
-{
-    return Migrations::splitStatements(query);
-}
-
 QStringList ReportDefinition::statements(Backend backend) const
 {
     return Migrations::splitStatements(backend == Backend::PostgreSQL && !postgresQuery.isEmpty() ? postgresQuery : query);

@@ -125,7 +125,7 @@ struct ReportDefinition {
     QString grandTotal;
     QVector<ReportParameterField> parameters;
     // As written: one SELECT, or several, each ending with ";" at the end of a line, whose rows
-    // follow one another in the report (statements()).
+    // follow one another in the report (statements(backend)).
     QString query;
     // The query as PostgreSQL reads it, where a fragment it uses is written otherwise for
     // PostgreSQL ([fragment Name for PostgreSQL]); empty when it reads `query` as SQLite does.
@@ -167,8 +167,7 @@ struct ReportDefinition {
 
     bool hasTotals() const;
     // The query's statements in the order the report reads them, without their closing ";",
-    // as the backend reads them (without one: as SQLite reads them, which PostgreSQL can run too).
-    QStringList statements() const;
+    // as the backend reads them.
     QStringList statements(Backend backend) const;
     // The definition as it applies to these parameter values: each section of a kind replaced
     // by the first conditional one of that kind that holds, and only the groups that apply.

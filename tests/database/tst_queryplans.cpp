@@ -322,7 +322,7 @@ private slots:
         QString sql = EmployeeDueSql(procedure, oneCompany);
         QStringList statements;
         if (procedure.endsWith(QLatin1String(".rpt")))
-            statements = ReportDefinition::load(procedure).statements();   // beside the program, the tests' folder
+            statements = ReportDefinition::load(procedure).statements(Backend::SQLite);   // beside the program, the tests' folder
         else if (EmployeeNumberFields().contains(procedure))
             sql = EmployeeNumberHeldSql(procedure);
         if (statements.isEmpty()) {

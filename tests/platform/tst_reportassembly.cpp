@@ -310,7 +310,7 @@ Empnum | No.
         QCOMPARE(statementsOf("", Backend::SQLite), QStringLiteral("SELECT m.Empnum %1 GROUP BY m.Empnum").arg(from));
         QCOMPARE(statementsOf("", Backend::PostgreSQL),
                  QStringLiteral("SELECT r.Empnum, m.Lastname %1 GROUP BY r.Empnum, m.Lastname").arg(from));
-        QCOMPARE(def.chosen(valuesOf({{"Keyword", ""}, {"Employee", "7"}})).statements().join(QLatin1Char(';')).simplified(),
+        QCOMPARE(def.chosen(valuesOf({{"Keyword", ""}, {"Employee", "7"}})).statements(Backend::SQLite).join(QLatin1Char(';')).simplified(),
                  statementsOf("", Backend::SQLite));
         QCOMPARE(statementsOf("ALL", Backend::SQLite), QStringLiteral("SELECT m.Empnum FROM tbpMaster m WHERE m.Empnum = TRIM(:Employee)"));
         QCOMPARE(statementsOf("ALL", Backend::PostgreSQL),

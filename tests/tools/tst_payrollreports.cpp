@@ -478,7 +478,7 @@ private slots:
             // reports read one per month).
             const QStringList statements = ReportDefinition::load(ResolveReportFile(file))
                                                .chosen([](const QString&) -> std::optional<QVariant> { return QVariant(QString()); })
-                                               .statements();
+                                               .statements(Backend::SQLite);
             for (const QString& sql : statements) {
                 Recordset plan;
                 try {
