@@ -8,6 +8,20 @@
 namespace {
 
 const QString FiltersMark = QStringLiteral("{filters}");
+// {filters of m}: the clauses of the filters whose column is of the table aliased m.
+const QRegularExpression FiltersOfMark(QStringLiteral("\\{filters of (\\w+)\\}"));
+
+bool placesFilters(const QString& query)
+{
+    return query.contains(FiltersMark) || query.contains(FiltersOfMark);
+}
+
+// The alias a filter's column is written with ("m" of "m.DepartmentCode"), empty without one.
+QString aliasOf(const QString& column)
+{
+    static const QRegularExpression qualified(QStringLiteral("^\\s*(\\w+)\\."));
+    return qualified.match(column).captured(1);
+}
 const QString OrderMark = QStringLiteral("{order}");
 
 [[noreturn]] void fail(const ReportDefinition& def, const QString& what)
@@ -92,7 +106,7 @@ QString resolveQuery(const ReportDefinition& def, const QString& query, const QH
             fail(def, QStringLiteral("the query sorts by {order}, and [report] has no order:"));
         q.replace(OrderMark, def.order);
     }
-    if (q.contains(FiltersMark) != anyFilters)
+    if (placesFilters(q) != anyFilters)
         fail(def, anyFilters ? QStringLiteral("[filters] names filters and the query has no {filters} for them")
                              : QStringLiteral("the query has {filters} and [filters] names none"));
     return q;
@@ -148,9 +162,29 @@ QVector<ReportFilterClause> clausesOf(ReportDefinition& def, const QVector<Repor
                 fail(def, QStringLiteral("a definition with filters reads its values by slot"));
             def.parameters << shared->parameters.at(k);
         }
-        out << ReportFilterClause{filter, expandFragments(def, QString(clause->text).replace(QStringLiteral("{column}"), column), fragments)};
+        out << ReportFilterClause{filter, expandFragments(def, QString(clause->text).replace(QStringLiteral("{column}"), column), fragments),
+                                  aliasOf(column)};
     }
     return out;
+}
+
+// A query that places the filters by table ({filters of m}) places every one: a filter whose
+// column is of a table no mark names, or a {filters} beside them, is a mistake in the file
+// rather than a filter left out or applied twice.
+void checkFilterPlaces(const ReportDefinition& def, const QString& query, const QVector<ReportFilterClause>& clauses)
+{
+    QStringList named;
+    for (const QRegularExpressionMatch& m : FiltersOfMark.globalMatch(query))
+        named << m.captured(1).toUpper();
+    if (named.isEmpty())
+        return;
+    if (query.contains(FiltersMark))
+        fail(def, QStringLiteral("the query has both {filters} and {filters of ...}"));
+    for (const ReportFilterClause& c : clauses) {
+        if (!named.contains(c.alias.toUpper()))
+            fail(def, QStringLiteral("the filter %1 is on %2, and the query has no {filters of %2}")
+                          .arg(c.field, c.alias.isEmpty() ? QStringLiteral("a column without a table") : c.alias));
+    }
 }
 
 struct LineSection {
@@ -358,24 +392,54 @@ void resolve(ReportDefinition& def, const ReportDefinition* shared)
             c.part = part;
         }
     }
+    // Each query as each database reads it, against each set of filters it may be given.
+    QVector<const QVector<ReportFilterClause>*> clauseSets{&def.filterClauses};
+    QStringList queries{def.query, def.postgresQuery};
+    for (const ReportConditionalSection& c : def.conditional) {
+        if (c.kind == QLatin1String("filters"))
+            clauseSets << &c.part->filterClauses;
+        if (c.kind == QLatin1String("query"))
+            queries << c.part->query << c.part->postgresQuery;
+    }
+    for (const QString& q : queries) {
+        for (const QVector<ReportFilterClause>* clauses : clauseSets)
+            checkFilterPlaces(def, q, *clauses);
+    }
 }
 
 QString withFilters(const QString& query, const QVector<ReportFilterClause>& clauses,
                     const std::function<std::optional<QVariant>(const QString&)>& lookup)
 {
-    if (!query.contains(FiltersMark))
+    if (!placesFilters(query))
         return query;
-    QStringList held;
+    QVector<const ReportFilterClause*> held;
     for (const ReportFilterClause& c : clauses) {
         const std::optional<QVariant> v = lookup(c.field);
         if (!v)
             continue;
         const bool holds = v->typeId() == QMetaType::QDate ? v->toDate().isValid() : !v->toString().trimmed().isEmpty();
         if (holds)
-            held << c.clause;
+            held << &c;
     }
+    // The clauses held, of the table aliased `alias` or (null) of every table.
+    const auto joined = [&](const QString* alias) {
+        QStringList texts;
+        for (const ReportFilterClause* c : held) {
+            if (!alias || c->alias.compare(*alias, Qt::CaseInsensitive) == 0)
+                texts << c->clause;
+        }
+        return texts.isEmpty() ? QStringLiteral("1 = 1") : texts.join(QStringLiteral("\n   AND "));
+    };
     QString out = query;
-    return out.replace(FiltersMark, held.isEmpty() ? QStringLiteral("1 = 1") : held.join(QStringLiteral("\n   AND ")));
+    out.replace(FiltersMark, joined(nullptr));
+    QString placed;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : FiltersOfMark.globalMatch(out)) {
+        const QString alias = m.captured(1);
+        placed += out.mid(from, m.capturedStart() - from) + joined(&alias);
+        from = m.capturedEnd();
+    }
+    return placed + out.mid(from);
 }
 
 } // namespace ReportAssembly

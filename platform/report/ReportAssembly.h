@@ -21,7 +21,8 @@ ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& v
 void resolve(ReportDefinition& def, const ReportDefinition* shared);
 
 // The query with {filters} standing for the clauses of the filters whose field holds a value
-// ("1 = 1" when none does): a text field not blank, a date field a date.
+// ("1 = 1" when none does): a text field not blank, a date field a date; {filters of m} for
+// those of them whose column is of the table aliased m.
 QString withFilters(const QString& query, const QVector<ReportFilterClause>& clauses,
                     const std::function<std::optional<QVariant>(const QString&)>& lookup);
 

@@ -92,10 +92,13 @@ struct ReportFilterUse {
 };
 
 // A filter as a definition applies it: the parameter field it reads and the clause it adds
-// to the query's {filters} when the field holds a value.
+// to the query's {filters} when the field holds a value, and the alias of the table its column
+// belongs to ("m" of m.DepartmentCode; empty for a column named without one), which places it
+// where the query writes {filters of m}.
 struct ReportFilterClause {
     QString field;
     QString clause;
+    QString alias;
 };
 
 // A column the engine adds to each row of the query (the [computed] section): worked out from
