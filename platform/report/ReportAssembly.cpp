@@ -181,9 +181,10 @@ void checkFilterPlaces(const ReportDefinition& def, const QString& query, const 
     if (query.contains(FiltersMark))
         fail(def, QStringLiteral("the query has both {filters} and {filters of ...}"));
     for (const ReportFilterClause& c : clauses) {
+        if (c.alias.isEmpty())
+            fail(def, QStringLiteral("the filter %1 is on a column without a table, which {filters of ...} cannot place").arg(c.field));
         if (!named.contains(c.alias.toUpper()))
-            fail(def, QStringLiteral("the filter %1 is on %2, and the query has no {filters of %2}")
-                          .arg(c.field, c.alias.isEmpty() ? QStringLiteral("a column without a table") : c.alias));
+            fail(def, QStringLiteral("the filter %1 is on %2, and the query has no {filters of %2}").arg(c.field, c.alias));
     }
 }
 

@@ -331,6 +331,41 @@ Own | No.
         QCOMPARE(staff.statements(Backend::PostgreSQL), staff.statements(Backend::SQLite));
     }
 
+    // {filters of t} places the clauses of the filters on the table aliased t, each where its
+    // mark stands ("1 = 1" where none holds a value), so one filter may be tested outside a
+    // subquery and the others inside it; PostgreSQL may read them all in one place.
+    void filtersPlacedByTable()
+    {
+        Folder folder;
+        folder.write(QStringLiteral("TRAIN.RPT"), R"([filters]
+Staff | m
+Employee | t.Empnum
+DateFrom | t.DateStart
+[fragment Filters]
+{filters of t} AND EXISTS (SELECT 1 FROM tbpMaster m WHERE m.Empnum = t.Empnum AND {filters of M})
+[fragment Filters for PostgreSQL]
+{filters}
+[query]
+SELECT t.Empnum FROM tbpTraining t JOIN tbpMaster m ON m.Empnum = t.Empnum WHERE {Filters()}
+[columns]
+Empnum | No.
+)");
+        const ReportDefinition def = ReportDefinition::load(folder.path(QStringLiteral("TRAIN.RPT")));
+        const auto whereOn = [&](const QVariantMap& values, Backend backend) {
+            const QString sql = def.chosen(valuesOf(values)).statements(backend).join(QLatin1Char(';')).simplified();
+            return sql.mid(sql.indexOf(QLatin1String("WHERE ")) + 6);
+        };
+        QCOMPARE(whereOn({{"Employee", "7"}, {"Department", "ER"}}, Backend::SQLite),
+                 QStringLiteral("t.Empnum = TRIM(:Employee) AND EXISTS (SELECT 1 FROM tbpMaster m WHERE m.Empnum = t.Empnum AND "
+                                "m.DepartmentCode = TRIM(:Department))"));
+        QCOMPARE(whereOn({{"Employee", "7"}, {"Department", "ER"}}, Backend::PostgreSQL),
+                 QStringLiteral("t.Empnum = TRIM(:Employee) AND m.DepartmentCode = TRIM(:Department)"));
+        QCOMPARE(whereOn({{"DateFrom", QDate(2024, 1, 1)}}, Backend::SQLite),
+                 QStringLiteral("t.DateStart >= :DateFrom AND EXISTS (SELECT 1 FROM tbpMaster m WHERE m.Empnum = t.Empnum AND 1 = 1)"));
+        QCOMPARE(whereOn({}, Backend::SQLite),
+                 QStringLiteral("1 = 1 AND EXISTS (SELECT 1 FROM tbpMaster m WHERE m.Empnum = t.Empnum AND 1 = 1)"));
+    }
+
     // Conditional filters: a keyword's date range on its own column.
     void filtersChosenByAParameter()
     {
@@ -441,6 +476,15 @@ use: Approved
                                         << "Salary is no filter of the shared file";
         QTest::newRow("no {filters}") << "[filters]\nEmployee | m.Empnum\n[query]\nSELECT 1\n" + tail
                                       << "the query has no {filters}";
+        QTest::newRow("a filter's table without its place")
+            << "[filters]\nStaff | m\nDateFrom | t.DateStart\n[query]\nSELECT 1 WHERE {filters of m}\n" + tail
+            << "the filter DateFrom is on t, and the query has no {filters of t}";
+        QTest::newRow("a filter's column without a table")
+            << "[filters]\nDateFrom | DateStart\n[query]\nSELECT 1 WHERE {filters of m}\n" + tail
+            << "the filter DateFrom is on a column without a table";
+        QTest::newRow("{filters} beside {filters of m}")
+            << "[filters]\nStaff | m\n[query]\nSELECT 1 WHERE {filters} AND {filters of m}\n" + tail
+            << "both {filters} and {filters of ...}";
         QTest::newRow("{filters} without filters") << "[query]\nSELECT 1 WHERE {filters}\n" + tail << "[filters] names none";
         QTest::newRow("unknown fragment") << "[query]\nSELECT {Salary(m)}\n" + tail << "no fragment Salary";
         QTest::newRow("unclosed fragment") << "[query]\nSELECT {YearsSince(m.BirthDate}\n" + tail << "is not closed";
