@@ -5,9 +5,11 @@
 -- every line was read to find its adjustments, tens of thousands of lines for one page.
 
 -- The adjustment lines alone, by the result's key, with what the report prints of them: a
--- result without adjustments is known from this small index at once, no pay line read.
+-- result without adjustments is known from this small index at once, no pay line read. The kind
+-- is there too, though the same on every entry: SQLite reads an index alone only when it holds
+-- every column the statement names.
 CREATE INDEX ix_tbpPayrollResultItem_adjustments ON tbpPayrollResultItem (PayrollDate, Empnum, ItemNo,
-    ItemCode, ItemDescription, EarningAmount) WHERE ItemKind = 'A';
+    ItemKind, ItemCode, ItemDescription, EarningAmount) WHERE ItemKind = 'A';
 
 -- The results of every period in the printed order (department, the name each result keeps,
 -- number, date), with the company the reports filter on: the adjustments of a date range come

@@ -251,10 +251,11 @@ private slots:
     }
 
     // The adjustment report finds each result's adjustments in the index of the adjustment lines
-    // alone, with and without a date range; with one, it reads every period's results in the
-    // printed order from their index instead of the range's results by date, so it sorts no more
-    // than a result's own lines (SQLite: only the right part of the order; PostgreSQL: no Sort of
-    // every line, at the most an Incremental Sort).
+    // alone (SQLite), with and without a date range; with one, it reads every period's results in
+    // the printed order from their index instead of the range's results by date, so it sorts no
+    // more than a result's own lines (SQLite: only the right part of the order; PostgreSQL: no
+    // Sort of every line, at the most an Incremental Sort; which index it reads the lines from
+    // depends on the size of the sample).
     void adjustmentsReadInPrintedOrder_data()
     {
         QTest::addColumn<QDate>("rangeFrom");
@@ -276,12 +277,11 @@ private slots:
             QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
             static const QRegularExpression wholeSort(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption);
             QVERIFY2(!shown.contains(wholeSort), qPrintable(shown));
-            QVERIFY2(shown.contains(QLatin1String("ix_tbppayrollresultitem_adjustments on tbppayrollresultitem i")), qPrintable(shown));
             return;
         }
         const QString shown = planOf(*sample_, statements.first(), params);
         QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
-        QVERIFY2(shown.contains(QLatin1String("SEARCH i USING INDEX ix_tbpPayrollResultItem_adjustments")), qPrintable(shown));
+        QVERIFY2(shown.contains(QLatin1String("SEARCH i USING COVERING INDEX ix_tbpPayrollResultItem_adjustments")), qPrintable(shown));
         QVERIFY2(shown.contains(rangeFrom.isValid() ? QLatin1String("SCAN r USING COVERING INDEX ix_tbpPayrollResult_department_name")
                                                     : QLatin1String("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_journal_order")),
                  qPrintable(shown));
