@@ -1,7 +1,8 @@
 #pragma once
 // The report parameters window's values for a catalogue code, as its Print/View builds them when
 // the window has just opened: company 1 with the company's texts, the status box at "1", no
-// other filter. The report benches run every code with these.
+// other filter. The report benches run every code with these; a date range, when given, is typed
+// in the window's range boxes.
 
 #include "reports/clsReportOption.h"
 
@@ -9,7 +10,7 @@
 
 inline const QString BenchCompany = QStringLiteral("1");
 
-inline clsReportOption WindowReportValues(int code)
+inline clsReportOption WindowReportValues(int code, const QDate& rangeFrom = {}, const QDate& rangeTo = {})
 {
     clsReportOption option;
     option.ApplyEntry(code);
@@ -17,6 +18,8 @@ inline clsReportOption WindowReportValues(int code)
     print.code = code;
     print.leaveCode = code == 108 ? 4 : 0;           // the vacation leave ledger
     print.filters.box[1] = QStringLiteral("1");      // the status box as the window opens
+    print.filters.rangeFrom = rangeFrom;
+    print.filters.rangeTo = rangeTo;
     print.company = ReportCompanyValues::ReadCurrent();
     print.companyCode = BenchCompany;
     print.today = QDate::currentDate();

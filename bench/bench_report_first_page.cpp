@@ -23,6 +23,9 @@
 // read on the same connection in the same way; their goal is a first page within 1.5 times it.
 //
 //   bench_report_first_page [sizes...] [--codes=5,17,69 | --summaries] [--backend=PostgreSQL]
+//                           [--range=2024-04-01,2024-06-30]
+//       (--range: the window's date range boxes filled, for the reports that read a range; the
+//       window's opening values otherwise)
 //       (default 1000 100000, every code, each backend; PERSONNEL_BENCH_PG adds PostgreSQL,
 //       PERSONNEL_BENCH_KEEP keeps the samples, PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
 
@@ -59,9 +62,13 @@ constexpr double GoalMs = 100;
 // What a summary's first page may take against the bare grouped read.
 constexpr double SummaryGoalRatio = 1.5;
 
+// The date range typed in the window (--range), null when the window's opening values are measured.
+QDate RangeFrom;
+QDate RangeTo;
+
 std::shared_ptr<ReportDocument> openReport(int code)
 {
-    const clsReportOption option = WindowReportValues(code);
+    const clsReportOption option = WindowReportValues(code, RangeFrom, RangeTo);
     auto report = ReportDocument::open(ResolveReportFile(option.ReportPath()));
     report->fillParameters(option.ParameterList());
     return report;
@@ -120,7 +127,7 @@ int runStep(Side side, int code, const QString& url, int pageRows)
     clsReportOption window;
     window.ApplyEntry(code);
     if (ours)
-        PrepareReport(window.ReportPath(), WindowReportValues(code).ParameterList());
+        PrepareReport(window.ReportPath(), WindowReportValues(code, RangeFrom, RangeTo).ParameterList());
     QThread::msleep(UserPauseMs);
     QElapsedTimer timer;
     timer.start();
@@ -177,7 +184,8 @@ std::optional<CodeResult> measure(const QString& self, int code, const QString& 
     const bool summary = isSummary(code);
     int rows = -1;
     const auto step = [&](const QString& side, int rowCount) {
-        return runChild(self, {QStringLiteral("--step"), side, QString::number(code), url, QString::number(rowCount)});
+        return runChild(self, {QStringLiteral("--step"), side, QString::number(code), url, QString::number(rowCount),
+                               RangeFrom.toString(Qt::ISODate), RangeTo.toString(Qt::ISODate)});
     };
     for (int i = 0; i < rounds; ++i) {
         const auto o = step(QStringLiteral("ours"), qMax(rows, 0));
@@ -259,11 +267,19 @@ int main(int argc, char** argv)
     // The report files beside the program, as the program finds them.
     SetAppPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
     const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("--step"))
+    for (const QString& a : args)
+        if (a.startsWith(QLatin1String("--range="))) {
+            RangeFrom = QDate::fromString(a.mid(8).section(QLatin1Char(','), 0, 0), Qt::ISODate);
+            RangeTo = QDate::fromString(a.mid(8).section(QLatin1Char(','), 1, 1), Qt::ISODate);
+        }
+    if (args.value(1) == QLatin1String("--step")) {
+        RangeFrom = QDate::fromString(args.value(6), Qt::ISODate);
+        RangeTo = QDate::fromString(args.value(7), Qt::ISODate);
         return runStep(args.value(2) == QLatin1String("ours")    ? Side::Ours
                        : args.value(2) == QLatin1String("bare") ? Side::Bare
                                                                 : Side::Grouped,
                        args.value(3).toInt(), args.value(4), args.value(5).toInt());
+    }
 
     const QString self = app.applicationFilePath();
     const QList<int> codes = codesToMeasure(args);
@@ -283,6 +299,9 @@ int main(int argc, char** argv)
                 std::printf("  load %s; medians of %d rounds; first = first report of a session after the window's pause, "
                             "warm = the same again\n",
                             qPrintable(loadAverage()), rounds);
+                if (RangeFrom.isValid() || RangeTo.isValid())
+                    std::printf("  date range %s to %s\n", qPrintable(RangeFrom.toString(Qt::ISODate)),
+                                qPrintable(RangeTo.toString(Qt::ISODate)));
                 std::printf("  %-3s %-42s %5s %9s %9s %7s %9s %9s %7s %9s %7s %9s %7s\n", "", "first page, ms", "rows", "first",
                             "bare", "ratio", "warm", "bare", "ratio", "grouped", "first", "grouped", "warm");
                 std::fflush(stdout);

@@ -43,14 +43,18 @@ class tst_queryplans : public QObject {
     }
 
     // The report of a catalogue code as the report parameters window runs it: the status box at
-    // "1" as the window opens, the selected company (or none, with one company), nothing else.
-    static std::shared_ptr<ReportDocument> windowReport(int code, const QString& company)
+    // "1" as the window opens, the selected company (or none, with one company), and the date
+    // range when one is given, nothing else.
+    static std::shared_ptr<ReportDocument> windowReport(int code, const QString& company, const QDate& rangeFrom = {},
+                                                        const QDate& rangeTo = {})
     {
         clsReportOption option;
         option.ApplyEntry(code);
         clsReportOption::Print print;
         print.code = code;
         print.filters.box[1] = QStringLiteral("1");
+        print.filters.rangeFrom = rangeFrom;
+        print.filters.rangeTo = rangeTo;
         print.company = ReportCompanyValues::ReadCurrent();
         print.companyCode = company;
         print.today = QDate(2024, 6, 20);
@@ -250,6 +254,43 @@ private slots:
             if (!sortsWithinGroups)
                 QVERIFY2(!shown.contains(QLatin1String("RIGHT PART OF ORDER BY")), qPrintable(shown));
         }
+    }
+
+    // The adjustment report finds each result's adjustments in the index of the adjustment lines
+    // alone (SQLite), with and without a date range; with one, it reads every period's results in
+    // the printed order from their index instead of the range's results by date, so it sorts no
+    // more than a result's own lines (SQLite: only the right part of the order; PostgreSQL: no
+    // Sort of every line, at the most an Incremental Sort; which index it reads the lines from
+    // depends on the size of the sample).
+    void adjustmentsReadInPrintedOrder_data()
+    {
+        QTest::addColumn<QDate>("rangeFrom");
+        QTest::addColumn<QDate>("rangeTo");
+        QTest::addRow("latest period") << QDate() << QDate();
+        QTest::addRow("date range") << QDate(2024, 4, 1) << QDate(2024, 6, 30);
+    }
+    void adjustmentsReadInPrintedOrder()
+    {
+        QFETCH(QDate, rangeFrom);
+        QFETCH(QDate, rangeTo);
+        SetPayrollConnection(&sample_->db());
+        const auto report = windowReport(40, QStringLiteral("1"), rangeFrom, rangeTo);
+        const QVariantMap params = boundValues(*report);
+        const QStringList statements = report->definition().statements(sample_->db().backend());
+        QCOMPARE(statements.size(), 1);
+        if (TestDatabase::onPostgres()) {
+            const QString shown = postgresPlanOf(*sample_, statements.first(), params);
+            QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+            static const QRegularExpression wholeSort(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption);
+            QVERIFY2(!shown.contains(wholeSort), qPrintable(shown));
+            return;
+        }
+        const QString shown = planOf(*sample_, statements.first(), params);
+        QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
+        QVERIFY2(shown.contains(QLatin1String("SEARCH i USING COVERING INDEX ix_tbpPayrollResultItem_adjustments")), qPrintable(shown));
+        QVERIFY2(shown.contains(rangeFrom.isValid() ? QLatin1String("SCAN r USING COVERING INDEX ix_tbpPayrollResult_department_name")
+                                                    : QLatin1String("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_journal_order")),
+                 qPrintable(shown));
     }
 
     // The payroll summaries group in the order they print: SQLite sorts once at the most, never
