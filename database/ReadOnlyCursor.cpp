@@ -395,21 +395,72 @@ PGconn* handleOf(const QSqlDatabase& db)
     return isConnection ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
 }
 
-// Runs the command with the values bound to its $1, $2, ...: each goes as text, the server
-// typing it as the statement places it (as a prepared statement types them); NULL for a
-// missing date.
+// The values as the server reads them for $1, $2, ...: each as text, the server typing it as
+// the statement places it (as a prepared statement types them); NULL for a missing date.
+struct BoundTexts {
+    std::vector<QByteArray> texts;
+    std::vector<const char*> bound;
+
+    explicit BoundTexts(const QVector<QVariant>& values) : texts(values.size()), bound(values.size(), nullptr)
+    {
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant& v = values.at(i);
+            if (!v.isValid() || v.isNull())
+                continue;
+            texts[i] = v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate).toUtf8() : v.toString().toUtf8();
+            bound[i] = texts[i].constData();
+        }
+    }
+};
+
+// Runs the command with the values bound to its $1, $2, ...
 PGresult* execWithValues(PGconn* pg, const QByteArray& command, const QVector<QVariant>& values)
 {
-    std::vector<QByteArray> texts(values.size());
-    std::vector<const char*> bound(values.size(), nullptr);
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant& v = values.at(i);
-        if (!v.isValid() || v.isNull())
-            continue;
-        texts[i] = v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate).toUtf8() : v.toString().toUtf8();
-        bound[i] = texts[i].constData();
+    const BoundTexts b(values);
+    return PQexecParams(pg, command.constData(), int(b.bound.size()), nullptr, b.bound.data(), nullptr, nullptr, 0);
+}
+
+// BEGIN READ ONLY and the command (with its values) sent together in libpq's pipeline mode: one
+// wait for the server where each waited for the other's answer. Gives the command's result;
+// raises DatabaseError when the BEGIN failed or the session broke, which leaves the
+// connection to be closed (the report's opening fails before it keeps it).
+PGresult* beginThen(PGconn* pg, const QByteArray& command, const QVector<QVariant>& values, const QString& source)
+{
+    if (PQenterPipelineMode(pg) != 1) {
+        execOrFail(pg, "BEGIN READ ONLY", source);
+        return execWithValues(pg, command, values);
     }
-    return PQexecParams(pg, command.constData(), int(bound.size()), nullptr, bound.data(), nullptr, nullptr, 0);
+    const BoundTexts b(values);
+    const bool sent = PQsendQueryParams(pg, "BEGIN READ ONLY", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1
+        && PQsendQueryParams(pg, command.constData(), int(b.bound.size()), nullptr, b.bound.data(), nullptr, nullptr, 0) == 1;
+    if (!sent || PQpipelineSync(pg) != 1)
+        throw DatabaseError(source, QString::fromUtf8(PQerrorMessage(pg)).trimmed());
+    // Each command's result, then a null; the sync's mark ends them.
+    std::vector<PGresult*> results;
+    for (int nulls = 0; nulls <= 2;) {
+        PGresult* r = PQgetResult(pg);
+        if (!r) {
+            ++nulls;
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        results.push_back(r);
+    }
+    const bool whole = results.size() == 2 && PQexitPipelineMode(pg) == 1;
+    const bool begun = whole && PQresultStatus(results[0]) == PGRES_COMMAND_OK;
+    const QString message = results.empty() ? QString::fromUtf8(PQerrorMessage(pg)).trimmed()
+                                            : QString::fromUtf8(PQresultErrorMessage(results[0])).trimmed();
+    for (std::size_t i = 0; i + 1 < results.size(); ++i)
+        PQclear(results[i]);
+    if (!begun) {
+        if (!results.empty())
+            PQclear(results.back());
+        throw DatabaseError(source, message.isEmpty() ? QString::fromUtf8(PQerrorMessage(pg)).trimmed() : message);
+    }
+    return results.back();
 }
 
 // How long the reading that makes a report's session ready may run: enough for a list's first
@@ -492,9 +543,7 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
         throw DatabaseError(source, QStringLiteral("the PostgreSQL driver gives no connection handle (%1)")
                                         .arg(QString::fromLatin1(db.driver()->handle().typeName())));
     own->pg = pg;
-    execOrFail(pg, "BEGIN READ ONLY", source);
-
-    PGresult* r = execWithValues(pg, declareCursor(sql), values);
+    PGresult* r = beginThen(pg, declareCursor(sql), values, source);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) {
         const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
         const bool wasWrite = state && qstrcmp(state, "25006") == 0;

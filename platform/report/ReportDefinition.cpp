@@ -13,6 +13,46 @@
 
 namespace {
 
+// "when Field = a, b" or "when Field <> a, b" (`""` standing for the empty value); nothing when
+// the text is not a condition.
+std::optional<ReportCondition> ReadCondition(const QString& text)
+{
+    static const QRegularExpression condition(QStringLiteral("^when\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(=|<>)\\s*(.*)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = condition.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    ReportCondition when;
+    when.field = m.captured(1);
+    when.negated = m.captured(2) == QLatin1String("<>");
+    for (QString v : m.captured(3).split(QLatin1Char(','))) {
+        v = v.trimmed();
+        if (v == QLatin1String("\"\""))
+            v.clear();
+        when.values << v.toUpper();
+    }
+    return when;
+}
+
+// A statement of the query with its own first line taken off when that line is a condition
+// or "values:" (ReportStatement).
+ReportStatement ReadStatement(const QString& text)
+{
+    ReportStatement out;
+    out.sql = text;
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    const QString first = text.left(end < 0 ? text.size() : end).trimmed();
+    const QString rest = end < 0 ? QString() : text.mid(end + 1).trimmed();
+    if (first.compare(QLatin1String("values:"), Qt::CaseInsensitive) == 0) {
+        out.givesValues = true;
+        out.sql = rest;
+    } else if (const std::optional<ReportCondition> when = ReadCondition(first)) {
+        out.when = *when;
+        out.sql = rest;
+    }
+    return out;
+}
+
 // Reads the file's lines section by section and reports mistakes with their line number.
 class DefinitionReader {
 public:
@@ -91,7 +131,10 @@ public:
                 fail(QStringLiteral("the [query when %1] section is empty").arg(c.when.field));
             if (c.kind == QLatin1String("columns") && c.part->columns.isEmpty())
                 fail(QStringLiteral("the [columns when %1] section lists no column").arg(c.when.field));
+            if (c.kind == QLatin1String("query"))
+                checkReadings(*c.part);
         }
+        checkReadings(def_);
     }
 
 private:
@@ -114,22 +157,15 @@ private:
     // "[name]" or "[name when Field = a, b]" / "[name when Field <> a, b]".
     void startSection(const QString& header)
     {
-        static const QRegularExpression whenClause(QStringLiteral("^(.*?)\\s+when\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(=|<>)\\s*(.*)$"),
-                                                   QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression whenClause(QStringLiteral("^(.*?)\\s+(when\\s+.*)$"), QRegularExpression::CaseInsensitiveOption);
         QString name = header.toLower();
         ReportCondition when;
         if (const QRegularExpressionMatch m = whenClause.match(header); m.hasMatch()) {
+            const std::optional<ReportCondition> c = ReadCondition(m.captured(2));
+            if (!c)
+                fail(QStringLiteral("a condition reads \"when Field = value, value\" or \"when Field <> value, value\""));
             name = m.captured(1).trimmed().toLower();
-            when.field = m.captured(2);
-            when.negated = m.captured(3) == QLatin1String("<>");
-            for (QString v : m.captured(4).split(QLatin1Char(','))) {
-                v = v.trimmed();
-                if (v == QLatin1String("\"\""))
-                    v.clear();
-                when.values << v.toUpper();
-            }
-        } else if (header.contains(QLatin1String(" when "), Qt::CaseInsensitive)) {
-            fail(QStringLiteral("a condition reads \"when Field = value, value\" or \"when Field <> value, value\""));
+            when = *c;
         }
         static const QStringList once = {QStringLiteral("report"), QStringLiteral("parameters"), QStringLiteral("query"),
                                          QStringLiteral("page header"), QStringLiteral("page footer"),
@@ -185,6 +221,20 @@ private:
             fail(QStringLiteral("unknown section [%1]").arg(name));
         }
         section_ = name;
+    }
+
+    // The first statement gives the report's columns: it is always read, and printed.
+    void checkReadings(const ReportDefinition& part) const
+    {
+        for (const Backend backend : {Backend::SQLite, Backend::PostgreSQL}) {
+            const QVector<ReportStatement> readings = part.readings(backend);
+            if (!readings.isEmpty() && (readings.first().givesValues || !readings.first().when.always()))
+                fail(QStringLiteral("the query's first statement gives the report's columns: it cannot read values or have a condition"));
+            for (const ReportStatement& s : readings) {
+                if (s.sql.isEmpty())
+                    fail(QStringLiteral("the query has a condition or \"values:\" without a statement after it"));
+            }
+        }
     }
 
     void checkCondition(const ReportCondition& when) const
@@ -460,9 +510,22 @@ bool ReportCondition::holds(const std::function<std::optional<QVariant>(const QS
     return values.contains(value) != negated;
 }
 
+QVector<ReportStatement> ReportDefinition::readings(Backend backend) const
+{
+    QVector<ReportStatement> out;
+    for (const QString& text : Migrations::splitStatements(backend == Backend::PostgreSQL && !postgresQuery.isEmpty() ? postgresQuery : query))
+        out << ReadStatement(text);
+    return out;
+}
+
 QStringList ReportDefinition::statements(Backend backend) const
 {
-    return Migrations::splitStatements(backend == Backend::PostgreSQL && !postgresQuery.isEmpty() ? postgresQuery : query);
+    QStringList out;
+    for (const ReportStatement& s : readings(backend)) {
+        if (!s.givesValues)
+            out << s.sql;
+    }
+    return out;
 }
 
 ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVariant>(const QString&)>& lookup) const

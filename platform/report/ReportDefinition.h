@@ -108,6 +108,19 @@ struct ReportComputedColumn {
     QString rule;   // as written: "LeaveDays(Start, End, HalfDay)" or a template of the row's columns
 };
 
+// One statement of a query as the report reads it (ReportDefinition::readings). A statement
+// may begin with a line of its own that is not SQL:
+//   "when Field = a, b" (or "<>"): the statement is read only when the condition holds on the
+//     report's fields and the values read before it; otherwise it is known to give no row and
+//     is not run at all;
+//   "values:": the statement is not printed: its one row gives values by column name to the
+//     conditions of the statements after it.
+struct ReportStatement {
+    QString sql;
+    ReportCondition when;        // always, unless the statement is guarded
+    bool givesValues = false;
+};
+
 struct ReportDefinition;
 
 // A section written with a condition ("[columns when Keyword = TIN, SSS]"): it replaces the
@@ -172,6 +185,9 @@ struct ReportDefinition {
     // The query's statements in the order the report reads them, without their closing ";",
     // as the backend reads them.
     QStringList statements(Backend backend) const;
+    // Every statement, the values read on the way and the conditions of each included, in
+    // the order the report reads them (statements() holds the printed ones' SQL alone).
+    QVector<ReportStatement> readings(Backend backend) const;
     // The definition as it applies to these parameter values: each section of a kind replaced
     // by the first conditional one of that kind that holds, and only the groups that apply.
     // The result has no conditional sections left.

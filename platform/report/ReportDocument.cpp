@@ -158,8 +158,8 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
     Database* db = db_;
     const QString source = definition_->filePath;
     return std::make_unique<ReportResult>(
-        source, definition_->statements(db->backend()),
-        [db, source, bound](const QString& statement) { return db->openSelect(source, statement, bound); },
+        source, definition_->readings(db->backend()),
+        [db, source, bound](const QString& statement) { return db->openSelect(source, statement, bound); }, fieldValues(),
         definition_->computed);
 }
 

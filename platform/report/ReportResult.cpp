@@ -1,15 +1,13 @@
 #include "ReportResult.h"
 
-#include "ReportDefinition.h"
-
 #include "database/ReadWait.h"
 #include "database/ResultCursor.h"
 
-ReportResult::ReportResult(const QString& source, QStringList statements, Run run,
+ReportResult::ReportResult(const QString& source, QVector<ReportStatement> statements, Run run, FieldLookup fields,
                            const QVector<ReportComputedColumn>& computed)
-    : source_(source), statements_(std::move(statements)), run_(std::move(run))
+    : source_(source), statements_(std::move(statements)), run_(std::move(run)), fields_(std::move(fields))
 {
-    cursor_ = run_(statements_.value(0));
+    cursor_ = run_(statements_.value(0).sql);
     columns_ = cursor_->columnNames();
     if (!computed.isEmpty()) {
         computed_ = ReportComputedColumns(source_, computed, columns_);
@@ -18,6 +16,33 @@ ReportResult::ReportResult(const QString& source, QStringList statements, Run ru
 }
 
 ReportResult::~ReportResult() = default;
+
+bool ReportResult::shouldRun(int s)
+{
+    const ReportStatement& statement = statements_.at(s);
+    if (statement.givesValues) {
+        std::unique_ptr<ResultCursor> read = run_(statement.sql);
+        const bool hasRow = read->next();
+        for (int c = 0; c < read->columnCount(); ++c)
+            values_.insert(read->columnNames().at(c).toUpper(), hasRow ? read->row().at(c) : QVariant());
+        return false;
+    }
+    if (statement.when.always())
+        return true;
+    const auto lookup = [this, s](const QString& name) -> std::optional<QVariant> {
+        const auto it = values_.constFind(name.toUpper());
+        if (it != values_.constEnd())
+            return it.value();
+        if (std::optional<QVariant> field = fields_ ? fields_(name) : std::nullopt)
+            return field;
+        throw ReportError(QStringLiteral("%1: the condition of statement %2 of the query names %3, which is neither a "
+                                         "parameter nor a value read before it")
+                              .arg(source_)
+                              .arg(s + 1)
+                              .arg(name));
+    };
+    return statement.when.holds(lookup);
+}
 
 bool ReportResult::next()
 {
@@ -36,7 +61,9 @@ bool ReportResult::next()
         cursor_.reset();   // lets go of its connection before the next statement takes one
         if (++running_ >= statements_.size())
             return false;
-        cursor_ = run_(statements_.at(running_));
+        if (!shouldRun(running_))
+            continue;
+        cursor_ = run_(statements_.at(running_).sql);
         // The rows are taken by the first statement's column names, so every statement must
         // give the same columns in the same places.
         const QStringList& names = cursor_->columnNames();

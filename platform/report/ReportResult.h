@@ -4,10 +4,14 @@
 // first. Each statement sorts its own rows, so a report whose groups each come from an index
 // in their own order (a list after a list) is read without sorting them all together: the
 // first page waits for the first rows of the first statement only. A later statement runs
-// when the one before it has been read to its end.
+// when the one before it has been read to its end, unless its condition says it has no row
+// (ReportStatement): then it does not run at all, which on PostgreSQL spares its plan and its
+// transaction. A statement that gives values is read when it is reached, its row not printed.
 
 #include "ReportComputedColumns.h"
+#include "ReportDefinition.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -20,11 +24,13 @@ class ReportResult {
 public:
     // Runs one statement and hands back its open result.
     using Run = std::function<std::unique_ptr<ResultCursor>(const QString& statement)>;
+    using FieldLookup = std::function<std::optional<QVariant>(const QString&)>;
 
     // Runs the first statement at once (so its mistakes show when the report is run). Raises
-    // ReportError naming `source` when a later statement's columns are not the first one's.
+    // ReportError naming `source` when a later statement's columns are not the first one's, or
+    // when a condition names neither a field (`fields`) nor a value read before it.
     // The computed columns of the definition follow the query's own in every row.
-    ReportResult(const QString& source, QStringList statements, Run run,
+    ReportResult(const QString& source, QVector<ReportStatement> statements, Run run, FieldLookup fields = {},
                  const QVector<ReportComputedColumn>& computed = {});
     ~ReportResult();
     ReportResult(const ReportResult&) = delete;
@@ -36,9 +42,14 @@ public:
     const QVector<QVariant>& row() const;
 
 private:
+    // Whether statement `s` is to run: values it reads are kept, a condition is weighed.
+    bool shouldRun(int s);
+
     QString source_;
-    QStringList statements_;
+    QVector<ReportStatement> statements_;
     Run run_;
+    FieldLookup fields_;
+    QHash<QString, QVariant> values_;   // by upper-cased column name, from the statements that give values
     int running_ = 0;
     std::unique_ptr<ResultCursor> cursor_;
     QStringList columns_;        // the query's, then the computed ones

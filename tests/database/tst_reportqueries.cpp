@@ -222,7 +222,8 @@ private slots:
 
     // A query written as several statements reads them in turn, each in its own order, an empty
     // one adding nothing; each statement is checked on its own, so a second one that writes is
-    // refused, and one whose columns differ from the first's is said.
+    // refused, and one whose columns differ from the first's is said. A statement's condition
+    // on the values read before it decides whether it runs.
     void statementsAreReadInTurn_data()
     {
         QTest::addColumn<QString>("query");
@@ -240,6 +241,19 @@ private slots:
         QTest::newRow("other columns")
             << head.arg("ONE") + ";\nSELECT Empnum AS \"Empnum\", 'TWO' AS \"List\" FROM tbpMaster"
             << true << QStringList{"statement 2", "Empnum, List"};
+        // A statement whose condition fails on the values read before it is not run at all: the
+        // one reading a table that does not exist would fail if it were.
+        const QString values = QStringLiteral("values:\nSELECT COUNT(*) AS \"Staff\" FROM tbpMaster;\n");
+        QTest::newRow("statements chosen by values read on the way")
+            << head.arg("ONE") + " WHERE Empnum = '000001';\n" + values + "when Staff <> 3\n"
+                   + "SELECT 'NEVER' AS \"List\", Empnum AS \"Empnum\" FROM tbNoSuchTable;\nwhen staff = 2, 3\n"
+                   + head.arg("BY NUMBER") + " ORDER BY Empnum"
+            << false << QStringList{"ONE", "000001", "BY NUMBER", "000000", "000001", "000002"};
+        QTest::newRow("a condition naming nothing read")
+            << head.arg("ONE") + ";\n" + values + "when Nobody = 1\n" + head.arg("TWO")
+            << true << QStringList{"statement 3", "Nobody"};
+        QTest::newRow("a first statement with a condition")
+            << "when Staff = 3\n" + head.arg("ONE") << true << QStringList{"first statement"};
     }
 
     void statementsAreReadInTurn()
