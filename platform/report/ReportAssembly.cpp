@@ -8,6 +8,7 @@
 namespace {
 
 const QString FiltersMark = QStringLiteral("{filters}");
+const QString OrderMark = QStringLiteral("{order}");
 // {filters of m}: the clauses of the filters whose column is of the table aliased m.
 const QRegularExpression FiltersOfMark(QStringLiteral("\\{filters of (\\w+)\\}"));
 
@@ -22,7 +23,6 @@ QString aliasOf(const QString& column)
     static const QRegularExpression qualified(QStringLiteral("^\\s*(\\w+)\\."));
     return qualified.match(column).captured(1);
 }
-const QString OrderMark = QStringLiteral("{order}");
 
 [[noreturn]] void fail(const ReportDefinition& def, const QString& what)
 {
