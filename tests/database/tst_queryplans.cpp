@@ -218,7 +218,7 @@ private slots:
             {123, false},  {124, false}, {125, false}, {126, true},  {127, false}, {128, false}, {129, false},
             {130, false},  {131, false}, {132, false}, {133, false}, {134, false}, {135, false}, {136, true},
             {138, false},  {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
-            {34, false},   {40, true},   {13, true},
+            {34, false},   {40, true},   {13, true},   {33, false},
         };
         for (const List& list : lists) {
             QTest::addRow("%d, company 1", list.code) << list.code << QStringLiteral("1") << list.sortsWithinGroups;
@@ -291,6 +291,29 @@ private slots:
         QVERIFY2(shown.contains(rangeFrom.isValid() ? QLatin1String("SCAN r USING COVERING INDEX ix_tbpPayrollResult_department_name")
                                                     : QLatin1String("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_journal_order")),
                  qPrintable(shown));
+    }
+
+    // The cash reports read the period's cash results alone, in their printed order, from the
+    // cash results' own index (by name, or by department then name): the results paid by bank
+    // are never looked up on the way to the first page.
+    void cashReportsReadTheCashResultsIndex_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("index");
+        QTest::addRow("33, by name") << 33 << QStringLiteral("ix_tbpPayrollResult_cash_name_order");
+        QTest::addRow("59, by department") << 59 << QStringLiteral("ix_tbpPayrollResult_cash_department_order");
+    }
+    void cashReportsReadTheCashResultsIndex()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, index);
+        SetPayrollConnection(&sample_->db());
+        const auto report = windowReport(code, QStringLiteral("1"));
+        const QStringList statements = report->definition().statements(sample_->db().backend());
+        QCOMPARE(statements.size(), 1);
+        const QString shown = TestDatabase::onPostgres() ? postgresPlanOf(*sample_, statements.first(), boundValues(*report))
+                                                         : planOf(*sample_, statements.first(), boundValues(*report));
+        QVERIFY2(shown.contains(index, Qt::CaseInsensitive), qPrintable(shown));
     }
 
     // The payroll summaries group in the order they print: SQLite sorts once at the most, never
