@@ -288,8 +288,8 @@ private slots:
         const QString shown = planOf(*sample_, statements.first(), params);
         QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
         QVERIFY2(shown.contains(QLatin1String("SEARCH i USING COVERING INDEX ix_tbpPayrollResultItem_adjustments")), qPrintable(shown));
-        QVERIFY2(shown.contains(rangeFrom.isValid() ? QLatin1String("SCAN r USING COVERING INDEX ix_tbpPayrollResult_department_name")
-                                                    : QLatin1String("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_journal_order")),
+        QVERIFY2(shown.contains(rangeFrom.isValid() ? QLatin1String("SCAN r USING COVERING INDEX ix_tbpPayrollResult_adjusted_order")
+                                                    : QLatin1String("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_adjusted_period_order")),
                  qPrintable(shown));
     }
 
