@@ -256,12 +256,13 @@ private slots:
         }
     }
 
-    // The adjustment report finds each result's adjustments in the index of the adjustment lines
-    // alone (SQLite), with and without a date range; with one, it reads every period's results in
-    // the printed order from their index instead of the range's results by date, so it sorts no
-    // more than a result's own lines (SQLite: only the right part of the order; PostgreSQL: no
-    // Sort of every line, at the most an Incremental Sort; which index it reads the lines from
-    // depends on the size of the sample).
+    // The adjustment report reads the results marked as having adjustment lines from their own
+    // index in the printed order (the latest period's, or every period's with a date range), and
+    // finds each result's adjustments in the index of the adjustment lines alone (SQLite); with a
+    // range, it reads every period's results in the printed order instead of the range's results
+    // by date, so it sorts no more than a result's own lines (SQLite: only the right part of the
+    // order; PostgreSQL: no Sort of every line, at the most an Incremental Sort; which index it
+    // reads the lines from depends on the size of the sample).
     void adjustmentsReadInPrintedOrder_data()
     {
         QTest::addColumn<QDate>("rangeFrom");
@@ -283,6 +284,9 @@ private slots:
             QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
             static const QRegularExpression wholeSort(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption);
             QVERIFY2(!shown.contains(wholeSort), qPrintable(shown));
+            QVERIFY2(shown.contains(rangeFrom.isValid() ? QLatin1String("ix_tbppayrollresult_adjusted_order on tbppayrollresult r")
+                                                        : QLatin1String("ix_tbppayrollresult_adjusted_period_order on tbppayrollresult r")),
+                     qPrintable(shown));
             return;
         }
         const QString shown = planOf(*sample_, statements.first(), params);

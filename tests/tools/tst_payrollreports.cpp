@@ -155,6 +155,23 @@ QStringList summary(const ReportDocument& report, const ReportRows& rows, const 
     return out;
 }
 
+// An adjustment line of the pay of `empnum` on `paid`, as the payroll module writes it.
+void writeAdjustment(Database& db, const char* empnum, const QDate& paid)
+{
+    db.run(Statement(QStringLiteral("PayrollResultItemAdd")).date(paid).text(QLatin1String(empnum)).number(9).text("A")
+               .text("SALADJ").text("SALARY ADJUSTMENT").amount(Currency::fromUnits(500)).amount(Currency()));
+}
+
+// The results whose mark says otherwise than their lines: having adjustment lines or not.
+int resultsMarkedWrongly(Database& db)
+{
+    return int(db.query(QStringLiteral("marks"),
+                        QStringLiteral("SELECT COUNT(*) AS n FROM tbpPayrollResult r WHERE r.HasAdjustments <> "
+                                       "CASE WHEN EXISTS (SELECT 1 FROM tbpPayrollResultItem i WHERE i.PayrollDate = r.PayrollDate "
+                                       "AND i.Empnum = r.Empnum AND i.ItemKind = 'A') THEN 1 ELSE 0 END"))
+                   .number(0, 0));
+}
+
 } // namespace
 
 class tst_payrollreports : public QObject {
@@ -398,6 +415,90 @@ private slots:
         for (const TwoClerks::Round& r : rounds)
             QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("a pay kept the name from before the rename: ") + stale.join(", ")));
+    }
+
+    // The adjustment report reads only the results the database marks as having adjustment
+    // lines: the mark follows the lines however the payroll writes them (a line after its result
+    // or before it, moved to another employee, removed), and the report lists the latest
+    // period's adjustments of the employees that have them now.
+    void adjustmentReportFollowsTheLinesWritten_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("line after its result") << "after" << QStringList{"000002"};
+        QTest::newRow("line before its result") << "before" << QStringList{"000005"};
+        QTest::newRow("line moved to another employee") << "moved" << QStringList{"000003"};
+        QTest::newRow("line removed") << "removed" << QStringList{};
+    }
+    void adjustmentReportFollowsTheLinesWritten()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, listed);
+        TestDatabase t;
+        writeFixture(t.db());
+        if (change == QLatin1String("before")) {
+            saveName(t.db(), QStringLiteral("000005"), QStringLiteral("LAST000005"));
+            writeAdjustment(t.db(), "000005", June30);
+            writePay(t.db(), {"000005", "A", June30, 100, 0, 0, 0, 0, 100});
+        } else {
+            writeAdjustment(t.db(), "000002", June30);
+        }
+        if (change == QLatin1String("moved"))
+            t->command(QStringLiteral("move"), QStringLiteral("UPDATE tbpPayrollResultItem SET Empnum = '000003' WHERE Empnum = '000002'"));
+        if (change == QLatin1String("removed"))
+            t->command(QStringLiteral("remove"), QStringLiteral("DELETE FROM tbpPayrollResultItem WHERE Empnum = '000002'"));
+        QCOMPARE(resultsMarkedWrongly(t.db()), 0);
+
+        std::shared_ptr<ReportDocument> report;
+        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/ADJUSTMENTREPORTS.RPT"), slotValues({}));
+        QStringList printed;
+        for (const ReportRow& row : rows.rows)
+            if (row.kind == ReportRow::Kind::Detail)
+                printed << row.cells.value(columnOf(*report, QStringLiteral("Empnum"))).toString();
+        QCOMPARE(printed, listed);
+    }
+
+    // The payroll writes a pay and, in another transaction open at the same time, its adjustment
+    // line: neither sees the other's row until it commits, and once both have, the pay is marked
+    // as having adjustments (the report would pass it over otherwise). SQLite takes one writer at
+    // a time.
+    void adjustmentWrittenBesideItsOpenPayIsMarked()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("SQLite takes one writer at a time");
+        TestDatabase t;
+        writeFixture(t.db());
+        constexpr int Rounds = 8;
+        std::atomic<int> written[2] = {-1, -1};
+        const auto awaitRound = [](const std::atomic<int>& flag, int round) {
+            QDeadlineTimer deadline(10000);
+            while (flag.load() < round && !deadline.hasExpired())
+                QThread::msleep(2);
+        };
+        QStringList unmarked;
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(
+            Rounds,
+            [&](Database& db, int clerk, int round) {
+                const QDate paid = June30.addDays(round + 1);
+                Transaction tx(db);
+                if (clerk == 0)
+                    writePay(db, {"000002", "A", paid, 100, 0, 0, 0, 0, 100});
+                else
+                    writeAdjustment(db, "000002", paid);
+                written[clerk] = round;
+                awaitRound(written[1 - clerk], round);   // both open before either commits
+                QThread::msleep(clerk == round % 2 ? 20 : 0);   // each commits first in turn
+                tx.commit();
+            },
+            {},
+            [&](int round, const TwoClerks::Round&) {
+                if (resultsMarkedWrongly(t.db()) != 0)
+                    unmarked << QStringLiteral("round %1").arg(round);
+            });
+        for (const TwoClerks::Round& r : rounds)
+            QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
+        QVERIFY2(unmarked.isEmpty(), qPrintable(QStringLiteral("a pay with adjustment lines left unmarked: ") + unmarked.join(", ")));
     }
 
     // The SSS report of the month of June 15: both halves of June added up per employee (May's
