@@ -459,17 +459,20 @@ private slots:
     }
 
     // The payroll writes a pay and, in another transaction open at the same time, its adjustment
-    // line: neither sees the other's row until it commits, and once both have, the pay is marked
-    // as having adjustments (the report would pass it over otherwise). SQLite takes one writer at
-    // a time.
+    // line: neither sees the other's row until it commits. One of the two has its commit's checks
+    // run early (SET CONSTRAINTS ALL IMMEDIATE: they find no partner yet) and commits a moment
+    // later, while the other commits at once: once both have, the pay is marked as having
+    // adjustments (the report would pass it over otherwise). Each side checks early in turn.
+    // SQLite takes one writer at a time.
     void adjustmentWrittenBesideItsOpenPayIsMarked()
     {
         if (!TestDatabase::onPostgres())
             QSKIP("SQLite takes one writer at a time");
         TestDatabase t;
         writeFixture(t.db());
-        constexpr int Rounds = 8;
+        constexpr int Rounds = 6;
         std::atomic<int> written[2] = {-1, -1};
+        std::atomic<int> checked{-1};
         const auto awaitRound = [](const std::atomic<int>& flag, int round) {
             QDeadlineTimer deadline(10000);
             while (flag.load() < round && !deadline.hasExpired())
@@ -487,8 +490,14 @@ private slots:
                 else
                     writeAdjustment(db, "000002", paid);
                 written[clerk] = round;
-                awaitRound(written[1 - clerk], round);   // both open before either commits
-                QThread::msleep(clerk == round % 2 ? 20 : 0);   // each commits first in turn
+                awaitRound(written[1 - clerk], round);   // both open before either checks
+                if (clerk == round % 2) {
+                    db.command(QStringLiteral("checks now"), QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
+                    checked = round;
+                    QThread::msleep(100);   // the other commits meanwhile, or waits for this one
+                } else {
+                    awaitRound(checked, round);
+                }
                 tx.commit();
             },
             {},
