@@ -195,8 +195,7 @@ private slots:
     // leading part only (a training's title and start, a date, an employee's adjustments) it
     // sorts the rows of each such group alone ("RIGHT PART"). Nor does it read a whole table
     // before the first row to filter the rows it joins (a Bloom filter, built where the rows read
-    // outnumber the table they look up: the trainings and their employees). The offenses are
-    // read in the employees' order, each employee's sorted alone. PostgreSQL's plan of a list whose
+    // outnumber the table they look up: the trainings and their employees). PostgreSQL's plan of a list whose
     // index holds its whole order has no Sort node; where the index holds the leading part,
     // PostgreSQL sorts a group at a time (an Incremental Sort) or, guessing few rows at this
     // size, all of them.
@@ -218,7 +217,7 @@ private slots:
             {123, false},  {124, false}, {125, false}, {126, true},  {127, false}, {128, false}, {129, false},
             {130, false},  {131, false}, {132, false}, {133, false}, {134, false}, {135, false}, {136, true},
             {138, false},  {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
-            {34, false},   {40, true},   {13, true},
+            {34, false},   {40, true},   {13, false},
         };
         for (const List& list : lists) {
             QTest::addRow("%d, company 1", list.code) << list.code << QStringLiteral("1") << list.sortsWithinGroups;
@@ -416,9 +415,10 @@ private slots:
             QTest::addRow("%s by employee", file) << QString::fromLatin1(file) << "Employee" << "000001" << "m";
         }
         for (const char* file : {"SERVICERECORD.RPT", "ServiceRecord_WithDTR.rpt", "TRAININGSINDIVIDUAL.RPT", "DEPENDENTS.RPT",
-                                 "EmployeeLeaveLedgerAll.rpt", "OFFENSES.RPT"})
+                                 "EmployeeLeaveLedgerAll.rpt"})
             QTest::addRow("%s by employee", file) << QString::fromLatin1(file) << "Employee" << "000001" << "m";
         QTest::addRow("TRAININGS.RPT by employee") << "TRAININGS.RPT" << "Employee" << "000001" << "t";
+        QTest::addRow("OFFENSES.RPT by employee") << "OFFENSES.RPT" << "Employee" << "000001" << "o";
         QTest::addRow("plantilla by position") << "Plantilla.rpt" << "Position" << "NURSE" << "p";
         QTest::addRow("employees by position") << "POSITION.RPT" << "Position" << "NURSE" << "m";
     }
