@@ -195,8 +195,8 @@ private slots:
     // leading part only (a training's title and start, a date, an employee's adjustments) it
     // sorts the rows of each such group alone ("RIGHT PART"). Nor does it read a whole table
     // before the first row to filter the rows it joins (a Bloom filter, built where the rows read
-    // outnumber the table they look up: the trainings and their employees). PostgreSQL's plan of a list whose
-    // index holds its whole order has no Sort node; where the index holds the leading part,
+    // outnumber the table they look up: the trainings and their employees). PostgreSQL's plan of a
+    // list whose index holds its whole order has no Sort node; where the index holds the leading part,
     // PostgreSQL sorts a group at a time (an Incremental Sort) or, guessing few rows at this
     // size, all of them.
     void catalogueListsReadInTheirOrder_data()
