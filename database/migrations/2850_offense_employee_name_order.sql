@@ -69,8 +69,8 @@ END;
 -- takes it in ROW EXCLUSIVE mode until its transaction ends (a rename takes it already for the
 -- payroll results). Either the 201 change commits first (the check waits for it, then reads the
 -- name it left) or the check holds the turn first (the 201 change's copy waits for the offense
--- to commit, then finds it): no order of the two leaves an offense with the name from before. The
--- offense tab's save holds no 201 row, so it waits for no 201 save nor holds one.
+-- to commit, then finds it): no order of the two leaves an offense with the name from before. An
+-- offense written locks no 201 row, so no 201 save waits for an offense's open transaction.
 {{POSTGRESQL}} CREATE FUNCTION offense_takes_name() RETURNS trigger LANGUAGE plpgsql
     SET search_path FROM CURRENT AS $$
 BEGIN
