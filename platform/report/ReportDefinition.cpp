@@ -223,14 +223,10 @@ private:
         section_ = name;
     }
 
-    // The first statement gives the report's columns: it is always read, and printed.
     void checkReadings(const ReportDefinition& part) const
     {
         for (const Backend backend : {Backend::SQLite, Backend::PostgreSQL}) {
-            const QVector<ReportStatement> readings = part.readings(backend);
-            if (!readings.isEmpty() && (readings.first().givesValues || !readings.first().when.always()))
-                fail(QStringLiteral("the query's first statement gives the report's columns: it cannot read values or have a condition"));
-            for (const ReportStatement& s : readings) {
+            for (const ReportStatement& s : part.readings(backend)) {
                 if (s.sql.isEmpty())
                     fail(QStringLiteral("the query has a condition or \"values:\" without a statement after it"));
             }
@@ -525,6 +521,24 @@ QStringList ReportDefinition::statements(Backend backend) const
         if (!s.givesValues)
             out << s.sql;
     }
+    return out;
+}
+
+QStringList ReportDefinition::statementsRead(Backend backend) const
+{
+    QStringList out;
+    for (const ReportStatement& s : readings(backend))
+        out << s.sql;
+    return out;
+}
+
+QStringList ReportDefinition::fieldsPrinted() const
+{
+    QStringList out;
+    for (const ReportColumn& c : columns)
+        out << c.field;
+    for (const ReportGroup& g : groups)
+        out << g.field;
     return out;
 }
 

@@ -188,6 +188,11 @@ struct ReportDefinition {
     // Every statement, the values read on the way and the conditions of each included, in
     // the order the report reads them (statements() holds the printed ones' SQL alone).
     QVector<ReportStatement> readings(Backend backend) const;
+    // The SQL of every statement the report may read, the ones giving values included: what a
+    // connection made ready ahead of the report reads.
+    QStringList statementsRead(Backend backend) const;
+    // The query's columns the layout names (its columns' and groups' fields).
+    QStringList fieldsPrinted() const;
     // The definition as it applies to these parameter values: each section of a kind replaced
     // by the first conditional one of that kind that holds, and only the groups that apply.
     // The result has no conditional sections left.

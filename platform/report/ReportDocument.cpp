@@ -149,7 +149,7 @@ QHash<QString, SqlValue> ReportDocument::boundValues() const
 void ReportDocument::prepareReading(Database& db) const
 {
     if (!isEmpty())
-        db.prepareSelect(definition_->statements(db.backend()), boundValues());
+        db.prepareSelect(definition_->statementsRead(db.backend()), boundValues());
 }
 
 std::unique_ptr<ReportResult> ReportDocument::openQuery() const
@@ -160,7 +160,7 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
     return std::make_unique<ReportResult>(
         source, definition_->readings(db->backend()),
         [db, source, bound](const QString& statement) { return db->openSelect(source, statement, bound); }, fieldValues(),
-        definition_->computed);
+        definition_->computed, definition_->fieldsPrinted());
 }
 
 std::unique_ptr<ReportResult> ReportDocument::takeOrOpenQuery()

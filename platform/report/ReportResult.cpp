@@ -4,15 +4,24 @@
 #include "database/ResultCursor.h"
 
 ReportResult::ReportResult(const QString& source, QVector<ReportStatement> statements, Run run, FieldLookup fields,
-                           const QVector<ReportComputedColumn>& computed)
+                           const QVector<ReportComputedColumn>& computed, const QStringList& columnsWhenNoneRuns)
     : source_(source), statements_(std::move(statements)), run_(std::move(run)), fields_(std::move(fields))
 {
-    cursor_ = run_(statements_.value(0).sql);
-    columns_ = cursor_->columnNames();
-    if (!computed.isEmpty()) {
-        computed_ = ReportComputedColumns(source_, computed, columns_);
-        columns_ += computed_.names();
+    // The statements ahead of the first printed one read values or are passed over on their
+    // condition; the first that prints gives the columns.
+    for (; running_ < statements_.size(); ++running_) {
+        if (!shouldRun(running_))
+            continue;
+        cursor_ = run_(statements_.at(running_).sql);
+        columns_ = cursor_->columnNames();
+        if (!computed.isEmpty()) {
+            computed_ = ReportComputedColumns(source_, computed, columns_);
+            columns_ += computed_.names();
+        }
+        return;
     }
+    // No statement prints a row: the report is empty, and its layout finds the columns it names.
+    columns_ = columnsWhenNoneRuns;
 }
 
 ReportResult::~ReportResult() = default;

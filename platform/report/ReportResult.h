@@ -6,7 +6,8 @@
 // first page waits for the first rows of the first statement only. A later statement runs
 // when the one before it has been read to its end, unless its condition says it has no row
 // (ReportStatement): then it does not run at all, which on PostgreSQL spares its plan and its
-// transaction. A statement that gives values is read when it is reached, its row not printed.
+// transaction. A statement that gives values is read when it is reached, its row not printed;
+// values read first can pass over every statement, and the report reads nothing else.
 
 #include "ReportComputedColumns.h"
 #include "ReportDefinition.h"
@@ -26,12 +27,14 @@ public:
     using Run = std::function<std::unique_ptr<ResultCursor>(const QString& statement)>;
     using FieldLookup = std::function<std::optional<QVariant>(const QString&)>;
 
-    // Runs the first statement at once (so its mistakes show when the report is run). Raises
-    // ReportError naming `source` when a later statement's columns are not the first one's, or
-    // when a condition names neither a field (`fields`) nor a value read before it.
-    // The computed columns of the definition follow the query's own in every row.
+    // Runs the first statement that prints at once, after the values read ahead of it (so their
+    // mistakes show when the report is run). Raises ReportError naming `source` when a later
+    // statement's columns are not the first one's, or when a condition names neither a field
+    // (`fields`) nor a value read before it. The computed columns of the definition follow the
+    // query's own in every row. When the conditions pass over every statement, the result has
+    // no row and the columns `columnsWhenNoneRuns`.
     ReportResult(const QString& source, QVector<ReportStatement> statements, Run run, FieldLookup fields = {},
-                 const QVector<ReportComputedColumn>& computed = {});
+                 const QVector<ReportComputedColumn>& computed = {}, const QStringList& columnsWhenNoneRuns = {});
     ~ReportResult();
     ReportResult(const ReportResult&) = delete;
     ReportResult& operator=(const ReportResult&) = delete;

@@ -252,8 +252,14 @@ private slots:
         QTest::newRow("a condition naming nothing read")
             << head.arg("ONE") + ";\n" + values + "when Nobody = 1\n" + head.arg("TWO")
             << true << QStringList{"statement 3", "Nobody"};
-        QTest::newRow("a first statement with a condition")
-            << "when Staff = 3\n" + head.arg("ONE") << true << QStringList{"first statement"};
+        // Values read first choose the statement that prints first, or pass over every one: the
+        // report is then empty and its layout still finds the columns it names.
+        const QString never = QStringLiteral("SELECT 'NEVER' AS \"List\", Empnum AS \"Empnum\" FROM tbNoSuchTable;\n");
+        QTest::newRow("values read first")
+            << values + "when Staff = 0\n" + never + "when Staff = 3\n" + head.arg("BY NUMBER") + " WHERE Empnum <> '000001' ORDER BY Empnum"
+            << false << QStringList{"BY NUMBER", "000000", "000002"};
+        QTest::newRow("no statement runs") << values + "when Staff = 0\n" + never + "when Staff = 1, 2\n" + never << false
+                                           << QStringList{};
     }
 
     void statementsAreReadInTurn()
