@@ -1,9 +1,10 @@
 #pragma once
-// The bare grouped read of each payroll summary: the grouping the report prints, as a plain
-// program would write it by hand for the report parameters window's values (the status box and
-// the company, nothing else): one GROUP BY over the pay lines of the period, in the printed
-// order, the planner left to choose how. The placeholders take the values of the report's fields
-// of those names (BareReportValues). A file that is not listed groups nothing.
+// The bare grouped read of each summary (the payroll's, and the employees counted per
+// department): the grouping the report prints, as a plain program would write it by hand for
+// the report parameters window's values (the status box and the company, nothing else): one
+// GROUP BY over the pay lines of the period (or the employees), in the printed order, the planner
+// left to choose how. The placeholders take the values of the report's fields of those names
+// (BareReportValues). A file that is not listed groups nothing.
 
 #include <QString>
 
@@ -129,6 +130,18 @@ inline constexpr GroupedRead Reads[] = {
      "SELECT" BARE_NAME ", m.GSNumber, l.LoanNumber, l.LoanDate, MAX(l.LoanAmount), SUM(l.LoanPayment), MIN(l.LoanBalance)"
      BARE_MONTH_JOINED(" JOIN tbpPayrollLoanPayment l ON l.PayrollDate = r.PayrollDate AND l.LoanKind = 'SSS' AND l.Empnum = r.Empnum")
      " GROUP BY" BARE_NAME ", m.GSNumber, l.LoanNumber, l.LoanDate ORDER BY" BARE_NAME ", l.LoanNumber"},
+    // The employees counted per department: a count of every employee of the window's company and
+    // status, its first page the whole of it. The counting alone, without the department's name
+    // (ten lookups beside the count; joined to every employee, PostgreSQL took ten times as long).
+    {"NUMBEROFEMPLOYEE.RPT",
+     "SELECT m.DepartmentCode, COUNT(*) FROM tbpMaster m WHERE m.CompanyCode = :CompanyCode AND m.EmployeeStatusCode = :Status"
+     " GROUP BY m.DepartmentCode ORDER BY m.DepartmentCode"},
+    {"EMPLOYEELISTMASTERLISTTABULATEDNUMBERS.RPT",
+     "SELECT m.DepartmentCode, SUM(CASE WHEN m.GenderCode = 'M' THEN 1 ELSE 0 END), SUM(CASE WHEN m.GenderCode = 'F' THEN 1 ELSE 0 END),"
+     " SUM(CASE WHEN m.ReportGroupCode = 'R' THEN 1 ELSE 0 END), SUM(CASE WHEN m.ReportGroupCode = 'P' THEN 1 ELSE 0 END),"
+     " SUM(CASE WHEN m.ReportGroupCode = 'C' THEN 1 ELSE 0 END), SUM(CASE WHEN m.ReportGroupCode = 'O' THEN 1 ELSE 0 END), COUNT(*)"
+     " FROM tbpMaster m WHERE m.CompanyCode = :CompanyCode AND m.EmployeeStatusCode = :Status"
+     " GROUP BY m.DepartmentCode ORDER BY m.DepartmentCode"},
 };
 
 #undef BARE_RESULTS

@@ -1,14 +1,20 @@
-// The lists by position title, by job level and by training title read their order from a copy
-// the database keeps beside each employee (the position's title and level) and each training
-// (the title's description): whatever is written, by whoever writes it, each copy is what the
-// lists would join, and a copy is never left behind by a change made at the same moment. The
-// months the lists by department and a date's month sort by follow their dates.
+// The lists by position title, by job level and by training title, and the report of offenses,
+// read their order from a copy the database keeps beside each employee (the position's title and
+// level), each training (the title's description) and each offense (the employee's name):
+// whatever is written, by whoever writes it, each copy is what the lists would join, and a copy is
+// never left behind by a change made at the same moment. The months the lists by department and a
+// date's month sort by follow their dates.
 #include "database/Transaction.h"
+#include "platform/report/ReportDocument.h"
+#include "startup/modReports.h"
 #include "support/TestDatabase.h"
 #include "support/TwoClerks.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -24,6 +30,11 @@ const QString StaleTrainings = S(
     "SELECT COUNT(*) AS n FROM tbpEmployeeTraining t "
     "LEFT JOIN tbcLookupCodes l ON l.ListName = 'objTrainingTitle' AND UPPER(l.Code) = UPPER(t.TrainingTitleCode) "
     "WHERE t.TrainingSortTitle <> COALESCE(l.Description, t.TrainingTitleCode)");
+// The offenses whose copy differs from their number's 201 name (empty without a 201 file).
+const QString StaleOffenses = S(
+    "SELECT COUNT(*) AS n FROM tbpEmployeeOffense o LEFT JOIN tbpMaster m ON m.Empnum = o.Empnum "
+    "WHERE o.EmployeeLastname <> COALESCE(m.Lastname, '') OR o.EmployeeFirstname <> COALESCE(m.Firstname, '') "
+    "   OR o.EmployeeMiddlename <> COALESCE(m.Middlename, '')");
 
 void run(Database& db, const QString& sql)
 {
@@ -35,9 +46,30 @@ qint64 count(Database& db, const QString& sql)
     return db.query(S("test"), sql).number(0, 0);
 }
 
+// The report of offenses as printed with no filter: per offense its employee's number, then the
+// offense's code, start and end ("E1 01 2024-03-01 2024-03-05").
+QStringList printedOffenses(Database& db)
+{
+    const auto report = ReportDocument::open(ResolveReportFile(S("REPORTS/OFFENSES.RPT")));
+    report->fillParameters(QVariantList(50, QVariant(QString())));
+    report->run(db);
+    QStringList out;
+    QString empnum;
+    for (const ReportRow& row : report->rows().rows) {
+        if (row.kind == ReportRow::Kind::GroupHeader)
+            empnum = row.label.section(QLatin1Char(' '), 0, 0);
+        else if (row.kind == ReportRow::Kind::Detail)
+            out << QStringList{empnum, row.cells.value(0).toString(), row.cells.value(2).toDate().toString(Qt::ISODate),
+                               row.cells.value(3).toDate().toString(Qt::ISODate)}
+                       .join(QLatin1Char(' '));
+    }
+    return out;
+}
+
 // Two positions, a training title and a venue (another list, with a code alike); four employees:
 // two of the nurse's position (one typed in small letters), one of a position not on file, one
-// clerk; trainings of the title, of its code in small letters, and of a title not on file.
+// clerk; trainings of the title, of its code in small letters, and of a title not on file;
+// offenses of two employees (one of them two) and of a number with no 201 file.
 void writeFixture(Database& db)
 {
     run(db, S("INSERT INTO tbcPosition (Code, Description, PositionLevel) VALUES ('NURSE', 'STAFF NURSE', '3'), "
@@ -48,6 +80,10 @@ void writeFixture(Database& db)
               "('E2', 'B', 'B', 'nurse'), ('E3', 'C', 'C', 'ORPHAN'), ('E4', 'D', 'D', 'CLERK')"));
     run(db, S("INSERT INTO tbpEmployeeTraining (Empnum, DateStart, TrainingTitleCode) VALUES ('E1', '2024-01-10', 'BLS'), "
               "('E2', '2024-01-10', 'bls'), ('E3', '2024-02-10', 'ACLS')"));
+    run(db, S("UPDATE tbpMaster SET Middlename = 'M' WHERE Empnum = 'E1'"));
+    run(db, S("INSERT INTO tbpEmployeeOffense (Empnum, OffenseCode, DateStart, DateEnd) VALUES ('E1', '01', '2024-01-10', "
+              "'2024-01-10'), ('E1', '02', '2024-03-10', '2024-03-12'), ('E3', '01', '2024-02-10', '2024-02-10'), "
+              "('E9', '03', '2024-04-01', '2024-04-05')"));
 }
 
 } // namespace
@@ -91,6 +127,31 @@ private slots:
             << S("UPDATE tbpEmployeeTraining SET TrainingTitleCode = 'ACLS' WHERE Empnum = 'E1'");
         QTest::newRow("training added")
             << S("INSERT INTO tbpEmployeeTraining (Empnum, DateStart, TrainingTitleCode) VALUES ('E4', '2024-03-01', 'Bls')");
+        QTest::newRow("employee renamed") << S("UPDATE tbpMaster SET Lastname = 'Z' WHERE Empnum = 'E1'");
+        QTest::newRow("employee's first name changed") << S("UPDATE tbpMaster SET Firstname = 'Z' WHERE Empnum = 'E3'");
+        QTest::newRow("employee's middle name emptied") << S("UPDATE tbpMaster SET Middlename = '' WHERE Empnum = 'E1'");
+        QTest::newRow("employee renumbered") << S("UPDATE tbpMaster SET Empnum = 'E8' WHERE Empnum = 'E1'");
+        QTest::newRow("employee renumbered to a number with offenses")
+            << S("UPDATE tbpMaster SET Empnum = 'E9' WHERE Empnum = 'E3'");
+        QTest::newRow("employee removed") << S("DELETE FROM tbpMaster WHERE Empnum = 'E1'");
+        QTest::newRow("employee added for a number with offenses")
+            << S("INSERT INTO tbpMaster (Empnum, Lastname, Firstname, Middlename) VALUES ('E9', 'N', 'N', 'N')");
+        QTest::newRow("offense added")
+            << S("INSERT INTO tbpEmployeeOffense (Empnum, OffenseCode, DateStart, DateEnd) VALUES ('E4', '01', '2024-05-01', "
+                 "'2024-05-01')");
+        QTest::newRow("offense added for a number with no 201 file")
+            << S("INSERT INTO tbpEmployeeOffense (Empnum, OffenseCode, DateStart, DateEnd) VALUES ('E7', '01', '2024-05-01', "
+                 "'2024-05-01')");
+        QTest::newRow("offense saved again")
+            << S("INSERT INTO tbpEmployeeOffense (Empnum, OffenseCode, DateStart, DateEnd, Penalty) VALUES ('E1', '01', "
+                 "'2024-01-10', '2024-01-10', 'WARNING') ON CONFLICT (Empnum, OffenseCode, DateStart, DateEnd) "
+                 "DO UPDATE SET Penalty = excluded.Penalty");
+        QTest::newRow("offense given to another employee")
+            << S("UPDATE tbpEmployeeOffense SET Empnum = 'E2' WHERE Empnum = 'E1' AND OffenseCode = '02'");
+        QTest::newRow("offense given to a number with no 201 file")
+            << S("UPDATE tbpEmployeeOffense SET Empnum = 'E7' WHERE Empnum = 'E3'");
+        QTest::newRow("offense of no 201 file given to an employee")
+            << S("UPDATE tbpEmployeeOffense SET Empnum = 'E4' WHERE Empnum = 'E9'");
     }
     void copiesFollowEveryChange()
     {
@@ -101,6 +162,7 @@ private slots:
             run(t.db(), change);
         QCOMPARE(count(t.db(), StalePositions), 0);
         QCOMPARE(count(t.db(), StaleTrainings), 0);
+        QCOMPARE(count(t.db(), StaleOffenses), 0);
     }
 
     // The lists by the month of the casual, probationary or regularization date sort by a month
@@ -146,6 +208,11 @@ private slots:
             << S("UPDATE tbcLookupCodes SET Description = 'TITLE %1' WHERE ListName = 'objTrainingTitle' AND Code = 'BLS'")
             << S("INSERT INTO tbpEmployeeTraining (Empnum, DateStart, TrainingTitleCode) VALUES ('E4', '2024-05-01', 'BLS')")
             << S("DELETE FROM tbpEmployeeTraining WHERE Empnum = 'E4'") << StaleTrainings;
+        QTest::newRow("employee's name")
+            << S("UPDATE tbpMaster SET Lastname = 'NAME %1' WHERE Empnum = 'E4'")
+            << S("INSERT INTO tbpEmployeeOffense (Empnum, OffenseCode, DateStart, DateEnd) VALUES ('E4', '01', '2024-05-01', "
+                 "'2024-05-01')")
+            << S("DELETE FROM tbpEmployeeOffense WHERE Empnum = 'E4'") << StaleOffenses;
     }
     void aChangeAtTheSameMomentIsNotLeftBehind()
     {
@@ -177,6 +244,73 @@ private slots:
         for (const TwoClerks::Round& r : rounds)
             QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
         QVERIFY2(behind.isEmpty(), qPrintable(S("a copy kept the title from before: ") + behind.join(S(", "))));
+    }
+
+    // An offense is written in a transaction that stays open while a clerk renames its employee:
+    // the rename goes through at once (the offense holds no 201 row), and the offense, committed
+    // after it, takes the new name. (SQLite takes one writer at a time: there the rename waits.)
+    void renameIsNotHeldByAnOpenOffenseWrite()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("SQLite takes one writer at a time");
+        TestDatabase t;
+        writeFixture(t.db());
+        std::atomic<int> written{-1}, renamed{-1};
+        const auto awaitRound = [](const std::atomic<int>& flag, int round) {
+            QDeadlineTimer deadline(10000);   // longer than a lock wait, so a held rename fails first
+            while (flag.load() < round && !deadline.hasExpired())
+                QThread::msleep(2);
+        };
+        QStringList behind;
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(
+            8,
+            [&](Database& db, int clerk, int round) {
+                if (clerk == 0) {
+                    awaitRound(written, round);
+                    run(db, S("UPDATE tbpMaster SET Lastname = 'NAME %1' WHERE Empnum = 'E4'").arg(round));
+                    renamed = round;
+                } else {
+                    Transaction tx(db);
+                    run(db, S("INSERT INTO tbpEmployeeOffense (Empnum, OffenseCode, DateStart, DateEnd) "
+                              "VALUES ('E4', '01', '2024-05-01', '2024-05-01')"));
+                    written = round;
+                    awaitRound(renamed, round);
+                    tx.commit();
+                }
+            },
+            [&](int) { run(t.db(), S("DELETE FROM tbpEmployeeOffense WHERE Empnum = 'E4'")); },
+            [&](int round, const TwoClerks::Round&) {
+                const Recordset names =
+                    t->query(S("names"), S("SELECT EmployeeLastname FROM tbpEmployeeOffense WHERE Empnum = 'E4'"));
+                if (names.rowCount() != 1 || names.text(0, 0) != S("NAME %1").arg(round))
+                    behind << S("round %1").arg(round);
+            });
+        for (const TwoClerks::Round& r : rounds)
+            QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
+        QVERIFY2(behind.isEmpty(), qPrintable(S("an offense kept the name from before: ") + behind.join(S(", "))));
+    }
+
+    // The report of offenses prints them by the employee's name, two employees of one name by
+    // number, each one's offenses by start, then code, then end; an employee renamed moves with
+    // the name, and an offense of a number with no 201 file is not printed.
+    void offensesPrintInNameOrder()
+    {
+        TestDatabase t;
+        run(t.db(), S("INSERT INTO tbpMaster (Empnum, Lastname, Firstname) VALUES ('E1', 'SAME', 'ANN'), "
+                      "('E2', 'BAKER', 'ZOE'), ('E0', 'SAME', 'ANN')"));
+        run(t.db(), S("INSERT INTO tbpEmployeeOffense (Empnum, OffenseCode, DateStart, DateEnd) VALUES "
+                      "('E1', '02', '2024-03-01', '2024-03-01'), ('E1', '01', '2024-03-01', '2024-03-05'), "
+                      "('E1', '01', '2024-03-01', '2024-03-02'), ('E1', '03', '2024-01-01', '2024-01-01'), "
+                      "('E2', '01', '2024-02-01', '2024-02-01'), ('E0', '01', '2024-06-01', '2024-06-01'), "
+                      "('E9', '01', '2024-01-01', '2024-01-01')"));
+        const QStringList same = {S("E0 01 2024-06-01 2024-06-01"), S("E1 03 2024-01-01 2024-01-01"),
+                                  S("E1 01 2024-03-01 2024-03-02"), S("E1 01 2024-03-01 2024-03-05"),
+                                  S("E1 02 2024-03-01 2024-03-01")};
+        const QString baker = S("E2 01 2024-02-01 2024-02-01");
+        QCOMPARE(printedOffenses(t.db()), QStringList{baker} + same);
+        run(t.db(), S("UPDATE tbpMaster SET Lastname = 'TAN' WHERE Empnum = 'E2'"));
+        QCOMPARE(printedOffenses(t.db()), same + QStringList{baker});
     }
 };
 

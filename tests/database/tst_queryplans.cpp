@@ -195,9 +195,8 @@ private slots:
     // leading part only (a training's title and start, a date, an employee's adjustments) it
     // sorts the rows of each such group alone ("RIGHT PART"). Nor does it read a whole table
     // before the first row to filter the rows it joins (a Bloom filter, built where the rows read
-    // outnumber the table they look up: the trainings and their employees). The offenses are
-    // read in the employees' order, each employee's sorted alone. PostgreSQL's plan of a list whose
-    // index holds its whole order has no Sort node; where the index holds the leading part,
+    // outnumber the table they look up: the trainings and their employees). PostgreSQL's plan of a
+    // list whose index holds its whole order has no Sort node; where the index holds the leading part,
     // PostgreSQL sorts a group at a time (an Incremental Sort) or, guessing few rows at this
     // size, all of them.
     void catalogueListsReadInTheirOrder_data()
@@ -216,9 +215,9 @@ private slots:
             {104, false},  {105, false}, {106, false}, {109, false}, {110, false}, {111, false}, {112, false},
             {113, false},  {116, false}, {117, false}, {119, false}, {120, false}, {121, false}, {122, false},
             {123, false},  {124, false}, {125, false}, {126, true},  {127, false}, {128, false}, {129, false},
-            {130, false},  {131, false}, {132, false}, {133, false}, {134, false}, {135, false}, {136, true},
+            {130, false},  {131, false}, {132, false}, {133, false}, {134, false}, {135, false}, {136, false},
             {138, false},  {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
-            {34, false},   {40, true},   {13, true},   {33, false},
+            {34, false},   {40, true},   {13, false},  {33, false},
         };
         for (const List& list : lists) {
             QTest::addRow("%d, company 1", list.code) << list.code << QStringLiteral("1") << list.sortsWithinGroups;
@@ -253,6 +252,61 @@ private slots:
             QVERIFY2(!shown.contains(QLatin1String("BLOOM FILTER")), qPrintable(shown));
             if (!sortsWithinGroups)
                 QVERIFY2(!shown.contains(QLatin1String("RIGHT PART OF ORDER BY")), qPrintable(shown));
+        }
+    }
+
+    // The lists of every employee by a date's month (a statement per month) find the month's
+    // employees in the month's own index, its stretch for the month (and for the date range, when
+    // one is given) and in the order printed: not by reading the date's index from its start and
+    // testing each employee's month, which looked up every employee of the earlier years.
+    void monthListsReadEachMonthFromItsIndex_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("monthColumn");
+        QTest::addColumn<QString>("dateColumn");
+        QTest::addColumn<bool>("range");
+        const struct {
+            int code;
+            const char* month;
+            const char* date;
+        } lists[] = {{128, "CasualMonth", "CasualDate"},
+                     {132, "ProbationaryMonth", "ProbationaryDate"},
+                     {136, "RegularizationMonth", "RegularizationDate"}};
+        for (const auto& list : lists) {
+            QTest::addRow("%d", list.code) << list.code << list.month << list.date << false;
+            QTest::addRow("%d, date range", list.code) << list.code << list.month << list.date << true;
+        }
+    }
+    void monthListsReadEachMonthFromItsIndex()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, monthColumn);
+        QFETCH(QString, dateColumn);
+        QFETCH(bool, range);
+        SetPayrollConnection(&sample_->db());
+        const auto report = range ? windowReport(code, QStringLiteral("1"), QDate(2020, 1, 1), QDate(2023, 12, 31))
+                                  : windowReport(code, QStringLiteral("1"));
+        const QVariantMap params = boundValues(*report);
+        const QStringList statements = report->definition().statements(sample_->db().backend());
+        QCOMPARE(statements.size(), 12);
+        for (const QString& statement : statements) {
+            if (TestDatabase::onPostgres()) {
+                const QString shown = postgresPlanOf(*sample_, statement, params);
+                const QRegularExpression cond(QStringLiteral("Index Cond: \\(+%1 = '").arg(monthColumn.toLower()));
+                QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("Index Scan using ix_tbpmaster_\\w+_month_order on tbpmaster m"))),
+                         qPrintable(shown));
+                QVERIFY2(shown.contains(cond), qPrintable(shown));
+                if (range)
+                    QVERIFY2(shown.contains(QStringLiteral("%1 >= ").arg(dateColumn.toLower())), qPrintable(shown));
+                QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("Sort\\s+\\(cost"))), qPrintable(shown));
+                continue;
+            }
+            const QString shown = planOf(*sample_, statement, params);
+            const QString search = range ? QStringLiteral("(%1=? AND %2>? AND %2<?)").arg(monthColumn, dateColumn)
+                                         : QStringLiteral("(%1=? AND %2>?)").arg(monthColumn, dateColumn);
+            QVERIFY2(shown.startsWith(QStringLiteral("SEARCH m USING INDEX ix_tbpMaster_")), qPrintable(shown));
+            QVERIFY2(shown.contains(QStringLiteral("_month_order ") + search), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(shown));
         }
     }
 
@@ -443,9 +497,10 @@ private slots:
             QTest::addRow("%s by employee", file) << QString::fromLatin1(file) << "Employee" << "000001" << "m";
         }
         for (const char* file : {"SERVICERECORD.RPT", "ServiceRecord_WithDTR.rpt", "TRAININGSINDIVIDUAL.RPT", "DEPENDENTS.RPT",
-                                 "EmployeeLeaveLedgerAll.rpt", "OFFENSES.RPT"})
+                                 "EmployeeLeaveLedgerAll.rpt"})
             QTest::addRow("%s by employee", file) << QString::fromLatin1(file) << "Employee" << "000001" << "m";
         QTest::addRow("TRAININGS.RPT by employee") << "TRAININGS.RPT" << "Employee" << "000001" << "t";
+        QTest::addRow("OFFENSES.RPT by employee") << "OFFENSES.RPT" << "Employee" << "000001" << "o";
         QTest::addRow("plantilla by position") << "Plantilla.rpt" << "Position" << "NURSE" << "p";
         QTest::addRow("employees by position") << "POSITION.RPT" << "Position" << "NURSE" << "m";
     }
