@@ -3,8 +3,10 @@
 // bare lazy read of the same statements' first-page rows with the same values, on the sample
 // the program's own tool writes (personnel-sample-data --seed 7: payroll results, plantilla and
 // all) at each size. Ours is the window's Print/View: the values built, the report opened, run
-// and its first page laid out; the bare side builds the same values and reads as many rows as
-// that page took (its rows and the one that begins the next page), each value as text.
+// and its first page laid out; the bare side has the same values and statements in hand (taken
+// from the report before its clock starts: a plain program does not read a definition) and
+// reads as many rows as that page took (its rows and the one that begins the next page), each
+// value as text.
 //
 // Each code is measured in processes of their own, ours and the bare one in turns, medians of
 // the rounds. In each process, the first report of the program's session: the clock starts when
@@ -93,10 +95,12 @@ QString fileOf(int code)
 }
 
 // The first page (ours: its detail rows are returned), or the bare read (of the report's
-// statements, or the hand-written grouped one) of as many rows and the one after them.
-int firstPage(Database& db, Side side, int code, int pageRows)
+// statements, or the hand-written grouped one) of as many rows and the one after them. Ours
+// opens the report, as the program does when the button is pressed; the bare sides are given
+// it (`opened`, outside the clock), as a plain program has its SQL and values in hand.
+int firstPage(Database& db, Side side, int code, int pageRows, const std::shared_ptr<ReportDocument>& opened)
 {
-    const auto report = openReport(code);
+    const auto report = side == Side::Ours ? openReport(code) : opened;
     if (side == Side::Ours) {
         report->run(db);
         report->layOutUntil(0);
@@ -129,12 +133,15 @@ int runStep(Side side, int code, const QString& url, int pageRows)
     if (ours)
         PrepareReport(window.ReportPath(), WindowReportValues(code, RangeFrom, RangeTo).ParameterList());
     QThread::msleep(UserPauseMs);
+    const auto bareOpened = [&] { return ours ? nullptr : openReport(code); };
+    std::shared_ptr<ReportDocument> opened = bareOpened();
     QElapsedTimer timer;
     timer.start();
-    const int rows = firstPage(*db, side, code, pageRows);
+    const int rows = firstPage(*db, side, code, pageRows, opened);
     const double first = timer.nsecsElapsed() / 1e6;
+    opened = bareOpened();
     timer.restart();
-    firstPage(*db, side, code, pageRows);
+    firstPage(*db, side, code, pageRows, opened);
     const double warm = timer.nsecsElapsed() / 1e6;
     std::printf("%.3f %.3f %d\n", first, warm, rows);
     SetPayrollConnection(nullptr);
