@@ -7,24 +7,31 @@ ReportResult::ReportResult(const QString& source, QVector<ReportStatement> state
                            const QVector<ReportComputedColumn>& computed, const QStringList& columnsWhenNoneRuns)
     : source_(source), statements_(std::move(statements)), run_(std::move(run)), fields_(std::move(fields))
 {
-    // The statements ahead of the first printed one read values or are passed over on their
-    // condition; the first that prints gives the columns.
-    for (; running_ < statements_.size(); ++running_) {
-        if (!shouldRun(running_))
-            continue;
-        cursor_ = run_(statements_.at(running_).sql);
-        columns_ = cursor_->columnNames();
-        if (!computed.isEmpty()) {
-            computed_ = ReportComputedColumns(source_, computed, columns_);
-            columns_ += computed_.names();
-        }
+    // The first statement that prints gives the columns.
+    if (!openRunning()) {
+        // No statement prints a row: the report is empty, and its layout finds the columns it names.
+        columns_ = columnsWhenNoneRuns;
         return;
     }
-    // No statement prints a row: the report is empty, and its layout finds the columns it names.
-    columns_ = columnsWhenNoneRuns;
+    columns_ = cursor_->columnNames();
+    if (!computed.isEmpty()) {
+        computed_ = ReportComputedColumns(source_, computed, columns_);
+        columns_ += computed_.names();
+    }
 }
 
 ReportResult::~ReportResult() = default;
+
+bool ReportResult::openRunning()
+{
+    for (; running_ < statements_.size(); ++running_) {
+        if (shouldRun(running_)) {
+            cursor_ = run_(statements_.at(running_).sql);
+            return true;
+        }
+    }
+    return false;
+}
 
 bool ReportResult::shouldRun(int s)
 {
@@ -68,11 +75,9 @@ bool ReportResult::next()
             return true;
         }
         cursor_.reset();   // lets go of its connection before the next statement takes one
-        if (++running_ >= statements_.size())
+        ++running_;
+        if (!openRunning())
             return false;
-        if (!shouldRun(running_))
-            continue;
-        cursor_ = run_(statements_.at(running_).sql);
         // The rows are taken by the first statement's column names, so every statement must
         // give the same columns in the same places.
         const QStringList& names = cursor_->columnNames();

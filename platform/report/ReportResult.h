@@ -47,6 +47,9 @@ public:
 private:
     // Whether statement `s` is to run: values it reads are kept, a condition is weighed.
     bool shouldRun(int s);
+    // Opens the statement at `running_`, or the first after it that is to run (the values read
+    // and the conditions weighed on the way); false when none is left.
+    bool openRunning();
 
     QString source_;
     QVector<ReportStatement> statements_;
