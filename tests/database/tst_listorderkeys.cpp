@@ -10,7 +10,6 @@
 #include "support/TestDatabase.h"
 #include "support/TwoClerks.h"
 
-#include <QDeadlineTimer>
 #include <QThread>
 #include <QtTest>
 
@@ -256,18 +255,13 @@ private slots:
         TestDatabase t;
         writeFixture(t.db());
         std::atomic<int> written{-1}, renamed{-1};
-        const auto awaitRound = [](const std::atomic<int>& flag, int round) {
-            QDeadlineTimer deadline(10000);   // longer than a lock wait, so a held rename fails first
-            while (flag.load() < round && !deadline.hasExpired())
-                QThread::msleep(2);
-        };
         QStringList behind;
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(
             8,
             [&](Database& db, int clerk, int round) {
                 if (clerk == 0) {
-                    awaitRound(written, round);
+                    TwoClerks::awaitRound(written, round);
                     run(db, S("UPDATE tbpMaster SET Lastname = 'NAME %1' WHERE Empnum = 'E4'").arg(round));
                     renamed = round;
                 } else {
@@ -275,7 +269,7 @@ private slots:
                     run(db, S("INSERT INTO tbpEmployeeOffense (Empnum, OffenseCode, DateStart, DateEnd) "
                               "VALUES ('E4', '01', '2024-05-01', '2024-05-01')"));
                     written = round;
-                    awaitRound(renamed, round);
+                    TwoClerks::awaitRound(renamed, round);
                     tx.commit();
                 }
             },

@@ -3,7 +3,9 @@
 #include "database/DatabaseError.h"
 #include "startup/modPersonnel.h"
 
+#include <QDeadlineTimer>
 #include <QStringList>
+#include <QThread>
 
 #include <condition_variable>
 #include <exception>
@@ -154,4 +156,11 @@ QString TwoClerks::describe(const QVector<Round>& rounds)
         lines << QStringLiteral("round %1: %2").arg(r).arg(clerks.join(QStringLiteral(" | ")));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+void TwoClerks::awaitRound(const std::atomic<int>& flag, int round)
+{
+    QDeadlineTimer deadline(10000);
+    while (flag.load() < round && !deadline.hasExpired())
+        QThread::msleep(2);
 }

@@ -35,6 +35,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,11 @@ public:
 
     // A short text of every round's outcomes, for a failing check's message.
     static QString describe(const QVector<Round>& rounds);
+
+    // For a save that must wait, inside its round, for the other clerk's step: waits until
+    // `flag` (set by the other clerk) reaches `round`, at most ten seconds, longer than a lock
+    // wait, so that a save held by a lock fails before the wait gives up.
+    static void awaitRound(const std::atomic<int>& flag, int round);
 
 private:
     void stop();

@@ -12,7 +12,6 @@
 #include "support/TestDatabase.h"
 #include "support/TwoClerks.h"
 
-#include <QDeadlineTimer>
 #include <QtTest>
 #include <atomic>
 
@@ -380,25 +379,20 @@ private slots:
         writeFixture(t.db());
         constexpr int Rounds = 8;
         std::atomic<int> written{-1}, renamed{-1};
-        const auto awaitRound = [](const std::atomic<int>& flag, int round) {
-            QDeadlineTimer deadline(10000);   // longer than a lock wait, so a held save fails first
-            while (flag.load() < round && !deadline.hasExpired())
-                QThread::msleep(2);
-        };
         QStringList stale;
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(
             Rounds,
             [&](Database& db, int clerk, int round) {
                 if (clerk == 0) {
-                    awaitRound(written, round);
+                    TwoClerks::awaitRound(written, round);
                     saveName(db, QStringLiteral("000002"), QStringLiteral("NAME%1").arg(round));
                     renamed = round;
                 } else {
                     Transaction tx(db);
                     writePay(db, {"000002", "A", June30.addDays(round + 1), 100, 0, 0, 0, 0, 100});
                     written = round;
-                    awaitRound(renamed, round);
+                    TwoClerks::awaitRound(renamed, round);
                     tx.commit();
                 }
             },
@@ -473,11 +467,6 @@ private slots:
         constexpr int Rounds = 6;
         std::atomic<int> written[2] = {-1, -1};
         std::atomic<int> checked{-1};
-        const auto awaitRound = [](const std::atomic<int>& flag, int round) {
-            QDeadlineTimer deadline(10000);
-            while (flag.load() < round && !deadline.hasExpired())
-                QThread::msleep(2);
-        };
         QStringList unmarked;
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(
@@ -490,13 +479,13 @@ private slots:
                 else
                     writeAdjustment(db, "000002", paid);
                 written[clerk] = round;
-                awaitRound(written[1 - clerk], round);   // both open before either checks
+                TwoClerks::awaitRound(written[1 - clerk], round);   // both open before either checks
                 if (clerk == round % 2) {
                     db.command(QStringLiteral("checks now"), QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
                     checked = round;
                     QThread::msleep(100);   // the other commits meanwhile, or waits for this one
                 } else {
-                    awaitRound(checked, round);
+                    TwoClerks::awaitRound(checked, round);
                 }
                 tx.commit();
             },
