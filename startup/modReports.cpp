@@ -35,6 +35,7 @@ QString ResolveReportFile(const QString& reportPath)
 
 void PrepareReport(const QString& reportPath, const QVariantList& params)
 {
+    ReportStyle::measureFonts();
     const QString file = ResolveReportFile(reportPath);
     if (file.isEmpty())
         return;

@@ -35,9 +35,10 @@ bool OpenReportWithParameters(const QString& reportPath, const QVariantList& par
 // filled in (ReportDocument::prepareReading), with the values the window would print with now,
 // given as to OpenReportWithParameters (none: the fields' defaults): on a server, the session
 // the report will read in is started and its query read there once, before the user asks for
-// the first page. The values the report is then opened with are the ones it reads with, however
-// they changed meanwhile. Says nothing, whatever fails: OpenReportWithParameters meets it and
-// says it.
+// the first page. The definition is read and kept (ReportDefinitionCache) and the report fonts
+// measured, so the first page spends neither. The values the report is then opened with are the
+// ones it reads with, however they changed meanwhile. Says nothing, whatever fails:
+// OpenReportWithParameters meets it and says it.
 void PrepareReport(const QString& reportPath, const QVariantList& params = {});
 
 // Lets go of the current report when it is this one (a viewer closing on its own report).

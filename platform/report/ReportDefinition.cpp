@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace {
@@ -508,9 +509,23 @@ bool ReportCondition::holds(const std::function<std::optional<QVariant>(const QS
 
 QVector<ReportStatement> ReportDefinition::readings(Backend backend) const
 {
+    // A report's query is split each time it is prepared, run and checked; a long one (a
+    // quarter's months) takes longer to split than a small report to read. The split depends
+    // on the text alone, so the last texts' are kept.
+    static QMutex lock;
+    static QHash<QString, QVector<ReportStatement>> split;
+    const QString& text = backend == Backend::PostgreSQL && !postgresQuery.isEmpty() ? postgresQuery : query;
+    QMutexLocker locked(&lock);
+    if (const auto found = split.constFind(text); found != split.cend())
+        return *found;
+    locked.unlock();
     QVector<ReportStatement> out;
-    for (const QString& text : Migrations::splitStatements(backend == Backend::PostgreSQL && !postgresQuery.isEmpty() ? postgresQuery : query))
-        out << ReadStatement(text);
+    for (const QString& statement : Migrations::splitStatements(text))
+        out << ReadStatement(statement);
+    locked.relock();
+    if (split.size() >= 256)
+        split.clear();
+    split.insert(text, out);
     return out;
 }
 
@@ -615,9 +630,11 @@ ReportDefinition readFile(const QString& path)
 }
 
 // The file with the definitions it follows laid under it, the first one's at the bottom.
-ReportDefinition readWithBase(const QString& path, int depth)
+ReportDefinition readWithBase(const QString& path, int depth, QStringList* filesRead)
 {
     ReportDefinition def = readFile(path);
+    if (filesRead)
+        *filesRead << path;
     if (def.follows.isEmpty())
         return def;
     if (depth > 4)
@@ -625,7 +642,7 @@ ReportDefinition readWithBase(const QString& path, int depth)
     const QString base = FindFileIgnoringCase(def.follows, {QFileInfo(path).absolutePath()});
     if (base.isEmpty())
         throw ReportError(QStringLiteral("%1: it follows %2, which is not beside it").arg(path, def.follows));
-    return ReportAssembly::overlay(readWithBase(base, depth + 1), def);
+    return ReportAssembly::overlay(readWithBase(base, depth + 1, filesRead), def);
 }
 
 void finish(ReportDefinition& def, const QString& fileName, const ReportDefinition* shared)
@@ -671,9 +688,9 @@ ReportDefinition ReportDefinition::parseShared(const QString& text, const QStrin
     return def;
 }
 
-ReportDefinition ReportDefinition::load(const QString& path)
+ReportDefinition ReportDefinition::load(const QString& path, QStringList* filesRead)
 {
-    ReportDefinition def = readWithBase(path, 0);
+    ReportDefinition def = readWithBase(path, 0, filesRead);
     const QString sharedPath = FindFileIgnoringCase(sharedFileName(), {QFileInfo(path).absolutePath()});
     std::optional<ReportDefinition> shared;
     if (!sharedPath.isEmpty() && QFileInfo(sharedPath) != QFileInfo(path)) {
@@ -681,6 +698,8 @@ ReportDefinition ReportDefinition::load(const QString& path)
         if (!file.open(QIODevice::ReadOnly))
             throw ReportError(QStringLiteral("%1: %2").arg(sharedPath, file.errorString()));
         shared = parseShared(QString::fromUtf8(file.readAll()), sharedPath);
+        if (filesRead)
+            *filesRead << sharedPath;
     }
     finish(def, path, shared ? &*shared : nullptr);
     return def;

@@ -212,8 +212,9 @@ struct ReportDefinition {
     // page templates.
     static ReportDefinition parseShared(const QString& text, const QString& fileName);
     // Reads the file (UTF-8), the definition it follows when it is a variant, and the shared
-    // file beside it (SharedFileName) when there is one.
-    static ReportDefinition load(const QString& path);
+    // file beside it (SharedFileName) when there is one. `filesRead`, when given, receives
+    // the paths of the files read.
+    static ReportDefinition load(const QString& path, QStringList* filesRead = nullptr);
 
     // The file beside the definitions that holds what they share.
     static QString sharedFileName() { return QStringLiteral("Shared.rpt"); }

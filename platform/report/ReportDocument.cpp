@@ -1,5 +1,6 @@
 #include "ReportDocument.h"
 
+#include "ReportDefinitionCache.h"
 #include "ReportOutputFile.h"
 #include "ReportPainter.h"
 #include "ReportResult.h"
@@ -46,7 +47,7 @@ ReportDocument::~ReportDocument() = default;
 std::shared_ptr<ReportDocument> ReportDocument::open(const QString& path)
 {
     auto doc = std::make_shared<ReportDocument>();
-    doc->source_ = ReportDefinition::load(path);
+    doc->source_ = ReportDefinitionCache::load(path);
     doc->definition_ = doc->source_;
     const QDate today = doc->printedAt_.date();
     for (const ReportParameterField& p : doc->definition_->parameters) {
@@ -69,14 +70,34 @@ void ReportDocument::fillParameters(const QVariantList& values)
 {
     if (isEmpty())
         return;
+    bool changed = false;
     for (int k = 0; k < values.size(); ++k) {
         const int field = definition_->fieldOfValue(k);
         if (field >= 0)
-            setParameterValue(field, values.at(k));
+            changed = assign(field, values.at(k)) || changed;
     }
+    // The sections are chosen once for all the values (the choice does not change the fields).
+    if (changed)
+        valuesChanged();
 }
 
 bool ReportDocument::setParameterValue(int k, const QVariant& value)
+{
+    if (!assign(k, value))
+        return false;
+    valuesChanged();
+    return true;
+}
+
+void ReportDocument::valuesChanged()
+{
+    // New values make earlier results stale, and may choose other sections.
+    forget();
+    choose();
+    db_ = nullptr;
+}
+
+bool ReportDocument::assign(int k, const QVariant& value)
 {
     if (isEmpty() || k < 0 || k >= values_.size())
         return false;
@@ -96,10 +117,6 @@ bool ReportDocument::setParameterValue(int k, const QVariant& value)
         }
         values_[k] = QVariant(d);
     }
-    // New values make earlier results stale, and may choose other sections.
-    forget();
-    choose();
-    db_ = nullptr;
     return true;
 }
 

@@ -115,6 +115,9 @@ private:
     void refuseDatabaseFile(const QString& path) const;
 
     void choose();
+    // Gives field k the value as setParameterValue does, without choosing the sections again.
+    bool assign(int k, const QVariant& value);
+    void valuesChanged();
     // Raises ReportError naming the field when a whole-number field holds anything else.
     void checkWholeNumbers() const;
 

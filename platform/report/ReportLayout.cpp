@@ -82,6 +82,11 @@ struct PointMetrics {
     double widestAscii = 0;
 };
 
+bool measurable()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 const PointMetrics& pointMetricsOf(ReportTextStyle style)
 {
     static const QImage points = [] {
@@ -123,10 +128,6 @@ bool surelyFitsInPoints(const QString& text, ReportTextStyle style, double width
     return needs <= width;
 }
 
-bool measurable()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 // The lines a heading or total label takes in `width` points, broken between words: a letter
 // says all of its sentence. Without a display's fonts (no GUI application) a label keeps one line.
@@ -182,6 +183,16 @@ double linesHeight(const QVector<ReportTextLine>& lines)
 }
 
 } // namespace
+
+void ReportStyle::measureFonts()
+{
+    if (!measurable())
+        return;
+    for (int style = 0; style < StyleCount; ++style) {
+        // A text as well as the characters: its first shaping sets up the shaper.
+        (void)pointMetricsOf(ReportTextStyle(style)).metrics->horizontalAdvance(QStringLiteral("Page 1 of 1"));
+    }
+}
 
 class ReportPager::Builder {
 public:

@@ -54,6 +54,9 @@ QFont font(ReportTextStyle style);
 double fontSize(ReportTextStyle style);
 bool bold(ReportTextStyle style);
 double rowHeight(ReportTextStyle style);
+// Measures each style's font once in this thread, ahead of the first layout (the first
+// measuring loads and sets up the fonts, more than a small report's whole first page takes).
+void measureFonts();
 constexpr double MarginPoints = 36;   // half an inch on every side
 } // namespace ReportStyle
 

@@ -2,6 +2,7 @@
 // for the fields that hold a value, filter sets and their overrides, fragments, page templates,
 // and a variant laid over the definition it follows.
 #include "platform/report/ReportDefinition.h"
+#include "platform/report/ReportDefinitionCache.h"
 
 #include <QDate>
 #include <QDir>
@@ -467,6 +468,45 @@ use: Approved
     }
 
     // Mistakes name the file and what is wrong.
+    // An opened definition is kept while its files stay as they were, and read again as soon as
+    // one of them changes: the variant itself, the definition it follows, the shared file.
+    void aKeptDefinitionIsReadAgainWhenAFileChanges_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("the variant") << "StaffA2Z.rpt" << "STAFF (Alphabetical)" << "STAFF (By Name)";
+        QTest::newRow("the definition it follows") << "STAFF.RPT" << "m.Active = 1" << "m.Active = 2";
+        QTest::newRow("the shared file") << "Shared.rpt" << "{1}.Lastname || ', ' || {1}.Firstname" << "{1}.Firstname";
+    }
+
+    void aKeptDefinitionIsReadAgainWhenAFileChanges()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        Folder folder;
+        // Written an hour ago: a file changed in the last moments is not kept.
+        const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        for (const char* name : {"Shared.rpt", "STAFF.RPT", "StaffA2Z.rpt"}) {
+            QFile f(folder.path(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        }
+        const QString variant = folder.path(QStringLiteral("StaffA2Z.rpt"));
+        const auto whole = [](const ReportDefinition& d) { return d.title + QLatin1Char('\n') + d.query; };
+        const QString before = whole(ReportDefinitionCache::load(variant));
+        QCOMPARE(before, whole(ReportDefinition::load(variant)));
+        QCOMPARE(whole(ReportDefinitionCache::load(variant)), before);
+
+        const QString text = readText(folder.path(file));
+        QVERIFY(text.contains(from));
+        folder.write(file, QString(text).replace(from, to).toUtf8().constData());
+        const QString after = whole(ReportDefinitionCache::load(variant));
+        QCOMPARE(after, whole(ReportDefinition::load(variant)));
+        QVERIFY(after != before);
+    }
+
     void mistakesAreSaid_data()
     {
         QTest::addColumn<QString>("text");
