@@ -4,6 +4,7 @@
 // in a transaction and fetched in batches (a forward-only query there takes the whole result
 // before its first row). The query's ":Name" placeholders take the values of those names.
 
+#include "database/ReadOnlyCursor.h"
 #include "database/ReadOnlySql.h"
 
 #include <QDate>
@@ -22,7 +23,9 @@
 
 class BareCursor {
 public:
-    static constexpr int BatchRows = 500;
+    // The batches the report's own cursor fetches: a page's worth first, then larger ones.
+    static constexpr int FirstBatchRows = ReadOnlyCursor::FirstBatchRows;
+    static constexpr int BatchRows = ReadOnlyCursor::BatchRows;
 
     BareCursor(const QSqlDatabase& db, const QString& sql, const QHash<QString, QVariant>& valuesByName)
         : BareCursor(db, QStringList{sql}, valuesByName)
@@ -47,8 +50,8 @@ public:
                 ++inBatch_;
                 return true;
             }
-            if (pg_ && inBatch_ >= BatchRows) {
-                fetch();
+            if (pg_ && inBatch_ >= asked_) {
+                fetch(BatchRows);
                 continue;
             }
             if (++running_ >= statements_.size())
@@ -90,7 +93,7 @@ private:
         }
         const QByteArray declare = "DECLARE bare_rows NO SCROLL CURSOR FOR " + positional.text.toUtf8();
         PQclear(PQexecParams(pg_, declare.constData(), int(bound.size()), nullptr, bound.data(), nullptr, nullptr, 0));
-        fetch();
+        fetch(FirstBatchRows);
     }
 
     void close()
@@ -102,10 +105,11 @@ private:
         }
     }
 
-    void fetch()
+    void fetch(int rows)
     {
         inBatch_ = 0;
-        query_.exec(QStringLiteral("FETCH FORWARD %1 FROM bare_rows").arg(BatchRows));
+        asked_ = rows;
+        query_.exec(QStringLiteral("FETCH FORWARD %1 FROM bare_rows").arg(rows));
     }
 
     QSqlQuery query_;
@@ -115,4 +119,5 @@ private:
     int running_ = 0;
     PGconn* pg_ = nullptr;
     int inBatch_ = 0;
+    int asked_ = 0;
 };

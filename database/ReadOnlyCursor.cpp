@@ -37,9 +37,9 @@ QByteArray declareCursor(const ReadOnlySql& sql)
     return QByteArrayLiteral("DECLARE ") + QByteArray(kCursorName.data(), kCursorName.size())
         + QByteArrayLiteral(" NO SCROLL CURSOR FOR ") + sql.text.toUtf8();
 }
-QString fetchNextBatch()
+QString fetchNextBatch(int rows)
 {
-    return QStringLiteral("FETCH FORWARD %1 FROM %2").arg(ReadOnlyCursor::BatchRows).arg(kCursorName);
+    return QStringLiteral("FETCH FORWARD %1 FROM %2").arg(rows).arg(kCursorName);
 }
 
 // The database a connection reads, as a key: the same file, or the same server, database,
@@ -332,9 +332,9 @@ void pulseUntil(PGconn* pg, const std::function<bool()>& finished)
 // the server (for a sort or a grouping of every row, all the time of the statement): under a
 // ReadWait it runs in a thread of its own while this one pulses. The session is the driver's
 // alone meanwhile: this thread touches neither it nor the query until the fetch is over.
-bool fetchBatch(QSqlQuery& q, PGconn* pg)
+bool fetchBatch(QSqlQuery& q, PGconn* pg, int rows)
 {
-    const QString fetch = fetchNextBatch();
+    const QString fetch = fetchNextBatch(rows);
     if (!ReadWait::current())
         return q.exec(fetch);
     std::future<bool> done = std::async(std::launch::async, [&q, &fetch] { return q.exec(fetch); });
@@ -479,7 +479,7 @@ void readFirstBatch(PGconn* pg, const ReadOnlySql& sql, const QVector<QVariant>&
     PQclear(PQexec(pg, "BEGIN READ ONLY"));
     PQclear(PQexec(pg, QByteArrayLiteral("SET LOCAL statement_timeout = %1").replace("%1", QByteArray::number(WarmUpReadingMs))));
     PQclear(execWithValues(pg, declareCursor(sql), values));
-    PQclear(PQexec(pg, fetchNextBatch().toUtf8()));
+    PQclear(PQexec(pg, fetchNextBatch(ReadOnlyCursor::FirstBatchRows).toUtf8()));
     PQclear(PQexec(pg, "ROLLBACK"));
 }
 
@@ -557,7 +557,7 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
 
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
-    if (!fetchBatch(*q, pg)) {
+    if (!fetchBatch(*q, pg, ReadOnlyCursor::FirstBatchRows)) {
         // A cancelled statement leaves a session that the rollback puts right.
         own->opened = ReadWait::current() && ReadWait::current()->isCancelled();
         ReadWait::throwIfCancelled();
@@ -567,11 +567,12 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
     const QString failedAt = source;
     return std::make_unique<ResultCursor>(
         std::move(own), std::move(q), source,
-        [failedAt, pg](QSqlQuery& query, int rowsInBatch) {
+        [failedAt, pg, asked = std::make_shared<int>(ReadOnlyCursor::FirstBatchRows)](QSqlQuery& query, int rowsInBatch) {
             // A short batch was the last.
-            if (rowsInBatch < ReadOnlyCursor::BatchRows)
+            if (rowsInBatch < *asked)
                 return false;
-            if (!fetchBatch(query, pg)) {
+            *asked = ReadOnlyCursor::BatchRows;
+            if (!fetchBatch(query, pg, *asked)) {
                 ReadWait::throwIfCancelled();
                 failRead(failedAt, query.lastError(), Backend::PostgreSQL);
             }

@@ -4,8 +4,8 @@
 //   - PostgreSQL: a session whose every transaction is read-only by setting
 //     (default_transaction_read_only), inside BEGIN READ ONLY; the query is declared as a
 //     server-side cursor through the extended protocol, which takes exactly one statement, and
-//     read in batches of BatchRows, so neither the first page nor the memory held depends on
-//     the length of the result.
+//     read in batches: FirstBatchRows, then BatchRows, so neither the first page nor the memory
+//     held depends on the length of the result.
 // The shared connection is never held or touched: the program goes on reading and saving
 // while a report is open. Closing the cursor ends its transaction (a lock goes with it) and
 // keeps its connection for the next report of the same database, one at the most: a report's
@@ -24,6 +24,12 @@ class ResultCursor;
 namespace ReadOnlyCursor {
 
 constexpr int BatchRows = 500;
+// The first batch: a first page's rows and the one that begins the next page, with room to
+// spare (a page holds some 50 rows at most). The first page waits for its batch whole, so a
+// first batch of BatchRows would keep it waiting for ten pages' rows: a list
+// that skips many rows to find its own (a filter on a column outside its index) took three
+// times as long at 100,000 employees as at 1,000.
+constexpr int FirstBatchRows = 100;
 
 // `values` holds one value per name of `sql`, as Database::bindable makes them. Raises
 // DatabaseError naming `source`: a refused text or a write says so ("the report's query was

@@ -122,10 +122,19 @@ private slots:
 
     // A long result comes in batches, every row once and in order, on a connection of its own:
     // the shared one saves while the report is open, and the report still sees what it began with.
+    // The batches' ends: a first batch that is full and the last, full batches after it, a short one.
+    void longResultReadsInBatchesBesideTheSharedConnection_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one full first batch") << ReadOnlyCursor::FirstBatchRows;
+        QTest::newRow("full batches") << ReadOnlyCursor::FirstBatchRows + ReadOnlyCursor::BatchRows;
+        QTest::newRow("a short batch last") << ReadOnlyCursor::FirstBatchRows + ReadOnlyCursor::BatchRows * 2 + 7;
+    }
+
     void longResultReadsInBatchesBesideTheSharedConnection()
     {
+        QFETCH(int, rows);
         TestDatabase t;
-        const int rows = ReadOnlyCursor::BatchRows * 2 + 7;
         addEmployees(t.db(), rows);
         std::unique_ptr<ResultCursor> cursor =
             t->openSelect(kReport, QStringLiteral("SELECT Empnum, Lastname FROM tbpMaster ORDER BY Empnum"), {});
