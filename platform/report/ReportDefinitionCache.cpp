@@ -28,9 +28,10 @@ struct FileStamp {
 
 struct Kept {
     ReportDefinition definition;
-    // The files read and the folder the definition is in (a shared file put beside it later
-    // changes the folder).
-    QVector<FileStamp> stamps;
+    // The folder the definition is in (a shared file put beside it later changes the folder)
+    // and the files read.
+    FileStamp folder;
+    QVector<FileStamp> files;
 };
 
 QMutex keptLock;
@@ -40,29 +41,23 @@ QHash<QString, Kept>& kept()
     return byPath;
 }
 
-QVector<FileStamp> stampsOf(const QString& path, const QStringList& files)
+bool unchanged(const Kept& k)
 {
-    QVector<FileStamp> stamps{FileStamp::of(QFileInfo(path).absolutePath())};
-    for (const QString& f : files)
-        stamps << FileStamp::of(f);
-    return stamps;
-}
-
-bool unchanged(const QVector<FileStamp>& stamps)
-{
-    for (const FileStamp& s : stamps) {
+    if (!(FileStamp::of(k.folder.path) == k.folder))
+        return false;
+    for (const FileStamp& s : k.files) {
         if (!(FileStamp::of(s.path) == s))
             return false;
     }
     return true;
 }
 
-// Whether a file read (the folder, first, aside) changed in the last moments.
-bool recent(const QVector<FileStamp>& stamps)
+// Whether a file read changed in the last moments.
+bool recent(const QVector<FileStamp>& files)
 {
     const qint64 settled = QDateTime::currentMSecsSinceEpoch() - 2000;
-    for (qsizetype i = 1; i < stamps.size(); ++i) {
-        if (stamps.at(i).modified > settled)
+    for (const FileStamp& s : files) {
+        if (s.modified > settled)
             return true;
     }
     return false;
@@ -76,17 +71,19 @@ ReportDefinition ReportDefinitionCache::load(const QString& path)
     {
         QMutexLocker lock(&keptLock);
         const auto found = kept().constFind(key);
-        if (found != kept().cend() && unchanged(found->stamps))
+        if (found != kept().cend() && unchanged(*found))
             return found->definition;
     }
-    QStringList files;
-    ReportDefinition definition = ReportDefinition::load(path, &files);
-    QVector<FileStamp> stamps = stampsOf(path, files);
+    QStringList read;
+    ReportDefinition definition = ReportDefinition::load(path, &read);
+    QVector<FileStamp> files;
+    for (const QString& f : read)
+        files << FileStamp::of(f);
     // A file changed in the last moments may still be being written, or changed between its
     // reading and its stamp: not kept, so the next opening reads it again.
-    if (!recent(stamps)) {
+    if (!recent(files)) {
         QMutexLocker lock(&keptLock);
-        kept().insert(key, Kept{definition, std::move(stamps)});
+        kept().insert(key, Kept{definition, FileStamp::of(QFileInfo(path).absolutePath()), std::move(files)});
     }
     return definition;
 }

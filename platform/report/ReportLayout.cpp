@@ -128,7 +128,6 @@ bool surelyFitsInPoints(const QString& text, ReportTextStyle style, double width
     return needs <= width;
 }
 
-
 // The lines a heading or total label takes in `width` points, broken between words: a letter
 // says all of its sentence. Without a display's fonts (no GUI application) a label keeps one line.
 QStringList wrappedLabel(const QString& text, ReportTextStyle style, double width)
