@@ -202,7 +202,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // The report files beside the program, as the program finds them.
-    SetAppPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    SetAppPath(QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".."))));
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--step"))
         return runStep(args.value(2), args.value(3).toInt(), args.value(4), args.value(5), args.value(6).toInt());

@@ -273,7 +273,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // The report files beside the program, as the program finds them.
-    SetAppPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    SetAppPath(QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".."))));
     const QStringList args = app.arguments();
     for (const QString& a : args)
         if (a.startsWith(QLatin1String("--range="))) {

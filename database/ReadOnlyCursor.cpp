@@ -51,6 +51,49 @@ QString keyOf(const DatabaseUrl& url)
         .join(QLatin1Char('\n'));
 }
 
+// Statements prepared on a SQLite report connection, kept with it by their text for the next
+// report: preparing parses and plans the statement, which takes as long as a report that finds
+// nothing takes to read. Each is reset before it is kept (its reading over, nothing held in the
+// file); SQLite prepares one again by itself when the schema has changed. The most recent few
+// dozen.
+class KeptStatements {
+public:
+    static constexpr std::size_t Most = 32;
+
+    std::unique_ptr<QSqlQuery> take(const QString& text)
+    {
+        for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+            if (it->first == text) {
+                std::unique_ptr<QSqlQuery> q = std::move(it->second);
+                kept_.erase(it);
+                return q;
+            }
+        }
+        return nullptr;
+    }
+    void keep(const QString& text, std::unique_ptr<QSqlQuery> q)
+    {
+        q->finish();
+        (void)take(text);
+        kept_.emplace_back(text, std::move(q));
+        if (kept_.size() > Most)
+            kept_.erase(kept_.begin());
+    }
+    // Before the connection closes: a statement may not outlive it.
+    void clear() { kept_.clear(); }
+    // When the program is ending and Qt's connections may be gone already: what is kept goes
+    // with the process.
+    void abandon()
+    {
+        for (auto& k : kept_)
+            (void)k.second.release();
+        kept_.clear();
+    }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSqlQuery>>> kept_;   // the oldest first
+};
+
 // The connection of the last report read, kept open once its reading is over, so that the next
 // report of the same database goes on in the same session instead of starting one: on
 // PostgreSQL a new session reads the catalogue of every table and index a query names before
@@ -60,6 +103,7 @@ QString keyOf(const DatabaseUrl& url)
 struct IdleConnection {
     QString name;
     QString key;
+    KeptStatements statements;   // SQLite's
 };
 
 std::optional<IdleConnection>& idleConnection()
@@ -78,13 +122,21 @@ void closeConnection(const QString& name)
     QSqlDatabase::removeDatabase(name);
 }
 
-// Keeps the connection for the next report, in place of the one kept before.
-void keepIdle(const QString& name, const QString& key)
+void closeIdle()
 {
     std::optional<IdleConnection>& idle = idleConnection();
-    if (idle)
-        closeConnection(idle->name);
-    idle = IdleConnection{name, key};
+    if (!idle)
+        return;
+    const QString name = idle->name;
+    idle.reset();
+    closeConnection(name);
+}
+
+// Keeps the connection for the next report, in place of the one kept before.
+void keepIdle(const QString& name, const QString& key, KeptStatements statements = {})
+{
+    closeIdle();
+    idleConnection() = IdleConnection{name, key, std::move(statements)};
 }
 
 // What the thread making a connection ready (ReadOnlyCursor::prepare) shares with the thread
@@ -164,22 +216,33 @@ struct OwnConnection {
     QString key;
     PGconn* pg = nullptr;   // PostgreSQL: its session, whose transaction ends here
     bool opened = false;    // fully set up, so another report may read on it
+    // SQLite: the statement being read, and those kept from earlier readings.
+    std::unique_ptr<QSqlQuery> query;
+    QString queryText;
+    KeptStatements statements;
     ~OwnConnection()
     {
         // A report still open when the program ends goes with the process: Qt's list of
         // connections may already be gone.
-        if (!QCoreApplication::instance())
+        if (!QCoreApplication::instance()) {
+            (void)query.release();
+            statements.abandon();
             return;
+        }
         bool keep = opened;
         if (keep && pg) {
             PQclear(PQexec(pg, "ROLLBACK"));
             keep = PQstatus(pg) == CONNECTION_OK && PQtransactionStatus(pg) == PQTRANS_IDLE;
         }
         if (!keep) {
+            query.reset();
+            statements.clear();
             closeConnection(name);
             return;
         }
-        keepIdle(name, key);
+        if (query)
+            statements.keep(queryText, std::move(query));
+        keepIdle(name, key, std::move(statements));
     }
 };
 
@@ -189,12 +252,15 @@ QSqlDatabase connectionFor(OwnConnection& own, const QString& driver)
     std::optional<IdleConnection>& idle = idleConnection();
     if (idle && idle->key == own.key) {
         const QString name = idle->name;
+        KeptStatements statements = std::move(idle->statements);
         idle.reset();
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen()) {
             own.name = name;
+            own.statements = std::move(statements);
             return db;
         }
+        statements.clear();
         closeConnection(name);
     }
     return QSqlDatabase::addDatabase(driver, own.name);
@@ -254,24 +320,32 @@ void connectSqlite(QSqlDatabase& db, const DatabaseUrl& url, const QString& sour
 
 // ReadOnlyCursor::prepare on SQLite, where opening the file costs little and is done at once:
 // the connection opened and each statement prepared on it (which reads the schema), then kept
-// for the next report.
+// with its statements for the next report.
 void prepareSqlite(const DatabaseUrl& url, const QString& name, const QString& key, const QVector<ReadOnlySql>& statements)
 {
     bool ok = true;
+    KeptStatements prepared;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         try {
             connectSqlite(db, url, name);
-            for (const ReadOnlySql& sql : statements)
-                QSqlQuery(db).prepare(sql.text);
+            for (const ReadOnlySql& sql : statements) {
+                auto q = std::make_unique<QSqlQuery>(db);
+                q->setForwardOnly(true);
+                // One the file refuses is prepared again by the report, which says why.
+                if (q->prepare(sql.text))
+                    prepared.keep(sql.text, std::move(q));
+            }
         } catch (const DatabaseError&) {
             ok = false;   // the report's own reading meets it again and says it
         }
     }
-    if (ok)
-        keepIdle(name, key);
-    else
+    if (ok) {
+        keepIdle(name, key, std::move(prepared));
+    } else {
+        prepared.clear();
         closeConnection(name);
+    }
 }
 
 std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
@@ -280,10 +354,13 @@ std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& 
     QSqlDatabase db = connectionFor(*own, QStringLiteral("QSQLITE"));
     if (!db.isOpen())
         connectSqlite(db, url, source);
-    auto q = std::make_unique<QSqlQuery>(db);
-    q->setForwardOnly(true);
-    if (!q->prepare(sql.text))
-        failRead(source, q->lastError(), Backend::SQLite);
+    std::unique_ptr<QSqlQuery> q = own->statements.take(sql.text);
+    if (!q) {
+        q = std::make_unique<QSqlQuery>(db);
+        q->setForwardOnly(true);
+        if (!q->prepare(sql.text))
+            failRead(source, q->lastError(), Backend::SQLite);
+    }
     for (int i = 0; i < values.size(); ++i)
         q->bindValue(QStringLiteral(":p%1").arg(i + 1), values.at(i));
     if (!q->exec()) {
@@ -293,7 +370,10 @@ std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& 
         failRead(source, q->lastError(), Backend::SQLite);
     }
     own->opened = true;
-    return std::make_unique<ResultCursor>(std::move(own), std::move(q), source, ResultCursor::NextBatch{});
+    own->query = std::move(q);
+    own->queryText = sql.text;
+    QSqlQuery& executed = *own->query;
+    return std::make_unique<ResultCursor>(std::move(own), executed, source, ResultCursor::NextBatch{});
 }
 
 void execOrFail(PGconn* pg, const char* command, const QString& source)

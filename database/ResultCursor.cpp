@@ -100,6 +100,13 @@ ResultCursor::ResultCursor(std::shared_ptr<void> connection, std::unique_ptr<QSq
     start();
 }
 
+ResultCursor::ResultCursor(std::shared_ptr<void> connection, QSqlQuery& executed, QString source, NextBatch nextBatch)
+    : connection_(std::move(connection)), q_(&executed), nextBatch_(std::move(nextBatch)), source_(std::move(source)),
+      layout_(describe(*q_, ResultShape{}))
+{
+    start();
+}
+
 ResultCursor::~ResultCursor() = default;
 
 std::shared_ptr<const ResultCursor::Layout> ResultCursor::describe(const QSqlQuery& q, const ResultShape& shape)

@@ -43,6 +43,9 @@ public:
     using NextBatch = std::function<bool(QSqlQuery&, int rowsInBatch)>;
     ResultCursor(std::shared_ptr<void> connection, std::unique_ptr<QSqlQuery> executed, QString source, NextBatch nextBatch,
                  std::function<void()> beforeRow = {});
+    // The same, over a query that `connection` holds (and may keep for another reading once
+    // the cursor lets it go).
+    ResultCursor(std::shared_ptr<void> connection, QSqlQuery& executed, QString source, NextBatch nextBatch);
     ~ResultCursor();
     ResultCursor(const ResultCursor&) = delete;
     ResultCursor& operator=(const ResultCursor&) = delete;

@@ -1,15 +1,20 @@
 #include "ReportDefinitionCache.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
-// What tells a file changed without reading it: its size and times. A file is kept only once
-// its last change is two seconds old (recent()), so a change within one tick of the clock is
-// told as well.
+// What tells a file changed without reading it: its size and times (milliseconds since the
+// epoch). A file is kept only once its last change is two seconds old (recent()), so a change
+// within one tick of the clock is told as well.
 struct FileStamp {
     QString path;
     bool exists = false;
@@ -19,9 +24,20 @@ struct FileStamp {
 
     static FileStamp of(const QString& path)
     {
+#ifdef Q_OS_UNIX
+        // Asked of the system directly: the times stay as it keeps them, where QFileInfo would
+        // turn each into a local date and time, reading the time zone again every time (more
+        // than the rest of the check together).
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return {path};
+        const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+        return {path, true, qint64(st.st_size), ms(st.st_mtim), ms(st.st_ctim)};
+#else
         const QFileInfo info(path);
         return {path, info.exists(), info.size(), info.lastModified().toMSecsSinceEpoch(),
                 info.metadataChangeTime().toMSecsSinceEpoch()};
+#endif
     }
     bool operator==(const FileStamp&) const = default;
 };

@@ -128,6 +128,14 @@ bool surelyFitsInPoints(const QString& text, ReportTextStyle style, double width
     return needs <= width;
 }
 
+// Whether the text takes no more than `width` points in the style: shaped only when the
+// quick tells cannot say.
+bool fitsInPoints(const QString& text, ReportTextStyle style, double width)
+{
+    const QFontMetricsF& fm = pointMetrics(style);
+    return text.size() * fm.maxWidth() <= width || surelyFitsInPoints(text, style, width) || fm.horizontalAdvance(text) <= width;
+}
+
 // The lines a heading or total label takes in `width` points, broken between words: a letter
 // says all of its sentence. Without a display's fonts (no GUI application) a label keeps one line.
 QStringList wrappedLabel(const QString& text, ReportTextStyle style, double width)
@@ -135,7 +143,7 @@ QStringList wrappedLabel(const QString& text, ReportTextStyle style, double widt
     if (!measurable() || text.isEmpty())
         return {text};
     const QFontMetricsF& fm = pointMetrics(style);
-    if (text.size() * fm.maxWidth() <= width || surelyFitsInPoints(text, style, width) || fm.horizontalAdvance(text) <= width)
+    if (fitsInPoints(text, style, width))
         return {text};
     QStringList lines;
     QString line;
@@ -165,9 +173,8 @@ ColumnHeading headingOf(const QString& caption, double width)
     ColumnHeading heading{wrappedLabel(caption, ReportTextStyle::Caption, width), ReportTextStyle::Caption};
     if (!measurable())
         return heading;
-    const QFontMetricsF& fm = pointMetrics(ReportTextStyle::Caption);
     for (const QString& line : heading.lines) {
-        if (fm.horizontalAdvance(line) > width)
+        if (!fitsInPoints(line, ReportTextStyle::Caption, width))
             return {wrappedLabel(caption, ReportTextStyle::SmallCaption, width), ReportTextStyle::SmallCaption};
     }
     return heading;

@@ -40,6 +40,24 @@ QString findUnder(const QString& base, const QStringList& parts)
     return QString();
 }
 
+// The file the path names as written. The walk above takes an exact part first, so it finds
+// the same file; asking once spares a look at every folder on the way, which is most of the
+// time a small report takes to open. Paths stepping through "." or ".." are left to the walk,
+// which reads them by their letters, as the system does, rather than through links.
+QString findExactly(const QString& base, const QStringList& parts)
+{
+    if (parts.contains(QLatin1String(".")) || parts.contains(QLatin1String("..")))
+        return QString();
+    const QFileInfo info(QDir(base).filePath(parts.join(QLatin1Char('/'))));
+    return info.isFile() ? info.absoluteFilePath() : QString();
+}
+
+QString find(const QString& base, const QStringList& parts)
+{
+    const QString exact = findExactly(base, parts);
+    return exact.isEmpty() ? findUnder(base, parts) : exact;
+}
+
 } // namespace
 
 QString FindFileIgnoringCase(const QString& path, const QStringList& baseFolders)
@@ -50,11 +68,11 @@ QString FindFileIgnoringCase(const QString& path, const QStringList& baseFolders
         return QString();
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (QDir::isAbsolutePath(p))
-        return findUnder(QStringLiteral("/"), parts);
+        return find(QStringLiteral("/"), parts);
     for (const QString& base : baseFolders) {
         if (base.isEmpty())
             continue;
-        const QString found = findUnder(base, parts);
+        const QString found = find(base, parts);
         if (!found.isEmpty())
             return found;
     }

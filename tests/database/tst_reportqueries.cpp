@@ -153,6 +153,43 @@ private slots:
         QCOMPARE(employeeCount(t.db()), rows + 1);
     }
 
+    // A report's statement is kept prepared with its connection for the next report, but holds
+    // nothing of the file once the report is done with it, read to the end or not: the rows saved
+    // after it are written through to the file at once (on SQLite nothing older is still being
+    // read), and the statement read again sees them.
+    void keptStatementHoldsNothingBetweenReports_data()
+    {
+        QTest::addColumn<bool>("toTheEnd");
+        QTest::newRow("read to the end") << true;
+        QTest::newRow("left after its first row") << false;
+    }
+
+    void keptStatementHoldsNothingBetweenReports()
+    {
+        QFETCH(bool, toTheEnd);
+        TestDatabase t;
+        addEmployees(t.db(), 3);
+        const QString sql = QStringLiteral("SELECT Empnum FROM tbpMaster ORDER BY Empnum");
+        {
+            std::unique_ptr<ResultCursor> cursor = t->openSelect(kReport, sql, {});
+            QVERIFY(cursor->next());
+            while (toTheEnd && cursor->next()) {
+            }
+        }
+        t->run(Statement(QStringLiteral("EmployeeNameSave")).text(QStringLiteral("999999")).text(QStringLiteral("LATE"))
+                   .text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("ER")));
+        if (!TestDatabase::onPostgres()) {
+            const Recordset checkpoint = t->query(QStringLiteral("test"), QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+            QCOMPARE(checkpoint.number(0, 2), checkpoint.number(0, 1));
+        }
+        std::unique_ptr<ResultCursor> again = t->openSelect(kReport, sql, {});
+        QStringList read;
+        while (again->next())
+            read << again->value(0).toString();
+        QCOMPARE(read.size(), 4);
+        QCOMPARE(read.constLast(), QStringLiteral("999999"));
+    }
+
     // A report's connection made ready beforehand is the one the report reads on, with the values
     // it is opened with, not the ones it was made ready with (the clerk changed a filter after the
     // window opened): on PostgreSQL the server lists the session that read the first statement and
