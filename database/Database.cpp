@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -23,6 +24,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace {
 
@@ -297,6 +299,7 @@ void Database::reopenWhenLost(const QString& source)
     if (depth_ > 0)
         throw DatabaseError(source, QStringLiteral("the connection to the database server was lost; nothing of this change was saved"));
     cache_.clear();
+    kept_.clear();
     db_.close();
     if (!db_.open())
         throw DatabaseError(source, QStringLiteral("the connection to the database server was lost and cannot be reopened: %1")
@@ -354,6 +357,8 @@ QString Database::userId() const
 
 void Database::exec(const QString& sql, const QString& source)
 {
+    // A change of the schema or of a transaction's course is not counted in the marks.
+    kept_.clear();
     QSqlQuery q(db_);
     if (!q.exec(sql))
         fail(source, q.lastError());
@@ -479,6 +484,7 @@ void Database::rollback()
     if (depth_ <= 0)
         return;
     --depth_;
+    kept_.clear();
     if (lost_)
         return;   // the server ended the transaction with the connection
     if (depth_ == 0) {
@@ -553,6 +559,43 @@ Recordset Database::query(const QString& source, const QString& sql, const QVari
             throw DatabaseError(source, QStringLiteral("no value for the parameter :%1").arg(name));
     }
     return execute(source, ps, values, shape);
+}
+
+std::optional<Database::ChangeMark> Database::changeMark()
+{
+    if (url_.backend != Backend::SQLite || lost_)
+        return std::nullopt;
+    const QVariant handle = db_.driver()->handle();
+    sqlite3* h = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData())
+                                                                                 : nullptr;
+    if (!h || !sqlite3_get_autocommit(h))
+        return std::nullopt;
+    // The statement starts a read of the file, which brings the data version up to date.
+    QSqlQuery& q = prepared(QStringLiteral("PRAGMA data_version"), QStringLiteral("data version")).query;
+    const bool read = q.exec() && q.next();
+    const qint64 version = read ? q.value(0).toLongLong() : 0;
+    q.finish();
+    if (!read)
+        return std::nullopt;
+    return ChangeMark{version, sqlite3_total_changes64(h)};
+}
+
+Recordset Database::queryUnlessChanged(const QString& source, const QString& sql, const QVariantMap& params,
+                                       const ResultShape& shape)
+{
+    // The mark is taken before the read: a commit in between moves it on for the next time.
+    const std::optional<ChangeMark> mark = changeMark();
+    if (mark) {
+        const auto it = kept_.constFind(sql);
+        if (it != kept_.cend() && it->mark == *mark && it->params == params && it->shape == shape)
+            return it->rows;
+    }
+    Recordset rows = query(source, sql, params, shape);
+    if (mark)
+        kept_.insert(sql, KeptRead{*mark, params, shape, rows});
+    else
+        kept_.remove(sql);
+    return rows;
 }
 
 Recordset Database::execute(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values,

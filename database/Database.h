@@ -16,6 +16,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlQuery;
 class ResultCursor;
@@ -57,6 +58,13 @@ public:
     // For database/ only: runs one SQL statement with named parameters (":name").
     Recordset query(const QString& source, const QString& sql, const QVariantMap& params = {},
                     const ResultShape& shape = {});
+    // For database/ only: query(), or what the same read gave the last time when nothing in the
+    // database can have changed since. SQLite tells it: no commit by another connection (its
+    // data version) and no change by this one, read outside a transaction. For a wide read made
+    // often whose rows rarely change (the company profile, read again before every report).
+    // PostgreSQL reads every time.
+    Recordset queryUnlessChanged(const QString& source, const QString& sql, const QVariantMap& params,
+                                 const ResultShape& shape);
     // For database/ only: runs one statement made positional once by its caller
     // (PositionalSql::from), with one value per mark.
     Recordset query(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values)
@@ -131,6 +139,20 @@ private:
     void keepPlannerStatistics();
     struct Prepared;
     Prepared& prepared(const QString& sql, const QString& source);
+    // What changes whenever the database may have changed (queryUnlessChanged); none where it
+    // cannot be told, or inside a transaction, whose changes a rollback may take back.
+    struct ChangeMark {
+        qint64 dataVersion = 0;   // SQLite's, moved on by other connections' commits
+        qint64 ownChanges = 0;    // the rows this connection has changed
+        bool operator==(const ChangeMark&) const = default;
+    };
+    std::optional<ChangeMark> changeMark();
+    struct KeptRead {
+        ChangeMark mark;
+        QVariantMap params;
+        ResultShape shape;
+        Recordset rows;
+    };
     // The values of a report statement's names, bound as run() binds them. Raises
     // DatabaseError naming the source for a name without a value or a text no column can hold.
     QVector<QVariant> selectValues(const QString& source, const ReadOnlySql& checked,
@@ -148,6 +170,7 @@ private:
     QSqlDatabase db_;
     QHash<QString, std::shared_ptr<Prepared>> cache_;     // by SQL text with positional marks
     QHash<QString, std::shared_ptr<const PositionalSql>> positional_;   // by SQL text with named placeholders
+    QHash<QString, KeptRead> kept_;   // queryUnlessChanged's, by SQL text
     int depth_ = 0;
     bool lost_ = false;   // the server connection broke; reopen before the next action
     bool employeeTextIndex_ = false;

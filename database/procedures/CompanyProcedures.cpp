@@ -158,11 +158,12 @@ Recordset getCompanyProfile(Database& db, const Statement& s)
     const auto& values = s.values();
     if (values.size() > 1)
         throw DatabaseError(GetProfile, QStringLiteral("expects at most 1 value, was given %1").arg(values.size()));
+    // Read before every report: eighty columns, read again only when the database has changed.
     const QString select = QStringLiteral("SELECT ") + profileSelectList() + QStringLiteral(" FROM TBCCOMPANYSETUP ");
     if (values.isEmpty())
-        return db.query(GetProfile, select + QStringLiteral("ORDER BY Code LIMIT 1"), {}, profileShape());
-    return db.query(GetProfile, select + QStringLiteral("WHERE Code = :Code"),
-                    {{QStringLiteral("Code"), db.bindable(SqlValue::text(values.first().asText()))}}, profileShape());
+        return db.queryUnlessChanged(GetProfile, select + QStringLiteral("ORDER BY Code LIMIT 1"), {}, profileShape());
+    return db.queryUnlessChanged(GetProfile, select + QStringLiteral("WHERE Code = :Code"),
+                                 {{QStringLiteral("Code"), db.bindable(SqlValue::text(values.first().asText()))}}, profileShape());
 }
 
 bool yesNoOf(const SqlValue& v)

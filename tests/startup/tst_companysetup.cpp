@@ -181,6 +181,52 @@ private slots:
         QCOMPARE(profile.YearDays(), QStringLiteral("0.00"));
     }
 
+    // The profile is read before every report; what comes back is what is stored at that
+    // moment, whoever changed it since the read before: another program, this one, or a change
+    // of this one taken back.
+    void everyReadSeesWhatIsStored_data()
+    {
+        QTest::addColumn<QString>("changedBy");
+        QTest::addColumn<QString>("street");
+        QTest::newRow("another program's save") << "other" << "OTHER ST";
+        QTest::newRow("this program's save") << "this" << "THIS ST";
+        QTest::newRow("a change taken back") << "rolled back" << "FIRST ST";
+    }
+
+    void everyReadSeesWhatIsStored()
+    {
+        QFETCH(QString, changedBy);
+        TestDatabase t;
+        clsCompanySetup& profile = objCompanySetup();
+        profile.setStreet(QStringLiteral("FIRST ST"));
+        profile.SaveCompanyProfile();
+        profile.RefreshCompany();
+        QCOMPARE(profile.Street(), QStringLiteral("FIRST ST"));
+
+        const auto saveStreet = [](const QString& street) {
+            clsCompanySetup writer;
+            writer.RefreshCompany();
+            writer.setStreet(street);
+            writer.SaveCompanyProfile();
+        };
+        if (changedBy == QLatin1String("other")) {
+            const std::unique_ptr<Database> other = Database::open(t.url());
+            SetPayrollConnection(other.get());
+            saveStreet(QStringLiteral("OTHER ST"));
+            SetPayrollConnection(&t.db());
+        } else if (changedBy == QLatin1String("this")) {
+            saveStreet(QStringLiteral("THIS ST"));
+        } else {
+            t->begin();
+            saveStreet(QStringLiteral("TAKEN BACK ST"));
+            profile.RefreshCompany();
+            QCOMPARE(profile.Street(), QStringLiteral("TAKEN BACK ST"));
+            t->rollback();
+        }
+        profile.RefreshCompany();
+        QTEST(profile.Street(), "street");
+    }
+
     void tableDates()
     {
         TestDatabase t;
