@@ -44,6 +44,7 @@ void PrepareReport(const QString& reportPath, const QVariantList& params)
         // The same statements as the report's run will choose, its filters and sections included.
         report->fillParameters(params);
         report->prepareReading(PayrollConnection());
+        report->prepareLayout();
     } catch (const std::runtime_error&) {
         // An unreadable file: the report's opening says so.
     }

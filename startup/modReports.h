@@ -35,8 +35,9 @@ bool OpenReportWithParameters(const QString& reportPath, const QVariantList& par
 // filled in (ReportDocument::prepareReading), with the values the window would print with now,
 // given as to OpenReportWithParameters (none: the fields' defaults): on a server, the session
 // the report will read in is started and its query read there once, before the user asks for
-// the first page. The definition is read and kept (ReportDefinitionCache) and the report fonts
-// measured, so the first page spends neither. The values the report is then opened with are the
+// the first page. The definition is read and kept (ReportDefinitionCache), the report fonts
+// measured and the report's page laid out once without rows (ReportDocument::prepareLayout),
+// so the first page spends none of it. The values the report is then opened with are the
 // ones it reads with, however they changed meanwhile. Says nothing, whatever fails:
 // OpenReportWithParameters meets it and says it.
 void PrepareReport(const QString& reportPath, const QVariantList& params = {});

@@ -169,6 +169,15 @@ void ReportDocument::prepareReading(Database& db) const
         db.prepareSelect(definition_->statementsRead(db.backend()), boundValues());
 }
 
+void ReportDocument::prepareLayout() const
+{
+    if (isEmpty())
+        return;
+    (void)PrintedTitle(*definition_, fieldValues());
+    ReportPager pager(*definition_, fieldValues(), [](ReportPage&&) {});
+    pager.finish(0);
+}
+
 std::unique_ptr<ReportResult> ReportDocument::openQuery() const
 {
     const QHash<QString, SqlValue> bound = boundValues();

@@ -63,6 +63,11 @@ public:
     // rows alone. The run reads with the values it finds then. Raises nothing: what fails here,
     // the run meets and says.
     void prepareReading(Database& db) const;
+    // Lays out, and forgets, the report's page without rows ("No records."), with the fields'
+    // current values: its headings and lines measured in their fonts and the layout's own work
+    // done once, while the user is still choosing, so that the first page waits for its rows
+    // alone. Reads nothing and leaves the report as it was.
+    void prepareLayout() const;
     QDateTime printedAt() const { return printedAt_; }
 
     // The whole body with groups and totals, read afresh from the query (checks and small uses).

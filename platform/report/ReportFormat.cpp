@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace ReportFormat {
 
@@ -27,19 +28,55 @@ bool isNumberValue(const QVariant& value)
     }
 }
 
-const QRegularExpression& numberPattern()
+// A number format: "0", "0.00", "#,##0.00"; more leading zeros ("000000000000") pad the whole
+// part to that many digits, as a fixed-width number field of a file is written. The formats are
+// read by hand, not by a pattern: a pattern is compiled the first time the program uses it, which
+// cost the first report of a session more than its whole page.
+struct NumberFormat {
+    bool grouped = false;
+    int digits = 0;     // the zeros of the whole part
+    int decimals = 0;
+};
+
+std::optional<NumberFormat> numberFormat(QStringView format)
 {
-    // "0", "0.00", "#,##0.00"; more leading zeros ("000000000000") pad the whole part to that
-    // many digits, as a fixed-width number field of a file is written.
-    static const QRegularExpression re(QStringLiteral("^(#,##)?(0+)(\\.(0+))?$"));
-    return re;
+    NumberFormat f;
+    qsizetype i = 0;
+    if (format.startsWith(u"#,##")) {
+        f.grouped = true;
+        i = 4;
+    }
+    const auto zeros = [&] {
+        const qsizetype from = i;
+        while (i < format.size() && format[i] == u'0')
+            ++i;
+        return int(i - from);
+    };
+    f.digits = zeros();
+    if (f.digits == 0)
+        return std::nullopt;
+    if (i < format.size()) {
+        if (format[i] != u'.')
+            return std::nullopt;
+        ++i;
+        f.decimals = zeros();
+        if (f.decimals == 0 || i < format.size())
+            return std::nullopt;
+    }
+    return f;
 }
 
-const QRegularExpression& datePattern()
+// Day, month and year letters with the usual separators; at least one of d, M, y.
+bool dateFormat(QStringView format)
 {
-    // Day, month and year letters with the usual separators; at least one of d, M, y.
-    static const QRegularExpression re(QStringLiteral("^(?=.*[dMy])[dMy/\\-. ,]+$"));
-    return re;
+    bool letter = false;
+    for (const QChar c : format) {
+        if (c == u'd' || c == u'M' || c == u'y')
+            letter = true;
+        else if (c != u'/' && c != u'-' && c != u'.' && c != u' ' && c != u',')
+            return false;
+    }
+    return letter;
 }
 
 // Digits of an amount with the given decimals, the whole part zero-padded to `digits`,
@@ -80,12 +117,12 @@ QString plainText(const QVariant& value)
 
 bool isNumberFormat(const QString& format)
 {
-    return numberPattern().match(format).hasMatch();
+    return numberFormat(format).has_value();
 }
 
 bool isDateFormat(const QString& format)
 {
-    return datePattern().match(format).hasMatch();
+    return dateFormat(format);
 }
 
 bool isValid(const QString& format)
@@ -154,11 +191,9 @@ struct ParsedFormat {
 
 ParsedFormat parse(const QString& format)
 {
-    const QRegularExpressionMatch number = numberPattern().match(format);
-    if (number.hasMatch())
-        return {ParsedFormat::Kind::Number, int(number.capturedLength(4)), !number.captured(1).isEmpty(),
-                int(number.capturedLength(2))};
-    if (isDateFormat(format))
+    if (const std::optional<NumberFormat> number = numberFormat(format))
+        return {ParsedFormat::Kind::Number, number->decimals, number->grouped, number->digits};
+    if (dateFormat(format))
         return {ParsedFormat::Kind::Date};
     return {};
 }
@@ -234,36 +269,75 @@ std::optional<QDate> resolveDate(const QString& text, const QDate& today)
 }
 
 namespace {
-const QRegularExpression& fieldPattern()
+
+// A field's mark in a text: "{Name}" or "{Name:format}", the name a letter or "_" then letters,
+// digits and "_", the format anything but braces.
+struct FieldMark {
+    qsizetype start = 0;
+    qsizetype end = 0;   // after the closing brace
+    QStringView name;
+    QStringView format;
+};
+
+bool nameStart(QChar c)
 {
-    static const QRegularExpression re(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)(?::([^{}]*))?\\}"));
-    return re;
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
 }
+
+bool namePart(QChar c)
+{
+    return nameStart(c) || (c >= u'0' && c <= u'9');
+}
+
+// The first mark at or after `from`; a "{" that opens none is text.
+std::optional<FieldMark> nextField(QStringView text, qsizetype from)
+{
+    for (qsizetype open = text.indexOf(u'{', from); open >= 0; open = text.indexOf(u'{', open + 1)) {
+        qsizetype i = open + 1;
+        if (i >= text.size() || !nameStart(text[i]))
+            continue;
+        while (i < text.size() && namePart(text[i]))
+            ++i;
+        const QStringView name = text.mid(open + 1, i - open - 1);
+        QStringView format;
+        if (i < text.size() && text[i] == u':') {
+            const qsizetype formatStart = ++i;
+            while (i < text.size() && text[i] != u'{' && text[i] != u'}')
+                ++i;
+            format = text.mid(formatStart, i - formatStart);
+        }
+        if (i < text.size() && text[i] == u'}')
+            return FieldMark{open, i + 1, name, format};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString expand(const QString& templateText, const FieldLookup& lookup)
 {
     if (!templateText.contains(QLatin1Char('{')))
         return templateText;
+    const QStringView text(templateText);
     QString out;
     qsizetype last = 0;
-    auto it = fieldPattern().globalMatch(templateText);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += QStringView(templateText).mid(last, m.capturedStart() - last);
-        const std::optional<QVariant> value = lookup(m.captured(1));
-        out += value ? apply(*value, m.captured(2)) : m.captured(0);
-        last = m.capturedEnd();
+    for (std::optional<FieldMark> m = nextField(text, 0); m; m = nextField(text, m->end)) {
+        out += text.mid(last, m->start - last);
+        const std::optional<QVariant> value = lookup(m->name.toString());
+        if (value)
+            out += apply(*value, m->format.toString());
+        else
+            out += text.mid(m->start, m->end - m->start);
+        last = m->end;
     }
-    out += QStringView(templateText).mid(last);
+    out += text.mid(last);
     return out;
 }
 
 bool mentions(const QString& templateText, const QString& name)
 {
-    auto it = fieldPattern().globalMatch(templateText);
-    while (it.hasNext()) {
-        if (it.next().captured(1).compare(name, Qt::CaseInsensitive) == 0)
+    for (std::optional<FieldMark> m = nextField(templateText, 0); m; m = nextField(templateText, m->end)) {
+        if (m->name.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPageSize>
 
@@ -80,6 +81,10 @@ struct PointMetrics {
     // without shaping that a plain label fits.
     double advance[0x7f - 0x20] = {};
     double widestAscii = 0;
+    // The texts shaped so far and their widths: a report's headings and labels are measured
+    // again on every page and every printing, and shaping one costs more than the rest of an
+    // empty page.
+    QHash<QString, double> widths;
 };
 
 bool measurable()
@@ -87,7 +92,7 @@ bool measurable()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-const PointMetrics& pointMetricsOf(ReportTextStyle style)
+PointMetrics& pointMetricsOf(ReportTextStyle style)
 {
     static const QImage points = [] {
         QImage dots(1, 1, QImage::Format_ARGB32);
@@ -128,12 +133,23 @@ bool surelyFitsInPoints(const QString& text, ReportTextStyle style, double width
     return needs <= width;
 }
 
+// The text's width in points in the style, shaped once.
+double widthInPoints(const QString& text, ReportTextStyle style)
+{
+    PointMetrics& m = pointMetricsOf(style);
+    if (const auto it = m.widths.constFind(text); it != m.widths.cend())
+        return *it;
+    if (m.widths.size() >= 4096)
+        m.widths.clear();
+    return *m.widths.insert(text, m.metrics->horizontalAdvance(text));
+}
+
 // Whether the text takes no more than `width` points in the style: shaped only when the
 // quick tells cannot say.
 bool fitsInPoints(const QString& text, ReportTextStyle style, double width)
 {
     const QFontMetricsF& fm = pointMetrics(style);
-    return text.size() * fm.maxWidth() <= width || surelyFitsInPoints(text, style, width) || fm.horizontalAdvance(text) <= width;
+    return text.size() * fm.maxWidth() <= width || surelyFitsInPoints(text, style, width) || widthInPoints(text, style) <= width;
 }
 
 // The lines a heading or total label takes in `width` points, broken between words: a letter
@@ -142,14 +158,13 @@ QStringList wrappedLabel(const QString& text, ReportTextStyle style, double widt
 {
     if (!measurable() || text.isEmpty())
         return {text};
-    const QFontMetricsF& fm = pointMetrics(style);
     if (fitsInPoints(text, style, width))
         return {text};
     QStringList lines;
     QString line;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+        if (!line.isEmpty() && widthInPoints(longer, style) > width) {
             lines << line;
             line = word;
         } else {

@@ -270,6 +270,36 @@ line: signed
         QCOMPARE(ReportFormat::apply(value, format), shown);
     }
 
+    // What a column's format is read as: a number, a date, or neither (refused by the definition).
+    void readsFormats_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<bool>("date");
+        QTest::newRow("whole") << "0" << true << false;
+        QTest::newRow("grouped, two decimals") << "#,##0.00" << true << false;
+        QTest::newRow("grouped, whole") << "#,##0" << true << false;
+        QTest::newRow("padded") << "000000" << true << false;
+        QTest::newRow("point without decimals") << "0." << false << false;
+        QTest::newRow("decimals without a whole part") << ".00" << false << false;
+        QTest::newRow("grouping alone") << "#,##" << false << false;
+        QTest::newRow("a hash without grouping") << "#0" << false << false;
+        QTest::newRow("a letter after the decimals") << "0.00a" << false << false;
+        QTest::newRow("month, day and year") << "MM/dd/yyyy" << false << true;
+        QTest::newRow("month's name") << "MMMM d, yyyy" << false << true;
+        QTest::newRow("year") << "yyyy" << false << true;
+        QTest::newRow("separators alone") << "/-" << false << false;
+        QTest::newRow("time") << "hh:mm" << false << false;
+    }
+
+    void readsFormats()
+    {
+        QFETCH(QString, format);
+        QTEST(ReportFormat::isNumberFormat(format), "number");
+        QTEST(ReportFormat::isDateFormat(format), "date");
+        QCOMPARE(ReportFormat::isValid(format), ReportFormat::isNumberFormat(format) || ReportFormat::isDateFormat(format));
+    }
+
     void resolvesDates_data()
     {
         QTest::addColumn<QString>("text");
@@ -308,6 +338,11 @@ line: signed
                  QStringLiteral("Sum: 1,500.00 ({Missing})"));
         // A value that looks like a field is printed as it is, not expanded again.
         QCOMPARE(ReportFormat::expand(QStringLiteral("{Company}"), lookup), QStringLiteral("{Total}"));
+        // A brace that opens no field is text; the field after it is still filled in.
+        QCOMPARE(ReportFormat::expand(QStringLiteral("{ Total} {1Total} {Total:0{Total:0}} {Total:0"), lookup),
+                 QStringLiteral("{ Total} {1Total} {Total:01500} {Total:0"));
+        QVERIFY(ReportFormat::mentions(QStringLiteral("Page {PageNumber} of {pagecount:0}"), QStringLiteral("PageCount")));
+        QVERIFY(!ReportFormat::mentions(QStringLiteral("Page {PageNumber} of { PageCount}"), QStringLiteral("PageCount")));
     }
 
     void findsFilesIgnoringCaseAndSlashes()
