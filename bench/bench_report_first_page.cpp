@@ -97,8 +97,9 @@ QString fileOf(int code)
 // The first page (ours: its detail rows are returned), or the bare read (of the report's
 // statements, or the hand-written grouped one) of as many rows and the one after them. Ours
 // opens the report, as the program does when the button is pressed (the definition as the
-// window's opening read and kept it, the company's values read again); the bare sides are given
-// it (`opened`, outside the clock), as a plain program has its SQL and values in hand.
+// window's opening read and kept it, the company's values read again: on SQLite the last read's
+// while nothing has changed); the bare sides are given it (`opened`, outside the clock), as a
+// plain program has its SQL and values in hand.
 int firstPage(Database& db, Side side, int code, int pageRows, const std::shared_ptr<ReportDocument>& opened)
 {
     const auto report = side == Side::Ours ? openReport(code) : opened;

@@ -135,6 +135,13 @@ void closeIdle()
 // Keeps the connection for the next report, in place of the one kept before.
 void keepIdle(const QString& name, const QString& key, KeptStatements statements = {})
 {
+    static const bool closedAtExit = [] {
+        // Closed while the program's list of connections is still there: its statements may
+        // not outlive it.
+        qAddPostRoutine(closeIdle);
+        return true;
+    }();
+    Q_UNUSED(closedAtExit);
     closeIdle();
     idleConnection() = IdleConnection{name, key, std::move(statements)};
 }
