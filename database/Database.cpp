@@ -8,6 +8,7 @@
 #include "ReadOnlyCursor.h"
 #include "ReadOnlySql.h"
 #include "ResultCursor.h"
+#include "SqliteHandle.h"
 #include "Transaction.h"
 #include "procedures/EmployeeSearch.h"
 
@@ -15,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -565,9 +565,7 @@ std::optional<Database::ChangeMark> Database::changeMark()
 {
     if (url_.backend != Backend::SQLite || lost_)
         return std::nullopt;
-    const QVariant handle = db_.driver()->handle();
-    sqlite3* h = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData())
-                                                                                 : nullptr;
+    sqlite3* h = SqliteHandle(db_);
     if (!h || !sqlite3_get_autocommit(h))
         return std::nullopt;
     // The statement starts a read of the file, which brings the data version up to date.

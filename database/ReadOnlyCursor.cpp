@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "ReadWait.h"
 #include "ResultCursor.h"
+#include "SqliteHandle.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -317,12 +318,8 @@ void connectSqlite(QSqlDatabase& db, const DatabaseUrl& url, const QString& sour
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::LockWaitSeconds * 1000));
     if (!db.open())
         throw DatabaseError(source, driverMessage(db.lastError()));
-    // The driver is built on the same libsqlite3 the program links (its handle is that library's).
-    const QVariant handle = db.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        if (sqlite3* h = *static_cast<sqlite3* const*>(handle.constData()))
-            sqlite3_progress_handler(h, ProgressSteps, pulseDuringStep, nullptr);
-    }
+    if (sqlite3* h = SqliteHandle(db))
+        sqlite3_progress_handler(h, ProgressSteps, pulseDuringStep, nullptr);
 }
 
 // ReadOnlyCursor::prepare on SQLite, where opening the file costs little and is done at once:
