@@ -74,7 +74,8 @@ struct GridCellEditorTable {
     int arrows = NoArrows;
     // A click on a cell opens the editor there (false: the window opens it itself).
     bool openOnClick = true;
-    // The editor also opens when the grid's current cell changes or a key is typed on the grid.
+    // The editor also opens when the grid's current cell changes or a key is typed on the grid
+    // (the key then typed into it, over the cell's text).
     bool followGrid = false;
     // The box: name, background, and its place against the cell in twips (added to the cell's
     // left and top, taken from its width and height).
@@ -126,6 +127,8 @@ private:
     void place();
     void moveBy(int arrow);
     void openCurrent();
+    // A key typed on the grid (followGrid): the editor opens on the current cell holding it.
+    void typedOnGrid(const QString& typed);
     QWidget* shown() const;
     QString shownText() const;
     // The editable cell after (before) a cell in Tab's order; row 0 when there is none.

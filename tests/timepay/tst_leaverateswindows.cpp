@@ -101,6 +101,17 @@ void escapeAsksTwice(QWidget& window, const QString& title)
     QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
 }
 
+// A grid window's Save, Yes to its question: the rows are stored and it says so.
+void saveAnsweringYes(QPushButton* save, const QString& question = QStringLiteral("Are you sure you want to save?"),
+                      const QString& questionTitle = Message)
+{
+    ScriptedMessages messages;
+    messages.expect(question, MessageFlags::YesNo + MessageFlags::Question, questionTitle, MessageResult::Yes)
+        .expect("Data has been successfully saved.", MessageFlags::Information, Message);
+    save->click();
+    QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+}
+
 } // namespace
 
 class tst_leaverateswindows : public QObject {
@@ -177,12 +188,7 @@ private slots:
         QCOMPARE(grid.Rows(), 3);
         QVERIFY(!editor.isOpen());
 
-        ScriptedMessages messages;
-        messages.expect("Are you sure you want to save changes?", MessageFlags::YesNo + MessageFlags::Question, Program,
-                        MessageResult::Yes)
-            .expect("Data has been successfully saved.", MessageFlags::Information, Message);
-        w.cmdSave()->click();
-        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        saveAnsweringYes(w.cmdSave(), "Are you sure you want to save changes?", Program);
         QCOMPARE(clsCustomCalendarStatus::Load().rowCount(), 1);
         QCOMPARE(grid.Rows(), 2);
         QCOMPARE(grid.TextMatrix(1, 6), QStringLiteral("0"));
@@ -250,12 +256,7 @@ private slots:
         QVERIFY(lookup.problems().isEmpty());
         editor.hide();   // the code given up: the row stays empty
 
-        ScriptedMessages messages;
-        messages.expect("Are you sure you want to save?", MessageFlags::YesNo + MessageFlags::Question, Message,
-                        MessageResult::Yes)
-            .expect("Data has been successfully saved.", MessageFlags::Information, Message);
-        w.cmdSave()->click();
-        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        saveAnsweringYes(w.cmdSave());
         const Recordset saved = clsDepartmentalRates::Load("000123");
         QCOMPARE(saved.rowCount(), 1);
         QCOMPARE(saved.amount(0, 2).toString(), QStringLiteral("1234.5"));
@@ -283,7 +284,12 @@ private slots:
             QTest::keyClicks(box, typed);
             QTest::keyClick(box, Qt::Key_Return);
         };
-        enter(1, 0, "er");
+        // Typed on the grid, as a clerk types a code into the cell: the first key opens the editor.
+        grid.setCurrentCell(1, 0);
+        editor.hide();
+        QTest::keyClick(&grid, Qt::Key_E);
+        QTest::keyClicks(box, "r");
+        QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(grid.TextMatrix(1, 0), QStringLiteral("ER"));
         QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("EMERGENCY ROOM"));
         QCOMPARE((QPair<int, int>{editor.row(), editor.column()}), (QPair<int, int>{1, 2}));
@@ -318,14 +324,7 @@ private slots:
         QCOMPARE(grid.TextMatrix(2, 1), QStringLiteral("OPERATING ROOM"));
         box->clear();
         QTest::keyClicks(box, "750");   // no Enter
-        {
-            ScriptedMessages messages;
-            messages.expect("Are you sure you want to save?", MessageFlags::YesNo + MessageFlags::Question, Message,
-                            MessageResult::Yes)
-                .expect("Data has been successfully saved.", MessageFlags::Information, Message);
-            w.cmdSave()->click();
-            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
-        }
+        saveAnsweringYes(w.cmdSave());
         const Recordset saved = clsDepartmentalRates::Load("000123");
         QCOMPARE(saved.rowCount(), 2);
         QCOMPARE(saved.text(0, 0), QStringLiteral("ER"));
@@ -338,14 +337,7 @@ private slots:
         // The operating room's code emptied: its row goes, and the save leaves it out.
         enter(2, 0, "");
         QCOMPARE(grid.TextMatrix(2, 2), QString());
-        {
-            ScriptedMessages messages;
-            messages.expect("Are you sure you want to save?", MessageFlags::YesNo + MessageFlags::Question, Message,
-                            MessageResult::Yes)
-                .expect("Data has been successfully saved.", MessageFlags::Information, Message);
-            w.cmdSave()->click();
-            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
-        }
+        saveAnsweringYes(w.cmdSave());
         QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 1);
     }
 
@@ -358,12 +350,7 @@ private slots:
         w.editor()->open(1, 5);
         w.editor()->box()->clear();
         QTest::keyClicks(w.editor()->box(), "8");
-        ScriptedMessages messages;
-        messages.expect("Are you sure you want to save changes?", MessageFlags::YesNo + MessageFlags::Question, Program,
-                        MessageResult::Yes)
-            .expect("Data has been successfully saved.", MessageFlags::Information, Message);
-        w.cmdSave()->click();
-        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        saveAnsweringYes(w.cmdSave(), "Are you sure you want to save changes?", Program);
         QCOMPARE(clsCustomCalendarStatus::Load().text(0, 4), QStringLiteral("8"));
     }
 
