@@ -2,6 +2,7 @@
 // rating levels, the stored layout of a save, a save that keeps the stored appraisal when a
 // row fails, the load of one evaluator's appraisal, and the editing rules of the grids and the
 // placement and training entries.
+#include "support/StoredAppraisal.h"
 #include "support/TechnicalSkills.h"
 #include "support/TestDatabase.h"
 
@@ -273,20 +274,7 @@ private slots:
             typed.setBox(box, text);
         typed.ChooseRater(0);
         typed.Save();
-        const auto shared = [&t] {
-            const Recordset rs = t->query(S("test"), S("SELECT DISTINCT PeriodStart, PeriodEnd, EmployeeName, AppraisalPosition, "
-                                                       "AppraisalUnit, ManagerName, ManagerTitle, AppraisalDepartment, "
-                                                       "BasicPurpose, Rater FROM tbStaffAppraisal"));
-            QStringList rows;
-            for (int r = 0; r < rs.rowCount(); ++r) {
-                QStringList row;
-                for (int c = 0; c < rs.columnCount(); ++c)
-                    row << rs.text(r, c);
-                rows << row.join(S("|"));
-            }
-            return rows;
-        };
-        const QStringList before = shared();
+        const QStringList before = storedAppraisalSharedValues(t.db());
         QCOMPARE(before.size(), 1);
 
         clsAppraisal reopened;
@@ -302,7 +290,7 @@ private slots:
         QCOMPARE(reopened.periodEnd(), S("12/31/2024"));
         QCOMPARE(int(reopened.ValidateAppraisal().outcome), int(clsAppraisal::Check::Passed));
         reopened.Save();
-        QCOMPARE(shared(), before);
+        QCOMPARE(storedAppraisalSharedValues(t.db()), before);
 
         clsAppraisal fresh;
         fresh.setBox(AppraisalBox::EmployeeName, S("SANTOS, ANA"));

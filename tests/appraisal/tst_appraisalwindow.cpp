@@ -3,6 +3,7 @@
 // and makes Close (and Esc) ask, and a refused save keeps Save enabled with one message.
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
+#include "support/StoredAppraisal.h"
 #include "support/TechnicalSkills.h"
 #include "support/TestDatabase.h"
 #include "support/WindowFit.h"
@@ -238,17 +239,7 @@ private slots:
         stored.setPeriod(0, S("01/01/2024"));
         stored.setPeriod(1, S("12/31/2024"));
         stored.Save();
-        const auto shared = [&t] {
-            const Recordset rs = t->query(S("test"), S("SELECT DISTINCT PeriodStart, PeriodEnd, EmployeeName, AppraisalPosition, "
-                                                       "AppraisalUnit, ManagerName, ManagerTitle, AppraisalDepartment, "
-                                                       "BasicPurpose, Rater FROM tbStaffAppraisal"));
-            QStringList rows;
-            for (int r = 0; r < rs.rowCount(); ++r)
-                for (int c = 0; c < rs.columnCount(); ++c)
-                    rows << rs.text(r, c);
-            return rows;
-        };
-        const QStringList before = shared();
+        const QStringList before = storedAppraisalSharedValues(t.db());
 
         ScriptedMessages messages;
         AppraisalWindow& w = name == S("frmAppraisalManager")
@@ -273,7 +264,7 @@ private slots:
         messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
         w.cmdSave()->click();
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
-        QCOMPARE(shared(), before);
+        QCOMPARE(storedAppraisalSharedValues(t.db()), before);
     }
 
     // A save refused for a missing field goes back to that field (the first missing one in the
