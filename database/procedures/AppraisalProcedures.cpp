@@ -1,6 +1,7 @@
 // Appraisals: the technical skills of an appraisal type, the stored rows of one appraisal
-// (employee, evaluator) by row type, its promotion potential and identifying values, the removal of its rows before
-// they are written again, one stored row, and the employee's position and unit.
+// (employee, evaluator) by row type, its promotion potential, its period and identifying
+// values, the removal of its rows before they are written again, one stored row, and the
+// employee's position and unit.
 
 #include "../Database.h"
 #include "../DatabaseError.h"
