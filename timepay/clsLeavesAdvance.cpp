@@ -50,6 +50,21 @@ bool sameRow(const Recordset& list, int row, const Leave& leave)
     return list.text(row, 0) == leave.code && list.date(row, 2) == leave.start && list.date(row, 3) == leave.end;
 }
 
+// The leave is on file in the list read inside the transaction, with every value it was shown
+// with (the code's description aside, which is the code list's, not the row's).
+bool onFileAsShown(const Recordset& list, const Leave& shown)
+{
+    for (int r = 0; r < list.rowCount(); ++r) {
+        if (!sameRow(list, r, shown))
+            continue;
+        const Leave now = FromRow(list, r);
+        if (now.value == shown.value && now.remarks == shown.remarks && now.halfDay == shown.halfDay
+            && now.withoutPay == shown.withoutPay)
+            return true;
+    }
+    return false;
+}
+
 // Saves on one side and removes from the other, in one transaction; the removal must find the row.
 void move(bool intoLedger, const QString& empnum, const Leave& leave)
 {
@@ -58,6 +73,14 @@ void move(bool intoLedger, const QString& empnum, const Leave& leave)
     Database& db = PayrollConnection();
     Transaction tx(db);
     db.run(Statement(QStringLiteral("EmployeeTurn")).text(empnum));
+    // The leave moves as it was shown: one another user changed since is not moved with the
+    // values shown here.
+    const Recordset from = intoLedger ? db.run(Statement(QStringLiteral("sp_GetLeavesAdvance")).text(empnum))
+                                      : db.run(Statement(QStringLiteral("sp_GetEmployeeLeave")).text(empnum));
+    if (!onFileAsShown(from, leave))
+        throw DatabaseError::refusal(QStringLiteral(
+            "The leave was not moved: another user changed, moved or removed it meanwhile. The lists are shown again as "
+            "they are now."));
     if (intoLedger) {
         LeaveChecks::Leave asLedger{leave.code, leave.start, leave.end, leave.halfDay, leave.withoutPay};
         if (const auto clash = LeaveChecks::Clash(GetLedger(empnum), asLedger))
@@ -162,6 +185,10 @@ std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& le
     const Recordset advance = db.run(Statement(QStringLiteral("sp_GetLeavesAdvance")).text(empnum));
     const Recordset ledger = db.run(Statement(QStringLiteral("sp_GetEmployeeLeave")).text(empnum));
     const bool shownRow = shown && SameLeave(*shown, leave);
+    // The row saved again must still be on file as it was shown: another user's change or
+    // removal since is not written over (nor the row brought back).
+    if (shownRow && !onFileAsShown(advance, *shown))
+        return Refusal{ChangedMessage, Title, MessageFlags::Exclamation, Refusal::Focus::None};
     if (auto refusal = Overlaps(fromBoxes, advance, ledger, shownRow))
         return refusal;
     const Statement save = saveStatement("sp_SaveEmployeeLeaveAdvance", empnum, fromBoxes);

@@ -366,8 +366,15 @@ void frmLeavesAdvance::Save()
         return SaveRefusal{refusal->message, refusal->flags, refusal->title, box};
     };
     cycle.write = [this, &l] {
-        if (const auto refusal = clsLeavesAdvance::Save(empnum(), l, shownRow_))
-            throw SaveRefusal{refusal->message, refusal->flags, refusal->title, nullptr};
+        if (const auto refusal = clsLeavesAdvance::Save(empnum(), l, shownRow_)) {
+            // A leave changed by another user since it was shown: the lists as they are now,
+            // the boxes keeping what was typed.
+            const bool changed = refusal->message == clsLeavesAdvance::ChangedMessage;
+            throw SaveRefusal{refusal->message, refusal->flags, refusal->title, nullptr, [this, changed] {
+                                  if (changed)
+                                      Refresh();
+                              }};
+        }
     };
     cycle.failure = SaveCycle::failureSaying(QStringLiteral("The leave could not be saved."));
     cycle.failureTitle = Title;

@@ -70,6 +70,10 @@ struct LoadedRow {
     LoadedRow located(const Recordset& rows, const QStringList& key) const;
 };
 
+// The row of `rows` whose texts in the columns named `keyColumns` are `key` (amounts and dates
+// compared by value); -1 when there is none.
+int RowWithKey(const Recordset& rows, const QStringList& keyColumns, const QStringList& key);
+
 // Runs the statements in one transaction, first making sure the loaded row (unless empty) is
 // still on file as loaded, and reads the loaded row's list again after them, in the same
 // transaction: the rows as written (none when no row was loaded). A row changed or removed
