@@ -213,20 +213,13 @@ void WriteSampleTimePay(Database& db, const SampleWorker& w, const SamplePayRule
         const QList<Code>& skills = manager ? ManagerSkills : StaffSkills;
         const QDate start(2023, 7, 1), end(2024, 6, 30);
         const QStringList ratings = {"5", "4", "3", "2"};
+        const SampleAppraisal appraisal{w.empnum, start, end,
+                                        {w.name, w.positionTitle, w.departmentName, QStringLiteral("MA. TERESA B. VILLANUEVA"),
+                                         QStringLiteral("CHIEF NURSE"), w.departmentName,
+                                         QStringLiteral("To serve the hospital's patients in the unit"), QStringLiteral("ADMIN"),
+                                         clsAppraisal::Raters().at(0)}};
         const auto row = [&](const QString& type, int first, const QStringList& own) {
-            Statement s = st("sp_SaveStaffAppraisal");
-            s.text(type).text(w.empnum).date(start).date(end).text(w.name).text(w.positionTitle).text(w.departmentName)
-                .text(QStringLiteral("MA. TERESA B. VILLANUEVA")).text(QStringLiteral("CHIEF NURSE")).text(w.departmentName)
-                .text(QStringLiteral("To serve the hospital's patients in the unit")).text(QStringLiteral("ADMIN"))
-                .text(clsAppraisal::Raters().at(0));
-            for (int v = 14; v <= 33; ++v) {
-                const QString text = v >= first && v < first + own.size() ? own.at(v - first) : QString();
-                if (v == 25)
-                    s.value(text.isEmpty() ? SqlValue::null() : SqlValue::number(text.toLongLong()));
-                else
-                    s.text(text);
-            }
-            db.run(s);
+            WriteSampleAppraisalRow(db, appraisal, type, first, own);
         };
         const QString overall = ratings[dice.between(0, 2)];
         const QString level = clsAppraisal::RatingLevel(overall);
@@ -284,4 +277,21 @@ void WriteSamplePlantilla(Database& db, const QList<SampleWorker>& holders)
                        .date(w.hired).text("OR").number(0));   // a new item: its first version
         }
     }
+}
+
+void WriteSampleAppraisalRow(Database& db, const SampleAppraisal& appraisal, const QString& type, int first,
+                             const QStringList& own)
+{
+    Statement s = st("sp_SaveStaffAppraisal");
+    s.text(type).text(appraisal.empnum).date(appraisal.start).date(appraisal.end);
+    for (const QString& text : appraisal.identifying)
+        s.text(text);
+    for (int v = 14; v <= 33; ++v) {
+        const QString text = v >= first && v < first + own.size() ? own.at(v - first) : QString();
+        if (v == 25)
+            s.value(text.isEmpty() ? SqlValue::null() : SqlValue::number(text.toLongLong()));
+        else
+            s.text(text);
+    }
+    db.run(s);
 }

@@ -56,6 +56,7 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
     fmeList->setObjectName(QStringLiteral("fmeList"));
     mshList = new FlexGrid(fmeList);
     mshList->setObjectName(QStringLiteral("mshList"));
+    mshList->setFlagColumns(table.flagColumns);
     mshList->setContextMenuPolicy(Qt::CustomContextMenu);
     (new QVBoxLayout(fmeList))->addWidget(mshList);
     if (table.frameDoubleClickAdds)

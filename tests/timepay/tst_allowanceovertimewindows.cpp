@@ -156,6 +156,9 @@ private slots:
         w.RunPopupItem("keyAdd");
         QVERIFY(seen);
         QCOMPARE(w.grid()->Rows(), 2);
+        // The list reads the percentage flag as a clerk does; the row keeps the flag itself.
+        QCOMPARE(w.grid()->shownText(1, 5), QStringLiteral("Yes"));
+        QCOMPARE(w.grid()->TextMatrix(1, 5), QStringLiteral("1"));
         // Back in the list, the keys act at once.
         QTRY_VERIFY(QApplication::focusWidget() && (w.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &w));
 
