@@ -8,6 +8,7 @@
 #include <QPageSize>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace ReportStyle {
@@ -187,8 +188,12 @@ struct FittedText {
 
 constexpr double SmallestScale = 0.7;
 
-// The width of a text in the style at a fraction of its size: a smaller font is not exactly
-// narrower in proportion, so it is measured.
+// Sizes a word is set smaller at: steps of ScaleStep, so that each style's few smaller fonts
+// are set up once.
+constexpr double ScaleStep = 0.02;
+
+// The width of a text in the style at a fraction of its size (a multiple of ScaleStep): a
+// smaller font is not exactly narrower in proportion, so it is measured, in a font made once.
 double widthAtScale(const QString& text, ReportTextStyle style, double scale)
 {
     static const QImage points = [] {
@@ -197,7 +202,14 @@ double widthAtScale(const QString& text, ReportTextStyle style, double scale)
         dots.setDotsPerMeterY(2835);
         return dots;
     }();
-    return QFontMetricsF(ReportStyle::font(style, scale), &points).horizontalAdvance(text);
+    // Never destroyed, as the other measures: fonts may not outlive the application.
+    thread_local auto* const made = new QHash<int, QFontMetricsF>;
+    const int step = int(std::lround(scale / ScaleStep));
+    const int key = int(style) * 1000 + step;
+    auto it = made->constFind(key);
+    if (it == made->cend())
+        it = made->insert(key, QFontMetricsF(ReportStyle::font(style, step * ScaleStep), &points));
+    return it->horizontalAdvance(text);
 }
 
 FittedText fitted(const QString& text, ReportTextStyle style, double width)
@@ -210,8 +222,9 @@ FittedText fitted(const QString& text, ReportTextStyle style, double width)
         widest = qMax(widest, widthInPoints(line, style));
     if (widest <= width)
         return {lines, 1.0};
-    // A little under the proportion, then down in small steps until every line fits.
-    for (double scale = qMin(1.0, width / widest * 0.98); scale >= SmallestScale; scale -= 0.02) {
+    // A step under the proportion, then down a step at a time until every line fits.
+    for (int step = int(std::floor(width / widest / ScaleStep)) - 1; step * ScaleStep >= SmallestScale - 1e-9; --step) {
+        const double scale = step * ScaleStep;
         if (std::all_of(lines.cbegin(), lines.cend(),
                         [&](const QString& line) { return widthAtScale(line, style, scale) <= width; }))
             return {lines, scale};
