@@ -1,5 +1,6 @@
 #include "EntryKeys.h"
 
+#include "DatabaseGuard.h"
 #include "TypedTextGuard.h"
 #include "WindowRegistry.h"
 
@@ -197,7 +198,7 @@ class ControlKeys final : public QObject {
         }
         // A copy: the action may replace the hooks (or end the control).
         if (action)
-            action();
+            DatabaseGuard::run(action);
     }
 
 public:
@@ -232,7 +233,7 @@ public:
             event->accept();
             if (press)
                 if (const std::function<void()> action = found->keys.value(withModifiers))
-                    action();
+                    DatabaseGuard::run(action);
             return true;
         }
         // A window key wins over the control's own use of it (Ctrl+A in a text box): the
@@ -267,7 +268,7 @@ public:
             return true;
         if (types && found->typing) {
             const std::function<void(const QString&)> typing = found->typing;
-            typing(typed);
+            DatabaseGuard::run([&] { typing(typed); });
         }
         if (!moves || !unmodified(key))
             return false;
@@ -505,7 +506,7 @@ void onWindowKey(QWidget* window, QKeyCombination key, std::function<void()> act
         const QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != window->window() && !modal->isAncestorOf(window))
             return;
-        action();
+        DatabaseGuard::run(action);
     });
 }
 

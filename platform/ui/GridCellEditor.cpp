@@ -40,6 +40,11 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, GridCellEditorTable table)
             list_->hide();
             EntryKeys::onKey(list_, Qt::Key_Return, [this] { enter(); });
         }
+    // Esc ends the edit of the cell alone (what was typed is dropped, the cell keeps its text):
+    // the window's own Esc, which asks before it drops the window's work, is the next one.
+    for (QWidget* editor : {static_cast<QWidget*>(box_), static_cast<QWidget*>(list_)})
+        if (editor)
+            EntryKeys::onKey(editor, Qt::Key_Escape, [this] { hide(); });
     EntryKeys::filterTyping(box_, [this](const QString& typed) {
         const GridCellColumn* c = columnOf(column_);
         return !c || !c->accepts || c->accepts(typed);

@@ -7,8 +7,13 @@
 //   mnemonic, a key in its caption) or on a label beside it, and that key really clicks it (or
 //   runs the window's key of that name, or opens what the button opens);
 // - a key typed into its first entry box is not dropped by Esc without the question "File has
-//   not been saved. Do you wish to exit?": the window asks, or keeps the input.
+//   not been saved. Do you wish to exit?": the window asks (No its default button, so Enter
+//   keeps the input), or keeps the input;
+// - Esc in the editor open over a grid's cell ends that edit only: the cell keeps its text, the
+//   editor closes, the grid keeps the focus, and the window neither asks nor closes.
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridCellEditor.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "support/CatalogueWindows.h"
@@ -562,8 +567,12 @@ private slots:
                            const QString boxName = nameOf(box);
                            QTest::keyClick(box, Qt::Key_Escape);
                            QTest::qWait(50);
-                           const bool asked = windows_.unattended().prompts().contains(ExitQuestion);
-                           if (!stillUp(up) || !guardedBox)
+                           const qsizetype question = windows_.unattended().prompts().indexOf(ExitQuestion);
+                           const bool asked = question >= 0;
+                           if (asked && !(windows_.unattended().flags().at(question) & MessageFlags::DefaultButton2))
+                               problem = QStringLiteral("the question over \"%1\" typed into %2 has Yes as its default button")
+                                             .arg(typed, boxName);
+                           else if (!stillUp(up) || !guardedBox)
                                problem = QStringLiteral("Esc over \"%1\" typed into %2 closed the window%3")
                                              .arg(typed, boxName, asked ? QStringLiteral(" though the question was answered No")
                                                                             : QStringLiteral(" without asking"));
@@ -573,6 +582,59 @@ private slots:
                  "the window did not show");
         expectAwaited("escape");
         QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+    }
+
+    // Every grid edited in place, in whatever window of the catalogue holds one: the editor
+    // opened on the first row's first editable cell, a key typed, Esc.
+    void escapeInACellEndsThatEditOnly()
+    {
+        QStringList problems;
+        QStringList edited;
+        for (const QString& name : WindowCatalogue::Names()) {
+            QVERIFY2(probe(name,
+                           [&](QWidget* window) {
+                               const QPointer<QWidget> up(window);
+                               for (GridCellEditor* editor : window->findChildren<GridCellEditor*>()) {
+                                   FlexGrid* grid = editor->grid();
+                                   EntryKeys::showTabOf(grid);
+                                   QTest::qWait(20);
+                                   if (!stillUp(up) || !shown(grid) || !grid->isEnabled() || grid->Rows() < 2)
+                                       continue;
+                                   for (int column = 0; column < grid->Cols() && !editor->isOpen(); ++column)
+                                       editor->open(1, column);
+                                   if (!editor->isOpen())
+                                       continue;
+                                   const QString where = QStringLiteral("%1 %2").arg(name, nameOf(grid));
+                                   edited << where;
+                                   const int column = editor->column();
+                                   const QString before = grid->TextMatrix(1, column);
+                                   QWidget* cell = QApplication::focusWidget();
+                                   if (cell == editor->box())
+                                       QTest::keyClicks(cell, QStringLiteral("7"));
+                                   else if (cell == editor->list())
+                                       QTest::keyClick(cell, Qt::Key_Down);
+                                   windows_.unattended().clear();
+                                   QTest::keyClick(cell, Qt::Key_Escape);
+                                   QTest::qWait(50);
+                                   if (!windows_.unattended().prompts().isEmpty())
+                                       problems << QStringLiteral("%1: Esc in a cell asked \"%2\"").arg(where, windows_.unattended().prompts().join(QStringLiteral("\", \"")));
+                                   if (!stillUp(up)) {
+                                       problems << QStringLiteral("%1: Esc in a cell closed the window").arg(where);
+                                       return;
+                                   }
+                                   if (editor->isOpen())
+                                       problems << QStringLiteral("%1: the cell's editor is still open").arg(where);
+                                   else if (grid->TextMatrix(1, column) != before)
+                                       problems << QStringLiteral("%1: the cell took what Esc gave up").arg(where);
+                                   else if (QApplication::focusWidget() != grid)
+                                       problems << QStringLiteral("%1: the keyboard left the grid").arg(where);
+                               }
+                           }),
+                     qPrintable(name + QStringLiteral(" did not show")));
+        }
+        qInfo("cells edited: %s", qPrintable(edited.join(QStringLiteral("; "))));
+        QVERIFY2(!edited.isEmpty(), "no window of the catalogue has a grid edited in place");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 

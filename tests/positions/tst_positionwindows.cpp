@@ -72,7 +72,7 @@ bool activate(QWidget& window)
 void escapeAsksTwice(const QWidget& window, const QString& title, int flags = MessageFlags::YesNo)
 {
     ScriptedMessages messages;
-    messages.expect(ExitQuestion, flags, title, MessageResult::No).expect(ExitQuestion, flags, title, MessageResult::Yes);
+    messages.expect(ExitQuestion, flags | MessageFlags::DefaultButton2, title, MessageResult::No).expect(ExitQuestion, flags | MessageFlags::DefaultButton2, title, MessageResult::Yes);
     QTest::keyClick(focused(), Qt::Key_Escape);
     QVERIFY(window.isVisible());
     QTest::keyClick(focused(), Qt::Key_Escape);
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(w.grdEmployees()->TextMatrix(1, 0), QStringLiteral("08/01/2024"));
         w.dtpEffectivityDate()->setDate(QDate(2024, 9, 1));
         ScriptedMessages messages;
-        messages.expect(QStringLiteral("Are you sure you want to remove this record?"), MessageFlags::YesNo, QStringLiteral("Velmor"),
+        messages.expect(QStringLiteral("Are you sure you want to remove this record?"), MessageFlags::YesNo | MessageFlags::DefaultButton2, QStringLiteral("Velmor"),
                         MessageResult::Yes)
             .expect(QStringLiteral("Record has been successfully removed."), MessageFlags::Information, QStringLiteral("Velmor Program"));
         w.grdEmployees()->setRow(1);
@@ -316,7 +316,8 @@ private slots:
         const QString question = QStringLiteral("Item 9001 page 1 is held by %1 (000182). Saving gives it to %2 (000279), and "
                                                 "%1 (000182) will be left with no item.\n\nDo you want to give the item to %2?")
                                      .arg(holderName, w.box("txtEmpName")->text());
-        const int yesNo = MessageFlags::YesNo | MessageFlags::Question;
+        // Yes leaves the holder with no item: No is the default button.
+        const int yesNo = MessageFlags::YesNo | MessageFlags::Question | MessageFlags::DefaultButton2;
         const QString title = QStringLiteral("Velmor Program");
         ScriptedMessages messages;
         messages.expect(question, yesNo, title, MessageResult::No);
@@ -401,7 +402,7 @@ private slots:
         QTest::keyClicks(w.box("txtItem"), "99");
         {
             ScriptedMessages messages;
-            messages.expect(ExitQuestion, MessageFlags::YesNo, QStringLiteral("Velmor Program"), MessageResult::Yes);
+            messages.expect(ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, QStringLiteral("Velmor Program"), MessageResult::Yes);
             QTest::keyClick(focused(), Qt::Key_Escape);
             QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
         }
