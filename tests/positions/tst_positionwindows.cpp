@@ -6,6 +6,7 @@
 // to the buttons, Esc asking over what was typed.
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
+#include "support/ConnectionOutage.h"
 #include "support/TestDatabase.h"
 #include "support/WhenModal.h"
 
@@ -273,6 +274,36 @@ private slots:
                                                                            "WHERE Empnum = '000182'"));
         QCOMPARE((QStringList{m.text(0, 0), m.text(0, 1), m.text(0, 2), m.text(0, 3)}), (QStringList{"29", "22", "12", "12A"}));
         EmployeeSelection::SetCompanyScopeSource({});
+        objTabulon.reset();
+    }
+
+    // The item list that could not be read when the connection was gone is read again by Refresh
+    // List once it is back, the window kept open all along; the failure is told in words.
+    void plantillaListReadAgainOnceTheConnectionIsBack()
+    {
+        TestDatabase t;
+        signOnWithTwoCompanies(t);
+        PlantillaItemSave item;
+        item.after = {QStringLiteral("12"), QStringLiteral("12A"), QStringLiteral("V"), QStringLiteral("1")};
+        item.Description = QStringLiteral("NURSE I");
+        QVERIFY(clsPlantillaItems::SaveItem(item));
+        ConnectionOutage outage(t);
+        outage.cut();
+        ScriptedMessages messages;
+        messages.expectStartingWith(QStringLiteral("The plantilla items could not be read.\n\nThe connection to the database"),
+                                    MessageFlags::Critical, QStringLiteral("Velmor Program"));
+        frmPositionItemManager w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QVERIFY(!w.grdPositionList()->isEnabled());
+
+        outage.restore();
+        w.button("cmdRefresh")->click();
+        QVERIFY(w.isVisible());
+        QVERIFY(w.grdPositionList()->isEnabled());
+        QCOMPARE(w.grdPositionList()->TextMatrix(1, 0), QStringLiteral("12"));
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
         objTabulon.reset();
     }
 
