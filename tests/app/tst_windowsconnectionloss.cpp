@@ -17,6 +17,7 @@
 #include "support/CatalogueWindows.h"
 #include "support/ConnectionOutage.h"
 #include "support/TestDatabase.h"
+#include "support/WindowControls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -32,6 +33,8 @@
 #include <memory>
 
 namespace {
+
+using namespace WindowControls;
 
 // What reached the application object out of an event handler: the program would have ended.
 QStringList& escaped()
@@ -100,50 +103,6 @@ QString programNameIn(const QString& prompt)
         || prompt.contains(QStringLiteral("open database:"), Qt::CaseInsensitive))
         return QStringLiteral("a step's name");
     return QString();
-}
-
-bool shown(const QWidget* w)
-{
-    return w->isVisible() && w->width() > 0 && w->height() > 0;
-}
-
-bool stillUp(const QPointer<QWidget>& window)
-{
-    return window && window->isVisible() && Windows::frameOf(window)->isVisible();
-}
-
-QString nameOf(const QWidget* w)
-{
-    QString name = w->property("controlName").toString();
-    if (name.isEmpty())
-        name = w->objectName();
-    if (name.isEmpty())
-        name = QString::fromLatin1(w->metaObject()->className());
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(b->text().simplified());
-    return name;
-}
-
-// A box that takes typing.
-bool isEntryBox(const QWidget* w)
-{
-    if (!shown(w) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-        return false;
-    if (const auto* box = qobject_cast<const QLineEdit*>(w))
-        return !box->isReadOnly() && box->echoMode() == QLineEdit::Normal && !qobject_cast<const QComboBox*>(w->parentWidget())
-            && !w->parentWidget()->inherits("QAbstractSpinBox");
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
-        return !lines->isReadOnly();
-    return false;
-}
-
-QString textOf(const QWidget* box)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(box))
-        return lines->toPlainText();
-    return {};
 }
 
 // A button that closes its window (or gives it up): not pressed while the window is driven.

@@ -17,6 +17,7 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "support/CatalogueWindows.h"
+#include "support/WindowControls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -43,6 +44,8 @@
 #include <memory>
 
 namespace {
+
+using namespace WindowControls;
 
 const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
 
@@ -79,18 +82,6 @@ bool holdsNoRecord(const QString& window, const QWidget* box)
     return false;
 }
 
-QString nameOf(const QWidget* w)
-{
-    QString name = w->property("controlName").toString();
-    if (name.isEmpty())
-        name = w->objectName();
-    if (name.isEmpty())
-        name = QString::fromLatin1(w->metaObject()->className());
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(b->text().simplified());
-    return name;
-}
-
 // Where a control lies in its window, as a path of names and places: the same control of the
 // window opened again.
 QString pathOf(const QWidget* w, const QWidget* window)
@@ -117,11 +108,6 @@ QWidget* findByPath(QWidget* window, const QString& path)
         if (pathOf(w, window) == path)
             return w;
     return nullptr;
-}
-
-bool shown(const QWidget* w)
-{
-    return w->isVisible() && w->width() > 0 && w->height() > 0;
 }
 
 bool inside(const QWidget* w, const QWidget* window)
@@ -156,28 +142,6 @@ bool addsToEmptyList(const QWidget* focus, const QWidget* window)
         if (list->isVisible() && !list->isEnabled())
             return true;
     return false;
-}
-
-// A box that takes typing.
-bool isEntryBox(const QWidget* w)
-{
-    if (!shown(w) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-        return false;
-    if (const auto* box = qobject_cast<const QLineEdit*>(w))
-        return !box->isReadOnly() && box->echoMode() == QLineEdit::Normal
-            && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) && !qobject_cast<const QComboBox*>(w->parentWidget());
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
-        return !lines->isReadOnly();
-    return false;
-}
-
-QString textOf(const QWidget* box)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(box))
-        return lines->toPlainText();
-    return {};
 }
 
 // The window's controls in its focus chain, from the window on.
@@ -357,11 +321,6 @@ void walkTabs(QWidget* window, QWidget* start, QSet<const QWidget*>& reached, QS
             was = now;
         }
     }
-}
-
-bool stillUp(const QPointer<QWidget>& window)
-{
-    return window && window->isVisible() && Windows::frameOf(window)->isVisible();
 }
 
 } // namespace
