@@ -81,6 +81,15 @@ void escapeAsksTwice(const QWidget& window, const QString& title, int flags = Me
     QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
 }
 
+// Item 12 of the page, a nurse's, vacant.
+bool saveNurseItem(const QString& page)
+{
+    PlantillaItemSave item;
+    item.after = {QStringLiteral("12"), page, QStringLiteral("V"), QStringLiteral("1")};
+    item.Description = QStringLiteral("NURSE I");
+    return clsPlantillaItems::SaveItem(item).has_value();
+}
+
 // The lists over the test database, ADMIN signed on with every right, and the employees of
 // addCruzOfC1AndReyesOfC2.
 void signOnWithTwoCompanies(TestDatabase& t)
@@ -283,10 +292,7 @@ private slots:
     {
         TestDatabase t;
         signOnWithTwoCompanies(t);
-        PlantillaItemSave item;
-        item.after = {QStringLiteral("12"), QStringLiteral("12A"), QStringLiteral("V"), QStringLiteral("1")};
-        item.Description = QStringLiteral("NURSE I");
-        QVERIFY(clsPlantillaItems::SaveItem(item));
+        QVERIFY(saveNurseItem(QStringLiteral("12A")));
         ConnectionOutage outage(t);
         outage.cut();
         ScriptedMessages messages;
@@ -406,10 +412,7 @@ private slots:
     {
         TestDatabase t;
         signOnWithTwoCompanies(t);
-        PlantillaItemSave item;
-        item.after = {QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
-        item.Description = QStringLiteral("NURSE I");
-        QVERIFY(clsPlantillaItems::SaveItem(item));
+        QVERIFY(saveNurseItem(QStringLiteral("1")));
         EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
         const auto restore = qScopeGuard([] {
             EmployeeSelection::SetCompanyScopeSource({});
