@@ -1,5 +1,6 @@
 #include "GridCellEditor.h"
 
+#include "DatabaseGuard.h"
 #include "EntryKeys.h"
 #include "FlexGrid.h"
 #include "GridTabKeys.h"
@@ -73,7 +74,9 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, GridCellEditorTable table)
             if (!moving_)
                 openCurrent();
         });
-        EntryKeys::onTyping(grid_, [this](const QString&) { openCurrent(); });
+        // A key typed on the grid opens the editor on the current cell, the key typed into it as
+        // into the cell's text all selected: the first letter of a code is never lost.
+        EntryKeys::takeTyping(grid_, [this](const QString& typed) { typedOnGrid(typed); });
     }
 }
 
@@ -102,6 +105,17 @@ QWidget* GridCellEditor::shown() const
 void GridCellEditor::openCurrent()
 {
     open(grid_->Row(), grid_->Col());
+}
+
+void GridCellEditor::typedOnGrid(const QString& typed)
+{
+    openCurrent();
+    const GridCellColumn* c = columnOf(column_);
+    if (box_->isHidden() || !c || typed.isEmpty() || !typed.at(0).isPrint())
+        return;
+    if (c->accepts && !c->accepts(typed))
+        return;   // a key the column refuses types nothing
+    box_->setText(TypedTextGuard::apply(typed, c->guards));
 }
 
 void GridCellEditor::open(int row, int column)
@@ -186,7 +200,7 @@ void GridCellEditor::enter()
     const int row = row_;
     const int column = column_;
     QString text = shownText();
-    const GridCellEnter step = c->onEnter ? c->onEnter(row, text) : GridCellEnter::Write;
+    const GridCellEnter step = stepOf(*c, row, text);
     if (step == GridCellEnter::Stay)
         return;
     if (step == GridCellEnter::Write)
@@ -214,6 +228,17 @@ void GridCellEditor::enter()
     open(row + 1, first);
 }
 
+GridCellEnter GridCellEditor::stepOf(const GridCellColumn& column, int row, QString& text) const
+{
+    if (!column.onEnter)
+        return GridCellEnter::Write;
+    // A step that reads the database (a code's lookup) and fails is told; the editor stays on
+    // the cell with what was typed.
+    GridCellEnter step = GridCellEnter::Stay;
+    DatabaseGuard::run([&] { step = column.onEnter(row, text); });
+    return step;
+}
+
 QString GridCellEditor::shownText() const
 {
     return shown() == list_ && list_ ? list_->currentText() : box_->text();
@@ -229,7 +254,7 @@ bool GridCellEditor::takeTyped()
         return true;   // nothing typed: the cell stays as it is, and no step runs
     const int row = row_;
     const int column = column_;
-    const GridCellEnter step = c->onEnter ? c->onEnter(row, text) : GridCellEnter::Write;
+    const GridCellEnter step = stepOf(*c, row, text);
     if (step == GridCellEnter::Stay)
         return false;
     if (step == GridCellEnter::Write)

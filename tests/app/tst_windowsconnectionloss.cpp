@@ -1,8 +1,8 @@
 // Every window of the catalogue when the connection to the database goes, as a clerk meets it
 // (the server restarted, or the program's sessions ended; on SQLite the file's drive gone):
 // - a window open at the time: a code typed into each box, then Enter, F3 (its pick list
-//   given a row) and Tab, each list's row taken by Enter, and each button pressed but those
-//   that close it. No database failure leaves an event handler: each one is told in words
+//   given a row) and Tab, each list's row taken by Enter, a code typed into each cell of a grid
+//   edited in place, and each button pressed but those that close it. No database failure leaves an event handler: each one is told in words
 //   (why it failed, never the program's step or procedure name), and the window stays up with
 //   what was typed into it, the main window with it;
 // - the window opened while the connection is gone: told the same way;
@@ -12,6 +12,8 @@
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "platform/lookup/LookupList.h"
 #include "platform/lookup/LookupPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridCellEditor.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "support/CatalogueWindows.h"
@@ -214,6 +216,7 @@ class tst_windowsconnectionloss : public QObject {
         ++depth_;
         driveBoxes(name, window);
         driveLists(name, window);
+        driveCells(name, window);
         driveButtons(name, window);
         --depth_;
     }
@@ -269,6 +272,31 @@ class tst_windowsconnectionloss : public QObject {
                 if (list)
                     QTest::keyClick(list, Qt::Key_Return);
             });
+        }
+    }
+
+    // Each grid edited in place: a code typed into every editable cell of its first row, ended
+    // by Enter, and again by Tab.
+    void driveCells(const QString& name, const QPointer<QWidget>& up)
+    {
+        if (!up)
+            return;
+        for (const QPointer<GridCellEditor>& editor : up->findChildren<GridCellEditor*>()) {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+                for (int column = 0; editor && stillUp(up) && column < editor->grid()->Cols(); ++column) {
+                    if (!shown(editor->grid()) || editor->grid()->Rows() < 2)
+                        break;
+                    editor->open(1, column);
+                    if (!editor->isOpen() || QApplication::focusWidget() != editor->box())
+                        continue;
+                    QTest::keyClicks(editor->box(), QStringLiteral("01"));
+                    stepOn(QStringLiteral("%1 %2 cell %3 %4").arg(name, nameOf(editor->grid())).arg(column)
+                               .arg(key == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Enter")),
+                           up, [&] { QTest::keyClick(editor->box(), key); });
+                    if (editor)
+                        editor->hide();
+                }
+            }
         }
     }
 
