@@ -281,7 +281,10 @@ class tst_windowsconnectionloss : public QObject {
     {
         if (!up)
             return;
-        for (const QPointer<GridCellEditor>& editor : up->findChildren<GridCellEditor*>()) {
+        QList<QPointer<GridCellEditor>> editors;
+        for (GridCellEditor* editor : up->findChildren<GridCellEditor*>())
+            editors << editor;
+        for (const QPointer<GridCellEditor>& editor : editors) {
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
                 for (int column = 0; editor && stillUp(up) && column < editor->grid()->Cols(); ++column) {
                     if (!shown(editor->grid()) || editor->grid()->Rows() < 2)
