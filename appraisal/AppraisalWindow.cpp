@@ -783,7 +783,7 @@ void AppraisalWindow::deleteJobs()
     const bool all = appraisal_.DeleteAsksAll();
     const QString question = all ? S("Are you sure you want to delete all the records?")
                                  : S("Are you sure you want to delete this schedule?");
-    if (ShowMessage(question, MessageFlags::YesNo, S("Information")) != MessageResult::Yes)
+    if (!AskBeforeLosingWork(question, MessageFlags::YesNo, S("Information")))
         return;
     GridPos& pos = pos_[Job];
     if (grids_[Job]->Row() > 0)
@@ -953,9 +953,8 @@ void AppraisalWindow::AddPosition()
     if (grids_[Placement]->Row() > 0)
         pos.row = grids_[Placement]->Row();
     const clsAppraisal::AddPositionResult r = appraisal_.AddPosition(pos, [](int row) {
-        return ShowMessage(S("Are you sure you want to change the position on record %1?").arg(row), MessageFlags::YesNo,
-                           S("Warning"))
-            == MessageResult::Yes;
+        return AskBeforeLosingWork(S("Are you sure you want to change the position on record %1?").arg(row),
+                                   MessageFlags::YesNo, S("Warning"));
     });
     if (r == clsAppraisal::AddPositionResult::Incomplete)
         return;

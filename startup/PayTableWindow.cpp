@@ -320,5 +320,5 @@ void PayTableWindow::unload()
 void PayTableWindow::report(const std::exception& e)
 {
     const auto* db = dynamic_cast<const DatabaseError*>(&e);
-    ShowMessage(db ? db->message() : QString::fromLocal8Bit(e.what()), MessageFlags::Critical, kind_.title);
+    ShowMessage(db ? DatabaseFailureText(*db) : QString::fromLocal8Bit(e.what()), MessageFlags::Critical, kind_.title);
 }

@@ -114,7 +114,7 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
                 mshList->setColumnWidth(c, qMax(mshList->horizontalHeader()->sectionSizeHint(c),
                                                 static_cast<QAbstractItemView*>(mshList)->sizeHintForColumn(c)));
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, Title);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, Title);
     }
     if (mshList->isEnabled() && mshList->Row() > 0)
         txtDateCovered->setText(mshList->TextMatrix(mshList->Row(), 0));

@@ -250,7 +250,7 @@ void PopupListWindow::RunPopupItem(const QString& key)
             Refill();
             return;
         }
-        if (ShowMessage(logic_.deleteQuestion(row), MessageFlags::YesNo, title) != MessageResult::Yes)
+        if (!AskBeforeLosingWork(logic_.deleteQuestion(row), MessageFlags::YesNo, title))
             return;
         try {
             const int removed = logic_.deleteRow(row);

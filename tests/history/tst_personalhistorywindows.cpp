@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.text(0, 6), QStringLiteral("03"));
 
-        messages_->expect("Are you sure you want to remove this Education?", 4, "Employee Profile", MessageResult::Yes)
+        messages_->expect("Are you sure you want to remove this Education?", 4 | MessageFlags::DefaultButton2, "Employee Profile", MessageResult::Yes)
             .expect("Education has been successfully removed.", 0, "Employee Profile");
         QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(run("sp_GetEmployeeEducation", {"000101"}).rowCount(), 0);
