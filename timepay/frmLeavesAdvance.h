@@ -69,6 +69,7 @@ private:
     clsLeavesAdvance::Leave boxes() const;
     void followDescription();
     void codeEntered();
+    void describeTypedCode();
     void pickCode();
     void moveLeave(bool intoLedger);
 

@@ -56,6 +56,16 @@ void addCodes(clsTabulon& tabulon)
     tabulon.objZIPCode().addItem("1000", "MANILA");
 }
 
+// Every code the pick dialog's list holds, read on to its end, in its order.
+QStringList codesListed(const frmLookupList& dialog)
+{
+    auto* model = qobject_cast<PagedRowsModel*>(dialog.mshList->model());
+    QStringList codes;
+    for (int r = 0; model && model->reach(r); ++r)
+        codes << model->text(r, 0);
+    return codes;
+}
+
 } // namespace
 
 class tst_lookup : public QObject {
@@ -493,10 +503,7 @@ private slots:
         frmLookupList dialog(LookupPickRequest{&tabulon.objEmployee(), typed, false, "C1", "CLERK"});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QStringList shown;
-        for (int r = 0; r < dialog.mshList->model()->rowCount(); ++r)
-            shown << dialog.mshList->model()->index(r, 0).data().toString();
-        QCOMPARE(shown, listed);
+        QCOMPARE(codesListed(dialog), listed);
         QTest::keyClick(dialog.txtSearch, Qt::Key_Return);
         QCOMPARE(dialog.pickedCode(), listed.value(0));
 
@@ -504,10 +511,7 @@ private slots:
         tabulon.objGender().addItem("MA", "MATERNAL");
         tabulon.objGender().addItem("X", "OTHER MALE");
         frmLookupList codes(LookupPickRequest{&tabulon.objGender(), "ma", false, {}, {}});
-        QStringList genders;
-        for (int r = 0; r < codes.mshList->model()->rowCount(); ++r)
-            genders << codes.mshList->model()->index(r, 0).data().toString();
-        QCOMPARE(genders, QStringList({"MA", "M", "F", "X"}));   // MATERNAL; MALE; FEMALE, OTHER MALE
+        QCOMPARE(codesListed(codes), QStringList({"MA", "M", "F", "X"}));   // MATERNAL; MALE; FEMALE, OTHER MALE
     }
 
     // Read on block after block, or from an offset, the tiers follow one another as one list:
@@ -545,12 +549,7 @@ private slots:
         grantAccess(t.db(), "CLERK", "*", "*");
 
         frmLookupList dialog(LookupPickRequest{&tabulon.objEmployee(), "sam", false, {}, "CLERK"});
-        auto* model = qobject_cast<PagedRowsModel*>(dialog.mshList->model());
-        QVERIFY(model);
-        QStringList listed;
-        for (int r = 0; model->reach(r); ++r)
-            listed << model->text(r, 0);
-        QCOMPARE(listed, expected);
+        QCOMPARE(codesListed(dialog), expected);
         // A block read from an offset (a block no longer at hand) starts where the list says.
         for (const int offset : {0, 100, 120, 349, 350, 480, 589, 590}) {
             const Recordset block = tabulon.objEmployee().page("sam", {}, "CLERK", offset, 30);
@@ -599,12 +598,7 @@ private slots:
 
         const QStringList& ran = t.recordStatements();
         frmLookupList dialog(LookupPickRequest{&tabulon.objEmployee(), {}, false, {}, "CLERK"});
-        auto* model = qobject_cast<PagedRowsModel*>(dialog.mshList->model());
-        QVERIFY(model);
-        QStringList listed;
-        for (int r = 0; model->reach(r); ++r)
-            listed << model->text(r, 0);
-        QCOMPARE(listed, expected);
+        QCOMPARE(codesListed(dialog), expected);
         QCOMPARE(ran.filter(QStringLiteral("LookupEmployeePageAfter")).size(), 2);
         QCOMPARE(ran.filter(QStringLiteral("LookupEmployeePage ")).size(), 1);
     }
