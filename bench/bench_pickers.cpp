@@ -84,13 +84,13 @@ bool fewHoldPiece(Database& db, const QString& piece)
 // names and the first names that begin with the text, each one range of an index read in its
 // order, then every other holder: through the name index where nearly every row matches; for a
 // text of one or two characters few employees hold, the table of pieces; for a text of three
-// characters or more, SQLite's trigram index, PostgreSQL's planner with its own. One cursor
-// over the four, which stops reading at the rows shown.
-QString bareLookupSql(Database& db, const QString& typed)
+// characters or more, SQLite's trigram index, PostgreSQL's planner with its own. The four are
+// read one after another, each only once the one before it has ended, up to the rows shown.
+QStringList bareLookupSql(Database& db, const QString& typed)
 {
     QString sql = QLatin1String(LookupColumns);
     if (typed.isEmpty())
-        return sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + QLatin1String(LookupOrder);
+        return {sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + QLatin1String(LookupOrder)};
     const QString name = QStringLiteral("Lastname || ', ' || Firstname || CASE WHEN Middlename = '' THEN '' ELSE ' ' || Middlename END");
     const QString number = QStringLiteral("UPPER(Empnum) LIKE :Prefix");
     const QString named = QStringLiteral("UPPER(%1) LIKE :Prefix").arg(name);
@@ -125,11 +125,7 @@ QString bareLookupSql(Database& db, const QString& typed)
             + QLatin1String(LookupRights) + like + QLatin1String(LookupOrder);
     else
         others = sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + like + QLatin1String(LookupOrder);
-    QStringList parts;
-    for (const QString& tier : tiers)
-        parts << QStringLiteral("SELECT * FROM (%1) AS t%2").arg(tier).arg(parts.size());
-    parts << QStringLiteral("SELECT * FROM (%1) AS t3").arg(others);
-    return parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" LIMIT 200");
+    return {tiers[0], tiers[1], tiers[2], others};
 }
 
 QHash<QString, QVariant> lookupValues(const QString& typed)
@@ -206,6 +202,11 @@ struct BareDialog {
         view->setModel(&model);
     }
     void fill(Database& db, const QString& sql, const QHash<QString, QVariant>& values)
+    {
+        fill(db, QStringList{sql}, values);
+    }
+    // Statements read one after another until the rows shown are read.
+    void fill(Database& db, const QStringList& sql, const QHash<QString, QVariant>& values)
     {
         model.clear();
         BareCursor q(QSqlDatabase::database(db.connectionName()), sql, values);
