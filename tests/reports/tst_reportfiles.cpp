@@ -69,7 +69,7 @@ ReportFilterValues fullFilters()
 }
 
 // The values the window hands the runner for this print, and the file it opens.
-std::pair<QString, QVariantList> printOf(const Run& run, const ReportFilterValues& filters)
+std::pair<QString, ReportValues> printOf(const Run& run, const ReportFilterValues& filters)
 {
     clsReportOption option;
     option.ApplyEntry(run.code);
@@ -83,7 +83,7 @@ std::pair<QString, QVariantList> printOf(const Run& run, const ReportFilterValue
     print.today = QDate::currentDate();
     if (!option.BuildParameters(print, [] { return true; }))
         return {};
-    return {option.ReportPath(), option.ParameterList()};
+    return {option.ReportPath(), option.Values()};
 }
 
 QString fileOf(const QString& reportPath)
@@ -91,7 +91,7 @@ QString fileOf(const QString& reportPath)
     return reportPath.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
 }
 
-std::shared_ptr<ReportDocument> runReport(const QString& reportPath, const QVariantList& values)
+std::shared_ptr<ReportDocument> runReport(const QString& reportPath, const ReportValues& values)
 {
     const QString file = ResolveReportFile(reportPath);
     if (file.isEmpty())
@@ -264,8 +264,9 @@ private slots:
     {
         useSample();
         const auto report = runReport(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"),
-                                      {QStringLiteral("4"), QStringLiteral("SAN RAFAEL GENERAL HOSPITAL"), QString(),
-                                       QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES"), QString()});
+                                      {{QStringLiteral("ListKind"), QStringLiteral("4")},
+                                       {QStringLiteral("CompanyName"), QStringLiteral("SAN RAFAEL GENERAL HOSPITAL")},
+                                       {QStringLiteral("ReportTitle"), QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")}});
         const RenderedReport& pages = report->render();
         clsTabulon lists(sample_->db());
         const QList<std::pair<QString, LookupList*>> columns = {{QStringLiteral("Department"), &lists.objdepartment()},
