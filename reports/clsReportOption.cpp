@@ -33,9 +33,9 @@ bool hasOwnPeriod(int code)
 
 // The filter boxes each print hands on, by the name of the value each one is.
 const std::pair<const char*, int> BoxValues[] = {
-    {"Employee", 0},     {"Status", 1},          {"Department", 2},    {"ReportGroup", 3}, {"CivilStatus", 5},
-    {"Gender", 6},       {"Nationality", 7},     {"Religion", 8},      {"Position", 19},   {"EmploymentType", 20},
-    {"SalaryScheme", 21}, {"Nature", 22},        {"Section", 23}};
+    {"Employee", 0},      {"Status", 1},      {"Department", 2},  {"ReportGroup", 3}, {"CivilStatus", 5},
+    {"Gender", 6},        {"Nationality", 7}, {"Religion", 8},    {"Position", 19},   {"EmploymentType", 20},
+    {"SalaryScheme", 21}, {"Nature", 22},     {"Section", 23}};
 
 // What the trainings' and the employment authorization's rules write: kept from one print to
 // the next, where an activation empties every other value.

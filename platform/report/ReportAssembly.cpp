@@ -300,9 +300,8 @@ QStringList namesRead(const ReportDefinition& def)
         if (part->query.isEmpty())
             continue;
         for (const Backend backend : {Backend::SQLite, Backend::PostgreSQL}) {
-            for (const ReportStatement& s : part->readings(backend)) {
+            for (const ReportStatement& s : part->readings(backend))
                 names << s.when.field << ReadOnlySql::check(s.sql, backend).names;
-            }
         }
     }
     names.removeAll(QString());
