@@ -1,6 +1,6 @@
 #include "ReportAssembly.h"
 
-#include "database/ReadOnlySql.h"
+#include "database/SqlTokens.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -300,8 +300,14 @@ QStringList namesRead(const ReportDefinition& def)
         if (part->query.isEmpty())
             continue;
         for (const Backend backend : {Backend::SQLite, Backend::PostgreSQL}) {
-            for (const ReportStatement& s : part->readings(backend))
-                names << s.when.field << ReadOnlySql::check(s.sql, backend).names;
+            for (const ReportStatement& s : part->readings(backend)) {
+                names << s.when.field;
+                const SqlDialect dialect = backend == Backend::PostgreSQL ? SqlDialect::PostgreSQL : SqlDialect::SQLite;
+                for (const SqlToken& t : ReadSqlTokens(s.sql, dialect).tokens) {
+                    if (t.kind == SqlToken::Parameter && t.text.startsWith(QLatin1Char(':')))
+                        names << t.text.mid(1);
+                }
+            }
         }
     }
     names.removeAll(QString());
