@@ -2,9 +2,9 @@
 // print for codes that cover each rule (each under the one name the reports read it by), the
 // period texts, and the remarks split.
 #include "database/Statement.h"
+#include "platform/report/ReportDefinition.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/clsAuthorizationRemarks.h"
-#include "platform/report/ReportDefinition.h"
 #include "reports/clsReportOption.h"
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
