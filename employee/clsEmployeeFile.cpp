@@ -742,8 +742,7 @@ bool clsEmployeeFile::SalaryPickIntoNextRate(const SalaryTablePick& pick)
 void clsEmployeeFile::AddOrCancel()
 {
     if ((EntryMode == Add || EntryMode == Edit) && DataChanged
-        && ShowMessage(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
-               != MessageResult::Yes)
+        && !AskBeforeLosingWork(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title))
         return;
     // Only Add makes a new employee, whose first Save All offers the service record row.
     // Cancel brings back the employee as stored (also after a save was refused): a change
@@ -765,8 +764,7 @@ bool clsEmployeeFile::HoldsUnsavedEdits() const
 bool clsEmployeeFile::MayLeaveCompany()
 {
     return !HoldsUnsavedEdits()
-        || ShowMessage(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
-               == MessageResult::Yes;
+        || AskBeforeLosingWork(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title);
 }
 
 bool clsEmployeeFile::ExitEmployeeFile()
@@ -774,8 +772,7 @@ bool clsEmployeeFile::ExitEmployeeFile()
     // Only what was typed or picked is asked about: a file that was only looked at (the
     // first activation's edit mode, tabs changed) closes at once, as Cancel leaves it at once.
     if (HoldsUnsavedEdits()
-        && ShowMessage(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
-               != MessageResult::Yes)
+        && !AskBeforeLosingWork(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, EmployeeFileText::Title))
         return false;
     return true;
 }

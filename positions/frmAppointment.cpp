@@ -135,7 +135,7 @@ void frmAppointment::LoadAppointment()
     try {
         stored = clsAppointment::Load(txtReport(0)->text());
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The appointment could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The appointment could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         return;
     }
     const Appointment shown = stored.value_or(Appointment{txtReport(0)->text(), {}, {}, {}, {}, QDate::currentDate(), {}});
@@ -164,7 +164,7 @@ void frmAppointment::save()
         return SaveRefusal{check.message, MessageFlags::Exclamation, {}, txtReport(box)};
     };
     cycle.checkFailure = [](const DatabaseError& e) {
-        return QStringLiteral("The employee could not be looked up.\n\n") + e.message();
+        return QStringLiteral("The employee could not be looked up.\n\n") + DatabaseFailureText(e);
     };
     cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save?"));
     cycle.write = [&a] {
@@ -172,7 +172,7 @@ void frmAppointment::save()
             throw SaveRefusal{QStringLiteral("Employee not found.")};
     };
     cycle.failure = [](const DatabaseError& e) {
-        return QStringLiteral("The appointment could not be saved; the one on file is kept.\n\n") + e.message();
+        return QStringLiteral("The appointment could not be saved; the one on file is kept.\n\n") + DatabaseFailureText(e);
     };
     cycle.saved = QStringLiteral("Data has been successfully saved.");
     cycle.afterSave = [this] { shown_ = EntryBoxesState::of(this); };

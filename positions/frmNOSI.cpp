@@ -202,7 +202,7 @@ void frmNOSI::ShowModal(QWidget* parent)
     try {
         window = &Windows::Default<frmNOSI>();
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The notice could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The notice could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         return;
     }
     if (parent)
@@ -386,7 +386,7 @@ void frmNOSI::saveAndPrint()
         onFile_ = saved;
         shown_ = EntryBoxesState::of(this);
     };
-    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The notice could not be saved.\n\n") + e.message(); };
+    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The notice could not be saved.\n\n") + DatabaseFailureText(e); };
     cycle.afterSave = [&n, &printed] {
         if (OpenReportWithParameters(clsStepIncrement::ReportFile, clsStepIncrement::ReportParameters(n, *printed)))
             ShowReportViewer(false, clsStepIncrement::ViewerCaption, false, true);

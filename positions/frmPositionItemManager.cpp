@@ -264,7 +264,7 @@ void frmPositionItemManager::Open()
     try {
         window = &Windows::ShownOrFresh<frmPositionItemManager>(&fresh);
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The plantilla items could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The plantilla items could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         return;
     }
     if (fresh) {
@@ -300,7 +300,7 @@ void frmPositionItemManager::LoadPositionList()
     try {
         rows = clsPlantillaItems::List();
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The plantilla items could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The plantilla items could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
     }
     FillGrid(*grdPositionList_, rows, listColumns, QString());
     const int widths[] = {495, 435, 495, 495, 3810, 975, 0, 0, 0, 0};
@@ -369,7 +369,7 @@ void frmPositionItemManager::enterRow(int row)
         showOccupant(key, row);
         showPayData(key);
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The item could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The item could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         return;
     }
     const int count = box("txtDupCount")->text().toInt();
@@ -400,7 +400,7 @@ void frmPositionItemManager::escape()
         return;
     }
     if (!(EntryBoxesState::of(fmePositionFile_) == frameShown_)
-        && ShowMessage(DropEditsQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
+        && !MayDropEdits(true, DropEditsQuestion, MessageFlags::YesNo, title))
         return;
     fmePositionFile_->hide();
     grdPositionList_->setFocus();
@@ -488,7 +488,7 @@ void frmPositionItemManager::saveItem()
                                       .arg(s.after.Item, s.after.Page, s.after.ItemType, s.after.DupCount)
                                 : clsPlantillaItems::ChangedByOther(s.before)};
     };
-    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The item could not be saved.\n\n") + e.message(); };
+    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The item could not be saved.\n\n") + DatabaseFailureText(e); };
     cycle.saved = QStringLiteral("Item has been successfully saved.");
     cycle.savedFlags = MessageFlags::OKOnly;
     if (RunSaveCycle(cycle) != SaveOutcome::Saved)
@@ -541,7 +541,7 @@ void frmPositionItemManager::saveOccupant()
     cycle.question = [this, &s, newcomer] {
         return clsPlantillaItems::ReplaceHolderQuestion(s.entered, shownHolder_, s.Empnum, newcomer);
     };
-    cycle.questionFlags = MessageFlags::YesNo | MessageFlags::Question;
+    cycle.questionFlags = MessageFlags::YesNo | MessageFlags::Question | MessageFlags::DefaultButton2;
     cycle.check = [this, &s]() -> std::optional<SaveRefusal> {
         const QString refusal = clsPlantillaItems::CheckOccupant(s);
         if (refusal.isEmpty())
@@ -566,7 +566,7 @@ void frmPositionItemManager::saveOccupant()
     };
     cycle.beforeFailureMessage = [this] { cmdSave_->setEnabled(true); };
     cycle.failure = [](const DatabaseError& e) {
-        return QStringLiteral("The employee details could not be saved.\n\n") + e.message();
+        return QStringLiteral("The employee details could not be saved.\n\n") + DatabaseFailureText(e);
     };
     cycle.saved = QStringLiteral("Employee details has been successfully saved.");
     cycle.savedFlags = MessageFlags::OKOnly;
@@ -584,12 +584,12 @@ void frmPositionItemManager::deleteItem()
     const int row = grdPositionList_->Row();
     if (row < 1 || !grdPositionList_->isEnabled())
         return;
-    if (ShowMessage(QStringLiteral("Are you sure you want to delete this item?"), MessageFlags::YesNo, title) == MessageResult::Yes) {
+    if (AskBeforeLosingWork(QStringLiteral("Are you sure you want to delete this item?"), MessageFlags::YesNo, title)) {
         try {
             if (clsPlantillaItems::Delete(keyOfRow(row)) == 0)
                 ShowMessage(QStringLiteral("The item is no longer on file; nothing was deleted."), MessageFlags::Exclamation, title);
         } catch (const DatabaseError& e) {
-            ShowMessage(QStringLiteral("The item could not be deleted.\n\n") + e.message(), MessageFlags::Critical, title);
+            ShowMessage(QStringLiteral("The item could not be deleted.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         }
         LoadPositionList();
     }

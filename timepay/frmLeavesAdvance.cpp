@@ -391,8 +391,7 @@ void frmLeavesAdvance::Remove()
     const int row = mshLeavesAdvance_->Row() - 1;
     if (!mshLeavesAdvance_->isEnabled() || row < 0 || row >= advance_.rowCount())
         return;
-    if (ShowMessage(QStringLiteral("Are you sure you want to remove this leave?"), MessageFlags::YesNo, ProgramTitle)
-        != MessageResult::Yes)
+    if (!AskBeforeLosingWork(QStringLiteral("Are you sure you want to remove this leave?"), MessageFlags::YesNo, ProgramTitle))
         return;
     bool removed = false;
     try {

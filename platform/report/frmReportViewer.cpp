@@ -375,9 +375,8 @@ QString frmReportViewer::askFileName(const QString& caption, const QString& exte
             continue;
         }
         if (QFileInfo::exists(path)
-            && ShowMessage(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
-                           MessageFlags::YesNo + MessageFlags::Exclamation, caption)
-                   != MessageResult::Yes) {
+            && !AskBeforeLosingWork(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                                    MessageFlags::YesNo + MessageFlags::Exclamation, caption)) {
             suggested = path;
             continue;
         }

@@ -1,5 +1,6 @@
 #include "EntryKeys.h"
 
+#include "DatabaseGuard.h"
 #include "TypedTextGuard.h"
 #include "WindowRegistry.h"
 
@@ -198,7 +199,7 @@ class ControlKeys final : public QObject {
         }
         // A copy: the action may replace the hooks (or end the control).
         if (action)
-            action();
+            DatabaseGuard::run(action);
     }
 
 public:
@@ -233,7 +234,7 @@ public:
             event->accept();
             if (press)
                 if (const std::function<void()> action = found->keys.value(withModifiers))
-                    action();
+                    DatabaseGuard::run(action);
             return true;
         }
         // A window key wins over the control's own use of it (Ctrl+A in a text box): the
@@ -269,7 +270,7 @@ public:
         if (types && found->typing) {
             const std::function<void(const QString&)> typing = found->typing;
             const bool taken = found->typingTaken && typed.at(0).isPrint();
-            typing(typed);
+            DatabaseGuard::run([&] { typing(typed); });
             if (taken)
                 return true;
         }
@@ -509,7 +510,7 @@ void onWindowKey(QWidget* window, QKeyCombination key, std::function<void()> act
         const QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != window->window() && !modal->isAncestorOf(window))
             return;
-        action();
+        DatabaseGuard::run(action);
     });
 }
 

@@ -7,11 +7,17 @@
 //   mnemonic, a key in its caption) or on a label beside it, and that key really clicks it (or
 //   runs the window's key of that name, or opens what the button opens);
 // - a key typed into its first entry box is not dropped by Esc without the question "File has
-//   not been saved. Do you wish to exit?": the window asks, or keeps the input.
+//   not been saved. Do you wish to exit?": the window asks (No its default button, so Enter
+//   keeps the input), or keeps the input;
+// - Esc in the editor open over a grid's cell ends that edit only: the cell keeps its text, the
+//   editor closes, the grid keeps the focus, and the window neither asks nor closes.
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridCellEditor.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "support/CatalogueWindows.h"
+#include "support/WindowControls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -38,6 +44,8 @@
 #include <memory>
 
 namespace {
+
+using namespace WindowControls;
 
 const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
 
@@ -74,18 +82,6 @@ bool holdsNoRecord(const QString& window, const QWidget* box)
     return false;
 }
 
-QString nameOf(const QWidget* w)
-{
-    QString name = w->property("controlName").toString();
-    if (name.isEmpty())
-        name = w->objectName();
-    if (name.isEmpty())
-        name = QString::fromLatin1(w->metaObject()->className());
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(b->text().simplified());
-    return name;
-}
-
 // Where a control lies in its window, as a path of names and places: the same control of the
 // window opened again.
 QString pathOf(const QWidget* w, const QWidget* window)
@@ -112,11 +108,6 @@ QWidget* findByPath(QWidget* window, const QString& path)
         if (pathOf(w, window) == path)
             return w;
     return nullptr;
-}
-
-bool shown(const QWidget* w)
-{
-    return w->isVisible() && w->width() > 0 && w->height() > 0;
 }
 
 bool inside(const QWidget* w, const QWidget* window)
@@ -151,28 +142,6 @@ bool addsToEmptyList(const QWidget* focus, const QWidget* window)
         if (list->isVisible() && !list->isEnabled())
             return true;
     return false;
-}
-
-// A box that takes typing.
-bool isEntryBox(const QWidget* w)
-{
-    if (!shown(w) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-        return false;
-    if (const auto* box = qobject_cast<const QLineEdit*>(w))
-        return !box->isReadOnly() && box->echoMode() == QLineEdit::Normal
-            && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) && !qobject_cast<const QComboBox*>(w->parentWidget());
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
-        return !lines->isReadOnly();
-    return false;
-}
-
-QString textOf(const QWidget* box)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(box))
-        return lines->toPlainText();
-    return {};
 }
 
 // The window's controls in its focus chain, from the window on.
@@ -352,11 +321,6 @@ void walkTabs(QWidget* window, QWidget* start, QSet<const QWidget*>& reached, QS
             was = now;
         }
     }
-}
-
-bool stillUp(const QPointer<QWidget>& window)
-{
-    return window && window->isVisible() && Windows::frameOf(window)->isVisible();
 }
 
 } // namespace
@@ -562,8 +526,12 @@ private slots:
                            const QString boxName = nameOf(box);
                            QTest::keyClick(box, Qt::Key_Escape);
                            QTest::qWait(50);
-                           const bool asked = windows_.unattended().prompts().contains(ExitQuestion);
-                           if (!stillUp(up) || !guardedBox)
+                           const qsizetype question = windows_.unattended().prompts().indexOf(ExitQuestion);
+                           const bool asked = question >= 0;
+                           if (asked && !(windows_.unattended().flags().at(question) & MessageFlags::DefaultButton2))
+                               problem = QStringLiteral("the question over \"%1\" typed into %2 has Yes as its default button")
+                                             .arg(typed, boxName);
+                           else if (!stillUp(up) || !guardedBox)
                                problem = QStringLiteral("Esc over \"%1\" typed into %2 closed the window%3")
                                              .arg(typed, boxName, asked ? QStringLiteral(" though the question was answered No")
                                                                             : QStringLiteral(" without asking"));
@@ -573,6 +541,59 @@ private slots:
                  "the window did not show");
         expectAwaited("escape");
         QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+    }
+
+    // Every grid edited in place, in whatever window of the catalogue holds one: the editor
+    // opened on the first row's first editable cell, a key typed, Esc.
+    void escapeInACellEndsThatEditOnly()
+    {
+        QStringList problems;
+        QStringList edited;
+        for (const QString& name : WindowCatalogue::Names()) {
+            QVERIFY2(probe(name,
+                           [&](QWidget* window) {
+                               const QPointer<QWidget> up(window);
+                               for (GridCellEditor* editor : window->findChildren<GridCellEditor*>()) {
+                                   FlexGrid* grid = editor->grid();
+                                   EntryKeys::showTabOf(grid);
+                                   QTest::qWait(20);
+                                   if (!stillUp(up) || !shown(grid) || !grid->isEnabled() || grid->Rows() < 2)
+                                       continue;
+                                   for (int column = 0; column < grid->Cols() && !editor->isOpen(); ++column)
+                                       editor->open(1, column);
+                                   if (!editor->isOpen())
+                                       continue;
+                                   const QString where = QStringLiteral("%1 %2").arg(name, nameOf(grid));
+                                   edited << where;
+                                   const int column = editor->column();
+                                   const QString before = grid->TextMatrix(1, column);
+                                   QWidget* cell = QApplication::focusWidget();
+                                   if (cell == editor->box())
+                                       QTest::keyClicks(cell, QStringLiteral("7"));
+                                   else if (cell == editor->list())
+                                       QTest::keyClick(cell, Qt::Key_Down);
+                                   windows_.unattended().clear();
+                                   QTest::keyClick(cell, Qt::Key_Escape);
+                                   QTest::qWait(50);
+                                   if (!windows_.unattended().prompts().isEmpty())
+                                       problems << QStringLiteral("%1: Esc in a cell asked \"%2\"").arg(where, windows_.unattended().prompts().join(QStringLiteral("\", \"")));
+                                   if (!stillUp(up)) {
+                                       problems << QStringLiteral("%1: Esc in a cell closed the window").arg(where);
+                                       return;
+                                   }
+                                   if (editor->isOpen())
+                                       problems << QStringLiteral("%1: the cell's editor is still open").arg(where);
+                                   else if (grid->TextMatrix(1, column) != before)
+                                       problems << QStringLiteral("%1: the cell took what Esc gave up").arg(where);
+                                   else if (QApplication::focusWidget() != grid)
+                                       problems << QStringLiteral("%1: the keyboard left the grid").arg(where);
+                               }
+                           }),
+                     qPrintable(name + QStringLiteral(" did not show")));
+        }
+        qInfo("cells edited: %s", qPrintable(edited.join(QStringLiteral("; "))));
+        QVERIFY2(!edited.isEmpty(), "no window of the catalogue has a grid edited in place");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 

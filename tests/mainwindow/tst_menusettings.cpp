@@ -134,7 +134,7 @@ private slots:
         QFETCH(QStringList, after);
         ScriptedMessages boxes;
         if (!message.isEmpty())
-            boxes.expect(message, answer ? 36 : 64, " Message", answer ? answer : MessageResult::OK);
+            boxes.expect(message, answer ? 36 | MessageFlags::DefaultButton2 : 64, " Message", answer ? answer : MessageResult::OK);
         clsAccessRows rows;
         rows.setRows(rowsOf(before));
         rows.Add("ADMIN", department, departmentDescription, group, groupDescription);
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(w.settingsStatus(1, 0), QString());
 
         ScriptedMessages boxes;
-        boxes.expect("Are you sure you want to give access on all departments and groups?", 36, " Message", MessageResult::Yes);
+        boxes.expect("Are you sure you want to give access on all departments and groups?", 36 | MessageFlags::DefaultButton2, " Message", MessageResult::Yes);
         w.SSTab1()->setCurrentIndex(3);
         w.cmdFileValue(2)->click();
         boxes.expect("Are you sure you want to save user settings?", 36, "Message", MessageResult::Yes)

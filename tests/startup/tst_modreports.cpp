@@ -573,15 +573,15 @@ line: Noted by: | | {Administrator}
         dialog.answer(inProgram).answer(out.filePath(QStringLiteral("mine"))).answer(mine).answer(QString());
         messages.expect(QStringLiteral("Reports are not kept in the program's folder. Please choose another folder."),
                         MessageFlags::Exclamation, QStringLiteral("Export"))
-            .expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::No)
-            .expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::No);
+            .expect(replace, (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, QStringLiteral("Export"), MessageResult::No)
+            .expect(replace, (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, QStringLiteral("Export"), MessageResult::No);
         QVERIFY(!viewer->exportReport());
         QVERIFY(!QFile::exists(inProgram));
         QCOMPARE(QFileInfo(mine).size(), 3);   // kept as it was
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
 
         dialog.answer(mine);
-        messages.expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::Yes)
+        messages.expect(replace, (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, QStringLiteral("Export"), MessageResult::Yes)
             .expect(QStringLiteral("The report was exported to %1").arg(QDir::toNativeSeparators(mine)),
                     MessageFlags::Information, QStringLiteral("Export"));
         QVERIFY(viewer->exportReport());
