@@ -174,7 +174,7 @@ class tst_reportfiles : public QObject {
         return sample_->db().run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text(empnum).text("0").text(""));
     }
 
-    using Print = std::pair<QString, std::pair<QString, QVariantList>>;   // what, then file and values
+    using Print = std::pair<QString, std::pair<QString, ReportValues>>;   // what, then file and values
 
     // The reports the windows print, with the values each window gives them on the sample: every
     // notice of step increment alone and every effectivity date's notices together, every
@@ -191,27 +191,27 @@ class tst_reportfiles : public QObject {
         for (int r = 0; r < notices.rowCount(); ++r) {
             const QDate effectivity = notices.value(r, 1).toDate();
             if (const std::optional<StepIncrementNotice> notice = clsStepIncrement::Load(effectivity, notices.text(r, 0))) {
-                const QStringList one = clsStepIncrement::ReportParameters(*notice, company);
                 prints << Print{QStringLiteral("notice of %1").arg(notices.text(r, 0)),
-                                {clsStepIncrement::ReportFile, QVariantList(one.cbegin(), one.cend())}};
+                                {clsStepIncrement::ReportFile, clsStepIncrement::ReportParameters(*notice, company)}};
             }
             if (!dates.contains(effectivity)) {
                 dates.insert(effectivity);
-                const QStringList all = clsStepIncrement::MultipleReportParameters(effectivity, company, QString());
                 prints << Print{QStringLiteral("notices of %1").arg(effectivity.toString(Qt::ISODate)),
-                                {clsStepIncrement::MultipleReportFile, QVariantList(all.cbegin(), all.cend())}};
+                                {clsStepIncrement::MultipleReportFile,
+                                 clsStepIncrement::MultipleReportParameters(effectivity, company, QString())}};
             }
         }
         const Recordset appointments = sample_->db().query(QStringLiteral("test"), QStringLiteral("SELECT Empnum FROM tbpAppointment"));
         for (int r = 0; r < appointments.rowCount(); ++r) {
-            const QStringList letter = clsAppointment::ReportParameters(appointments.text(r, 0));
             prints << Print{QStringLiteral("appointment of %1").arg(appointments.text(r, 0)),
-                            {clsAppointment::ReportFile, QVariantList(letter.cbegin(), letter.cend())}};
+                            {clsAppointment::ReportFile, clsAppointment::ReportParameters(appointments.text(r, 0))}};
         }
         prints << Print{QStringLiteral("expiring dates"),
                         {QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"),
-                         QVariantList{QStringLiteral("4"), company.CompanyName, company.Address,
-                                      QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES"), QString()}}};
+                         ReportValues{{QStringLiteral("ListKind"), QStringLiteral("4")},
+                                      {QStringLiteral("CompanyName"), company.CompanyName},
+                                      {QStringLiteral("CompanyAddress"), company.Address},
+                                      {QStringLiteral("ReportTitle"), QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")}}}};
         return prints;
     }
 
