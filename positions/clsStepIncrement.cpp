@@ -107,45 +107,39 @@ Statement SaveStatement(const StepIncrementNotice& n, const QString& preparedBy)
     return s;
 }
 
-QStringList ReportParameters(const StepIncrementNotice& n, const NoticeCompany& company)
+ReportValues ReportParameters(const StepIncrementNotice& n, const NoticeCompany& company)
 {
-    QStringList p(50);
-    p[0] = company.CompanyName;
-    p[1] = company.Address;
-    p[2] = ReportTitle;
-    p[4] = longDate(n.Effectivity);
-    p[10] = n.Empnum;
-    p[11] = company.PayrollMaster;
-    p[12] = company.OICPersonnel;
-    p[35] = longDate(n.NoticeDate);
-    p[36] = n.EmployeeName;
-    p[37] = n.Department;
-    p[38] = n.Designation;
-    p[39] = longDate(n.Effectivity);
-    p[40] = longDate(n.AsOf);
-    p[41] = n.CurrentSalary;
-    p[42] = n.MeritSteps;
-    p[43] = n.MeritAmount;
-    p[44] = n.ServiceSteps;
-    p[45] = n.ServiceAmount;
-    p[46] = n.Signatory;
-    p[47] = longDate(n.LastPromotion);
-    p[48] = n.Empnum;
-    p[49] = longDate(DateText::toDate(n.DateEmployed));
-    return p;
+    return {{QStringLiteral("CompanyName"), company.CompanyName},
+            {QStringLiteral("CompanyAddress"), company.Address},
+            {QStringLiteral("ReportTitle"), ReportTitle},
+            {QStringLiteral("PayrollMaster"), company.PayrollMaster},
+            {QStringLiteral("OfficerInCharge"), company.OICPersonnel},
+            {QStringLiteral("EmployeeNumber"), n.Empnum},
+            {QStringLiteral("EffectivityDate"), n.Effectivity},
+            {QStringLiteral("NoticeDate"), longDate(n.NoticeDate)},
+            {QStringLiteral("EmployeeName"), n.EmployeeName},
+            {QStringLiteral("DepartmentName"), n.Department},
+            {QStringLiteral("Designation"), n.Designation},
+            {QStringLiteral("AsOfDate"), longDate(n.AsOf)},
+            {QStringLiteral("CurrentSalary"), n.CurrentSalary},
+            {QStringLiteral("MeritSteps"), n.MeritSteps},
+            {QStringLiteral("MeritAmount"), n.MeritAmount},
+            {QStringLiteral("ServiceSteps"), n.ServiceSteps},
+            {QStringLiteral("ServiceAmount"), n.ServiceAmount},
+            {QStringLiteral("Signatory"), n.Signatory},
+            {QStringLiteral("LastPromotion"), longDate(n.LastPromotion)},
+            {QStringLiteral("DateEmployed"), longDate(DateText::toDate(n.DateEmployed))}};
 }
 
-QStringList MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company, const QString& companyCode)
+ReportValues MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company, const QString& companyCode)
 {
-    QStringList p(50);
-    p[0] = company.CompanyName;
-    p[1] = company.Address;
-    p[2] = ReportTitle;
-    p[4] = DateText::fromDate(effectivity);
-    p[11] = company.PayrollMaster;
-    p[12] = company.OICPersonnel;
-    p[49] = companyCode;
-    return p;
+    return {{QStringLiteral("CompanyName"), company.CompanyName},
+            {QStringLiteral("CompanyAddress"), company.Address},
+            {QStringLiteral("ReportTitle"), ReportTitle},
+            {QStringLiteral("PayrollMaster"), company.PayrollMaster},
+            {QStringLiteral("OfficerInCharge"), company.OICPersonnel},
+            {QStringLiteral("EffectivityDate"), effectivity},
+            {QStringLiteral("CompanyCode"), companyCode}};
 }
 
 QString Signatory(const QString& administrator)

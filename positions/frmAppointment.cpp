@@ -201,7 +201,6 @@ void frmAppointment::save()
 
 void frmAppointment::print()
 {
-    const QStringList values = clsAppointment::ReportParameters(txtReport(0)->text());
-    if (OpenReportWithParameters(clsAppointment::ReportFile, QVariantList(values.cbegin(), values.cend())))
+    if (OpenReportWithParameters(clsAppointment::ReportFile, clsAppointment::ReportParameters(txtReport(0)->text())))
         ShowReportViewer(false, clsAppointment::ViewerCaption, false, false);
 }

@@ -403,8 +403,7 @@ void frmNOSI::saveAndPrint()
     };
     cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The notice could not be saved.\n\n") + DatabaseFailureText(e); };
     cycle.afterSave = [&n, &printed] {
-        const QStringList values = clsStepIncrement::ReportParameters(n, *printed);
-        if (OpenReportWithParameters(clsStepIncrement::ReportFile, QVariantList(values.cbegin(), values.cend())))
+        if (OpenReportWithParameters(clsStepIncrement::ReportFile, clsStepIncrement::ReportParameters(n, *printed)))
             ShowReportViewer(false, clsStepIncrement::ViewerCaption, false, true);
     };
     RunSaveCycle(cycle);

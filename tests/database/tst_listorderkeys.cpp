@@ -50,8 +50,7 @@ qint64 count(Database& db, const QString& sql)
 QStringList printedOffenses(Database& db)
 {
     const auto report = ReportDocument::open(ResolveReportFile(S("REPORTS/OFFENSES.RPT")));
-    report->fillParameters(QVariantList(50, QVariant(QString())));
-    report->run(db);
+        report->run(db);
     QStringList out;
     QString empnum;
     for (const ReportRow& row : report->rows().rows) {

@@ -67,7 +67,7 @@ public:
     QString UserRights() const override { return QStringLiteral("AA"); }
     bool OpenEmployeeSelection() override { return false; }
     bool ReportRunnerAvailable() const override { return false; }
-    void RunReportModal(const QString&, const QStringList&, const QString&) override {}
+    void RunReportModal(const QString&, const ReportValues&, const QString&) override {}
     QString CompanyName() const override { return {}; }
     QString CompanyAddress() const override { return {}; }
     void ExitProgram() override {}

@@ -27,10 +27,10 @@ QList<int> payrollCodes()
     return codes;
 }
 
-// The 50 values the report parameters window hands the runner for `code`, and the file it opens.
+// The values the report parameters window hands the runner for `code`, and the file it opens.
 struct WindowPrint {
     QString file;
-    QVariantList values;
+    ReportValues values;
 };
 
 WindowPrint windowPrint(int code, const ReportFilterValues& filters)
@@ -43,7 +43,7 @@ WindowPrint windowPrint(int code, const ReportFilterValues& filters)
     print.company = ReportCompanyValues::ReadCurrent();
     print.today = QDate(2024, 6, 20);
     option.BuildParameters(print, [] { return true; });
-    return {QStringLiteral("REPORTS/") + option.ReportFile(), option.ParameterList()};
+    return {QStringLiteral("REPORTS/") + option.ReportFile(), option.Values()};
 }
 
 // A pay of the fixture: the figures the reports below add up.
@@ -106,20 +106,18 @@ void writeFixture(Database& db)
     tx.commit();
 }
 
-// The report's values: the payroll date in slot 4 and the given slots.
-QVariantList slotValues(const QMap<int, QString>& given)
+// The report's values: the payroll date and the given ones.
+ReportValues payrollValues(const ReportValues& given)
 {
-    QVariantList values;
-    for (int k = 0; k < 50; ++k)
-        values << given.value(k);
-    values[4] = QStringLiteral("06/15/2024");
+    ReportValues values = given;
+    values.insert(QStringLiteral("PayrollDate"), QStringLiteral("06/15/2024"));
     return values;
 }
 
 Currency pesos(std::int64_t units) { return Currency::fromUnits(units); }
 
 // The report's rows as the engine works them out, run with `values`.
-const ReportRows& runReport(Database& db, std::shared_ptr<ReportDocument>& report, const QString& file, const QVariantList& values)
+const ReportRows& runReport(Database& db, std::shared_ptr<ReportDocument>& report, const QString& file, const ReportValues& values)
 {
     report = ReportDocument::open(ResolveReportFile(file));
     report->fillParameters(values);
@@ -237,27 +235,29 @@ private slots:
     // total, every figure as the fixture adds it up; a department or an employee narrows it.
     void journalAddsUpTheResultsOfThePeriod_data()
     {
-        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("value");
-        QTest::newRow("no filter") << 0 << QString();
-        QTest::newRow("department B") << 12 << QStringLiteral("B");
-        QTest::newRow("employee 000002, untrimmed") << 10 << QStringLiteral("000002 ");
-        QTest::newRow("nobody") << 12 << QStringLiteral("Z");
+        QTest::newRow("no filter") << QString() << QString();
+        QTest::newRow("department B") << QStringLiteral("Department") << QStringLiteral("B");
+        QTest::newRow("employee 000002, untrimmed") << QStringLiteral("Employee") << QStringLiteral("000002 ");
+        QTest::newRow("nobody") << QStringLiteral("Department") << QStringLiteral("Z");
     }
     void journalAddsUpTheResultsOfThePeriod()
     {
-        QFETCH(int, slot);
+        QFETCH(QString, filter);
         QFETCH(QString, value);
         TestDatabase t;
         writeFixture(t.db());
         std::shared_ptr<ReportDocument> report;
-        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/PAYROLLJOURNAL.RPT"), slotValues({{slot, value}}));
+        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/PAYROLLJOURNAL.RPT"), payrollValues({{filter, value}}));
 
         // The same from the fixture: June 15's pays, by department, then by name (= number here).
         QStringList expected;
         QMap<QString, QList<Pay>> byDepartment;
         for (const Pay& p : Pays) {
-            const bool kept = slot == 12 ? p.department == value : slot == 10 ? QLatin1String(p.empnum) == value.trimmed() : true;
+            const bool kept = filter == QLatin1String("Department") ? p.department == value
+                             : filter == QLatin1String("Employee")     ? QLatin1String(p.empnum) == value.trimmed()
+                                                                         : true;
             if (p.paid == June15 && kept)
                 byDepartment[QLatin1String(p.department)] << p;
         }
@@ -317,8 +317,7 @@ private slots:
             saveName(t.db(), empnum, lastname, firstname);
 
         for (const QString& paid : {QStringLiteral("06/15/2024"), QStringLiteral("06/30/2024")}) {
-            QVariantList values = slotValues({});
-            values[4] = paid;
+            const ReportValues values{{QStringLiteral("PayrollDate"), paid}};
             std::shared_ptr<ReportDocument> report;
             const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/PAYROLLJOURNAL.RPT"), values);
             QStringList inA;
@@ -444,7 +443,7 @@ private slots:
         QCOMPARE(resultsMarkedWrongly(t.db()), 0);
 
         std::shared_ptr<ReportDocument> report;
-        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/ADJUSTMENTREPORTS.RPT"), slotValues({}));
+        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/ADJUSTMENTREPORTS.RPT"), payrollValues({}));
         QStringList printed;
         for (const ReportRow& row : rows.rows)
             if (row.kind == ReportRow::Kind::Detail)
@@ -514,7 +513,7 @@ private slots:
         TestDatabase t;
         writeFixture(t.db());
         std::shared_ptr<ReportDocument> report;
-        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/SSSMONTHLYREPORT.RPT"), slotValues({{12, department}}));
+        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/SSSMONTHLYREPORT.RPT"), payrollValues({{QStringLiteral("Department"), department}}));
 
         QMap<QString, std::array<std::int64_t, 4>> byEmployee;
         std::array<std::int64_t, 4> all{};
@@ -559,14 +558,6 @@ private slots:
         if (TestDatabase::onPostgres())
             QSKIP("reads SQLite's query plan");
         TestDatabase t;
-        QVariantMap values;
-        for (const char* name : {"CompanyName", "CompanyAddress", "ReportTitle", "Period", "Employee", "Status", "Department",
-                                 "ReportGroup", "Position", "EmploymentType", "SalaryScheme", "Nature", "Section",
-                                 "Administrator", "OfficerInCharge", "PayrollMaster", "CompanyCode", "ReportCode",
-                                 "EmployerContact", "EmployerGSIS", "EmployerPagibig", "EmployerTIN", "EmployerPHIC"})
-            values.insert(QLatin1String(name), QString());
-        for (const char* name : {"PayrollDate", "AnnualYear", "DateFrom", "DateTo", "Today"})
-            values.insert(QLatin1String(name), QStringLiteral("2024-06-15"));
         QSet<QString> files;
         for (int code : payrollCodes())
             files << windowPrint(code, {}).file;
@@ -575,9 +566,13 @@ private slots:
         for (const QString& file : files) {
             // As the report runs with no filter given: each of its statements (the quarterly
             // reports read one per month).
-            const QStringList statements = ReportDefinition::load(ResolveReportFile(file))
-                                               .chosen([](const QString&) -> std::optional<QVariant> { return QVariant(QString()); })
-                                               .statements(Backend::SQLite);
+            const ReportDefinition def = ReportDefinition::load(ResolveReportFile(file));
+            const QStringList statements =
+                def.chosen([](const QString&) -> std::optional<QVariant> { return QVariant(QString()); }).statements(Backend::SQLite);
+            // Each field a text, its dates a day of the payroll.
+            QVariantMap values{{QStringLiteral("Today"), QStringLiteral("2024-06-15")}};
+            for (const ReportParameterField& field : def.parameters)
+                values.insert(field.name, field.type == ReportParameterField::Type::Date ? QStringLiteral("2024-06-15") : QString());
             for (const QString& sql : statements) {
                 Recordset plan;
                 try {
