@@ -276,7 +276,7 @@ private slots:
         TestDatabase t;
         for (int i = 0; i < 90; ++i)
             addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i), QStringLiteral("ER"));
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         frmReportViewer* viewer = ShowReportViewer(true, QStringLiteral("STAFF LIST"), false, false);
         QVERIFY(viewer);
         viewer->showNormal();
