@@ -140,6 +140,7 @@ private slots:
     {
         TestDatabase t;
         addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("ER"));
+        t->run(Statement(QStringLiteral("LookupCodeAdd")).text("objOTCode").text("OT1").text("REGULAR OVERTIME"));
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(Rounds, [&](Database& db, int clerk, int round) {
             db.run(TextStatement(QStringLiteral("sp_SaveEmployeeOvertime"),
@@ -173,6 +174,7 @@ private slots:
             Transaction tx(t.db());
             for (int e = 1; e <= Staff; ++e)
                 addEmployee(t.db(), QStringLiteral("%1").arg(e, 6, 10, QLatin1Char('0')), QStringLiteral("ER"));
+            t->run(Statement(QStringLiteral("LookupCodeAdd")).text("objAllowCode").text("0045").text("RICE SUBSIDY"));
             tx.commit();
         }
         AllowanceGrant grant;

@@ -411,6 +411,77 @@ private slots:
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("a pay kept the name from before the rename: ") + stale.join(", ")));
     }
 
+    // The payroll writes a pay of an employee (a new result, or an update of one on file) at any
+    // isolation level and keeps its transaction open while a clerk renames the employee: the
+    // rename goes through at once, and once the payroll has committed (retrying a commit that
+    // PostgreSQL refuses as a serialization failure, as a program at REPEATABLE READ or
+    // SERIALIZABLE does) every result of the employee carries the new name.
+    void namesStayRightWhateverThePayrollsIsolation_data()
+    {
+        QTest::addColumn<QString>("isolation");
+        QTest::addColumn<bool>("update");
+        for (const char* level : {"READ COMMITTED", "REPEATABLE READ", "SERIALIZABLE"}) {
+            QTest::addRow("new result, %s", level) << QString::fromLatin1(level) << false;
+            QTest::addRow("result updated, %s", level) << QString::fromLatin1(level) << true;
+        }
+    }
+    void namesStayRightWhateverThePayrollsIsolation()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("SQLite takes one writer at a time");
+        QFETCH(QString, isolation);
+        QFETCH(bool, update);
+        TestDatabase t;
+        writeFixture(t.db());
+        constexpr int Rounds = 3;
+        std::atomic<int> written{-1}, renamed{-1};
+        QStringList stale;
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(
+            Rounds,
+            [&](Database& db, int clerk, int round) {
+                if (clerk == 0) {
+                    TwoClerks::awaitRound(written, round);
+                    const auto done = qScopeGuard([&] { renamed = round; });
+                    saveName(db, QStringLiteral("000002"), QStringLiteral("NAME%1").arg(round));
+                    return;
+                }
+                db.command(QStringLiteral("isolation"),
+                           QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL ") + isolation);
+                for (int attempt = 0;; ++attempt) {
+                    try {
+                        Transaction tx(db);
+                        if (update)
+                            db.query(QStringLiteral("pay"),
+                                     QStringLiteral("UPDATE tbpPayrollResult SET NetPay = NetPay + 1 "
+                                                    "WHERE Empnum = '000002' AND PayrollDate = :June15"),
+                                     {{QStringLiteral("June15"), db.bindable(SqlValue::date(June15))}});
+                        else
+                            writePay(db, {"000002", "A", June30.addDays(round + 1), 100, 0, 0, 0, 0, 100});
+                        written = round;
+                        TwoClerks::awaitRound(renamed, round);
+                        tx.commit();
+                        return;
+                    } catch (const DatabaseError&) {
+                        if (attempt == 2)
+                            throw;
+                    }
+                }
+            },
+            {},
+            [&](int round, const TwoClerks::Round&) {
+                const Recordset names = t->query(QStringLiteral("names"),
+                                                 QStringLiteral("SELECT EmployeeLastname FROM tbpPayrollResult "
+                                                                "WHERE Empnum = '000002'"));
+                for (int r = 0; r < names.rowCount(); ++r)
+                    if (names.text(r, 0) != QStringLiteral("NAME%1").arg(round))
+                        stale << QStringLiteral("round %1: %2").arg(round).arg(names.text(r, 0));
+            });
+        for (const TwoClerks::Round& r : rounds)
+            QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("a pay kept the name from before the rename: ") + stale.join(", ")));
+    }
+
     // The adjustment report reads only the results the database marks as having adjustment
     // lines: the mark follows the lines however the payroll writes them (a line after its result
     // or before it, moved to another employee, removed), and the report lists the latest
