@@ -411,6 +411,38 @@ private slots:
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("a pay kept the name from before the rename: ") + stale.join(", ")));
     }
 
+    // The payroll writes pay for every employee and keeps its transaction open while a clerk
+    // runs a batch salary update: the raise goes through at once (a pay holds its employee's 201
+    // file against deletion only), and the pay commits after it.
+    void batchRaiseIsNotHeldByAnOpenPayWrite()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("SQLite takes one writer at a time");
+        TestDatabase t;
+        writeFixture(t.db());
+        std::atomic<int> written{-1}, raised{-1};
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(1, [&](Database& db, int clerk, int round) {
+            if (clerk == 0) {
+                TwoClerks::awaitRound(written, round);
+                const auto done = qScopeGuard([&] { raised = round; });
+                db.run(Statement(QStringLiteral("sp_Save_BatchUpdateSalary")).text(QString()).text(QString())
+                           .amount(Currency::fromUnits(50)).amount(Currency::fromUnits(1000)));
+                return;
+            }
+            Transaction tx(db);
+            for (const char* e : {"000001", "000002", "000003", "000004"})
+                writePay(db, {e, "A", June30.addDays(1), 100, 0, 0, 0, 0, 100});
+            written = round;
+            TwoClerks::awaitRound(raised, round);
+            tx.commit();
+        });
+        QVERIFY2(rounds[0].savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
+        QCOMPARE(t->query(QStringLiteral("raised"), QStringLiteral("SELECT COUNT(*) FROM tbpMaster WHERE MonthRate = 10000000"))
+                     .number(0, 0),
+                 4);
+    }
+
     // The payroll writes a pay of an employee (a new result, or an update of one on file) at any
     // isolation level and keeps its transaction open while a clerk renames the employee: the
     // rename goes through at once, and once the payroll has committed (retrying a commit that
