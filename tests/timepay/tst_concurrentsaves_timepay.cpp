@@ -228,6 +228,7 @@ private slots:
         TestDatabase t;
         addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("ER"));
         clsTabulon(t.db()).objOTCode().addItem(QStringLiteral("OT1"), QStringLiteral("REGULAR OVERTIME"));
+        clsTabulon(t.db()).objAllowCode().addItem(QStringLiteral("0045"), QStringLiteral("RICE SUBSIDY"));
         const bool overtime = kind == QLatin1String("overtime");
         const QString read = overtime ? QStringLiteral("SELECT OvertimeType FROM tbpEmployeeOvertime")
                                       : QStringLiteral("SELECT AllowanceAmount / 10000 FROM tbpEmployeeAllowance");
