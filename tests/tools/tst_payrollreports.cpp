@@ -367,50 +367,6 @@ private slots:
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("a pay kept the name from before the rename: ") + stale.join(", ")));
     }
 
-    // The payroll writes an employee's pay and keeps its transaction open while a clerk renames
-    // the employee: the clerk's 201 save goes through at once instead of waiting for the payroll
-    // to commit, and the pay, committed after the rename, still takes the new name. (SQLite takes
-    // one writer at a time: there the clerk waits as for any other program's write.)
-    void renameIsNotHeldByAnOpenPayWrite()
-    {
-        if (!TestDatabase::onPostgres())
-            QSKIP("SQLite takes one writer at a time");
-        TestDatabase t;
-        writeFixture(t.db());
-        constexpr int Rounds = 8;
-        std::atomic<int> written{-1}, renamed{-1};
-        QStringList stale;
-        TwoClerks clerks(t.url());
-        const auto rounds = clerks.run(
-            Rounds,
-            [&](Database& db, int clerk, int round) {
-                if (clerk == 0) {
-                    TwoClerks::awaitRound(written, round);
-                    saveName(db, QStringLiteral("000002"), QStringLiteral("NAME%1").arg(round));
-                    renamed = round;
-                } else {
-                    Transaction tx(db);
-                    writePay(db, {"000002", "A", June30.addDays(round + 1), 100, 0, 0, 0, 0, 100});
-                    written = round;
-                    TwoClerks::awaitRound(renamed, round);
-                    tx.commit();
-                }
-            },
-            {},
-            [&](int round, const TwoClerks::Round&) {
-                const Recordset names = t->query(QStringLiteral("names"),
-                                                 QStringLiteral("SELECT EmployeeLastname FROM tbpPayrollResult "
-                                                                "WHERE Empnum = '000002' AND PayrollDate > :June30"),
-                                                 {{QStringLiteral("June30"), t->bindable(SqlValue::date(June30))}});
-                for (int r = 0; r < names.rowCount(); ++r)
-                    if (names.text(r, 0) != QStringLiteral("NAME%1").arg(round))
-                        stale << QStringLiteral("round %1: %2").arg(round).arg(names.text(r, 0));
-            });
-        for (const TwoClerks::Round& r : rounds)
-            QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
-        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("a pay kept the name from before the rename: ") + stale.join(", ")));
-    }
-
     // The payroll writes pay for every employee and keeps its transaction open while a clerk
     // runs a batch salary update: the raise goes through at once (a pay holds its employee's 201
     // file against deletion only), and the pay commits after it.
@@ -445,9 +401,11 @@ private slots:
 
     // The payroll writes a pay of an employee (a new result, or an update of one on file) at any
     // isolation level and keeps its transaction open while a clerk renames the employee: the
-    // rename goes through at once, and once the payroll has committed (retrying a commit that
-    // PostgreSQL refuses as a serialization failure, as a program at REPEATABLE READ or
-    // SERIALIZABLE does) every result of the employee carries the new name.
+    // clerk's 201 save goes through at once instead of waiting for the payroll to commit, and
+    // once the payroll has committed (retrying a commit that PostgreSQL refuses as a
+    // serialization failure, as a program at REPEATABLE READ or SERIALIZABLE does) every result of
+    // the employee carries the new name. (SQLite takes one writer at a time: there the clerk waits
+    // as for any other program's write.)
     void namesStayRightWhateverThePayrollsIsolation_data()
     {
         QTest::addColumn<QString>("isolation");
@@ -465,7 +423,7 @@ private slots:
         QFETCH(bool, update);
         TestDatabase t;
         writeFixture(t.db());
-        constexpr int Rounds = 3;
+        constexpr int Rounds = 4;
         std::atomic<int> written{-1}, renamed{-1};
         QStringList stale;
         TwoClerks clerks(t.url());
