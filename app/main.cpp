@@ -1,6 +1,7 @@
 // The personnel program: opens the PAYROLL database named on the command line (or in
 // the settings, or the embedded default), brings its schema up to date, and runs.
 
+#include "ProgramApplication.h"
 #include "ProgramStartUp.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     else {
         // Only the window system's start can fail this way; later fatal messages keep Qt's ending.
         const NoDisplayGuard guard;
-        application = std::make_unique<QApplication>(argc, argv);
+        application = std::make_unique<ProgramApplication>(argc, argv);
     }
     QCoreApplication& app = *application;
     QApplication::setOrganizationName(QStringLiteral("Orvane"));

@@ -480,7 +480,7 @@ private slots:
         } else {
             box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle);
             for (int i = 0; i < asked.size(); ++i) {
-                box.expect(question(qPrintable(asked[i]), qPrintable(names.value(asked[i]))), 19, kTitle, answers[i]);
+                box.expect(question(qPrintable(asked[i]), qPrintable(names.value(asked[i]))), 19 | MessageFlags::DefaultButton2, kTitle, answers[i]);
                 if (answers[i] == MessageResult::Yes)
                     box.expect(QStringLiteral("Record has been successfully deleted."), 16, kTitle);
             }
@@ -568,7 +568,7 @@ private slots:
 
         ScriptedMessages box;
         box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle)
-            .expect(question("000001", "ABAD, ANA C"), 19, kTitle, MessageResult::Yes)
+            .expect(question("000001", "ABAD, ANA C"), 19 | MessageFlags::DefaultButton2, kTitle, MessageResult::Yes)
             .expect(QStringLiteral("Record has been successfully deleted."), 16, kTitle);
         QPointer<frmEmployeeList> w = frmEmployeeList::OpenMaintenance();
         tick(*w, {"000001"});
@@ -611,7 +611,7 @@ private slots:
 
         ScriptedMessages box;
         box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle)
-            .expect(question("000001", "ABAD, ANA C"), 19, kTitle, MessageResult::Yes)
+            .expect(question("000001", "ABAD, ANA C"), 19 | MessageFlags::DefaultButton2, kTitle, MessageResult::Yes)
             .expect(QStringLiteral("Employee #000001 cannot be deleted: the payroll has paid this employee, and the pay "
                                    "history the payroll reports print needs the 201 file. Nothing was deleted."),
                     16, kTitle);
@@ -666,7 +666,7 @@ private slots:
         QVERIFY(EmployeeSelection::DeleteEmployee(QStringLiteral("000001")));
         ScriptedMessages box;
         box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle)
-            .expect(question("000001", "ABAD, ANA C"), 19, kTitle, MessageResult::Yes)
+            .expect(question("000001", "ABAD, ANA C"), 19 | MessageFlags::DefaultButton2, kTitle, MessageResult::Yes)
             .expect(QStringLiteral("Employee #000001 is no longer on file; nothing was deleted."), 48, kTitle);
         w->cmdFileValue[4]->click();
         QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));

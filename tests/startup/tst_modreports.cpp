@@ -23,6 +23,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QProgressBar>
 #include <QtTest>
 
 namespace {
@@ -288,6 +291,40 @@ Empnum | No.
         QCOMPARE(orGroup->text(0), QStringLiteral("OR"));
         viewer->goToPage(orGroup->data(0, Qt::UserRole).toInt());
         QCOMPARE(viewer->preview()->currentPage(), pages.outline[1].page);
+    }
+
+    // The toolbar's buttons take no focus: each shows its key under its caption, and at 1024
+    // pixels across every one shows, none behind the toolbar's overflow arrow, while the page
+    // count and the layout's progress stand in the row under the pages.
+    void viewerToolbarShowsKeysAndFits()
+    {
+        TestDatabase t;
+        for (int i = 0; i < 90; ++i)
+            addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i), QStringLiteral("ER"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        frmReportViewer* viewer = ShowReportViewer(true, QStringLiteral("STAFF LIST"), false, false);
+        QVERIFY(viewer);
+        viewer->showNormal();
+        viewer->resize(1024, 768);
+        QTRY_VERIFY(viewer->isLoaded());
+        QTRY_VERIFY(viewer->report()->isLaidOut());
+        QTRY_COMPARE(viewer->width(), 1024);
+        auto* toolbar = viewer->findChild<QToolBar*>();
+        QVERIFY(toolbar);
+        QStringList keys;
+        for (QAction* a : toolbar->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QString key = a->shortcut().toString(QKeySequence::NativeText);
+            auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(a));
+            QVERIFY2(button && button->isVisible(), qPrintable(a->text()));
+            QVERIFY2(!key.isEmpty() && button->text().contains(key), qPrintable(button->text()));
+            keys << key;
+        }
+        QVERIFY(keys.contains(QStringLiteral("Ctrl+E")) && keys.contains(QStringLiteral("Ctrl+S")));
+        const auto* overflow = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(!overflow || !overflow->isVisible());
+        QVERIFY(!toolbar->isAncestorOf(viewer->findChild<QProgressBar*>()));
     }
 
     // The viewer opens on the top of the first page, title and company header in view, and
@@ -599,15 +636,15 @@ line: Noted by: | | {Administrator}
         dialog.answer(inProgram).answer(out.filePath(QStringLiteral("mine"))).answer(mine).answer(QString());
         messages.expect(QStringLiteral("Reports are not kept in the program's folder. Please choose another folder."),
                         MessageFlags::Exclamation, QStringLiteral("Export"))
-            .expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::No)
-            .expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::No);
+            .expect(replace, (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, QStringLiteral("Export"), MessageResult::No)
+            .expect(replace, (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, QStringLiteral("Export"), MessageResult::No);
         QVERIFY(!viewer->exportReport());
         QVERIFY(!QFile::exists(inProgram));
         QCOMPARE(QFileInfo(mine).size(), 3);   // kept as it was
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
 
         dialog.answer(mine);
-        messages.expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::Yes)
+        messages.expect(replace, (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, QStringLiteral("Export"), MessageResult::Yes)
             .expect(QStringLiteral("The report was exported to %1").arg(QDir::toNativeSeparators(mine)),
                     MessageFlags::Information, QStringLiteral("Export"));
         QVERIFY(viewer->exportReport());
