@@ -142,7 +142,7 @@ void frmAppointment::describeTypedCode(int box)
         LookupList& list = box == 0 ? lists.objEmployee() : box == 2 ? lists.objdepartment() : lists.objPosition();
         lblDescription(box)->setText(code.isEmpty() ? QString() : list.GetItem(code));
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The code could not be looked up.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The code could not be looked up.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         return;
     }
     if (box == 0 && !code.isEmpty())

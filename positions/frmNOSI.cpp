@@ -166,7 +166,7 @@ frmNOSI::frmNOSI(QWidget* parent)
         try {
             form_->description(Reason)->setText(code.isEmpty() ? QString() : objTabulon->objSerRemarks().GetItem(code));
         } catch (const DatabaseError& e) {
-            ShowMessage(QStringLiteral("The reason could not be looked up.\n\n") + e.message(), MessageFlags::Critical, title);
+            ShowMessage(QStringLiteral("The reason could not be looked up.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         }
     });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { saveAndPrint(); });

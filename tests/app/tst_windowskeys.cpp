@@ -414,11 +414,6 @@ QStringList chooseEveryOption(QWidget* window, QAbstractButton* reached, const Q
     return problems;
 }
 
-bool stillUp(const QPointer<QWidget>& window)
-{
-    return window && window->isVisible() && Windows::frameOf(window)->isVisible();
-}
-
 } // namespace
 
 class tst_windowskeys : public QObject {

@@ -417,7 +417,7 @@ private slots:
         QTest::keyClicks(code, QStringLiteral("06"));
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
             QTest::keyClick(code, Qt::Key_F5);
             QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
             QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Edit));
