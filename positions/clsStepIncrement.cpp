@@ -76,6 +76,14 @@ QString CheckBeforeSave(const StepIncrementNotice& notice)
         return QStringLiteral("Please select an employee.");
     if (!notice.Effectivity.isValid())
         return QStringLiteral("Please enter the effectivity date.");
+    // A figure that is no number would be stored as 0 while the notice printed it as typed.
+    const std::pair<const QString*, const char*> figures[] = {
+        {&notice.NewSalary, "The new salary"}, {&notice.MeritSteps, "The merit steps"},
+        {&notice.MeritAmount, "The merit amount"}, {&notice.ServiceSteps, "The length of service steps"},
+        {&notice.ServiceAmount, "The length of service amount"}};
+    for (const auto& [text, name] : figures)
+        if (!text->trimmed().isEmpty() && !Currency::parse(*text))
+            return QString::fromLatin1(name) + QStringLiteral(" must be numeric.");
     return {};
 }
 

@@ -149,6 +149,32 @@ private slots:
         QCOMPARE(clsStepIncrement::CheckBeforeSave(n), QStringLiteral("Please select an employee."));
     }
 
+    // A figure typed as something other than a number is refused by name, not stored as 0
+    // beside a notice that prints it as typed; an empty one is 0.
+    void noticeFiguresMustBeNumbers_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("merit amount, commas out of place") << "MeritAmount" << "1,2,3" << "The merit amount must be numeric.";
+        QTest::newRow("new salary, a word") << "NewSalary" << "twelve" << "The new salary must be numeric.";
+        QTest::newRow("service steps, exponent") << "ServiceSteps" << "1e3" << "The length of service steps must be numeric.";
+        QTest::newRow("merit steps, empty") << "MeritSteps" << "" << "";
+    }
+    void noticeFiguresMustBeNumbers()
+    {
+        QFETCH(QString, figure);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        StepIncrementNotice n = sampleNotice();
+        QString* box = figure == "MeritAmount" ? &n.MeritAmount
+                     : figure == "NewSalary"   ? &n.NewSalary
+                     : figure == "ServiceSteps" ? &n.ServiceSteps
+                                               : &n.MeritSteps;
+        *box = text;
+        QCOMPARE(clsStepIncrement::CheckBeforeSave(n), refusal);
+    }
+
     // Stored twice under one employee and effectivity date, the notice is one, as last saved;
     // loaded back it carries the employee record's date employed; the list names its employee
     // in the name column's last ten characters, and a removal by the row's own date says

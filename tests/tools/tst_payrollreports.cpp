@@ -366,17 +366,63 @@ private slots:
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("a pay kept the name from before the rename: ") + stale.join(", ")));
     }
 
-    // The payroll writes an employee's pay and keeps its transaction open while a clerk renames
-    // the employee: the clerk's 201 save goes through at once instead of waiting for the payroll
-    // to commit, and the pay, committed after the rename, still takes the new name. (SQLite takes
-    // one writer at a time: there the clerk waits as for any other program's write.)
-    void renameIsNotHeldByAnOpenPayWrite()
+    // The payroll writes pay for every employee and keeps its transaction open while a clerk
+    // runs a batch salary update: the raise goes through at once (a pay holds its employee's 201
+    // file against deletion only), and the pay commits after it.
+    void batchRaiseIsNotHeldByAnOpenPayWrite()
     {
         if (!TestDatabase::onPostgres())
             QSKIP("SQLite takes one writer at a time");
         TestDatabase t;
         writeFixture(t.db());
-        constexpr int Rounds = 8;
+        std::atomic<int> written{-1}, raised{-1};
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(1, [&](Database& db, int clerk, int round) {
+            if (clerk == 0) {
+                TwoClerks::awaitRound(written, round);
+                const auto done = qScopeGuard([&] { raised = round; });
+                db.run(Statement(QStringLiteral("sp_Save_BatchUpdateSalary")).text(QString()).text(QString())
+                           .amount(Currency::fromUnits(50)).amount(Currency::fromUnits(1000)));
+                return;
+            }
+            Transaction tx(db);
+            for (const char* e : {"000001", "000002", "000003", "000004"})
+                writePay(db, {e, "A", June30.addDays(1), 100, 0, 0, 0, 0, 100});
+            written = round;
+            TwoClerks::awaitRound(raised, round);
+            tx.commit();
+        });
+        QVERIFY2(rounds[0].savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
+        QCOMPARE(t->query(QStringLiteral("raised"), QStringLiteral("SELECT COUNT(*) FROM tbpMaster WHERE MonthRate = 10000000"))
+                     .number(0, 0),
+                 4);
+    }
+
+    // The payroll writes a pay of an employee (a new result, or an update of one on file) at any
+    // isolation level and keeps its transaction open while a clerk renames the employee: the
+    // clerk's 201 save goes through at once instead of waiting for the payroll to commit, and
+    // once the payroll has committed (retrying a commit that PostgreSQL refuses as a
+    // serialization failure, as a program at REPEATABLE READ or SERIALIZABLE does) every result of
+    // the employee carries the new name. (SQLite takes one writer at a time: there the clerk waits
+    // as for any other program's write.)
+    void namesStayRightWhateverThePayrollsIsolation_data()
+    {
+        QTest::addColumn<QString>("isolation");
+        QTest::addColumn<bool>("update");
+        for (const char* level : {"READ COMMITTED", "REPEATABLE READ", "SERIALIZABLE"}) {
+            QTest::addRow("new result, %s", level) << QString::fromLatin1(level) << false;
+            QTest::addRow("result updated, %s", level) << QString::fromLatin1(level) << true;
+        }
+    }
+    void namesStayRightWhateverThePayrollsIsolation()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("SQLite takes one writer at a time");
+        QFETCH(QString, isolation);
+        QFETCH(bool, update);
+        TestDatabase t;
+        writeFixture(t.db());
+        constexpr int Rounds = 4;
         std::atomic<int> written{-1}, renamed{-1};
         QStringList stale;
         TwoClerks clerks(t.url());
@@ -385,22 +431,37 @@ private slots:
             [&](Database& db, int clerk, int round) {
                 if (clerk == 0) {
                     TwoClerks::awaitRound(written, round);
+                    const auto done = qScopeGuard([&] { renamed = round; });
                     saveName(db, QStringLiteral("000002"), QStringLiteral("NAME%1").arg(round));
-                    renamed = round;
-                } else {
-                    Transaction tx(db);
-                    writePay(db, {"000002", "A", June30.addDays(round + 1), 100, 0, 0, 0, 0, 100});
-                    written = round;
-                    TwoClerks::awaitRound(renamed, round);
-                    tx.commit();
+                    return;
+                }
+                db.command(QStringLiteral("isolation"),
+                           QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL ") + isolation);
+                for (int attempt = 0;; ++attempt) {
+                    try {
+                        Transaction tx(db);
+                        if (update)
+                            db.query(QStringLiteral("pay"),
+                                     QStringLiteral("UPDATE tbpPayrollResult SET NetPay = NetPay + 1 "
+                                                    "WHERE Empnum = '000002' AND PayrollDate = :June15"),
+                                     {{QStringLiteral("June15"), db.bindable(SqlValue::date(June15))}});
+                        else
+                            writePay(db, {"000002", "A", June30.addDays(round + 1), 100, 0, 0, 0, 0, 100});
+                        written = round;
+                        TwoClerks::awaitRound(renamed, round);
+                        tx.commit();
+                        return;
+                    } catch (const DatabaseError&) {
+                        if (attempt == 2)
+                            throw;
+                    }
                 }
             },
             {},
             [&](int round, const TwoClerks::Round&) {
                 const Recordset names = t->query(QStringLiteral("names"),
                                                  QStringLiteral("SELECT EmployeeLastname FROM tbpPayrollResult "
-                                                                "WHERE Empnum = '000002' AND PayrollDate > :June30"),
-                                                 {{QStringLiteral("June30"), t->bindable(SqlValue::date(June30))}});
+                                                                "WHERE Empnum = '000002'"));
                 for (int r = 0; r < names.rowCount(); ++r)
                     if (names.text(r, 0) != QStringLiteral("NAME%1").arg(round))
                         stale << QStringLiteral("round %1: %2").arg(round).arg(names.text(r, 0));
