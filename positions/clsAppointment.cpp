@@ -63,9 +63,9 @@ bool Save(const Appointment& a)
     return rs.affectedRows() > 0;
 }
 
-QStringList ReportParameters(const QString& empnum)
+ReportValues ReportParameters(const QString& empnum)
 {
-    return {empnum.trimmed()};
+    return {{QStringLiteral("EmployeeNumber"), empnum.trimmed()}};
 }
 
 } // namespace clsAppointment

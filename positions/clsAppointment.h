@@ -4,10 +4,10 @@
 // row as a whole (the old one goes only when the new one is written).
 
 #include "database/Currency.h"
+#include "platform/report/ReportValues.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 struct Appointment {
@@ -45,7 +45,7 @@ std::optional<Appointment> Load(const QString& empnum);
 // file (nothing is written). The salary must have passed CheckBeforeSave.
 bool Save(const Appointment& appointment);
 
-// The letter's one report value: the employee number without blanks around it.
-QStringList ReportParameters(const QString& empnum);
+// The letter's one report value: the employee number without blanks around it (EmployeeNumber).
+ReportValues ReportParameters(const QString& empnum);
 
 } // namespace clsAppointment

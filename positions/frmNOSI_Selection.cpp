@@ -217,10 +217,10 @@ void frmNOSI_Selection::multiplePrint()
         return;
     }
     clsCompanySetup& company = objCompanySetup();
-    const QStringList values = clsStepIncrement::MultipleReportParameters(
+    const ReportValues values = clsStepIncrement::MultipleReportParameters(
         dtpEffectivityDate_->date(),
         {company.CompanyName(), company.GetCompanyAddress(), company.PayrollMaster(), company.OICPersonnel()},
         SelectedCompanyCode);
-    if (OpenReportWithParameters(clsStepIncrement::MultipleReportFile, QVariantList(values.cbegin(), values.cend())))
+    if (OpenReportWithParameters(clsStepIncrement::MultipleReportFile, values))
         ShowReportViewer(false, clsStepIncrement::ViewerCaption, false, true);
 }

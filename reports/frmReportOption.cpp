@@ -192,7 +192,7 @@ void frmReportOption::activated()
     clsReportOption opening = objReportOption();
     try {
         opening.BuildParameters(printRequest(), [] { return true; });
-        PrepareReport(opening.ReportPath(), opening.ParameterList());
+        PrepareReport(opening.ReportPath(), opening.Values());
     } catch (const DatabaseError&) {
         PrepareReport(opening.ReportPath());   // the company's values unread: Print/View says why
     }
@@ -236,7 +236,7 @@ void frmReportOption::print()
                            MessageFlags::YesNo + MessageFlags::Critical, QStringLiteral("Warning"))
             == MessageResult::Yes;
     });
-    if (!built || !OpenReportWithParameters(record.ReportPath(), record.ParameterList()))
+    if (!built || !OpenReportWithParameters(record.ReportPath(), record.Values()))
         return;
     if (frmReportViewer* viewer = ShowReportViewer(record.ShowGroupTree(), record.ReportTitle(), false, false))
         ownWindow(viewer);

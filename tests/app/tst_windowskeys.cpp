@@ -10,7 +10,10 @@
 //   not been saved. Do you wish to exit?": the window asks (No its default button, so Enter
 //   keeps the input), or keeps the input;
 // - Esc in the editor open over a grid's cell ends that edit only: the cell keeps its text, the
-//   editor closes, the grid keeps the focus, and the window neither asks nor closes.
+//   editor closes, the grid keeps the focus, and the window neither asks nor closes;
+// - every option it shows enabled (on each page of its tab controls) can be chosen by keyboard:
+//   Tab reaches its group, at the group's chosen option, and the arrows go from option to
+//   option within the group, choosing each, without leaving it.
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
@@ -23,6 +26,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -323,6 +327,93 @@ void walkTabs(QWidget* window, QWidget* start, QSet<const QWidget*>& reached, QS
     }
 }
 
+// The options chosen one of a kind with `option`, as Qt groups them: a button group that keeps one
+// chosen, else the auto-exclusive options of one parent; a lone option is a group of its own.
+QList<QAbstractButton*> optionsWith(QAbstractButton* option)
+{
+    if (const QButtonGroup* group = option->group(); group && group->exclusive())
+        return group->buttons();
+    QList<QAbstractButton*> options;
+    if (option->autoExclusive())
+        for (QObject* sibling : option->parentWidget()->children())
+            if (auto* other = qobject_cast<QRadioButton*>(sibling); other && other->autoExclusive() && !other->group())
+                options << other;
+    return options.isEmpty() ? QList<QAbstractButton*>{option} : options;
+}
+
+// Tab (or Shift+Tab) from `start` until the focus lands on one of `options`; that option, or null.
+QAbstractButton* tabInto(QWidget* window, QWidget* start, const QList<QAbstractButton*>& options)
+{
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        start->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(20);
+        for (int presses = 0; presses < 200; ++presses) {
+            press(window, QKeyCombination(key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier, key));
+            QWidget* now = QApplication::focusWidget();
+            if (!now || !inside(now, window))
+                break;
+            for (QAbstractButton* option : options)
+                if (option == now)
+                    return option;
+        }
+    }
+    return nullptr;
+}
+
+// Chooses every option of the group by keyboard from the one Tab reached: Down to the last, Up to
+// the first, then Right and Left. An option's own action may take the focus elsewhere (a box of
+// its own): the clerk comes back by Shift+Tab to the chosen option. What went wrong, if anything.
+QStringList chooseEveryOption(QWidget* window, QAbstractButton* reached, const QList<QAbstractButton*>& options)
+{
+    QStringList problems;
+    QSet<const QAbstractButton*> chosen;
+    const auto noteChosen = [&] {
+        for (QAbstractButton* o : options)
+            if (o->isChecked())
+                chosen.insert(o);
+    };
+    const auto checkedOne = [&]() -> QAbstractButton* {
+        for (QAbstractButton* o : options)
+            if (o->isChecked())
+                return o;
+        return nullptr;
+    };
+    noteChosen();
+    // A lone option, or one whose group chose nothing yet: Space chooses it.
+    if (!reached->isChecked()) {
+        press(window, QKeyCombination(Qt::Key_Space));
+        noteChosen();
+    }
+    const int steps = int(options.size()) - 1;
+    const Qt::Key sweep[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left};
+    for (const Qt::Key key : sweep) {
+        const int presses = key == Qt::Key_Down || key == Qt::Key_Up ? steps : qMin(steps, 1);
+        for (int i = 0; i < presses; ++i) {
+            QAbstractButton* before = checkedOne();
+            auto* from = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            if (!from || !options.contains(from))
+                return problems;
+            press(window, QKeyCombination(key));
+            noteChosen();
+            QWidget* now = QApplication::focusWidget();
+            if (now && options.contains(static_cast<QAbstractButton*>(now)))
+                continue;
+            if (checkedOne() != before && checkedOne()) {
+                checkedOne()->setFocus(Qt::BacktabFocusReason);   // back from the option's own box
+                QTest::qWait(20);
+                continue;
+            }
+            problems << QStringLiteral("%1 from %2 leaves its group for %3")
+                            .arg(QKeySequence(key).toString(), nameOf(from), now ? nameOf(now) : QStringLiteral("nothing"));
+            return problems;
+        }
+    }
+    for (QAbstractButton* o : options)
+        if (shown(o) && o->isEnabled() && !chosen.contains(o))
+            problems << QStringLiteral("%1 cannot be chosen by keyboard").arg(nameOf(o));
+    return problems;
+}
+
 } // namespace
 
 class tst_windowskeys : public QObject {
@@ -487,6 +578,59 @@ private slots:
             QVERIFY2(opened, "the window did not show again");
         }
         expectAwaited("buttons");
+        QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
+    }
+
+    void everyOptionByKeys_data() { everyWindow(); }
+    void everyOptionByKeys()
+    {
+        QFETCH(QString, name);
+        QStringList problems;
+        QVERIFY2(probe(name,
+                       [&problems](QWidget* window) {
+                           QWidget* opening = QApplication::focusWidget();
+                           if (!inside(opening, window))
+                               opening = window;
+                           // The window as it opens, then each other page of its tab controls.
+                           QList<QWidget*> pages{nullptr};
+                           for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+                               for (int page = 0; page < tabs->count(); ++page)
+                                   if (tabs->isTabEnabled(page) && tabs->isTabVisible(page))
+                                       pages << tabs->widget(page);
+                           QSet<const QAbstractButton*> tried;
+                           for (QWidget* page : std::as_const(pages)) {
+                               QWidget* start = opening;
+                               if (page) {
+                                   EntryKeys::showTabOf(page);
+                                   QTest::qWait(20);
+                                   start = firstControlOf(page);
+                                   if (!start)
+                                       continue;
+                               }
+                               for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+                                   if (tried.contains(option) || !shown(option) || !option->isEnabled())
+                                       continue;
+                                   const QList<QAbstractButton*> options = optionsWith(option);
+                                   for (QAbstractButton* o : options)
+                                       tried.insert(o);
+                                   QAbstractButton* chosenBefore = nullptr;
+                                   for (QAbstractButton* o : options)
+                                       if (o->isChecked() && shown(o) && o->isEnabled())
+                                           chosenBefore = o;
+                                   QAbstractButton* reached = tabInto(window, start, options);
+                                   if (!reached) {
+                                       problems << QStringLiteral("Tab never reaches %1 or its group").arg(nameOf(option));
+                                       continue;
+                                   }
+                                   if (chosenBefore && reached != chosenBefore)
+                                       problems << QStringLiteral("Tab enters the group at %1, not at its chosen %2")
+                                                       .arg(nameOf(reached), nameOf(chosenBefore));
+                                   qInfo("options of %s's group from %s", qPrintable(nameOf(option)), qPrintable(nameOf(reached)));
+                                   problems << chooseEveryOption(window, reached, options);
+                               }
+                           }
+                       }),
+                 "the window did not show");
         QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
     }
 

@@ -67,7 +67,7 @@ public:
     QString UserRights() const override { return QStringLiteral("AA"); }
     bool OpenEmployeeSelection() override { return false; }
     bool ReportRunnerAvailable() const override { return false; }
-    void RunReportModal(const QString&, const QStringList&, const QString&) override {}
+    void RunReportModal(const QString&, const ReportValues&, const QString&) override {}
     QString CompanyName() const override { return {}; }
     QString CompanyAddress() const override { return {}; }
     void ExitProgram() override {}
@@ -411,9 +411,17 @@ private slots:
         QTest::keyClick(w.mshSkills, Qt::Key_Return);
         QVERIFY(remove->isEnabled());
         QCOMPARE(w.logic().Description[66], QStringLiteral("Carpentry"));
-        // A second skill saved: the grid selects the row written, not the first.
+        // A second skill saved: the grid selects the row written, not the first. Typed and not
+        // yet saved, it is asked about before Cancel drops it.
         QTest::mouseClick(add, Qt::LeftButton);
         QTest::keyClicks(code, QStringLiteral("06"));
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
+            QTest::keyClick(code, Qt::Key_F5);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+            QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Edit));
+        }
         {
             ScriptedMessages messages;
             messages.expect(QStringLiteral("Skill has been successfully saved."), MessageFlags::OKOnly, Title);
@@ -424,11 +432,12 @@ private slots:
         QCOMPARE(w.mshSkills->Row(), 2);
 
         {
-            ScriptedMessages messages;   // the typed code counts as a change of the file
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
-            w.AddOrCancel();   // back to view mode
+            // Saved, the skills leave nothing unsaved: F5 (Cancel) right after asks nothing.
+            ScriptedMessages none;
+            QTest::keyClick(w.mshSkills, Qt::Key_F5);   // back to view mode
+            QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::View));
             w.AddOrCancel();   // a new employee
-            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+            QVERIFY2(none.shown().isEmpty(), qPrintable(none.shown().join('\n')));
         }
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Add));
         QVERIFY(!add->isEnabled());
@@ -489,6 +498,13 @@ private slots:
         }
         QCOMPARE(w.logic().Description[87], QStringLiteral("UNKNOWN"));
         QVERIFY(!w.chkFileValue[2]->isEnabled());
+        // Typed and left by Tab, the code is looked up as Enter looks it up.
+        code->setFocus();
+        code->selectAll();
+        QTest::keyClicks(code, QStringLiteral("801"));
+        QTest::keyClick(code, Qt::Key_Tab);
+        QCOMPARE(w.logic().Description[87], QStringLiteral("Vacation Leave"));
+        QVERIFY(w.chkFileValue[2]->isEnabled() && w.chkFileValue[3]->isEnabled());
     }
 
     // In view mode a record button opens its window by name for the employee shown; a

@@ -239,6 +239,13 @@ private slots:
         clickCell(file, training, 0);
         QCOMPARE(w.settingsStatus(0, training), QStringLiteral("1"));
         QVERIFY(w.settingsTicked(0, training));
+        // Space ticks and unticks the current right, whichever of its cells is current.
+        file->setCurrentCell(keyFile, 3);
+        QTest::keyClick(file, Qt::Key_Space);
+        QCOMPARE(w.settingsStatus(0, keyFile), QStringLiteral("0"));
+        QVERIFY(!w.settingsTicked(0, keyFile));
+        QTest::keyClick(file, Qt::Key_Space);
+        QCOMPARE(w.settingsStatus(0, keyFile), QStringLiteral("1"));
 
         // "Select All" on the employee-file tab ticks that tab only.
         w.SSTab1()->setCurrentIndex(4);

@@ -76,28 +76,6 @@ private slots:
         QVERIFY(def.hasTotals());
     }
 
-    // A definition that reads the caller's values by slot: value k reaches the field naming
-    // slot k, whatever the fields' order; values no field names reach nothing.
-    void fieldsNameTheirSlots()
-    {
-        const ReportDefinition def = ReportDefinition::parse(
-            QStringLiteral("[parameters]\n# slot | name | type\n14 | From | date\n  2 | ReportTitle\n49|Company\n"
-                           "[query]\nSELECT 1 AS a\n[columns]\na | A\n"),
-            QStringLiteral("X.RPT"));
-        QVERIFY(def.readsBySlot());
-        QCOMPARE(def.parameters[0].name, QStringLiteral("From"));
-        QCOMPARE(def.parameters[0].type, ReportParameterField::Type::Date);
-        QCOMPARE(def.fieldOfValue(14), 0);
-        QCOMPARE(def.fieldOfValue(2), 1);
-        QCOMPARE(def.fieldOfValue(49), 2);
-        QCOMPARE(def.fieldOfValue(0), -1);
-        QCOMPARE(def.fieldOfValue(1), -1);
-        const ReportDefinition byPosition = ReportDefinition::parse(QString::fromUtf8(Sample), QStringLiteral("S.RPT"));
-        QVERIFY(!byPosition.readsBySlot());
-        QCOMPARE(byPosition.fieldOfValue(1), 1);
-        QCOMPARE(byPosition.fieldOfValue(3), -1);
-    }
-
     void refusesMistakes_data()
     {
         QTest::addColumn<QString>("text");
@@ -112,12 +90,9 @@ private slots:
         QTest::newRow("bad parameter name") << QStringLiteral("[parameters]\nmy name\n") + ok << QStringLiteral("line 2: \"my name\" is not a parameter name");
         QTest::newRow("parameter twice") << QStringLiteral("[parameters]\nA\na\n") + ok << QStringLiteral("line 3: the parameter a appears twice");
         QTest::newRow("built-in name") << QStringLiteral("[parameters]\nPageCount\n") + ok << QStringLiteral("supplied by the report engine");
-        QTest::newRow("slot on some fields only") << QStringLiteral("[parameters]\n14 | From | date\nTo\n") + ok
-                                                  << QStringLiteral("line 3: give every parameter a slot, or none");
-        QTest::newRow("slot twice") << QStringLiteral("[parameters]\n14 | From\n14 | To\n") + ok
-                                    << QStringLiteral("line 3: slot 14 is taken by From already");
-        QTest::newRow("slot out of range") << QStringLiteral("[parameters]\n1000 | From\n") + ok
-                                           << QStringLiteral("a slot is a number from 0 to 999");
+        // Values are handed by name: a field numbered as in an array of values is refused.
+        QTest::newRow("numbered field") << QStringLiteral("[parameters]\nTo\n14 | From | date\n") + ok
+                                        << QStringLiteral("line 3: a parameter is known by its name, not by a number");
         QTest::newRow("bad date default") << QStringLiteral("[parameters]\nD | date | tomorrow\n") + ok << QStringLiteral("the default of a date");
         QTest::newRow("bad width") << QStringLiteral("[query]\nSELECT 1\n[columns]\na | A | wide\n") << QStringLiteral("line 4: a column's width");
         QTest::newRow("bad format") << QStringLiteral("[query]\nSELECT 1\n[columns]\na | A | 9 | left | $0.00\n") << QStringLiteral("unknown format \"$0.00\"");
@@ -170,7 +145,7 @@ private slots:
         QFETCH(QStringList, groups);
         QFETCH(int, footerLines);
         const ReportDefinition def = ReportDefinition::parse(QStringLiteral(R"([parameters]
-8 | Kind
+Kind
 [query]
 SELECT plain
 [query when Kind = TIN, SSS]

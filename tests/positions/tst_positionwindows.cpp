@@ -100,6 +100,23 @@ void signOnWithTwoCompanies(TestDatabase& t)
     addCruzOfC1AndReyesOfC2(t.db());
 }
 
+// signOnWithTwoCompanies, one plantilla item (12, a NURSE I), the employee lists scoped to C1;
+// the guard lets go of the scope and the lists.
+auto oneNurseItemOfC1(TestDatabase& t)
+{
+    signOnWithTwoCompanies(t);
+    PlantillaItemSave item;
+    item.after = {QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
+    item.Description = QStringLiteral("NURSE I");
+    if (!clsPlantillaItems::SaveItem(item))
+        qFatal("the plantilla item could not be saved");
+    EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
+    return qScopeGuard([] {
+        EmployeeSelection::SetCompanyScopeSource({});
+        objTabulon.reset();
+    });
+}
+
 StepIncrementNotice noticeOf(const char* empnum, const QDate& effectivity)
 {
     StepIncrementNotice n;
@@ -141,7 +158,8 @@ private slots:
             if (caption->objectName().endsWith(QLatin1String("_caption")))
                 QVERIFY2(caption->isEnabled(), qPrintable(caption->text()));
 
-        // It opens on the employee, not on Close: F3 there picks one.
+        // It opens on the employee, not on Close: F3 there picks one, as its picker shows.
+        QVERIFY(w.cmdShowList(0)->text().contains(QStringLiteral("F3")));
         QVERIFY(activate(w));
         QCOMPARE(focused(), static_cast<QWidget*>(w.txtField(37)));
         ScriptedLookup picks;
@@ -423,13 +441,7 @@ private slots:
     void plantillaByKeys()
     {
         TestDatabase t;
-        signOnWithTwoCompanies(t);
-        QVERIFY(saveNurseItem(QStringLiteral("1")));
-        EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
-        const auto restore = qScopeGuard([] {
-            EmployeeSelection::SetCompanyScopeSource({});
-            objTabulon.reset();
-        });
+        const auto restore = oneNurseItemOfC1(t);
         frmPositionItemManager w;
         QVERIFY(activate(w));
         w.grdPositionList()->setFocus();
@@ -456,6 +468,28 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(focused(), static_cast<QWidget*>(w.grdPositionList()));
         escapeAsksTwice(w, QStringLiteral("Velmor Program"));
+    }
+
+    // An occupant saved by Return on Save, which then turns itself off: the focus stays in the
+    // entry, at its first box, not on Close, so the next key is no Close.
+    void occupantSaveKeepsTheFocusInTheEntry()
+    {
+        TestDatabase t;
+        const auto restore = oneNurseItemOfC1(t);
+        frmPositionItemManager w;
+        QVERIFY(activate(w));
+        ScriptedLookup picks;
+        picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000182"));
+        QTest::keyClick(w.box("txtEmpnum"), Qt::Key_F3);
+        QCOMPARE(w.box("txtEmpnum")->text(), QStringLiteral("000182"));
+        w.cmdSave()->setFocus();
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Employee details has been successfully saved."), MessageFlags::OKOnly,
+                        QStringLiteral("Velmor Program"));
+        QTest::keyClick(w.cmdSave(), Qt::Key_Return);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QVERIFY(!w.cmdSave()->isEnabled());
+        QCOMPARE(focused(), static_cast<QWidget*>(w.box("txtEmpnum")));
     }
 
     // The position build file opens on its code box, so F3 and typing act at once; a code

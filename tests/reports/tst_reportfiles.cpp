@@ -73,7 +73,7 @@ ReportFilterValues fullFilters()
 }
 
 // The values the window hands the runner for this print, and the file it opens.
-std::pair<QString, QVariantList> printOf(const Run& run, const ReportFilterValues& filters)
+std::pair<QString, ReportValues> printOf(const Run& run, const ReportFilterValues& filters)
 {
     clsReportOption option;
     option.ApplyEntry(run.code);
@@ -87,7 +87,7 @@ std::pair<QString, QVariantList> printOf(const Run& run, const ReportFilterValue
     print.today = QDate::currentDate();
     if (!option.BuildParameters(print, [] { return true; }))
         return {};
-    return {option.ReportPath(), option.ParameterList()};
+    return {option.ReportPath(), option.Values()};
 }
 
 QString fileOf(const QString& reportPath)
@@ -95,7 +95,7 @@ QString fileOf(const QString& reportPath)
     return reportPath.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
 }
 
-std::shared_ptr<ReportDocument> runReport(const QString& reportPath, const QVariantList& values)
+std::shared_ptr<ReportDocument> runReport(const QString& reportPath, const ReportValues& values)
 {
     const QString file = ResolveReportFile(reportPath);
     if (file.isEmpty())
@@ -174,7 +174,7 @@ class tst_reportfiles : public QObject {
         return sample_->db().run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text(empnum).text("0").text(""));
     }
 
-    using Print = std::pair<QString, std::pair<QString, QVariantList>>;   // what, then file and values
+    using Print = std::pair<QString, std::pair<QString, ReportValues>>;   // what, then file and values
 
     // The reports the windows print, with the values each window gives them on the sample: every
     // notice of step increment alone and every effectivity date's notices together, every
@@ -191,27 +191,27 @@ class tst_reportfiles : public QObject {
         for (int r = 0; r < notices.rowCount(); ++r) {
             const QDate effectivity = notices.value(r, 1).toDate();
             if (const std::optional<StepIncrementNotice> notice = clsStepIncrement::Load(effectivity, notices.text(r, 0))) {
-                const QStringList one = clsStepIncrement::ReportParameters(*notice, company);
                 prints << Print{QStringLiteral("notice of %1").arg(notices.text(r, 0)),
-                                {clsStepIncrement::ReportFile, QVariantList(one.cbegin(), one.cend())}};
+                                {clsStepIncrement::ReportFile, clsStepIncrement::ReportParameters(*notice, company)}};
             }
             if (!dates.contains(effectivity)) {
                 dates.insert(effectivity);
-                const QStringList all = clsStepIncrement::MultipleReportParameters(effectivity, company, QString());
                 prints << Print{QStringLiteral("notices of %1").arg(effectivity.toString(Qt::ISODate)),
-                                {clsStepIncrement::MultipleReportFile, QVariantList(all.cbegin(), all.cend())}};
+                                {clsStepIncrement::MultipleReportFile,
+                                 clsStepIncrement::MultipleReportParameters(effectivity, company, QString())}};
             }
         }
         const Recordset appointments = sample_->db().query(QStringLiteral("test"), QStringLiteral("SELECT Empnum FROM tbpAppointment"));
         for (int r = 0; r < appointments.rowCount(); ++r) {
-            const QStringList letter = clsAppointment::ReportParameters(appointments.text(r, 0));
             prints << Print{QStringLiteral("appointment of %1").arg(appointments.text(r, 0)),
-                            {clsAppointment::ReportFile, QVariantList(letter.cbegin(), letter.cend())}};
+                            {clsAppointment::ReportFile, clsAppointment::ReportParameters(appointments.text(r, 0))}};
         }
         prints << Print{QStringLiteral("expiring dates"),
                         {QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"),
-                         QVariantList{QStringLiteral("4"), company.CompanyName, company.Address,
-                                      QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES"), QString()}}};
+                         ReportValues{{QStringLiteral("ListKind"), QStringLiteral("4")},
+                                      {QStringLiteral("CompanyName"), company.CompanyName},
+                                      {QStringLiteral("CompanyAddress"), company.Address},
+                                      {QStringLiteral("ReportTitle"), QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")}}}};
         return prints;
     }
 
@@ -339,8 +339,9 @@ private slots:
     {
         useSample();
         const auto report = runReport(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"),
-                                      {QStringLiteral("4"), QStringLiteral("SAN RAFAEL GENERAL HOSPITAL"), QString(),
-                                       QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES"), QString()});
+                                      {{QStringLiteral("ListKind"), QStringLiteral("4")},
+                                       {QStringLiteral("CompanyName"), QStringLiteral("SAN RAFAEL GENERAL HOSPITAL")},
+                                       {QStringLiteral("ReportTitle"), QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")}});
         const RenderedReport& pages = report->render();
         clsTabulon lists(sample_->db());
         const QList<std::pair<QString, LookupList*>> columns = {{QStringLiteral("Department"), &lists.objdepartment()},

@@ -13,6 +13,7 @@
 #include "startup/modEmployeeSelection.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/TwoClerks.h"
 #include "support/WhenModal.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -622,6 +624,36 @@ private slots:
         QCOMPARE(rows("tbpMaster"), 1);
         QCOMPARE(rows("tbpEmployeeSkill"), 1);
         QCOMPARE(payRows(), 1);
+    }
+
+    // The payroll writes a pay for an employee and commits a moment later, while a clerk deletes
+    // the employee for good: the deletion waits for the pay, then refuses as for a pay on file, so
+    // the pay never stands without its 201 file.
+    void deletionWaitsForAPayBeingWritten_data() { employeeThePayrollPaidIsKept_data(); }
+    void deletionWaitsForAPayBeingWritten()
+    {
+        QFETCH(QString, paid);
+        TestDatabase t;
+        seed(t.db());
+        std::atomic<int> written{-1};
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(1, [&](Database& db, int clerk, int round) {
+            if (clerk == 0) {
+                TwoClerks::awaitRound(written, round);
+                EmployeeSelection::DeleteEmployee(QStringLiteral("000001"));
+            } else {
+                Transaction tx(db);
+                db.query(QStringLiteral("pay"), paid, {{QStringLiteral("Paid"), db.bindable(SqlValue::date(QDate(2024, 6, 15)))}});
+                written = round;
+                QThread::msleep(300);   // the deletion comes while the pay is open
+                tx.commit();
+            }
+        });
+        QVERIFY2(rounds[0].clerk[1].saved, qPrintable(TwoClerks::describe(rounds)));
+        QVERIFY2(rounds[0].clerk[0].error.contains(QStringLiteral("Employee #000001 cannot be deleted: the payroll has paid")),
+                 qPrintable(TwoClerks::describe(rounds)));
+        QCOMPARE(t->query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) FROM tbpMaster WHERE Empnum = '000001'")).number(0, 0),
+                 1);
     }
 
     void deletingAnEmployeeNoLongerOnFile()

@@ -247,6 +247,21 @@ private slots:
             f.cmbFileValue->setCurrentIndex(1);
             emit f.cmbFileValue->activated(1);
             QVERIFY(f.cmdOK->isEnabled());
+            // A time refused keeps the focus in its box, also once the window is active again
+            // after the message (as when a message box closes).
+            start->setFocus();
+            start->selectAll();
+            QTest::keyClicks(start, "9999");
+            messages_->expect("Invalid Date. Please check.", 64, "Employee Overtime File");
+            f.cmdOK->click();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start));
+            QWidget elsewhere;
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QApplication::setActiveWindow(&f);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start));
+            start->selectAll();
+            QTest::keyClicks(start, "1730");
             QLineEdit* hours = f.box(OvertimeBox::Hours);
             hours->setFocus();
             hours->selectAll();

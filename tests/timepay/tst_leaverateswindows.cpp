@@ -670,6 +670,42 @@ private slots:
         QCOMPARE(w.mshLeaves()->TextMatrix(1, 2), QStringLiteral("03/01/2026"));
     }
 
+    // A code typed and left by Tab is looked up as Enter looks it up, without the list: a code
+    // or description of the list takes its code and description, anything else reads "UNKNOWN";
+    // the check boxes follow, and Save goes by what the boxes show.
+    void advanceLeaveCodeTypedAndLeft()
+    {
+        Windows::PropertiesOf<frmLeavesAdvance>().GetEmpnum = QStringLiteral("000123");
+        frmLeavesAdvance& w = shown<frmLeavesAdvance>();
+        w.Refresh();
+        w.cmdAdd()->click();
+        const struct {
+            const char* typed;
+            const char* code;
+            const char* description;
+        } cases[] = {{"801", "801", "VACATION"}, {"999", "999", "UNKNOWN"}, {"vacation", "801", "VACATION"}, {"", "", ""}};
+        for (const auto& c : cases) {
+            w.txtCode()->setFocus();
+            w.txtCode()->selectAll();
+            QTest::keyClick(w.txtCode(), Qt::Key_Backspace);
+            QTest::keyClicks(w.txtCode(), QString::fromLatin1(c.typed));
+            QTest::keyClick(w.txtCode(), Qt::Key_Tab);
+            QCOMPARE(w.txtCode()->text(), QString::fromLatin1(c.code));
+            QCOMPARE(w.lblDescription()->text(), QString::fromLatin1(c.description));
+            QCOMPARE(w.chkHalfDay()->isEnabled(), QByteArray(c.description) == "VACATION");
+        }
+        w.txtCode()->setFocus();
+        QTest::keyClicks(w.txtCode(), "801");
+        QTest::keyClick(w.txtCode(), Qt::Key_Tab);
+        w.dtpStart()->setDate(QDate(2026, 4, 6));
+        w.dtpEnd()->setDate(QDate(2026, 4, 7));
+        ScriptedMessages messages;
+        messages.expect("Leave has been successfully saved.", MessageFlags::Information, Program);
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(clsLeavesAdvance::GetLeavesAdvance("000123").text(0, 0), QStringLiteral("801"));
+    }
+
     // Remove says the leave went only when it did; a row another user removed meanwhile is
     // told as such, and the lists are read again.
     void advanceLeaveRemoveSaysWhatHappened_data()
