@@ -41,8 +41,8 @@ std::shared_ptr<ReportDocument> print(int code, const ReportFilterValues& filter
     if (!option.BuildParameters(p, [] { return true; }))
         throw std::runtime_error("the window printed nothing");
     auto report = ReportDocument::open(ResolveReportFile(option.ReportPath()));
-    report->fillParameters(option.ParameterList());
-    if (!field.isEmpty() && !report->setParameterValue(report->definition().parameterIndex(field), value))
+    report->fillParameters(option.Values());
+    if (!field.isEmpty() && !report->setParameterValue(field, value))
         throw std::runtime_error("no such parameter");
     report->run(PayrollConnection(), PrintedAt);
     return report;
