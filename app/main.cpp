@@ -1,6 +1,7 @@
 // The personnel program: opens the PAYROLL database named on the command line (or in
 // the settings, or the embedded default), brings its schema up to date, and runs.
 
+#include "ProgramApplication.h"
 #include "ProgramStartUp.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
 #include <QSettings>
 
 #include <cstdio>
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     else {
         // Only the window system's start can fail this way; later fatal messages keep Qt's ending.
         const NoDisplayGuard guard;
-        application = std::make_unique<QApplication>(argc, argv);
+        application = std::make_unique<ProgramApplication>(argc, argv);
     }
     QCoreApplication& app = *application;
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
@@ -101,11 +101,10 @@ int main(int argc, char** argv)
     try {
         db = Database::open(url, QStringLiteral("PAYROLL"));
     } catch (const DatabaseError& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         if (userSetUp)
-            return ExitCode::DatabaseUnavailable;
-        QMessageBox::critical(nullptr, QStringLiteral("Kestrin"),
-                              QStringLiteral("The database could not be opened.\n\n%1").arg(e.message()));
+            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        else
+            TellDatabaseNotOpened(e);   // the whole failure, step and all, goes to the log
         return ExitCode::DatabaseUnavailable;
     }
     SetPayrollConnection(db.get());

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,15 +53,17 @@ constexpr int detailsHeight = 11050;
 struct GridLayout {
     QStringList header;
     QVector<int> widths;
+    int levelColumn = -1;    // the level a rating gives
+    int givingColumn = 1;    // the long text that narrows where the level needs the room
 };
 
 const GridLayout& layoutOf(int grid)
 {
     static const GridLayout layouts[] = {
         {{S(" "), S("ACCOUNTABILITY or WORK (Job Description)"), S("RATING"), S("LEVEL"), S("END RESULT and COMMENTS")},
-         {500, 5150, 1000, 1700, 4500}},
+         {500, 5150, 1000, 1700, 4500}, 3, 1},
         {{S(" "), S("TECHNICAL SKILL"), S("DESCRIPTION"), S("RATING"), S("LEVEL"), S("COMMENTS and SUGGESTION")},
-         {350, 2000, 4550, 900, 1500, 3550}},
+         {350, 2000, 4550, 900, 1500, 3550}, 4, 2},
         {{S(" "), S("POSITION"), S("RATING /DEFINITION"), S("RECOMMENDED DATE")}, {525, 5000, 2700, 2705}},
         {{S("Priority"), S("RECOMMENDED TRAINING AND DEVELOPMENT PLAN")}, {1000, 9600}},
     };
@@ -666,6 +669,20 @@ void AppraisalWindow::showGrid(int which)
     grid->gridModel()->setTable(l.header, *rows[which]);
     for (int c = 0; c < l.widths.size(); ++c)
         grid->setColWidth(c, l.widths.at(c));
+    // The widths were drawn for another font: the level column is as wide as the longest level
+    // a rating gives (or a stored one of other words) needs in this one, the long text beside
+    // it giving way so the grid keeps its width.
+    if (l.levelColumn >= 0) {
+        const QFontMetrics fm(grid->font());
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+        int need = qMax(grid->columnWidth(l.levelColumn), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(l.levelColumn));
+        for (const QString& rating : clsAppraisal::Ratings())
+            need = qMax(need, fm.horizontalAdvance(clsAppraisal::RatingLevel(rating)) + margins);
+        const int taken = need - grid->columnWidth(l.levelColumn);
+        grid->setColumnWidth(l.levelColumn, need);
+        grid->setColumnWidth(l.givingColumn, qMax(grid->horizontalHeader()->sectionSizeHint(l.givingColumn),
+                                                  grid->columnWidth(l.givingColumn) - taken));
+    }
     // A skills list ending at number 21 has that row's number (or, in the staff window, its
     // skill) drawn in white, unseen.
     if (which == Skills && grid->Rows() > 21 && grid->TextMatrix(grid->Rows() - 1, 0).trimmed() == QLatin1String("21"))
@@ -766,7 +783,7 @@ void AppraisalWindow::deleteJobs()
     const bool all = appraisal_.DeleteAsksAll();
     const QString question = all ? S("Are you sure you want to delete all the records?")
                                  : S("Are you sure you want to delete this schedule?");
-    if (ShowMessage(question, MessageFlags::YesNo, S("Information")) != MessageResult::Yes)
+    if (!AskBeforeLosingWork(question, MessageFlags::YesNo, S("Information")))
         return;
     GridPos& pos = pos_[Job];
     if (grids_[Job]->Row() > 0)
@@ -936,9 +953,8 @@ void AppraisalWindow::AddPosition()
     if (grids_[Placement]->Row() > 0)
         pos.row = grids_[Placement]->Row();
     const clsAppraisal::AddPositionResult r = appraisal_.AddPosition(pos, [](int row) {
-        return ShowMessage(S("Are you sure you want to change the position on record %1?").arg(row), MessageFlags::YesNo,
-                           S("Warning"))
-            == MessageResult::Yes;
+        return AskBeforeLosingWork(S("Are you sure you want to change the position on record %1?").arg(row),
+                                   MessageFlags::YesNo, S("Warning"));
     });
     if (r == clsAppraisal::AddPositionResult::Incomplete)
         return;

@@ -46,8 +46,15 @@ void frmEvaluationList::LoadList()
     // Again: the fixed widths and alignments over the sizes the fill chose.
     SetupListGrid(category);
     if (list && mshList_->Rows() > 1 && mshList_->isEnabled()) {
-        // Each heading and text whole, the last name giving up what that takes beyond the grid.
+        // Each heading and text whole, the headings on two lines where they would push the
+        // columns past the grid, and the last name giving up what is still beyond it.
+        QList<int> design;
+        for (int c = 0; c < mshList_->Cols(); ++c)
+            design << mshList_->columnWidth(c);
         WidenColumnsToText(*mshList_);
+        BreakHeadingsToFit(*mshList_, mshList_->fillWidth());
+        for (int c = 0; c < mshList_->Cols(); ++c)
+            mshList_->setColumnWidth(c, qMax(mshList_->columnWidth(c), design[c]));
         FitColumnsWithin(*mshList_, givingColumn);
     } else if (!mshList_->isEnabled()) {
         // An empty list's first heading ("There are no items in this view.") keeps room for
@@ -58,6 +65,8 @@ void frmEvaluationList::LoadList()
         if (header->sectionSize(0) < needed) {
             header->setSectionResizeMode(0, QHeaderView::Interactive);
             header->resizeSection(0, needed);
+            // The blank columns beside it give up what that takes beyond the grid.
+            FitColumnsWithin(*mshList_, givingColumn);
         }
         mshList_->setEnabled(true);
     }

@@ -16,14 +16,14 @@ namespace BareGroupedReads {
     " JOIN tbpPayrollResult r ON r.PayrollDate = per.PayrollDate"                                                     \
     " JOIN tbpMaster m ON m.Empnum = r.Empnum"
 #define BARE_FILTERS " r.CompanyCode = :CompanyCode AND m.EmployeeStatusCode = :Status"
-// The periods of the current payroll date's month, of its quarter (slot 3), of the payroll's
+// The periods of the current payroll date's month, of its quarter (Quarter), of the payroll's
 // latest year, and of the annual year up to its date.
 #define BARE_MONTH_JOINED(joined)                                                                                      \
     " FROM tbpPayrollPeriod cur JOIN tbpPayrollPeriod per ON per.PayYear = cur.PayYear AND per.PayMonth = cur.PayMonth" \
     BARE_RESULTS joined " WHERE cur.PayrollDate = :PayrollDate AND" BARE_FILTERS
 #define BARE_MONTH BARE_MONTH_JOINED("")
 #define BARE_QUARTER                                                                                                   \
-    " FROM tbpPayrollPeriod cur JOIN tbpPayrollPeriod per ON per.PayYear = cur.PayYear AND per.PayQuarter = :Period"   \
+    " FROM tbpPayrollPeriod cur JOIN tbpPayrollPeriod per ON per.PayYear = cur.PayYear AND per.PayQuarter = :Quarter"   \
     BARE_RESULTS " WHERE cur.PayrollDate = :PayrollDate AND" BARE_FILTERS
 #define BARE_LATEST_YEAR_JOINED(joined)                                                                                \
     " FROM tbpPayrollPeriod per" BARE_RESULTS joined                                                                   \

@@ -18,12 +18,12 @@ inline QHash<QString, QVariant> BareReportValues(const ReportDocument& report, c
 {
     const ReportDefinition& def = report.definition();
     QHash<QString, QVariant> values{{QStringLiteral("TODAY"), QDate::currentDate().toString(Qt::ISODate)}};
-    for (int k = 0; k < def.parameters.size(); ++k) {
+    for (const ReportParameterField& field : def.parameters) {
         // A null QString would bind NULL, so an empty text binds as ''.
-        const QVariant v = report.parameterValue(k);
+        const QVariant v = report.parameterValue(field.name);
         const QVariant bound = v.typeId() == QMetaType::QDate ? (v.toDate().isNull() ? QVariant() : v)
                                                               : QVariant(v.toString().isNull() ? QStringLiteral("") : v.toString());
-        values.insert(def.parameters[k].name.toUpper(), bound);
+        values.insert(field.name.toUpper(), bound);
     }
     static const QRegularExpression lists(QStringLiteral(":(CodeList_\\w+)"));
     for (const QRegularExpressionMatch& m : lists.globalMatch(sql))

@@ -3,7 +3,9 @@
 // basis rate raised and the other three derived again by the employee's calendar, the open
 // salary history period closed and a period of today opened, or today's given the new rate,
 // and a new row version each), against a bare program doing the same work in plain SQL in one
-// transaction on the same connection, in the same run, in turns.
+// transaction on the same connection, in the same run, in turns: the first raise of the day
+// (each side from the salary history as the bench found it) and a second raise the same day.
+// The database is timed as the program leaves it: the bench gathers no planner statistics.
 //   bench_batch_salary [sizes...]      (default 1000 100000; SQLite in a temporary folder)
 // With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
 
@@ -27,7 +29,7 @@ namespace {
 
 constexpr int Rounds = 5;
 
-const char* const BareLock = "SELECT COUNT(*) FROM (SELECT Empnum FROM tbpMaster WHERE DateResigned IS NULL FOR UPDATE) locked";
+const char* const BareLock = "SELECT COUNT(*) FROM (SELECT Empnum FROM tbpMaster WHERE DateResigned IS NULL FOR NO KEY UPDATE) locked";
 const char* const BareCalendar =
     "SELECT (CalendarYearDays + 5000) / 10000, (CalendarDayHours + 5000) / 10000 FROM TBCCOMPANYSETUP ORDER BY Code LIMIT 1";
 // The employee's whole days and hours of a year, else the company's (:yd, :dh).
@@ -178,30 +180,89 @@ qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
     return rows;
 }
 
+// The salary history as it was when the bench began, put back before each timed raise so that
+// both sides raise from the same rows: the rows written since removed, the periods a raise
+// closed opened again. (The rates stay raised: a raise does the same work on any rates.)
+struct HistoryAsItWas {
+    explicit HistoryAsItWas(QSqlDatabase& conn) : conn_(conn)
+    {
+        QSqlQuery q(conn_);
+        q.exec(QStringLiteral("DROP TABLE IF EXISTS bench_last_periods"));
+        q.exec(QStringLiteral("CREATE TEMP TABLE bench_last_periods (RecordId BIGINT PRIMARY KEY, DateCovered TEXT)"));
+        if (!q.exec(QStringLiteral("INSERT INTO bench_last_periods SELECT RecordId, DateCovered FROM tbpEmployeeRateHistory "
+                                   "WHERE RecordId IN (SELECT MAX(RecordId) FROM tbpEmployeeRateHistory GROUP BY Empnum)")))
+            std::printf("keeping the history failed: %s\n", qPrintable(q.lastError().text()));
+        q.exec(QStringLiteral("SELECT COALESCE(MAX(RecordId), 0) FROM tbpEmployeeRateHistory"));
+        lastId_ = q.next() ? q.value(0).toLongLong() : 0;
+    }
+    void putBack()
+    {
+        conn_.transaction();
+        QSqlQuery q(conn_);
+        q.prepare(QStringLiteral("DELETE FROM tbpEmployeeRateHistory WHERE RecordId > :last"));
+        q.bindValue(QStringLiteral(":last"), lastId_);
+        q.exec();
+        q.exec(QStringLiteral("UPDATE tbpEmployeeRateHistory SET DateCovered = (SELECT p.DateCovered FROM bench_last_periods p "
+                              "WHERE p.RecordId = tbpEmployeeRateHistory.RecordId) "
+                              "WHERE RecordId IN (SELECT RecordId FROM bench_last_periods)"));
+        q.finish();
+        conn_.commit();
+    }
+
+private:
+    QSqlDatabase& conn_;
+    qlonglong lastId_ = 0;
+};
+
 void benchOne(Database& db, const QString& backend, int size)
 {
     QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
+    const bool postgres = db.backend() == Backend::PostgreSQL;
     clsBatchUpdateSalary::Entry everyone;
     everyone.daily = QStringLiteral("50");
     everyone.monthly = QStringLiteral("1,000");
-    QList<double> ratios;
-    qint64 updated = 0, bareRows = 0, total = 0, totalBare = 0;
-    for (int r = 0; r < Rounds; ++r) {
+    const qlonglong raisedBefore =
+        db.run(Statement(QStringLiteral("BatchUpdateSalaryCount")).text(QString()).text(QString())).number(0, 2);
+    HistoryAsItWas history(conn);
+    // A raise of ours and a bare one, each from the history as the bench found it and, for the
+    // second raise of a day, after one raise of its own kind left untimed.
+    const auto ours = [&] {
         QElapsedTimer timer;
         timer.start();
-        updated = clsBatchUpdateSalary::Update(everyone, QString());
-        const qint64 ours = timer.nsecsElapsed();
-        qint64 plain = 0;
-        bareRows = bare(conn, db.backend() == Backend::PostgreSQL, &plain);
-        ratios << double(ours) / double(plain);
-        total += ours;
-        totalBare += plain;
+        const int updated = clsBatchUpdateSalary::Update(everyone, QString());
+        return std::pair<qint64, qint64>{timer.nsecsElapsed(), updated};
+    };
+    const auto plain = [&] {
+        qint64 ns = 0;
+        const qint64 rows = bare(conn, postgres, &ns);
+        return std::pair<qint64, qint64>{ns, rows};
+    };
+    for (const bool again : {false, true}) {
+        QList<double> ratios;
+        qint64 updated = 0, bareRows = 0, total = 0, totalBare = 0;
+        for (int r = 0; r < Rounds; ++r) {
+            history.putBack();
+            if (again)
+                ours();
+            const auto [oursNs, oursRows] = ours();
+            history.putBack();
+            if (again)
+                plain();
+            const auto [bareNs, rows] = plain();
+            ratios << double(oursNs) / double(bareNs);
+            total += oursNs;
+            totalBare += bareNs;
+            updated = oursRows;
+            bareRows = rows;
+        }
+        std::printf("%-10s %7d employees, %s: batch update %.1f ms (%lld employees), bare %.1f ms (%lld rows); "
+                    "ratio %.2f (median of %d rounds in turns)\n",
+                    qPrintable(backend), size,
+                    again ? "a second raise the same day" : raisedBefore > 0 ? "a raise after the sample's own of today" : "the first raise of the day",
+                    total / 1e6 / Rounds, updated, totalBare / 1e6 / Rounds, bareRows, Median(ratios), Rounds);
+        std::fflush(stdout);
     }
-    std::printf("%-10s %7d employees: batch update %.1f ms (%lld employees), bare %.1f ms (%lld rows); "
-                "ratio %.2f (median of %d rounds in turns)\n",
-                qPrintable(backend), size, total / 1e6 / Rounds, updated, totalBare / 1e6 / Rounds, bareRows,
-                Median(ratios), Rounds);
-    std::fflush(stdout);
+    history.putBack();
 }
 
 } // namespace

@@ -48,10 +48,10 @@ QString reportPath()
 std::shared_ptr<ReportDocument> openReport()
 {
     auto report = ReportDocument::open(reportPath());
-    report->setParameterValue(0, QStringLiteral("4"));
-    report->setParameterValue(1, QStringLiteral("BENCH HOSPITAL"));
-    report->setParameterValue(2, QStringLiteral("1 BENCH STREET"));
-    report->setParameterValue(3, QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES"));
+    report->fillParameters({{QStringLiteral("ListKind"), QStringLiteral("4")},
+                            {QStringLiteral("CompanyName"), QStringLiteral("BENCH HOSPITAL")},
+                            {QStringLiteral("CompanyAddress"), QStringLiteral("1 BENCH STREET")},
+                            {QStringLiteral("ReportTitle"), QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")}});
     return report;
 }
 

@@ -48,7 +48,7 @@ using BareColumns = BareReport::Columns;
 
 // The plain program's page for the service record and the payroll journal, the values the window
 // gave it filling the header and the signatures.
-BarePlain::Report serviceRecord(const QVariantList& v)
+BarePlain::Report serviceRecord(const ReportValues& v)
 {
     using BarePlain::Format;
     BarePlain::Report r;
@@ -65,16 +65,16 @@ BarePlain::Report serviceRecord(const QVariantList& v)
     r.heading = [](const BareCursor& q) {
         return q.value(0).toString() + QStringLiteral("   ") + q.value(1).toString() + QStringLiteral("   ") + q.value(4).toString();
     };
-    r.companyName = v.value(0).toString();
-    r.companyAddress = v.value(1).toString();
-    r.title = v.value(2).toString();
-    r.period = v.value(3).toString();
-    r.signers[0] = {QStringLiteral("Prepared by:"), v.value(28).toString(), QStringLiteral("Officer-in-Charge, Personnel")};
-    r.signers[2] = {QStringLiteral("Noted by:"), v.value(27).toString(), QStringLiteral("Administrator")};
+    r.companyName = v.value(QStringLiteral("CompanyName")).toString();
+    r.companyAddress = v.value(QStringLiteral("CompanyAddress")).toString();
+    r.title = v.value(QStringLiteral("ReportTitle")).toString();
+    r.period = v.value(QStringLiteral("Period")).toString();
+    r.signers[0] = {QStringLiteral("Prepared by:"), v.value(QStringLiteral("OfficerInCharge")).toString(), QStringLiteral("Officer-in-Charge, Personnel")};
+    r.signers[2] = {QStringLiteral("Noted by:"), v.value(QStringLiteral("Administrator")).toString(), QStringLiteral("Administrator")};
     return r;
 }
 
-BarePlain::Report payrollJournal(const QVariantList& v)
+BarePlain::Report payrollJournal(const ReportValues& v)
 {
     using BarePlain::Format;
     BarePlain::Report r;
@@ -88,15 +88,15 @@ BarePlain::Report payrollJournal(const QVariantList& v)
     r.heading = [](const BareCursor& q) { return q.value(1).toString(); };
     r.groupTotal = QStringLiteral("Total, %1 (%2)");
     r.grandTotal = QStringLiteral("Grand Total (%1)");
-    r.companyName = v.value(0).toString();
-    r.companyAddress = v.value(1).toString();
-    r.title = v.value(2).toString();
-    r.period = v.value(3).toString();
+    r.companyName = v.value(QStringLiteral("CompanyName")).toString();
+    r.companyAddress = v.value(QStringLiteral("CompanyAddress")).toString();
+    r.title = v.value(QStringLiteral("ReportTitle")).toString();
+    r.period = v.value(QStringLiteral("Period")).toString();
     r.periodAsHeading = true;
     r.footerPrintDate = false;
-    r.signers[0] = {QStringLiteral("Prepared by:"), v.value(29).toString(), QStringLiteral("Payroll Master")};
-    r.signers[1] = {QStringLiteral("Noted by:"), v.value(28).toString(), QStringLiteral("Officer-in-Charge, Personnel")};
-    r.signers[2] = {QStringLiteral("Approved by:"), v.value(27).toString(), QStringLiteral("Administrator")};
+    r.signers[0] = {QStringLiteral("Prepared by:"), v.value(QStringLiteral("PayrollMaster")).toString(), QStringLiteral("Payroll Master")};
+    r.signers[1] = {QStringLiteral("Noted by:"), v.value(QStringLiteral("OfficerInCharge")).toString(), QStringLiteral("Officer-in-Charge, Personnel")};
+    r.signers[2] = {QStringLiteral("Approved by:"), v.value(QStringLiteral("Administrator")).toString(), QStringLiteral("Administrator")};
     return r;
 }
 
@@ -105,7 +105,7 @@ struct BenchReport {
     // The query's columns the report shows (the bare first page and workbook write these), and their widths.
     BareColumns columns;
     // The plain program of its whole PDF.
-    BarePlain::Report (*plain)(const QVariantList& values);
+    BarePlain::Report (*plain)(const ReportValues& values);
 };
 
 const BenchReport Reports[] = {
@@ -115,7 +115,7 @@ const BenchReport Reports[] = {
      payrollJournal},
 };
 
-std::shared_ptr<ReportDocument> openReport(const BenchReport& r, const QVariantList& values)
+std::shared_ptr<ReportDocument> openReport(const BenchReport& r, const ReportValues& values)
 {
     clsReportOption option;
     option.ApplyEntry(r.code);
@@ -131,7 +131,7 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
     std::unique_ptr<Database> db = Database::open(url);
     SetPayrollConnection(db.get());
     SelectedCompanyCode = BenchCompany;
-    const QVariantList values = WindowReportValues(r.code).ParameterList();
+    const ReportValues values = WindowReportValues(r.code).Values();
     for (const char* file : {"/ours.pdf", "/bare.pdf", "/ours.xlsx", "/bare.xlsx"})
         QFile::remove(out + QLatin1String(file));
     const auto bareQuery = [&] { return BareReportQuery(*db, *openReport(r, values)); };
@@ -229,7 +229,7 @@ int main(int argc, char** argv)
                     const BenchReport& r = Reports[which];
                     if (!codes.isEmpty() && !codes.contains(QString::number(r.code)))
                         continue;
-                    const QVariantList values = WindowReportValues(r.code).ParameterList();
+                    const ReportValues values = WindowReportValues(r.code).Values();
                     int pageRows = 0;
                     {
                         auto report = openReport(r, values);

@@ -80,33 +80,62 @@ bool fewHoldPiece(Database& db, const QString& piece)
     return held.next() && held.value(0).toInt() < 2000;
 }
 
-// The bare lookup list for a typed text: the name index where nearly every row matches; for a
+// The bare lookup list for a typed text, in the tiers the program shows: the numbers, the last
+// names and the first names that begin with the text, each one range of an index read in its
+// order, then every other holder: through the name index where nearly every row matches; for a
 // text of one or two characters few employees hold, the table of pieces; for a text of three
-// characters or more, SQLite's trigram index, PostgreSQL's planner with its own.
-QString bareLookupSql(Database& db, const QString& typed)
+// characters or more, SQLite's trigram index, PostgreSQL's planner with its own. The four are
+// read one after another, each only once the one before it has ended, up to the rows shown.
+QStringList bareLookupSql(Database& db, const QString& typed)
 {
     QString sql = QLatin1String(LookupColumns);
     if (typed.isEmpty())
-        return sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + QLatin1String(LookupOrder);
-    const QString like = QStringLiteral(" AND (UPPER(Empnum) LIKE :Pattern OR UPPER(Lastname || ', ' || Firstname || CASE WHEN "
-                                        "Middlename = '' THEN '' ELSE ' ' || Middlename END) LIKE :Pattern)");
+        return {sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + QLatin1String(LookupOrder)};
+    const QString name = QStringLiteral("Lastname || ', ' || Firstname || CASE WHEN Middlename = '' THEN '' ELSE ' ' || Middlename END");
+    const QString number = QStringLiteral("UPPER(Empnum) LIKE :Prefix");
+    const QString named = QStringLiteral("UPPER(%1) LIKE :Prefix").arg(name);
+    const QString first = QStringLiteral("UPPER(Firstname || ' ' || Middlename) LIKE :Prefix");
+    const bool pg = onPostgres(db);
+    const QString tiers[] = {
+        sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + QStringLiteral(" AND ") + number
+            + (pg ? QStringLiteral(" AND Empnum LIKE :Prefix") : QStringLiteral(" AND Empnum >= :From AND Empnum < :Below"))
+            + QStringLiteral(" ORDER BY Empnum LIMIT 200"),
+        sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + QStringLiteral(" AND ") + named
+            + QStringLiteral(" AND NOT ") + number
+            + (pg ? QStringLiteral(" AND UPPER(Lastname) LIKE :Prefix") : QStringLiteral(" AND UPPER(Lastname) >= :From AND UPPER(Lastname) < :Below"))
+            + QStringLiteral(" ORDER BY UPPER(Lastname), Lastname, Firstname, Middlename, Empnum LIMIT 200"),
+        sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + QStringLiteral(" AND ") + first
+            + QStringLiteral(" AND NOT ") + number + QStringLiteral(" AND NOT ") + named
+            + (pg ? QStringLiteral(" AND UPPER(Firstname) LIKE :Prefix") : QStringLiteral(" AND UPPER(Firstname) >= :From AND UPPER(Firstname) < :Below"))
+            + QStringLiteral(" ORDER BY UPPER(Firstname), Lastname, Firstname, Middlename, Empnum LIMIT 200"),
+    };
+    const QString like = QStringLiteral(" AND (UPPER(Empnum) LIKE :Pattern OR UPPER(%1) LIKE :Pattern) AND NOT %2 AND NOT %3 AND NOT %4")
+                             .arg(name, number, named, first);
+    QString others;
     if (typed.size() <= 2 && fewHoldPiece(db, typed))
-        return sql
-            + (onPostgres(db) ? QStringLiteral("tbpMasterNamePieces CROSS JOIN LATERAL (SELECT * FROM tbpMaster WHERE "
-                                               "tbpMaster.Empnum = tbpMasterNamePieces.Employee OFFSET 0) AS tbpMaster ")
-                              : QStringLiteral("tbpMasterNamePieces CROSS JOIN tbpMaster ON tbpMaster.Empnum = tbpMasterNamePieces.Employee "))
-            + QStringLiteral("WHERE tbpMasterNamePieces.Piece = :Piece AND")
+        others = sql
+            + (pg ? QStringLiteral("tbpMasterNamePieces CROSS JOIN LATERAL (SELECT * FROM tbpMaster WHERE "
+                                   "tbpMaster.Empnum = tbpMasterNamePieces.Employee OFFSET 0) AS tbpMaster ")
+                  : QStringLiteral("tbpMasterNamePieces CROSS JOIN tbpMaster ON tbpMaster.Empnum = tbpMasterNamePieces.Employee "))
+            + QStringLiteral("WHERE tbpMasterNamePieces.Piece = :Piece AND") + QLatin1String(LookupRights) + like
+            + QLatin1String(LookupOrder);
+    else if (!pg && typed.size() >= 3)
+        others = sql + QStringLiteral("tbpMasterNameSearch CROSS JOIN tbpMaster ON tbpMaster.rowid = tbpMasterNameSearch.rowid "
+                                      "WHERE tbpMasterNameSearch MATCH :Words AND")
             + QLatin1String(LookupRights) + like + QLatin1String(LookupOrder);
-    if (!onPostgres(db) && typed.size() >= 3)
-        return sql + QStringLiteral("tbpMasterNameSearch CROSS JOIN tbpMaster ON tbpMaster.rowid = tbpMasterNameSearch.rowid "
-                                    "WHERE tbpMasterNameSearch MATCH :Words AND")
-            + QLatin1String(LookupRights) + like + QLatin1String(LookupOrder);
-    return sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + like + QLatin1String(LookupOrder);
+    else
+        others = sql + QStringLiteral("tbpMaster WHERE") + QLatin1String(LookupRights) + like + QLatin1String(LookupOrder);
+    return {tiers[0], tiers[1], tiers[2], others};
 }
 
 QHash<QString, QVariant> lookupValues(const QString& typed)
 {
+    QString below = typed;
+    below[below.size() - 1] = QChar(below.back().unicode() + 1);
     return {{QStringLiteral("PATTERN"), QStringLiteral("%") + typed + QStringLiteral("%")},
+            {QStringLiteral("PREFIX"), typed + QStringLiteral("%")},
+            {QStringLiteral("FROM"), typed},
+            {QStringLiteral("BELOW"), below},
             {QStringLiteral("WORDS"), QStringLiteral("\"") + typed + QStringLiteral("\"")},
             {QStringLiteral("PIECE"), typed}};
 }
@@ -173,6 +202,11 @@ struct BareDialog {
         view->setModel(&model);
     }
     void fill(Database& db, const QString& sql, const QHash<QString, QVariant>& values)
+    {
+        fill(db, QStringList{sql}, values);
+    }
+    // Statements read one after another until the rows shown are read.
+    void fill(Database& db, const QStringList& sql, const QHash<QString, QVariant>& values)
     {
         model.clear();
         BareCursor q(QSqlDatabase::database(db.connectionName()), sql, values);

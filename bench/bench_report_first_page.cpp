@@ -72,7 +72,7 @@ std::shared_ptr<ReportDocument> openReport(int code)
 {
     const clsReportOption option = WindowReportValues(code, RangeFrom, RangeTo);
     auto report = ReportDocument::open(ResolveReportFile(option.ReportPath()));
-    report->fillParameters(option.ParameterList());
+    report->fillParameters(option.Values());
     return report;
 }
 
@@ -133,7 +133,7 @@ int runStep(Side side, int code, const QString& url, int pageRows)
     clsReportOption window;
     window.ApplyEntry(code);
     if (ours)
-        PrepareReport(window.ReportPath(), WindowReportValues(code, RangeFrom, RangeTo).ParameterList());
+        PrepareReport(window.ReportPath(), WindowReportValues(code, RangeFrom, RangeTo).Values());
     QThread::msleep(UserPauseMs);
     const auto bareOpened = [&] { return ours ? nullptr : openReport(code); };
     std::shared_ptr<ReportDocument> opened = bareOpened();

@@ -289,40 +289,59 @@ void Database::openSession()
     }
 }
 
-// A PostgreSQL connection that broke (the server restarted, the session was ended) is reopened
-// when the next action starts, never inside a transaction: what that transaction wrote is gone
-// with the connection, and its scope has to end first.
+// What the connection is to the clerk: the server's, or the file's (its drive or share).
+QString Database::lostText() const
+{
+    return url_.backend == Backend::SQLite ? QStringLiteral("the connection to the database file was lost")
+                                           : QStringLiteral("the connection to the database server was lost");
+}
+
+// A connection that broke (the PostgreSQL server restarted or ended the session, the SQLite
+// file's handle went with its drive) is opened again when the next action starts, never inside
+// a transaction: what that transaction wrote is gone with the connection, and its scope has to
+// end first. While it cannot be opened (the server down, the file not there) every action says
+// so, and the one after the server or the file is back goes on as before.
 void Database::reopenWhenLost(const QString& source)
 {
-    if (!lost_)
+    if (!lost_ && db_.isOpen())
         return;
+    lost_ = true;
     if (depth_ > 0)
-        throw DatabaseError(source, QStringLiteral("the connection to the database server was lost; nothing of this change was saved"));
+        throw DatabaseError(source, lostText() + QStringLiteral("; nothing of this change was saved"));
+    const auto cannotReopen = [&](const QString& why) {
+        return DatabaseError(source, lostText() + QStringLiteral(" and cannot be opened again yet (%1); try again once the %2 is back")
+                                                      .arg(why, url_.backend == Backend::SQLite ? QStringLiteral("file")
+                                                                                                 : QStringLiteral("server")));
+    };
     cache_.clear();
     kept_.clear();
     db_.close();
-    if (!db_.open())
-        throw DatabaseError(source, QStringLiteral("the connection to the database server was lost and cannot be reopened: %1")
-                                        .arg(driverMessage(db_.lastError())));
+    // Opening a file that is not there would make an empty one in its place.
+    if (url_.backend == Backend::SQLite && !QFileInfo::exists(url_.path))
+        throw cannotReopen(QStringLiteral("%1 is not there").arg(QDir::toNativeSeparators(url_.path)));
+    if (!db_.open()) {
+        const QString why = driverMessage(db_.lastError());
+        db_.close();
+        throw cannotReopen(why);
+    }
     lost_ = false;
     try {
         openSession();
     } catch (const DatabaseError& e) {
         lost_ = true;
         db_.close();
-        throw DatabaseError(source, QStringLiteral("the connection to the database server was lost and cannot be reopened: %1")
-                                        .arg(e.driverMessage()));
+        throw cannotReopen(e.driverMessage());
     }
 }
 
-// Asked after a statement failed: does the server still answer? A statement that failed inside
-// a transaction leaves it aborted, which is an answer too.
+// Asked after a statement failed: does the connection still answer? A statement that failed
+// inside a transaction leaves it aborted, which is an answer too.
 bool Database::connectionLost()
 {
+    if (!db_.isOpen())
+        return true;   // closed under the program (the driver's own doing, or the file's handle gone)
     if (url_.backend != Backend::PostgreSQL)
         return false;
-    if (!db_.isOpen())
-        return true;   // the driver closed it when the server went away
     QSqlQuery probe(db_);
     if (probe.exec(QStringLiteral("SELECT 1")))
         return false;
@@ -338,9 +357,8 @@ void Database::fail(const QString& source, const QSqlError& error)
                                         .arg(LockWaitSeconds));
     if (connectionLost()) {
         lost_ = true;
-        throw DatabaseError(source, depth_ > 0
-            ? QStringLiteral("the connection to the database server was lost; nothing of this change was saved")
-            : QStringLiteral("the connection to the database server was lost; it is opened again at the next try"));
+        throw DatabaseError(source, lostText() + (depth_ > 0 ? QStringLiteral("; nothing of this change was saved")
+                                                             : QStringLiteral("; it is opened again at the next try")));
     }
     throw DatabaseError(source, driverMessage(error));
 }
@@ -485,8 +503,8 @@ void Database::rollback()
         return;
     --depth_;
     kept_.clear();
-    if (lost_)
-        return;   // the server ended the transaction with the connection
+    if (lost_ || !db_.isOpen())
+        return;   // the transaction ended with the connection
     if (depth_ == 0) {
         if (!db_.rollback())
             fail(QStringLiteral("rollback"), db_.lastError());

@@ -131,6 +131,7 @@ private:
     void openSession();
     void reopenWhenLost(const QString& source);
     bool connectionLost();
+    QString lostText() const;
     [[noreturn]] void fail(const QString& source, const QSqlError& error);
     void migrate();
     QSet<int> appliedMigrations();
@@ -172,7 +173,7 @@ private:
     QHash<QString, std::shared_ptr<const PositionalSql>> positional_;   // by SQL text with named placeholders
     QHash<QString, KeptRead> kept_;   // queryUnlessChanged's, by SQL text
     int depth_ = 0;
-    bool lost_ = false;   // the server connection broke; reopen before the next action
+    bool lost_ = false;   // the connection broke; reopen before the next action
     bool employeeTextIndex_ = false;
     bool employeeNamePieces_ = false;
     StatementObserver observer_;

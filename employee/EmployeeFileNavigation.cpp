@@ -24,8 +24,7 @@ bool clsEmployeeFile::MayLeaveEmployee()
 {
     // A tab editor's typed entry (a dependent's tick) counts as the boxes do.
     return !HoldsUnsavedEdits()
-        || ShowMessage(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
-               == MessageResult::Yes;
+        || AskBeforeLosingWork(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title);
 }
 
 const char* clsEmployeeFile::RecordWindowToOpen(int button) const

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace F = ProfileFieldId;
 
@@ -593,11 +594,18 @@ void clsEmployeeFile::setBox(int box, const QString& text)
 void clsEmployeeFile::TextEdited(int box, const QString& text)
 {
     setBox(box, text);
+    if (box == 87)
+        LeaveCodeTyped = true;
 }
 
 void clsEmployeeFile::changed(int box)
 {
-    DataChanged = true;
+    // A box of a tab editor (the leave boxes too) is that editor's own unsaved work, asked
+    // about while the editor holds it (HoldsUnsavedEdits), and no longer once its row is saved:
+    // it is none of the file's.
+    const bool editorBox = TabEditorBoxes.count(box) > 0 || box == 87 || box == 88;
+    if (!editorBox)
+        DataChanged = true;
     if (EntryMode == Add)
         return;
     ServiceRecordChanged = ServiceRecordBoxes.count(box) > 0;
@@ -605,7 +613,7 @@ void clsEmployeeFile::changed(int box)
     if (TabEditorBoxes.count(box) == 0) {
         SetEntryMode(Edit);
         // The change that started editing is itself unsaved work.
-        DataChanged = true;
+        DataChanged = DataChanged || !editorBox;
     }
 }
 
@@ -658,7 +666,10 @@ bool clsEmployeeFile::TextLostFocus(int box)
         }
     } else if (box == 3) {
         setBox(84, Text[3].left(1).toUpper());
-    } else if (const std::optional<CodeList> list = CodeListOfBox(box); list && box != 87) {
+    } else if (const std::optional<CodeList> list = CodeListOfBox(box);
+               list && (box != 87 || std::exchange(LeaveCodeTyped, false))) {
+        // The leave code too, when it was typed and left without Enter's look-up (Tab, a
+        // click): it shows its description, and the leave flags follow it, as after Enter.
         Description[box] = ListDescription(*list, Text[box]);
     } else {
         for (const NumberBox& n : NumberBoxes)
@@ -700,6 +711,8 @@ std::optional<CodeList> clsEmployeeFile::CodeListOfBox(int box)
 void clsEmployeeFile::CodePicked(int box, const QString& code)
 {
     setBox(box, code);
+    if (box == 87)
+        LeaveCodeTyped = false;
     if (const std::optional<CodeList> list = CodeListOfBox(box))
         Description[box] = ListDescription(*list, code);
 }
@@ -741,9 +754,8 @@ bool clsEmployeeFile::SalaryPickIntoNextRate(const SalaryTablePick& pick)
 
 void clsEmployeeFile::AddOrCancel()
 {
-    if ((EntryMode == Add || EntryMode == Edit) && DataChanged
-        && ShowMessage(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
-               != MessageResult::Yes)
+    if ((((EntryMode == Add || EntryMode == Edit) && DataChanged) || (tabEditors_ && tabEditors_->holdEdits()))
+        && !AskBeforeLosingWork(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title))
         return;
     // Only Add makes a new employee, whose first Save All offers the service record row.
     // Cancel brings back the employee as stored (also after a save was refused): a change
@@ -765,8 +777,7 @@ bool clsEmployeeFile::HoldsUnsavedEdits() const
 bool clsEmployeeFile::MayLeaveCompany()
 {
     return !HoldsUnsavedEdits()
-        || ShowMessage(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
-               == MessageResult::Yes;
+        || AskBeforeLosingWork(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, EmployeeFileText::Title);
 }
 
 bool clsEmployeeFile::ExitEmployeeFile()
@@ -774,8 +785,7 @@ bool clsEmployeeFile::ExitEmployeeFile()
     // Only what was typed or picked is asked about: a file that was only looked at (the
     // first activation's edit mode, tabs changed) closes at once, as Cancel leaves it at once.
     if (HoldsUnsavedEdits()
-        && ShowMessage(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, EmployeeFileText::Title)
-               != MessageResult::Yes)
+        && !AskBeforeLosingWork(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, EmployeeFileText::Title))
         return false;
     return true;
 }

@@ -107,6 +107,7 @@ public:
     std::array<QString, TextBoxes> Text;          // txtFileValue(n)
     std::array<QString, TextBoxes> Tag;           // the loaded rates kept beside boxes 32..35, 72, 73
     std::array<QString, TextBoxes> Description;   // lblDescription(n)
+    bool LeaveCodeTyped = false;   // the leave code (box 87) was typed since it was last looked up
     std::array<QString, DateBoxes> Date;          // "MM/dd/yyyy", "" or what a box shows while typed
     std::array<QString, 3> Age;                   // txtAge(0..2)
     std::array<bool, CheckBoxes> Checked{};       // chkFileValue(n)

@@ -445,6 +445,7 @@ void frmEmployeeFile::build()
     mshDependents = editor(P::Dependents, P::DependentInfo,
                            {QStringLiteral("mshList(5)"), QStringLiteral("Dependent"),
                             QStringLiteral(" Dependent's Information "), A::PanelBeside});
+    mshDependents->setFlagColumns({5, 6});   // qualified, tax dependent
     mshLeaves = editor(P::Leaves, P::LeaveLedger,
                        {QStringLiteral("mshLeaves"), QStringLiteral("Leave"), QStringLiteral(" Leaves Usage Ledger "),
                         A::LedgerAbove});

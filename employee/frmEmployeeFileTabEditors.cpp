@@ -92,10 +92,12 @@ void frmEmployeeFile::bindTabEditors()
         } else {
             runTabEditor([&] {
                 LookupList& codes = objTabulon->objLeaveCode();
-                if (codes.ShowList(leaveCode->text(), true))
+                if (codes.ShowList(leaveCode->text(), true)) {
                     logic_->CodePicked(87, codes.Code());
-                else
+                } else {
                     logic_->Description[87] = QStringLiteral("UNKNOWN");
+                    logic_->LeaveCodeTyped = false;   // looked up: leaving the box keeps the answer
+                }
             });
         }
         EntryKeys::next(leaveCode);

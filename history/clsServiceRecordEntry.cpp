@@ -1,6 +1,7 @@
 #include "clsServiceRecordEntry.h"
 
 #include "database/DateText.h"
+#include "database/DisplayFormat.h"
 #include "platform/lookup/LookupList.h"
 #include "startup/modPersonnelMiscs.h"
 
@@ -192,6 +193,14 @@ std::optional<RecordRefusal> clsServiceRecordEntry::ValidateEntry() const
     for (const CodeBox& c : codeBoxes())
         if (lists_(c.list).GetItem(boxes_[c.box]) == Unknown)
             return RecordRefusal{QString::fromLatin1(c.invalid), FieldName(c.box)};
+    // A figure that is no number would be stored as 0.00 (an empty one is 0).
+    static const std::pair<Box, const char*> figures[] = {
+        {Salary, "Annual Rate"},  {Allowance, "Total Allowance"}, {MonthRate, "Monthly Rate"}, {Longevity, "Longevity Rate"},
+        {HazardPay, "Hazard Pay"}, {Masteral, "Masteral Rate"},   {PERA, "PERA"},               {Subsistence, "Subsistence"},
+        {AddCom, "Add. Comp."},   {Laundry, "Laundry"}};
+    for (const auto& [box, caption] : figures)
+        if (!boxes_[box].trimmed().isEmpty() && !DisplayFormat::isNumeric(boxes_[box]))
+            return RecordRefusal{QStringLiteral("Invalid %1. Please check.").arg(QLatin1String(caption)), FieldName(box)};
     return std::nullopt;
 }
 

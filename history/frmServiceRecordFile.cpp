@@ -5,6 +5,7 @@
 #include "startup/ProgramLists.h"
 #include "frmServiceRecord.h"
 #include "platform/lookup/LookupList.h"
+#include "platform/ui/DatabaseGuard.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FocusColours.h"
@@ -123,7 +124,7 @@ frmServiceRecordFile::frmServiceRecordFile()
         connect(box, &QLineEdit::editingFinished, this, [this, b] {
             if (filling_)
                 return;
-            record_.left(b);
+            lookUp(b, [this, b] { record_.left(b); });
             showRecord();
         });
         if (previous)
@@ -231,10 +232,17 @@ void frmServiceRecordFile::pick(B::Box b)
     if (!list)
         return;
     LookupList& lookup = ProgramLists()(*list);
-    if (!lookup.ShowList(QString(), true))
-        return;
-    record_.picked(b, lookup.Code());
+    lookUp(b, [&] {
+        if (lookup.ShowList(QString(), true))
+            record_.picked(b, lookup.Code());
+    });
     showRecord();
+}
+
+void frmServiceRecordFile::lookUp(B::Box b, const std::function<void()>& step)
+{
+    const std::optional<CodeList> list = B::listOf(b);
+    DatabaseGuard::run(step, list ? DatabaseGuard::listUnread(ProgramLists()(*list).caption()) : QString(), B::MessageTitle());
 }
 
 void frmServiceRecordFile::ToggleDetails() { ShowDetailsFrame(!record_.detailsShown()); }

@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +35,8 @@ public:
 private:
     void showRecord();
     void pick(clsServiceRecordEntry::Box b);
+    // Runs a step that reads the box's code list; a failure is told, naming the list.
+    void lookUp(clsServiceRecordEntry::Box b, const std::function<void()>& step);
     void ShowDetailsFrame(bool shown);
 
     clsServiceRecordEntry record_;

@@ -5,6 +5,7 @@
 // component that is not part of the program yet is answered with nullptr or false, and the
 // dispatch says so. Tests put a recording double in its place.
 
+#include "platform/report/ReportValues.h"
 #include "platform/ui/WindowCatalogue.h"
 
 #include <QString>
@@ -35,10 +36,10 @@ public:
     // is not part of the program.
     virtual bool OpenEmployeeSelection() = 0;
 
-    // The report runner: opens the report file with the parameters in their stored order
-    // and shows it in a modal viewer under the caption. False while there is no runner.
+    // The report runner: opens the report file with the values by name and shows it in a
+    // modal viewer under the caption. False while there is no runner.
     virtual bool ReportRunnerAvailable() const = 0;
-    virtual void RunReportModal(const QString& reportPath, const QStringList& parameters, const QString& caption) = 0;
+    virtual void RunReportModal(const QString& reportPath, const ReportValues& values, const QString& caption) = 0;
     virtual QString CompanyName() const = 0;
     virtual QString CompanyAddress() const = 0;
     // The company whose employees the expiring-dates lists print, as the due reminder counts

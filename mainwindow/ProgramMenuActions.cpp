@@ -69,11 +69,8 @@ bool ProgramMenuActions::ReportRunnerAvailable() const
     return true;
 }
 
-void ProgramMenuActions::RunReportModal(const QString& reportPath, const QStringList& parameters, const QString& caption)
+void ProgramMenuActions::RunReportModal(const QString& reportPath, const ReportValues& values, const QString& caption)
 {
-    QVariantList values;
-    for (const QString& p : parameters)
-        values << p;
     // The runner says itself when the file cannot be opened; the viewer then shows nothing.
     OpenReportWithParameters(reportPath, values);
     ShowReportViewer(false, caption, false, true);

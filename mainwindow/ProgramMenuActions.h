@@ -20,7 +20,7 @@ public:
     QString UserRights() const override;
     bool OpenEmployeeSelection() override;
     bool ReportRunnerAvailable() const override;
-    void RunReportModal(const QString& reportPath, const QStringList& parameters, const QString& caption) override;
+    void RunReportModal(const QString& reportPath, const ReportValues& values, const QString& caption) override;
     QString CompanyName() const override;
     QString CompanyAddress() const override;
     QString DueCompanyCode() const override;

@@ -61,8 +61,8 @@ clsAccessRows::AddResult clsAccessRows::Add(const QString& userId, const QString
     }
 
     if (d == All && g == All) {
-        if (ShowMessage(QStringLiteral("Are you sure you want to give access on all departments and groups?"),
-                        MessageFlags::YesNo + MessageFlags::Question, AddTitle) != MessageResult::Yes)
+        if (!AskBeforeLosingWork(QStringLiteral("Are you sure you want to give access on all departments and groups?"),
+                                 MessageFlags::YesNo + MessageFlags::Question, AddTitle))
             return AddResult::Cancelled;
         // Access to everything replaces every narrower row.
         clear();

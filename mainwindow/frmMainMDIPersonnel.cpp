@@ -251,8 +251,8 @@ void frmMainMDIPersonnel::closeEvent(QCloseEvent* event)
 {
     // Only a close the user asks for from the window itself needs a confirmation.
     if (!closingFromProgram_
-        && ShowMessage(QStringLiteral("Are you sure you want to exit?"), MessageFlags::YesNo,
-                       QStringLiteral("Velmor Program")) == MessageResult::No) {
+        && !AskBeforeLosingWork(QStringLiteral("Are you sure you want to exit?"), MessageFlags::YesNo,
+                                QStringLiteral("Velmor Program"))) {
         event->ignore();
         return;
     }

@@ -263,6 +263,11 @@ void frmMenuSettings::buildLayout()
         connect(list, &QTableWidget::cellClicked, this, [this, i](int row, int column) { toggleRow(i, row, column); });
         connect(list, &QTableWidget::cellDoubleClicked, this,
                 [this, i](int row, int column) { toggleRow(i, row, column); });
+        // Space ticks and unticks the current right, as a click on its tick does.
+        EntryKeys::onKey(list, Qt::Key_Space, [this, i, list] {
+            if (list->currentRow() >= 0)
+                toggleRow(i, list->currentRow(), TickColumn);
+        });
         auto* box = new QCheckBox(QStringLiteral("Select All"), pages[i]);
         place(box, 5100 - 1200, 4000, 1155 + 1200, 255);
         selectAll_[i] = box;

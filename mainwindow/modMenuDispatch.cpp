@@ -322,11 +322,13 @@ void runExpiringList(const ExpiringList& list, MenuActions& actions)
         sayNotYetAvailable();
         return;
     }
-    // The fifth value keeps the list to the company the due reminder counts.
-    const QStringList parameters = {QString::fromLatin1(list.kind), actions.CompanyName(), actions.CompanyAddress(),
-                                    QString::fromLatin1(list.title), actions.DueCompanyCode()};
-    actions.RunReportModal(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), parameters,
-                           QString::fromLatin1(list.caption));
+    // The company keeps the list to the employees the due reminder counts.
+    const ReportValues values = {{QStringLiteral("ListKind"), QString::fromLatin1(list.kind)},
+                                 {QStringLiteral("CompanyName"), actions.CompanyName()},
+                                 {QStringLiteral("CompanyAddress"), actions.CompanyAddress()},
+                                 {QStringLiteral("ReportTitle"), QString::fromLatin1(list.title)},
+                                 {QStringLiteral("CompanyCode"), actions.DueCompanyCode()}};
+    actions.RunReportModal(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), values, QString::fromLatin1(list.caption));
 }
 
 } // namespace

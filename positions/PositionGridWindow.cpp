@@ -93,7 +93,7 @@ void PositionGridWindow::load()
     try {
         rows = clsPositionGrid::Read(settings_);
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The positions could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The positions could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
     }
     QString visible;
     for (int c = 1; c <= settings_.captions.size(); ++c)
@@ -153,7 +153,7 @@ void PositionGridWindow::save()
         for (const clsPositionGrid::Row& r : rows)
             loaded_[r.code] = r.value.trimmed();
     };
-    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("Nothing was saved.\n\n") + e.message(); };
+    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("Nothing was saved.\n\n") + DatabaseFailureText(e); };
     cycle.saved = settings_.successMessage;
     cycle.afterSave = [this] {
         if (settings_.reloadAfterSave) {

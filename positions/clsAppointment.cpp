@@ -64,9 +64,9 @@ bool Save(const Appointment& a, const std::optional<Appointment>& loaded)
     return PayrollConnection().run(s).affectedRows() > 0;
 }
 
-QStringList ReportParameters(const QString& empnum)
+ReportValues ReportParameters(const QString& empnum)
 {
-    return {empnum.trimmed()};
+    return {{QStringLiteral("EmployeeNumber"), empnum.trimmed()}};
 }
 
 } // namespace clsAppointment

@@ -5,10 +5,10 @@
 // saved since it was read.
 
 #include "database/Currency.h"
+#include "platform/report/ReportValues.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 struct Appointment {
@@ -50,7 +50,7 @@ std::optional<Appointment> Load(const QString& empnum);
 // user's words) and nothing is written.
 bool Save(const Appointment& appointment, const std::optional<Appointment>& loaded);
 
-// The letter's one report value: the employee number without blanks around it.
-QStringList ReportParameters(const QString& empnum);
+// The letter's one report value: the employee number without blanks around it (EmployeeNumber).
+ReportValues ReportParameters(const QString& empnum);
 
 } // namespace clsAppointment

@@ -76,6 +76,14 @@ QString CheckBeforeSave(const StepIncrementNotice& notice)
         return QStringLiteral("Please select an employee.");
     if (!notice.Effectivity.isValid())
         return QStringLiteral("Please enter the effectivity date.");
+    // A figure that is no number would be stored as 0 while the notice printed it as typed.
+    const std::pair<const QString*, const char*> figures[] = {
+        {&notice.NewSalary, "The new salary"}, {&notice.MeritSteps, "The merit steps"},
+        {&notice.MeritAmount, "The merit amount"}, {&notice.ServiceSteps, "The length of service steps"},
+        {&notice.ServiceAmount, "The length of service amount"}};
+    for (const auto& [text, name] : figures)
+        if (!text->trimmed().isEmpty() && !Currency::parse(*text))
+            return QString::fromLatin1(name) + QStringLiteral(" must be numeric.");
     return {};
 }
 
@@ -107,45 +115,39 @@ Statement SaveStatement(const StepIncrementNotice& n, const QString& preparedBy)
     return s;
 }
 
-QStringList ReportParameters(const StepIncrementNotice& n, const NoticeCompany& company)
+ReportValues ReportParameters(const StepIncrementNotice& n, const NoticeCompany& company)
 {
-    QStringList p(50);
-    p[0] = company.CompanyName;
-    p[1] = company.Address;
-    p[2] = ReportTitle;
-    p[4] = longDate(n.Effectivity);
-    p[10] = n.Empnum;
-    p[11] = company.PayrollMaster;
-    p[12] = company.OICPersonnel;
-    p[35] = longDate(n.NoticeDate);
-    p[36] = n.EmployeeName;
-    p[37] = n.Department;
-    p[38] = n.Designation;
-    p[39] = longDate(n.Effectivity);
-    p[40] = longDate(n.AsOf);
-    p[41] = n.CurrentSalary;
-    p[42] = n.MeritSteps;
-    p[43] = n.MeritAmount;
-    p[44] = n.ServiceSteps;
-    p[45] = n.ServiceAmount;
-    p[46] = n.Signatory;
-    p[47] = longDate(n.LastPromotion);
-    p[48] = n.Empnum;
-    p[49] = longDate(DateText::toDate(n.DateEmployed));
-    return p;
+    return {{QStringLiteral("CompanyName"), company.CompanyName},
+            {QStringLiteral("CompanyAddress"), company.Address},
+            {QStringLiteral("ReportTitle"), ReportTitle},
+            {QStringLiteral("PayrollMaster"), company.PayrollMaster},
+            {QStringLiteral("OfficerInCharge"), company.OICPersonnel},
+            {QStringLiteral("EmployeeNumber"), n.Empnum},
+            {QStringLiteral("EffectivityDate"), n.Effectivity},
+            {QStringLiteral("NoticeDate"), longDate(n.NoticeDate)},
+            {QStringLiteral("EmployeeName"), n.EmployeeName},
+            {QStringLiteral("DepartmentName"), n.Department},
+            {QStringLiteral("Designation"), n.Designation},
+            {QStringLiteral("AsOfDate"), longDate(n.AsOf)},
+            {QStringLiteral("CurrentSalary"), n.CurrentSalary},
+            {QStringLiteral("MeritSteps"), n.MeritSteps},
+            {QStringLiteral("MeritAmount"), n.MeritAmount},
+            {QStringLiteral("ServiceSteps"), n.ServiceSteps},
+            {QStringLiteral("ServiceAmount"), n.ServiceAmount},
+            {QStringLiteral("Signatory"), n.Signatory},
+            {QStringLiteral("LastPromotion"), longDate(n.LastPromotion)},
+            {QStringLiteral("DateEmployed"), longDate(DateText::toDate(n.DateEmployed))}};
 }
 
-QStringList MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company, const QString& companyCode)
+ReportValues MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company, const QString& companyCode)
 {
-    QStringList p(50);
-    p[0] = company.CompanyName;
-    p[1] = company.Address;
-    p[2] = ReportTitle;
-    p[4] = DateText::fromDate(effectivity);
-    p[11] = company.PayrollMaster;
-    p[12] = company.OICPersonnel;
-    p[49] = companyCode;
-    return p;
+    return {{QStringLiteral("CompanyName"), company.CompanyName},
+            {QStringLiteral("CompanyAddress"), company.Address},
+            {QStringLiteral("ReportTitle"), ReportTitle},
+            {QStringLiteral("PayrollMaster"), company.PayrollMaster},
+            {QStringLiteral("OfficerInCharge"), company.OICPersonnel},
+            {QStringLiteral("EffectivityDate"), effectivity},
+            {QStringLiteral("CompanyCode"), companyCode}};
 }
 
 QString Signatory(const QString& administrator)

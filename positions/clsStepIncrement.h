@@ -6,10 +6,10 @@
 
 #include "database/Currency.h"
 #include "database/Statement.h"
+#include "platform/report/ReportValues.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 // A notice as it is on file: its employee, effectivity date and version.
@@ -86,11 +86,13 @@ QString CheckBeforeSave(const StepIncrementNotice& notice);
 // The save statement: 21 values in the stored order, then the version loaded (NULL for a new
 // notice, or one now saved under another employee or date).
 Statement SaveStatement(const StepIncrementNotice& notice, const QString& preparedBy);
-// The 50 report values of one notice (dates written "MMMM dd, yyyy").
-QStringList ReportParameters(const StepIncrementNotice& notice, const NoticeCompany& company);
-// The 50 report values of every notice of one effectivity date, of the employees of the
+// The report values of one notice, by name (its dates but the effectivity written
+// "MMMM dd, yyyy", as the window shows them; the effectivity, which finds the stored notice,
+// as a date).
+ReportValues ReportParameters(const StepIncrementNotice& notice, const NoticeCompany& company);
+// The report values of every notice of one effectivity date, of the employees of the
 // selected company (empty: everybody's).
-QStringList MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company, const QString& companyCode);
+ReportValues MultipleReportParameters(const QDate& effectivity, const NoticeCompany& company, const QString& companyCode);
 
 // The signatory: the active employee holding item 1 ("First M. Last, M.D."), else the
 // company's administrator without commas.

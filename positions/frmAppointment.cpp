@@ -8,6 +8,7 @@
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/TypedCode.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modEmployeeSelection.h"
@@ -68,8 +69,10 @@ frmAppointment::frmAppointment(QWidget* parent) : OneRecordForm(Form, PayrollCon
     form_->build(Boxes, Picks);
 
     form_->onListButton([this](int button) { pick(button); });
-    for (const FormCodeBox& p : Picks)
+    for (const FormCodeBox& p : Picks) {
         EntryKeys::onKey(txtReport(p.box), Qt::Key_F3, [this, button = p.button] { pick(button); });
+        TypedCode::lookUpOnLeaving(txtReport(p.box), [this, box = p.box] { describeTypedCode(box); });
+    }
     setSave([this] { save(); });
     setPrint([this] { print(); });
     bind();
@@ -129,13 +132,30 @@ void frmAppointment::pick(int button)
     }
 }
 
+// A code typed and left shows its description, as a picked one does ("UNKNOWN" when no row of
+// the list has it); a typed employee number brings that employee's appointment, as a pick does.
+void frmAppointment::describeTypedCode(int box)
+{
+    clsTabulon& lists = *objTabulon;
+    const QString code = txtReport(box)->text().trimmed();
+    try {
+        LookupList& list = box == 0 ? lists.objEmployee() : box == 2 ? lists.objdepartment() : lists.objPosition();
+        lblDescription(box)->setText(code.isEmpty() ? QString() : list.GetItem(code));
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The code could not be looked up.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
+        return;
+    }
+    if (box == 0 && !code.isEmpty())
+        LoadAppointment();
+}
+
 void frmAppointment::LoadAppointment()
 {
     std::optional<Appointment> stored;
     try {
         stored = clsAppointment::Load(txtReport(0)->text());
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The appointment could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The appointment could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         return;
     }
     stored_ = stored;
@@ -166,7 +186,7 @@ void frmAppointment::save()
         return SaveRefusal{check.message, MessageFlags::Exclamation, {}, txtReport(box)};
     };
     cycle.checkFailure = [](const DatabaseError& e) {
-        return QStringLiteral("The employee could not be looked up.\n\n") + e.message();
+        return QStringLiteral("The employee could not be looked up.\n\n") + DatabaseFailureText(e);
     };
     cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save?"));
     cycle.write = [this, &a] {
@@ -179,7 +199,7 @@ void frmAppointment::save()
         // A refusal (another user's appointment on file) says itself.
         if (e.procedure().isEmpty())
             return e.message();
-        return QStringLiteral("The appointment could not be saved; the one on file is kept.\n\n") + e.message();
+        return QStringLiteral("The appointment could not be saved; the one on file is kept.\n\n") + DatabaseFailureText(e);
     };
     cycle.saved = QStringLiteral("Data has been successfully saved.");
     cycle.afterSave = [this, &a] {
@@ -192,7 +212,6 @@ void frmAppointment::save()
 
 void frmAppointment::print()
 {
-    const QStringList values = clsAppointment::ReportParameters(txtReport(0)->text());
-    if (OpenReportWithParameters(clsAppointment::ReportFile, QVariantList(values.cbegin(), values.cend())))
+    if (OpenReportWithParameters(clsAppointment::ReportFile, clsAppointment::ReportParameters(txtReport(0)->text())))
         ShowReportViewer(false, clsAppointment::ViewerCaption, false, false);
 }

@@ -35,6 +35,7 @@ public:
 
     Appointment appointment() const;
     void pick(int button);
+    void describeTypedCode(int box);
     void LoadAppointment();
     void save();
     void print();

@@ -64,7 +64,7 @@ constexpr FormCodeBox Buttons[] = {{0, 0, 100}, {2, 2, 102}};
 
 void failed(const QString& what, const DatabaseError& e)
 {
-    ShowMessage(what + QStringLiteral("\n\n") + e.message(), MessageFlags::Critical, title);
+    ShowMessage(what + QStringLiteral("\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
 }
 
 } // namespace
@@ -355,7 +355,7 @@ void frmBuildPosition::saveAll()
             throw SaveRefusal{clsBuildPosition::NotSaved(r, loaded_)};
     };
     cycle.failure = [](const DatabaseError& e) {
-        return QStringLiteral("The position could not be saved.\n\n") + e.message();
+        return QStringLiteral("The position could not be saved.\n\n") + DatabaseFailureText(e);
     };
     cycle.afterSave = [this] {
         cmdAdd_->setText(QStringLiteral("Add Position"));

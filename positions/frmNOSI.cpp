@@ -4,6 +4,7 @@
 #include "database/DateText.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/ButtonPictures.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TitleBand.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TypedCode.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/frmSalaryTable.h"
@@ -146,6 +148,10 @@ frmNOSI::frmNOSI(QWidget* parent)
     setFixedWidth(Twips::size(8550, 7815).width());
 
     form_->onListButton([this](int button) { pick(button); });
+    // The employee's picker shows its key, as the employee pickers of the other windows do
+    // (F3 in the name box opens it).
+    DressKeyButton(cmdShowList(0), ButtonPicture::EmployeeList, QStringLiteral("F3"), QStringLiteral("Employee List"));
+    cmdShowList(0)->setFixedWidth(cmdShowList(0)->sizeHint().width());
     for (int i : {37, 38, GradeCurrent, GradeNew, Reason})
         EntryKeys::onKey(txtField(i), Qt::Key_F3, [this, i] {
             for (const FormCodeBox& p : Picks)
@@ -154,6 +160,15 @@ frmNOSI::frmNOSI(QWidget* parent)
         });
     for (int i : {42, 44, 46})
         EntryKeys::onFocusLeft(txtField(i), [this, i] { txtField(i)->setText(grouped(txtField(i)->text())); });
+    // A reason code typed and left shows its description, as a picked one does.
+    TypedCode::lookUpOnLeaving(txtFileValue50(), [this] {
+        const QString code = txtFileValue50()->text().trimmed();
+        try {
+            form_->description(Reason)->setText(code.isEmpty() ? QString() : objTabulon->objSerRemarks().GetItem(code));
+        } catch (const DatabaseError& e) {
+            ShowMessage(QStringLiteral("The reason could not be looked up.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
+        }
+    });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { saveAndPrint(); });
     connect(cmdExit_, &QPushButton::clicked, this, &QDialog::close);
     EntryKeys::install(this);
@@ -202,7 +217,7 @@ void frmNOSI::ShowModal(QWidget* parent)
     try {
         window = &Windows::Default<frmNOSI>();
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The notice could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The notice could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         return;
     }
     if (parent)
@@ -386,10 +401,9 @@ void frmNOSI::saveAndPrint()
         onFile_ = saved;
         shown_ = EntryBoxesState::of(this);
     };
-    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The notice could not be saved.\n\n") + e.message(); };
+    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The notice could not be saved.\n\n") + DatabaseFailureText(e); };
     cycle.afterSave = [&n, &printed] {
-        const QStringList values = clsStepIncrement::ReportParameters(n, *printed);
-        if (OpenReportWithParameters(clsStepIncrement::ReportFile, QVariantList(values.cbegin(), values.cend())))
+        if (OpenReportWithParameters(clsStepIncrement::ReportFile, clsStepIncrement::ReportParameters(n, *printed)))
             ShowReportViewer(false, clsStepIncrement::ViewerCaption, false, true);
     };
     RunSaveCycle(cycle);

@@ -35,7 +35,7 @@ const QString title = QStringLiteral("Velmor Program");
 
 void saidFailure(const QString& what, const DatabaseError& e)
 {
-    ShowMessage(what + QStringLiteral("\n\n") + e.message(), MessageFlags::Critical, title);
+    ShowMessage(what + QStringLiteral("\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
 }
 
 } // namespace
@@ -192,8 +192,8 @@ void frmNOSI_Selection::mnuRemove()
         return;
     const QDate date = DateText::toDate(grdEmployees_->TextMatrix(row, 0));
     const QString empnum = clsStepIncrementList::EmpnumOfRow(grdEmployees_->TextMatrix(row, 1));
-    if (ShowMessage(QStringLiteral("Are you sure you want to remove this record?"), MessageFlags::YesNo, QStringLiteral("Velmor"))
-        != MessageResult::Yes)
+    if (!AskBeforeLosingWork(QStringLiteral("Are you sure you want to remove this record?"), MessageFlags::YesNo,
+                             QStringLiteral("Velmor")))
         return;
     int removed = 0;
     try {
@@ -217,10 +217,10 @@ void frmNOSI_Selection::multiplePrint()
         return;
     }
     clsCompanySetup& company = objCompanySetup();
-    const QStringList values = clsStepIncrement::MultipleReportParameters(
+    const ReportValues values = clsStepIncrement::MultipleReportParameters(
         dtpEffectivityDate_->date(),
         {company.CompanyName(), company.GetCompanyAddress(), company.PayrollMaster(), company.OICPersonnel()},
         SelectedCompanyCode);
-    if (OpenReportWithParameters(clsStepIncrement::MultipleReportFile, QVariantList(values.cbegin(), values.cend())))
+    if (OpenReportWithParameters(clsStepIncrement::MultipleReportFile, values))
         ShowReportViewer(false, clsStepIncrement::ViewerCaption, false, true);
 }

@@ -21,6 +21,7 @@
 #include "startup/modPersonnel.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -230,6 +231,7 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
         if (index == 11)
             order << flscrDupCount_;
     }
+    details_ = order.mid(order.indexOf(cmdRefresh) + 1);
     order << cmdSave_ << cmdExit;
     for (const int index : {20, 21, 22, 23, 24, 25, 26, 27, 28}) {
         order << form_->text(index);
@@ -264,7 +266,7 @@ void frmPositionItemManager::Open()
     try {
         window = &Windows::ShownOrFresh<frmPositionItemManager>(&fresh);
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The plantilla items could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The plantilla items could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         return;
     }
     if (fresh) {
@@ -300,7 +302,7 @@ void frmPositionItemManager::LoadPositionList()
     try {
         rows = clsPlantillaItems::List();
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The plantilla items could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The plantilla items could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
     }
     FillGrid(*grdPositionList_, rows, listColumns, QString());
     const int widths[] = {495, 435, 495, 495, 3810, 975, 0, 0, 0, 0};
@@ -369,7 +371,7 @@ void frmPositionItemManager::enterRow(int row)
         showOccupant(key, row);
         showPayData(key);
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The item could not be read.\n\n") + e.message(), MessageFlags::Critical, title);
+        ShowMessage(QStringLiteral("The item could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         return;
     }
     const int count = box("txtDupCount")->text().toInt();
@@ -400,7 +402,7 @@ void frmPositionItemManager::escape()
         return;
     }
     if (!(EntryBoxesState::of(fmePositionFile_) == frameShown_)
-        && ShowMessage(DropEditsQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
+        && !MayDropEdits(true, DropEditsQuestion, MessageFlags::YesNo, title))
         return;
     fmePositionFile_->hide();
     grdPositionList_->setFocus();
@@ -488,7 +490,7 @@ void frmPositionItemManager::saveItem()
                                       .arg(s.after.Item, s.after.Page, s.after.ItemType, s.after.DupCount)
                                 : clsPlantillaItems::ChangedByOther(s.before)};
     };
-    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The item could not be saved.\n\n") + e.message(); };
+    cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The item could not be saved.\n\n") + DatabaseFailureText(e); };
     cycle.saved = QStringLiteral("Item has been successfully saved.");
     cycle.savedFlags = MessageFlags::OKOnly;
     if (RunSaveCycle(cycle) != SaveOutcome::Saved)
@@ -517,6 +519,7 @@ void frmPositionItemManager::saveOccupant()
     const int row = grdPositionList_->Row();
     if (row < 1 || !grdPositionList_->isEnabled())
         return;
+    const QPointer<QWidget> from = focusWidget();
     PlantillaOccupantSave s;
     s.Empnum = box("txtEmpnum")->text();
     s.entered = {grdPositionList_->TextMatrix(row, 0), grdPositionList_->TextMatrix(row, 1), enteredItemType_, enteredDupCount_};
@@ -541,7 +544,7 @@ void frmPositionItemManager::saveOccupant()
     cycle.question = [this, &s, newcomer] {
         return clsPlantillaItems::ReplaceHolderQuestion(s.entered, shownHolder_, s.Empnum, newcomer);
     };
-    cycle.questionFlags = MessageFlags::YesNo | MessageFlags::Question;
+    cycle.questionFlags = MessageFlags::YesNo | MessageFlags::Question | MessageFlags::DefaultButton2;
     cycle.check = [this, &s]() -> std::optional<SaveRefusal> {
         const QString refusal = clsPlantillaItems::CheckOccupant(s);
         if (refusal.isEmpty())
@@ -566,12 +569,20 @@ void frmPositionItemManager::saveOccupant()
     };
     cycle.beforeFailureMessage = [this] { cmdSave_->setEnabled(true); };
     cycle.failure = [](const DatabaseError& e) {
-        return QStringLiteral("The employee details could not be saved.\n\n") + e.message();
+        return QStringLiteral("The employee details could not be saved.\n\n") + DatabaseFailureText(e);
     };
     cycle.saved = QStringLiteral("Employee details has been successfully saved.");
     cycle.savedFlags = MessageFlags::OKOnly;
     if (RunSaveCycle(cycle) != SaveOutcome::Saved)
         return;
+    // Save turned itself off while it held the focus, which went on to Close: the focus stays in
+    // the entry, in the box the clerk saved from, else at its first.
+    QWidget* back = from && details_.contains(from.data()) && from->isEnabled() ? from.data() : nullptr;
+    for (QWidget* w : std::as_const(details_))
+        if (!back && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+            back = w;
+    if (back)
+        back->setFocus(Qt::OtherFocusReason);
     box("txtPosition")->setText(grdPositionList_->TextMatrix(row, 4));
     grdPositionList_->setTextMatrix(row, 2, s.ItemType);
     grdPositionList_->setTextMatrix(row, 3, s.DupCount);
@@ -584,12 +595,12 @@ void frmPositionItemManager::deleteItem()
     const int row = grdPositionList_->Row();
     if (row < 1 || !grdPositionList_->isEnabled())
         return;
-    if (ShowMessage(QStringLiteral("Are you sure you want to delete this item?"), MessageFlags::YesNo, title) == MessageResult::Yes) {
+    if (AskBeforeLosingWork(QStringLiteral("Are you sure you want to delete this item?"), MessageFlags::YesNo, title)) {
         try {
             if (clsPlantillaItems::Delete(keyOfRow(row)) == 0)
                 ShowMessage(QStringLiteral("The item is no longer on file; nothing was deleted."), MessageFlags::Exclamation, title);
         } catch (const DatabaseError& e) {
-            ShowMessage(QStringLiteral("The item could not be deleted.\n\n") + e.message(), MessageFlags::Critical, title);
+            ShowMessage(QStringLiteral("The item could not be deleted.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         }
         LoadPositionList();
     }

@@ -31,6 +31,17 @@ bool hasOwnPeriod(int code)
     return among(code, {{17, 39}, {47, 53}, {55, 55}, {58, 59}, {63, 64}});
 }
 
+// The filter boxes each print hands on, by the name of the value each one is.
+const std::pair<const char*, int> BoxValues[] = {
+    {"Employee", 0},      {"Status", 1},      {"Department", 2},  {"ReportGroup", 3}, {"CivilStatus", 5},
+    {"Gender", 6},        {"Nationality", 7}, {"Religion", 8},    {"Position", 19},   {"EmploymentType", 20},
+    {"SalaryScheme", 21}, {"Nature", 22},     {"Section", 23}};
+
+// What the trainings' and the employment authorization's rules write: kept from one print to
+// the next, where an activation empties every other value.
+const char* const KeptValues[] = {"TrainingTitle", "TrainingVenue", "TrainingConductor", "SONumberFrom", "SONumberTo",
+                                  "TrainingCategory", "Remarks1", "Remarks2", "Remarks3", "Remarks4", "Remarks5"};
+
 } // namespace
 
 ReportCompanyValues ReportCompanyValues::ReadCurrent()
@@ -47,19 +58,20 @@ ReportCompanyValues ReportCompanyValues::ReadCurrent()
     v.IsFirstHalf = profile.IsFirstHalf() == QLatin1String("True");
     v.ContactNumber1 = profile.ContactNumber1();
     v.GSIS = profile.GSIS();
-    v.Pagibig = profile.Pagibig();
     v.TIN = profile.TIN();
     v.PHIC = profile.PHIC();
     v.AnnualYear = profile.AnnualYear();
-    v.ProcessBonus = profile.ProcessBonus();
-    v.BonusSecondDate = profile.BonusSecondDate();
     return v;
 }
 
 void clsReportOption::ApplyEntry(int code)
 {
-    for (int k = 0; k < 30; ++k)
-        parameters_[std::size_t(k)].clear();
+    ReportValues kept;
+    for (const char* name : KeptValues) {
+        if (const auto v = values_.constFind(QLatin1String(name)); v != values_.constEnd())
+            kept.insert(v.key(), v.value());
+    }
+    values_ = kept;
     if (const std::optional<ReportEntry> entry = ReportCatalogue::entry(code)) {
         title_ = entry->title;
         file_ = entry->file;
@@ -85,111 +97,107 @@ bool clsReportOption::BuildParameters(const Print& print, const std::function<bo
         return false;
 
     showGroupTree_ = true;
-    auto& p = parameters_;
-    p[0] = c.CompanyName;
-    p[1] = c.CompanyAddress;
-    p[2] = title_;
-    p[8] = keyword_;
-    p[9] = QString::number(print.code);
-    for (int k = 0; k < 4; ++k)
-        p[std::size_t(10 + k)] = f.box[std::size_t(k)];
-    p[14] = dateText(f.rangeFrom);
-    p[15] = dateText(f.rangeTo);
-    for (int k = 0; k < 4; ++k)
-        p[std::size_t(16 + k)] = f.box[std::size_t(5 + k)];
-    p[20] = f.ageFrom;
-    p[21] = f.ageTo;
-    for (int k = 0; k < 5; ++k)
-        p[std::size_t(22 + k)] = f.box[std::size_t(19 + k)];
-    p[27] = c.Administrator;
-    p[28] = c.OICPersonnel;
-    p[29] = c.PayrollMaster;
-    p[49] = print.companyCode;
+    set("CompanyName", c.CompanyName);
+    set("CompanyAddress", c.CompanyAddress);
+    set("ReportTitle", title_);
+    set("Keyword", keyword_);
+    set("ReportCode", QString::number(print.code));
+    for (const auto& [name, box] : BoxValues)
+        set(name, f.box[std::size_t(box)]);
+    set("DateFrom", dateText(f.rangeFrom));
+    set("DateTo", dateText(f.rangeTo));
+    set("AgeFrom", f.ageFrom);
+    set("AgeTo", f.ageTo);
+    set("Administrator", c.Administrator);
+    set("OfficerInCharge", c.OICPersonnel);
+    set("PayrollMaster", c.PayrollMaster);
+    set("CompanyCode", print.companyCode);
 
     applyCodeRule(print);
-    p[3] = periodText(print);
+    set("Period", periodText(print));
     if (among(print.code, {{19, 19}, {34, 34}, {41, 46}, {52, 53}, {55, 57}, {60, 62}, {101, 101}, {121, 121}}))
         showGroupTree_ = false;
     return true;
+}
+
+void clsReportOption::set(const char* name, const QString& value)
+{
+    values_.insert(QLatin1String(name), value);
 }
 
 void clsReportOption::applyCodeRule(const Print& print)
 {
     const ReportFilterValues& f = print.filters;
     const ReportCompanyValues& c = print.company;
-    auto& p = parameters_;
     const int code = print.code;
     const auto companyNumbers = [&] {
-        p[5] = c.ContactNumber1;
-        p[6] = c.GSIS;
-        p[7] = c.Pagibig;
-        p[8] = c.TIN;
-        p[9] = c.PHIC;
+        set("EmployerContact", c.ContactNumber1);
+        set("EmployerGSIS", c.GSIS);
+        set("EmployerTIN", c.TIN);
+        set("EmployerPHIC", c.PHIC);
     };
 
     if (code == 1 || code == 16) {
-        p[40] = f.box[11];
-        p[41] = f.box[12];
-        p[42] = f.box[13];
-        p[43] = f.soNumberFrom;
-        p[44] = f.soNumberTo;
-        p[45] = f.internalCategory ? QStringLiteral("0") : QStringLiteral("1");
+        set("TrainingTitle", f.box[11]);
+        set("TrainingVenue", f.box[12]);
+        set("TrainingConductor", f.box[13]);
+        set("SONumberFrom", f.soNumberFrom);
+        set("SONumberTo", f.soNumberTo);
+        set("TrainingCategory", f.internalCategory ? QStringLiteral("0") : QStringLiteral("1"));
     } else if (code == 14) {
-        p[4] = f.box[9];
-        p[5] = f.box[10];
-        p[6] = f.box[4];
+        set("EducationLevel", f.box[9]);
+        set("School", f.box[10]);
+        set("Course", f.box[4]);
         // A fixed form, whatever the machine's own way of writing dates.
-        p[7] = f.anySchoolYear ? QString() : dateText(f.schoolYearFrom);
-        p[8] = f.anySchoolYear ? QString() : dateText(f.schoolYearTo);
-    } else if (among(code, {{17, 20}, {25, 25}, {30, 31}, {34, 37}, {55, 55}, {63, 64}})) {
-        p[4] = c.CurrentPayrollDate;
+        set("SchoolYearFrom", f.anySchoolYear ? QString() : dateText(f.schoolYearFrom));
+    } else if (among(code, {{17, 20}, {25, 25}, {30, 37}, {47, 47}, {55, 55}, {58, 59}, {63, 64}})) {
+        set("PayrollDate", c.CurrentPayrollDate);
     } else if (among(code, {{21, 24}, {26, 29}})) {
-        p[4] = c.CurrentPayrollDate;
+        set("PayrollDate", c.CurrentPayrollDate);
+        set("Quarter", QString::number(code <= 24 ? code - 20 : code - 25));
         companyNumbers();
-    } else if (among(code, {{32, 33}, {47, 47}, {58, 59}})) {
-        p[4] = c.CurrentPayrollDate;
-        p[28] = c.ProcessBonus;
-        p[29] = c.BonusSecondDate;
     } else if (among(code, {{39, 39}, {48, 50}})) {
-        p[2] = f.box[4].isEmpty() ? QStringLiteral("ALL PAYROLL FILE REPORT") : f.courseDescription + QStringLiteral(" REPORT");
+        set("ReportTitle", f.box[4].isEmpty() ? QStringLiteral("ALL PAYROLL FILE REPORT") : f.courseDescription + QStringLiteral(" REPORT"));
     } else if (among(code, {{51, 53}})) {
-        p[4] = c.AnnualYear;
+        set("AnnualYear", c.AnnualYear);
         companyNumbers();
-        p[14] = c.Administrator;
     } else if (code == 101) {
         const std::array<QString, 5> lines = SplitAuthorizationRemarks(f.remarks);
-        for (int k = 0; k < 5; ++k)
-            p[std::size_t(30 + k)] = lines[std::size_t(k)];
+        static const char* const remarks[] = {"Remarks1", "Remarks2", "Remarks3", "Remarks4", "Remarks5"};
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            set(remarks[k], lines[k]);
     } else if (code == 106 || code == 107) {
         const QString status = f.statusDescription.trimmed();
         const QString a = status.isEmpty() || status == QLatin1String("UNKNOWN") ? QString() : QLatin1Char(' ') + status;
-        p[2] = QStringLiteral("LIST OF ALL") + a + QStringLiteral(" EMPLOYEES");
-        p[8] = QStringLiteral("LISTOFALLEMPLOYEE");
+        QString title = QStringLiteral("LIST OF ALL") + a + QStringLiteral(" EMPLOYEES");
+        QString keyword = QStringLiteral("LISTOFALLEMPLOYEE");
         static const std::pair<const char*, const char*> groups[] = {
             {"R", "REGULAR"}, {"O", "CONFIDENTIAL"}, {"P", "PROBATIONARY"}, {"C", "CASUAL"}};
         for (const auto& [group, word] : groups) {
             if (f.box[3] == QLatin1String(group)) {
-                p[8] = QStringLiteral("LISTOF") + QLatin1String(word) + QStringLiteral("EMPLOYEE");
-                p[2] = QStringLiteral("LIST OF") + a + QLatin1Char(' ') + QLatin1String(word) + QStringLiteral(" EMPLOYEES");
+                keyword = QStringLiteral("LISTOF") + QLatin1String(word) + QStringLiteral("EMPLOYEE");
+                title = QStringLiteral("LIST OF") + a + QLatin1Char(' ') + QLatin1String(word) + QStringLiteral(" EMPLOYEES");
             }
         }
         if (f.box[6] == QLatin1String("M") || f.box[6] == QLatin1String("F")) {
-            p[8] = QStringLiteral("GENDER");
-            p[2] = f.box[6] == QLatin1String("M") ? QStringLiteral("LIST OF MALE EMPLOYEES")
+            keyword = QStringLiteral("GENDER");
+            title = f.box[6] == QLatin1String("M") ? QStringLiteral("LIST OF MALE EMPLOYEES")
                                                    : QStringLiteral("LIST OF FEMALE EMPLOYEES");
         }
         if (code == 106)
-            p[2] += QStringLiteral(" (BY DEPARTMENT)");
+            title += QStringLiteral(" (BY DEPARTMENT)");
+        set("ReportTitle", title);
+        set("Keyword", keyword);
     } else if (code == 108) {
-        p[8] = QString::number(print.leaveCode);
+        set("LeaveCode", QString::number(print.leaveCode));
         if (const QString title = LeaveLedgerTitle(print.leaveCode); !title.isEmpty())
-            p[2] = title;
+            set("ReportTitle", title);
     } else if (code == 120) {
         // Until the next activation applies the entry again.
         if (f.box[3] == QLatin1String("O"))
             file_ = QStringLiteral("EMPLOYEELISTJOBLEVEL.RPT");
     } else if (code == 145 || code == 146) {
-        p[29] = f.remarks.trimmed();
+        set("PickedField", f.remarks.trimmed());
     }
 }
 
@@ -197,9 +205,9 @@ QString clsReportOption::periodText(const Print& print) const
 {
     const int code = print.code;
     if (!hasOwnPeriod(code)) {
-        const QString& from = parameters_[14];
-        return from.isEmpty() ? QStringLiteral("Print Date: ") + dateText(print.today)
-                              : QStringLiteral("FROM ") + from + QStringLiteral(" TO ") + parameters_[15];
+        const ReportFilterValues& f = print.filters;
+        return !f.rangeFrom.isValid() ? QStringLiteral("Print Date: ") + dateText(print.today)
+                                      : QStringLiteral("FROM ") + dateText(f.rangeFrom) + QStringLiteral(" TO ") + dateText(f.rangeTo);
     }
     const ReportCompanyValues& c = print.company;
     const QDate payroll = QDate::fromString(c.CurrentPayrollDate, QLatin1String(DateFormat));
@@ -215,10 +223,9 @@ QString clsReportOption::periodText(const Print& print) const
         return half;
     if (among(code, {{20, 20}, {25, 25}, {30, 31}, {36, 37}, {63, 64}}))
         return month;
-    if (among(code, {{21, 24}}))
-        return QString::number(code - 20);
-    if (among(code, {{26, 29}}))
-        return QString::number(code - 25);
+    // The quarterly reports name their quarter (Quarter) instead.
+    if (among(code, {{21, 24}, {26, 29}}))
+        return QString();
     if (among(code, {{38, 39}, {48, 50}})) {
         const ReportFilterValues& f = print.filters;
         return f.rangeFrom.isValid() ? QStringLiteral("From ") + dateText(f.rangeFrom) + QStringLiteral(" to ")
@@ -230,15 +237,6 @@ QString clsReportOption::periodText(const Print& print) const
     if (!annual.isValid())
         annual = QDate::fromString(c.AnnualYear.trimmed(), QStringLiteral("yyyy"));
     return QStringLiteral("as of December, ") + (annual.isValid() ? QString::number(annual.year()) : QString());
-}
-
-QVariantList clsReportOption::ParameterList() const
-{
-    QVariantList list;
-    list.reserve(ReportParameterCount);
-    for (const QString& value : parameters_)
-        list << value;
-    return list;
 }
 
 QString clsReportOption::ReportPath() const

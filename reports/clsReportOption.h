@@ -1,18 +1,19 @@
 #pragma once
 // What the report parameters window keeps and computes, without a widget: the catalogue
-// entry it applied last (title, file, list keyword), the 50 report parameters it hands the
-// runner, and how a print fills them from the filters, the company profile and the report
+// entry it applied last (title, file, list keyword), the values it hands the report runner,
+// each under the one name the report definitions read it by (REPORTS/Shared.rpt declares
+// them), and how a print fills them from the filters, the company profile and the report
 // code's own rules. One instance lives as long as the program (the window's values outlive
-// its unloading: a print reuses what earlier prints left in parameters 30 to 48).
+// its unloading: a print hands on what earlier prints of the trainings and of the
+// employment authorization wrote).
+
+#include "platform/report/ReportValues.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
-#include <QVariantList>
 #include <array>
 #include <functional>
 
-inline constexpr int ReportParameterCount = 50;
 inline constexpr int ReportBoxCount = 24;   // txtReport(0) to txtReport(23); 14 to 18 are not used
 
 // The filters as Print/View reads them: the texts untrimmed, dates null when a box holds none.
@@ -44,12 +45,9 @@ struct ReportCompanyValues {
     bool IsFirstHalf = true;
     QString ContactNumber1;
     QString GSIS;
-    QString Pagibig;
     QString TIN;
     QString PHIC;
     QString AnnualYear;
-    QString ProcessBonus;
-    QString BonusSecondDate;
 
     // The shared profile, reloaded first (a print always reads it afresh).
     static ReportCompanyValues ReadCurrent();
@@ -57,8 +55,9 @@ struct ReportCompanyValues {
 
 class clsReportOption {
 public:
-    // Activation: parameters 0 to 29 are emptied and the entry of `code` applied. A code
-    // without an entry keeps the title, file and keyword applied before (empty at first).
+    // Activation: the values are emptied (but the trainings' and the authorization remarks',
+    // which a later print hands on) and the entry of `code` applied. A code without an entry
+    // keeps the title, file and keyword applied before (empty at first).
     void ApplyEntry(int code);
 
     const QString& ReportTitle() const { return title_; }
@@ -71,7 +70,7 @@ public:
     QString Refusal(int code) const;
 
     // Print/View's values. False when code 101 has no remarks and continueWithoutRemarks
-    // says no: nothing is printed then and the parameters are as they were.
+    // says no: nothing is printed then and the values are as they were.
     struct Print {
         int code = 0;
         int leaveCode = 0;
@@ -82,8 +81,11 @@ public:
     };
     bool BuildParameters(const Print& print, const std::function<bool()>& continueWithoutRemarks);
 
-    const std::array<QString, ReportParameterCount>& Parameters() const { return parameters_; }
-    QVariantList ParameterList() const;
+    // The values the report is handed, by name: those written since the last activation and
+    // those kept from an earlier print.
+    const ReportValues& Values() const { return values_; }
+    // The value of that name, or a null text when the window holds none.
+    QString Value(const QString& name) const { return values_.value(name).toString(); }
     bool ShowGroupTree() const { return showGroupTree_; }
     // The path the runner opens.
     QString ReportPath() const;
@@ -97,11 +99,12 @@ public:
 private:
     void applyCodeRule(const Print& print);
     QString periodText(const Print& print) const;
+    void set(const char* name, const QString& value);
 
     QString title_;
     QString file_;
     QString keyword_;
-    std::array<QString, ReportParameterCount> parameters_;
+    ReportValues values_;
     bool showGroupTree_ = true;
 };
 

@@ -130,7 +130,7 @@ void frmMasterReport::Open()
     try {
         picker.record().Load(PayrollConnection());
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Exclamation, MessageTitle);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Exclamation, MessageTitle);
         return;
     }
     picker.ShowFields();

@@ -5,6 +5,7 @@
 #include "database/DatabaseError.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/report/frmReportViewer.h"
+#include "platform/ui/DatabaseGuard.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/MainWindowArea.h"
@@ -148,7 +149,7 @@ void frmReportOption::codePicked(const ReportFilter& filter)
     try {
         remarksBox()->setPlainText(remarks_.Load(PayrollConnection(), form().text(0)->text()));
     } catch (const DatabaseError& e) {
-        runOwn([&] { ShowMessage(e.message(), MessageFlags::Exclamation, MessageTitle); });
+        runOwn([&] { ShowMessage(DatabaseFailureText(e), MessageFlags::Exclamation, MessageTitle); });
     }
 }
 
@@ -171,10 +172,14 @@ void frmReportOption::activated()
     f.text(1)->setText(QStringLiteral("1"));
     selectOption(*filterOfBox(1), 2);
     LookupList& statuses = listOf(CodeList::objEmployeeStatus);
-    if (statuses.ShowList(f.text(1)->text(), false)) {
-        f.text(1)->setText(statuses.Code());
-        f.description(1)->setText(statuses.GetItem(statuses.Code()));
-    }
+    DatabaseGuard::run(
+        [&] {
+            if (statuses.ShowList(f.text(1)->text(), false)) {
+                f.text(1)->setText(statuses.Code());
+                f.description(1)->setText(statuses.GetItem(statuses.Code()));
+            }
+        },
+        DatabaseGuard::listUnread(statuses.caption()), MessageTitle);
 
     const int code = properties().ReportCode;
     objReportOption().ApplyEntry(code);
@@ -187,7 +192,7 @@ void frmReportOption::activated()
     clsReportOption opening = objReportOption();
     try {
         opening.BuildParameters(printRequest(), [] { return true; });
-        PrepareReport(opening.ReportPath(), opening.ParameterList());
+        PrepareReport(opening.ReportPath(), opening.Values());
     } catch (const DatabaseError&) {
         PrepareReport(opening.ReportPath());   // the company's values unread: Print/View says why
     }
@@ -223,7 +228,7 @@ void frmReportOption::print()
     try {
         request = printRequest();
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Exclamation, MessageTitle);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Exclamation, MessageTitle);
         return;
     }
     const bool built = record.BuildParameters(request, [] {
@@ -231,7 +236,7 @@ void frmReportOption::print()
                            MessageFlags::YesNo + MessageFlags::Critical, QStringLiteral("Warning"))
             == MessageResult::Yes;
     });
-    if (!built || !OpenReportWithParameters(record.ReportPath(), record.ParameterList()))
+    if (!built || !OpenReportWithParameters(record.ReportPath(), record.Values()))
         return;
     if (frmReportViewer* viewer = ShowReportViewer(record.ShowGroupTree(), record.ReportTitle(), false, false))
         ownWindow(viewer);
@@ -242,7 +247,7 @@ void frmReportOption::saveRemarks()
     try {
         remarks_.SaveIfChanged(PayrollConnection(), properties().ReportCode, remarksBox()->toPlainText());
     } catch (const DatabaseError& e) {
-        runOwn([&] { ShowMessage(e.message(), MessageFlags::Exclamation, MessageTitle); });
+        runOwn([&] { ShowMessage(DatabaseFailureText(e), MessageFlags::Exclamation, MessageTitle); });
     }
 }
 

@@ -2,7 +2,7 @@
 // The report parameters window: one window for every report of the catalogue. A caller sets
 // ReportCode (and LeaveCode for the leave ledger) and shows it; each time the user comes to
 // it from another window it resets the general filters and applies the code's catalogue
-// entry (its title becomes the caption). Print/View fills the 50 report parameters
+// entry (its title becomes the caption). Print/View fills the report values by name
 // (clsReportOption) and runs the report in a viewer of its own; Close forgets the code.
 // The filters are the report parameter window shape's (platform/ui), made from the tables
 // in ReportOptionTables.

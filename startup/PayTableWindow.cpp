@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "modPayTables.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/GridColumnsFit.h"
 #include "platform/ui/GridTabKeys.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShadowTitleStrip.h"
@@ -232,6 +233,7 @@ void PayTableWindow::LoadTable(const QString& dateText)
         model->appendRow(items);
     }
     filling_ = false;
+    SizeColumnsSharingRoom(*grid);
     if (model->rowCount() > 0)
         grid->setCurrentIndex(model->index(0, model->columnCount() > 1 ? 1 : 0));
 }
@@ -318,5 +320,5 @@ void PayTableWindow::unload()
 void PayTableWindow::report(const std::exception& e)
 {
     const auto* db = dynamic_cast<const DatabaseError*>(&e);
-    ShowMessage(db ? db->message() : QString::fromLocal8Bit(e.what()), MessageFlags::Critical, kind_.title);
+    ShowMessage(db ? DatabaseFailureText(*db) : QString::fromLocal8Bit(e.what()), MessageFlags::Critical, kind_.title);
 }

@@ -502,9 +502,9 @@ void frmCompanySetup::showCodeList(int buttonIndex)
 
 void frmCompanySetup::RestoreCurrentTaxData()
 {
-    if (ShowMessage(QStringLiteral("Make sure you're done with all the Annual Tax Reports of the previous year before "
-                                   "doing this option. Are you sure you want to restore the Tax Location now?"),
-                    MessageFlags::YesNo, Title) != MessageResult::Yes)
+    if (!AskBeforeLosingWork(QStringLiteral("Make sure you're done with all the Annual Tax Reports of the previous year "
+                                            "before doing this option. Are you sure you want to restore the Tax Location now?"),
+                             MessageFlags::YesNo, Title))
         return;
     try {
         PayrollConnection().run(Statement(QStringLiteral("sp_RestoreCurrentTaxData")));

@@ -301,7 +301,8 @@ void frmEmployeeList::permanentDeletion()
     for (const QStringList& row : ticked) {
         const QString empnum = row.value(0);
         const int answer = ShowMessage(EmployeeSelection::DeleteQuestion(empnum, row.value(1), row.value(2), row.value(3)),
-                                       MessageFlags::YesNoCancel + MessageFlags::Critical, kMessageTitle);
+                                       MessageFlags::YesNoCancel + MessageFlags::Critical + MessageFlags::DefaultButton2,
+                                       kMessageTitle);
         if (answer == MessageResult::Cancel)
             return;
         if (answer != MessageResult::Yes) {

@@ -33,7 +33,7 @@ QString ResolveReportFile(const QString& reportPath)
     return FindFileIgnoringCase(reportPath, {AppPath(), QDir::currentPath()});
 }
 
-void PrepareReport(const QString& reportPath, const QVariantList& params)
+void PrepareReport(const QString& reportPath, const ReportValues& values)
 {
     ReportStyle::measureFonts();
     const QString file = ResolveReportFile(reportPath);
@@ -42,7 +42,7 @@ void PrepareReport(const QString& reportPath, const QVariantList& params)
     try {
         const std::shared_ptr<ReportDocument> report = ReportDocument::open(file);
         // The same statements as the report's run will choose, its filters and sections included.
-        report->fillParameters(params);
+        report->fillParameters(values);
         report->prepareReading(PayrollConnection());
         report->prepareLayout();
     } catch (const std::runtime_error&) {
@@ -50,7 +50,7 @@ void PrepareReport(const QString& reportPath, const QVariantList& params)
     }
 }
 
-bool OpenReportWithParameters(const QString& reportPath, const QVariantList& params)
+bool OpenReportWithParameters(const QString& reportPath, const ReportValues& values)
 {
     currentReport.reset();
     const QString file = ResolveReportFile(reportPath);
@@ -67,8 +67,7 @@ bool OpenReportWithParameters(const QString& reportPath, const QVariantList& par
                     MessageFlags::Exclamation, MessageTitle);
         return false;
     }
-    // By position, or by the slots the definition names; names play no part.
-    report->fillParameters(params);
+    report->fillParameters(values);
     try {
         BusyCursor busy;
         // The clerk waits for the first page, so it is laid out here, under the progress window

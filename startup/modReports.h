@@ -3,8 +3,9 @@
 // (OpenReportWithParameters) and shows it (ShowReportViewer), one call right after the other.
 // The report runs on the program's open connection with the values bound, never spliced.
 
+#include "platform/report/ReportValues.h"
+
 #include <QString>
-#include <QVariantList>
 #include <memory>
 
 class ReportDocument;
@@ -19,17 +20,17 @@ std::shared_ptr<ReportDocument> objReport();
 // folder. Empty when there is none.
 QString ResolveReportFile(const QString& reportPath);
 
-// Opens the report file and fills its parameter fields: element k goes to field k in the order
-// the file lists them, or, when the file gives its fields slots, to the field of slot k (so a
-// caller hands its whole array, 50 values for the report parameters window, and the file reads
-// the slots it needs); a shorter list leaves the later fields at their defaults, a longer one
-// is cut; a value a field refuses leaves that field as it was. Then runs the
+// Opens the report file and fills its parameter fields by name: each field takes the value
+// handed under its name (REPORTS/Shared.rpt declares the names many reports read, so the report
+// parameters window hands every report the same named values and each file reads those it
+// names); a field no value names keeps its default, a name the file does not read is passed
+// over, and a value a field refuses leaves that field as it was. Then runs the
 // report's query and lays out its first page, under the report progress window when that takes
 // more than a second (ReportWait). A missing or unreadable file, or a query that fails, is said
 // in a message naming the file, and leaves no current report (so ShowReportViewer opens
 // nothing); so does a cancel in the progress window, without a message.
 // Returns whether the report is ready.
-bool OpenReportWithParameters(const QString& reportPath, const QVariantList& params);
+bool OpenReportWithParameters(const QString& reportPath, const ReportValues& values);
 
 // Makes the report's reading ready in the background while its parameters window is still being
 // filled in (ReportDocument::prepareReading), with the values the window would print with now,
@@ -40,7 +41,7 @@ bool OpenReportWithParameters(const QString& reportPath, const QVariantList& par
 // so the first page spends none of it. The values the report is then opened with are the
 // ones it reads with, however they changed meanwhile. Says nothing, whatever fails:
 // OpenReportWithParameters meets it and says it.
-void PrepareReport(const QString& reportPath, const QVariantList& params = {});
+void PrepareReport(const QString& reportPath, const ReportValues& values = {});
 
 // Lets go of the current report when it is this one (a viewer closing on its own report).
 void ReleaseCurrentReport(const std::shared_ptr<ReportDocument>& report);

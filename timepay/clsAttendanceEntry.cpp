@@ -61,6 +61,19 @@ const QStringList& fieldNames()
 
 const QString PayDateField = QStringLiteral("PayDate");
 
+// A box that holds something other than a number (an empty box is 0).
+bool holdsNoNumber(const QString& text)
+{
+    return !text.trimmed().isEmpty() && !DisplayFormat::isNumeric(text);
+}
+
+// A number box as it shows once left: "#,##0.00", an empty box 0.00. A text that is no number
+// stays as typed, for the check before a save to point at instead of a 0.00 in its place.
+QString formattedNumber(const QString& text)
+{
+    return holdsNoNumber(text) ? text : FormatAmountText(text, 2);
+}
+
 } // namespace
 
 QString AttendanceBox::Label(int box)
@@ -248,9 +261,9 @@ void clsAttendanceEntry::UpdateComputation()
 void clsAttendanceEntry::FormatNumerics()
 {
     for (int i = HourlyRate; i <= TotalAmount; ++i)
-        setText(i, FormatAmountText(text(i), 2));
+        setText(i, formattedNumber(text(i)));
     for (int i = PaidDays; i <= UnpaidMinutes; ++i)
-        setText(i, FormatAmountText(text(i), 2));
+        setText(i, formattedNumber(text(i)));
 }
 
 void clsAttendanceEntry::ClearDataEntry()
@@ -323,6 +336,10 @@ void clsAttendanceEntry::TakePreviousRates(const QStringList& rates)
 
 std::optional<RecordRefusal> clsAttendanceEntry::ValidateAttendance() const
 {
+    // A figure that is no number would count as 0 in every check below and be stored so.
+    for (int i : SavedNumbers)
+        if (holdsNoNumber(text(i)))
+            return RecordRefusal{QStringLiteral("Invalid %1. Please check.").arg(Label(i)), FieldName(i)};
     const QString month = text(Month).trimmed();
     const int monthNumber = wholeNumber(month);
     if (!month.isEmpty() && (monthNumber < 1 || monthNumber > 12))
@@ -362,8 +379,15 @@ Statement clsAttendanceEntry::SaveStatement(const QString& empnum) const
         .text(QString::number(recordId_))
         .text(text(Month))
         .text(text(Day));
-    for (int i : SavedNumbers)
-        s.amount(Currency::parseOrZero(FormatAmountText(text(i), 1)));
+    // An empty box is 0; a text that is no amount goes as typed, for the procedure to refuse.
+    for (int i : SavedNumbers) {
+        const std::optional<Currency> amount =
+            text(i).trimmed().isEmpty() ? std::optional<Currency>(Currency()) : Currency::parse(FormatAmountText(text(i), 1));
+        if (amount && !holdsNoNumber(text(i)))
+            s.amount(*amount);
+        else
+            s.text(text(i));
+    }
     return s;
 }
 

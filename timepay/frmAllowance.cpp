@@ -39,6 +39,7 @@ const PopupListTable& frmAllowance::Table()
         t.visibleOnLoad = QStringLiteral("(0)(1)(2)(3)(4)(5)");
         t.visibleOnRefill = t.visibleOnLoad;
         t.formatColumns = QStringLiteral("(2)");   // the amounts as "#,##0.00"
+        t.flagColumns = {5};                       // the percentage flag as Yes or No
         t.messageTitle = Allowance::MessageTitle;
         t.empnumProperty = QStringLiteral("Empnum");
         // The code travels as its own value, the calculation kind with it.

@@ -373,7 +373,7 @@ void frmAttendance::allowanceData(bool withProgress)
         entry_.AllowanceData(objEmployeeProfile(), empnum());
     } catch (const DatabaseError& e) {
         hideProgress();
-        ShowMessage(e.message(), MessageFlags::Critical, Title);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, Title);
         showEntry();
         return;
     }
@@ -493,7 +493,7 @@ void frmAttendance::SaveEntry()
             throw SaveRefusal{QStringLiteral("The attendance record is no longer on file; nothing was saved.")};
     };
     cycle.beforeFailureMessage = [this, shown] { HideProgress(this, shown); };
-    cycle.failure = [](const DatabaseError& e) { return e.message(); };
+    cycle.failure = [](const DatabaseError& e) { return DatabaseFailureText(e); };
     // The list of the saved record's pay date, the entry emptied for the next absence with the
     // employee's current rates read again (an entry without them would be saved at 0.00).
     cycle.afterSave = [this] {
@@ -511,14 +511,13 @@ void frmAttendance::DeleteEntry()
     // The record shown in the entry is the one deleted (none for a new entry).
     if (entry_.RecordId() == 0)
         return;
-    if (ShowMessage(QStringLiteral("Are you sure you want to delete this record??"), MessageFlags::YesNo, Title)
-        != MessageResult::Yes)
+    if (!AskBeforeLosingWork(QStringLiteral("Are you sure you want to delete this record??"), MessageFlags::YesNo, Title))
         return;
     int removed = 0;
     try {
         removed = entry_.Delete(PayrollConnection(), empnum());
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, Title);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, Title);
         return;
     }
     ShowMessage(removed > 0 ? QStringLiteral("Attendance record has been successfully deleted.")

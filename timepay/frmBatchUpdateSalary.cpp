@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 #include "platform/lookup/clsTabulon.h"
+#include "platform/ui/DatabaseGuard.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
@@ -190,20 +191,26 @@ clsBatchUpdateSalary::Entry frmBatchUpdateSalary::entry() const
     return e;
 }
 
-void frmBatchUpdateSalary::describe(int box)
+bool frmBatchUpdateSalary::describe(int box)
 {
     const QString code = txtFileValue(box)->text();
-    lblDescription(box)->setText(code.isEmpty() ? QString() : listOf(box).GetItem(code));
+    const LookupList& list = listOf(box);
+    return DatabaseGuard::run([&] { lblDescription(box)->setText(code.isEmpty() ? QString() : list.GetItem(code)); },
+                              DatabaseGuard::listUnread(list.caption()), MessageTitle);
 }
 
 void frmBatchUpdateSalary::pick(int button)
 {
     chooser(button)->setChecked(true);
     LookupList& list = listOf(button);
-    if (!list.ShowList(txtFileValue(button)->text(), true))
-        return;
-    txtFileValue(button)->setText(list.Code());
-    lblDescription(button)->setText(list.GetItem(list.Code()));
+    DatabaseGuard::run(
+        [&] {
+            if (!list.ShowList(txtFileValue(button)->text(), true))
+                return;
+            txtFileValue(button)->setText(list.Code());
+            lblDescription(button)->setText(list.GetItem(list.Code()));
+        },
+        DatabaseGuard::listUnread(list.caption()), MessageTitle);
 }
 
 void frmBatchUpdateSalary::update()
@@ -217,8 +224,8 @@ void frmBatchUpdateSalary::runUpdate()
     // F2 comes while a code box may still hold typed text: its description is read again
     // first, as leaving the box would, so the check sees the code as typed.
     for (int box : {int(Department), int(Group)})
-        if (chooser(box)->isChecked())
-            describe(box);
+        if (chooser(box)->isChecked() && !describe(box))
+            return;
     clsBatchUpdateSalary::Scope scope;
     SaveCycle cycle;
     cycle.title = MessageTitle;

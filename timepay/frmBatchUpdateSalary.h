@@ -52,7 +52,8 @@ protected:
 
 private:
     QRadioButton* chooser(int box) const;
-    void describe(int box);
+    // False when the list could not be read (told).
+    bool describe(int box);
     void runUpdate();
 
     FormBuilder* form_;

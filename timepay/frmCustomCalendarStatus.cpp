@@ -177,9 +177,8 @@ void frmCustomCalendarStatus::reject()
 
 void frmCustomCalendarStatus::deleteRow()
 {
-    if (ShowMessage(QStringLiteral("Are you sure you want to delete the selected row?"),
-                    MessageFlags::YesNo + MessageFlags::Question, ProgramTitle)
-        != MessageResult::Yes)
+    if (!AskBeforeLosingWork(QStringLiteral("Are you sure you want to delete the selected row?"),
+                             MessageFlags::YesNo + MessageFlags::Question, ProgramTitle))
         return;
     editor_->hide();
     const int current = qMax(1, mshList_->Row());

@@ -108,6 +108,7 @@ void frmDeleteAllowance::DeleteGrants()
     int removed = 0;
     SaveCycle cycle;
     cycle.title = Allowance::DeleteTitle;
+    cycle.questionFlags |= MessageFlags::DefaultButton2;
     // Only a removal from every employee asks, naming how many grants it reaches.
     cycle.question = [this, &company] {
         company = Allowance::CompanyInScope();

@@ -10,6 +10,7 @@
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TypedCode.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/modGridFunctions.h"
 #include "startup/modPersonnel.h"
@@ -143,6 +144,7 @@ frmLeavesAdvance::frmLeavesAdvance()
         return typed == QLatin1String("\b") || txtRemarks()->toPlainText().size() + typed.size() <= RemarksMax;
     });
     EntryKeys::onKey(txtCode(), Qt::Key_Return, [this] { codeEntered(); });
+    TypedCode::lookUpOnLeaving(txtCode(), [this] { describeTypedCode(); });
     EntryKeys::onKey(txtCode(), Qt::Key_F3, [this] { pickCode(); });   // as the list button
     form_->onListButton([this](int) { pickCode(); });
     const auto codeOrRemarksChanged = [this] {
@@ -304,6 +306,29 @@ void frmLeavesAdvance::codeEntered()
     }
 }
 
+// A code typed and left (Tab, a click) is looked up as Enter looks it up, without the list:
+// a code or description of the list takes its code and description, anything else reads
+// "UNKNOWN", and Save then says which.
+void frmLeavesAdvance::describeTypedCode()
+{
+    const QString typed = txtCode()->text();
+    LookupList& codes = objTabulon->objLeaveCode();
+    try {
+        if (typed.trimmed().isEmpty()) {
+            lblDescription()->clear();
+        } else if (codes.ShowList(typed, false)) {
+            txtCode()->setText(codes.Code());
+            lblDescription()->setText(codes.GetItem(codes.Code()));
+        } else {
+            lblDescription()->setText(QStringLiteral("UNKNOWN"));
+        }
+    } catch (const DatabaseError& e) {
+        ShowMessage(QStringLiteral("The leave code could not be looked up.\n\n") + DatabaseFailureText(e), MessageFlags::Critical,
+                    Title);
+    }
+    followDescription();
+}
+
 void frmLeavesAdvance::pickCode()
 {
     LookupList& codes = objTabulon->objLeaveCode();
@@ -398,8 +423,7 @@ void frmLeavesAdvance::Remove()
     const int row = mshLeavesAdvance_->Row() - 1;
     if (!mshLeavesAdvance_->isEnabled() || row < 0 || row >= advance_.rowCount())
         return;
-    if (ShowMessage(QStringLiteral("Are you sure you want to remove this leave?"), MessageFlags::YesNo, ProgramTitle)
-        != MessageResult::Yes)
+    if (!AskBeforeLosingWork(QStringLiteral("Are you sure you want to remove this leave?"), MessageFlags::YesNo, ProgramTitle))
         return;
     bool removed = false;
     try {

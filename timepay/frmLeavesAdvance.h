@@ -71,6 +71,7 @@ private:
     clsLeavesAdvance::Leave boxes() const;
     void followDescription();
     void codeEntered();
+    void describeTypedCode();
     void pickCode();
     void moveLeave(bool intoLedger);
 

@@ -159,7 +159,14 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
                         {box(B::PayrollDate), box(B::DailyRate), box(B::HourlyRate), box(B::Code), box(B::DateRendered),
                          box(B::Start), box(B::Stop), box(B::Hours), cmbFileValue, cmdOK, cmdExit},
                         box(B::PayrollDate), cmdExit);
-    EntryKeys::onActivated(this, [this] { box(B::Code)->setFocus(); });
+    // The entry opens on its code box. Back from a message or a list of its own, the focus stays
+    // where the window put it (a refused box, the box after a pick).
+    EntryKeys::onActivated(this, [this] {
+        if (opened_)
+            return;
+        opened_ = true;
+        box(B::Code)->setFocus();
+    });
     cmdOK->setEnabled(false);
 }
 

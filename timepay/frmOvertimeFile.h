@@ -53,4 +53,5 @@ private:
     clsOvertimeEntry entry_;
     std::unique_ptr<FormBuilder> form_;
     QHash<QString, QLineEdit*> boxes_;
+    bool opened_ = false;   // activated once: the opening's focus is set
 };

@@ -114,7 +114,7 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
                 mshList->setColumnWidth(c, qMax(mshList->horizontalHeader()->sectionSizeHint(c),
                                                 static_cast<QAbstractItemView*>(mshList)->sizeHintForColumn(c)));
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, Title);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, Title);
     }
     if (mshList->isEnabled() && mshList->Row() > 0)
         txtDateCovered->setText(mshList->TextMatrix(mshList->Row(), 0));
@@ -123,10 +123,13 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
 void frmSalaryList::fitToColumns()
 {
     // Wider than its design when the grid needs it to show every rate whole without scrolling
-    // sideways; never wider than the screen, where the grid scrolls again.
+    // sideways; where the screen has not the room (a batch raise's long period), the headings
+    // take two lines; never wider than the screen, where the grid scrolls again.
     const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     const int room = shownOn ? shownOn->availableGeometry().width() : width();
-    const int wanted = width() + WidthShowingEveryColumn(*mshList) - mshList->width();
+    const int around = width() - mshList->width();
+    BreakHeadingsToFit(*mshList, room - around - GridOverhead(*mshList));
+    const int wanted = around + WidthShowingEveryColumn(*mshList);
     setFixedWidth(qBound(width(), wanted, qMax(width(), room)));
 }
 

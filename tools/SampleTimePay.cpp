@@ -3,6 +3,7 @@
 #include "SampleDice.h"
 #include "SamplePositions.h"
 
+#include "appraisal/clsAppraisal.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "database/DateText.h"
@@ -204,38 +205,34 @@ void WriteSampleTimePay(Database& db, const SampleWorker& w, const SamplePayRule
     if (dice.chance(10))
         db.run(st("AppointmentSave").text(w.empnum).text(w.department).text(w.positionCode).date(w.hired)
                    .amount(steps.first().monthRate));
-    // The last appraisal: the job, the rated skills, the potential, placement and training.
+    // The last appraisal: the job, the rated skills, the potential, placement and training,
+    // each rating with the level, the rater, the potential and the placement with the texts
+    // the appraisal window writes for its choices.
     if (dice.chance(5)) {
         const bool manager = w.positionCode == QLatin1String("ADMIN") || w.positionCode == QLatin1String("PHYS");
         const QList<Code>& skills = manager ? ManagerSkills : StaffSkills;
         const QDate start(2023, 7, 1), end(2024, 6, 30);
         const QStringList ratings = {"5", "4", "3", "2"};
-        const QStringList levels = {"Exceptional", "Very Satisfactory", "Satisfactory", "Unsatisfactory"};
+        const SampleAppraisal appraisal{w.empnum, start, end,
+                                        {w.name, w.positionTitle, w.departmentName, QStringLiteral("MA. TERESA B. VILLANUEVA"),
+                                         QStringLiteral("CHIEF NURSE"), w.departmentName,
+                                         QStringLiteral("To serve the hospital's patients in the unit"), QStringLiteral("ADMIN"),
+                                         clsAppraisal::Raters().at(0)}};
         const auto row = [&](const QString& type, int first, const QStringList& own) {
-            Statement s = st("sp_SaveStaffAppraisal");
-            s.text(type).text(w.empnum).date(start).date(end).text(w.name).text(w.positionTitle).text(w.departmentName)
-                .text(QStringLiteral("MA. TERESA B. VILLANUEVA")).text(QStringLiteral("CHIEF NURSE")).text(w.departmentName)
-                .text(QStringLiteral("To serve the hospital's patients in the unit")).text(QStringLiteral("ADMIN"))
-                .text(QStringLiteral("Immediate Supervisor"));
-            for (int v = 14; v <= 33; ++v) {
-                const QString text = v >= first && v < first + own.size() ? own.at(v - first) : QString();
-                if (v == 25)
-                    s.value(text.isEmpty() ? SqlValue::null() : SqlValue::number(text.toLongLong()));
-                else
-                    s.text(text);
-            }
-            db.run(s);
+            WriteSampleAppraisalRow(db, appraisal, type, first, own);
         };
-        const int overall = dice.between(0, 2);
-        row(QStringLiteral("1"), 14, {"1", "Carries out the duties of the position", ratings[overall], levels[overall], ""});
-        row(QStringLiteral("1"), 14, {"", "OVERALL PERFORMANCE RATING", ratings[overall], levels[overall], "KEEP IT UP"});
+        const QString overall = ratings[dice.between(0, 2)];
+        const QString level = clsAppraisal::RatingLevel(overall);
+        row(QStringLiteral("1"), 14, {"1", "Carries out the duties of the position", overall, level, ""});
+        row(QStringLiteral("1"), 14, {"", clsAppraisal::OverallRating, overall, level, "KEEP IT UP"});
         for (int i = 0; i < skills.size(); ++i) {
-            const int r = dice.between(0, 2);
+            const QString rating = ratings[dice.between(0, 2)];
             row(QStringLiteral("2"), 19, {QString::number(i + 1), QLatin1String(skills[i].code),
-                                          QLatin1String(skills[i].description), ratings[r], levels[r], QString()});
+                                          QLatin1String(skills[i].description), rating, clsAppraisal::RatingLevel(rating), QString()});
         }
-        row(QStringLiteral("3"), 25, {"3", "Promotable", "Can take on more in the present position"});
-        row(QStringLiteral("4"), 28, {"1", w.positionTitle, "PROMOTION", "1-2 YEARS"});
+        const clsAppraisal::Potential& potential = clsAppraisal::Potentials().at(2);
+        row(QStringLiteral("3"), 25, {potential.rate, potential.level, potential.definition});
+        row(QStringLiteral("4"), 28, {"1", w.positionTitle, clsAppraisal::MovementTypes().at(1), clsAppraisal::ReadinessTexts().at(3)});
         row(QStringLiteral("5"), 32, {"1", "LEADERSHIP TRAINING"});
     }
 }
@@ -280,4 +277,21 @@ void WriteSamplePlantilla(Database& db, const QList<SampleWorker>& holders)
                        .date(w.hired).text("OR").number(0));   // a new item: its first version
         }
     }
+}
+
+void WriteSampleAppraisalRow(Database& db, const SampleAppraisal& appraisal, const QString& type, int first,
+                             const QStringList& own)
+{
+    Statement s = st("sp_SaveStaffAppraisal");
+    s.text(type).text(appraisal.empnum).date(appraisal.start).date(appraisal.end);
+    for (const QString& text : appraisal.identifying)
+        s.text(text);
+    for (int v = 14; v <= 33; ++v) {
+        const QString text = v >= first && v < first + own.size() ? own.at(v - first) : QString();
+        if (v == 25)
+            s.value(text.isEmpty() ? SqlValue::null() : SqlValue::number(text.toLongLong()));
+        else
+            s.text(text);
+    }
+    db.run(s);
 }

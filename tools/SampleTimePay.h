@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class Database;
 
@@ -49,3 +50,16 @@ void WriteSamplePlantilla(Database& db, const QList<SampleWorker>& holders);
 
 // How many of a position's first employees the plantilla seats (its items but one).
 int SamplePlantillaSeats(const QString& positionCode);
+
+// One stored row of an appraisal, as the appraisal window's save writes it: the row type, the
+// employee and the review period, the identifying texts (name, position, unit, manager's name
+// and title, department, basic purpose, evaluator, rater), then the row's own values from value
+// `first` (14 to 33; value 25, the potential's rate, a number). A save writes its rows in the
+// order of their types, and a load reads the rows of the last such run.
+struct SampleAppraisal {
+    QString empnum;
+    QDate start, end;
+    QStringList identifying;   // the nine texts, in that order
+};
+void WriteSampleAppraisalRow(Database& db, const SampleAppraisal& appraisal, const QString& type, int first,
+                             const QStringList& own);

@@ -8,7 +8,9 @@
 //
 // An overtime entry is named by employee, overtime code, date rendered and hours (the list's
 // columns 0 to 3), a key the database holds it to. The save changes the row so named, else adds
-// one, in one statement, for an employee with a 201 file only; the delete removes that one row.
+// one, in one statement, for an employee with a 201 file and an overtime code of the list only;
+// the delete removes that one row. A grant is of an allowance code of the list, and a grant to
+// one employee for an employee with a 201 file only.
 // All of them report the rows they changed.
 
 #include "../DatabaseError.h"
@@ -93,7 +95,7 @@ Recordset saveAllowance(Database& db, const Statement& s, bool adding = false)
     if (adding && !oneEmployee)
         throw DatabaseError(s.procedure(), QStringLiteral("a grant to all employees changes the grants on file"));
     // The amount as given: one that reads as no amount is refused, never stored as 0.00.
-    const Currency amount = ProcedureSql::givenAmountOf(v[3], s.procedure(), S("Amount"));
+    const Currency amount = ProcedureSql::amountOf(v[3], s.procedure(), S("Amount"));
     if (amount.raw() < 0)
         throw DatabaseError::refusal(QStringLiteral("An allowance's amount cannot be negative."));
     const QDate granted = optionalDate(s, v[4], "date granted");
@@ -115,8 +117,12 @@ Recordset saveAllowance(Database& db, const Statement& s, bool adding = false)
     if (db.backend() == Backend::PostgreSQL)
         db.query(s.procedure(), S("SELECT pg_advisory_xact_lock(727276, hashtext(:AllowanceCode))"),
                  {{S("AllowanceCode"), params.value(S("AllowanceCode"))}});
+    // Only an allowance of the list is granted, and only to an employee with a 201 file.
+    ProcedureSql::requireCodeOnFile(db, s.procedure(), CodeList::objAllowCode, SqlValue::text(code),
+                                    QStringLiteral("Allowance code %1 is not on file; the allowance was not saved.").arg(code));
     Recordset result;
     if (oneEmployee) {
+        ProcedureSql::requireEmployeeFile(db, s.procedure(), SqlValue::text(empnum), S("allowance"));
         params.insert(S("Empnum"), db.bindable(SqlValue::text(empnum)));
         static const QString one = S("INSERT INTO tbpEmployeeAllowance (Empnum, AllowanceCode, AllowanceAmount, IsPercentage, "
                                      "DateGranted, Status) VALUES (:Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
@@ -293,16 +299,12 @@ Recordset saveOvertime(Database& db, const Statement& s, bool adding = false)
     static const QStringList columns{S("StartTime"), S("EndTime"), S("OvertimeType"), S("PayDate"), S("Status")};
     static const QString upsert = ProcedureSql::upsert(S("tbpEmployeeOvertime"), key, columns);
     static const QString ifFree = ProcedureSql::insertIfFree(S("tbpEmployeeOvertime"), key, columns);
-    // Only an employee with a 201 file is paid overtime. On PostgreSQL the 201 file is held
-    // against its deletion until the entry is saved (a key share, as a foreign key holds it:
-    // a change of the file itself does not wait); on SQLite the transaction holds the write lock.
+    // Only an employee with a 201 file is paid overtime, and only for an overtime code of the list.
     Transaction transaction(db);
-    static const QString employee = S("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum");
-    if (db.query(s.procedure(), db.backend() == Backend::PostgreSQL ? employee + S(" FOR KEY SHARE") : employee,
-                 {{S("Empnum"), params.value(S("Empnum"))}})
-            .isEmpty())
-        throw DatabaseError::refusal(
-            QStringLiteral("Employee #%1 has no 201 file; the overtime entry was not saved.").arg(v[0].asText()));
+    ProcedureSql::requireEmployeeFile(db, s.procedure(), v[0], S("overtime entry"));
+    ProcedureSql::requireCodeOnFile(
+        db, s.procedure(), CodeList::objOTCode, v[1],
+        QStringLiteral("Overtime code %1 is not on file; the overtime entry was not saved.").arg(v[1].asText()));
     Recordset result = db.query(s.procedure(), adding ? ifFree : upsert, params);
     transaction.commit();
     return result;

@@ -7,6 +7,7 @@
 #include "../DatabaseError.h"
 #include "../DateText.h"
 #include "../ProcedureCatalogue.h"
+#include "../Transaction.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
 
@@ -35,6 +36,19 @@ qlonglong recordIdOf(const Statement& s, const SqlValue& value)
     return id;
 }
 
+// A whole number of the text and nothing else ("06"), from 1 to `most`; 0 for anything else.
+int wholeNumberUpTo(const QString& text, int most)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 2)
+        return 0;
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    const int n = t.toInt();
+    return n <= most ? n : 0;
+}
+
 Recordset saveAttendance(Database& db, const Statement& s)
 {
     const auto& v = s.values();
@@ -44,10 +58,19 @@ Recordset saveAttendance(Database& db, const Statement& s)
     if (!payDate.isValid())
         throw DatabaseError(s.procedure(), QStringLiteral("the pay date is empty or names no day"));
     const qlonglong id = recordIdOf(s, v[2]);
+    // The month a record counts in and its day in that month (the 29th of February in any year).
+    const int month = wholeNumberUpTo(v[3].asText(), 12);
+    if (month == 0)
+        throw DatabaseError(s.procedure(), QStringLiteral("the month \"%1\" is no month from 1 to 12").arg(v[3].asText()));
+    const int monthDays = QDate(2000, month, 1).daysInMonth();
+    if (wholeNumberUpTo(v[4].asText(), monthDays) == 0)
+        throw DatabaseError(s.procedure(),
+                            QStringLiteral("the day \"%1\" is no day from 1 to %2").arg(v[4].asText()).arg(monthDays));
     QVariantMap params{{S("Empnum"), db.bindable(v[0])}, {S("PayDate"), db.bindable(SqlValue::date(payDate))},
                        {S("AttendMonth"), db.bindable(v[3])}, {S("AttendDay"), db.bindable(v[4])}};
+    // Each figure as given: one that reads as no amount is refused, never stored as 0.
     for (int i = 0; i < figureColumns().size(); ++i)
-        params.insert(figureColumns()[i], qlonglong(ProcedureSql::amountOf(v[5 + i]).raw()));
+        params.insert(figureColumns()[i], qlonglong(ProcedureSql::amountOf(v[5 + i], s.procedure(), figureColumns()[i]).raw()));
 
     static const QString insert = [] {
         const QStringList columns = QStringList{S("Empnum"), S("PayDate"), S("AttendMonth"), S("AttendDay")} + figureColumns();
@@ -61,10 +84,13 @@ Recordset saveAttendance(Database& db, const Statement& s)
         return S("UPDATE tbpEmployeeAttendance SET ") + set.join(S(", "))
              + S(" WHERE RecordId = :RecordId AND Empnum = :Empnum");
     }();
-    if (id == 0)
-        return db.query(s.procedure(), insert, params);
-    params.insert(S("RecordId"), id);
-    return db.query(s.procedure(), update, params);
+    Transaction transaction(db);
+    ProcedureSql::requireEmployeeFile(db, s.procedure(), v[0], S("attendance record"));
+    if (id != 0)
+        params.insert(S("RecordId"), id);
+    Recordset result = db.query(s.procedure(), id == 0 ? insert : update, params);
+    transaction.commit();
+    return result;
 }
 
 Recordset deleteAttendance(Database& db, const Statement& s)

@@ -199,8 +199,9 @@ void writeHistory(Database& db, const QString& source, const BatchScope& scope, 
 // Two batches at once take turns on their rows: on PostgreSQL the rows in scope are locked
 // before anything reads them (SQLite's transaction holds the whole file already), so the
 // second batch waits and then adds to what the first wrote, or gives up after the lock wait
-// with its clear message. The history is read from the master rows after the update, so it
-// holds the rates written.
+// with its clear message. The lock is the one the update takes (no key changes), which a pay
+// being written for the employee does not hold (it holds the key alone, migration 2880). The
+// history is read from the master rows after the update, so it holds the rates written.
 Recordset batchUpdateSalary(Database& db, const Statement& s)
 {
     const auto& v = s.values();
@@ -221,7 +222,7 @@ Recordset batchUpdateSalary(Database& db, const Statement& s)
     Transaction tx(db);
     if (db.backend() == Backend::PostgreSQL)
         db.query(s.procedure(),
-                 S("SELECT COUNT(*) FROM (SELECT Empnum FROM tbpMaster WHERE ") + scope.where() + S(" FOR UPDATE) locked"),
+                 S("SELECT COUNT(*) FROM (SELECT Empnum FROM tbpMaster WHERE ") + scope.where() + S(" FOR NO KEY UPDATE) locked"),
                  scope.values);
 
     if (v.size() == 6) {

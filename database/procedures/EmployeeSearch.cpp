@@ -46,12 +46,16 @@ bool buildOnce(Database& db, const char* without, const std::function<bool()>& m
 bool prepareSqlite(Database& db)
 {
     const Recordset made = db.query(kStep, QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE name IN "
-                                                          "('tbpMasterNameSearch', 'ix_tbpMaster_upper_name')"));
-    if (made.number(0, 0) == 2)
+                                                          "('tbpMasterNameSearch', 'ix_tbpMaster_upper_name', "
+                                                          "'ix_tbpMaster_upper_first')"));
+    if (made.number(0, 0) == 3)
         return true;
-    // With the list's order after it, so the first name of a range is found in the index alone.
+    // With the list's order after it, so the first name of a range is found in the index alone,
+    // and the names that begin with a text are read in order without a sort.
     db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_upper_name ON tbpMaster "
                                      "(UPPER(Lastname), Lastname, Firstname, Middlename, Empnum)"));
+    db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_upper_first ON tbpMaster "
+                                     "(UPPER(Firstname), Lastname, Firstname, Middlename, Empnum)"));
     return buildOnce(
         db, "without its text index",
         [&] {
@@ -89,15 +93,21 @@ bool preparePostgres(Database& db)
     // Looked up by name in the server's cache of the catalogue: every open asks, and a query of
     // the pg_indexes view costs a new connection more than the rest of the open together.
     const QString present = QStringLiteral(
-        "SELECT COUNT(*) AS n FROM (VALUES ('ix_tbpmaster_upper_name'), ('ix_tbpmaster_name_trgm'), "
-        "('ix_tbpmaster_empnum_trgm')) AS i(name) WHERE to_regclass(quote_ident(current_schema()) || '.' || i.name) IS NOT NULL");
-    if (db.query(kStep, present).number(0, 0) == 3)
+        "SELECT COUNT(*) AS n FROM (VALUES ('ix_tbpmaster_upper_name'), ('ix_tbpmaster_upper_first'), "
+        "('ix_tbpmaster_empnum_pattern'), ('ix_tbpmaster_name_trgm'), ('ix_tbpmaster_empnum_trgm')) AS i(name) "
+        "WHERE to_regclass(quote_ident(current_schema()) || '.' || i.name) IS NOT NULL");
+    if (db.query(kStep, present).number(0, 0) == 5)
         return true;
     {
+        // The numbers, last names and first names that begin with a text, each one range.
         Transaction tx(db);
         takeTurns(db);
         db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_upper_name ON tbpMaster "
                                          "(UPPER(Lastname) text_pattern_ops, Lastname, Firstname, Middlename, Empnum)"));
+        db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_upper_first ON tbpMaster "
+                                         "(UPPER(Firstname) text_pattern_ops, Lastname, Firstname, Middlename, Empnum)"));
+        db.command(kStep, QStringLiteral("CREATE INDEX IF NOT EXISTS ix_tbpMaster_empnum_pattern ON tbpMaster "
+                                         "(Empnum text_pattern_ops)"));
         tx.commit();
     }
     return buildOnce(

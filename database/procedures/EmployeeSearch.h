@@ -7,8 +7,10 @@
 //     a table of the one- and two-character pieces of every employee's number and name
 //     (tbpMasterNamePieces, kept by triggers), read when few employees hold the piece; where
 //     many do, walking the list in its order finds a block of them at once;
-//   - a last name that begins with a text: an index on the upper-cased last name (on
-//     PostgreSQL with the pattern operators LIKE needs).
+//   - a number, a last name or a first name that begins with a text: the number's key (on
+//     PostgreSQL an index with the pattern operators LIKE needs) and indexes on the
+//     upper-cased last and first names (on PostgreSQL with those operators), each read in
+//     its order.
 // They are made when missing, at open; every later open only looks. Where the database cannot
 // make them (an SQLite without FTS5, a PostgreSQL user who may not create the extension) the
 // search reads without them, slower, and the log says why.

@@ -230,6 +230,10 @@ Recordset selectionPosition(Database& db, const Statement& s)
 // employees removed: 0 when nobody had the number. An employee the payroll has paid is
 // refused with the rows: the payroll reports print the pay history from the results and the
 // 201 file together, and the results are the payroll module's, never removed here.
+//
+// On PostgreSQL the employee's row is taken for update before anything is read: a pay being
+// written for the employee holds it (migration 2880), as the employee's own saves do, so the
+// deletion waits for them and then finds what they wrote. SQLite's transaction holds the file.
 Recordset deleteEmployee(Database& db, const Statement& s)
 {
     const auto& values = s.values();
@@ -238,16 +242,18 @@ Recordset deleteEmployee(Database& db, const Statement& s)
     const QVariantMap key{{QStringLiteral("Empnum"), db.bindable(values.at(0))}};
     const bool withRows = values.at(1).asText().trimmed() == QLatin1String("1");
     Transaction tx(db);
+    if (db.backend() == Backend::PostgreSQL)
+        db.query(s.procedure(), QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum FOR UPDATE"), key);
+    for (const QString& table : employeePayTables()) {
+        if (!db.query(s.procedure(), QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum LIMIT 1"),
+                      key)
+                 .isEmpty())
+            throw DatabaseError::refusal(
+                QStringLiteral("Employee #%1 cannot be deleted: the payroll has paid this employee, and the pay "
+                               "history the payroll reports print needs the 201 file. Nothing was deleted.")
+                    .arg(values.at(0).asText()));
+    }
     if (withRows) {
-        for (const QString& table : employeePayTables()) {
-            if (!db.query(s.procedure(), QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum LIMIT 1"),
-                          key)
-                     .isEmpty())
-                throw DatabaseError::refusal(
-                    QStringLiteral("Employee #%1 cannot be deleted: the payroll has paid this employee, and the pay "
-                                   "history the payroll reports print needs the 201 file. Nothing was deleted.")
-                        .arg(values.at(0).asText()));
-        }
         for (const QString& table : employeeRowTables())
             db.query(s.procedure(), QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum"), key);
         // A plantilla item the employee held stays, vacant.

@@ -1,5 +1,6 @@
 #include "ProcedureSql.h"
 
+#include "../Database.h"
 #include "../DatabaseError.h"
 #include "../DisplayFormat.h"
 #include "VersionedRows.h"
@@ -134,10 +135,9 @@ QString nullsFirst(const QString& column)
 
 Currency amountOf(const SqlValue& value, const QString& source, const QString& field)
 {
-    const auto beyond = [&] {
-        return DatabaseError(source.isEmpty() ? QStringLiteral("amount") : source,
-                             QStringLiteral("%1 is out of range").arg(field.isEmpty() ? QStringLiteral("an amount") : field));
-    };
+    const QString step = source.isEmpty() ? QStringLiteral("amount") : source;
+    const QString name = field.isEmpty() ? QStringLiteral("an amount") : field;
+    const auto beyond = [&] { return DatabaseError(step, QStringLiteral("%1 is out of range").arg(name)); };
     // The largest number of units an amount holds.
     constexpr std::int64_t maxUnits = std::numeric_limits<std::int64_t>::max() / Currency::Scale;
     switch (value.kind()) {
@@ -161,21 +161,35 @@ Currency amountOf(const SqlValue& value, const QString& source, const QString& f
             return *amount;
         if (DisplayFormat::isNumeric(text) || text.trimmed() == DisplayFormat::outOfRangeText())
             throw beyond();
-        return {};
+        // A long text is named by its start only.
+        const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+        throw DatabaseError(step, QStringLiteral("%1 \"%2\" is no amount").arg(name, shown));
     }
     default:
-        return {};
+        throw DatabaseError(step, QStringLiteral("%1 is missing").arg(name));
     }
 }
 
-Currency givenAmountOf(const SqlValue& value, const QString& source, const QString& field)
+void requireEmployeeFile(Database& db, const QString& source, const SqlValue& empnum, const QString& what)
 {
-    const bool readable = value.kind() == SqlValue::Kind::Amount || value.kind() == SqlValue::Kind::Number
-                       || (value.kind() == SqlValue::Kind::Text
-                           && (Currency::parse(value.asText()) || DisplayFormat::isNumeric(value.asText())));
-    if (!readable)
-        throw DatabaseError(source, QStringLiteral("%1 \"%2\" is no amount").arg(field, value.asText()));
-    return amountOf(value, source, field);
+    static const QString employee = QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum");
+    static const QString held = employee + QStringLiteral(" FOR KEY SHARE");
+    if (db.query(source, db.backend() == Backend::PostgreSQL ? held : employee, {{QStringLiteral("Empnum"), db.bindable(empnum)}})
+            .isEmpty())
+        throw DatabaseError::refusal(
+            QStringLiteral("Employee #%1 has no 201 file; the %2 was not saved.").arg(empnum.asText(), what));
+}
+
+void requireCodeOnFile(Database& db, const QString& source, CodeList list, const SqlValue& code, const QString& refusal)
+{
+    const CodeListStorage& s = storageOf(CodeLists::info(list).source);
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2UPPER(%3) = UPPER(:Code)")
+                            .arg(s.table,
+                                 s.sharedByLists ? QStringLiteral("ListName = :") + CodeLists::placeholder(list) + QStringLiteral(" AND ")
+                                                 : QString(),
+                                 s.code);
+    if (db.query(source, sql, {{QStringLiteral("Code"), db.bindable(code)}}).isEmpty())
+        throw DatabaseError::refusal(refusal);
 }
 
 QString matchesPattern(const QStringList& expressions)

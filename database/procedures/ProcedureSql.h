@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class Database;
+
 namespace ProcedureSql {
 
 // "INSERT INTO tbpMaster (Empnum, a, b) VALUES (:Empnum, :a, :b) ON CONFLICT (Empnum) DO UPDATE
@@ -83,14 +85,21 @@ QString page();
 // The pattern for "holds the text" (contains) or "begins with the text" (!contains), in capitals.
 QString searchPattern(const QString& typed, bool contains);
 
-// An amount value of a statement, whatever form the caller gave it: an amount, a bare number
-// of units (0, 7.5) or a text ("1,500.50"; anything else is zero). A number beyond what an
-// amount holds raises DatabaseError naming `field` (the statement's `source`), never wraps.
+// An amount value of a statement: an amount, a bare number of units (0, 7.5) or a text that
+// reads as an amount ("1,500.50"). A text that reads as no amount ("", "1,2,3", "12,34",
+// "9e14", "NaN") or no value at all raises DatabaseError naming `field` (the statement's
+// `source`), never reads as zero; a number beyond what an amount holds raises it too, never wraps.
 Currency amountOf(const SqlValue& value, const QString& source = QString(), const QString& field = QString());
 
-// The same for an amount a save stores as the clerk gave it: a text that reads as no amount
-// ("", "1,2,3", "12,34", "9e14", "NaN") or no value at all raises DatabaseError naming `field`
-// instead of reading as zero.
-Currency givenAmountOf(const SqlValue& value, const QString& source, const QString& field);
+// Refuses, in the clerk's words ("Employee #000123 has no 201 file; the <what> was not saved."),
+// a save for an employee number with no 201 file. Run inside the save's transaction: on
+// PostgreSQL the 201 row is then held against its deletion until the save commits (a key share,
+// as a foreign key holds it: a change of the 201 file itself does not wait); on SQLite the
+// transaction holds the write lock.
+void requireEmployeeFile(Database& db, const QString& source, const SqlValue& empnum, const QString& what);
+
+// Refuses with `refusal` (the clerk's words) a code its list does not hold, matched as the
+// lookup component matches codes (letter case aside).
+void requireCodeOnFile(Database& db, const QString& source, CodeList list, const SqlValue& code, const QString& refusal);
 
 } // namespace ProcedureSql

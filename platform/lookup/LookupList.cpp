@@ -117,12 +117,13 @@ Recordset LookupList::pageAfter(const QString& search, const QString& companyCod
     if (source_ == Source::Employees)
         page.text(companyCode).number(companyCode.isEmpty() ? 1 : 0).text(userCode);
     page.text(ProcedureSql::searchPattern(search, true)).text(except);
-    // The list's order: employees by last, first and middle name and number (columns 2, 3, 4
-    // and the code), the other lists by description and code.
+    // The row's place: its rank (the tier of the search it is in) and the list's order, for
+    // employees last, first and middle name and number (columns 2, 3, 4 and the code), for
+    // the other lists description and code.
     if (source_ == Source::Employees)
-        page.text(row.value(2)).text(row.value(3)).text(row.value(4)).text(row.value(0));
+        page.number(row.value(6).toInt()).text(row.value(2)).text(row.value(3)).text(row.value(4)).text(row.value(0));
     else
-        page.text(row.value(1)).text(row.value(0));
+        page.number(row.value(2).toInt()).text(row.value(1)).text(row.value(0));
     return connection_.run(page.number(count));
 }
 
@@ -131,15 +132,27 @@ Recordset LookupList::exactRow(const QString& search, const QString& companyCode
     const QString code = search.trimmed();
     if (code.isEmpty())
         return {};
-    if (source_ != Source::Employees)
-        return connection_.run(Statement(procedurePrefix(source_) + QStringLiteral("ByCode")).text(listName_).text(code));
     // Employee numbers are kept in capitals.
-    return connection_.run(Statement(QStringLiteral("LookupEmployeeInScope"))
-                               .text(listName_)
-                               .text(companyCode)
-                               .number(companyCode.isEmpty() ? 1 : 0)
-                               .text(userCode)
-                               .text(code.toUpper()));
+    const Recordset found = source_ != Source::Employees
+        ? connection_.run(Statement(procedurePrefix(source_) + QStringLiteral("ByCode")).text(listName_).text(code))
+        : connection_.run(Statement(QStringLiteral("LookupEmployeeInScope"))
+                              .text(listName_)
+                              .text(companyCode)
+                              .number(companyCode.isEmpty() ? 1 : 0)
+                              .text(userCode)
+                              .text(code.toUpper()));
+    // Ranked ahead of every row of the pages (rank 0), as the dialog shows it.
+    QVector<ColumnKind> kinds;
+    for (int c = 0; c < found.columnCount(); ++c)
+        kinds << found.columnKind(c);
+    Recordset row(found.source(), found.columnNames() + QStringList{QStringLiteral("Rank")}, kinds << ColumnKind::Number);
+    for (int r = 0; r < found.rowCount(); ++r) {
+        QVector<QVariant> values;
+        for (int c = 0; c < found.columnCount(); ++c)
+            values << found.value(r, c);
+        row.appendRow(values << 0);
+    }
+    return row;
 }
 
 bool LookupList::pick(const QString& startText, bool allowUpkeep, const QString& companyCode, const QString& userCode)

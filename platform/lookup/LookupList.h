@@ -61,7 +61,10 @@ public:
     // One block of the rows the pick dialog shows, in their order: those whose code or
     // description holds the search text (letter case aside), scoped as items() scopes them,
     // but for the row of code `except` (shown first on its own). The search runs in the
-    // database, its text bound.
+    // database, its text bound. The rows come in tiers, each row's in its column Rank: for a
+    // code list those whose code or description begins with the text, then the others; for
+    // employees those whose number begins with it, whose name (last name first) does, whose
+    // first name does, then the others (database/procedures/LookupProcedures.cpp).
     Recordset page(const QString& search, const QString& companyCode, const QString& userCode, int offset, int count,
                    const QString& except = QString()) const;
     // The block that follows `row` (a row of page()'s, every column as text) in the same order.

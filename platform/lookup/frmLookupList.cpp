@@ -223,7 +223,7 @@ void frmLookupList::deleteCode()
     if (code.isEmpty())
         return;
     const QString prompt = QStringLiteral("Are you sure you want to delete %1 - %2?").arg(code, currentDescription());
-    if (ShowMessage(prompt, MessageFlags::YesNo + MessageFlags::Question, request_.list->caption()) != MessageResult::Yes)
+    if (!AskBeforeLosingWork(prompt, MessageFlags::YesNo + MessageFlags::Question, request_.list->caption()))
         return;
     try {
         request_.list->deleteItem(code);

@@ -1,5 +1,7 @@
 #include "ReportAssembly.h"
 
+#include "database/SqlTokens.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -158,8 +160,6 @@ QVector<ReportFilterClause> clausesOf(ReportDefinition& def, const QVector<Repor
             const int k = shared->parameterIndex(filter);
             if (k < 0)
                 fail(def, QStringLiteral("the shared file has no field for the filter %1").arg(filter));
-            if (!def.parameters.isEmpty() && !def.readsBySlot())
-                fail(def, QStringLiteral("a definition with filters reads its values by slot"));
             def.parameters << shared->parameters.at(k);
         }
         out << ReportFilterClause{filter, expandFragments(def, QString(clause->text).replace(QStringLiteral("{column}"), column), fragments),
@@ -260,39 +260,74 @@ void applyPageTemplates(ReportDefinition& def, const ReportDefinition* shared)
     }
 }
 
-// The shared file's fields that the page header, page footer and report footer name ({Name}
-// or {Name:format}) and the definition does not list: the title block and the signatures
-// read their slots so. "{Title}" in such a field's default is the definition's title.
-void addPageFields(ReportDefinition& def, const ReportDefinition* shared)
+// A field the shared file declares is declared there alone, so that one name means one thing
+// in every report: a definition that lists it again is a mistake.
+void refuseSharedFieldsListed(const ReportDefinition& def, const ReportDefinition* shared)
 {
     if (!shared)
         return;
-    QVector<const QVector<ReportTextLine>*> sections = {&def.pageHeader, &def.pageFooter, &def.reportFooter};
-    for (const ReportConditionalSection& c : def.conditional)
-        sections << &c.part->pageHeader << &c.part->pageFooter << &c.part->reportFooter;
+    for (const ReportParameterField& p : def.parameters) {
+        if (shared->parameterIndex(p.name) >= 0)
+            fail(def, QStringLiteral("%1 is a field of the shared file %2: a definition reads it without listing it")
+                          .arg(p.name, ReportDefinition::sharedFileName()));
+    }
+}
+
+// The names the definition reads a value by: the {Name} or {Name:format} fields of its page
+// header and footers, the fields its sections' and statements' conditions name, and the :Name
+// marks of its queries as each database reads them. (Group headings and [computed] templates
+// name the row's columns.)
+QStringList namesRead(const ReportDefinition& def)
+{
+    QStringList names;
+    QVector<const ReportDefinition*> parts{&def};
+    for (const ReportConditionalSection& c : def.conditional) {
+        parts << c.part.get();
+        names << c.when.field;
+    }
+    for (const ReportGroup& g : def.groups)
+        names << g.when.field;
     static const QRegularExpression field(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)(?::[^}]*)?\\}"));
-    for (const QVector<ReportTextLine>* lines : sections) {
-        for (const ReportTextLine& line : *lines) {
-            for (const QString& cell : {line.left, line.center, line.right}) {
-                for (const QRegularExpressionMatch& m : field.globalMatch(cell)) {
-                    const QString name = m.captured(1);
-                    const int k = shared->parameterIndex(name);
-                    if (k < 0 || def.parameterIndex(name) >= 0)
-                        continue;
-                    ReportParameterField p = shared->parameters.at(k);
-                    if (!def.parameters.isEmpty() && !def.readsBySlot())
-                        fail(def, QStringLiteral("a definition whose page names the shared field %1 reads its values by slot").arg(name));
-                    const int taken = def.fieldOfValue(p.slot);
-                    if (taken >= 0)
-                        fail(def, QStringLiteral("the page names the shared field %1 of slot %2, which %3 takes already")
-                                      .arg(name)
-                                      .arg(p.slot)
-                                      .arg(def.parameters.at(taken).name));
-                    p.defaultValue.replace(QStringLiteral("{Title}"), def.title);
-                    def.parameters << p;
+    for (const ReportDefinition* part : parts) {
+        for (const QVector<ReportTextLine>* lines : {&part->pageHeader, &part->pageFooter, &part->reportFooter}) {
+            for (const ReportTextLine& line : *lines) {
+                for (const QString& cell : {line.left, line.center, line.right}) {
+                    for (const QRegularExpressionMatch& m : field.globalMatch(cell))
+                        names << m.captured(1);
                 }
             }
         }
+        if (part->query.isEmpty())
+            continue;
+        for (const Backend backend : {Backend::SQLite, Backend::PostgreSQL}) {
+            for (const ReportStatement& s : part->readings(backend)) {
+                names << s.when.field;
+                const SqlDialect dialect = backend == Backend::PostgreSQL ? SqlDialect::PostgreSQL : SqlDialect::SQLite;
+                for (const SqlToken& t : ReadSqlTokens(s.sql, dialect).tokens) {
+                    if (t.kind == SqlToken::Parameter && t.text.startsWith(QLatin1Char(':')))
+                        names << t.text.mid(1);
+                }
+            }
+        }
+    }
+    names.removeAll(QString());
+    return names;
+}
+
+// Each field the definition reads and does not list is the shared file's ("{Title}" in its
+// default standing for the definition's title): the title block and the signatures of its
+// pages, the values its queries and conditions read.
+void addSharedFields(ReportDefinition& def, const ReportDefinition* shared)
+{
+    if (!shared)
+        return;
+    for (const QString& name : namesRead(def)) {
+        const int k = shared->parameterIndex(name);
+        if (k < 0 || def.parameterIndex(name) >= 0)
+            continue;
+        ReportParameterField p = shared->parameters.at(k);
+        p.defaultValue.replace(QStringLiteral("{Title}"), def.title);
+        def.parameters << p;
     }
 }
 
@@ -354,8 +389,8 @@ ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& v
 
 void resolve(ReportDefinition& def, const ReportDefinition* shared)
 {
+    refuseSharedFieldsListed(def, shared);
     applyPageTemplates(def, shared);
-    addPageFields(def, shared);
     // The definition's own fragments before the shared file's of the same name.
     QHash<QString, QString> fragments = shared ? shared->fragments : QHash<QString, QString>();
     fragments.insert(def.fragments);
@@ -406,6 +441,7 @@ void resolve(ReportDefinition& def, const ReportDefinition* shared)
         for (const QVector<ReportFilterClause>* clauses : clauseSets)
             checkFilterPlaces(def, q, *clauses);
     }
+    addSharedFields(def, shared);
 }
 
 QString withFilters(const QString& query, const QVector<ReportFilterClause>& clauses,

@@ -15,9 +15,11 @@ ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& v
 // The page templates named in [report] page: laid under the definition's own lines, {order}
 // and the fragments written into the queries (PostgreSQL's own fragments into the queries as
 // PostgreSQL reads them, postgresQuery), and the filters named in [filters] made into
-// their clauses (each field the definition does not list taken from the shared file, as are
-// the fields its page header and footers name). Raises ReportError naming the file for a
-// filter, a set, a fragment or a page template the shared file lacks.
+// their clauses. Each field the definition reads and does not list (a filter's, a {Name} of
+// its page header and footers, a name its conditions or its queries' :Name marks read) is
+// taken from the shared file, which declares such a name once for every report. Raises
+// ReportError naming the file for a filter, a set, a fragment or a page template the shared
+// file lacks, and for a field the definition lists that the shared file declares.
 void resolve(ReportDefinition& def, const ReportDefinition* shared);
 
 // The query with {filters} standing for the clauses of the filters whose field holds a value

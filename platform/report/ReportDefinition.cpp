@@ -57,8 +57,6 @@ ReportStatement ReadStatement(const QString& text)
 // Reads the file's lines section by section and reports mistakes with their line number.
 class DefinitionReader {
 public:
-    static constexpr int MaxSlot = 999;
-
     DefinitionReader(const QString& fileName, ReportDefinition& def) : fileName_(fileName), def_(def) {}
 
     void read(const QString& text)
@@ -304,25 +302,14 @@ private:
 
     void parameterRow(const QString& line)
     {
-        QStringList c = cells(line);
-        // A leading number is the slot of the caller's values the field takes.
-        int slot = -1;
+        const QStringList c = cells(line);
+        // Callers hand their values by name: a field numbered as in an array of values is a
+        // file written for another way of filling them.
         static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
-        if (number.match(c.value(0)).hasMatch()) {
-            bool ok = false;
-            slot = c.takeFirst().toInt(&ok);
-            if (!ok || slot > MaxSlot)
-                fail(QStringLiteral("a slot is a number from 0 to %1").arg(MaxSlot));
-        }
-        if (!def_.parameters.isEmpty() && (def_.parameters.first().slot >= 0) != (slot >= 0))
-            fail(QStringLiteral("give every parameter a slot, or none"));
-        for (const ReportParameterField& other : def_.parameters) {
-            if (slot >= 0 && other.slot == slot)
-                fail(QStringLiteral("slot %1 is taken by %2 already").arg(slot).arg(other.name));
-        }
+        if (number.match(c.value(0)).hasMatch())
+            fail(QStringLiteral("a parameter is known by its name, not by a number: name | type | default | description"));
         if (c.size() > 4)
-            fail(slot >= 0 ? QStringLiteral("a parameter has at most five cells: slot | name | type | default | description")
-                           : QStringLiteral("a parameter has at most four cells: name | type | default | description"));
+            fail(QStringLiteral("a parameter has at most four cells: name | type | default | description"));
         ReportParameterField p;
         p.name = c.value(0);
         static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -347,7 +334,6 @@ private:
         if (p.type == ReportParameterField::Type::Date && !ReportFormat::resolveDate(p.defaultValue, QDate(2000, 1, 1)))
             fail(QStringLiteral("the default of a date must be MM/dd/yyyy, today, today+N or today-N"));
         p.description = c.value(3);
-        p.slot = slot;
         def_.parameters << p;
     }
 
@@ -557,6 +543,21 @@ QStringList ReportDefinition::fieldsPrinted() const
     return out;
 }
 
+QStringList ReportDefinition::amountFields() const
+{
+    QStringList out;
+    for (const ReportColumn& c : columns) {
+        if (ReportFormat::isAmountFormat(c.format))
+            out << c.field;
+    }
+    for (const ReportGroup& g : groups)
+        out << ReportFormat::amountFields(g.header) << ReportFormat::amountFields(g.footer);
+    for (const ReportComputedColumn& c : computed)
+        out << ReportFormat::amountFields(c.rule);
+    out.removeDuplicates();
+    return out;
+}
+
 ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVariant>(const QString&)>& lookup) const
 {
     ReportDefinition out = *this;
@@ -599,17 +600,6 @@ int ReportDefinition::parameterIndex(const QString& name) const
 {
     for (int i = 0; i < parameters.size(); ++i) {
         if (parameters.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-int ReportDefinition::fieldOfValue(int k) const
-{
-    if (!readsBySlot())
-        return k >= 0 && k < parameters.size() ? k : -1;
-    for (int i = 0; i < parameters.size(); ++i) {
-        if (parameters.at(i).slot == k)
             return i;
     }
     return -1;

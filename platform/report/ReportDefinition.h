@@ -1,6 +1,6 @@
 #pragma once
 // A report definition: what one file in the program's REPORTS folder says about a report --
-// its parameter fields in stored order, its query, its page header and footer, its columns,
+// its parameter fields (the names callers hand values by), its query, its page header and footer, its columns,
 // groups and totals, and its paper. docs/reports.md describes the file format for writers.
 
 #include "database/DatabaseUrl.h"
@@ -31,10 +31,7 @@ struct ReportParameterField {
     // empty; the report refuses to run otherwise (ReportDocument::run), naming the field by
     // its description.
     enum class Type { Text, Date, WholeNumber };
-    QString name;   // for reading only: callers fill the fields by position or by slot
-    // The caller's value this field takes: element `slot` of the values, in a definition
-    // that reads its values by slot; -1 in one that takes them by position.
-    int slot = -1;
+    QString name;   // callers hand the field its value under this name (any letter case)
     Type type = Type::Text;
     // As written: any text; for a date "MM/dd/yyyy", "today", "today+N", "today-N" or empty.
     QString defaultValue;
@@ -193,17 +190,16 @@ struct ReportDefinition {
     QStringList statementsRead(Backend backend) const;
     // The query's columns the layout names (its columns' and groups' fields).
     QStringList fieldsPrinted() const;
+    // The query's columns it prints as amounts: with decimals, in a column or a field of a
+    // group's heading or footer or of a computed template ({NetPay:#,##0.00}). A column the
+    // query computes (a difference, a sum under a name of its own) is read as one by this.
+    QStringList amountFields() const;
     // The definition as it applies to these parameter values: each section of a kind replaced
     // by the first conditional one of that kind that holds, and only the groups that apply.
     // The result has no conditional sections left.
     ReportDefinition chosen(const std::function<std::optional<QVariant>(const QString&)>& lookup) const;
     // Position of the field of that name (any letter case), or -1.
     int parameterIndex(const QString& name) const;
-    // Whether the fields name the slots of the values they take (every one does, or none).
-    bool readsBySlot() const { return !parameters.isEmpty() && parameters.first().slot >= 0; }
-    // The field that takes the caller's value k: field k by position, or the field naming
-    // slot k. -1 when no field takes it.
-    int fieldOfValue(int k) const;
 
     // Reads a definition from its text; fileName only names it in messages. Its filters and
     // fragments come from `shared` (the shared file, as read by parseShared), when it uses any.

@@ -66,27 +66,29 @@ void ReportDocument::choose()
         definition_ = source_->chosen(fieldValues());
 }
 
-void ReportDocument::fillParameters(const QVariantList& values)
+void ReportDocument::fillParameters(const ReportValues& values)
 {
     if (isEmpty())
         return;
     bool changed = false;
-    for (int k = 0; k < values.size(); ++k) {
-        const int field = definition_->fieldOfValue(k);
-        if (field >= 0)
-            changed = assign(field, values.at(k)) || changed;
-    }
+    for (auto v = values.cbegin(); v != values.cend(); ++v)
+        changed = assign(definition_->parameterIndex(v.key()), v.value()) || changed;
     // The sections are chosen once for all the values (the choice does not change the fields).
     if (changed)
         valuesChanged();
 }
 
-bool ReportDocument::setParameterValue(int k, const QVariant& value)
+bool ReportDocument::setParameterValue(const QString& name, const QVariant& value)
 {
-    if (!assign(k, value))
+    if (isEmpty() || !assign(definition_->parameterIndex(name), value))
         return false;
     valuesChanged();
     return true;
+}
+
+QVariant ReportDocument::parameterValue(const QString& name) const
+{
+    return isEmpty() ? QVariant() : values_.value(definition_->parameterIndex(name));
 }
 
 void ReportDocument::valuesChanged()
@@ -186,7 +188,7 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
     return std::make_unique<ReportResult>(
         source, definition_->readings(db->backend()),
         [db, source, bound](const QString& statement) { return db->openSelect(source, statement, bound); }, fieldValues(),
-        definition_->computed, definition_->fieldsPrinted());
+        definition_->computed, definition_->fieldsPrinted(), definition_->amountFields());
 }
 
 std::unique_ptr<ReportResult> ReportDocument::takeOrOpenQuery()

@@ -8,6 +8,7 @@
 #include "ReportDefinition.h"
 #include "ReportLayout.h"
 #include "ReportRows.h"
+#include "ReportValues.h"
 
 #include "database/Statement.h"
 
@@ -36,19 +37,18 @@ public:
     QString filePath() const { return isEmpty() ? QString() : definition_->filePath; }
     QString title() const { return isEmpty() ? QString() : definition_->title; }
 
-    int parameterCount() const { return int(values_.size()); }
-    // Gives field k a value. A text or whole-number field takes any value as its text (a
-    // whole-number field is checked when the report runs); a date field takes a
-    // date, a "MM/dd/yyyy" text, or an empty text (no date). A value the field refuses, or a
-    // field that does not exist, leaves everything as it was and gives false.
-    bool setParameterValue(int k, const QVariant& value);
-    // Gives the fields the caller's values: value k to field k, or, in a definition that
-    // reads by slot, to the field naming slot k (a value no field names is not read). Values
-    // beyond the fields are cut; fields no value reaches keep their defaults; a value a field
-    // refuses leaves that field as it was.
-    void fillParameters(const QVariantList& values);
-    // A QString for a text field, a QDate (null when empty) for a date field.
-    QVariant parameterValue(int k) const { return values_.value(k); }
+    // Gives the field of that name (any letter case) a value. A text or whole-number field
+    // takes any value as its text (a whole-number field is checked when the report runs); a
+    // date field takes a date, a "MM/dd/yyyy" text, or an empty text (no date). A value the
+    // field refuses, or a name no field has, leaves everything as it was and gives false.
+    bool setParameterValue(const QString& name, const QVariant& value);
+    // Gives each field the caller's value of its name, as setParameterValue does: a name no
+    // field has is not read, a field no value names keeps its default, a value a field refuses
+    // leaves that field as it was.
+    void fillParameters(const ReportValues& values);
+    // The value of the field of that name: a QString for a text field, a QDate (null when empty)
+    // for a date field; an invalid QVariant when there is no such field.
+    QVariant parameterValue(const QString& name) const;
 
     // Runs the query with the fields' values bound by name (never spliced into the SQL) and
     // checks that it gives every column the report names; the rows are read as pages are laid

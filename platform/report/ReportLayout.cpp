@@ -7,15 +7,17 @@
 #include <QImage>
 #include <QPageSize>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace ReportStyle {
 
-QFont font(ReportTextStyle style)
+QFont font(ReportTextStyle style, double scale)
 {
     QFont f(QStringLiteral("Sans Serif"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(fontSize(style));
+    f.setPointSizeF(fontSize(style) * scale);
     f.setBold(bold(style));
     return f;
 }
@@ -176,21 +178,88 @@ QStringList wrappedLabel(const QString& text, ReportTextStyle style, double widt
     return lines.isEmpty() ? QStringList{text} : lines;
 }
 
-// A column's heading as printed: its lines broken between words to the column's width, in
-// the heading's style, or a size smaller when a word of it is wider than the column.
-struct ColumnHeading {
+// A text laid into a width: its lines, broken between words, at its style's size, or smaller
+// where a word is wider than the width by itself (an amount, a date, an address has no room to
+// break), down to SmallestScale; a word wider still is broken where it must.
+struct FittedText {
     QStringList lines;
+    double scale = 1.0;
+};
+
+constexpr double SmallestScale = 0.7;
+
+// Sizes a word is set smaller at: steps of ScaleStep, so that each style's few smaller fonts
+// are set up once.
+constexpr double ScaleStep = 0.02;
+
+// The width of a text in the style at a fraction of its size (a multiple of ScaleStep): a
+// smaller font is not exactly narrower in proportion, so it is measured, in a font made once.
+double widthAtScale(const QString& text, ReportTextStyle style, double scale)
+{
+    static const QImage points = [] {
+        QImage dots(1, 1, QImage::Format_ARGB32);
+        dots.setDotsPerMeterX(2835);
+        dots.setDotsPerMeterY(2835);
+        return dots;
+    }();
+    // Never destroyed, as the other measures: fonts may not outlive the application.
+    thread_local auto* const made = new QHash<int, QFontMetricsF>;
+    const int step = int(std::lround(scale / ScaleStep));
+    const int key = int(style) * 1000 + step;
+    auto it = made->constFind(key);
+    if (it == made->cend())
+        it = made->insert(key, QFontMetricsF(ReportStyle::font(style, step * ScaleStep), &points));
+    return it->horizontalAdvance(text);
+}
+
+FittedText fitted(const QString& text, ReportTextStyle style, double width)
+{
+    if (!measurable() || text.isEmpty() || fitsInPoints(text, style, width))
+        return {{text}, 1.0};
+    const QStringList lines = wrappedLabel(text, style, width);
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = qMax(widest, widthInPoints(line, style));
+    if (widest <= width)
+        return {lines, 1.0};
+    // A step under the proportion, then down a step at a time until every line fits.
+    for (int step = int(std::floor(width / widest / ScaleStep)) - 1; step * ScaleStep >= SmallestScale - 1e-9; --step) {
+        const double scale = step * ScaleStep;
+        if (std::all_of(lines.cbegin(), lines.cend(),
+                        [&](const QString& line) { return widthAtScale(line, style, scale) <= width; }))
+            return {lines, scale};
+    }
+    FittedText broken{{}, SmallestScale};
+    for (const QString& line : lines) {
+        QString piece;
+        for (const QChar c : line) {
+            if (!piece.isEmpty() && widthAtScale(piece + c, style, SmallestScale) > width) {
+                broken.lines << piece;
+                piece.clear();
+            }
+            piece += c;
+        }
+        broken.lines << piece;
+    }
+    return broken;
+}
+
+// A column's heading as printed: its lines broken between words to the column's width, in
+// the heading's style, or a size smaller when a word of it is wider than the column (smaller
+// still where a word is wider than that).
+struct ColumnHeading {
+    FittedText text;
     ReportTextStyle style = ReportTextStyle::Caption;
 };
 
 ColumnHeading headingOf(const QString& caption, double width)
 {
-    ColumnHeading heading{wrappedLabel(caption, ReportTextStyle::Caption, width), ReportTextStyle::Caption};
+    ColumnHeading heading{{wrappedLabel(caption, ReportTextStyle::Caption, width), 1.0}, ReportTextStyle::Caption};
     if (!measurable())
         return heading;
-    for (const QString& line : heading.lines) {
+    for (const QString& line : heading.text.lines) {
         if (!fitsInPoints(line, ReportTextStyle::Caption, width))
-            return {wrappedLabel(caption, ReportTextStyle::SmallCaption, width), ReportTextStyle::SmallCaption};
+            return {fitted(caption, ReportTextStyle::SmallCaption, width), ReportTextStyle::SmallCaption};
     }
     return heading;
 }
@@ -244,7 +313,7 @@ public:
         int headingRows = 1;
         for (int c = 0; c < def.columns.size(); ++c) {
             headings_ << headingOf(def.columns[c].caption, columnWidth_[c] - 2 * CellPadding);
-            headingRows = qMax(headingRows, int(headings_.back().lines.size()));
+            headingRows = qMax(headingRows, int(headings_.back().text.lines.size()));
         }
         const double header = linesHeight(def.pageHeader) + (def.pageHeader.isEmpty() ? 0 : BandGap)
             + headingRows * ReportStyle::rowHeight(ReportTextStyle::Caption);
@@ -310,11 +379,13 @@ public:
     const QVector<ReportOutlineEntry>& outline() const { return outline_; }
 
 private:
-    // A row's style, its row height, its label's lines and the height it takes.
+    // A row's style, its row height, its label's lines, its cells' lines (one per column; none
+    // for a column a total row leaves empty) and the height it takes.
     struct Measured {
         ReportTextStyle style = ReportTextStyle::Detail;
         double h = 0;
-        QStringList lines;
+        FittedText label;
+        QVector<FittedText> cells;
         double height = 0;
     };
     // A row laid out on the page being filled: where its items and rules begin, its outline entry.
@@ -333,9 +404,23 @@ private:
             : row.kind == ReportRow::Kind::GroupHeader ? ReportTextStyle::GroupHeader
                                                        : ReportTextStyle::Total;
         m.h = ReportStyle::rowHeight(m.style);
-        if (row.kind != ReportRow::Kind::Detail)
-            m.lines = wrappedLabel(row.label, m.style, labelRoom(row).width());
-        m.height = m.h * qMax(1, int(m.lines.size()));
+        int lines = 1;
+        if (row.kind != ReportRow::Kind::Detail) {
+            m.label = fitted(row.label, m.style, labelRoom(row).width());
+            lines = int(m.label.lines.size());
+        }
+        if (row.kind != ReportRow::Kind::GroupHeader) {
+            m.cells.resize(def_.columns.size());
+            for (int c = 0; c < def_.columns.size(); ++c) {
+                const ReportColumn& column = def_.columns[c];
+                if (row.kind != ReportRow::Kind::Detail && column.total == ReportColumn::Total::None)
+                    continue;
+                m.cells[c] = fitted(ReportFormat::apply(row.cells.value(c), column.format), m.style,
+                                    columnWidth_[c] - 2 * CellPadding);
+                lines = qMax(lines, int(m.cells[c].lines.size()));
+            }
+        }
+        m.height = m.h * lines;
         return m;
     }
 
@@ -353,7 +438,7 @@ private:
             outline_ << ReportOutlineEntry{row.level, row.label, pages_ - 1};
         }
         if (!countOnly_)
-            place(row, m.style, m.h, m.lines);
+            place(row, m);
         y_ += m.height;
         placed_ << std::move(p);
     }
@@ -395,7 +480,7 @@ private:
                 outline_[p.outlineEntry].page = pages_ - 1;
             Placed again{p.row, p.measured, int(page_.items.size()), int(page_.rules.size()), p.outlineEntry};
             if (!countOnly_)
-                place(p.row, p.measured.style, p.measured.h, p.measured.lines);
+                place(p.row, p.measured);
             y_ += p.measured.height;
             placed_ << std::move(again);
         }
@@ -445,41 +530,28 @@ private:
         return {};
     }
 
-    // The label's lines, one under another from the row's top.
-    void placeLabel(const ReportRow& row, ReportTextStyle style, double h, const QStringList& lines)
+    // A text's lines, one under another from the row's top, in the room given across.
+    void placeLines(const FittedText& text, double left, double width, Qt::Alignment alignment, ReportTextStyle style, double h)
     {
-        const QRectF room = labelRoom(row);
-        for (int i = 0; i < lines.size(); ++i)
-            page_.items << ReportItem{QRectF(room.left(), y_ + i * h, room.width(), h), lines[i], Qt::AlignLeft, style};
+        for (int i = 0; i < text.lines.size(); ++i)
+            page_.items << ReportItem{QRectF(left, y_ + i * h, width, h), text.lines[i], alignment, style, false, text.scale};
     }
 
-    void place(const ReportRow& row, ReportTextStyle style, double h, const QStringList& lines)
+    // The cells (a total row's figures over their rules), then a heading's or total's label.
+    void place(const ReportRow& row, const Measured& m)
     {
-        switch (row.kind) {
-        case ReportRow::Kind::GroupHeader:
-            placeLabel(row, style, h, lines);
-            break;
-        case ReportRow::Kind::Detail:
-            for (int c = 0; c < def_.columns.size(); ++c)
-                page_.items << cell(c, h, ReportFormat::apply(row.cells.value(c), def_.columns[c].format), style);
-            break;
-        case ReportRow::Kind::Subtotal:
-        case ReportRow::Kind::GrandTotal:
-            for (int c = 0; c < def_.columns.size(); ++c) {
-                if (def_.columns[c].total != ReportColumn::Total::None) {
-                    page_.items << cell(c, h, ReportFormat::apply(row.cells.value(c), def_.columns[c].format), style);
-                    page_.rules << QLineF(columnLeft_[c], y_ + 1, columnLeft_[c] + columnWidth_[c], y_ + 1);
-                }
-            }
-            placeLabel(row, style, h, lines);
-            break;
+        for (int c = 0; c < m.cells.size(); ++c) {
+            if (m.cells[c].lines.isEmpty())
+                continue;
+            placeLines(m.cells[c], columnLeft_[c] + CellPadding, columnWidth_[c] - 2 * CellPadding, def_.columns[c].alignment,
+                       m.style, m.h);
+            if (row.kind != ReportRow::Kind::Detail)
+                page_.rules << QLineF(columnLeft_[c], y_ + 1, columnLeft_[c] + columnWidth_[c], y_ + 1);
         }
-    }
-
-    ReportItem cell(int c, double h, const QString& text, ReportTextStyle style) const
-    {
-        return ReportItem{QRectF(columnLeft_[c] + CellPadding, y_, columnWidth_[c] - 2 * CellPadding, h), text,
-                          def_.columns[c].alignment, style};
+        if (row.kind != ReportRow::Kind::Detail) {
+            const QRectF room = labelRoom(row);
+            placeLines(m.label, room.left(), room.width(), Qt::AlignLeft, m.style, m.h);
+        }
     }
 
     void addLines(const QVector<ReportTextLine>& lines, double top)
@@ -563,10 +635,10 @@ private:
         const double h = ReportStyle::rowHeight(ReportTextStyle::Caption);
         for (int c = 0; c < def_.columns.size(); ++c) {
             const ColumnHeading& heading = headings_[c];
-            double top = bodyTop_ - h * heading.lines.size();
-            for (const QString& line : heading.lines) {
+            double top = bodyTop_ - h * heading.text.lines.size();
+            for (const QString& line : heading.text.lines) {
                 page_.items << ReportItem{QRectF(columnLeft_[c] + CellPadding, top, columnWidth_[c] - 2 * CellPadding, h), line,
-                                          def_.columns[c].alignment, heading.style};
+                                          def_.columns[c].alignment, heading.style, false, heading.text.scale};
                 top += h;
             }
         }

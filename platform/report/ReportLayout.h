@@ -1,7 +1,8 @@
 #pragma once
 // Lays a report's rows out on pages: positions in points (1/72 inch) from the page's top left
-// corner, so the same pages paint on screen, on paper and into a PDF. No fonts are measured
-// here: every row kind has a fixed height, which keeps page breaks the same on every device.
+// corner, so the same pages paint on screen, on paper and into a PDF. Texts are measured at 72
+// dots to the inch, so page breaks are the same on every device: a text wider than its room
+// takes more lines (its row grows), and a word wider than its room is printed smaller.
 
 #include "ReportFormat.h"
 #include "ReportRows.h"
@@ -24,6 +25,9 @@ struct ReportItem {
     // A header or footer text that still holds {PageCount}: known only once every page is
     // laid out, so it is filled in when the page is painted.
     bool needsPageCount = false;
+    // Below 1 for a word wider than its room on a line of its own (a long amount, an address):
+    // printed that much smaller than its style, so it shows whole.
+    double fontScale = 1.0;
 };
 
 struct ReportPage {
@@ -49,8 +53,8 @@ struct RenderedReport {
 };
 
 namespace ReportStyle {
-// The font of a style, at its size in points.
-QFont font(ReportTextStyle style);
+// The font of a style, at its size in points (times `scale`).
+QFont font(ReportTextStyle style, double scale = 1.0);
 double fontSize(ReportTextStyle style);
 bool bold(ReportTextStyle style);
 double rowHeight(ReportTextStyle style);

@@ -153,6 +153,13 @@ void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPa
         const QRectF r(item.rect.x() * sx, item.rect.y() * sy, item.rect.width() * sx, item.rect.height() * sy);
         const QString text = PageCountText(item, pageCount);
         const int flags = int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine);
+        // A word printed smaller to show whole was measured to fit at that size: drawn as it is.
+        if (item.fontScale < 1.0) {
+            painter.setFont(QFont(ReportStyle::font(item.style, item.fontScale), device));
+            current = -1;
+            painter.drawText(r, flags | Qt::TextDontClip, text);
+            continue;
+        }
         // A text that surely fits is drawn as it is; only one that may not is measured (and
         // cut with "..."), so most cells are shaped once, by the drawing itself. A plain
         // left-aligned one is drawn from its baseline, which spares laying it out as a paragraph.

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QSplitter>
 #include <QTimer>
@@ -49,16 +50,19 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
 
     auto* toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A toolbar's buttons take no focus: each shows its key under its caption.
     auto addAction = [&](const QString& text, const QKeySequence& key, auto slot) {
         QAction* a = toolbar->addAction(text);
         a->setShortcut(key);
-        a->setToolTip(QStringLiteral("%1 (%2)").arg(QString(text).remove(QLatin1Char('&')), key.toString(QKeySequence::NativeText)));
+        const QString keyText = key.toString(QKeySequence::NativeText);
+        a->setIconText(text + QLatin1Char('\n') + keyText);
+        a->setToolTip(QStringLiteral("%1 (%2)").arg(text, keyText));
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    addAction(QStringLiteral("&Print..."), QKeySequence::Print, [this] { printReport(); });
-    addAction(QStringLiteral("&Export"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportReport(); });
-    addAction(QStringLiteral("Save as P&DF..."), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveAsPdf(); });
+    addAction(QStringLiteral("Print"), QKeySequence::Print, [this] { printReport(); });
+    addAction(QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportReport(); });
+    addAction(QStringLiteral("Save as PDF"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveAsPdf(); });
     toolbar->addSeparator();
     addAction(QStringLiteral("First Page"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(0); });
     addAction(QStringLiteral("Previous Page"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
@@ -75,7 +79,7 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
     addAction(QStringLiteral("Zoom In"), QKeySequence::ZoomIn, [this] { preview_->zoomIn(); });
     addAction(QStringLiteral("Zoom Out"), QKeySequence::ZoomOut, [this] { preview_->zoomOut(); });
     toolbar->addSeparator();
-    addAction(QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] { close(); });
+    addAction(QStringLiteral("Close"), QKeySequence(Qt::Key_Escape), [this] { close(); });
     pages_ = new QLabel(this);
     status_ = new QLabel(this);
     progress_ = new QProgressBar(this);
@@ -84,14 +88,16 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
     cancel_ = new QToolButton(this);
     cancel_->setText(QStringLiteral("Cancel"));
     connect(cancel_, &QToolButton::clicked, this, &frmReportViewer::cancelLayout);
-    toolbar->addSeparator();
-    toolbar->addWidget(pages_);
-    progressAction_ = toolbar->addWidget(progress_);
-    cancelAction_ = toolbar->addWidget(cancel_);
-    progressAction_->setVisible(false);
-    cancelAction_->setVisible(false);
-    toolbar->addSeparator();
-    toolbar->addWidget(status_);
+    // The page count, the layout's progress and what the viewer says stand in a row of their own
+    // under the pages, so the toolbar keeps its width whatever they read.
+    auto* statusRow = new QStatusBar(this);
+    statusRow->setSizeGripEnabled(false);
+    statusRow->addWidget(pages_);
+    statusRow->addWidget(progress_);
+    statusRow->addWidget(cancel_);
+    statusRow->addWidget(status_, 1);
+    progress_->setVisible(false);
+    cancel_->setVisible(false);
 
     slices_ = new QTimer(this);
     slices_->setInterval(0);
@@ -119,6 +125,7 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
     layout->setSpacing(0);
     layout->addWidget(toolbar);
     layout->addWidget(splitter, 1);
+    layout->addWidget(statusRow);
 }
 
 frmReportViewer::~frmReportViewer()
@@ -207,8 +214,8 @@ void frmReportViewer::load()
         return;
     }
     showPageCount();
-    progressAction_->setVisible(true);
-    cancelAction_->setVisible(true);
+    progress_->setVisible(true);
+    cancel_->setVisible(true);
     slices_->start();
 }
 
@@ -296,8 +303,8 @@ bool frmReportViewer::layOutAll()
 void frmReportViewer::layoutEnded()
 {
     slices_->stop();
-    progressAction_->setVisible(false);
-    cancelAction_->setVisible(false);
+    progress_->setVisible(false);
+    cancel_->setVisible(false);
     showPageCount();
     if (report_->isLaidOut())
         fillGroupTree();
@@ -308,8 +315,8 @@ void frmReportViewer::cancelLayout()
 {
     slices_->stop();
     report_->stopLayout();
-    progressAction_->setVisible(false);
-    cancelAction_->setVisible(false);
+    progress_->setVisible(false);
+    cancel_->setVisible(false);
     showPageCount();
     preview_->pagesChanged();
 }
@@ -375,9 +382,8 @@ QString frmReportViewer::askFileName(const QString& caption, const QString& exte
             continue;
         }
         if (QFileInfo::exists(path)
-            && ShowMessage(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
-                           MessageFlags::YesNo + MessageFlags::Exclamation, caption)
-                   != MessageResult::Yes) {
+            && !AskBeforeLosingWork(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                                    MessageFlags::YesNo + MessageFlags::Exclamation, caption)) {
             suggested = path;
             continue;
         }

@@ -92,8 +92,6 @@ private:
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QToolButton* cancel_ = nullptr;
-    QAction* progressAction_ = nullptr;
-    QAction* cancelAction_ = nullptr;
     QTimer* slices_ = nullptr;
     bool busy_ = false;   // a layout step is running: the timer and the view wait
     bool showGroupTree_ = false;

@@ -1,5 +1,7 @@
 #include "EntryKeys.h"
 
+#include "DatabaseGuard.h"
+#include "OptionGroups.h"
 #include "TypedTextGuard.h"
 #include "WindowRegistry.h"
 
@@ -151,9 +153,14 @@ void move(QWidget* from, bool forward)
         return;
     }
     const int count = int(order->controls.size());
+    const QList<QAbstractButton*> leftGroup = OptionGroups::groupOf(from);
     for (int tries = 1; tries < count; ++tries) {
         QWidget* next = order->controls[((place + (forward ? tries : -tries)) % count + count) % count];
         if (!next || !next->isEnabled() || next->isHidden())
+            continue;
+        // An option group is one stop, at its chosen option, as it is for Tab.
+        if (const QList<QAbstractButton*> group = OptionGroups::groupOf(next);
+            !group.isEmpty() && (group == leftGroup || OptionGroups::stopOf(group) != next))
             continue;
         showTabOf(next);
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -198,7 +205,7 @@ class ControlKeys final : public QObject {
         }
         // A copy: the action may replace the hooks (or end the control).
         if (action)
-            action();
+            DatabaseGuard::run(action);
     }
 
 public:
@@ -233,7 +240,7 @@ public:
             event->accept();
             if (press)
                 if (const std::function<void()> action = found->keys.value(withModifiers))
-                    action();
+                    DatabaseGuard::run(action);
             return true;
         }
         // A window key wins over the control's own use of it (Ctrl+A in a text box): the
@@ -269,7 +276,7 @@ public:
         if (types && found->typing) {
             const std::function<void(const QString&)> typing = found->typing;
             const bool taken = found->typingTaken && typed.at(0).isPrint();
-            typing(typed);
+            DatabaseGuard::run([&] { typing(typed); });
             if (taken)
                 return true;
         }
@@ -278,6 +285,10 @@ public:
         auto* box = static_cast<QWidget*>(watched);
         if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->view() && combo->view()->isVisible())
             return false;   // an open list takes its own keys
+        // The arrows go from option to option within an option group.
+        if ((code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_Left || code == Qt::Key_Right)
+            && OptionGroups::step(box, code == Qt::Key_Down || code == Qt::Key_Right))
+            return true;
         switch (code) {
         case Qt::Key_Return:
             move(box, true);
@@ -448,6 +459,7 @@ void install(QWidget* window, std::function<void()> onEscape)
     for (QWidget* child : window->findChildren<QWidget*>())
         if (isEntryBox(child))
             attach(child);
+    OptionGroups::keepOneStop(window);
     ownMnemonics(window);
     returnClicksButtons(window);
     turnPagesByKeys(window);
@@ -509,7 +521,7 @@ void onWindowKey(QWidget* window, QKeyCombination key, std::function<void()> act
         const QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != window->window() && !modal->isAncestorOf(window))
             return;
-        action();
+        DatabaseGuard::run(action);
     });
 }
 

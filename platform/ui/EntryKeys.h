@@ -2,7 +2,9 @@
 // The keys of the entry windows, in one place so every window behaves alike:
 // - Enter and Down go to the next field, Up to the previous one, in the window's focus
 //   order (its own list when it set one with setOrder, else the tab order). Spin boxes and
-//   combo boxes keep Up and Down for themselves; multi-line boxes keep all three.
+//   combo boxes keep Up and Down for themselves; multi-line boxes keep all three. An option
+//   group is one stop, at its chosen option, and the four arrows go from option to option
+//   within it, choosing each (OptionGroups.h).
 // - Esc closes the window, or runs the window's own leave routine.
 // - A window hooks its own keys onto a control (Enter on a grid picks, F3 in a code box opens
 //   its list, Enter on Save saves) or onto the whole window (F2 saves from anywhere), can
@@ -23,7 +25,8 @@ namespace EntryKeys {
 // Enter, Down and Up for one box.
 void attach(QWidget* box);
 // Enter, Down and Up for every entry box of the window as it stands (line edits, date
-// boxes, spin boxes, combo boxes, check boxes, option buttons), and Esc anywhere in it:
+// boxes, spin boxes, combo boxes, check boxes, option buttons; each option group one stop of
+// Tab at its chosen option, OptionGroups::keepOneStop), and Esc anywhere in it:
 // onEscape runs when given, else the window closes (its frame, when it is a child window
 // of the main window, Windows::closeWindow). The mnemonics of the window's buttons as they
 // stand ("&Save": Alt+S) click them from anywhere in it, ahead of the main window's menu;
@@ -35,7 +38,7 @@ void install(QWidget* window, std::function<void()> onEscape = {});
 // to the start, and brings forward the tab page (of any tab control, nested ones too) that
 // holds the control it lands on. In a text or date box, Up does nothing at or before the
 // place of `first` and Down nothing at or after the place of `last` (either may be null:
-// no bound); check boxes and option buttons move past both.
+// no bound); check boxes move past both (option buttons keep the arrows in their group).
 void setOrder(QWidget* window, const QList<QWidget*>& order, QWidget* first = nullptr, QWidget* last = nullptr);
 
 // Moves the focus from `from` to the next (previous) control as Enter (Up) does there,

@@ -5,8 +5,10 @@
 // on, whether it was opened to add (0) or to edit (1), the row as the list gave it (which a
 // save checks is still on file as it was) and the descriptions beside the code boxes.
 
+#include "DatabaseGuard.h"
 #include "PopupListLogic.h"
 #include "WindowRegistry.h"
+#include "database/DatabaseError.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -39,7 +41,8 @@ void SetEntryProperties(const EntryOpening& opening, std::optional<long> actionM
 
 // Hides the list and shows the entry window loaded afresh from its properties. An entry window
 // still open closes first (asking when it holds unsaved changes); when the user keeps it, it
-// comes forward instead and the list stays as it is.
+// comes forward instead and the list stays as it is. An entry whose reads fail is told, and the
+// list stays on the screen as it was.
 template <class Entry>
 void ShowModelessEntry(QWidget* list)
 {
@@ -48,16 +51,21 @@ void ShowModelessEntry(QWidget* list)
         return;
     }
     Windows::frameOf(list)->hide();
-    Entry& entry = Windows::Default<Entry>();
+    Entry* made = nullptr;
+    if (!DatabaseGuard::run([&made] { made = &Windows::Default<Entry>(); }, QStringLiteral("The entry could not be opened"))) {
+        Windows::bringForward(list);
+        return;
+    }
+    Entry& entry = *made;
     entry.show();
     entry.raise();
     entry.activateWindow();
 }
 
 // Hides the list, runs a modal entry window and shows the list again (the company profile steps
-// aside so for its calendar). `run` is given the window the entry sits over: the main window when
-// the list is framed in it, none otherwise (a list on its own is hidden while the entry runs, so
-// the entry is not tied to it).
+// aside so for its calendar), also when the entry's reads fail (told). `run` is given the window
+// the entry sits over: the main window when the list is framed in it, none otherwise (a list on
+// its own is hidden while the entry runs, so the entry is not tied to it).
 inline void RunModalEntry(QWidget* list, const std::function<void(QWidget* over)>& run)
 {
     QWidget* frame = Windows::frameOf(list);
@@ -66,7 +74,8 @@ inline void RunModalEntry(QWidget* list, const std::function<void(QWidget* over)
     if (!list->isAncestorOf(was))
         was = nullptr;
     frame->hide();
-    run(frame->parentWidget() ? frame->window() : nullptr);
+    DatabaseGuard::run([&] { run(frame->parentWidget() ? frame->window() : nullptr); },
+                       QStringLiteral("The entry could not be opened"));
     // Back to the list with the keyboard's focus where it was (Esc, Alt keys and typing act
     // at once): the entry's closing handed the focus to a window the list was hidden in.
     Windows::bringForward(list);

@@ -18,6 +18,7 @@ void FlexGridModel::setTable(QStringList header, QVector<QStringList> rows)
     header_ = std::move(header);
     rows_ = std::move(rows);
     foregrounds_.clear();
+    shownHeadings_.clear();
     for (QStringList& row : rows_) {
         while (row.size() < header_.size())
             row << QString();
@@ -33,6 +34,7 @@ void FlexGridModel::setSource(QStringList header, int rows, CellText text)
     header_ = std::move(header);
     rows_.clear();
     foregrounds_.clear();
+    shownHeadings_.clear();
     source_ = std::move(text);
     sourceRows_ = source_ ? qMax(0, rows) : 0;
     endResetModel();
@@ -133,7 +135,28 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return cell(index.row(), index.column());
+    const QString text = cell(index.row(), index.column());
+    if (role == Qt::DisplayRole && flagColumns_.contains(index.column())) {
+        if (text.trimmed() == QLatin1String("1"))
+            return QStringLiteral("Yes");
+        if (text.trimmed() == QLatin1String("0"))
+            return QStringLiteral("No");
+    }
+    return text;
+}
+
+void FlexGridModel::setShownHeadings(QStringList shown)
+{
+    shownHeadings_ = std::move(shown);
+    if (!header_.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(header_.size()) - 1);
+}
+
+void FlexGridModel::setFlagColumns(QList<int> columns)
+{
+    flagColumns_ = std::move(columns);
+    if (rows() > 0 && !header_.isEmpty())
+        emit dataChanged(index(0, 0), index(rows() - 1, int(header_.size()) - 1), {Qt::DisplayRole});
 }
 
 void FlexGridModel::setCellForeground(int row, int column, const QColor& colour)
@@ -154,7 +177,8 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return header_.value(section);
+        return section < shownHeadings_.size() && !shownHeadings_.at(section).isEmpty() ? shownHeadings_.at(section)
+                                                                                       : header_.value(section);
     return section + 1;
 }
 
@@ -179,6 +203,13 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
 QString FlexGrid::TextMatrix(int row, int column) const
 {
     return row == 0 ? model_->header().value(column) : model_->cell(row - 1, column);
+}
+
+QString FlexGrid::shownText(int row, int column) const
+{
+    if (row == 0)
+        return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return model_->data(model_->index(row - 1, column), Qt::DisplayRole).toString();
 }
 
 void FlexGrid::setTextMatrix(int row, int column, const QString& text)

@@ -43,6 +43,12 @@ public:
     // How a column's header and cells sit in their cells; it stays with the column's number
     // when the table is replaced.
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    // The headings as the header shows them (a heading broken onto two lines), the header's
+    // own texts unchanged; an empty list shows them as they are. Dropped with the table.
+    void setShownHeadings(QStringList shown);
+    // Columns whose cells hold a flag ("1" or "0") and show it as "Yes" or "No"; the cells
+    // keep the flag. Kept by column number when the table is replaced.
+    void setFlagColumns(QList<int> columns);
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows(); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(header_.size()); }
@@ -59,6 +65,8 @@ private:
     CellText source_;   // set: the cells come from it, rows_ is empty
     int sourceRows_ = 0;
     QVector<Qt::Alignment> alignments_;   // by column; none set: the view's own
+    QStringList shownHeadings_;
+    QList<int> flagColumns_;
     QHash<QPair<int, int>, QColor> foregrounds_;   // by (row, column)
 };
 
@@ -104,6 +112,12 @@ public:
     // The first column that shows (0 when none does): a current row stands in it, so the
     // grid never scrolls away from its first columns to reach a hidden one.
     int firstVisibleColumn() const;
+
+    // Columns whose flags ("1", "0") show as "Yes" and "No" (the allowance's percentage, a
+    // dependent's tax exemption); TextMatrix still gives the flag.
+    void setFlagColumns(QList<int> columns) { model_->setFlagColumns(std::move(columns)); }
+    // The text a cell shows (a flag as "Yes" or "No"); row 0 is the header.
+    QString shownText(int row, int column) const;
 
     // Keeps the columns in view in the grid's width: each shows its heading whole, and column
     // `giving` (a long text: a name, a description) narrows as needed, never below its heading

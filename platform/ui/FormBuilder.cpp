@@ -1,5 +1,6 @@
 #include "FormBuilder.h"
 
+#include "DatabaseGuard.h"
 #include "DateBox.h"
 #include "EntryKeys.h"
 #include "FocusColours.h"
@@ -527,7 +528,7 @@ void FormBuilder::onListButton(const std::function<void(int button)>& pick) cons
 {
     for (auto it = listButton_.cbegin(); it != listButton_.cend(); ++it) {
         const int button = it.key();
-        QObject::connect(it.value(), &QPushButton::clicked, window_, [pick, button] { pick(button); });
+        QObject::connect(it.value(), &QPushButton::clicked, window_, [pick, button] { DatabaseGuard::run([&] { pick(button); }); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "GridCellEditor.h"
 
+#include "DatabaseGuard.h"
 #include "EntryKeys.h"
 #include "FlexGrid.h"
 #include "GridTabKeys.h"
@@ -40,6 +41,11 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, GridCellEditorTable table)
             list_->hide();
             EntryKeys::onKey(list_, Qt::Key_Return, [this] { enter(); });
         }
+    // Esc ends the edit of the cell alone (what was typed is dropped, the cell keeps its text):
+    // the window's own Esc, which asks before it drops the window's work, is the next one.
+    for (QWidget* editor : {static_cast<QWidget*>(box_), static_cast<QWidget*>(list_)})
+        if (editor)
+            EntryKeys::onKey(editor, Qt::Key_Escape, [this] { hide(); });
     EntryKeys::filterTyping(box_, [this](const QString& typed) {
         const GridCellColumn* c = columnOf(column_);
         return !c || !c->accepts || c->accepts(typed);
@@ -194,7 +200,7 @@ void GridCellEditor::enter()
     const int row = row_;
     const int column = column_;
     QString text = shownText();
-    const GridCellEnter step = c->onEnter ? c->onEnter(row, text) : GridCellEnter::Write;
+    const GridCellEnter step = stepOf(*c, row, text);
     if (step == GridCellEnter::Stay)
         return;
     if (step == GridCellEnter::Write)
@@ -222,6 +228,17 @@ void GridCellEditor::enter()
     open(row + 1, first);
 }
 
+GridCellEnter GridCellEditor::stepOf(const GridCellColumn& column, int row, QString& text) const
+{
+    if (!column.onEnter)
+        return GridCellEnter::Write;
+    // A step that reads the database (a code's lookup) and fails is told; the editor stays on
+    // the cell with what was typed.
+    GridCellEnter step = GridCellEnter::Stay;
+    DatabaseGuard::run([&] { step = column.onEnter(row, text); });
+    return step;
+}
+
 QString GridCellEditor::shownText() const
 {
     return shown() == list_ && list_ ? list_->currentText() : box_->text();
@@ -237,7 +254,7 @@ bool GridCellEditor::takeTyped()
         return true;   // nothing typed: the cell stays as it is, and no step runs
     const int row = row_;
     const int column = column_;
-    const GridCellEnter step = c->onEnter ? c->onEnter(row, text) : GridCellEnter::Write;
+    const GridCellEnter step = stepOf(*c, row, text);
     if (step == GridCellEnter::Stay)
         return false;
     if (step == GridCellEnter::Write)

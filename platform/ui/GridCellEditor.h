@@ -7,7 +7,8 @@
 //
 // - A click on a cell of an editable column opens the editor there (the cell's text, all of
 //   it selected, the focus in the box); a click elsewhere hides it. Scrolling the grid hides
-//   it. Hiding never writes what was typed: only Enter does.
+//   it, and so does Esc, which ends that edit only (the window's Esc is the next one). Hiding
+//   never writes what was typed: only Enter does.
 // - Enter: the column's own step runs first (a lookup, a pick list); then the cell takes the
 //   editor's text, formatted as the column says, and the editor moves on: the next editable
 //   column of the row; after the last one, the first editable column of the next row; past
@@ -131,6 +132,8 @@ private:
     void typedOnGrid(const QString& typed);
     QWidget* shown() const;
     QString shownText() const;
+    // The column's Enter step; a database failure in it is told and keeps the editor on the cell.
+    GridCellEnter stepOf(const GridCellColumn& column, int row, QString& text) const;
     // The editable cell after (before) a cell in Tab's order; row 0 when there is none.
     QPair<int, int> cellBeside(int row, int column, bool forward) const;
 

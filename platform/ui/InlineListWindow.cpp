@@ -300,7 +300,7 @@ void InlineListWindow::RemoveEntry()
     // Nothing picked: there is no row to remove.
     if (!logic_.hasPicked())
         return;
-    if (ShowMessage(table_.removeQuestion, MessageFlags::YesNo, title()) != MessageResult::Yes)
+    if (!AskBeforeLosingWork(table_.removeQuestion, MessageFlags::YesNo, title()))
         return;
     try {
         const int removed = logic_.remove();

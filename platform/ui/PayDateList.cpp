@@ -118,7 +118,7 @@ void PayDateList::fill()
     try {
         FillGrid(*mshList_, logic_.refresh(empnum_, dtpPayrollDate_->date()), t.visibleColumns, t.formatColumns);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.message(), MessageFlags::Critical, t.messageTitle);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, t.messageTitle);
         return;
     }
     if (boxes_)

@@ -77,6 +77,7 @@ struct PopupListTable {
     QString visibleOnLoad;           // the grid's visible columns after an employee load...
     QString visibleOnRefill;         // ...and after a delete or a save in the entry window
     QString formatColumns;
+    QList<int> flagColumns;          // columns of "1"/"0" flags, shown "Yes"/"No"
     // A payroll date box and its button beside the header ("Payroll Date"; empty: none):
     // the button lists the rows of the date in the box (a list by pay date).
     QString payDateButton;

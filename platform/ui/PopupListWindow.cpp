@@ -56,6 +56,7 @@ PopupListWindow::PopupListWindow(const EmployeeListFormTable& form, EmployeeList
     fmeList->setObjectName(QStringLiteral("fmeList"));
     mshList = new FlexGrid(fmeList);
     mshList->setObjectName(QStringLiteral("mshList"));
+    mshList->setFlagColumns(table.flagColumns);
     mshList->setContextMenuPolicy(Qt::CustomContextMenu);
     (new QVBoxLayout(fmeList))->addWidget(mshList);
     if (table.frameDoubleClickAdds)
@@ -249,7 +250,7 @@ void PopupListWindow::RunPopupItem(const QString& key)
             Refill();
             return;
         }
-        if (ShowMessage(logic_.deleteQuestion(row), MessageFlags::YesNo, title) != MessageResult::Yes)
+        if (!AskBeforeLosingWork(logic_.deleteQuestion(row), MessageFlags::YesNo, title))
             return;
         try {
             const int removed = logic_.deleteRow(row);

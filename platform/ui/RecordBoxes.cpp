@@ -1,5 +1,6 @@
 #include "RecordBoxes.h"
 
+#include "DatabaseGuard.h"
 #include "DateBox.h"
 #include "EntryKeys.h"
 #include "TextFit.h"
@@ -326,7 +327,12 @@ void RecordBoxes::describeTypedCode(int field)
     const auto* box = qobject_cast<QLineEdit*>(boxes_.value(field));
     if (!box)
         return;
-    setDescription(field, box->text().isEmpty() ? QString() : lists_(*record_.fields().at(field).list).GetItem(box->text()));
+    if (box->text().isEmpty()) {
+        setDescription(field, QString());
+        return;
+    }
+    const LookupList& list = lists_(*record_.fields().at(field).list);
+    DatabaseGuard::run([&] { setDescription(field, list.GetItem(box->text())); }, DatabaseGuard::listUnread(list.caption()));
 }
 
 void RecordBoxes::setDescription(int field, const QString& text)
@@ -347,13 +353,15 @@ bool RecordBoxes::pick(int field)
     if (!f.list || !lists_)
         return false;
     LookupList& list = lists_(*f.list);
-    if (!list.ShowList(descriptionText(field), true))
+    bool picked = false;
+    DatabaseGuard::run([&] { picked = list.ShowList(descriptionText(field), true); }, DatabaseGuard::listUnread(list.caption()));
+    if (!picked)
         return false;
     const QString code = list.Code();
     if (auto* line = qobject_cast<QLineEdit*>(boxes_.value(field)))
         line->setText(code);
     typedCodes_.remove(field);
-    setDescription(field, list.GetItem(code));
+    DatabaseGuard::run([&] { setDescription(field, list.GetItem(code)); }, DatabaseGuard::listUnread(list.caption()));
     take(field, code);
     return true;
 }

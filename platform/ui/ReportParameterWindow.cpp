@@ -1,5 +1,6 @@
 #include "ReportParameterWindow.h"
 
+#include "DatabaseGuard.h"
 #include "DateBox.h"
 #include "EntryKeys.h"
 #include "TypedTextGuard.h"
@@ -72,7 +73,10 @@ ReportParameterWindow::ReportParameterWindow(const ReportParameterTable& table, 
                 printView();
             });
             if (f.describesOnLeave)
-                EntryKeys::onFocusLeft(box, [this, &f, box] { form_.description(f.box)->setText(describeCode(f, box->text())); });
+                EntryKeys::onFocusLeft(box, [this, &f, box] {
+                    DatabaseGuard::run([&] { form_.description(f.box)->setText(describeCode(f, box->text())); }, QString(),
+                                       windowTitle());
+                });
             break;
         }
         case ReportFilter::Kind::DateRange:
@@ -222,7 +226,7 @@ void ReportParameterWindow::lookUp(int box)
     QString code;
     QString description;
     bool picked = false;
-    runOwn([&] { picked = pickCode(*f, &code, &description); });
+    runOwn([&] { DatabaseGuard::run([&] { picked = pickCode(*f, &code, &description); }, QString(), windowTitle()); });
     if (!picked)
         return;
     form_.text(box)->setText(code);
@@ -264,7 +268,7 @@ void ReportParameterWindow::focusWindowChanged(QWindow* window)
 void ReportParameterWindow::arrive()
 {
     backFromOwn_ = false;
-    activated();
+    DatabaseGuard::run([this] { activated(); }, QString(), windowTitle());
 }
 
 void ReportParameterWindow::frameActivation(bool active)
@@ -284,5 +288,5 @@ void ReportParameterWindow::windowActivated()
     // The mark stays until the focus goes elsewhere: the window system may tell of the return
     // more than once (the window and its frame).
     if (!backFromOwn_ && ownDepth_ == 0)
-        activated();
+        DatabaseGuard::run([this] { activated(); }, QString(), windowTitle());
 }

@@ -94,7 +94,7 @@ SaveOutcome RunSaveCycle(const SaveCycle& cycle)
 
 bool MayDropEdits(bool unsaved, const QString& question, int flags, const QString& title)
 {
-    return !unsaved || ShowMessage(question, flags, title) == MessageResult::Yes;
+    return !unsaved || AskBeforeLosingWork(question, flags, title);
 }
 
 bool MayCloseDroppingEdits(QCloseEvent* event, bool unsaved, const QString& title)

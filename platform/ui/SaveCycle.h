@@ -69,7 +69,8 @@ enum class SaveOutcome { Saved, Refused, NotConfirmed, Failed };
 
 SaveOutcome RunSaveCycle(const SaveCycle& cycle);
 
-// Whether a form holding unsaved edits may drop them: none held, or the user answered Yes.
+// Whether a form holding unsaved edits may drop them: none held, or the user answered Yes
+// (No is the question's default button).
 bool MayDropEdits(bool unsaved, const QString& question, int flags, const QString& title);
 
 // The question a window asks before Close or Esc drops what was typed and not saved.

@@ -126,7 +126,9 @@ public:
         for (const Button& b : buttons)
             set |= b.standard;
         box.setStandardButtons(set);
-        box.setDefaultButton(buttons.first().standard);
+        // Enter's button: the first, or the one the flags name (No on a question that drops work).
+        const int defaultPlace = (flags & MessageFlags::DefaultButton3) ? 2 : (flags & MessageFlags::DefaultButton2) ? 1 : 0;
+        box.setDefaultButton(buttons.at(qMin(defaultPlace, int(buttons.size()) - 1)).standard);
         // Esc answers Cancel where there is one, No on a Yes/No box, OK on an OK box.
         box.setEscapeButton(set.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
                             : set.testFlag(QMessageBox::No)   ? QMessageBox::No
@@ -161,6 +163,11 @@ QString DatabaseFailureText(const DatabaseError& error, bool ownSentence)
     if (ownSentence && !why.isEmpty())
         why[0] = why[0].toUpper();
     return why;
+}
+
+bool AskBeforeLosingWork(const QString& prompt, int flags, const QString& title)
+{
+    return ShowMessage(prompt, (flags & ~MessageFlags::DefaultButton3) | MessageFlags::DefaultButton2, title) == MessageResult::Yes;
 }
 
 int ShowMessage(const QString& prompt, int flags, const QString& title)

@@ -16,6 +16,9 @@ constexpr int Critical = 16;
 constexpr int Question = 32;
 constexpr int Exclamation = 48;
 constexpr int Information = 64;
+// Enter's button, counted as the window system counts them: the first unless one of these is added.
+constexpr int DefaultButton2 = 256;
+constexpr int DefaultButton3 = 512;
 } // namespace MessageFlags
 
 namespace MessageResult {
@@ -36,6 +39,11 @@ public:
 
 // Shows the message box and returns the button pressed (MessageResult).
 int ShowMessage(const QString& prompt, int flags, const QString& title);
+
+// A question whose Yes drops or deletes the clerk's work ("File has not been saved. Do you wish
+// to exit?", "Are you sure you want to delete all the records?"): No is its default button, so an
+// Enter typed ahead, or meant for the window, keeps the work. True when the answer is Yes.
+bool AskBeforeLosingWork(const QString& prompt, int flags, const QString& title);
 
 class DatabaseError;
 // A database failure as the user reads it: why it failed, without the program's own step or

@@ -14,6 +14,9 @@ SmallFormDialog::SmallFormDialog(const QString& title, QWidget* parent) : QDialo
 {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
+    // The dialog is as large as its texts need and no other size: made narrower, its wrapped
+    // explanation would keep its height and show only its middle lines.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     lblNotice = new QLabel(this);
     lblNotice->setWordWrap(true);
     lblNotice->setStyleSheet(QStringLiteral("color: %1;").arg(WindowColours::rgb(WindowColours::NoticeText)));

@@ -109,7 +109,7 @@ TabEditorLogic::Outcome TabEditorLogic::remove(int selectedRow, const QDate& tod
     if (!removeEnabled() || selectedRow < 0 || selectedRow >= rows().rowCount())
         return Outcome::Nothing;
     const QString& title = table_.list.messageTitle;
-    if (ShowMessage(table_.list.removeQuestion, MessageFlags::YesNo, title) != MessageResult::Yes)
+    if (!AskBeforeLosingWork(table_.list.removeQuestion, MessageFlags::YesNo, title))
         return Outcome::Nothing;
     const EntryStatement& remove = table_.list.remove;
     const QStringList key = entry().rowKey(rows(), selectedRow, remove.values, empnum_);

@@ -1,5 +1,7 @@
 #include "WindowCatalogue.h"
 
+#include "DatabaseGuard.h"
+
 #include <map>
 
 CatalogueWindow& CatalogueWindow::property(const QString& name, std::function<QVariant()> get,
@@ -8,6 +10,11 @@ CatalogueWindow& CatalogueWindow::property(const QString& name, std::function<QV
     getters_.insert(name, std::move(get));
     setters_.insert(name, std::move(set));
     return *this;
+}
+
+void CatalogueWindow::Show(bool modal)
+{
+    DatabaseGuard::run([&] { show(modal); }, QStringLiteral("The window could not be opened"));
 }
 
 QVariant CatalogueWindow::Property(const QString& name) const

@@ -54,7 +54,8 @@ public:
 
     void Hide() override { hide(); }
     void Unload() override { unload(); }
-    void Show(bool modal) override { show(modal); }
+    // A database failure on the way (the window's first reads) is told, and the program goes on.
+    void Show(bool modal) override;
     void SetCaption(const QString& text) override { caption(text); }
     QVariant Property(const QString& name) const override;
     void SetProperty(const QString& name, const QVariant& value) override;

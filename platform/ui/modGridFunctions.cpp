@@ -58,38 +58,86 @@ int measuredWidth(const FlexGrid& grid, int column)
     const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
     const int rows = qMin(grid.Rows() - 1, MeasuredRows);
     for (int row = 1; row <= rows; ++row) {
-        const QString text = grid.TextMatrix(row, column);
+        const QString text = grid.shownText(row, column);
         if (!text.isEmpty())
             need = qMax(need, cells.horizontalAdvance(text) + margins);
     }
     return need;
 }
 
-// What the sizing left on the grid, for a stretch at another width.
-const char* const SizedSum = "gridSizedSum";                 // the columns' widths before the stretch
+// What the sizing left on the grid, for a fit at another width.
+const char* const SizedSum = "gridSizedSum";                 // the columns' widths by their texts, summed
+const char* const SizedWanted = "gridSizedWanted";           // each column's width by its text, -1 hidden
+const char* const SizedNeeds = "gridSizedNeeds";             // what each needs in the fonts in use
 const char* const SizedLast = "gridSizedLast";               // the last visible column
-const char* const SizedLastWidth = "gridSizedLastWidth";     // its width before the stretch
-const char* const Stretched = "gridStretchedWidth";          // its width after the stretch
+const char* const Fitted = "gridFittedWidths";               // the widths the last fit left
 const char* const StretchWatched = "gridStretchWatched";
 
-// The last visible column fills the grid: it takes what the grid has to spare, or, when the
-// columns are wider together than the grid, becomes as wide as the grid, the grid scrolling
-// both ways.
-void stretchLastColumn(FlexGrid& grid)
+QList<int> intsOf(const QVariant& v)
+{
+    QList<int> out;
+    for (const QVariant& i : v.toList())
+        out << i.toInt();
+    return out;
+}
+
+QVariantList variantsOf(const QList<int>& ints)
+{
+    QVariantList out;
+    for (const int i : ints)
+        out << i;
+    return out;
+}
+
+QList<int> widthsOf(const FlexGrid& grid)
+{
+    QList<int> out;
+    for (int c = 0; c < grid.Cols(); ++c)
+        out << (grid.isColumnHidden(c) ? -1 : grid.columnWidth(c));
+    return out;
+}
+
+// The columns at the widths their texts were sized to. Where they are wider together than the
+// grid, each gives back what it has beyond what its heading and texts need in the fonts in use,
+// in proportion, so the columns show side by side where they can. The last visible column then
+// takes what the grid has to spare; when even their needs are wider than the grid, the last
+// becomes as wide as the grid and the grid scrolls both ways.
+void fitSizedColumns(FlexGrid& grid)
 {
     const int last = grid.property(SizedLast).toInt();
-    if (last < 0 || last >= grid.Cols())
+    const QList<int> wanted = intsOf(grid.property(SizedWanted));
+    const QList<int> needs = intsOf(grid.property(SizedNeeds));
+    if (last < 0 || last >= grid.Cols() || wanted.size() != grid.Cols() || needs.size() != grid.Cols())
         return;
-    const long long sum = grid.property(SizedSum).toLongLong();
     const long long room = grid.fillWidth();
+    long long sum = 0, spare = 0;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (wanted[c] < 0)
+            continue;
+        sum += wanted[c];
+        spare += qMax(0, wanted[c] - needs[c]);
+    }
+    const long long excess = qMin(spare, qMax(0LL, sum - room));
+    long long given = 0;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (wanted[c] < 0)
+            continue;
+        // Rounded up, so the columns come within the grid; what that takes too many the last
+        // column gets back below.
+        const long long own = qMax(0, wanted[c] - needs[c]);
+        const int back = spare > 0 ? int(qMin(own, (excess * own + spare - 1) / spare)) : 0;
+        grid.setColumnWidth(c, wanted[c] - back);
+        given += back;
+    }
+    sum -= given;
     if (room >= sum) {
-        grid.setColumnWidth(last, int(grid.property(SizedLastWidth).toInt() + (room - sum)));
+        grid.setColumnWidth(last, int(grid.columnWidth(last) + (room - sum)));
         grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     } else {
         grid.setColumnWidth(last, int(room));
         grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
-    grid.setProperty(Stretched, grid.columnWidth(last));
+    grid.setProperty(Fitted, variantsOf(widthsOf(grid)));
 }
 
 class StretchWatcher final : public QObject {
@@ -99,10 +147,9 @@ public:
         if (event->type() != QEvent::Resize)
             return false;
         auto* grid = static_cast<FlexGrid*>(watched);
-        const int last = grid->property(SizedLast).toInt();
-        // A window that set the column itself after the fill keeps it.
-        if (grid->isEnabled() && last >= 0 && last < grid->Cols() && grid->columnWidth(last) == grid->property(Stretched).toInt())
-            stretchLastColumn(*grid);
+        // A window that set a column itself after the fill keeps its widths.
+        if (grid->isEnabled() && widthsOf(*grid) == intsOf(grid->property(Fitted)))
+            fitSizedColumns(*grid);
         return false;
     }
 };
@@ -152,9 +199,13 @@ void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns, const std::f
             grid.setColWidth(column, 0);
 
     long long sum = 0;   // pixels; 64-bit, so no list of columns can overflow it
+    QList<int> wanted, needs;
     for (int column = 0; column < grid.Cols(); ++column) {
-        if (grid.ColWidth(column) == 0)
+        if (grid.ColWidth(column) == 0) {
+            wanted << -1;
+            needs << 0;
             continue;
+        }
         const int longest = longestText ? qMax(int(grid.TextMatrix(0, column).size()), longestText(column))
                                         : MaxTextLength(grid, column);
         const long long twips = qMin(points * longest * Twips::PerPixel, MaxColumnTwips);
@@ -165,6 +216,8 @@ void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns, const std::f
         if (grid.columnWidth(column) < need)
             grid.setColumnWidth(column, need);
         sum += grid.columnWidth(column);
+        wanted << grid.columnWidth(column);
+        needs << need;
     }
 
     // Stretching only ever widens a column that shows: a grid whose list hides every
@@ -172,10 +225,11 @@ void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns, const std::f
     const int last = LastVisibleColumn(grid);
     grid.setProperty(SizedSum, sum);
     grid.setProperty(SizedLast, last);
-    grid.setProperty(SizedLastWidth, last >= 0 ? grid.columnWidth(last) : 0);
-    stretchLastColumn(grid);
-    // A grid filled before its window was laid out (or resized later) stretches again at the
-    // width it is shown at, while the last column is still as this sizing left it.
+    grid.setProperty(SizedWanted, variantsOf(wanted));
+    grid.setProperty(SizedNeeds, variantsOf(needs));
+    fitSizedColumns(grid);
+    // A grid filled before its window was laid out (or resized later) fits again at the
+    // width it is shown at, while its columns are still as this sizing left them.
     if (!grid.property(StretchWatched).toBool()) {
         grid.setProperty(StretchWatched, true);
         grid.installEventFilter(&stretchWatcher());

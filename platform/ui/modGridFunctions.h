@@ -35,9 +35,12 @@ int FillGrid(FlexGrid& grid, const Recordset& result, const QString& visibleColu
 int FillGrid(FlexGrid& grid, const GridRows& rows, const QString& visibleColumns);
 
 // Hides the columns the list does not name and sizes the others (font size in points x
-// longest text x 15 twips per pixel, at most MaxColumnTwips); stretches the last visible
-// column so the columns fill the grid, or, when they are wider together than the grid,
-// makes it as wide as the grid and lets the grid scroll both ways. A column's longest text is
+// longest text x 15 twips per pixel, at most MaxColumnTwips, never narrower than their heading
+// and first rows need); where they are wider together than the grid, each gives back in
+// proportion what it has beyond that need; stretches the last visible column so the columns
+// fill the grid, or, when even their needs are wider than the grid, makes it as wide as the
+// grid and lets the grid scroll both ways. The grid fits so again when it is resized, while
+// its columns are as this left them. A column's longest text is
 // `longestText` (with the header's), else read from the grid's cells.
 void AutoSizeColumns(FlexGrid& grid, const QString& visibleColumns, const std::function<int(int column)>& longestText = {});
 // The width the grid needs to show its sized columns side by side, without a scroll bar across

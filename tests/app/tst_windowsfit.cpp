@@ -1,8 +1,13 @@
 // Every window of the catalogue, and the dialogs its windows open, at 1024x768 with the
 // program's style on the sample data: its frame fits the screen, every button lies inside it,
 // and every caption, heading, frame title, tab, button and box shows its text whole.
+#include "SampleTimePay.h"
+#include "appraisal/AppraisalWindow.h"
 #include "database/Database.h"
+#include "database/DateText.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
+#include "platform/login/frmFirstAdministrator.h"
+#include "platform/login/frmSignOn.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
@@ -36,8 +41,45 @@ class tst_windowsfit : public QObject {
         });
     }
 
+    // Rows with the longest texts the program writes, for the employee the windows open on: a
+    // batch raise's period in the salary history, an overtime entry of the current payroll
+    // date, an allowance by percentage, and an appraisal with every rating's level.
+    void writeLongestValues()
+    {
+        Database& db = windows_.database().db();
+        db.run(Statement(QStringLiteral("sp_Save_BatchUpdateSalary")).text("").text("").amount(*Currency::parse("25.50"))
+                   .amount(*Currency::parse("1000.00")).text(""));
+        const Recordset history = db.run(Statement(QStringLiteral("sp_GetEmployeeRateHistory")).text(CatalogueWindows::Empnum));
+        QVERIFY(history.text(history.rowCount() - 1, 0).startsWith(QLatin1String("Batch update ")));
+        const QString payDate = QStringLiteral("06/15/2024");   // the sample's current payroll date
+        db.run(Statement(QStringLiteral("sp_SaveEmployeeOvertime")).text(CatalogueWindows::Empnum).text("NSD")
+                   .text(DateText::fromDate(DateText::toDate(payDate).addDays(-3))).text("17:00").text("21:00").text("S")
+                   .text(payDate).text("4").text("0"));
+        db.run(Statement(QStringLiteral("sp_SaveEmployeeAllowance")).text("111").text(CatalogueWindows::Empnum).text("RAT")
+                   .amount(*Currency::parse("12.5")).text("01/15/2024"));
+        const SampleAppraisal appraisal{CatalogueWindows::Empnum, QDate(2023, 7, 1), QDate(2024, 6, 30),
+                                        {"DELA CRUZ, MARIA", "NURSE1", "", "", "", "", "", Evaluator, clsAppraisal::Raters().at(0)}};
+        const auto row = [&](const QString& type, int first, const QStringList& own) {
+            WriteSampleAppraisalRow(db, appraisal, type, first, own);
+        };
+        // In the order a save writes them: the job's rows, then the skills'.
+        const QStringList& ratings = clsAppraisal::Ratings();
+        for (int i = 0; i < ratings.size(); ++i)
+            row(AppraisalRowType::JobDescriptionRow, 14, {QString::number(i + 1), "Keeps the ward's records", ratings[i],
+                                                          clsAppraisal::RatingLevel(ratings[i]), ""});
+        for (int i = 0; i < ratings.size(); ++i)
+            row(AppraisalRowType::TechnicalSkillRow, 19, {QString::number(i + 1), "PATIENT CARE", "Gives safe and kind care",
+                                                          ratings[i], clsAppraisal::RatingLevel(ratings[i]), ""});
+    }
+
+    static inline const QString Evaluator = QStringLiteral("ADMIN");
+
 private slots:
-    void initTestCase() { windows_.start(); }
+    void initTestCase()
+    {
+        windows_.start();
+        writeLongestValues();
+    }
     void cleanupTestCase() { windows_.finish(); }
     void cleanup() { windows_.closeAll(); }
 
@@ -67,6 +109,10 @@ private slots:
         QTest::newRow("frmDeleteAllowance") << 2;
         QTest::newRow("fmePositionFile") << 3;
         QTest::newRow("frmBuildPosition with holders") << 4;
+        QTest::newRow("frmFirstAdministrator") << 5;
+        QTest::newRow("frmFirstAdministrator after a refusal, narrowed") << 6;
+        QTest::newRow("frmSignOn after a refusal, narrowed") << 7;
+        QTest::newRow("frmAppraisalStaff with a saved appraisal") << 8;
     }
     void dialogsFit()
     {
@@ -114,6 +160,32 @@ private slots:
                 for (int c = 0; c < w.grdMain()->Cols(); ++c)
                     used += w.grdMain()->isColumnHidden(c) ? 0 : w.grdMain()->columnWidth(c);
                 QVERIFY2(used <= w.grdMain()->fillWidth(), qPrintable(QStringLiteral("%1 of %2").arg(used).arg(w.grdMain()->fillWidth())));
+            },
+            // The sign-on dialogs, as the program shows them on its way to the main window, and
+            // once a clerk (or the window manager) has tried to make them narrower.
+            [] { frmFirstAdministrator(QString()).exec(); },
+            [] {
+                frmFirstAdministrator d(QStringLiteral("The two passwords are not the same. Please type them again."));
+                QTimer::singleShot(0, &d, [&d] { d.resize(d.width() / 2, d.height()); });
+                d.exec();
+            },
+            [] {
+                frmSignOn d(QStringLiteral("The user code or the password is not correct."));
+                QTimer::singleShot(0, &d, [&d] { d.resize(d.width() / 2, d.height()); });
+                d.exec();
+            },
+            // The staff appraisal showing the saved one: its evaluator typed, then Return.
+            [] {
+                frmAppraisalStaff::Open();
+                auto& w = Windows::Default<frmAppraisalStaff>();
+                w.appraisal().setBox(AppraisalBox::EmployeeName, QStringLiteral("DELA CRUZ, MARIA"));
+                w.appraisal().setBox(AppraisalBox::IdNumber, CatalogueWindows::Empnum);
+                w.appraisal().setBox(AppraisalBox::EvaluatedBy, Evaluator);
+                w.txtFileValue(AppraisalBox::EvaluatedBy)->setText(Evaluator);
+                w.txtFileValue(AppraisalBox::EvaluatedBy)->setFocus();
+                QTest::keyClick(w.txtFileValue(AppraisalBox::EvaluatedBy), Qt::Key_Return);
+                QCOMPARE(w.mshlist1()->Rows(), int(clsAppraisal::Ratings().size()) + 1);
+                w.SSTab1()->setCurrentIndex(1);
             },
         };
         checkWhileOpen(QString::fromLatin1(QTest::currentDataTag()), open[dialog]);

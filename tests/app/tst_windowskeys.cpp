@@ -7,16 +7,26 @@
 //   mnemonic, a key in its caption) or on a label beside it, and that key really clicks it (or
 //   runs the window's key of that name, or opens what the button opens);
 // - a key typed into its first entry box is not dropped by Esc without the question "File has
-//   not been saved. Do you wish to exit?": the window asks, or keeps the input.
+//   not been saved. Do you wish to exit?": the window asks (No its default button, so Enter
+//   keeps the input), or keeps the input;
+// - Esc in the editor open over a grid's cell ends that edit only: the cell keeps its text, the
+//   editor closes, the grid keeps the focus, and the window neither asks nor closes;
+// - every option it shows enabled (on each page of its tab controls) can be chosen by keyboard:
+//   Tab reaches its group, at the group's chosen option, and the arrows go from option to
+//   option within the group, choosing each, without leaving it.
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridCellEditor.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "support/CatalogueWindows.h"
+#include "support/WindowControls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -38,6 +48,8 @@
 #include <memory>
 
 namespace {
+
+using namespace WindowControls;
 
 const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
 
@@ -74,18 +86,6 @@ bool holdsNoRecord(const QString& window, const QWidget* box)
     return false;
 }
 
-QString nameOf(const QWidget* w)
-{
-    QString name = w->property("controlName").toString();
-    if (name.isEmpty())
-        name = w->objectName();
-    if (name.isEmpty())
-        name = QString::fromLatin1(w->metaObject()->className());
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(b->text().simplified());
-    return name;
-}
-
 // Where a control lies in its window, as a path of names and places: the same control of the
 // window opened again.
 QString pathOf(const QWidget* w, const QWidget* window)
@@ -112,11 +112,6 @@ QWidget* findByPath(QWidget* window, const QString& path)
         if (pathOf(w, window) == path)
             return w;
     return nullptr;
-}
-
-bool shown(const QWidget* w)
-{
-    return w->isVisible() && w->width() > 0 && w->height() > 0;
 }
 
 bool inside(const QWidget* w, const QWidget* window)
@@ -151,28 +146,6 @@ bool addsToEmptyList(const QWidget* focus, const QWidget* window)
         if (list->isVisible() && !list->isEnabled())
             return true;
     return false;
-}
-
-// A box that takes typing.
-bool isEntryBox(const QWidget* w)
-{
-    if (!shown(w) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-        return false;
-    if (const auto* box = qobject_cast<const QLineEdit*>(w))
-        return !box->isReadOnly() && box->echoMode() == QLineEdit::Normal
-            && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) && !qobject_cast<const QComboBox*>(w->parentWidget());
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
-        return !lines->isReadOnly();
-    return false;
-}
-
-QString textOf(const QWidget* box)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(box))
-        return lines->toPlainText();
-    return {};
 }
 
 // The window's controls in its focus chain, from the window on.
@@ -354,9 +327,91 @@ void walkTabs(QWidget* window, QWidget* start, QSet<const QWidget*>& reached, QS
     }
 }
 
-bool stillUp(const QPointer<QWidget>& window)
+// The options chosen one of a kind with `option`, as Qt groups them: a button group that keeps one
+// chosen, else the auto-exclusive options of one parent; a lone option is a group of its own.
+QList<QAbstractButton*> optionsWith(QAbstractButton* option)
 {
-    return window && window->isVisible() && Windows::frameOf(window)->isVisible();
+    if (const QButtonGroup* group = option->group(); group && group->exclusive())
+        return group->buttons();
+    QList<QAbstractButton*> options;
+    if (option->autoExclusive())
+        for (QObject* sibling : option->parentWidget()->children())
+            if (auto* other = qobject_cast<QRadioButton*>(sibling); other && other->autoExclusive() && !other->group())
+                options << other;
+    return options.isEmpty() ? QList<QAbstractButton*>{option} : options;
+}
+
+// Tab (or Shift+Tab) from `start` until the focus lands on one of `options`; that option, or null.
+QAbstractButton* tabInto(QWidget* window, QWidget* start, const QList<QAbstractButton*>& options)
+{
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        start->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(20);
+        for (int presses = 0; presses < 200; ++presses) {
+            press(window, QKeyCombination(key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier, key));
+            QWidget* now = QApplication::focusWidget();
+            if (!now || !inside(now, window))
+                break;
+            for (QAbstractButton* option : options)
+                if (option == now)
+                    return option;
+        }
+    }
+    return nullptr;
+}
+
+// Chooses every option of the group by keyboard from the one Tab reached: Down to the last, Up to
+// the first, then Right and Left. An option's own action may take the focus elsewhere (a box of
+// its own): the clerk comes back by Shift+Tab to the chosen option. What went wrong, if anything.
+QStringList chooseEveryOption(QWidget* window, QAbstractButton* reached, const QList<QAbstractButton*>& options)
+{
+    QStringList problems;
+    QSet<const QAbstractButton*> chosen;
+    const auto noteChosen = [&] {
+        for (QAbstractButton* o : options)
+            if (o->isChecked())
+                chosen.insert(o);
+    };
+    const auto checkedOne = [&]() -> QAbstractButton* {
+        for (QAbstractButton* o : options)
+            if (o->isChecked())
+                return o;
+        return nullptr;
+    };
+    noteChosen();
+    // A lone option, or one whose group chose nothing yet: Space chooses it.
+    if (!reached->isChecked()) {
+        press(window, QKeyCombination(Qt::Key_Space));
+        noteChosen();
+    }
+    const int steps = int(options.size()) - 1;
+    const Qt::Key sweep[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left};
+    for (const Qt::Key key : sweep) {
+        const int presses = key == Qt::Key_Down || key == Qt::Key_Up ? steps : qMin(steps, 1);
+        for (int i = 0; i < presses; ++i) {
+            QAbstractButton* before = checkedOne();
+            auto* from = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            if (!from || !options.contains(from))
+                return problems;
+            press(window, QKeyCombination(key));
+            noteChosen();
+            QWidget* now = QApplication::focusWidget();
+            if (now && options.contains(static_cast<QAbstractButton*>(now)))
+                continue;
+            if (checkedOne() != before && checkedOne()) {
+                checkedOne()->setFocus(Qt::BacktabFocusReason);   // back from the option's own box
+                QTest::qWait(20);
+                continue;
+            }
+            problems << QStringLiteral("%1 from %2 leaves its group for %3")
+                            .arg(QKeySequence(key).toString(), nameOf(from), now ? nameOf(now) : QStringLiteral("nothing"));
+            return problems;
+        }
+    }
+    for (QAbstractButton* o : options)
+        if (shown(o) && o->isEnabled() && !chosen.contains(o))
+            problems << QStringLiteral("%1 cannot be chosen by keyboard").arg(nameOf(o));
+    return problems;
 }
 
 } // namespace
@@ -526,6 +581,59 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
     }
 
+    void everyOptionByKeys_data() { everyWindow(); }
+    void everyOptionByKeys()
+    {
+        QFETCH(QString, name);
+        QStringList problems;
+        QVERIFY2(probe(name,
+                       [&problems](QWidget* window) {
+                           QWidget* opening = QApplication::focusWidget();
+                           if (!inside(opening, window))
+                               opening = window;
+                           // The window as it opens, then each other page of its tab controls.
+                           QList<QWidget*> pages{nullptr};
+                           for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+                               for (int page = 0; page < tabs->count(); ++page)
+                                   if (tabs->isTabEnabled(page) && tabs->isTabVisible(page))
+                                       pages << tabs->widget(page);
+                           QSet<const QAbstractButton*> tried;
+                           for (QWidget* page : std::as_const(pages)) {
+                               QWidget* start = opening;
+                               if (page) {
+                                   EntryKeys::showTabOf(page);
+                                   QTest::qWait(20);
+                                   start = firstControlOf(page);
+                                   if (!start)
+                                       continue;
+                               }
+                               for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+                                   if (tried.contains(option) || !shown(option) || !option->isEnabled())
+                                       continue;
+                                   const QList<QAbstractButton*> options = optionsWith(option);
+                                   for (QAbstractButton* o : options)
+                                       tried.insert(o);
+                                   QAbstractButton* chosenBefore = nullptr;
+                                   for (QAbstractButton* o : options)
+                                       if (o->isChecked() && shown(o) && o->isEnabled())
+                                           chosenBefore = o;
+                                   QAbstractButton* reached = tabInto(window, start, options);
+                                   if (!reached) {
+                                       problems << QStringLiteral("Tab never reaches %1 or its group").arg(nameOf(option));
+                                       continue;
+                                   }
+                                   if (chosenBefore && reached != chosenBefore)
+                                       problems << QStringLiteral("Tab enters the group at %1, not at its chosen %2")
+                                                       .arg(nameOf(reached), nameOf(chosenBefore));
+                                   qInfo("options of %s's group from %s", qPrintable(nameOf(option)), qPrintable(nameOf(reached)));
+                                   problems << chooseEveryOption(window, reached, options);
+                               }
+                           }
+                       }),
+                 "the window did not show");
+        QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
+    }
+
     void escapeKeepsTypedInput_data() { everyWindow(); }
     void escapeKeepsTypedInput()
     {
@@ -562,8 +670,12 @@ private slots:
                            const QString boxName = nameOf(box);
                            QTest::keyClick(box, Qt::Key_Escape);
                            QTest::qWait(50);
-                           const bool asked = windows_.unattended().prompts().contains(ExitQuestion);
-                           if (!stillUp(up) || !guardedBox)
+                           const qsizetype question = windows_.unattended().prompts().indexOf(ExitQuestion);
+                           const bool asked = question >= 0;
+                           if (asked && !(windows_.unattended().flags().at(question) & MessageFlags::DefaultButton2))
+                               problem = QStringLiteral("the question over \"%1\" typed into %2 has Yes as its default button")
+                                             .arg(typed, boxName);
+                           else if (!stillUp(up) || !guardedBox)
                                problem = QStringLiteral("Esc over \"%1\" typed into %2 closed the window%3")
                                              .arg(typed, boxName, asked ? QStringLiteral(" though the question was answered No")
                                                                             : QStringLiteral(" without asking"));
@@ -573,6 +685,59 @@ private slots:
                  "the window did not show");
         expectAwaited("escape");
         QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+    }
+
+    // Every grid edited in place, in whatever window of the catalogue holds one: the editor
+    // opened on the first row's first editable cell, a key typed, Esc.
+    void escapeInACellEndsThatEditOnly()
+    {
+        QStringList problems;
+        QStringList edited;
+        for (const QString& name : WindowCatalogue::Names()) {
+            QVERIFY2(probe(name,
+                           [&](QWidget* window) {
+                               const QPointer<QWidget> up(window);
+                               for (GridCellEditor* editor : window->findChildren<GridCellEditor*>()) {
+                                   FlexGrid* grid = editor->grid();
+                                   EntryKeys::showTabOf(grid);
+                                   QTest::qWait(20);
+                                   if (!stillUp(up) || !shown(grid) || !grid->isEnabled() || grid->Rows() < 2)
+                                       continue;
+                                   for (int column = 0; column < grid->Cols() && !editor->isOpen(); ++column)
+                                       editor->open(1, column);
+                                   if (!editor->isOpen())
+                                       continue;
+                                   const QString where = QStringLiteral("%1 %2").arg(name, nameOf(grid));
+                                   edited << where;
+                                   const int column = editor->column();
+                                   const QString before = grid->TextMatrix(1, column);
+                                   QWidget* cell = QApplication::focusWidget();
+                                   if (cell == editor->box())
+                                       QTest::keyClicks(cell, QStringLiteral("7"));
+                                   else if (cell == editor->list())
+                                       QTest::keyClick(cell, Qt::Key_Down);
+                                   windows_.unattended().clear();
+                                   QTest::keyClick(cell, Qt::Key_Escape);
+                                   QTest::qWait(50);
+                                   if (!windows_.unattended().prompts().isEmpty())
+                                       problems << QStringLiteral("%1: Esc in a cell asked \"%2\"").arg(where, windows_.unattended().prompts().join(QStringLiteral("\", \"")));
+                                   if (!stillUp(up)) {
+                                       problems << QStringLiteral("%1: Esc in a cell closed the window").arg(where);
+                                       return;
+                                   }
+                                   if (editor->isOpen())
+                                       problems << QStringLiteral("%1: the cell's editor is still open").arg(where);
+                                   else if (grid->TextMatrix(1, column) != before)
+                                       problems << QStringLiteral("%1: the cell took what Esc gave up").arg(where);
+                                   else if (QApplication::focusWidget() != grid)
+                                       problems << QStringLiteral("%1: the keyboard left the grid").arg(where);
+                               }
+                           }),
+                     qPrintable(name + QStringLiteral(" did not show")));
+        }
+        qInfo("cells edited: %s", qPrintable(edited.join(QStringLiteral("; "))));
+        QVERIFY2(!edited.isEmpty(), "no window of the catalogue has a grid edited in place");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 

@@ -505,14 +505,14 @@ private slots:
         QLineEdit* box = w.txtFileValue(AppraisalBox::EmployeeName);
         box->setFocus();
         QTest::keyClicks(box, S("SANTOS"));
-        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, w.settings().caption,
+        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo | MessageFlags::DefaultButton2, w.settings().caption,
                         MessageResult::No);
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(messages.done());
         QVERIFY(w.isVisible());
         QCOMPARE(box->text(), S("SANTOS"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
-        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, w.settings().caption,
+        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo | MessageFlags::DefaultButton2, w.settings().caption,
                         MessageResult::Yes);
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(messages.done());
@@ -617,11 +617,11 @@ private slots:
             QCOMPARE(w.txtFileValue(AppraisalBox::Rater)->text(), S("Self Appraisal"));
         }
         QVERIFY(w.cmdSave()->isEnabled());
-        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, S("Manager Appraisal"),
+        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo | MessageFlags::DefaultButton2, S("Manager Appraisal"),
                         MessageResult::No);
         QVERIFY(!w.CloseAsking());
         QVERIFY(Windows::IsLoaded<frmAppraisalManager>());
-        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo, S("Manager Appraisal"),
+        messages.expect(S("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo | MessageFlags::DefaultButton2, S("Manager Appraisal"),
                         MessageResult::Yes);
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(messages.done());

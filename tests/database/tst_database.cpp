@@ -4,6 +4,7 @@
 #include "database/Migrations.h"
 #include "database/ProcedureCatalogue.h"
 #include "database/Transaction.h"
+#include "employee/ServiceRecordRow.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -112,6 +113,53 @@ private slots:
         QCOMPARE(t->run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text("000001").text("0").text(""))
                      .text(0, QStringLiteral("VacationLeave")),
                  QStringLiteral("0"));
+    }
+
+    // Whoever sends a save, an amount given as a text that reads as no amount, or as no value at
+    // all, is refused naming its column instead of being stored as 0: the history rows, the store
+    // charges, the allotted leave, the batch salary update.
+    void amountsThatAreNoNumberAreRefused_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("text");
+        for (const char* save : {"service record", "store", "allotted leave", "batch salary update"})
+            for (const char* text : {"1,2,3", "9e14", "NaN", ""})
+                QTest::addRow("%s, \"%s\"", save, text) << QString::fromLatin1(save) << QString::fromLatin1(text);
+    }
+    void amountsThatAreNoNumberAreRefused()
+    {
+        QFETCH(QString, save);
+        QFETCH(QString, text);
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("CRUZ")));
+        Statement s(QString{});
+        QString column;
+        if (save == QLatin1String("service record")) {
+            ServiceRecordRow row;
+            row.Empnum = QStringLiteral("000001");
+            row.DateStart = QStringLiteral("01/01/2024");
+            s = ServiceRecordSaveStatement(row);
+            s.replaceValue(4, SqlValue::text(text));
+            column = QStringLiteral("Salary");
+        } else if (save == QLatin1String("store")) {
+            s = Statement(QStringLiteral("sp_SaveEmployeeStore"));
+            for (const char* v : {"000001", "S1", "01/01/2024", "", "01/01/2024", "100", "0", "0", "", "1"})
+                s.text(QString::fromLatin1(v));
+            s.replaceValue(6, SqlValue::text(text));
+            column = QStringLiteral("Payments");
+        } else if (save == QLatin1String("allotted leave")) {
+            s = Statement(QStringLiteral("sp_SaveEmployeeAllotedLeave")).text("000001").text(text).number(15.0).number(1);
+            column = QStringLiteral("VacationLeave");
+        } else {
+            s = Statement(QStringLiteral("sp_Save_BatchUpdateSalary")).text("").text("").text(text).amount(Currency::fromUnits(1000));
+            column = QStringLiteral("DayRate");
+        }
+        try {
+            t->run(s);
+            QFAIL("stored");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.driverMessage(), QStringLiteral("%1 \"%2\" is no amount").arg(column, text));
+        }
     }
 
     void longTextOutsideEveryIndexIsStored()

@@ -1,6 +1,7 @@
 // The lists by position title, by job level and by training title, and the report of offenses,
 // read their order from a copy the database keeps beside each employee (the position's title and
-// level), each training (the title's description) and each offense (the employee's name):
+// level), each training (the title's description) and each offense (the employee's name), and on
+// PostgreSQL the list by salary from the rate and name kept apart from each employee:
 // whatever is written, by whoever writes it, each copy is what the lists would join, and a copy is
 // never left behind by a change made at the same moment. The months the lists by department and a
 // date's month sort by follow their dates.
@@ -35,6 +36,12 @@ const QString StaleOffenses = S(
     "WHERE o.EmployeeLastname <> COALESCE(m.Lastname, '') OR o.EmployeeFirstname <> COALESCE(m.Firstname, '') "
     "   OR o.EmployeeMiddlename <> COALESCE(m.Middlename, '')");
 
+// PostgreSQL: the 201 files whose rate order copy is missing, left over or unlike their rate and name.
+const QString StaleRateOrders = S(
+    "SELECT COUNT(*) AS n FROM tbpMaster m FULL JOIN tbpMasterRateOrder o ON o.Empnum = m.Empnum "
+    "WHERE m.Empnum IS NULL OR o.Empnum IS NULL OR (o.MonthRate, o.Lastname, o.Firstname, o.Middlename) "
+    "   IS DISTINCT FROM (m.MonthRate, m.Lastname, m.Firstname, m.Middlename)");
+
 void run(Database& db, const QString& sql)
 {
     db.query(S("test"), sql);
@@ -50,8 +57,7 @@ qint64 count(Database& db, const QString& sql)
 QStringList printedOffenses(Database& db)
 {
     const auto report = ReportDocument::open(ResolveReportFile(S("REPORTS/OFFENSES.RPT")));
-    report->fillParameters(QVariantList(50, QVariant(QString())));
-    report->run(db);
+        report->run(db);
     QStringList out;
     QString empnum;
     for (const ReportRow& row : report->rows().rows) {
@@ -133,6 +139,11 @@ private slots:
         QTest::newRow("employee renumbered to a number with offenses")
             << S("UPDATE tbpMaster SET Empnum = 'E9' WHERE Empnum = 'E3'");
         QTest::newRow("employee removed") << S("DELETE FROM tbpMaster WHERE Empnum = 'E1'");
+        QTest::newRow("employee's rate changed") << S("UPDATE tbpMaster SET MonthRate = 250000000 WHERE Empnum = 'E2'");
+        QTest::newRow("every employee raised") << S("UPDATE tbpMaster SET MonthRate = MonthRate + 10000000");
+        QTest::newRow("201 file saved again over itself")
+            << S("INSERT INTO tbpMaster (Empnum, Lastname, MonthRate) VALUES ('E4', 'Q', 5), ('E6', 'F', 7) "
+                 "ON CONFLICT (Empnum) DO UPDATE SET Lastname = excluded.Lastname, MonthRate = excluded.MonthRate");
         QTest::newRow("employee added for a number with offenses")
             << S("INSERT INTO tbpMaster (Empnum, Lastname, Firstname, Middlename) VALUES ('E9', 'N', 'N', 'N')");
         QTest::newRow("offense added")
@@ -162,6 +173,8 @@ private slots:
         QCOMPARE(count(t.db(), StalePositions), 0);
         QCOMPARE(count(t.db(), StaleTrainings), 0);
         QCOMPARE(count(t.db(), StaleOffenses), 0);
+        if (TestDatabase::onPostgres())
+            QCOMPARE(count(t.db(), StaleRateOrders), 0);
     }
 
     // The lists by the month of the casual, probationary or regularization date sort by a month

@@ -1,10 +1,11 @@
 // Several programs on one database at once: writers wait their turn for a bounded time and
 // say so clearly when they give up, programs starting together on a new database all open
-// it, and a PostgreSQL connection the server dropped is opened again for the next action.
+// it, and a connection that broke is opened again for the next action, once it can be.
 // The other programs are second connections on threads of their own.
 #include "database/DatabaseError.h"
 #include "database/Transaction.h"
 #include "database/fixtures/OwnSchema.h"
+#include "support/ConnectionOutage.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -229,6 +230,31 @@ private slots:
         QCOMPARE(t->transactionDepth(), 0);
         QCOMPARE(employeeCount(t.db()), 1);
         t->run(saveEmployee(QStringLiteral("000005"), QStringLiteral("AFTER")));
+        QCOMPARE(employeeCount(t.db()), 2);
+    }
+
+    // While the connection cannot be opened again (the server down; the SQLite file gone with
+    // its drive) every action says so in words, an SQLite file is not made anew in its place,
+    // and the first action once it is back goes on with what is on file.
+    void connectionGoneSaysSoUntilItIsBack()
+    {
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("FIRST")));
+        ConnectionOutage outage(t);
+        outage.cut();
+        for (int action = 0; action < 3; ++action) {
+            try {
+                employeeCount(t.db());
+                QFAIL("a statement ran with the connection gone");
+            } catch (const DatabaseError& e) {
+                QVERIFY2(e.driverMessage().startsWith(QStringLiteral("the connection to the database")), qPrintable(e.message()));
+            }
+        }
+        if (!TestDatabase::onPostgres())
+            QVERIFY(!QFile::exists(t->url().path));
+        outage.restore();
+        QCOMPARE(employeeCount(t.db()), 1);
+        t->run(saveEmployee(QStringLiteral("000002"), QStringLiteral("AFTER")));
         QCOMPARE(employeeCount(t.db()), 2);
     }
 };

@@ -60,7 +60,7 @@ class tst_queryplans : public QObject {
         print.today = QDate(2024, 6, 20);
         option.BuildParameters(print, [] { return true; });
         auto report = ReportDocument::open(QStringLiteral("REPORTS/") + option.ReportFile());
-        report->fillParameters(option.ParameterList());
+        report->fillParameters(option.Values());
         return report;
     }
 
@@ -69,11 +69,11 @@ class tst_queryplans : public QObject {
     {
         QVariantMap values{{QStringLiteral("Today"), QStringLiteral("2024-06-20")}};
         const ReportDefinition& def = report.definition();
-        for (int k = 0; k < def.parameters.size(); ++k) {
-            const QVariant v = report.parameterValue(k);
-            values.insert(def.parameters[k].name, v.typeId() == QMetaType::QDate
-                                                      ? (v.toDate().isNull() ? QVariant() : v)
-                                                      : QVariant(v.toString().isNull() ? QStringLiteral("") : v.toString()));
+        for (const ReportParameterField& field : def.parameters) {
+            const QVariant v = report.parameterValue(field.name);
+            values.insert(field.name, v.typeId() == QMetaType::QDate
+                                          ? (v.toDate().isNull() ? QVariant() : v)
+                                          : QVariant(v.toString().isNull() ? QStringLiteral("") : v.toString()));
         }
         return values;
     }

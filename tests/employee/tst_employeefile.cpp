@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(file.EntryMode, int(clsEmployeeFile::Add));
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
             file.AddOrCancel();
             QVERIFY(messages.done());
         }
@@ -226,8 +226,8 @@ private slots:
         QCOMPARE(file.Text[13], QStringLiteral("SCAR"));
         QVERIFY(file.DataChanged);   // still counted after the second change
         ScriptedMessages messages;
-        messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::No)
-            .expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+        messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No)
+            .expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
         file.AddOrCancel();
         QCOMPARE(file.Text[14], QStringLiteral("NEW SPOUSE"));
         QVERIFY(!file.ExitEmployeeFile());

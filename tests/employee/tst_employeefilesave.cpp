@@ -510,7 +510,7 @@ private slots:
         // change made again saves without the service record question, whose Yes would add a
         // second open service record row.
         ScriptedMessages messages;
-        messages.expect(IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+        messages.expect(IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
         mine.AddOrCancel();
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         QCOMPARE(mine.EntryMode, int(clsEmployeeFile::View));
@@ -566,7 +566,7 @@ private slots:
         QCOMPARE(storedPhoto(), theirs);
         QCOMPARE(storedText("000123", "SpouseName"), QString());
 
-        messages.expect(IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+        messages.expect(IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
         mine.AddOrCancel();
         mine.PendingPhoto = own;
         mine.TextEdited(14, QStringLiteral("MY SPOUSE"));

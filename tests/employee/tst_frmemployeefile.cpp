@@ -67,7 +67,7 @@ public:
     QString UserRights() const override { return QStringLiteral("AA"); }
     bool OpenEmployeeSelection() override { return false; }
     bool ReportRunnerAvailable() const override { return false; }
-    void RunReportModal(const QString&, const QStringList&, const QString&) override {}
+    void RunReportModal(const QString&, const ReportValues&, const QString&) override {}
     QString CompanyName() const override { return {}; }
     QString CompanyAddress() const override { return {}; }
     void ExitProgram() override {}
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Edit));
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
             form.cmdPosition[1]->click();
             QVERIFY(messages.done());
         }
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("CRUZX"));
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
             w.AddOrCancel();
             QVERIFY(messages.done());
         }
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(gender->text(), QStringLiteral("M"));
         QCOMPARE(w.logic().Description[9], QStringLiteral("Male"));
         ScriptedMessages messages;
-        messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+        messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
         QTest::keyClick(gender, Qt::Key_Escape);
         QVERIFY(messages.done());
         QVERIFY(Windows::IsLoaded<frmEmployeeFile>());
@@ -411,9 +411,17 @@ private slots:
         QTest::keyClick(w.mshSkills, Qt::Key_Return);
         QVERIFY(remove->isEnabled());
         QCOMPARE(w.logic().Description[66], QStringLiteral("Carpentry"));
-        // A second skill saved: the grid selects the row written, not the first.
+        // A second skill saved: the grid selects the row written, not the first. Typed and not
+        // yet saved, it is asked about before Cancel drops it.
         QTest::mouseClick(add, Qt::LeftButton);
         QTest::keyClicks(code, QStringLiteral("06"));
+        {
+            ScriptedMessages messages;
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
+            QTest::keyClick(code, Qt::Key_F5);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+            QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Edit));
+        }
         {
             ScriptedMessages messages;
             messages.expect(QStringLiteral("Skill has been successfully saved."), MessageFlags::OKOnly, Title);
@@ -424,11 +432,12 @@ private slots:
         QCOMPARE(w.mshSkills->Row(), 2);
 
         {
-            ScriptedMessages messages;   // the typed code counts as a change of the file
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
-            w.AddOrCancel();   // back to view mode
+            // Saved, the skills leave nothing unsaved: F5 (Cancel) right after asks nothing.
+            ScriptedMessages none;
+            QTest::keyClick(w.mshSkills, Qt::Key_F5);   // back to view mode
+            QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::View));
             w.AddOrCancel();   // a new employee
-            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+            QVERIFY2(none.shown().isEmpty(), qPrintable(none.shown().join('\n')));
         }
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Add));
         QVERIFY(!add->isEnabled());
@@ -452,7 +461,7 @@ private slots:
         QTest::keyClick(w.mshLeaves, Qt::Key_Return);
         {
             ScriptedMessages messages;
-            messages.expect(QStringLiteral("Are you sure you want to remove this leave?"), MessageFlags::YesNo, Title,
+            messages.expect(QStringLiteral("Are you sure you want to remove this leave?"), MessageFlags::YesNo | MessageFlags::DefaultButton2, Title,
                             MessageResult::Yes)
                 .expect(QStringLiteral("Leave has been successfully removed."), MessageFlags::OKOnly, Title);
             w.findChild<QPushButton*>(QStringLiteral("cmdRemoveLeave"))->click();
@@ -489,6 +498,13 @@ private slots:
         }
         QCOMPARE(w.logic().Description[87], QStringLiteral("UNKNOWN"));
         QVERIFY(!w.chkFileValue[2]->isEnabled());
+        // Typed and left by Tab, the code is looked up as Enter looks it up.
+        code->setFocus();
+        code->selectAll();
+        QTest::keyClicks(code, QStringLiteral("801"));
+        QTest::keyClick(code, Qt::Key_Tab);
+        QCOMPARE(w.logic().Description[87], QStringLiteral("Vacation Leave"));
+        QVERIFY(w.chkFileValue[2]->isEnabled() && w.chkFileValue[3]->isEnabled());
     }
 
     // In view mode a record button opens its window by name for the employee shown; a
@@ -600,7 +616,7 @@ private slots:
         const int modeBefore = w.logic().EntryMode;
         ScriptedMessages messages;
         if (does == QLatin1String("exit question"))
-            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
         QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         SetMenuKeyRunner({});
         const bool hidden = !Windows::frameOf(&w)->isVisible();
@@ -732,14 +748,14 @@ private slots:
         QTest::keyClicks(w.txtFileValue[4], QStringLiteral("NAGA"));
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
             w.cmdExit->click();
             QVERIFY(messages.done());
         }
         QVERIFY(Windows::IsLoaded<frmEmployeeFile>());
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
             QTest::keyClick(w.txtFileValue[1], Qt::Key_Escape);
             QVERIFY(messages.done());
         }
@@ -776,7 +792,7 @@ private slots:
         QTest::keyClicks(both.txtFileValue[1], QStringLiteral("X"));
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
             QVERIFY(!switchTo(QStringLiteral("B")));
             QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         }
@@ -784,7 +800,7 @@ private slots:
         QCOMPARE(both.txtFileValue[1]->text(), QStringLiteral("CRUZX"));
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
             QVERIFY(switchTo(QStringLiteral("B")));
             QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         }
@@ -821,7 +837,7 @@ private slots:
         QCOMPARE(w.imgPhoto->pixmap().size(), QSize(30, 20));
         QVERIFY(!w.logic().PendingPhoto.isEmpty());
         ScriptedMessages messages;
-        messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+        messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
         w.listForm().cmdPosition[0]->click();
         QVERIFY(messages.done());
         QCOMPARE(w.listForm().txtPointer->text(), QStringLiteral("2 of 3"));
@@ -929,7 +945,7 @@ private slots:
         QTest::keyClicks(w.txtFileValue[1], QStringLiteral("X"));
         QCOMPARE(w.logic().EntryMode, int(clsEmployeeFile::Edit));
         ScriptedMessages messages;
-        messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+        messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
         QTest::keyClick(w.txtFileValue[1], Qt::Key_F9, Qt::ControlModifier);
         QVERIFY(messages.done());
         QVERIFY(!Windows::frameOf(&w)->isVisible());
@@ -961,7 +977,7 @@ private slots:
         QTest::keyClicks(w.txtFileValue[4], QStringLiteral("NAGA"));
         for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F9}) {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
             QTest::keyClick(QApplication::focusWidget(), key);   // the list given up
             QVERIFY(messages.done());
             QVERIFY(Windows::IsLoaded<frmEmployeeFile>() && Windows::frameOf(&w)->isVisible());
@@ -973,7 +989,7 @@ private slots:
         // Esc now is the file's own, and asks.
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            messages.expect(EmployeeFileText::ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QVERIFY(messages.done());
             QVERIFY(Windows::frameOf(&w)->isVisible());
@@ -982,7 +998,7 @@ private slots:
         // Only a dependent's tick typed: the pick asks too; No shows no list.
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
             w.AddOrCancel();   // view mode: the name and town as stored
             QVERIFY(messages.done());
         }
@@ -992,7 +1008,7 @@ private slots:
         QVERIFY(w.logic().HoldsUnsavedEdits());
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::No);
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::No);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
             QVERIFY(messages.done());
         }
@@ -1003,7 +1019,7 @@ private slots:
         actions.picked = QStringLiteral("000003");
         {
             ScriptedMessages messages;
-            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo, Title, MessageResult::Yes);
+            messages.expect(EmployeeFileText::IgnoreQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
             QVERIFY(messages.done());
         }

@@ -295,7 +295,7 @@ private slots:
         QTest::keyClicks(again.txtFileValue[1], QStringLiteral("Z"));
         for (const int answer : {MessageResult::No, MessageResult::Yes}) {
             ScriptedMessages messages;
-            messages.expect(frmProvAddress::ExitQuestion, MessageFlags::YesNo, frmProvAddress::Title, answer);
+            messages.expect(frmProvAddress::ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, frmProvAddress::Title, answer);
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : again.txtFileValue[1], Qt::Key_Escape);
             QVERIFY(messages.done());
             QCOMPARE(again.isVisible(), answer == MessageResult::No);
@@ -328,7 +328,7 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(countAddresses(db_->db()), 0);
         // The typed street is still unsaved: Close asks before it goes.
-        messages.expect(frmProvAddress::ExitQuestion, MessageFlags::YesNo, frmProvAddress::Title, MessageResult::Yes);
+        messages.expect(frmProvAddress::ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, frmProvAddress::Title, MessageResult::Yes);
         w.cmdExit->click();
         QVERIFY(messages.done());
         QVERIFY(!w.isVisible());

@@ -150,7 +150,7 @@ private slots:
         ScriptedMessages messages;
         messages.expect(SavedMessages[editor], MessageFlags::OKOnly, Title)
             .expect(SavedMessages[editor], MessageFlags::OKOnly, Title)
-            .expect(Questions[editor], MessageFlags::YesNo, Title, MessageResult::Yes)
+            .expect(Questions[editor], MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes)
             .expect(RemovedMessages[editor], MessageFlags::OKOnly, Title);
 
         editors.add(e);
@@ -395,7 +395,7 @@ private slots:
         db_->db().run(Statement("sp_DeleteEmployeeSkill").text(Empnum).text("05"));
         {
             ScriptedMessages messages;
-            messages.expect(Questions[2], MessageFlags::YesNo, Title, MessageResult::Yes)
+            messages.expect(Questions[2], MessageFlags::YesNo | MessageFlags::DefaultButton2, Title, MessageResult::Yes)
                 .expect("The skill was no longer on file; nothing was removed.", MessageFlags::OKOnly, Title);
             QCOMPARE(editors.remove(Editor::Skills, 0), EmployeeTabEditors::Outcome::Done);
             QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));

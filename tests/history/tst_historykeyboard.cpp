@@ -238,12 +238,12 @@ private slots:
         // Typed input is kept through Esc, Close and the main window's Exit answered No.
         type(w, editBox, editValue);
         QVERIFY(w->HoldsUnsavedEdits());
-        messages_->expect(NotSaved, 4, title, MessageResult::No);
+        messages_->expect(NotSaved, 4 | MessageFlags::DefaultButton2, title, MessageResult::No);
         press(Qt::Key_Escape);
-        messages_->expect(NotSaved, 4, title, MessageResult::No);
+        messages_->expect(NotSaved, 4 | MessageFlags::DefaultButton2, title, MessageResult::No);
         w->findChild<QPushButton*>("cmdExit")->click();
-        messages_->expect("Are you sure you want to exit?", 4, "Velmor Program", MessageResult::Yes)
-            .expect(NotSaved, 4, title, MessageResult::No);
+        messages_->expect("Are you sure you want to exit?", 4 | MessageFlags::DefaultButton2, "Velmor Program", MessageResult::Yes)
+            .expect(NotSaved, 4 | MessageFlags::DefaultButton2, title, MessageResult::No);
         QVERIFY(!main_->close());
         QVERIFY(w->isVisible() && main_->isVisible());
         QCOMPARE(text(w, editBox), editValue);
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(!w->HoldsUnsavedEdits());
         QCOMPARE(rows(), 2);
         QCOMPARE(text(w, codeBox), picked);
-        messages_->expect("Are you sure you want to remove this " + subject + "?", 4, title, MessageResult::Yes)
+        messages_->expect("Are you sure you want to remove this " + subject + "?", 4 | MessageFlags::DefaultButton2, title, MessageResult::Yes)
             .expect(subject + " has been successfully removed.", 0, title);
         press(Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(rows(), 1);
@@ -295,15 +295,15 @@ private slots:
         QCOMPARE(list->logic().rows().rowCount(), 1);
 
         type(entry, "txtFileValue(6)", "8");
-        messages_->expect(NotSaved, 4, t, MessageResult::No);
+        messages_->expect(NotSaved, 4 | MessageFlags::DefaultButton2, t, MessageResult::No);
         press(Qt::Key_Escape);
         QVERIFY(entry->isVisible());
-        messages_->expect("Are you sure you want to exit?", 4, "Velmor Program", MessageResult::Yes)
-            .expect(NotSaved, 4, t, MessageResult::No);
+        messages_->expect("Are you sure you want to exit?", 4 | MessageFlags::DefaultButton2, "Velmor Program", MessageResult::Yes)
+            .expect(NotSaved, 4 | MessageFlags::DefaultButton2, t, MessageResult::No);
         QVERIFY(!main_->close());
         QVERIFY(entry->isVisible());
         QCOMPARE(text(entry, "txtFileValue(6)"), QStringLiteral("8"));
-        messages_->expect(NotSaved, 4, t, MessageResult::Yes);
+        messages_->expect(NotSaved, 4 | MessageFlags::DefaultButton2, t, MessageResult::Yes);
         press(Qt::Key_Escape);
         QTRY_VERIFY(!Windows::IsLoaded<frmTrainingFile>());
 
@@ -320,7 +320,7 @@ private slots:
         QTRY_VERIFY(list->isVisible());
         QApplication::setActiveWindow(main_.get());
         list->grid()->setFocus();
-        messages_->expect("Are you sure you want to ERASE this file?", 4, "Employee Training", MessageResult::Yes)
+        messages_->expect("Are you sure you want to ERASE this file?", 4 | MessageFlags::DefaultButton2, "Employee Training", MessageResult::Yes)
             .expect("File has been successfully deleted.", 64, "Employee Training");
         press(Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(run("sp_GetEmployeeTraining", {"000101"}).rowCount(), 0);
@@ -352,10 +352,10 @@ private slots:
                 .expect("Examination File has been successfully saved.", 64, t);
             press(Qt::Key_Return);
             type(&entry, "txtFileValue(3)", "85");
-            messages_->expect(NotSaved, 4, t, MessageResult::No);
+            messages_->expect(NotSaved, 4 | MessageFlags::DefaultButton2, t, MessageResult::No);
             press(Qt::Key_Escape);
             QVERIFY(entry.isVisible());
-            messages_->expect(NotSaved, 4, t, MessageResult::Yes);
+            messages_->expect(NotSaved, 4 | MessageFlags::DefaultButton2, t, MessageResult::Yes);
             press(Qt::Key_Escape);
         });
         QTest::keyClick(list->grid(), Qt::Key_A, Qt::ControlModifier);
@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(frameTitle(), QStringLiteral(" List of Examination (1)"));
         QApplication::setActiveWindow(main_.get());
         list->grid()->setFocus();
-        messages_->expect("Are you sure you want to ERASE this file?", 4, "Employee Examination", MessageResult::Yes)
+        messages_->expect("Are you sure you want to ERASE this file?", 4 | MessageFlags::DefaultButton2, "Employee Examination", MessageResult::Yes)
             .expect("File has been successfully deleted.", 64, "Employee Examination");
         press(Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(run("sp_GetEmployeeExamination", {"000101"}).rowCount(), 0);

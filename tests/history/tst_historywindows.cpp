@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).text(0, 2), QStringLiteral("04/01/2024"));
 
         type(&w, "dtpFileValue(0)", "13/45/2020");   // the box, not the row: Remove names the row
-        messages_->expect("Are you sure you want to remove this MedicalRecord?", 4, "Medical Record Profile", MessageResult::Yes)
+        messages_->expect("Are you sure you want to remove this MedicalRecord?", 4 | MessageFlags::DefaultButton2, "Medical Record Profile", MessageResult::Yes)
             .expect("MedicalRecord has been successfully removed.", 0, "Medical Record Profile");
         QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).rowCount(), 0);
@@ -188,11 +188,11 @@ private slots:
 
         // A walk would drop the typed code: it asks first, and No stays on the employee.
         type(&w, "txtFileValue(7)", "M1");
-        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Medical Record Profile", MessageResult::No);
+        messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Medical Record Profile", MessageResult::No);
         QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(text(&w, "txtFileValue(0)"), QStringLiteral("000101"));
         QCOMPARE(text(&w, "txtFileValue(7)"), QStringLiteral("M1"));
-        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Medical Record Profile", MessageResult::Yes);
+        messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Medical Record Profile", MessageResult::Yes);
         QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(text(&w, "txtFileValue(0)"), QStringLiteral("000102"));
         QCOMPARE(text(&w, "txtFileValue(7)"), QString());
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget*>("dtpFileValue(1)"));
         QCOMPARE(run("sp_GetEmployeeMedicalRecord", {"000101"}).rowCount(), 0);
         // The refused entry is still unsaved: closing asks, and Yes lets it go.
-        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Medical Record Profile", MessageResult::Yes);
+        messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Medical Record Profile", MessageResult::Yes);
         QVERIFY(Windows::Unload<frmMedicalRecord>());
     }
 
@@ -310,9 +310,9 @@ private slots:
         QVERIFY(!entry->saveButton()->isEnabled());
 
         type(entry, "txtFileValue(6)", "8");
-        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::No);
+        messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Training File", MessageResult::No);
         QVERIFY(!entry->close());
-        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::Yes);
+        messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Training File", MessageResult::Yes);
         QVERIFY(entry->close());
     }
 
@@ -377,7 +377,7 @@ private slots:
         entry.multipleSaveButton()->click();
         QVERIFY(entry.saveButton()->isEnabled() && entry.multipleSaveButton()->isEnabled());
         QCOMPARE(QApplication::focusWidget(), entry.findChild<QWidget*>("txtFileValue(1)"));
-        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::Yes);
+        messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Training File", MessageResult::Yes);
         QVERIFY(entry.close());
     }
 
@@ -521,7 +521,7 @@ private slots:
         QCOMPARE(entry.findChild<QLabel*>("lblDescription(2)")->text(), QStringLiteral("MAIN HALL"));
         QVERIFY(entry.saveButton()->isEnabled());
         QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
-        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Training File", MessageResult::Yes);
+        messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Training File", MessageResult::Yes);
         QVERIFY(entry.close());
     }
 

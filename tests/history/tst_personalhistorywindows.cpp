@@ -165,11 +165,12 @@ private slots:
         QCOMPARE(w->logic().listRows().blocksRead(), 1);
         QCOMPARE(w->findChild<QGroupBox*>("fmeList")->title(), caption);
 
-        // The widths a grid gives when it is filled with every row (but the last column's, which
-        // is stretched to the grid's width when it was filled).
+        // The widths a grid of the same width gives when it is filled with every row (but the
+        // last column's, which is stretched to the grid's width when it was filled).
         FlexGrid& grid = *w->grid();
         FlexGrid whole;
         whole.setFont(grid.font());
+        whole.resize(grid.size());
         FillGrid(whole, run(list, {"000101"}), w->logic().table().visibleColumns, QString());
         QCOMPARE(grid.Cols(), whole.Cols());
         for (int c = 0; c < LastVisibleColumn(grid); ++c)
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.text(0, 6), QStringLiteral("03"));
 
-        messages_->expect("Are you sure you want to remove this Education?", 4, "Employee Profile", MessageResult::Yes)
+        messages_->expect("Are you sure you want to remove this Education?", 4 | MessageFlags::DefaultButton2, "Employee Profile", MessageResult::Yes)
             .expect("Education has been successfully removed.", 0, "Employee Profile");
         QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(run("sp_GetEmployeeEducation", {"000101"}).rowCount(), 0);

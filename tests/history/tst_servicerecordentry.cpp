@@ -139,6 +139,10 @@ private slots:
                                          << "Invalid Service Remarks Code. Please check." << "RemarksCode";
         QTest::newRow("department") << QStringList{n(B::Department), "XX", n(B::Salary), "abc"}
                                     << "Invalid Department Code. Please check." << "Department";
+        QTest::newRow("annual rate") << QStringList{n(B::Salary), "1,2,3", n(B::Allowance), "abc"}
+                                     << "Invalid Annual Rate. Please check." << "Salary";
+        QTest::newRow("longevity rate") << QStringList{n(B::Longevity), "9e14", n(B::Salary), "12,000"}
+                                        << "Invalid Longevity Rate. Please check." << "Longevity";
         QTest::newRow("empty dates pass") << QStringList{n(B::DateStart), "", n(B::DateEnd), "--/--/----"} << ""
                                           << "";
     }

@@ -111,7 +111,7 @@ private slots:
         QVERIFY(Windows::frameOf(list)->isVisible());
         QCOMPARE(list->logic().rows().text(0, 1), QStringLiteral("08/01/2024"));
 
-        messages_->expect("Are you sure you want to ERASE this file?", 4, "Employee Service Record", MessageResult::Yes)
+        messages_->expect("Are you sure you want to ERASE this file?", 4 | MessageFlags::DefaultButton2, "Employee Service Record", MessageResult::Yes)
             .expect("File has been successfully deleted.", 64, "Employee Service Record");
         list->RunPopupItem(QStringLiteral("keyDelete"));
         QCOMPARE(rows().rowCount(), 0);
@@ -145,17 +145,17 @@ private slots:
         QLineEdit* position = entry->box(clsServiceRecordEntry::PositionCode);
         position->setFocus();
         QTest::keyClicks(position, "P01");
-        messages_->expect(QStringLiteral("File has not been saved. Do you wish to exit?"), 4, fileTitle, MessageResult::No);
+        messages_->expect(QStringLiteral("File has not been saved. Do you wish to exit?"), 4 | MessageFlags::DefaultButton2, fileTitle, MessageResult::No);
         QTest::keyClick(position, Qt::Key_Escape);
         QVERIFY(Windows::IfLoaded<frmServiceRecordFile>());
         QCOMPARE(position->text(), QStringLiteral("P01"));
-        messages_->expect(QStringLiteral("File has not been saved. Do you wish to exit?"), 4, fileTitle, MessageResult::Yes);
+        messages_->expect(QStringLiteral("File has not been saved. Do you wish to exit?"), 4 | MessageFlags::DefaultButton2, fileTitle, MessageResult::Yes);
         QTest::keyClick(position, Qt::Key_Escape);
         QTRY_VERIFY(!Windows::IfLoaded<frmServiceRecordFile>());
         QCOMPARE(rows().rowCount(), 1);
 
         list->grid()->setFocus();
-        messages_->expect("Are you sure you want to ERASE this file?", 4, "Employee Service Record", MessageResult::Yes)
+        messages_->expect("Are you sure you want to ERASE this file?", 4 | MessageFlags::DefaultButton2, "Employee Service Record", MessageResult::Yes)
             .expect("File has been successfully deleted.", 64, "Employee Service Record");
         QTest::keyClick(list->grid(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(rows().rowCount(), 0);
@@ -293,12 +293,12 @@ private slots:
 
         QTest::keyClicks(entry->box(clsServiceRecordEntry::Remarks), "X");
         entry->box(clsServiceRecordEntry::EndStatus)->setText(QStringLiteral("ACTIVE"));
-        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Service Record File",
+        messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Service Record File",
                           MessageResult::No);
         entry->CloseFileWindow();
         QVERIFY(Windows::IfLoaded<frmServiceRecordFile>());
         QVERIFY(!Windows::frameOf(list)->isVisible());   // shown again only once the entry has closed
-        messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Service Record File",
+        messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Service Record File",
                           MessageResult::Yes);
         entry->CloseFileWindow();
         QVERIFY(Windows::frameOf(list)->isVisible());

@@ -297,11 +297,11 @@ private slots:
         w.show();
         {
             ScriptedMessages boxes;
-            boxes.expect("Are you sure you want to exit?", 4, "Velmor Program", MessageResult::No);
+            boxes.expect("Are you sure you want to exit?", 4 | MessageFlags::DefaultButton2, "Velmor Program", MessageResult::No);
             QVERIFY(!w.close());
             QVERIFY(w.isVisible());
             QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
-            boxes.expect("Are you sure you want to exit?", 4, "Velmor Program", MessageResult::Yes);
+            boxes.expect("Are you sure you want to exit?", 4 | MessageFlags::DefaultButton2, "Velmor Program", MessageResult::Yes);
             QVERIFY(w.close());
             QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
         }
@@ -345,8 +345,8 @@ private slots:
         {
             ScriptedMessages boxes;
             if (fromCloseButton)
-                boxes.expect("Are you sure you want to exit?", 4, "Velmor Program", MessageResult::Yes);
-            boxes.expect("File has not been saved. Do you wish to exit?", 4, "Company Setup", MessageResult::No);
+                boxes.expect("Are you sure you want to exit?", 4 | MessageFlags::DefaultButton2, "Velmor Program", MessageResult::Yes);
+            boxes.expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Company Setup", MessageResult::No);
             if (fromCloseButton)
                 QVERIFY(!w.close());
             else
@@ -363,7 +363,7 @@ private slots:
         // Leaving the edits lets the close go on, and the unload releases the components.
         {
             ScriptedMessages boxes;
-            boxes.expect("File has not been saved. Do you wish to exit?", 4, "Company Setup", MessageResult::Yes);
+            boxes.expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Company Setup", MessageResult::Yes);
             w.UnloadFromProgram();
             QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
         }
@@ -391,7 +391,7 @@ private slots:
         QTest::keyClicks(file->txtFileValue[1], QStringLiteral("X"));
         {
             ScriptedMessages boxes;
-            boxes.expect(EmployeeFileText::ExitQuestion, 4, EmployeeFileText::Title, MessageResult::No);
+            boxes.expect(EmployeeFileText::ExitQuestion, 4 | MessageFlags::DefaultButton2, EmployeeFileText::Title, MessageResult::No);
             w.UnloadFromProgram();
             QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
         }
@@ -401,7 +401,7 @@ private slots:
         QVERIFY(objTabulon);
         {
             ScriptedMessages boxes;
-            boxes.expect(EmployeeFileText::ExitQuestion, 4, EmployeeFileText::Title, MessageResult::Yes);
+            boxes.expect(EmployeeFileText::ExitQuestion, 4 | MessageFlags::DefaultButton2, EmployeeFileText::Title, MessageResult::Yes);
             w.UnloadFromProgram();
             QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
         }

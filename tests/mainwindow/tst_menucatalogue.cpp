@@ -97,6 +97,28 @@ private slots:
             QVERIFY2(!key.trimmed().isEmpty(), qPrintable(key));
     }
 
+    // No two entries one menu may show share an access letter: the letter goes to the one entry.
+    void accessLettersAreOwnedOncePerMenu()
+    {
+        QHash<QString, QHash<QChar, QString>> letters;   // parent, letter, caption
+        QStringList shared;
+        for (const MenuCatalogueEntry& e : PersonnelMenuCatalogue()) {
+            if (e.isSeparator() || e.hidden)
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(e.caption);
+            if (mnemonic.isEmpty())
+                continue;
+            const QChar letter = QChar(mnemonic[0].key());
+            QHash<QChar, QString>& taken = letters[e.parent];
+            if (taken.contains(letter))
+                shared << QStringLiteral("%1: \"%2\" and \"%3\"").arg(e.parent, taken.value(letter), e.caption);
+            else
+                taken.insert(letter, e.caption);
+        }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+        QVERIFY(letters.value(QStringLiteral("keySetup")).size() >= 6);   // the letters were read
+    }
+
     void entryValues()
     {
         const QVector<MenuItemValues> items = PersonnelMenuItems(rightsOf({"File=1"}), {});

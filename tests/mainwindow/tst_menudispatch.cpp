@@ -4,6 +4,8 @@
 #include "mainwindow/modMenuDispatch.h"
 #include "support/RecordingMenuActions.h"
 #include "database/CodeLists.h"
+#include "platform/report/ReportDefinition.h"
+#include "startup/modReports.h"
 
 #include <QSet>
 
@@ -60,10 +62,12 @@ private slots:
         QTest::newRow("employee selection") << "keyEmployeeSelection" << QStringList{"employee selection"};
         QTest::newRow("expiring, all") << "keyEmployeeExpiring_All"
             << QStringList{"report REPORTS\\ListOfEmpWithExpiringDate.rpt "
-                           "[4|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING DATES|SL] EXPIRING DATES"};
+                           "[CompanyAddress=QUEZON CITY|CompanyCode=SL|CompanyName=ST. LUKE|ListKind=4|"
+                           "ReportTitle=LIST OF EMPLOYEES WITH EXPIRING DATES] EXPIRING DATES"};
         QTest::newRow("expiring PRC") << "keyEmployeeExpiringPRC"
             << QStringList{"report REPORTS\\ListOfEmpWithExpiringDate.rpt "
-                           "[1|ST. LUKE|QUEZON CITY|LIST OF EMPLOYEES WITH EXPIRING PRC|SL] EXPIRING PRC"};
+                           "[CompanyAddress=QUEZON CITY|CompanyCode=SL|CompanyName=ST. LUKE|ListKind=1|"
+                           "ReportTitle=LIST OF EMPLOYEES WITH EXPIRING PRC] EXPIRING PRC"};
         QTest::newRow("staff appraisal") << "keyWorkstaff"
             << QStringList{"frmAppraisalStaff.AppraisalType=Staff", "frmAppraisalStaff.AppraisalSave=Now", "frmAppraisalStaff.Show"};
         QTest::newRow("manager appraisal") << "keyManager"
@@ -94,6 +98,18 @@ private slots:
         RecordingMenuActions r;
         RunMenuKey(key, r, allRights());
         QCOMPARE(r.trace, trace);
+    }
+
+    // The expiring-dates lists hand their report only names it reads, so none of the values
+    // is lost on the way.
+    void expiringListsHandWhatTheirReportReads()
+    {
+        RecordingMenuActions r;
+        RunMenuKey(QStringLiteral("keyEmployeeExpiringContract"), r, allRights());
+        QVERIFY(!r.reportValues.isEmpty());
+        const ReportDefinition def = ReportDefinition::load(ResolveReportFile(QStringLiteral("REPORTS/ListOfEmpWithExpiringDate.rpt")));
+        for (auto v = r.reportValues.cbegin(); v != r.reportValues.cend(); ++v)
+            QVERIFY2(def.parameterIndex(v.key()) >= 0, qPrintable(v.key()));
     }
 
     // Every list of the shared code table that a window checks a typed code against can be

@@ -134,7 +134,7 @@ private slots:
         QFETCH(QStringList, after);
         ScriptedMessages boxes;
         if (!message.isEmpty())
-            boxes.expect(message, answer ? 36 : 64, " Message", answer ? answer : MessageResult::OK);
+            boxes.expect(message, answer ? 36 | MessageFlags::DefaultButton2 : 64, " Message", answer ? answer : MessageResult::OK);
         clsAccessRows rows;
         rows.setRows(rowsOf(before));
         rows.Add("ADMIN", department, departmentDescription, group, groupDescription);
@@ -239,6 +239,13 @@ private slots:
         clickCell(file, training, 0);
         QCOMPARE(w.settingsStatus(0, training), QStringLiteral("1"));
         QVERIFY(w.settingsTicked(0, training));
+        // Space ticks and unticks the current right, whichever of its cells is current.
+        file->setCurrentCell(keyFile, 3);
+        QTest::keyClick(file, Qt::Key_Space);
+        QCOMPARE(w.settingsStatus(0, keyFile), QStringLiteral("0"));
+        QVERIFY(!w.settingsTicked(0, keyFile));
+        QTest::keyClick(file, Qt::Key_Space);
+        QCOMPARE(w.settingsStatus(0, keyFile), QStringLiteral("1"));
 
         // "Select All" on the employee-file tab ticks that tab only.
         w.SSTab1()->setCurrentIndex(4);
@@ -248,7 +255,7 @@ private slots:
         QCOMPARE(w.settingsStatus(1, 0), QString());
 
         ScriptedMessages boxes;
-        boxes.expect("Are you sure you want to give access on all departments and groups?", 36, " Message", MessageResult::Yes);
+        boxes.expect("Are you sure you want to give access on all departments and groups?", 36 | MessageFlags::DefaultButton2, " Message", MessageResult::Yes);
         w.SSTab1()->setCurrentIndex(3);
         w.cmdFileValue(2)->click();
         boxes.expect("Are you sure you want to save user settings?", 36, "Message", MessageResult::Yes)

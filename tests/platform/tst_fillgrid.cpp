@@ -162,6 +162,61 @@ private slots:
         QCOMPARE(grid.columnWidth(3), 77);
     }
 
+    // Columns that their character count makes wider together than the grid give back what
+    // they have beyond what their headings and texts need, so they show side by side, every
+    // text whole and the last filling the grid; shown wider again, they take their widths back.
+    void columnsGiveBackWhatTheyDoNotNeed()
+    {
+        Recordset rs(QStringLiteral("sp_GetEmployeeOvertime"),
+                     {QStringLiteral("Attendance Code"), QStringLiteral("Date Rendered"), QStringLiteral("Hours"),
+                      QStringLiteral("Payroll Date"), QStringLiteral("Status")},
+                     {ColumnKind::Text, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text});
+        rs.appendRow({QStringLiteral("NSD"), QStringLiteral("06/12/2024"), QStringLiteral("4"), QStringLiteral("06/15/2024"),
+                      QStringLiteral("0")});
+        FlexGrid grid;
+        grid.resize(900, 200);
+        FillGrid(grid, rs, QStringLiteral("(0)(1)(2)(3)(4)"), QString());
+        QList<int> wide;
+        for (int c = 0; c < grid.Cols(); ++c)
+            wide << grid.columnWidth(c);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.resize(380, 200);
+        QCOMPARE(visibleWidth(grid), grid.fillWidth());
+        QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QFont bold = grid.horizontalHeader()->font();
+        bold.setBold(grid.horizontalHeader()->highlightSections());
+        const int headerMargins = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+        for (int c = 0; c < grid.Cols(); ++c) {
+            QVERIFY2(grid.columnWidth(c) < wide[c] || c == grid.Cols() - 1, qPrintable(grid.TextMatrix(0, c)));
+            QVERIFY2(grid.columnWidth(c) >= QFontMetrics(bold).horizontalAdvance(grid.TextMatrix(0, c)) + headerMargins,
+                     qPrintable(grid.TextMatrix(0, c)));
+            QVERIFY(grid.columnWidth(c) > grid.fontMetrics().horizontalAdvance(grid.TextMatrix(1, c)));
+        }
+        grid.resize(900, 200);
+        for (int c = 0; c + 1 < grid.Cols(); ++c)
+            QCOMPARE(grid.columnWidth(c), wide[c]);
+    }
+
+    // A flag column reads "Yes" and "No" where its cells hold "1" and "0" (anything else as it
+    // is); the cells keep the flag, and the column stays a flag column through a refill.
+    void flagColumnsShowYesOrNo()
+    {
+        Recordset rs(QStringLiteral("sp_GetEmployeeAllowance"), {QStringLiteral("Code"), QStringLiteral("Percentage")},
+                     {ColumnKind::Text, ColumnKind::Text});
+        for (const char* flag : {"1", "0", "", "2"})
+            rs.appendRow({QStringLiteral("RAT"), QString::fromLatin1(flag)});
+        FlexGrid grid;
+        grid.setFlagColumns({1});
+        for (int fill = 0; fill < 2; ++fill) {
+            FillGrid(grid, rs, QStringLiteral("(0)(1)"), QString());
+            QCOMPARE((QStringList{grid.shownText(1, 1), grid.shownText(2, 1), grid.shownText(3, 1), grid.shownText(4, 1)}),
+                     (QStringList{"Yes", "No", "", "2"}));
+            QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("1"));
+            QCOMPARE(grid.shownText(1, 0), QStringLiteral("RAT"));
+        }
+    }
+
     // A hidden column never comes back through the stretch.
     void stretchNeverShowsAHiddenColumn_data()
     {

@@ -207,7 +207,7 @@ private slots:
         QVERIFY(t.db().run(Statement("sp_GetEmployeeProvAddress").text("000101")).isEmpty());
 
         // Close asks while unsaved; No keeps the form.
-        messages.expect("File has not been saved. Do you wish to exit?", 36, "Provincial Address", MessageResult::No);
+        messages.expect("File has not been saved. Do you wish to exit?", 36 | MessageFlags::DefaultButton2, "Provincial Address", MessageResult::No);
         QVERIFY(!form.close());
 
         form.record().edit("Street", "RIZAL ST");
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(saves, early + (saveKey ? 1 : 0));
         QCOMPARE(form.HoldsUnsavedEdits(), closeAsks);
         if (closeAsks)
-            messages.expect("File has not been saved. Do you wish to exit?", 36, "Message", MessageResult::No);
+            messages.expect("File has not been saved. Do you wish to exit?", 36 | MessageFlags::DefaultButton2, "Message", MessageResult::No);
         QCOMPARE(form.close(), !closeAsks);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
     }

@@ -56,6 +56,16 @@ void addCodes(clsTabulon& tabulon)
     tabulon.objZIPCode().addItem("1000", "MANILA");
 }
 
+// Every code the pick dialog's list holds, read on to its end, in its order.
+QStringList codesListed(const frmLookupList& dialog)
+{
+    auto* model = qobject_cast<PagedRowsModel*>(dialog.mshList->model());
+    QStringList codes;
+    for (int r = 0; model && model->reach(r); ++r)
+        codes << model->text(r, 0);
+    return codes;
+}
+
 } // namespace
 
 class tst_lookup : public QObject {
@@ -453,19 +463,28 @@ private slots:
         QCOMPARE(upkeep.pickedCode(), QStringLiteral("X"));
     }
 
-    // A number typed whole comes first and is the one Enter picks, ahead of the employees whose
-    // numbers or names merely hold it (listed after it in their order, each once); a number
-    // outside the user's scope is not offered. A code list puts its typed code first alike.
-    void exactNumberComesFirst_data()
+    // The pick dialog's rows for a typed text: the number typed whole first (the one Enter
+    // picks), then the employees whose number begins with the text (by number), whose name,
+    // last name first, does (by name), whose first name (and middle name) does (by first
+    // name), then every other holder of the text (in the list's order); each once, and only
+    // those within the user's scope. A code list puts its typed code first, then the codes
+    // or descriptions that begin with the text, then the rest.
+    void typedTextOrder_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("a number whole") << "000021" << QStringList{"000021", "C0000217", "0000210"};
+        QTest::newRow("a last name: last names, then first, then middle names")
+            << "Aquino" << QStringList{"000102", "000101", "000263"};
+        QTest::newRow("part of a name") << "aqui" << QStringList{"000102", "000101", "000150", "000263"};
+        QTest::newRow("a number whole") << "000021" << QStringList{"000021", "0000210", "C0000217"};
+        QTest::newRow("the start of numbers") << "00002" << QStringList{"000021", "0000210", "C0000217"};
         QTest::newRow("letter case and blanks aside") << " c0000217 " << QStringList{"C0000217"};
-        QTest::newRow("part of numbers only") << "00002" << QStringList{"C0000217", "0000210", "000021"};
+        QTest::newRow("the list name across its comma") << "andrada, jo" << QStringList{"000263"};
+        QTest::newRow("first and middle name") << "jose aq" << QStringList{"000263"};
+        QTest::newRow("a first name before a name holding it") << "ben" << QStringList{"000102", "000300"};
         QTest::newRow("another company's number") << "000099" << QStringList{};
     }
-    void exactNumberComesFirst()
+    void typedTextOrder()
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, listed);
@@ -474,23 +493,71 @@ private slots:
         addEmployee(t.db(), "000021", "ZAMORA", "A", "", "C1");
         addEmployee(t.db(), "C0000217", "ABAD", "B", "", "C1");
         addEmployee(t.db(), "0000210", "BAUTISTA", "C", "", "C1");
+        addEmployee(t.db(), "000263", "ANDRADA", "JOSE", "AQUINO", "C1");
+        addEmployee(t.db(), "000101", "AQUINO", "MARIA", "", "C1");
+        addEmployee(t.db(), "000102", "AQUINO", "BEN", "", "C1");
+        addEmployee(t.db(), "000150", "DELA CRUZ", "AQUILINO", "", "C1");
+        addEmployee(t.db(), "000300", "ABENOJA", "LUZ", "", "C1");
         addEmployee(t.db(), "000099", "CRUZ", "D", "", "C2");
         grantAccess(t.db(), "CLERK", "*", "*");
         frmLookupList dialog(LookupPickRequest{&tabulon.objEmployee(), typed, false, "C1", "CLERK"});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QStringList shown;
-        for (int r = 0; r < dialog.mshList->model()->rowCount(); ++r)
-            shown << dialog.mshList->model()->index(r, 0).data().toString();
-        QCOMPARE(shown, listed);
+        QCOMPARE(codesListed(dialog), listed);
         QTest::keyClick(dialog.txtSearch, Qt::Key_Return);
         QCOMPARE(dialog.pickedCode(), listed.value(0));
 
         addCodes(tabulon);
         tabulon.objGender().addItem("MA", "MATERNAL");
+        tabulon.objGender().addItem("X", "OTHER MALE");
         frmLookupList codes(LookupPickRequest{&tabulon.objGender(), "ma", false, {}, {}});
-        QCOMPARE(codes.mshList->model()->index(0, 0).data().toString(), QStringLiteral("MA"));
-        QCOMPARE(codes.mshList->model()->rowCount(), 3);   // MA, then FEMALE and MALE
+        QCOMPARE(codesListed(codes), QStringList({"MA", "M", "F", "X"}));   // MATERNAL; MALE; FEMALE, OTHER MALE
+    }
+
+    // Read on block after block, or from an offset, the tiers follow one another as one list:
+    // every holder once, in the tiers' order.
+    void typedTextOrderAcrossBlocks()
+    {
+        TestDatabase t;
+        clsTabulon tabulon(t.db());
+        QStringList expected;   // by tier, each tier in its order
+        {
+            Transaction tx(t.db());
+            // Numbers that begin with "SAM" (by number), last names (by name), first names (by
+            // first name), and names that hold it inside (by the list's order).
+            for (int i = 0; i < 120; ++i)
+                addEmployee(t.db(), QStringLiteral("SAM%1").arg(i, 3, 10, QLatin1Char('0')), "ZZ", "ZZ", "", "C1");
+            for (int i = 0; i < 230; ++i)
+                addEmployee(t.db(), QStringLiteral("1%1").arg(i, 5, 10, QLatin1Char('0')),
+                            QStringLiteral("SAMSON%1").arg(229 - i, 3, 10, QLatin1Char('0')), "A", "", "C1");
+            for (int i = 0; i < 150; ++i)
+                addEmployee(t.db(), QStringLiteral("2%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("B%1").arg(i, 3, 10, QLatin1Char('0')),
+                            QStringLiteral("SAMUEL%1").arg(149 - i, 3, 10, QLatin1Char('0')), "", "C1");
+            for (int i = 0; i < 90; ++i)
+                addEmployee(t.db(), QStringLiteral("3%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("ASAM%1").arg(89 - i, 3, 10, QLatin1Char('0')),
+                            "C", "", "C1");
+            tx.commit();
+        }
+        for (int i = 0; i < 120; ++i)
+            expected << QStringLiteral("SAM%1").arg(i, 3, 10, QLatin1Char('0'));
+        for (int i = 229; i >= 0; --i)
+            expected << QStringLiteral("1%1").arg(i, 5, 10, QLatin1Char('0'));
+        for (int i = 149; i >= 0; --i)
+            expected << QStringLiteral("2%1").arg(i, 5, 10, QLatin1Char('0'));
+        for (int i = 89; i >= 0; --i)
+            expected << QStringLiteral("3%1").arg(i, 5, 10, QLatin1Char('0'));
+        grantAccess(t.db(), "CLERK", "*", "*");
+
+        frmLookupList dialog(LookupPickRequest{&tabulon.objEmployee(), "sam", false, {}, "CLERK"});
+        QCOMPARE(codesListed(dialog), expected);
+        // A block read from an offset (a block no longer at hand) starts where the list says.
+        for (const int offset : {0, 100, 120, 349, 350, 480, 589, 590}) {
+            const Recordset block = tabulon.objEmployee().page("sam", {}, "CLERK", offset, 30);
+            QStringList codes;
+            for (int r = 0; r < block.rowCount(); ++r)
+                codes << block.text(r, 0);
+            QCOMPARE(codes, expected.mid(offset, 30));
+        }
     }
 
     // A list that cannot be read (its server away, its table gone) says so when the dialog
@@ -531,12 +598,7 @@ private slots:
 
         const QStringList& ran = t.recordStatements();
         frmLookupList dialog(LookupPickRequest{&tabulon.objEmployee(), {}, false, {}, "CLERK"});
-        auto* model = qobject_cast<PagedRowsModel*>(dialog.mshList->model());
-        QVERIFY(model);
-        QStringList listed;
-        for (int r = 0; model->reach(r); ++r)
-            listed << model->text(r, 0);
-        QCOMPARE(listed, expected);
+        QCOMPARE(codesListed(dialog), expected);
         QCOMPARE(ran.filter(QStringLiteral("LookupEmployeePageAfter")).size(), 2);
         QCOMPARE(ran.filter(QStringLiteral("LookupEmployeePage ")).size(), 1);
     }

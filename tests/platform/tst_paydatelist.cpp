@@ -124,8 +124,8 @@ private slots:
         // Unsaved: Refresh and the walk step ask, and No keeps everything.
         QTest::keyClicks(w.builder.text(2), "5");
         QVERIFY(list.logic().panel().unsaved());
-        messages.expect("File has not been saved. Do you wish to exit?", 36, "Employee Overtime", MessageResult::No)
-            .expect("File has not been saved. Do you wish to exit?", 36, "Employee Overtime", MessageResult::No);
+        messages.expect("File has not been saved. Do you wish to exit?", 36 | MessageFlags::DefaultButton2, "Employee Overtime", MessageResult::No)
+            .expect("File has not been saved. Do you wish to exit?", 36 | MessageFlags::DefaultButton2, "Employee Overtime", MessageResult::No);
         list.refreshButton()->click();
         w.form.cmdPosition[0]->click();
         QCOMPARE(reads.size(), 2);
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(w.builder.text(2)->text(), QString("2.005"));
 
         // Yes drops the panel: the next employee's rows, the panel empty.
-        messages.expect("File has not been saved. Do you wish to exit?", 36, "Employee Overtime", MessageResult::Yes);
+        messages.expect("File has not been saved. Do you wish to exit?", 36 | MessageFlags::DefaultButton2, "Employee Overtime", MessageResult::Yes);
         w.form.cmdPosition[0]->click();
         QCOMPARE(reads.last(), qMakePair(QString("E2"), QDate(2024, 1, 31)));
         QCOMPARE(w.builder.text(1)->text(), QString());

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,15 +17,15 @@ namespace {
 
 const char* const Shared = R"(# the shared file
 [parameters]
-0  | CompanyName   | text |  | the company
-2  | ReportTitle   | text | {Title} | the title
-27 | Administrator | text |  | notes it
-28 | Officer       | text |  | prepares it
-10 | Employee   | text |  | employee number
-12 | Department | text |  | department code
-14 | DateFrom   | date |  | start of the range
-15 | DateTo     | date |  | end of the range
-20 | AgeFrom    | text |  | youngest
+CompanyName   | text |  | the company
+ReportTitle   | text | {Title} | the title
+Administrator | text |  | notes it
+Officer       | text |  | prepares it
+Employee   | text |  | employee number
+Department | text |  | department code
+DateFrom   | date |  | start of the range
+DateTo     | date |  | end of the range
+AgeFrom    | text |  | youngest
 [filters]
 Employee   | {column} = TRIM(:Employee)
 Department | {column} = TRIM(:Department)
@@ -83,7 +85,7 @@ const char* const Staff = R"([report]
 title: STAFF (Departmental)
 order: m.DepartmentCode, m.Lastname
 [parameters]
-0 | Company | text |  | company
+Company | text |  | company
 [filters]
 Staff | m
 DateFrom, DateTo | m.DateEmployed
@@ -106,7 +108,7 @@ title: STAFF (Alphabetical)
 order: m.Lastname, m.Empnum
 groups: none
 [parameters]
-0 | Company | text | ST. JUDE | company
+Company | text | ST. JUDE | company
 )";
 
 class Folder {
@@ -186,15 +188,15 @@ private slots:
         QCOMPARE(whereOf(def.chosen(valuesOf(values)).query), where);
     }
 
-    // The filters' fields come from the shared file, with their slots; fragments and the order are in.
+    // The filters' fields come from the shared file; fragments and the order are in.
     void theDefinitionIsMadeWhole()
     {
         Folder folder;
         const ReportDefinition def = ReportDefinition::load(folder.path(QStringLiteral("STAFF.RPT")));
         QStringList fields;
         for (const ReportParameterField& p : def.parameters)
-            fields << QStringLiteral("%1:%2").arg(p.slot).arg(p.name);
-        QCOMPARE(fields, (QStringList{"0:Company", "10:Employee", "12:Department", "20:AgeFrom", "14:DateFrom", "15:DateTo"}));
+            fields << p.name;
+        QCOMPARE(fields, (QStringList{"Company", "Employee", "Department", "AgeFrom", "DateFrom", "DateTo"}));
         QCOMPARE(def.parameters.at(def.parameterIndex(QStringLiteral("DateFrom"))).type, ReportParameterField::Type::Date);
         QVERIFY(def.query.contains(QLatin1String("SELECT m.Empnum, m.Lastname || ', ' || m.Firstname AS \"Name\"")));
         QVERIFY(def.query.contains(QLatin1String("ORDER BY m.DepartmentCode, m.Lastname")));
@@ -268,7 +270,7 @@ order: l.DateStart
     {
         Folder folder;
         folder.write(QStringLiteral("PAY.RPT"), R"([parameters]
-0 | Company | text
+Company | text
 [filters]
 Staff | m
 Employee | r.Empnum
@@ -292,7 +294,7 @@ Empnum | No.
     {
         Folder folder;
         folder.write(QStringLiteral("SUM.RPT"), R"([parameters]
-8 | Keyword | text
+Keyword | text
 [filters]
 Staff | m
 [query]
@@ -372,7 +374,7 @@ Empnum | No.
     {
         Folder folder;
         folder.write(QStringLiteral("LIST.RPT"), R"([parameters]
-8 | Keyword | text
+Keyword | text
 [filters]
 DateFrom | m.DateEmployed
 [filters when Keyword = BIRTHDATE]
@@ -389,7 +391,7 @@ Empnum | No.
     }
 
     // A definition takes each section a page template it names gives, and the shared fields its
-    // page lines name, with their slots; what it writes itself stays its own, "use:" puts a
+    // page lines name; what it writes itself stays its own, "use:" puts a
     // template's lines among its own, and a variant prints with the templates of its base.
     void pageTemplatesGiveTheLinesAndTheirFields()
     {
@@ -398,7 +400,7 @@ Empnum | No.
 title: LIST OF STAFF
 page: Head, Signs
 [parameters]
-4 | AsOf | date
+AsOf | date
 [query]
 SELECT m.Empnum FROM tbpMaster m
 [columns]
@@ -418,8 +420,8 @@ use: Approved
         QCOMPARE(list.reportFooter.at(1).left, QStringLiteral("{Officer}"));
         QStringList fields;
         for (const ReportParameterField& p : list.parameters)
-            fields << QStringLiteral("%1:%2").arg(p.slot).arg(p.name);
-        QCOMPARE(fields, (QStringList{"4:AsOf", "0:CompanyName", "2:ReportTitle", "28:Officer", "27:Administrator"}));
+            fields << p.name;
+        QCOMPARE(fields, (QStringList{"AsOf", "CompanyName", "ReportTitle", "Officer", "Administrator"}));
         QCOMPARE(list.parameters.at(list.parameterIndex(QStringLiteral("ReportTitle"))).defaultValue, QStringLiteral("LIST OF STAFF"));
 
         const ReportDefinition byName = ReportDefinition::load(folder.path(QStringLiteral("LISTA2Z.RPT")));
@@ -429,6 +431,37 @@ use: Approved
         QCOMPARE(byName.reportFooter.at(1).right, QStringLiteral("{Administrator}"));
         QVERIFY(byName.parameterIndex(QStringLiteral("Officer")) < 0);
         QCOMPARE(byName.parameters.at(byName.parameterIndex(QStringLiteral("ReportTitle"))).defaultValue, QStringLiteral("STAFF BY NAME"));
+    }
+
+    // What a definition's queries and conditions read and it does not list comes from the shared
+    // file, as each database reads the query: a name inside a text or a comment is none.
+    void queriesAndConditionsTakeTheSharedFields()
+    {
+        Folder folder;
+        folder.write(QStringLiteral("PAID.RPT"), R"([report]
+title: PAID
+[parameters]
+Kind
+[query]
+SELECT m.Empnum FROM tbpMaster m WHERE m.DateEmployed <= :DateTo AND :Kind <> '';
+when Officer <> ""
+SELECT m.Empnum FROM tbpMaster m -- :Administrator is no field
+ WHERE m.Lastname <> ':Employee' AND m.Empnum <> :ReportTitle;
+[query when Department = ER]
+SELECT m.Empnum FROM tbpMaster m WHERE m.DepartmentCode = :department
+[columns]
+Empnum | No.
+[columns when AgeFrom = 30]
+Empnum | No.
+)");
+        const ReportDefinition def = ReportDefinition::load(folder.path(QStringLiteral("PAID.RPT")));
+        QStringList fields;
+        for (const ReportParameterField& p : def.parameters)
+            fields << p.name;
+        fields.sort();
+        QCOMPARE(fields, (QStringList{"AgeFrom", "DateTo", "Department", "Kind", "Officer", "ReportTitle"}));
+        QCOMPARE(def.parameters.at(def.parameterIndex(QStringLiteral("DateTo"))).type, ReportParameterField::Type::Date);
+        QCOMPARE(def.parameters.at(def.parameterIndex(QStringLiteral("ReportTitle"))).defaultValue, QStringLiteral("PAID"));
     }
 
     // The layouts many reports share are written once, in the shared file: no definition of the
@@ -465,6 +498,46 @@ use: Approved
             }
         }
         QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QStringLiteral("; "))));
+    }
+
+    // One name means one thing in every report of the program: a name that more than one file
+    // reads is the shared file's (a definition listing one again is refused), no two files
+    // declare a field of the same name, and the shared file declares no name that nothing reads.
+    void everyNameIsDeclaredOnce()
+    {
+        const QDir reports(QStringLiteral("REPORTS"));
+        const ReportDefinition shared = ReportDefinition::parseShared(readText(reports.filePath(ReportDefinition::sharedFileName())),
+                                                                      ReportDefinition::sharedFileName());
+        QSet<QString> unread;
+        for (const ReportParameterField& p : shared.parameters)
+            unread << p.name.toUpper();
+        QVERIFY(unread.size() > 30);
+        QHash<QString, QSet<QString>> declaredBy;   // a file's own field -> the first file of each definition declaring it
+        const QStringList files = reports.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files);
+        for (const QString& file : files) {
+            if (file.compare(ReportDefinition::sharedFileName(), Qt::CaseInsensitive) == 0)
+                continue;
+            QStringList read;
+            ReportDefinition def;
+            try {
+                def = ReportDefinition::load(reports.filePath(file), &read);
+            } catch (const ReportError& e) {
+                QFAIL(qPrintable(e.message()));
+            }
+            read.removeLast();   // the shared file; the first file a variant follows is last before it
+            for (const ReportParameterField& p : def.parameters) {
+                unread.remove(p.name.toUpper());
+                if (shared.parameterIndex(p.name) < 0)
+                    declaredBy[p.name.toUpper()] << QFileInfo(read.last()).fileName();
+            }
+        }
+        QStringList twice;
+        for (auto d = declaredBy.cbegin(); d != declaredBy.cend(); ++d) {
+            if (d->size() > 1)
+                twice << d.key() + QStringLiteral(": ") + QStringList(d->cbegin(), d->cend()).join(QStringLiteral(", "));
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral("; "))));
+        QVERIFY2(unread.isEmpty(), qPrintable(QStringList(unread.cbegin(), unread.cend()).join(QStringLiteral(", "))));
     }
 
     // Mistakes name the file and what is wrong.
@@ -530,8 +603,6 @@ use: Approved
         QTest::newRow("unclosed fragment") << "[query]\nSELECT {YearsSince(m.BirthDate}\n" + tail << "is not closed";
         QTest::newRow("order without order:") << "[query]\nSELECT 1 ORDER BY {order}\n" + tail << "has no order:";
         QTest::newRow("base missing") << "[report]\nfollows: NOSUCH.RPT\n" << "it follows NOSUCH.RPT, which is not beside it";
-        QTest::newRow("by position") << "[parameters]\nCompany\n[filters]\nEmployee | m.Empnum\n[query]\nSELECT 1 WHERE {filters}\n" + tail
-                                     << "reads its values by slot";
         const QString query = QStringLiteral("[query]\nSELECT 1\n") + tail;
         QTest::newRow("unknown page template") << "[report]\npage: Head, Heading\n" + query << "the shared file has no page template Heading";
         QTest::newRow("two templates, one footer") << "[report]\npage: Signs, Approved\n" + query
@@ -540,9 +611,8 @@ use: Approved
         QTest::newRow("template in a definition") << "[report footer Mine]\nline: x\n" + query << "written in the shared file";
         QTest::newRow("a template for PostgreSQL") << "[report footer Mine for PostgreSQL]\nline: x\n" + query
                                                    << "only a fragment is written for PostgreSQL alone";
-        QTest::newRow("a page field's slot taken") << "[report]\npage: Head\n[parameters]\n0 | Kind | text\n" + query
-                                                   << "the page names the shared field CompanyName of slot 0, which Kind takes already";
-        QTest::newRow("a page field by position") << "[report]\npage: Head\n[parameters]\nKind\n" + query << "reads its values by slot";
+        QTest::newRow("a shared field listed again") << "[report]\npage: Head\n[parameters]\nKind\ndepartment | text | ER\n" + query
+                                                     << "department is a field of the shared file Shared.rpt";
     }
 
     void mistakesAreSaid()

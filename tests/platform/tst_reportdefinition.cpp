@@ -76,28 +76,6 @@ private slots:
         QVERIFY(def.hasTotals());
     }
 
-    // A definition that reads the caller's values by slot: value k reaches the field naming
-    // slot k, whatever the fields' order; values no field names reach nothing.
-    void fieldsNameTheirSlots()
-    {
-        const ReportDefinition def = ReportDefinition::parse(
-            QStringLiteral("[parameters]\n# slot | name | type\n14 | From | date\n  2 | ReportTitle\n49|Company\n"
-                           "[query]\nSELECT 1 AS a\n[columns]\na | A\n"),
-            QStringLiteral("X.RPT"));
-        QVERIFY(def.readsBySlot());
-        QCOMPARE(def.parameters[0].name, QStringLiteral("From"));
-        QCOMPARE(def.parameters[0].type, ReportParameterField::Type::Date);
-        QCOMPARE(def.fieldOfValue(14), 0);
-        QCOMPARE(def.fieldOfValue(2), 1);
-        QCOMPARE(def.fieldOfValue(49), 2);
-        QCOMPARE(def.fieldOfValue(0), -1);
-        QCOMPARE(def.fieldOfValue(1), -1);
-        const ReportDefinition byPosition = ReportDefinition::parse(QString::fromUtf8(Sample), QStringLiteral("S.RPT"));
-        QVERIFY(!byPosition.readsBySlot());
-        QCOMPARE(byPosition.fieldOfValue(1), 1);
-        QCOMPARE(byPosition.fieldOfValue(3), -1);
-    }
-
     void refusesMistakes_data()
     {
         QTest::addColumn<QString>("text");
@@ -112,12 +90,9 @@ private slots:
         QTest::newRow("bad parameter name") << QStringLiteral("[parameters]\nmy name\n") + ok << QStringLiteral("line 2: \"my name\" is not a parameter name");
         QTest::newRow("parameter twice") << QStringLiteral("[parameters]\nA\na\n") + ok << QStringLiteral("line 3: the parameter a appears twice");
         QTest::newRow("built-in name") << QStringLiteral("[parameters]\nPageCount\n") + ok << QStringLiteral("supplied by the report engine");
-        QTest::newRow("slot on some fields only") << QStringLiteral("[parameters]\n14 | From | date\nTo\n") + ok
-                                                  << QStringLiteral("line 3: give every parameter a slot, or none");
-        QTest::newRow("slot twice") << QStringLiteral("[parameters]\n14 | From\n14 | To\n") + ok
-                                    << QStringLiteral("line 3: slot 14 is taken by From already");
-        QTest::newRow("slot out of range") << QStringLiteral("[parameters]\n1000 | From\n") + ok
-                                           << QStringLiteral("a slot is a number from 0 to 999");
+        // Values are handed by name: a field numbered as in an array of values is refused.
+        QTest::newRow("numbered field") << QStringLiteral("[parameters]\nTo\n14 | From | date\n") + ok
+                                        << QStringLiteral("line 3: a parameter is known by its name, not by a number");
         QTest::newRow("bad date default") << QStringLiteral("[parameters]\nD | date | tomorrow\n") + ok << QStringLiteral("the default of a date");
         QTest::newRow("bad width") << QStringLiteral("[query]\nSELECT 1\n[columns]\na | A | wide\n") << QStringLiteral("line 4: a column's width");
         QTest::newRow("bad format") << QStringLiteral("[query]\nSELECT 1\n[columns]\na | A | 9 | left | $0.00\n") << QStringLiteral("unknown format \"$0.00\"");
@@ -170,7 +145,7 @@ private slots:
         QFETCH(QStringList, groups);
         QFETCH(int, footerLines);
         const ReportDefinition def = ReportDefinition::parse(QStringLiteral(R"([parameters]
-8 | Kind
+Kind
 [query]
 SELECT plain
 [query when Kind = TIN, SSS]
@@ -270,34 +245,61 @@ line: signed
         QCOMPARE(ReportFormat::apply(value, format), shown);
     }
 
-    // What a column's format is read as: a number, a date, or neither (refused by the definition).
+    // What a column's format is read as: a number (with decimals: an amount), a date, or neither
+    // (refused by the definition).
     void readsFormats_data()
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("number");
+        QTest::addColumn<bool>("amount");
         QTest::addColumn<bool>("date");
-        QTest::newRow("whole") << "0" << true << false;
-        QTest::newRow("grouped, two decimals") << "#,##0.00" << true << false;
-        QTest::newRow("grouped, whole") << "#,##0" << true << false;
-        QTest::newRow("padded") << "000000" << true << false;
-        QTest::newRow("point without decimals") << "0." << false << false;
-        QTest::newRow("decimals without a whole part") << ".00" << false << false;
-        QTest::newRow("grouping alone") << "#,##" << false << false;
-        QTest::newRow("a hash without grouping") << "#0" << false << false;
-        QTest::newRow("a letter after the decimals") << "0.00a" << false << false;
-        QTest::newRow("month, day and year") << "MM/dd/yyyy" << false << true;
-        QTest::newRow("month's name") << "MMMM d, yyyy" << false << true;
-        QTest::newRow("year") << "yyyy" << false << true;
-        QTest::newRow("separators alone") << "/-" << false << false;
-        QTest::newRow("time") << "hh:mm" << false << false;
+        QTest::newRow("whole") << "0" << true << false << false;
+        QTest::newRow("grouped, two decimals") << "#,##0.00" << true << true << false;
+        QTest::newRow("one decimal") << "0.0" << true << true << false;
+        QTest::newRow("grouped, three decimals") << "#,##0.000" << true << true << false;
+        QTest::newRow("grouped, whole") << "#,##0" << true << false << false;
+        QTest::newRow("padded") << "000000" << true << false << false;
+        QTest::newRow("point without decimals") << "0." << false << false << false;
+        QTest::newRow("decimals without a whole part") << ".00" << false << false << false;
+        QTest::newRow("grouping alone") << "#,##" << false << false << false;
+        QTest::newRow("a hash without grouping") << "#0" << false << false << false;
+        QTest::newRow("a letter after the decimals") << "0.00a" << false << false << false;
+        QTest::newRow("month, day and year") << "MM/dd/yyyy" << false << false << true;
+        QTest::newRow("month's name") << "MMMM d, yyyy" << false << false << true;
+        QTest::newRow("year") << "yyyy" << false << false << true;
+        QTest::newRow("separators alone") << "/-" << false << false << false;
+        QTest::newRow("time") << "hh:mm" << false << false << false;
     }
 
     void readsFormats()
     {
         QFETCH(QString, format);
         QTEST(ReportFormat::isNumberFormat(format), "number");
+        QTEST(ReportFormat::isAmountFormat(format), "amount");
         QTEST(ReportFormat::isDateFormat(format), "date");
         QCOMPARE(ReportFormat::isValid(format), ReportFormat::isNumberFormat(format) || ReportFormat::isDateFormat(format));
+    }
+
+    // The columns a definition prints as amounts, wherever it prints them with decimals; a
+    // count or a padded figure is no amount.
+    void amountsAreWhatPrintsWithDecimals()
+    {
+        const ReportDefinition def = ReportDefinition::parse(QStringLiteral(R"([query]
+SELECT 1
+[computed]
+Line | {Share:000000000000}{Rate:0.00}
+[columns]
+Raise | Raise | 20 | right | #,##0.00 | sum
+Employees | Employees | 20 | right | #,##0 | sum
+Days | Days | 20 | right | 0.0
+Hired | Hired | 20 | center | MM/dd/yyyy
+[group]
+field: Dept
+header: {Dept} at {Base:#,##0.00}
+footer: {Dept}: {Count} paid {Paid:0.00}
+)"),
+                                                             QStringLiteral("AMOUNTS.RPT"));
+        QCOMPARE(def.amountFields(), (QStringList{"Raise", "Days", "Base", "Paid", "Rate"}));
     }
 
     void resolvesDates_data()

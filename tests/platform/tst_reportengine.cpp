@@ -4,6 +4,7 @@
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportRows.h"
 #include "platform/report/ReportXlsx.h"
+#include "support/ReportPageFit.h"
 
 #include <QFile>
 #include <QImage>
@@ -366,6 +367,53 @@ private slots:
         QVERIFY(lines.size() > 1);
         QCOMPARE(lines.join(QLatin1Char(' ')), sentence);
         QVERIFY(shortTop >= lastBottom - 0.01);
+    }
+
+    // A cell wider than its column prints whole: words on lines of their own (the row grows and
+    // the next row starts under it), a word without room to break (an amount, an address) a
+    // size smaller, and a word too long even for the smallest size broken where it must.
+    void cellsWiderThanTheirColumnPrintWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");   // -n: n or more
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("fits") << "RADIOLOGY" << 1 << false;
+        QTest::newRow("words") << "OBSTETRICS AND GYNECOLOGY" << 2 << false;
+        QTest::newRow("one word") << "1,143,844,990,000.99" << 1 << true;
+        QTest::newRow("a word past the smallest size") << "angelica.mendoza.villanueva.delacruz@mail.example" << -2 << true;
+    }
+    void cellsWiderThanTheirColumnPrintWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(bool, smaller);
+        const ReportDefinition def = ReportDefinition::parse(
+            QStringLiteral("[query]\nSELECT 1\n[columns]\nNo | No. | 15\nText | Text | 30 | right\n"), QStringLiteral("X"));
+        Recordset rs(QStringLiteral("x"), {"No", "Text"}, {ColumnKind::Text, ColumnKind::Text});
+        rs.appendRow({QStringLiteral("1"), text});
+        rs.appendRow({QStringLiteral("2"), QStringLiteral("next")});
+        const RenderedReport out = LayoutReport(def, BuildReportRows(def, rs, values()), values());
+        QStringList printed;
+        double bottom = 0, nextTop = 0;
+        for (const ReportItem& i : out.pages[0].items) {
+            if (i.style != ReportTextStyle::Detail)
+                continue;
+            if (i.text == QLatin1String("2"))
+                nextTop = i.rect.top();
+            if (i.text == QLatin1String("1") || i.text == QLatin1String("2") || i.text == QLatin1String("next"))
+                continue;
+            printed << i.text;
+            bottom = i.rect.bottom();
+            QCOMPARE(i.fontScale < 1.0, smaller);
+            QCOMPARE(i.alignment, Qt::AlignRight);
+        }
+        QVERIFY2(lines > 0 ? printed.size() == lines : printed.size() >= -lines, qPrintable(printed.join(QLatin1Char('|'))));
+        QCOMPARE(printed.join(text.contains(QLatin1Char(' ')) ? QStringLiteral(" ") : QString()), text);
+        QVERIFY(nextTop >= bottom - 0.01);
+        QStringList problems;
+        for (const ReportPage& page : out.pages)
+            problems << ReportPageProblems(page);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void emptyResultGivesOnePage()

@@ -133,8 +133,8 @@ private slots:
     {
         ScriptedMessages messages;
         QVERIFY(MayDropEdits(false, "File has not been saved. Do you wish to exit?", MessageFlags::YesNo, "Message"));
-        messages.expect("File has not been saved. Do you wish to exit?", MessageFlags::YesNo, "Message", MessageResult::No)
-            .expect("File has not been saved. Do you wish to exit?", MessageFlags::YesNo, "Message", MessageResult::Yes);
+        messages.expect("File has not been saved. Do you wish to exit?", MessageFlags::YesNo | MessageFlags::DefaultButton2, "Message", MessageResult::No)
+            .expect("File has not been saved. Do you wish to exit?", MessageFlags::YesNo | MessageFlags::DefaultButton2, "Message", MessageResult::Yes);
         QVERIFY(!MayDropEdits(true, "File has not been saved. Do you wish to exit?", MessageFlags::YesNo, "Message"));
         QVERIFY(MayDropEdits(true, "File has not been saved. Do you wish to exit?", MessageFlags::YesNo, "Message"));
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));

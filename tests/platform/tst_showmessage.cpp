@@ -19,17 +19,17 @@ class tst_showmessage : public QObject {
 
     // Waits for the modal box, records what it shows and presses one of its buttons.
     struct Seen { QString title, text; Buttons buttons; QMessageBox::Icon icon = QMessageBox::NoIcon; };
-    static void answerWhenShown(Seen& seen, QMessageBox::StandardButton press, bool escape = false)
+    static void answerWhenShown(Seen& seen, QMessageBox::StandardButton press, Qt::Key key = Qt::Key_unknown)
     {
-        QTimer::singleShot(0, [&seen, press, escape] {
+        QTimer::singleShot(0, [&seen, press, key] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) {   // not up yet: look again
-                answerWhenShown(seen, press, escape);
+                answerWhenShown(seen, press, key);
                 return;
             }
             seen = {box->windowTitle(), box->text(), box->standardButtons(), box->icon()};
-            if (escape)
-                QTest::keyClick(box, Qt::Key_Escape);
+            if (key != Qt::Key_unknown)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
             else if (QAbstractButton* b = box->button(press))
                 b->click();
             else
@@ -88,8 +88,39 @@ private slots:
         QFETCH(int, flags);
         QFETCH(int, result);
         Seen seen;
-        answerWhenShown(seen, QMessageBox::NoButton, true);
+        answerWhenShown(seen, QMessageBox::NoButton, Qt::Key_Escape);
         QCOMPARE(ShowMessage(QStringLiteral("Exit?"), flags, QStringLiteral("Company Setup")), result);
+    }
+
+    // Enter answers the default button: the first, or the one the flags name; a question whose
+    // Yes drops work has No.
+    void enter_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Yes/No") << 4 << 6;
+        QTest::newRow("Yes/No, the second") << 4 + 256 << 7;
+        QTest::newRow("Yes/No/Cancel critical, the second") << 19 + 256 << 7;
+        QTest::newRow("Yes/No/Cancel, the third") << 3 + 512 << 2;
+        QTest::newRow("OK, the second of one") << 256 << 1;
+    }
+    void enter()
+    {
+        QFETCH(int, flags);
+        QFETCH(int, result);
+        Seen seen;
+        answerWhenShown(seen, QMessageBox::NoButton, Qt::Key_Return);
+        QCOMPARE(ShowMessage(QStringLiteral("Delete this record?"), flags, QStringLiteral("Employee Training")), result);
+    }
+    void enterKeepsWorkAQuestionWouldDrop()
+    {
+        Seen seen;
+        answerWhenShown(seen, QMessageBox::NoButton, Qt::Key_Return);
+        QVERIFY(!AskBeforeLosingWork(QStringLiteral("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo,
+                                     QStringLiteral("Staff Appraisal")));
+        answerWhenShown(seen, QMessageBox::Yes);
+        QVERIFY(AskBeforeLosingWork(QStringLiteral("File has not been saved. Do you wish to exit?"), MessageFlags::YesNo,
+                                    QStringLiteral("Staff Appraisal")));
     }
 
     // A question opens centred over the window that asks it: the active window, a frameless

@@ -277,7 +277,8 @@ private slots:
         QVERIFY(!clsAppointment::Load(QStringLiteral("999999")));
         unknown.Salary = QStringLiteral("1e3");
         QCOMPARE(clsAppointment::CheckBeforeSave(unknown).message, QStringLiteral("Basic salary must be numeric."));
-        QCOMPARE(clsAppointment::ReportParameters(QStringLiteral(" 000123 ")), QStringList{QStringLiteral("000123")});
+        QCOMPARE(clsAppointment::ReportParameters(QStringLiteral(" 000123 ")),
+                 (ReportValues{{QStringLiteral("EmployeeNumber"), QStringLiteral("000123")}}));
     }
 
     // A new item gets a position of its own; an edit keeps it (also when its key changes); the

@@ -65,6 +65,18 @@ int pdfPages(ReportDocument& report)
     return int(QString::fromLatin1(f.readAll()).count(page));
 }
 
+// Every value a window hands on is a field of its report, so none is lost on the way.
+bool everyValueIsAField(const ReportDocument& report, const ReportValues& values)
+{
+    for (auto v = values.cbegin(); v != values.cend(); ++v) {
+        if (report.definition().parameterIndex(v.key()) < 0) {
+            qWarning("%s is no field of %s", qPrintable(v.key()), qPrintable(report.filePath()));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_positionreports : public QObject {
@@ -85,33 +97,38 @@ private slots:
         const NoticeCompany company{QStringLiteral("ST. JUDE HOSPITAL"), QStringLiteral("MANILA"), QStringLiteral("PAY MASTER"),
                                     QStringLiteral("OFFICER")};
 
-        const QStringList single = clsStepIncrement::ReportParameters(notice(), company);
-        QVERIFY2(OpenReportWithParameters(clsStepIncrement::ReportFile, QVariantList(single.cbegin(), single.cend())),
-                 qPrintable(messages.shown().join(QLatin1Char('\n'))));
+        const ReportValues single = clsStepIncrement::ReportParameters(notice(), company);
+        QVERIFY2(OpenReportWithParameters(clsStepIncrement::ReportFile, single), qPrintable(messages.shown().join(QLatin1Char('\n'))));
         {
             const auto report = objReport();
-            QCOMPARE(report->parameterCount(), 50);
+            QVERIFY(everyValueIsAField(*report, single));
             QCOMPARE(report->rows().detailCount, 1);
             const QStringList page = pageTexts(*report);
-            for (const char* text : {"ST. JUDE HOSPITAL", "NOTICE FOR CHANGE OF SALARY", "ANA B. CRUZ", "NURSE I", "P 12,000.00",
-                                     "12,500.00", "STEP INCREMENT", "PEDRO C. SANTOS, M.D.", "July 01, 2024"})
+            // Every value the notice window hands on lands where the notice prints it.
+            for (const char* text : {"ST. JUDE HOSPITAL", "MANILA", "NOTICE FOR CHANGE OF SALARY", "ANA B. CRUZ", "EMERGENCY ROOM",
+                                     "NURSE I", "effective August 01, 2024", "as of July 31, 2024", "P 12,000.00", "12,500.00",
+                                     "STEP INCREMENT", "PEDRO C. SANTOS, M.D.", "July 01, 2024", "Employee No. 000123",
+                                     "Prepared by: PAY MASTER", "Noted by: OFFICER"})
                 QVERIFY2(page.join(QLatin1Char('\n')).contains(QLatin1String(text)), text);
             QCOMPARE(pdfPages(*report), 1);
         }
 
-        const QStringList multiple = clsStepIncrement::MultipleReportParameters(QDate(2024, 8, 1), company, QString());
-        QVERIFY(OpenReportWithParameters(clsStepIncrement::MultipleReportFile, QVariantList(multiple.cbegin(), multiple.cend())));
+        const ReportValues multiple = clsStepIncrement::MultipleReportParameters(QDate(2024, 8, 1), company, QString());
+        QVERIFY(OpenReportWithParameters(clsStepIncrement::MultipleReportFile, multiple));
         {
             const auto report = objReport();
+            QVERIFY(everyValueIsAField(*report, multiple));
             QCOMPARE(report->rows().detailCount, 1);
             const QStringList page = pageTexts(*report);
             QVERIFY(page.contains(QStringLiteral("000123")));
             QVERIFY(page.contains(QStringLiteral("12,500.00")));
-            QVERIFY(page.join(QLatin1Char('\n')).contains(QStringLiteral("Effective August 1, 2024")));
+            for (const char* text : {"ST. JUDE HOSPITAL", "MANILA", "NOTICE FOR CHANGE OF SALARY", "Effective August 1, 2024",
+                                     "Prepared by: PAY MASTER", "Noted by: OFFICER"})
+                QVERIFY2(page.join(QLatin1Char('\n')).contains(QLatin1String(text)), text);
             QCOMPARE(pdfPages(*report), 1);
         }
-        QVERIFY(OpenReportWithParameters(clsStepIncrement::MultipleReportFile, {QString(), QString(), QString(), QString(),
-                                                                                  QStringLiteral("09/01/2024")}));
+        QVERIFY(OpenReportWithParameters(clsStepIncrement::MultipleReportFile,
+                                         {{QStringLiteral("EffectivityDate"), QStringLiteral("09/01/2024")}}));
         QCOMPARE(objReport()->rows().detailCount, 0);
 
         PositionRecord position;
@@ -120,11 +137,11 @@ private slots:
         QVERIFY(clsAppointment::Save({QStringLiteral("000123"), QStringLiteral("ER"), {}, nurse, {}, QDate(2024, 1, 2),
                                       QStringLiteral("25,000.50")},
                                      std::nullopt));
-        const QStringList one = clsAppointment::ReportParameters(QStringLiteral(" 000123 "));
-        QVERIFY(OpenReportWithParameters(clsAppointment::ReportFile, QVariantList(one.cbegin(), one.cend())));
+        const ReportValues one = clsAppointment::ReportParameters(QStringLiteral(" 000123 "));
+        QVERIFY(OpenReportWithParameters(clsAppointment::ReportFile, one));
         {
             const auto report = objReport();
-            QCOMPARE(report->parameterCount(), 1);
+            QVERIFY(everyValueIsAField(*report, one));
             QCOMPARE(report->rows().detailCount, 1);
             const QString page = pageTexts(*report).join(QLatin1Char('\n'));
             for (const char* text : {"LETTER OF APPOINTMENT", "ANA BAUTISTA CRUZ", "NURSE I", "EMERGENCY ROOM", "January 2, 2024",
@@ -162,8 +179,8 @@ private slots:
                     listed << clsStepIncrementList::EmpnumOfRow(list.text(r, 1));
                 QCOMPARE(listed, c.listed);
             }
-            const QStringList values = clsStepIncrement::MultipleReportParameters(notice().Effectivity, company, c.company);
-            QVERIFY(OpenReportWithParameters(clsStepIncrement::MultipleReportFile, QVariantList(values.cbegin(), values.cend())));
+            QVERIFY(OpenReportWithParameters(clsStepIncrement::MultipleReportFile,
+                                             clsStepIncrement::MultipleReportParameters(notice().Effectivity, company, c.company)));
             QStringList printed;
             for (const ReportRow& r : objReport()->rows().rows) {
                 if (r.kind == ReportRow::Kind::Detail)

@@ -6,6 +6,7 @@
 // to the buttons, Esc asking over what was typed.
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
+#include "support/ConnectionOutage.h"
 #include "support/TestDatabase.h"
 #include "support/WhenModal.h"
 
@@ -72,12 +73,21 @@ bool activate(QWidget& window)
 void escapeAsksTwice(const QWidget& window, const QString& title, int flags = MessageFlags::YesNo)
 {
     ScriptedMessages messages;
-    messages.expect(ExitQuestion, flags, title, MessageResult::No).expect(ExitQuestion, flags, title, MessageResult::Yes);
+    messages.expect(ExitQuestion, flags | MessageFlags::DefaultButton2, title, MessageResult::No).expect(ExitQuestion, flags | MessageFlags::DefaultButton2, title, MessageResult::Yes);
     QTest::keyClick(focused(), Qt::Key_Escape);
     QVERIFY(window.isVisible());
     QTest::keyClick(focused(), Qt::Key_Escape);
     QVERIFY(!window.isVisible());
     QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+}
+
+// Item 12 of the page, a nurse's, vacant.
+bool saveNurseItem(const QString& page)
+{
+    PlantillaItemSave item;
+    item.after = {QStringLiteral("12"), page, QStringLiteral("V"), QStringLiteral("1")};
+    item.Description = QStringLiteral("NURSE I");
+    return clsPlantillaItems::SaveItem(item).has_value();
 }
 
 // The lists over the test database, ADMIN signed on with every right, and the employees of
@@ -88,6 +98,23 @@ void signOnWithTwoCompanies(TestDatabase& t)
     LoggedEmployeeCode = QStringLiteral("ADMIN");
     t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
     addCruzOfC1AndReyesOfC2(t.db());
+}
+
+// signOnWithTwoCompanies, one plantilla item (12, a NURSE I), the employee lists scoped to C1;
+// the guard lets go of the scope and the lists.
+auto oneNurseItemOfC1(TestDatabase& t)
+{
+    signOnWithTwoCompanies(t);
+    PlantillaItemSave item;
+    item.after = {QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
+    item.Description = QStringLiteral("NURSE I");
+    if (!clsPlantillaItems::SaveItem(item))
+        qFatal("the plantilla item could not be saved");
+    EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
+    return qScopeGuard([] {
+        EmployeeSelection::SetCompanyScopeSource({});
+        objTabulon.reset();
+    });
 }
 
 StepIncrementNotice noticeOf(const char* empnum, const QDate& effectivity)
@@ -131,7 +158,8 @@ private slots:
             if (caption->objectName().endsWith(QLatin1String("_caption")))
                 QVERIFY2(caption->isEnabled(), qPrintable(caption->text()));
 
-        // It opens on the employee, not on Close: F3 there picks one.
+        // It opens on the employee, not on Close: F3 there picks one, as its picker shows.
+        QVERIFY(w.cmdShowList(0)->text().contains(QStringLiteral("F3")));
         QVERIFY(activate(w));
         QCOMPARE(focused(), static_cast<QWidget*>(w.txtField(37)));
         ScriptedLookup picks;
@@ -172,7 +200,7 @@ private slots:
         QCOMPARE(w.grdEmployees()->TextMatrix(1, 0), QStringLiteral("08/01/2024"));
         w.dtpEffectivityDate()->setDate(QDate(2024, 9, 1));
         ScriptedMessages messages;
-        messages.expect(QStringLiteral("Are you sure you want to remove this record?"), MessageFlags::YesNo, QStringLiteral("Velmor"),
+        messages.expect(QStringLiteral("Are you sure you want to remove this record?"), MessageFlags::YesNo | MessageFlags::DefaultButton2, QStringLiteral("Velmor"),
                         MessageResult::Yes)
             .expect(QStringLiteral("Record has been successfully removed."), MessageFlags::Information, QStringLiteral("Velmor Program"));
         w.grdEmployees()->setRow(1);
@@ -288,6 +316,33 @@ private slots:
         objTabulon.reset();
     }
 
+    // The item list that could not be read when the connection was gone is read again by Refresh
+    // List once it is back, the window kept open all along; the failure is told in words.
+    void plantillaListReadAgainOnceTheConnectionIsBack()
+    {
+        TestDatabase t;
+        signOnWithTwoCompanies(t);
+        QVERIFY(saveNurseItem(QStringLiteral("12A")));
+        ConnectionOutage outage(t);
+        outage.cut();
+        ScriptedMessages messages;
+        messages.expectStartingWith(QStringLiteral("The plantilla items could not be read.\n\nThe connection to the database"),
+                                    MessageFlags::Critical, QStringLiteral("Velmor Program"));
+        frmPositionItemManager w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QVERIFY(!w.grdPositionList()->isEnabled());
+
+        outage.restore();
+        w.button("cmdRefresh")->click();
+        QVERIFY(w.isVisible());
+        QVERIFY(w.grdPositionList()->isEnabled());
+        QCOMPARE(w.grdPositionList()->TextMatrix(1, 0), QStringLiteral("12"));
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        objTabulon.reset();
+    }
+
     // Giving an item its holder holds to another employee asks first, naming the holder and
     // saying the holder is left with no item: No leaves both as they were (the pick stays on
     // screen), Yes gives the item and clears it from the holder's record.
@@ -328,7 +383,8 @@ private slots:
         const QString question = QStringLiteral("Item 9001 page 1 is held by %1 (000182). Saving gives it to %2 (000279), and "
                                                 "%1 (000182) will be left with no item.\n\nDo you want to give the item to %2?")
                                      .arg(holderName, w.box("txtEmpName")->text());
-        const int yesNo = MessageFlags::YesNo | MessageFlags::Question;
+        // Yes leaves the holder with no item: No is the default button.
+        const int yesNo = MessageFlags::YesNo | MessageFlags::Question | MessageFlags::DefaultButton2;
         const QString title = QStringLiteral("Velmor Program");
         ScriptedMessages messages;
         messages.expect(question, yesNo, title, MessageResult::No);
@@ -385,16 +441,7 @@ private slots:
     void plantillaByKeys()
     {
         TestDatabase t;
-        signOnWithTwoCompanies(t);
-        PlantillaItemSave item;
-        item.after = {QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1")};
-        item.Description = QStringLiteral("NURSE I");
-        QVERIFY(clsPlantillaItems::SaveItem(item));
-        EmployeeSelection::SetCompanyScopeSource([] { return EmployeeSelection::CompanyScope{QStringLiteral("1"), QStringLiteral("C1")}; });
-        const auto restore = qScopeGuard([] {
-            EmployeeSelection::SetCompanyScopeSource({});
-            objTabulon.reset();
-        });
+        const auto restore = oneNurseItemOfC1(t);
         frmPositionItemManager w;
         QVERIFY(activate(w));
         w.grdPositionList()->setFocus();
@@ -413,7 +460,7 @@ private slots:
         QTest::keyClicks(w.box("txtItem"), "99");
         {
             ScriptedMessages messages;
-            messages.expect(ExitQuestion, MessageFlags::YesNo, QStringLiteral("Velmor Program"), MessageResult::Yes);
+            messages.expect(ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, QStringLiteral("Velmor Program"), MessageResult::Yes);
             QTest::keyClick(focused(), Qt::Key_Escape);
             QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
         }
@@ -421,6 +468,28 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(focused(), static_cast<QWidget*>(w.grdPositionList()));
         escapeAsksTwice(w, QStringLiteral("Velmor Program"));
+    }
+
+    // An occupant saved by Return on Save, which then turns itself off: the focus stays in the
+    // entry, at its first box, not on Close, so the next key is no Close.
+    void occupantSaveKeepsTheFocusInTheEntry()
+    {
+        TestDatabase t;
+        const auto restore = oneNurseItemOfC1(t);
+        frmPositionItemManager w;
+        QVERIFY(activate(w));
+        ScriptedLookup picks;
+        picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000182"));
+        QTest::keyClick(w.box("txtEmpnum"), Qt::Key_F3);
+        QCOMPARE(w.box("txtEmpnum")->text(), QStringLiteral("000182"));
+        w.cmdSave()->setFocus();
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Employee details has been successfully saved."), MessageFlags::OKOnly,
+                        QStringLiteral("Velmor Program"));
+        QTest::keyClick(w.cmdSave(), Qt::Key_Return);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QVERIFY(!w.cmdSave()->isEnabled());
+        QCOMPARE(focused(), static_cast<QWidget*>(w.box("txtEmpnum")));
     }
 
     // The position build file opens on its code box, so F3 and typing act at once; a code

@@ -50,6 +50,14 @@ StepIncrementNotice sampleNotice()
     return n;
 }
 
+QVariantMap mapOf(const ReportValues& values)
+{
+    QVariantMap out;
+    for (auto v = values.cbegin(); v != values.cend(); ++v)
+        out.insert(v.key(), v.value());
+    return out;
+}
+
 } // namespace
 
 class tst_stepincrement : public QObject {
@@ -113,22 +121,22 @@ private slots:
                                 "'EMERGENCY ROOM','NURSE I',1.00,1.00,250.50,500.00,'ANA B. REYES M.D.','11','3','11','4',"
                                 "12000.00,12500.00,'03/04/2019','SI','ADMIN',NULL"));
 
-        const QStringList p = clsStepIncrement::ReportParameters(n, {"ST. LUKE", "QUEZON CITY", "PM NAME", "OIC NAME"});
-        QCOMPARE(p.size(), 50);
-        const QMap<int, QString> expected{
-            {0, "ST. LUKE"}, {1, "QUEZON CITY"}, {2, "NOTICE FOR CHANGE OF SALARY"}, {4, "August 01, 2024"}, {10, "000123"},
-            {11, "PM NAME"}, {12, "OIC NAME"}, {35, "July 01, 2024"}, {36, "JUAN S. DELA CRUZ"}, {37, "EMERGENCY ROOM"},
-            {38, "NURSE I"}, {39, "August 01, 2024"}, {40, "July 31, 2024"}, {41, "12,000.00"}, {42, "1"}, {43, "250.5"},
-            {44, "1"}, {45, "500.00"}, {46, "ANA B. REYES, M.D."}, {47, "March 04, 2019"}, {48, "000123"},
-            {49, "March 04, 2019"}};
-        for (int i = 0; i < 50; ++i)
-            QCOMPARE(p.at(i), expected.value(i));
+        const ReportValues p = clsStepIncrement::ReportParameters(n, {"ST. LUKE", "QUEZON CITY", "PM NAME", "OIC NAME"});
+        const QVariantMap expected{
+            {"CompanyName", "ST. LUKE"}, {"CompanyAddress", "QUEZON CITY"}, {"ReportTitle", "NOTICE FOR CHANGE OF SALARY"},
+            {"EffectivityDate", QDate(2024, 8, 1)}, {"EmployeeNumber", "000123"}, {"PayrollMaster", "PM NAME"},
+            {"OfficerInCharge", "OIC NAME"}, {"NoticeDate", "July 01, 2024"}, {"EmployeeName", "JUAN S. DELA CRUZ"},
+            {"DepartmentName", "EMERGENCY ROOM"}, {"Designation", "NURSE I"}, {"AsOfDate", "July 31, 2024"},
+            {"CurrentSalary", "12,000.00"}, {"MeritSteps", "1"}, {"MeritAmount", "250.5"}, {"ServiceSteps", "1"},
+            {"ServiceAmount", "500.00"}, {"Signatory", "ANA B. REYES, M.D."}, {"LastPromotion", "March 04, 2019"},
+            {"DateEmployed", "March 04, 2019"}};
+        QCOMPARE(mapOf(p), expected);
 
-        const QStringList m = clsStepIncrement::MultipleReportParameters(QDate(2024, 8, 1), {"ST. LUKE", "QC", "PM", "OIC"}, QString());
-        QCOMPARE(m.size(), 50);
-        QCOMPARE(m.at(4), QStringLiteral("08/01/2024"));
-        QCOMPARE(m.at(2), QStringLiteral("NOTICE FOR CHANGE OF SALARY"));
-        QCOMPARE(m.at(12), QStringLiteral("OIC"));
+        const ReportValues m = clsStepIncrement::MultipleReportParameters(QDate(2024, 8, 1), {"ST. LUKE", "QC", "PM", "OIC"}, QStringLiteral("02"));
+        QCOMPARE(mapOf(m),
+                 (QVariantMap{{"CompanyName", "ST. LUKE"}, {"CompanyAddress", "QC"}, {"ReportTitle", "NOTICE FOR CHANGE OF SALARY"},
+                              {"PayrollMaster", "PM"}, {"OfficerInCharge", "OIC"}, {"EffectivityDate", QDate(2024, 8, 1)},
+                              {"CompanyCode", "02"}}));
     }
 
     void noticeNeedsEmployeeAndEffectivity()
@@ -139,6 +147,32 @@ private slots:
         QCOMPARE(clsStepIncrement::CheckBeforeSave(n), QStringLiteral("Please enter the effectivity date."));
         n.Empnum = QStringLiteral("  ");
         QCOMPARE(clsStepIncrement::CheckBeforeSave(n), QStringLiteral("Please select an employee."));
+    }
+
+    // A figure typed as something other than a number is refused by name, not stored as 0
+    // beside a notice that prints it as typed; an empty one is 0.
+    void noticeFiguresMustBeNumbers_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("merit amount, commas out of place") << "MeritAmount" << "1,2,3" << "The merit amount must be numeric.";
+        QTest::newRow("new salary, a word") << "NewSalary" << "twelve" << "The new salary must be numeric.";
+        QTest::newRow("service steps, exponent") << "ServiceSteps" << "1e3" << "The length of service steps must be numeric.";
+        QTest::newRow("merit steps, empty") << "MeritSteps" << "" << "";
+    }
+    void noticeFiguresMustBeNumbers()
+    {
+        QFETCH(QString, figure);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        StepIncrementNotice n = sampleNotice();
+        QString* box = figure == "MeritAmount" ? &n.MeritAmount
+                     : figure == "NewSalary"   ? &n.NewSalary
+                     : figure == "ServiceSteps" ? &n.ServiceSteps
+                                               : &n.MeritSteps;
+        *box = text;
+        QCOMPARE(clsStepIncrement::CheckBeforeSave(n), refusal);
     }
 
     // Stored twice under one employee and effectivity date, the notice is one, as last saved;
@@ -174,7 +208,7 @@ private slots:
         QCOMPARE(loaded->AsOf, QDate(2024, 7, 31));
         QCOMPARE(loaded->DateEmployed, QStringLiteral("03/04/2019"));
         QCOMPARE(loaded->Signatory, QStringLiteral("ANA B. REYES M.D."));
-        QCOMPARE(clsStepIncrement::ReportParameters(*loaded, {}).at(49), QStringLiteral("March 04, 2019"));
+        QCOMPARE(clsStepIncrement::ReportParameters(*loaded, {}).value(QStringLiteral("DateEmployed")).toString(), QStringLiteral("March 04, 2019"));
         QVERIFY(!clsStepIncrement::Load(QDate(2024, 9, 1), QStringLiteral("000123")));
 
         QCOMPARE(clsStepIncrementList::Remove(QDate(2024, 9, 1), QStringLiteral("000123")), 0);

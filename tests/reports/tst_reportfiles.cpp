@@ -4,6 +4,8 @@
 // kind, the rows and totals against the same data read through the employee record.
 #include "SampleData.h"
 #include "platform/report/ReportDocument.h"
+#include "positions/clsAppointment.h"
+#include "positions/clsStepIncrement.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/clsReportOption.h"
 #include "startup/modReports.h"
@@ -11,6 +13,8 @@
 #include "database/Currency.h"
 #include "database/DatabaseError.h"
 #include "platform/lookup/clsTabulon.h"
+#include "startup/clsCompanySetup.h"
+#include "support/ReportPageFit.h"
 #include "support/TestDatabase.h"
 
 #include <QProcess>
@@ -69,7 +73,7 @@ ReportFilterValues fullFilters()
 }
 
 // The values the window hands the runner for this print, and the file it opens.
-std::pair<QString, QVariantList> printOf(const Run& run, const ReportFilterValues& filters)
+std::pair<QString, ReportValues> printOf(const Run& run, const ReportFilterValues& filters)
 {
     clsReportOption option;
     option.ApplyEntry(run.code);
@@ -83,7 +87,7 @@ std::pair<QString, QVariantList> printOf(const Run& run, const ReportFilterValue
     print.today = QDate::currentDate();
     if (!option.BuildParameters(print, [] { return true; }))
         return {};
-    return {option.ReportPath(), option.ParameterList()};
+    return {option.ReportPath(), option.Values()};
 }
 
 QString fileOf(const QString& reportPath)
@@ -91,7 +95,7 @@ QString fileOf(const QString& reportPath)
     return reportPath.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
 }
 
-std::shared_ptr<ReportDocument> runReport(const QString& reportPath, const QVariantList& values)
+std::shared_ptr<ReportDocument> runReport(const QString& reportPath, const ReportValues& values)
 {
     const QString file = ResolveReportFile(reportPath);
     if (file.isEmpty())
@@ -170,6 +174,47 @@ class tst_reportfiles : public QObject {
         return sample_->db().run(Statement(QStringLiteral("sp_GetEmployeeAllFields")).text(empnum).text("0").text(""));
     }
 
+    using Print = std::pair<QString, std::pair<QString, ReportValues>>;   // what, then file and values
+
+    // The reports the windows print, with the values each window gives them on the sample: every
+    // notice of step increment alone and every effectivity date's notices together, every
+    // letter of appointment, and the expiring-dates list.
+    QVector<Print> windowPrints()
+    {
+        QVector<Print> prints;
+        objCompanySetup().RefreshCompany();
+        const NoticeCompany company{objCompanySetup().CompanyName(), objCompanySetup().GetCompanyAddress(),
+                                    objCompanySetup().PayrollMaster(), objCompanySetup().OICPersonnel()};
+        const Recordset notices = sample_->db().query(
+            QStringLiteral("test"), QStringLiteral("SELECT Empnum, Effectivity FROM tbpStepIncrement ORDER BY Effectivity, Empnum"));
+        QSet<QDate> dates;
+        for (int r = 0; r < notices.rowCount(); ++r) {
+            const QDate effectivity = notices.value(r, 1).toDate();
+            if (const std::optional<StepIncrementNotice> notice = clsStepIncrement::Load(effectivity, notices.text(r, 0))) {
+                prints << Print{QStringLiteral("notice of %1").arg(notices.text(r, 0)),
+                                {clsStepIncrement::ReportFile, clsStepIncrement::ReportParameters(*notice, company)}};
+            }
+            if (!dates.contains(effectivity)) {
+                dates.insert(effectivity);
+                prints << Print{QStringLiteral("notices of %1").arg(effectivity.toString(Qt::ISODate)),
+                                {clsStepIncrement::MultipleReportFile,
+                                 clsStepIncrement::MultipleReportParameters(effectivity, company, QString())}};
+            }
+        }
+        const Recordset appointments = sample_->db().query(QStringLiteral("test"), QStringLiteral("SELECT Empnum FROM tbpAppointment"));
+        for (int r = 0; r < appointments.rowCount(); ++r) {
+            prints << Print{QStringLiteral("appointment of %1").arg(appointments.text(r, 0)),
+                            {clsAppointment::ReportFile, clsAppointment::ReportParameters(appointments.text(r, 0))}};
+        }
+        prints << Print{QStringLiteral("expiring dates"),
+                        {QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"),
+                         ReportValues{{QStringLiteral("ListKind"), QStringLiteral("4")},
+                                      {QStringLiteral("CompanyName"), company.CompanyName},
+                                      {QStringLiteral("CompanyAddress"), company.Address},
+                                      {QStringLiteral("ReportTitle"), QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")}}}};
+        return prints;
+    }
+
 private slots:
     // The tests run in the program's folder, where the build puts REPORTS.
     void initTestCase() { SetAppPath(QDir::currentPath()); }
@@ -218,7 +263,6 @@ private slots:
         useSample();
         QTemporaryDir out;
         QSet<QString> written;
-        QStringList cut;
         for (const Run& run : catalogueRuns()) {
             const auto [path, values] = printOf(run, full ? fullFilters() : emptyFilters());
             const QString file = fileOf(path);
@@ -233,14 +277,6 @@ private slots:
                     for (const ReportItem& item : page.items)
                         QVERIFY2(!item.text.contains(unfilled), qPrintable(what + QStringLiteral(": ") + item.text));
                 }
-                // Every column heading shows whole (the painter cuts a longer one with "...").
-                for (const ReportItem& item : pages.pages.first().items)
-                    if ((item.style == ReportTextStyle::Caption || item.style == ReportTextStyle::SmallCaption)
-                        && pointMetrics(item.style).horizontalAdvance(item.text) > item.rect.width())
-                        cut << QStringLiteral("%1: \"%2\" in %3 of %4 points")
-                                   .arg(what, item.text)
-                                   .arg(item.rect.width(), 0, 'f', 1)
-                                   .arg(pointMetrics(item.style).horizontalAdvance(item.text), 0, 'f', 1);
                 // Each file's PDF and spreadsheet once per filter set: they read the query afresh.
                 if (!written.contains(file.toUpper())) {
                     written.insert(file.toUpper());
@@ -254,8 +290,47 @@ private slots:
             }
         }
         QVERIFY(written.size() >= 50);
-        cut.removeDuplicates();
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // Every report the program prints, on the sample: each code as the report parameters
+    // window prints it (with no filter, and with every filter: the period in the heading), and
+    // the notices of step increment (one and every notice of a date), the letters of
+    // appointment and the expiring-dates lists as their windows print them. On no page is a
+    // text cut, or printed over another.
+    void everyReportPrintsWhole_data() { everyCodePrintsOnTheSample_data(); }
+    void everyReportPrintsWhole()
+    {
+        QFETCH(bool, full);
+        useSample();
+        QVector<Print> prints;
+        for (const Run& run : catalogueRuns())
+            prints << Print{QStringLiteral("code %1%2").arg(run.code).arg(run.reportGroup), printOf(run, full ? fullFilters() : emptyFilters())};
+        // The reports the windows print take no filter: once, each kind on the sample.
+        if (!full) {
+            const QVector<Print> windows = windowPrints();
+            for (const char* kind : {"notice of ", "notices of ", "appointment of ", "expiring dates"})
+                QVERIFY2(std::any_of(windows.cbegin(), windows.cend(), [&](const Print& p) { return p.first.startsWith(QLatin1String(kind)); }),
+                         kind);
+            prints << windows;
+        }
+        // Each fault once per file, with the first print that shows it.
+        QMap<QString, QString> faults;
+        for (const auto& [what, print] : prints) {
+            const auto& [path, values] = print;
+            try {
+                const auto report = runReport(path, values);
+                const RenderedReport& pages = report->render();
+                for (int p = 0; p < pages.pageCount(); ++p)
+                    for (const QString& problem : ReportPageProblems(pages.pages[p]))
+                        if (const QString key = fileOf(path) + QStringLiteral(": ") + problem; !faults.contains(key))
+                            faults.insert(key, QStringLiteral("%1, page %2").arg(what).arg(p + 1));
+            } catch (const std::runtime_error& e) {
+                QFAIL(qPrintable(what + QStringLiteral(": ") + QString::fromUtf8(e.what())));
+            }
+        }
+        for (auto it = faults.cbegin(); it != faults.cend(); ++it)
+            qWarning("%s (%s)", qPrintable(it.key()), qPrintable(it.value()));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts cut or printed over another").arg(faults.size())));
     }
 
     // The expiring-dates lists show a department's and a position's description whole: each
@@ -264,8 +339,9 @@ private slots:
     {
         useSample();
         const auto report = runReport(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"),
-                                      {QStringLiteral("4"), QStringLiteral("SAN RAFAEL GENERAL HOSPITAL"), QString(),
-                                       QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES"), QString()});
+                                      {{QStringLiteral("ListKind"), QStringLiteral("4")},
+                                       {QStringLiteral("CompanyName"), QStringLiteral("SAN RAFAEL GENERAL HOSPITAL")},
+                                       {QStringLiteral("ReportTitle"), QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")}});
         const RenderedReport& pages = report->render();
         clsTabulon lists(sample_->db());
         const QList<std::pair<QString, LookupList*>> columns = {{QStringLiteral("Department"), &lists.objdepartment()},

@@ -1,14 +1,18 @@
-// The report catalogue and the report parameters record: every code's entry, the 50 report
-// parameters of a print for codes that cover each rule, the period texts, and the remarks split.
+// The report catalogue and the report parameters record: every code's entry, the values of a
+// print for codes that cover each rule (each under the one name the reports read it by), the
+// period texts, and the remarks split.
 #include "database/Statement.h"
+#include "platform/report/ReportDefinition.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/clsAuthorizationRemarks.h"
 #include "reports/clsReportOption.h"
 #include "startup/modPersonnel.h"
+#include "startup/modReports.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -203,12 +207,9 @@ ReportCompanyValues company()
     c.IsFirstHalf = true;
     c.ContactNumber1 = QStringLiteral("555-0100");
     c.GSIS = QStringLiteral("GSIS-1");
-    c.Pagibig = QStringLiteral("PAG-1");
     c.TIN = QStringLiteral("TIN-1");
     c.PHIC = QStringLiteral("PHIC-1");
     c.AnnualYear = QStringLiteral("12/31/2023");
-    c.ProcessBonus = QStringLiteral("1");
-    c.BonusSecondDate = QStringLiteral("12/15/2023");
     return c;
 }
 
@@ -226,41 +227,58 @@ clsReportOption::Print printOf(int code, const ReportFilterValues& f = filters()
     return p;
 }
 
-using Slots = std::array<QString, ReportParameterCount>;
+using Values = QMap<QString, QString>;
 
-// The general positions every print writes, laid out slot by slot.
-Slots generalSlots(int code, const QString& title, const QString& keyword, const ReportFilterValues& f)
+// The general values every print hands on, by name.
+Values generalValues(int code, const QString& title, const QString& keyword, const ReportFilterValues& f)
 {
     const ReportCompanyValues c = company();
-    Slots s;
-    s[0] = c.CompanyName;
-    s[1] = c.CompanyAddress;
-    s[2] = title;
-    s[3] = QStringLiteral("FROM 03/01/2024 TO 03/31/2024");
-    s[8] = keyword;
-    s[9] = QString::number(code);
-    s[10] = f.box[0];
-    s[11] = f.box[1];
-    s[12] = f.box[2];
-    s[13] = f.box[3];
-    s[14] = QStringLiteral("03/01/2024");
-    s[15] = QStringLiteral("03/31/2024");
-    s[16] = f.box[5];
-    s[17] = f.box[6];
-    s[18] = f.box[7];
-    s[19] = f.box[8];
-    s[20] = f.ageFrom;
-    s[21] = f.ageTo;
-    s[22] = f.box[19];
-    s[23] = f.box[20];
-    s[24] = f.box[21];
-    s[25] = f.box[22];
-    s[26] = f.box[23];
-    s[27] = c.Administrator;
-    s[28] = c.OICPersonnel;
-    s[29] = c.PayrollMaster;
-    s[49] = QStringLiteral("B");
-    return s;
+    return {{"CompanyName", c.CompanyName},
+            {"CompanyAddress", c.CompanyAddress},
+            {"ReportTitle", title},
+            {"Period", "FROM 03/01/2024 TO 03/31/2024"},
+            {"Keyword", keyword},
+            {"ReportCode", QString::number(code)},
+            {"Employee", f.box[0]},
+            {"Status", f.box[1]},
+            {"Department", f.box[2]},
+            {"ReportGroup", f.box[3]},
+            {"DateFrom", "03/01/2024"},
+            {"DateTo", "03/31/2024"},
+            {"CivilStatus", f.box[5]},
+            {"Gender", f.box[6]},
+            {"Nationality", f.box[7]},
+            {"Religion", f.box[8]},
+            {"AgeFrom", f.ageFrom},
+            {"AgeTo", f.ageTo},
+            {"Position", f.box[19]},
+            {"EmploymentType", f.box[20]},
+            {"SalaryScheme", f.box[21]},
+            {"Nature", f.box[22]},
+            {"Section", f.box[23]},
+            {"Administrator", c.Administrator},
+            {"OfficerInCharge", c.OICPersonnel},
+            {"PayrollMaster", c.PayrollMaster},
+            {"CompanyCode", "B"}};
+}
+
+Values valuesOf(const clsReportOption& r)
+{
+    Values out;
+    for (auto v = r.Values().cbegin(); v != r.Values().cend(); ++v)
+        out.insert(v.key(), v.value().toString());
+    return out;
+}
+
+// The shared file's fields: the names a report is handed its values by.
+const ReportDefinition& sharedFile()
+{
+    static const ReportDefinition shared = [] {
+        const QString path = ResolveReportFile(QStringLiteral("REPORTS/") + ReportDefinition::sharedFileName());
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? ReportDefinition::parseShared(QString::fromUtf8(f.readAll()), path) : ReportDefinition();
+    }();
+    return shared;
 }
 
 } // namespace
@@ -357,62 +375,37 @@ private slots:
             f.box[3] = group;
         const ReportCompanyValues c = company();
         const ReportEntry entry = *ReportCatalogue::entry(code);
-        Slots expected = generalSlots(code, entry.title, entry.keyword, f);
+        Values expected = generalValues(code, entry.title, entry.keyword, f);
         switch (code) {
         case 1:
-            expected[40] = f.box[11];
-            expected[41] = f.box[12];
-            expected[42] = f.box[13];
-            expected[43] = QStringLiteral("SO-1");
-            expected[44] = QStringLiteral("SO-9");
-            expected[45] = QStringLiteral("1");   // External
+            expected.insert({{"TrainingTitle", f.box[11]}, {"TrainingVenue", f.box[12]}, {"TrainingConductor", f.box[13]},
+                             {"SONumberFrom", "SO-1"}, {"SONumberTo", "SO-9"}, {"TrainingCategory", "1"}});   // External
             break;
         case 14:
-            expected[4] = f.box[9];
-            expected[5] = f.box[10];
-            expected[6] = f.box[4];
-            expected[7] = QStringLiteral("06/04/2001");
-            expected[8] = QStringLiteral("03/30/2005");
+            expected.insert({{"EducationLevel", f.box[9]}, {"School", f.box[10]}, {"Course", f.box[4]}, {"SchoolYearFrom", "06/04/2001"}});
             break;
         case 21:
-            expected[3] = QStringLiteral("1");
-            expected[4] = c.CurrentPayrollDate;
-            expected[5] = c.ContactNumber1;
-            expected[6] = c.GSIS;
-            expected[7] = c.Pagibig;
-            expected[8] = c.TIN;
-            expected[9] = c.PHIC;
+            expected.insert({{"Period", ""}, {"Quarter", "1"}, {"PayrollDate", c.CurrentPayrollDate}, {"EmployerContact", c.ContactNumber1},
+                             {"EmployerGSIS", c.GSIS}, {"EmployerTIN", c.TIN}, {"EmployerPHIC", c.PHIC}});
             break;
         case 32:
-            expected[3] = QStringLiteral("First Half of February, 2024");
-            expected[4] = c.CurrentPayrollDate;
-            expected[28] = c.ProcessBonus;
-            expected[29] = c.BonusSecondDate;
+            expected.insert({{"Period", "First Half of February, 2024"}, {"PayrollDate", c.CurrentPayrollDate}});
             break;
         case 39:
-            expected[2] = QStringLiteral("JANUARY PAYROLL REPORT");
-            expected[3] = QStringLiteral("From 03/01/2024 to 03/31/2024");
+            expected.insert({{"ReportTitle", "JANUARY PAYROLL REPORT"}, {"Period", "From 03/01/2024 to 03/31/2024"}});
             break;
         case 51:
-            expected[3] = QStringLiteral("as of December, 2023");
-            expected[4] = c.AnnualYear;
-            expected[5] = c.ContactNumber1;
-            expected[6] = c.GSIS;
-            expected[7] = c.Pagibig;
-            expected[8] = c.TIN;
-            expected[9] = c.PHIC;
-            expected[14] = c.Administrator;
+            expected.insert({{"Period", "as of December, 2023"}, {"AnnualYear", c.AnnualYear}, {"EmployerContact", c.ContactNumber1},
+                             {"EmployerGSIS", c.GSIS}, {"EmployerTIN", c.TIN}, {"EmployerPHIC", c.PHIC}});
             break;
         case 101:
-            expected[30] = QStringLiteral("Cleared for duty");
+            expected.insert({{"Remarks1", "Cleared for duty"}, {"Remarks2", ""}, {"Remarks3", ""}, {"Remarks4", ""}, {"Remarks5", ""}});
             break;
         case 106:
-            expected[2] = QStringLiteral("LIST OF ACTIVE REGULAR EMPLOYEES (BY DEPARTMENT)");
-            expected[8] = QStringLiteral("LISTOFREGULAREMPLOYEE");
+            expected.insert({{"ReportTitle", "LIST OF ACTIVE REGULAR EMPLOYEES (BY DEPARTMENT)"}, {"Keyword", "LISTOFREGULAREMPLOYEE"}});
             break;
         case 108:
-            expected[2] = QStringLiteral("VACATION LEAVE LEDGER");
-            expected[8] = QStringLiteral("4");
+            expected.insert({{"ReportTitle", "VACATION LEAVE LEDGER"}, {"LeaveCode", "4"}});
             break;
         }
         clsReportOption r;
@@ -420,13 +413,8 @@ private slots:
         bool asked = false;
         QVERIFY(r.BuildParameters(printOf(code, f, leaveCode), [&] { return asked = true; }));
         QVERIFY(!asked);
-        for (int k = 0; k < ReportParameterCount; ++k)
-            QVERIFY2(r.Parameters()[std::size_t(k)] == expected[std::size_t(k)],
-                     qPrintable(QStringLiteral("slot %1: \"%2\", expected \"%3\"")
-                                    .arg(k)
-                                    .arg(r.Parameters()[std::size_t(k)], expected[std::size_t(k)])));
+        QCOMPARE(valuesOf(r), expected);
         QCOMPARE(r.ShowGroupTree(), groupTree);
-        QCOMPARE(r.ParameterList().size(), ReportParameterCount);
         // The viewer's caption stays the catalogue's title; code 120 with group "O" prints
         // the job level file until the entry is applied again.
         QCOMPARE(r.ReportTitle(), entry.title);
@@ -435,20 +423,87 @@ private slots:
         QCOMPARE(r.ReportFile(), entry.file);
     }
 
-    // Activation empties parameters 0 to 29; 30 to 48 keep what a print wrote until a rule
-    // writes them again.
-    void laterPrintsKeepTheUpperParameters()
+    // Every catalogue code hands its report each value the report reads, under a name the
+    // shared file declares: no definition reads a name the window leaves unfilled, and the
+    // window fills no name that no report knows.
+    void everyCodeHandsWhatItsReportReads()
+    {
+        QVERIFY(sharedFile().parameters.size() > 30);
+        QStringList faults;
+        for (int code = ReportCatalogue::FirstCode; code <= ReportCatalogue::LastCode; ++code) {
+            if (!ReportCatalogue::entry(code))
+                continue;
+            // Code 120 prints the job level list with the report group "O".
+            for (const QString& group : code == 120 ? QStringList{QString(), QStringLiteral("O")} : QStringList{QString()}) {
+                ReportFilterValues f = filters();
+                f.box[3] = group;
+                clsReportOption r;
+                r.ApplyEntry(code);
+                QVERIFY(r.BuildParameters(printOf(code, f, 4), [] { return true; }));
+                QSet<QString> handed;
+                for (auto v = r.Values().cbegin(); v != r.Values().cend(); ++v) {
+                    handed << v.key().toUpper();
+                    if (sharedFile().parameterIndex(v.key()) < 0)
+                        faults << QStringLiteral("%1 hands %2, which %3 does not declare").arg(code).arg(v.key(), ReportDefinition::sharedFileName());
+                }
+                const ReportDefinition def = ReportDefinition::load(ResolveReportFile(QStringLiteral("REPORTS/") + r.ReportFile()));
+                for (const ReportParameterField& p : def.parameters) {
+                    if (!handed.contains(p.name.toUpper()))
+                        faults << QStringLiteral("%1 (%2) reads %3, which the window does not hand it").arg(code).arg(r.ReportFile(), p.name);
+                }
+            }
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // One name, one meaning: whatever the code, a value handed under a name that one box or one
+    // profile field feeds holds that text (every box and field distinct here), so no report code
+    // puts another value under a name other reports print (the bonus settings under the
+    // signatories' names, the administrator under the date range's).
+    void eachNameHoldsItsOneSource()
+    {
+        const ReportFilterValues f = filters();
+        const ReportCompanyValues c = company();
+        Values sources = generalValues(0, QString(), QString(), f);
+        for (const char* computed : {"ReportTitle", "Period", "Keyword", "ReportCode"})
+            sources.remove(QLatin1String(computed));
+        sources.insert({{"PayrollDate", c.CurrentPayrollDate}, {"AnnualYear", c.AnnualYear}, {"EmployerContact", c.ContactNumber1},
+                        {"EmployerGSIS", c.GSIS}, {"EmployerTIN", c.TIN}, {"EmployerPHIC", c.PHIC}, {"EducationLevel", f.box[9]},
+                        {"School", f.box[10]}, {"Course", f.box[4]}, {"TrainingTitle", f.box[11]}, {"TrainingVenue", f.box[12]},
+                        {"TrainingConductor", f.box[13]}, {"SONumberFrom", f.soNumberFrom}, {"SONumberTo", f.soNumberTo},
+                        {"PickedField", f.remarks.trimmed()}});
+        QStringList faults;
+        for (int code = ReportCatalogue::FirstCode; code <= ReportCatalogue::LastCode; ++code) {
+            clsReportOption r;
+            r.ApplyEntry(code);
+            QVERIFY(r.BuildParameters(printOf(code, f, 4), [] { return true; }));
+            for (auto s = sources.cbegin(); s != sources.cend(); ++s) {
+                if (r.Values().contains(s.key()) && r.Value(s.key()) != s.value())
+                    faults << QStringLiteral("%1: %2 holds \"%3\", not \"%4\"").arg(code).arg(s.key(), r.Value(s.key()), s.value());
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Activation empties the values but the trainings' and the authorization remarks', which
+    // a later print hands on until their rule writes them again.
+    void laterPrintsKeepTheTrainingsAndRemarks()
     {
         clsReportOption r;
         r.ApplyEntry(1);
         QVERIFY(r.BuildParameters(printOf(1), [] { return true; }));
+        r.ApplyEntry(101);
+        QVERIFY(r.BuildParameters(printOf(101), [] { return true; }));
         r.ApplyEntry(5);
-        QCOMPARE(r.Parameters()[10], QString());
-        QCOMPARE(r.Parameters()[40], QStringLiteral("B11"));
+        QCOMPARE(r.Value(QStringLiteral("Employee")), QString());
+        QCOMPARE(r.Value(QStringLiteral("Remarks1")), QStringLiteral("Cleared for duty"));
+        QCOMPARE(r.Value(QStringLiteral("TrainingTitle")), QStringLiteral("B11"));
         ReportFilterValues f = filters();
         f.box[11] = QStringLiteral("OTHER");
         QVERIFY(r.BuildParameters(printOf(5, f), [] { return true; }));
-        QCOMPARE(r.Parameters()[40], QStringLiteral("B11"));
+        QCOMPARE(r.Value(QStringLiteral("TrainingTitle")), QStringLiteral("B11"));
+        QCOMPARE(r.Value(QStringLiteral("Remarks1")), QStringLiteral("Cleared for duty"));
     }
 
     void listTitles_data()
@@ -485,8 +540,8 @@ private slots:
         clsReportOption r;
         r.ApplyEntry(code);
         QVERIFY(r.BuildParameters(printOf(code, f), [] { return true; }));
-        QTEST(r.Parameters()[2], "title");
-        QTEST(r.Parameters()[8], "keyword");
+        QTEST(r.Value(QStringLiteral("ReportTitle")), "title");
+        QTEST(r.Value(QStringLiteral("Keyword")), "keyword");
     }
 
     void periodTexts_data()
@@ -503,10 +558,8 @@ private slots:
         QTest::newRow("payroll schedule") << 55 << true << true << "" << "First Half of February, 2024";
         QTest::newRow("SSS monthly") << 20 << true << true << "" << "For the Month of February, 2024";
         QTest::newRow("loan report") << 64 << false << true << "" << "For the Month of February, 2024";
-        for (int q = 1; q <= 4; ++q) {
-            QTest::addRow("SSS quarter %d", q) << 20 + q << true << true << "" << QString::number(q);
-            QTest::addRow("PHIC quarter %d", q) << 25 + q << true << true << "" << QString::number(q);
-        }
+        // The quarterly reports print their quarter (Quarter) instead.
+        QTest::newRow("SSS quarter") << 22 << true << true << "" << "";
         QTest::newRow("breakdown, range") << 38 << true << true << "" << "From 03/01/2024 to 03/31/2024";
         QTest::newRow("semi-monthly, whole year") << 50 << false << true << "" << "For The Whole Year";
         QTest::newRow("W-2") << 53 << true << true << "" << "as of December, 2023";
@@ -527,7 +580,7 @@ private slots:
         clsReportOption r;
         r.ApplyEntry(code);
         QVERIFY(r.BuildParameters(print, [] { return true; }));
-        QTEST(r.Parameters()[3], "period");
+        QTEST(r.Value(QStringLiteral("Period")), "period");
     }
 
     // Code 101 without remarks asks; No prints nothing, Yes prints with empty remark lines
@@ -537,7 +590,7 @@ private slots:
         clsReportOption r;
         r.ApplyEntry(101);
         QVERIFY(r.BuildParameters(printOf(101), [] { return true; }));
-        QCOMPARE(r.Parameters()[30], QStringLiteral("Cleared for duty"));
+        QCOMPARE(r.Value(QStringLiteral("Remarks1")), QStringLiteral("Cleared for duty"));
         ReportFilterValues f = filters();
         f.remarks = QStringLiteral("   ");
         int asked = 0;
@@ -545,8 +598,8 @@ private slots:
         QCOMPARE(asked, 1);
         QVERIFY(r.BuildParameters(printOf(101, f), [&] { ++asked; return true; }));
         QCOMPARE(asked, 2);
-        for (int k = 30; k < 35; ++k)
-            QCOMPARE(r.Parameters()[std::size_t(k)], QString());
+        for (const char* line : {"Remarks1", "Remarks2", "Remarks3", "Remarks4", "Remarks5"})
+            QCOMPARE(r.Value(QLatin1String(line)), QString(""));
         // Other codes never ask.
         r.ApplyEntry(5);
         QVERIFY(r.BuildParameters(printOf(5, f), [&] { ++asked; return false; }));
@@ -599,8 +652,9 @@ private slots:
         clsReportOption r;
         r.ApplyEntry(146);
         QVERIFY(r.BuildParameters(printOf(146, f), [] { return false; }));
-        QCOMPARE(r.Parameters()[29], QStringLiteral("TIN"));
-        QCOMPARE(r.Parameters()[2], QStringLiteral("LIST OF EMPLOYEE BY DEPARTMENT"));
+        QCOMPARE(r.Value(QStringLiteral("PickedField")), QStringLiteral("TIN"));
+        QCOMPARE(r.Value(QStringLiteral("ReportTitle")), QStringLiteral("LIST OF EMPLOYEE BY DEPARTMENT"));
+        QCOMPARE(r.Value(QStringLiteral("PayrollMaster")), company().PayrollMaster);
     }
 };
 

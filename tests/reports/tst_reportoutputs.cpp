@@ -191,7 +191,7 @@ class tst_reportoutputs : public QObject {
             QStringList texts;
             try {
                 auto report = ReportDocument::open(ResolveReportFile(option.ReportPath()));
-                report->fillParameters(option.ParameterList());
+                report->fillParameters(option.Values());
                 report->run(PayrollConnection(), PrintedAt);
                 texts = pageTexts(report->render());
             } catch (const std::runtime_error& e) {

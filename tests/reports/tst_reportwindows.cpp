@@ -42,12 +42,12 @@ namespace {
 
 // A definition that reads a few of the window's slots.
 const char* const Trainings = R"([parameters]
-2  | ReportTitle
-3  | Period
-10 | Employee
-40 | TrainingTitle
-45 | Category
-49 | Company
+ReportTitle
+Period
+Employee
+TrainingTitle
+TrainingCategory
+CompanyCode
 [query]
 SELECT Empnum FROM tbpMaster WHERE :Employee = '' OR Empnum = :Employee
 [columns]
@@ -296,7 +296,7 @@ private slots:
         MainWindowArea::Set(nullptr, nullptr);
     }
 
-    // Print/View hands the report the slots it names, opens the viewer under the catalogue's
+    // Print/View hands the report the values it names, opens the viewer under the catalogue's
     // title and presets the export.
     void printViewRunsTheCataloguesFile()
     {
@@ -316,12 +316,12 @@ private slots:
         QCOMPARE(viewers().size(), 1);
         QCOMPARE(viewers().first()->windowTitle(), QStringLiteral("REPORT OF EMPLOYEE TRAININGS"));
         const auto report = objReport();
-        QStringList values;
-        for (int k = 0; k < report->parameterCount(); ++k)
-            values << report->parameterValue(k).toString();
-        QCOMPARE(values, QStringList({QStringLiteral("REPORT OF EMPLOYEE TRAININGS"),
-                                      QStringLiteral("FROM 01/01/2024 TO 06/30/2024"), QString(), QStringLiteral("T1"),
-                                      QStringLiteral("1"), QStringLiteral("B")}));
+        const auto value = [&](const char* name) { return report->parameterValue(QLatin1String(name)).toString(); };
+        QCOMPARE(value("ReportTitle"), QStringLiteral("REPORT OF EMPLOYEE TRAININGS"));
+        QCOMPARE(value("Period"), QStringLiteral("FROM 01/01/2024 TO 06/30/2024"));
+        QCOMPARE(value("TrainingTitle"), QStringLiteral("T1"));
+        QCOMPARE(value("TrainingCategory"), QStringLiteral("1"));
+        QCOMPARE(value("CompanyCode"), QStringLiteral("B"));
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
     }
 

@@ -50,12 +50,14 @@ void writeProfileWithRetroValues(Database& db)
 {
     Statement s(QStringLiteral("sp_SaveCompanyProfile"));
     s.text(QStringLiteral("ORVANE GENERAL"));
+    // Every box empty but the calendar's figures, which the profile sends as numbers.
+    const QList<int> figures{27, 28, 64, 65, 77, 78, 79};
     for (int position = 2; position <= 66; ++position)
-        s.text(QString());
+        figures.contains(position) ? s.number(0) : s.text(QString());
     s.number(0.05).number(125.75).number(2500.5).text("3").text("01/2024").text("06/2024").text("Y").text("N")
         .date(QDate(2024, 7, 15)).date(QDate(2024, 7, 31));
     for (int position = 77; position <= 81; ++position)
-        s.text(QString());
+        figures.contains(position) ? s.number(0) : s.text(QString());
     db.run(s);
 }
 

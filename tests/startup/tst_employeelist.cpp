@@ -13,6 +13,7 @@
 #include "startup/modEmployeeSelection.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/TwoClerks.h"
 #include "support/WhenModal.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -478,7 +480,7 @@ private slots:
         } else {
             box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle);
             for (int i = 0; i < asked.size(); ++i) {
-                box.expect(question(qPrintable(asked[i]), qPrintable(names.value(asked[i]))), 19, kTitle, answers[i]);
+                box.expect(question(qPrintable(asked[i]), qPrintable(names.value(asked[i]))), 19 | MessageFlags::DefaultButton2, kTitle, answers[i]);
                 if (answers[i] == MessageResult::Yes)
                     box.expect(QStringLiteral("Record has been successfully deleted."), 16, kTitle);
             }
@@ -566,7 +568,7 @@ private slots:
 
         ScriptedMessages box;
         box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle)
-            .expect(question("000001", "ABAD, ANA C"), 19, kTitle, MessageResult::Yes)
+            .expect(question("000001", "ABAD, ANA C"), 19 | MessageFlags::DefaultButton2, kTitle, MessageResult::Yes)
             .expect(QStringLiteral("Record has been successfully deleted."), 16, kTitle);
         QPointer<frmEmployeeList> w = frmEmployeeList::OpenMaintenance();
         tick(*w, {"000001"});
@@ -609,7 +611,7 @@ private slots:
 
         ScriptedMessages box;
         box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle)
-            .expect(question("000001", "ABAD, ANA C"), 19, kTitle, MessageResult::Yes)
+            .expect(question("000001", "ABAD, ANA C"), 19 | MessageFlags::DefaultButton2, kTitle, MessageResult::Yes)
             .expect(QStringLiteral("Employee #000001 cannot be deleted: the payroll has paid this employee, and the pay "
                                    "history the payroll reports print needs the 201 file. Nothing was deleted."),
                     16, kTitle);
@@ -624,6 +626,36 @@ private slots:
         QCOMPARE(payRows(), 1);
     }
 
+    // The payroll writes a pay for an employee and commits a moment later, while a clerk deletes
+    // the employee for good: the deletion waits for the pay, then refuses as for a pay on file, so
+    // the pay never stands without its 201 file.
+    void deletionWaitsForAPayBeingWritten_data() { employeeThePayrollPaidIsKept_data(); }
+    void deletionWaitsForAPayBeingWritten()
+    {
+        QFETCH(QString, paid);
+        TestDatabase t;
+        seed(t.db());
+        std::atomic<int> written{-1};
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(1, [&](Database& db, int clerk, int round) {
+            if (clerk == 0) {
+                TwoClerks::awaitRound(written, round);
+                EmployeeSelection::DeleteEmployee(QStringLiteral("000001"));
+            } else {
+                Transaction tx(db);
+                db.query(QStringLiteral("pay"), paid, {{QStringLiteral("Paid"), db.bindable(SqlValue::date(QDate(2024, 6, 15)))}});
+                written = round;
+                QThread::msleep(300);   // the deletion comes while the pay is open
+                tx.commit();
+            }
+        });
+        QVERIFY2(rounds[0].clerk[1].saved, qPrintable(TwoClerks::describe(rounds)));
+        QVERIFY2(rounds[0].clerk[0].error.contains(QStringLiteral("Employee #000001 cannot be deleted: the payroll has paid")),
+                 qPrintable(TwoClerks::describe(rounds)));
+        QCOMPARE(t->query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) FROM tbpMaster WHERE Empnum = '000001'")).number(0, 0),
+                 1);
+    }
+
     void deletingAnEmployeeNoLongerOnFile()
     {
         TestDatabase t;
@@ -634,7 +666,7 @@ private slots:
         QVERIFY(EmployeeSelection::DeleteEmployee(QStringLiteral("000001")));
         ScriptedMessages box;
         box.expect(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16, kTitle)
-            .expect(question("000001", "ABAD, ANA C"), 19, kTitle, MessageResult::Yes)
+            .expect(question("000001", "ABAD, ANA C"), 19 | MessageFlags::DefaultButton2, kTitle, MessageResult::Yes)
             .expect(QStringLiteral("Employee #000001 is no longer on file; nothing was deleted."), 48, kTitle);
         w->cmdFileValue[4]->click();
         QVERIFY2(box.done(), qPrintable(box.problems().join('\n')));

@@ -255,10 +255,10 @@ private slots:
         w = openWindow();
         w->txtFileValue(0)->setText(QStringLiteral("PHILIPPINES"));
         ScriptedMessages box;
-        box.expect(ExitQuestion, 4, Title, MessageResult::No)
-            .expect(ExitQuestion, 4, Title, MessageResult::No)
-            .expect(ExitQuestion, 4, Title, MessageResult::No)
-            .expect(ExitQuestion, 4, Title, MessageResult::Yes);
+        box.expect(ExitQuestion, 4 | MessageFlags::DefaultButton2, Title, MessageResult::No)
+            .expect(ExitQuestion, 4 | MessageFlags::DefaultButton2, Title, MessageResult::No)
+            .expect(ExitQuestion, 4 | MessageFlags::DefaultButton2, Title, MessageResult::No)
+            .expect(ExitQuestion, 4 | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
         type(w->txtFileValue(0), Qt::Key_Escape);
         QTest::mouseClick(w->cmdExit(), Qt::LeftButton);
         QVERIFY(!w->close());
@@ -461,7 +461,7 @@ private slots:
 
         w->txtFileValue(40)->setText(QStringLiteral("TYPED FOR BETA"));
         ScriptedMessages box;
-        box.expect(ExitQuestion, 4, Title, MessageResult::No).expect(ExitQuestion, 4, Title, MessageResult::Yes);
+        box.expect(ExitQuestion, 4 | MessageFlags::DefaultButton2, Title, MessageResult::No).expect(ExitQuestion, 4 | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         const int alpha = rowOf("A");
@@ -533,8 +533,8 @@ private slots:
             "Are you sure you want to restore the Tax Location now?");
         const QStringList& ran = t_->recordStatements();
         ScriptedMessages box;
-        box.expect(restoreQuestion, 4, Title, MessageResult::No)
-            .expect(restoreQuestion, 4, Title, MessageResult::Yes)
+        box.expect(restoreQuestion, 4 | MessageFlags::DefaultButton2, Title, MessageResult::No)
+            .expect(restoreQuestion, 4 | MessageFlags::DefaultButton2, Title, MessageResult::Yes)
             .expect(QStringLiteral("Cuurent Tax data has been succesfully restored. View Alphalist to check and confirm."),
                     0, QStringLiteral("Velmor Program"))
             .expect(QStringLiteral("Not yet available."), 0, QStringLiteral("Kestrin"));

@@ -1,4 +1,4 @@
-// The report runner and viewer: filling by position, values that stay values, the messages
+// The report runner and viewer: filling by name, values that stay values, the messages
 // for missing, unreadable and failing reports, and viewers that each keep their own report.
 #include "database/DateText.h"
 #include "employee/clsEmployeeProfile.h"
@@ -23,11 +23,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QProgressBar>
 #include <QtTest>
 
 namespace {
 
-// Six fields, the fourth a date: enough to see short, exact and long arrays and a refused value.
+// Six fields, the fourth a date: enough to see some, all and other names, and a refused value.
 const char* const SixFields = R"([parameters]
 P0 | text | d0
 P1 | text | d1
@@ -88,16 +91,19 @@ class tst_modreports : public QObject {
         db.run(Statement(QStringLiteral("EmployeeNameSave")).text(empnum).text(last).text(QStringLiteral("X")).text(QString()).text(dept));
     }
 
+    // The fields' values in the order the file lists them.
     static QStringList parameterTexts()
     {
         QStringList out;
         const auto report = objReport();
-        for (int k = 0; k < report->parameterCount(); ++k) {
-            const QVariant v = report->parameterValue(k);
+        for (const ReportParameterField& field : report->definition().parameters) {
+            const QVariant v = report->parameterValue(field.name);
             out << (v.typeId() == QMetaType::QDate ? DateText::fromDate(v.toDate()) : v.toString());
         }
         return out;
     }
+
+    static ReportValues p0(const QString& value) { return {{QStringLiteral("P0"), value}}; }
 
 private slots:
     void initTestCase()
@@ -115,64 +121,35 @@ private slots:
 
     void cleanupTestCase() { SetAppPath(QString()); }
 
-    void fillsFieldsByPosition_data()
+    void fillsFieldsByName_data()
     {
-        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<ReportValues>("values");
         QTest::addColumn<QStringList>("fields");
-        QVariantList fifty;
-        for (int i = 0; i < 50; ++i)
-            fifty << QStringLiteral("v%1").arg(i);
-        fifty[3] = QStringLiteral("02/29/2024");
-        QTest::newRow("none") << QVariantList() << QStringList({"d0", "d1", "d2", "01/31/2024", "d4", "d5"});
-        QTest::newRow("0 to 3 of six") << QVariantList({"a", "b", "c", "12/25/2023"})
-                                        << QStringList({"a", "b", "c", "12/25/2023", "d4", "d5"});
-        QTest::newRow("exact") << QVariantList({"a", "b", "c", QDate(2024, 6, 1), "e", "f"})
-                               << QStringList({"a", "b", "c", "06/01/2024", "e", "f"});
-        QTest::newRow("0 to 49 of six") << fifty << QStringList({"v0", "v1", "v2", "02/29/2024", "v4", "v5"});
-        // A refused value leaves its field as it was; the next value still goes to the next field.
-        QTest::newRow("refused date") << QVariantList({"a", "b", "c", "13/45/2024", "e"})
-                                      << QStringList({"a", "b", "c", "01/31/2024", "e", "d5"});
-        QTest::newRow("empty date") << QVariantList({"a", "b", "c", ""}) << QStringList({"a", "b", "c", "", "d4", "d5"});
+        const auto S = [](const char* text) { return QString::fromLatin1(text); };
+        QTest::newRow("none") << ReportValues() << QStringList({"d0", "d1", "d2", "01/31/2024", "d4", "d5"});
+        QTest::newRow("some, any letter case")
+            << ReportValues{{S("P0"), S("a")}, {S("p2"), S("c")}, {S("P3"), S("12/25/2023")}}
+            << QStringList({"a", "d1", "c", "12/25/2023", "d4", "d5"});
+        QTest::newRow("all, a date as a date")
+            << ReportValues{{S("P0"), S("a")}, {S("P1"), S("b")}, {S("P2"), S("c")}, {S("P3"), QDate(2024, 6, 1)}, {S("P4"), S("e")}, {S("P5"), S("f")}}
+            << QStringList({"a", "b", "c", "06/01/2024", "e", "f"});
+        // A name the file does not read is passed over.
+        QTest::newRow("others passed over") << ReportValues{{S("P1"), S("b")}, {S("Department"), S("LAB")}, {S("P6"), S("g")}}
+                                            << QStringList({"d0", "b", "d2", "01/31/2024", "d4", "d5"});
+        // A refused value leaves its field as it was; the others are still given.
+        QTest::newRow("refused date") << ReportValues{{S("P0"), S("a")}, {S("P3"), S("13/45/2024")}, {S("P4"), S("e")}}
+                                      << QStringList({"a", "d1", "d2", "01/31/2024", "e", "d5"});
+        QTest::newRow("empty date") << ReportValues{{S("P3"), QString()}} << QStringList({"d0", "d1", "d2", "", "d4", "d5"});
     }
 
-    void fillsFieldsByPosition()
+    void fillsFieldsByName()
     {
-        QFETCH(QVariantList, params);
+        QFETCH(ReportValues, values);
         QFETCH(QStringList, fields);
         TestDatabase t;
         ScriptedMessages messages;
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), params));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), values));
         QCOMPARE(parameterTexts(), fields);
-        QVERIFY(messages.done());
-    }
-
-    // The report parameters window hands its 50 values whole; a definition that names its
-    // slots reads those and no others, a shorter array leaving the later slots at their defaults.
-    void fillsFieldsBySlot()
-    {
-        writeReport(QStringLiteral("BYSLOT.RPT"), QStringLiteral(R"([parameters]
-12 | Department | text | ALL
- 2 | ReportTitle | text | t
-14 | From       | date | 01/31/2024
-[query]
-SELECT Empnum FROM tbpMaster WHERE DepartmentCode = :Department OR :Department = 'ALL'
-[columns]
-Empnum | No.
-)"));
-        TestDatabase t;
-        addEmployee(t.db(), QStringLiteral("E1"), QStringLiteral("ONE"), QStringLiteral("NUR"));
-        addEmployee(t.db(), QStringLiteral("E2"), QStringLiteral("TWO"), QStringLiteral("LAB"));
-        ScriptedMessages messages;
-        QVariantList fifty;
-        for (int i = 0; i < 50; ++i)
-            fifty << QStringLiteral("v%1").arg(i);
-        fifty[12] = QStringLiteral("LAB");
-        fifty[14] = QStringLiteral("03/01/2024");
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/BYSLOT.RPT"), fifty));
-        QCOMPARE(parameterTexts(), QStringList({"LAB", "v2", "03/01/2024"}));
-        QCOMPARE(objReport()->rows().detailCount, 1);   // the department of slot 12 only
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/BYSLOT.RPT"), fifty.mid(0, 13)));
-        QCOMPARE(parameterTexts(), QStringList({"LAB", "v2", "01/31/2024"}));
         QVERIFY(messages.done());
     }
 
@@ -184,7 +161,8 @@ Empnum | No.
         addEmployee(t.db(), QStringLiteral("000001"), QStringLiteral("ABAD"), QStringLiteral("ER"));
         addEmployee(t.db(), QStringLiteral("000002"), sneaky, QStringLiteral("ER"));
 
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/six.rpt"), {QStringLiteral("LIST"), sneaky}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/six.rpt"), {{QStringLiteral("P0"), QStringLiteral("LIST")},
+                                                                          {QStringLiteral("P1"), sneaky}}));
         const auto report = objReport();
         const ReportRows& rows = report->rows();
         QCOMPARE(rows.detailCount, 1);
@@ -204,7 +182,7 @@ Empnum | No.
         ScriptedMessages messages;
         QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {}));
         messages.expect(QStringLiteral("The report file \"REPORTS\\NOPE.RPT\" could not be found."), MessageFlags::Exclamation, Title);
-        QVERIFY(!OpenReportWithParameters(QStringLiteral("REPORTS\\NOPE.RPT"), {QStringLiteral("1")}));
+        QVERIFY(!OpenReportWithParameters(QStringLiteral("REPORTS\\NOPE.RPT"), p0(QStringLiteral("1"))));
         // The report opened before is not shown in its place.
         QVERIFY(objReport()->isEmpty());
         QCOMPARE(ShowReportViewer(false, QStringLiteral("NOPE"), false, false), nullptr);
@@ -268,7 +246,7 @@ Empnum | No.
         for (int i = 0; i < 90; ++i)
             addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i),
                         i < 60 ? QStringLiteral("ER") : QStringLiteral("OR"));
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         frmReportViewer* viewer = ShowReportViewer(showGroupTree, QStringLiteral("STAFF LIST"), false, false);
         QVERIFY(viewer);
         QTRY_VERIFY(viewer->isLoaded());
@@ -290,6 +268,40 @@ Empnum | No.
         QCOMPARE(viewer->preview()->currentPage(), pages.outline[1].page);
     }
 
+    // The toolbar's buttons take no focus: each shows its key under its caption, and at 1024
+    // pixels across every one shows, none behind the toolbar's overflow arrow, while the page
+    // count and the layout's progress stand in the row under the pages.
+    void viewerToolbarShowsKeysAndFits()
+    {
+        TestDatabase t;
+        for (int i = 0; i < 90; ++i)
+            addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i), QStringLiteral("ER"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
+        frmReportViewer* viewer = ShowReportViewer(true, QStringLiteral("STAFF LIST"), false, false);
+        QVERIFY(viewer);
+        viewer->showNormal();
+        viewer->resize(1024, 768);
+        QTRY_VERIFY(viewer->isLoaded());
+        QTRY_VERIFY(viewer->report()->isLaidOut());
+        QTRY_COMPARE(viewer->width(), 1024);
+        auto* toolbar = viewer->findChild<QToolBar*>();
+        QVERIFY(toolbar);
+        QStringList keys;
+        for (QAction* a : toolbar->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QString key = a->shortcut().toString(QKeySequence::NativeText);
+            auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(a));
+            QVERIFY2(button && button->isVisible(), qPrintable(a->text()));
+            QVERIFY2(!key.isEmpty() && button->text().contains(key), qPrintable(button->text()));
+            keys << key;
+        }
+        QVERIFY(keys.contains(QStringLiteral("Ctrl+E")) && keys.contains(QStringLiteral("Ctrl+S")));
+        const auto* overflow = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(!overflow || !overflow->isVisible());
+        QVERIFY(!toolbar->isAncestorOf(viewer->findChild<QProgressBar*>()));
+    }
+
     // The viewer opens on the top of the first page, title and company header in view, and
     // First Page brings that top back even from further down the first page.
     void viewerOpensAtTopOfFirstPage()
@@ -297,7 +309,7 @@ Empnum | No.
         TestDatabase t;
         for (int i = 0; i < 120; ++i)
             addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i), QStringLiteral("ER"));
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("STAFF LIST"), false, false);
         QVERIFY(viewer);
         QTRY_VERIFY(viewer->isLoaded());
@@ -338,7 +350,7 @@ Empnum | No.
         for (int i = 0; i < 600; ++i)
             addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i),
                         i < 300 ? QStringLiteral("ER") : QStringLiteral("OR"));
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         const auto report = objReport();
         QVERIFY(report->layOutUntil(0));
         QCOMPARE(report->pagesSoFar().pageCount(), 1);
@@ -369,7 +381,7 @@ Empnum | No.
         TestDatabase t;
         for (const char* n : {"000001", "000002", "000003"})
             addEmployee(t.db(), QString::fromLatin1(n), QStringLiteral("N") + QString::fromLatin1(n), QStringLiteral("ER"));
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         const auto report = objReport();
         QTemporaryDir out;
         report->exportToXlsx(out.filePath(QStringLiteral("first.xlsx")));
@@ -395,9 +407,9 @@ Empnum | No.
     void keywordChoosesSectionsAndFooterClosesTheReport()
     {
         writeReport(QStringLiteral("KEYED.RPT"), QStringLiteral(R"([parameters]
- 8 | Keyword
-12 | Department
-27 | Administrator
+Keyword
+Department
+Administrator
 [query]
 SELECT Empnum, Lastname, DepartmentCode FROM tbpMaster
  WHERE (:Department = '' OR DepartmentCode = :Department) ORDER BY Lastname
@@ -420,19 +432,18 @@ line: Noted by: | | {Administrator}
         addEmployee(t.db(), QStringLiteral("E2"), QStringLiteral("AMY"), QStringLiteral("LAB"));
         addEmployee(t.db(), QStringLiteral("E3"), QStringLiteral("BOB"), QStringLiteral("NUR"));
         ScriptedMessages messages;
-        QVariantList array(50, QString());
-        array[27] = QStringLiteral("DR. HEAD");
+        ReportValues values{{QStringLiteral("Administrator"), QStringLiteral("DR. HEAD")}};
         const auto bodyOf = [](const ReportRows& rows) {
             QStringList out;
             for (const ReportRow& r : rows.rows)
                 out << (r.kind == ReportRow::Kind::GroupHeader ? r.label : r.cells.first().toString());
             return out;
         };
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/KEYED.RPT"), array));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/KEYED.RPT"), values));
         QCOMPARE(objReport()->definition().columns.size(), 2);
         QCOMPARE(bodyOf(objReport()->rows()), QStringList({"E2", "E3", "E1"}));
-        array[8] = QStringLiteral("BYDEPT");
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/KEYED.RPT"), array));
+        values.insert(QStringLiteral("Keyword"), QStringLiteral("BYDEPT"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/KEYED.RPT"), values));
         QCOMPARE(objReport()->definition().columns.size(), 1);
         QCOMPARE(bodyOf(objReport()->rows()),
                  QStringList({"Department LAB", "AMY", "Department NUR", "BOB", "ZED"}));
@@ -450,8 +461,8 @@ line: Noted by: | | {Administrator}
         QTemporaryDir out;
         objReport()->exportToXlsx(out.filePath(QStringLiteral("keyed.xlsx")));
 
-        array[12] = QStringLiteral("NONE");
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/KEYED.RPT"), array));
+        values.insert(QStringLiteral("Department"), QStringLiteral("NONE"));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS/KEYED.RPT"), values));
         bool signedEmpty = false, noRecords = false;
         for (const ReportItem& item : objReport()->render().pages[0].items) {
             signedEmpty |= item.text == QLatin1String("DR. HEAD");
@@ -477,7 +488,7 @@ line: Noted by: | | {Administrator}
                             QStringLiteral("D%1").arg(i / 500));
             tx.commit();
         }
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("STAFF LIST"), false, false);
         QVERIFY(viewer);
         QTRY_VERIFY(viewer->isLoaded());
@@ -491,7 +502,7 @@ line: Noted by: | | {Administrator}
         viewer->goToPage(shown + 3);
         QCOMPARE(viewer->preview()->currentPage(), shown + 3);
 
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         frmReportViewer* second = ShowReportViewer(false, QStringLiteral("STAFF LIST"), false, false);
         QTRY_VERIFY(second->isLoaded());
         const auto report = second->report();
@@ -510,7 +521,7 @@ line: Noted by: | | {Administrator}
         ScriptedMessages messages;
         messages.expect(QStringLiteral("There is no printer to print the report on."), MessageFlags::Exclamation,
                         QStringLiteral("NOSI"));
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("NOSI"), true, false);
         QVERIFY(viewer);
         QTRY_VERIFY(viewer->isLoaded());
@@ -532,9 +543,9 @@ line: Noted by: | | {Administrator}
         QTemporaryDir out;
 
         // As the report parameters window does: open, show modeless.
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("x"), QStringLiteral("ABAD")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {{QStringLiteral("P1"), QStringLiteral("ABAD")}}));
         frmReportViewer* first = ShowReportViewer(true, QStringLiteral("FIRST"), false, false);
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("x"), QStringLiteral("BAUTISTA")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {{QStringLiteral("P1"), QStringLiteral("BAUTISTA")}}));
         frmReportViewer* second = ShowReportViewer(true, QStringLiteral("SECOND"), false, false);
         QVERIFY(first && second);
 
@@ -576,7 +587,7 @@ line: Noted by: | | {Administrator}
         TestDatabase t;
         ScriptedMessages messages;
         addEmployee(t.db(), QStringLiteral("000001"), QStringLiteral("ABAD"), QStringLiteral("ER"));
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("SIX"), false, false);
         QTemporaryDir out;
         ScriptedFileDialog dialog;
@@ -599,15 +610,15 @@ line: Noted by: | | {Administrator}
         dialog.answer(inProgram).answer(out.filePath(QStringLiteral("mine"))).answer(mine).answer(QString());
         messages.expect(QStringLiteral("Reports are not kept in the program's folder. Please choose another folder."),
                         MessageFlags::Exclamation, QStringLiteral("Export"))
-            .expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::No)
-            .expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::No);
+            .expect(replace, (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, QStringLiteral("Export"), MessageResult::No)
+            .expect(replace, (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, QStringLiteral("Export"), MessageResult::No);
         QVERIFY(!viewer->exportReport());
         QVERIFY(!QFile::exists(inProgram));
         QCOMPARE(QFileInfo(mine).size(), 3);   // kept as it was
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
 
         dialog.answer(mine);
-        messages.expect(replace, MessageFlags::YesNo + MessageFlags::Exclamation, QStringLiteral("Export"), MessageResult::Yes)
+        messages.expect(replace, (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, QStringLiteral("Export"), MessageResult::Yes)
             .expect(QStringLiteral("The report was exported to %1").arg(QDir::toNativeSeparators(mine)),
                     MessageFlags::Information, QStringLiteral("Export"));
         QVERIFY(viewer->exportReport());
@@ -625,7 +636,7 @@ line: Noted by: | | {Administrator}
     void modalViewerReturnsWhenClosed()
     {
         TestDatabase t;
-        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         bool closedByTimer = false;
         QTimer::singleShot(0, [&] {
             QTRY_COMPARE(openViewers().size(), 1);
@@ -663,17 +674,18 @@ line: Noted by: | | {Administrator}
         employ("000001", "CRUZ", "ER", "NURSE2");
         employ("000002", "REYES", "er", "XRAY");
 
-        const QVariantList four = {QStringLiteral("4"), QStringLiteral("ST. JUDE HOSPITAL"), QStringLiteral("MANILA"),
-                                   QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")};
-        const bool ran = OpenReportWithParameters(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), four);
+        const ReportValues values = {{QStringLiteral("ListKind"), QStringLiteral("4")},
+                                     {QStringLiteral("CompanyName"), QStringLiteral("ST. JUDE HOSPITAL")},
+                                     {QStringLiteral("CompanyAddress"), QStringLiteral("MANILA")},
+                                     {QStringLiteral("ReportTitle"), QStringLiteral("LIST OF EMPLOYEES WITH EXPIRING DATES")}};
+        const bool ran = OpenReportWithParameters(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), values);
         SetAppPath(program_.path());
         QVERIFY2(ran, qPrintable(messages.shown().join(QLatin1Char('\n'))));
         const auto report = objReport();
-        QCOMPARE(report->parameterCount(), 7);
-        for (int k = 0; k < 4; ++k)
-            QCOMPARE(report->parameterValue(k).toString(), four[k].toString());
-        QCOMPARE(report->parameterValue(4).toString(), QString());
-        QCOMPARE(report->parameterValue(5).toDate(), QDate::currentDate().addDays(30));
+        for (auto v = values.cbegin(); v != values.cend(); ++v)
+            QCOMPARE(report->parameterValue(v.key()).toString(), v.value().toString());
+        QCOMPARE(report->parameterValue(QStringLiteral("CompanyCode")).toString(), QString());
+        QCOMPARE(report->parameterValue(QStringLiteral("DueBy")).toDate(), QDate::currentDate().addDays(30));
         QStringList page;
         for (const ReportItem& i : report->render().pages[0].items)
             page << i.text;
@@ -705,8 +717,10 @@ line: Noted by: | | {Administrator}
         employ("000002", "ABAD", today.addDays(5), today.addDays(-3), today.addDays(1));
         employ("000003", "BAUTISTA", today.addDays(-10), {}, today.addDays(20));
         employ("000004", "DIAZ", {}, today.addDays(2), {});
-        const QVariantList four = {QStringLiteral("4"), QStringLiteral("BETA HOSPITAL"), QString(), QStringLiteral("LIST")};
-        const bool ran = OpenReportWithParameters(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), four);
+        const ReportValues values = {{QStringLiteral("ListKind"), QStringLiteral("4")},
+                                     {QStringLiteral("CompanyName"), QStringLiteral("BETA HOSPITAL")},
+                                     {QStringLiteral("ReportTitle"), QStringLiteral("LIST")}};
+        const bool ran = OpenReportWithParameters(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), values);
         SetAppPath(program_.path());
         QVERIFY2(ran, qPrintable(messages.shown().join(QLatin1Char('\n'))));
         QStringList listed;
@@ -759,8 +773,10 @@ line: Noted by: | | {Administrator}
         SelectedCompanyCode = QStringLiteral("B");
 
         const auto listed = [&](const char* kind) {
-            const QVariantList values = {QLatin1String(kind), QStringLiteral("BETA HOSPITAL"), QString(), QStringLiteral("LIST"),
-                                         DueCompanyScope()};
+            const ReportValues values = {{QStringLiteral("ListKind"), QLatin1String(kind)},
+                                         {QStringLiteral("CompanyName"), QStringLiteral("BETA HOSPITAL")},
+                                         {QStringLiteral("ReportTitle"), QStringLiteral("LIST")},
+                                         {QStringLiteral("CompanyCode"), DueCompanyScope()}};
             if (!OpenReportWithParameters(QStringLiteral("REPORTS\\ListOfEmpWithExpiringDate.rpt"), values))
                 return -1;
             return objReport()->rows().detailCount;

@@ -293,8 +293,8 @@ private slots:
         const QString question = QStringLiteral("File has not been saved. Do you wish to exit?");
         const QString title = QStringLiteral("SALARY GRADE TABLE");
         ScriptedMessages box;
-        box.expect(question, MessageFlags::YesNo, title, MessageResult::No)
-            .expect(question, MessageFlags::YesNo, title, MessageResult::Yes);
+        box.expect(question, MessageFlags::YesNo | MessageFlags::DefaultButton2, title, MessageResult::No)
+            .expect(question, MessageFlags::YesNo | MessageFlags::DefaultButton2, title, MessageResult::Yes);
         w.grid->edit(typed);
         QTest::keyClicks(QApplication::focusWidget(), "9");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

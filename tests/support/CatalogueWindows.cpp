@@ -37,6 +37,7 @@ Unattended::~Unattended()
 int Unattended::show(const QString& prompt, int flags, const QString&)
 {
     prompts_ << prompt;
+    flags_ << flags;
     const int buttons = flags & 0x7;
     if (buttons == MessageFlags::OKOnly)
         return MessageResult::OK;
@@ -153,6 +154,23 @@ int CatalogueWindows::whileOpen(const std::function<void()>& open, const std::fu
         QTimer watch;
         watch.setInterval(20);
         QObject::connect(&watch, &QTimer::timeout, [this, window] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modalWhileUp && !handingModal_ && modal && modal != window && !qobject_cast<QMessageBox*>(modal)) {
+                handingModal_ = true;
+                const QPointer<QWidget> up(modal);
+                modalWhileUp(modal);
+                handingModal_ = false;
+                if (up && up->isVisible()) {
+                    unattended_->yesToAll = true;
+                    if (auto* dialog = qobject_cast<QDialog*>(up.data()))
+                        dialog->reject();
+                    else
+                        up->close();
+                    unattended_->yesToAll = false;
+                }
+                ++modalsClosed_;
+                return;
+            }
             if (closeModal(window))
                 ++modalsClosed_;
         });

@@ -34,12 +34,14 @@ public:
         return std::nullopt;
     }
 
-    // Every prompt shown, and how many pick lists were asked for, since the last clear.
+    // Every prompt shown (and its flags), and how many pick lists were asked for, since the last clear.
     const QStringList& prompts() const { return prompts_; }
+    const QList<int>& flags() const { return flags_; }
     int picks() const { return picks_; }
     void clear()
     {
         prompts_.clear();
+        flags_.clear();
         picks_ = 0;
     }
     // Yes to every question (closing windows that hold typed input), instead of No.
@@ -49,6 +51,7 @@ private:
     MessageService* messages_;
     LookupPicker* picker_;
     QStringList prompts_;
+    QList<int> flags_;
     int picks_ = 0;
 };
 
@@ -84,8 +87,10 @@ public:
     // Runs `open`; a modal window it shows (a message box aside) is handed to `whileUp` while it
     // is up, then closed; each window it leaves on the screen is handed to `whileUp` after it.
     // Returns how many windows were handed over. While `whileUp` runs, any other modal window
-    // that comes up (a pick list, a picker the window opens) is closed at once.
+    // that comes up (a pick list, a picker the window opens) is closed at once, or first handed
+    // to `modalWhileUp` when it is set (one at a time: one that comes up meanwhile is closed).
     int whileOpen(const std::function<void()>& open, const std::function<void(QWidget* window)>& whileUp);
+    std::function<void(QWidget* modal)> modalWhileUp;
     // How many modal windows whileOpen closed so far while a window was handed over.
     int modalsClosed() const { return modalsClosed_; }
 
@@ -94,4 +99,5 @@ private:
     std::unique_ptr<frmMainMDIPersonnel> main_;
     std::unique_ptr<Unattended> unattended_;
     int modalsClosed_ = 0;
+    bool handingModal_ = false;
 };

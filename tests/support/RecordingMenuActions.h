@@ -71,9 +71,16 @@ public:
         return employeeSelection;
     }
     bool ReportRunnerAvailable() const override { return runner; }
-    void RunReportModal(const QString& path, const QStringList& parameters, const QString& caption) override
+    // The values by name, in the order of the names.
+    void RunReportModal(const QString& path, const ReportValues& values, const QString& caption) override
     {
-        trace << QStringLiteral("report %1 [%2] %3").arg(path, parameters.join(QLatin1Char('|')), caption);
+        QStringList names = values.keys();
+        names.sort();
+        QStringList given;
+        for (const QString& name : names)
+            given << name + QLatin1Char('=') + values.value(name).toString();
+        trace << QStringLiteral("report %1 [%2] %3").arg(path, given.join(QLatin1Char('|')), caption);
+        reportValues = values;
     }
     QString CompanyName() const override { return QStringLiteral("ST. LUKE"); }
     QString CompanyAddress() const override { return QStringLiteral("QUEZON CITY"); }
@@ -82,6 +89,8 @@ public:
 
     // Message boxes answer OK, or the next of answers when a test queues some.
     QList<int> answers;
+    // The values of the last report run.
+    ReportValues reportValues;
     int show(const QString& prompt, int flags, const QString& title) override
     {
         trace << QStringLiteral("box %1|%2|%3").arg(title).arg(flags).arg(prompt);

@@ -74,30 +74,106 @@ void checkButton(const QAbstractButton* b, QStringList& problems)
         problems << QStringLiteral("button %1 \"%2\" is cut: %3 of %4 pixels").arg(nameOf(b), text).arg(b->width()).arg(need);
 }
 
+// The pixels a heading needs across: its longest line in the header's font (bold where the
+// header marks the selection) with the header's margins.
+int headingNeed(const QHeaderView* header, const QString& text)
+{
+    QFont font = header->font();
+    if (header->highlightSections())
+        font.setBold(true);
+    const QFontMetrics fm(font);
+    int need = 0;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        // Blanks after the words take no room that shows.
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        if (!line.isEmpty())
+            need = qMax(need, fm.horizontalAdvance(line) + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header));
+    }
+    return need;
+}
+
 void checkHeadings(const QHeaderView* header, QStringList& problems)
 {
     const QAbstractItemModel* model = header->model();
     if (!model || header->orientation() != Qt::Horizontal)
         return;
-    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int section = 0; section < header->count(); ++section) {
         if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
             continue;
-        // Blanks after the words take no room that shows.
-        QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        // A heading over a selected row's cell is drawn in bold where the header marks the selection.
-        QFont font = header->font();
-        if (header->highlightSections())
-            font.setBold(true);
-        const int need = QFontMetrics(font).horizontalAdvance(text) + margin;
-        if (!text.isEmpty() && need > header->sectionSize(section))
+        const QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        // A heading broken onto lines needs its longest line across and every line down.
+        const int need = headingNeed(header, text);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const QFontMetrics fm(header->font());
+        if (need > header->sectionSize(section))
             problems << QStringLiteral("heading \"%1\" of %2 is cut: %3 of %4 pixels")
                             .arg(text, nameOf(header->parentWidget()))
                             .arg(header->sectionSize(section))
                             .arg(need);
+        if (lines.size() > 1 && fm.lineSpacing() * lines.size() > header->height())
+            problems << QStringLiteral("heading \"%1\" of %2 is cut: %3 of %4 pixels high")
+                            .arg(text, nameOf(header->parentWidget()))
+                            .arg(header->height())
+                            .arg(fm.lineSpacing() * lines.size());
     }
+}
+
+// The least a heading needs across: on two lines, broken where the longer is shortest.
+int brokenHeadingNeed(const QHeaderView* header, const QString& text)
+{
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int least = headingNeed(header, text);
+    for (int at = 1; at < words.size(); ++at)
+        least = qMin(least, headingNeed(header, words.mid(0, at).join(QLatin1Char(' ')) + QLatin1Char('\n')
+                                                    + words.mid(at).join(QLatin1Char(' '))));
+    return least;
+}
+
+// Every cell of a shown column shows its text whole (a longer one is cut with "..."), the rows
+// as they are, up to the first few hundred; and where the columns could show side by side,
+// each as wide as its texts and its heading on two lines need, they do: no column is left
+// partly out of view.
+void checkCells(const QAbstractItemView* view, const QHeaderView* header, QStringList& problems)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || model->rowCount() == 0 || !view->isEnabled())
+        return;
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int rows = qMin(model->rowCount(), 300);
+    int used = 0, needed = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column) || header->sectionSize(column) == 0)
+            continue;
+        used += header->sectionSize(column);
+        const QString heading = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        int need = brokenHeadingNeed(header, heading);
+        bool told = false;
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex cell = model->index(row, column);
+            const QString text = cell.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = cell.data(Qt::FontRole);
+            const QFontMetrics fm(font.isValid() ? font.value<QFont>() : view->font());
+            const int cellNeed = fm.horizontalAdvance(text) + margins;
+            need = qMax(need, cellNeed);
+            if (cellNeed > header->sectionSize(column) && !told) {
+                problems << QStringLiteral("cell \"%1\" under \"%2\" of %3 is cut: %4 of %5 pixels")
+                                .arg(text, heading.simplified(), nameOf(view))
+                                .arg(header->sectionSize(column))
+                                .arg(cellNeed);
+                told = true;
+            }
+        }
+        needed += need;
+    }
+    if (used > view->viewport()->width() && needed <= view->viewport()->width())
+        problems << QStringLiteral("the columns of %1 take %2 pixels, %3 show, where they need %4")
+                        .arg(nameOf(view))
+                        .arg(used)
+                        .arg(view->viewport()->width())
+                        .arg(needed);
 }
 
 } // namespace
@@ -174,7 +250,11 @@ QStringList WindowFitProblems(const QWidget* window, const QRect& screen)
                 problems << QStringLiteral("tab \"%1\" lies outside its bar").arg(plain(tabs->tabText(i)));
     }
     for (const QHeaderView* header : frame->findChildren<QHeaderView*>())
-        if (shown(header))
+        if (shown(header)) {
             checkHeadings(header, problems);
+            if (const auto* view = qobject_cast<const QAbstractItemView*>(header->parentWidget());
+                view && header->orientation() == Qt::Horizontal)
+                checkCells(view, header, problems);
+        }
     return problems;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Whether a window fits the screen it is used on: its frame lies on the screen (a window of
 // its own with room for the title bar the window manager adds), every button lies inside the
-// frame unclipped by what holds it, and every caption, heading, frame title, tab, button and
-// box shows its text whole. Each problem is one line naming the control and what is wrong.
+// frame unclipped by what holds it, every caption, heading, frame title, tab, button and box
+// shows its text whole, and so does every cell of a list, whose columns lie inside it. Each
+// problem is one line naming the control and what is wrong.
 
 #include <QRect>
 #include <QStringList>

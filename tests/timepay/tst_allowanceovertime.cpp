@@ -660,21 +660,64 @@ private slots:
         QCOMPARE(stored(), before);
     }
 
-    // Overtime is kept only for an employee with a 201 file: a number nobody has is refused in
-    // words and nothing is stored.
-    void overtimeOnlyForAnEmployeeOnFile()
+    // Overtime, allowances and attendance are kept only for an employee with a 201 file, and
+    // overtime and allowances only under a code of their list: whoever sends the save, a number
+    // nobody has or a code the list lacks is refused in words and nothing is stored; the same
+    // save for an employee and a code on file is stored.
+    void savesRefuseWhatIsNotOnFile_data()
     {
-        const QStringList values{"000999", "OT1", "09/14/2012", "17:00", "20:00", "S", "09/15/2012", "3", "1"};
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("changed");   // the employee and code on file instead: at index 0 and 1, or 1 and 2
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("message");
+        const QStringList overtime{"000999", "OT1", "09/14/2012", "17:00", "20:00", "S", "09/15/2012", "3", "1"};
+        QTest::newRow("overtime, no 201 file") << "sp_SaveEmployeeOvertime" << overtime << 0 << "sp_GetEmployeeOvertime"
+                                               << "Employee #000999 has no 201 file; the overtime entry was not saved.";
+        QStringList otherCode = overtime;
+        otherCode[0] = QStringLiteral("000124");
+        otherCode[1] = QStringLiteral("OT9");
+        QTest::newRow("overtime, code not on file") << "sp_SaveEmployeeOvertime" << otherCode << 0 << "sp_GetEmployeeOvertime"
+                                                    << "Overtime code OT9 is not on file; the overtime entry was not saved.";
+        const QStringList allowance{"101", "000999", "0045", "100", "03/15/2012"};
+        QTest::newRow("allowance, no 201 file") << "sp_SaveEmployeeAllowance" << allowance << 1 << "sp_GetEmployeeAllowance"
+                                                << "Employee #000999 has no 201 file; the allowance was not saved.";
+        const QStringList allowanceCode{"101", "000124", "0099", "100", "03/15/2012"};
+        QTest::newRow("allowance, code not on file") << "sp_SaveEmployeeAllowance" << allowanceCode << 1
+                                                     << "sp_GetEmployeeAllowance"
+                                                     << "Allowance code 0099 is not on file; the allowance was not saved.";
+        QStringList toAll = allowanceCode;
+        toAll[0] = QStringLiteral("001");
+        QTest::newRow("allowance to all, code not on file") << "sp_SaveEmployeeAllowance" << toAll << 1
+                                                            << "sp_GetEmployeeAllowance"
+                                                            << "Allowance code 0099 is not on file; the allowance was not saved.";
+        QStringList attendance{"000999", "07/15/2024", "0", "6", "3"};
+        for (int i = 0; i < 17; ++i)
+            attendance << QStringLiteral("1");
+        QTest::newRow("attendance, no 201 file") << "sp_SaveEmployeeAttendance" << attendance << 0 << "sp_GetEmployeeAttendance"
+                                                 << "Employee #000999 has no 201 file; the attendance record was not saved.";
+    }
+    void savesRefuseWhatIsNotOnFile()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(QStringList, values);
+        QFETCH(int, changed);
+        QFETCH(QString, list);
+        QFETCH(QString, message);
         try {
-            run(QStringLiteral("sp_SaveEmployeeOvertime"), values);
-            QFAIL("the overtime of an employee with no 201 file was saved");
+            run(procedure, values);
+            QFAIL("saved");
         } catch (const DatabaseError& e) {
-            QCOMPARE(e.message(), QStringLiteral("Employee #000999 has no 201 file; the overtime entry was not saved."));
+            QCOMPARE(e.message(), message);
         }
-        QCOMPARE(listOf("sp_GetEmployeeOvertime", "000999").rowCount(), 0);
+        for (const char* empnum : {"000999", "000123", "000124"})
+            QCOMPARE(listOf(qPrintable(list), empnum).rowCount(), 0);
         QStringList onFile = values;
-        onFile[0] = QStringLiteral("000124");
-        QCOMPARE(run(QStringLiteral("sp_SaveEmployeeOvertime"), onFile).affectedRows(), 1);
+        onFile[changed] = QStringLiteral("000124");
+        if (procedure != QLatin1String("sp_SaveEmployeeAttendance"))
+            onFile[changed + 1] = procedure == QLatin1String("sp_SaveEmployeeOvertime") ? QStringLiteral("OT1") : QStringLiteral("0045");
+        QVERIFY(run(procedure, onFile).affectedRows() >= 1);
+        QCOMPARE(listOf(qPrintable(list), "000124").rowCount(), 1);
     }
 
     // The save's values, an edit that leaves one row, and a delete of exactly the picked row.

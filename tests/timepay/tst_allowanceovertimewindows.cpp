@@ -156,6 +156,9 @@ private slots:
         w.RunPopupItem("keyAdd");
         QVERIFY(seen);
         QCOMPARE(w.grid()->Rows(), 2);
+        // The list reads the percentage flag as a clerk does; the row keeps the flag itself.
+        QCOMPARE(w.grid()->shownText(1, 5), QStringLiteral("Yes"));
+        QCOMPARE(w.grid()->TextMatrix(1, 5), QStringLiteral("1"));
         // Back in the list, the keys act at once.
         QTRY_VERIFY(QApplication::focusWidget() && (w.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &w));
 
@@ -171,7 +174,7 @@ private slots:
                                           "Employee Allowance", MessageResult::No);
             f.cmdOK->click();
             QVERIFY(f.isVisible());
-            messages_->expect("File has not been saved. Do you wish to exit?", 4, "Employee Allowance", MessageResult::Yes);
+            messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Allowance", MessageResult::Yes);
             QTest::keyClick(f.optAllEmployees, Qt::Key_Escape);
         });
         w.EditCurrentRow();
@@ -244,6 +247,21 @@ private slots:
             f.cmbFileValue->setCurrentIndex(1);
             emit f.cmbFileValue->activated(1);
             QVERIFY(f.cmdOK->isEnabled());
+            // A time refused keeps the focus in its box, also once the window is active again
+            // after the message (as when a message box closes).
+            start->setFocus();
+            start->selectAll();
+            QTest::keyClicks(start, "9999");
+            messages_->expect("Invalid Date. Please check.", 64, "Employee Overtime File");
+            f.cmdOK->click();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start));
+            QWidget elsewhere;
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QApplication::setActiveWindow(&f);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start));
+            start->selectAll();
+            QTest::keyClicks(start, "1730");
             QLineEdit* hours = f.box(OvertimeBox::Hours);
             hours->setFocus();
             hours->selectAll();
@@ -272,7 +290,7 @@ private slots:
         // wherever the focus is); the list then reads empty.
         messages_->expect("Are you sure you want to ERASE this file?\n\nAttendance Code: OT1\nDate Rendered: 09/14/2012\n"
                           "Start: 17:30\nStop: 20:00\nHours: 1.5",
-                          4, "Employee Overtime", MessageResult::Yes);
+                          4 | MessageFlags::DefaultButton2, "Employee Overtime", MessageResult::Yes);
         messages_->expect("File has been successfully deleted.", 64, "Employee Overtime");
         w.RunPopupItem("keyDelete");
         QCOMPARE(listOf("sp_GetEmployeeOvertime", "000101").rowCount(), 0);

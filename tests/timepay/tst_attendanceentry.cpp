@@ -233,6 +233,7 @@ private slots:
     {
         QFETCH(QString, meanwhile);
         TestDatabase t;
+        t->run(Statement("EmployeeNumberClaim").text("000123"));
         clsAttendanceEntry first = withRates();
         absence(first, "6", "3", "1", "2");
         first.setPayDate("07/15/2024");
@@ -330,6 +331,8 @@ private slots:
     void saveEditAndDeleteByRecordId()
     {
         TestDatabase t;
+        for (const char* empnum : {"000123", "000999"})
+            t->run(Statement("EmployeeNumberClaim").text(empnum));
         clsEmployeeProfile profile;
         const auto listed = [&profile](const char* empnum) { return profile.GetAttendance(empnum, "07/15/2024"); };
 
@@ -382,20 +385,72 @@ private slots:
         QCOMPARE(listed("000123").rowCount(), 1);
     }
 
-    // The procedures refuse what no record can be: no pay date, a record id that is no number.
+    // Whoever sends the save, the procedure refuses what no record can be and stores nothing: no
+    // pay date, a record id that is no number, a month or day that is none, a figure that reads
+    // as no amount (never stored as 0); the delete refuses a record id that is no number.
+    void proceduresRefuse_data()
+    {
+        QTest::addColumn<int>("value");   // of the statement
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no pay date") << 1 << "";
+        QTest::newRow("record id") << 2 << "5x";
+        QTest::newRow("month 25:99") << 3 << "25:99";
+        QTest::newRow("month 13") << 3 << "13";
+        QTest::newRow("day 99") << 4 << "99";
+        QTest::newRow("day 31 of June") << 4 << "31";
+        QTest::newRow("no day") << 4 << "";
+        const int longevity = 5 + 11;
+        QTest::newRow("commas out of place") << longevity << "1,2,3";
+        QTest::newRow("exponent") << longevity << "9e14";
+        QTest::newRow("exponent beyond a double") << longevity << "1e309";
+        QTest::newRow("not a number") << longevity << "NaN";
+        QTest::newRow("empty") << longevity << "";
+        QTest::newRow("10,000 characters") << longevity << QString(10000, QLatin1Char('7')) + QStringLiteral("x");
+        QTest::newRow("monthly rate as text") << 5 + 6 << "abc";
+    }
     void proceduresRefuse()
     {
+        QFETCH(int, value);
+        QFETCH(QString, text);
         TestDatabase t;
+        t->run(Statement("EmployeeNumberClaim").text("000123"));
         clsAttendanceEntry e = withRates();
         absence(e, "6", "3", "1", "2");
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, t->run(e.SaveStatement("000123")));
         e.setPayDate("07/15/2024");
         Statement s = e.SaveStatement("000123");
-        s.replaceValue(2, SqlValue::text("5x"));
+        QCOMPARE(t->run(s).affectedRows(), 1);
+        s.replaceValue(value, SqlValue::text(text));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, t->run(s));
+        QCOMPARE(clsEmployeeProfile().GetAttendance("000123").rowCount(), 1);
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
                                  t->run(Statement("sp_DeleteEmployeeAttendance").text("000123").text("-1")));
-        QCOMPARE(clsEmployeeProfile().GetAttendance("000123").rowCount(), 0);
+    }
+
+    // A figure typed as something other than a number is refused naming its box, and stays as
+    // typed when its box is left (it was shown and checked as 0.00, and saved as 0).
+    void figureThatIsNoNumberIsRefused_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("longevity, commas out of place") << int(B::Longevity) << "1,2,3";
+        QTest::newRow("hazard pay, exponent") << int(B::HazardPay) << "9e14";
+        QTest::newRow("monthly rate, not a number") << int(B::MonthRate) << "NaN";
+        QTest::newRow("days without pay, a word") << int(B::UnpaidDays) << "two";
+    }
+    void figureThatIsNoNumberIsRefused()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        clsAttendanceEntry e = withRates();
+        absence(e, "6", "3", "1", "2");
+        e.setPayDate("07/15/2024");
+        e.setText(box, text);
+        e.FormatNumerics();
+        QCOMPARE(e.text(box), text);
+        const std::optional<RecordRefusal> refusal = e.ValidateAttendance();
+        QVERIFY(refusal);
+        QCOMPARE(refusal->field, B::FieldName(box));
+        QCOMPARE(refusal->message, QStringLiteral("Invalid %1. Please check.").arg(B::Label(box)));
     }
 };
 

@@ -171,12 +171,12 @@ private slots:
         const QString question = QStringLiteral("File has not been saved. Do you wish to exit?");
         w.list().tabs()->setCurrentIndex(0);
         grid->setFocus();
-        messages_->expect(question, 36, Title, MessageResult::No);
+        messages_->expect(question, 36 | MessageFlags::DefaultButton2, Title, MessageResult::No);
         QTest::keyClick(grid, Qt::Key_Down);
         QVERIFY(messages_->done());
         QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3.00"));
         QCOMPARE(grid->Row(), 1);
-        messages_->expect(question, 36, Title, MessageResult::No);
+        messages_->expect(question, 36 | MessageFlags::DefaultButton2, Title, MessageResult::No);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
         QVERIFY(messages_->done());
         QCOMPARE(w.box(B::UnpaidDays)->text(), QStringLiteral("3.00"));
@@ -188,7 +188,7 @@ private slots:
         // Yes shows the other row.
         w.list().tabs()->setCurrentIndex(0);
         grid->setFocus();
-        messages_->expect(question, 36, Title, MessageResult::Yes);
+        messages_->expect(question, 36 | MessageFlags::DefaultButton2, Title, MessageResult::Yes);
         QTest::keyClick(grid, Qt::Key_Down);
         QCOMPARE(w.box(B::Day)->text(), QStringLiteral("2"));
         QVERIFY(!w.HoldsUnsavedEdits());
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(w.box(B::Day)->text(), QStringLiteral("2"));
         QVERIFY(w.cmdRemove->isEnabled());
         const int shown = w.entry().RecordId();
-        messages_->expect("Are you sure you want to delete this record??", 4, Title, MessageResult::Yes)
+        messages_->expect("Are you sure you want to delete this record??", 4 | MessageFlags::DefaultButton2, Title, MessageResult::Yes)
             .expect("Attendance record has been successfully deleted.", 0, Title);
         w.cmdRemove->click();
         const Recordset left = clsEmployeeProfile().GetAttendance("000101");
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(w.box(0)->text(), QStringLiteral("000102"));
         // A walk step with a typed entry asks first; No keeps the employee.
         type(w.box(B::Month), "7");
-        messages_->expect("File has not been saved. Do you wish to exit?", 36, Title, MessageResult::No);
+        messages_->expect("File has not been saved. Do you wish to exit?", 36 | MessageFlags::DefaultButton2, Title, MessageResult::No);
         QTest::keyClick(w.box(B::Month), Qt::Key_F3);
         QCOMPARE(w.box(0)->text(), QStringLiteral("000102"));
     }
@@ -329,7 +329,7 @@ private slots:
             QCOMPARE(w.box(box)->text(), QString::fromLatin1(text));
         QVERIFY(w.HoldsUnsavedEdits());
         // Closing with the picked rates unsaved asks.
-        messages_->expect("File has not been saved. Do you wish to exit?", 36, Title, MessageResult::No);
+        messages_->expect("File has not been saved. Do you wish to exit?", 36 | MessageFlags::DefaultButton2, Title, MessageResult::No);
         QTest::keyClick(w.box(B::MonthRate), Qt::Key_Escape);
         QVERIFY(Windows::IsLoaded<frmAttendance>());
     }

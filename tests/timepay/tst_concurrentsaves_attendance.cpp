@@ -96,6 +96,7 @@ private slots:
     {
         TestDatabase t;
         addEmployee(t.db());
+        t->run(Statement(QStringLiteral("LookupCodeAdd")).text("objAllowCode").text("0045").text("RICE SUBSIDY"));
         AllowanceGrant g;
         g.code = QStringLiteral("0045");
         g.description = QStringLiteral("RICE SUBSIDY");

@@ -145,6 +145,7 @@ private slots:
     {
         TestDatabase t;
         addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("ER"));
+        t->run(Statement(QStringLiteral("LookupCodeAdd")).text("objOTCode").text("OT1").text("REGULAR OVERTIME"));
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(Rounds, [&](Database& db, int clerk, int round) {
             db.run(TextStatement(QStringLiteral("sp_SaveEmployeeOvertime"),
@@ -179,6 +180,7 @@ private slots:
             Transaction tx(t.db());
             for (int e = 1; e <= Staff; ++e)
                 addEmployee(t.db(), QStringLiteral("%1").arg(e, 6, 10, QLatin1Char('0')), QStringLiteral("ER"));
+            t->run(Statement(QStringLiteral("LookupCodeAdd")).text("objAllowCode").text("0045").text("RICE SUBSIDY"));
             tx.commit();
         }
         AllowanceGrant grant;
@@ -228,6 +230,7 @@ private slots:
         TestDatabase t;
         addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("ER"));
         clsTabulon(t.db()).objOTCode().addItem(QStringLiteral("OT1"), QStringLiteral("REGULAR OVERTIME"));
+        clsTabulon(t.db()).objAllowCode().addItem(QStringLiteral("0045"), QStringLiteral("RICE SUBSIDY"));
         const bool overtime = kind == QLatin1String("overtime");
         const QString read = overtime ? QStringLiteral("SELECT OvertimeType FROM tbpEmployeeOvertime")
                                       : QStringLiteral("SELECT AllowanceAmount / 10000 FROM tbpEmployeeAllowance");

@@ -92,8 +92,8 @@ const QString ExitQuestion = QStringLiteral("File has not been saved. Do you wis
 void escapeAsksTwice(QWidget& window, const QString& title)
 {
     ScriptedMessages messages;
-    messages.expect(ExitQuestion, MessageFlags::YesNo, title, MessageResult::No)
-        .expect(ExitQuestion, MessageFlags::YesNo, title, MessageResult::Yes);
+    messages.expect(ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, title, MessageResult::No)
+        .expect(ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, title, MessageResult::Yes);
     QTest::keyClick(focused(), Qt::Key_Escape);
     QVERIFY(window.isVisible());
     QTest::keyClick(focused(), Qt::Key_Escape);
@@ -205,7 +205,7 @@ private slots:
         messages.expect("Are you sure you want to save changes?", MessageFlags::YesNo + MessageFlags::Question, Program,
                         MessageResult::Yes)
             .expectStartingWith("Nothing was saved: row 1 lacks", MessageFlags::Exclamation, Message)
-            .expect("Are you sure you want to delete the selected row?", MessageFlags::YesNo + MessageFlags::Question,
+            .expect("Are you sure you want to delete the selected row?", (MessageFlags::YesNo + MessageFlags::Question) | MessageFlags::DefaultButton2,
                     Program, MessageResult::Yes);
         w.cmdSave()->click();
         QCOMPARE(clsCustomCalendarStatus::Load().text(0, 4), QStringLiteral("1"));
@@ -354,8 +354,9 @@ private slots:
         QCOMPARE(clsCustomCalendarStatus::Load().text(0, 4), QStringLiteral("8"));
     }
 
-    // Opened, the grid has the focus, so keys act at once. Esc with a typed cell asks before
-    // dropping it; the window has a caption of its own.
+    // Opened, the grid has the focus, so keys act at once. Esc in the cell's editor gives up that
+    // cell's edit alone; Esc on the grid with a rate written asks before dropping it (No its
+    // default); the window has a caption of its own.
     void departmentalRatesKeysAndClose()
     {
         Windows::PropertiesOf<frmDepartmentalRates>().Empnum = QStringLiteral("000123");
@@ -369,9 +370,22 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.editor()->box()));
         QTest::keyClicks(w.editor()->box(), "75");
         QVERIFY(w.HoldsUnsavedEdits());
+        const QString stored = w.mshList()->TextMatrix(1, 2);
         ScriptedMessages messages;
-        messages.expect("File has not been saved. Do you wish to exit?", MessageFlags::YesNo, Message, MessageResult::No)
-            .expect("File has not been saved. Do you wish to exit?", MessageFlags::YesNo, Message, MessageResult::Yes);
+        QTest::keyClick(w.editor()->box(), Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.editor()->isOpen());
+        QCOMPARE(w.mshList()->TextMatrix(1, 2), stored);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.mshList()));
+        QVERIFY(!w.HoldsUnsavedEdits());
+
+        w.editor()->open(1, 2);
+        QTest::keyClicks(w.editor()->box(), "75");
+        QTest::keyClick(w.editor()->box(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);   // the next cell's editor, open after Enter
+        QVERIFY(!w.editor()->isOpen());
+        messages.expect("File has not been saved. Do you wish to exit?", MessageFlags::YesNo | MessageFlags::DefaultButton2, Message, MessageResult::No)
+            .expect("File has not been saved. Do you wish to exit?", MessageFlags::YesNo | MessageFlags::DefaultButton2, Message, MessageResult::Yes);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(w.isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -431,6 +445,10 @@ private slots:
         for (int enter = 0; enter < 4; ++enter)
             QTest::keyClick(editor.box(), Qt::Key_Return);
         QCOMPARE(w.mshList()->Rows(), 3);
+        // The editor open on the row added: Esc ends that cell's edit alone, the row stays.
+        QTest::keyClick(editor.box(), Qt::Key_Escape);
+        QVERIFY(!editor.isOpen());
+        QCOMPARE(w.mshList()->Rows(), 3);
         escapeAsksTwice(w, Message);
     }
 
@@ -448,7 +466,7 @@ private slots:
             QTest::keyClicks(w.txtCode(), "801");
             {
                 ScriptedMessages messages;
-                messages.expect(ExitQuestion, MessageFlags::YesNo, Program, MessageResult::No);
+                messages.expect(ExitQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, Program, MessageResult::No);
                 QTest::keyClick(w.txtCode(), Qt::Key_Escape);
                 QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
             }
@@ -652,6 +670,42 @@ private slots:
         QCOMPARE(w.mshLeaves()->TextMatrix(1, 2), QStringLiteral("03/01/2026"));
     }
 
+    // A code typed and left by Tab is looked up as Enter looks it up, without the list: a code
+    // or description of the list takes its code and description, anything else reads "UNKNOWN";
+    // the check boxes follow, and Save goes by what the boxes show.
+    void advanceLeaveCodeTypedAndLeft()
+    {
+        Windows::PropertiesOf<frmLeavesAdvance>().GetEmpnum = QStringLiteral("000123");
+        frmLeavesAdvance& w = shown<frmLeavesAdvance>();
+        w.Refresh();
+        w.cmdAdd()->click();
+        const struct {
+            const char* typed;
+            const char* code;
+            const char* description;
+        } cases[] = {{"801", "801", "VACATION"}, {"999", "999", "UNKNOWN"}, {"vacation", "801", "VACATION"}, {"", "", ""}};
+        for (const auto& c : cases) {
+            w.txtCode()->setFocus();
+            w.txtCode()->selectAll();
+            QTest::keyClick(w.txtCode(), Qt::Key_Backspace);
+            QTest::keyClicks(w.txtCode(), QString::fromLatin1(c.typed));
+            QTest::keyClick(w.txtCode(), Qt::Key_Tab);
+            QCOMPARE(w.txtCode()->text(), QString::fromLatin1(c.code));
+            QCOMPARE(w.lblDescription()->text(), QString::fromLatin1(c.description));
+            QCOMPARE(w.chkHalfDay()->isEnabled(), QByteArray(c.description) == "VACATION");
+        }
+        w.txtCode()->setFocus();
+        QTest::keyClicks(w.txtCode(), "801");
+        QTest::keyClick(w.txtCode(), Qt::Key_Tab);
+        w.dtpStart()->setDate(QDate(2026, 4, 6));
+        w.dtpEnd()->setDate(QDate(2026, 4, 7));
+        ScriptedMessages messages;
+        messages.expect("Leave has been successfully saved.", MessageFlags::Information, Program);
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(clsLeavesAdvance::GetLeavesAdvance("000123").text(0, 0), QStringLiteral("801"));
+    }
+
     // Remove says the leave went only when it did; a row another user removed meanwhile is
     // told as such, and the lists are read again.
     void advanceLeaveRemoveSaysWhatHappened_data()
@@ -676,7 +730,7 @@ private slots:
         if (goneMeanwhile)
             QVERIFY(clsLeavesAdvance::Remove(QStringLiteral("000123"), leave));
         ScriptedMessages messages;
-        messages.expect("Are you sure you want to remove this leave?", MessageFlags::YesNo, Program, MessageResult::Yes);
+        messages.expect("Are you sure you want to remove this leave?", MessageFlags::YesNo | MessageFlags::DefaultButton2, Program, MessageResult::Yes);
         if (goneMeanwhile)
             messages.expect("The leave was not removed: it is no longer on file (another user removed or moved it). "
                             "The lists are shown again as they are now.",

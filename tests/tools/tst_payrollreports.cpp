@@ -27,10 +27,10 @@ QList<int> payrollCodes()
     return codes;
 }
 
-// The 50 values the report parameters window hands the runner for `code`, and the file it opens.
+// The values the report parameters window hands the runner for `code`, and the file it opens.
 struct WindowPrint {
     QString file;
-    QVariantList values;
+    ReportValues values;
 };
 
 WindowPrint windowPrint(int code, const ReportFilterValues& filters)
@@ -43,7 +43,7 @@ WindowPrint windowPrint(int code, const ReportFilterValues& filters)
     print.company = ReportCompanyValues::ReadCurrent();
     print.today = QDate(2024, 6, 20);
     option.BuildParameters(print, [] { return true; });
-    return {QStringLiteral("REPORTS/") + option.ReportFile(), option.ParameterList()};
+    return {QStringLiteral("REPORTS/") + option.ReportFile(), option.Values()};
 }
 
 // A pay of the fixture: the figures the reports below add up.
@@ -106,20 +106,18 @@ void writeFixture(Database& db)
     tx.commit();
 }
 
-// The report's values: the payroll date in slot 4 and the given slots.
-QVariantList slotValues(const QMap<int, QString>& given)
+// The report's values: the payroll date and the given ones.
+ReportValues payrollValues(const ReportValues& given)
 {
-    QVariantList values;
-    for (int k = 0; k < 50; ++k)
-        values << given.value(k);
-    values[4] = QStringLiteral("06/15/2024");
+    ReportValues values = given;
+    values.insert(QStringLiteral("PayrollDate"), QStringLiteral("06/15/2024"));
     return values;
 }
 
 Currency pesos(std::int64_t units) { return Currency::fromUnits(units); }
 
 // The report's rows as the engine works them out, run with `values`.
-const ReportRows& runReport(Database& db, std::shared_ptr<ReportDocument>& report, const QString& file, const QVariantList& values)
+const ReportRows& runReport(Database& db, std::shared_ptr<ReportDocument>& report, const QString& file, const ReportValues& values)
 {
     report = ReportDocument::open(ResolveReportFile(file));
     report->fillParameters(values);
@@ -237,27 +235,29 @@ private slots:
     // total, every figure as the fixture adds it up; a department or an employee narrows it.
     void journalAddsUpTheResultsOfThePeriod_data()
     {
-        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("value");
-        QTest::newRow("no filter") << 0 << QString();
-        QTest::newRow("department B") << 12 << QStringLiteral("B");
-        QTest::newRow("employee 000002, untrimmed") << 10 << QStringLiteral("000002 ");
-        QTest::newRow("nobody") << 12 << QStringLiteral("Z");
+        QTest::newRow("no filter") << QString() << QString();
+        QTest::newRow("department B") << QStringLiteral("Department") << QStringLiteral("B");
+        QTest::newRow("employee 000002, untrimmed") << QStringLiteral("Employee") << QStringLiteral("000002 ");
+        QTest::newRow("nobody") << QStringLiteral("Department") << QStringLiteral("Z");
     }
     void journalAddsUpTheResultsOfThePeriod()
     {
-        QFETCH(int, slot);
+        QFETCH(QString, filter);
         QFETCH(QString, value);
         TestDatabase t;
         writeFixture(t.db());
         std::shared_ptr<ReportDocument> report;
-        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/PAYROLLJOURNAL.RPT"), slotValues({{slot, value}}));
+        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/PAYROLLJOURNAL.RPT"), payrollValues({{filter, value}}));
 
         // The same from the fixture: June 15's pays, by department, then by name (= number here).
         QStringList expected;
         QMap<QString, QList<Pay>> byDepartment;
         for (const Pay& p : Pays) {
-            const bool kept = slot == 12 ? p.department == value : slot == 10 ? QLatin1String(p.empnum) == value.trimmed() : true;
+            const bool kept = filter == QLatin1String("Department") ? p.department == value
+                             : filter == QLatin1String("Employee")     ? QLatin1String(p.empnum) == value.trimmed()
+                                                                         : true;
             if (p.paid == June15 && kept)
                 byDepartment[QLatin1String(p.department)] << p;
         }
@@ -317,8 +317,7 @@ private slots:
             saveName(t.db(), empnum, lastname, firstname);
 
         for (const QString& paid : {QStringLiteral("06/15/2024"), QStringLiteral("06/30/2024")}) {
-            QVariantList values = slotValues({});
-            values[4] = paid;
+            const ReportValues values{{QStringLiteral("PayrollDate"), paid}};
             std::shared_ptr<ReportDocument> report;
             const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/PAYROLLJOURNAL.RPT"), values);
             QStringList inA;
@@ -367,17 +366,63 @@ private slots:
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("a pay kept the name from before the rename: ") + stale.join(", ")));
     }
 
-    // The payroll writes an employee's pay and keeps its transaction open while a clerk renames
-    // the employee: the clerk's 201 save goes through at once instead of waiting for the payroll
-    // to commit, and the pay, committed after the rename, still takes the new name. (SQLite takes
-    // one writer at a time: there the clerk waits as for any other program's write.)
-    void renameIsNotHeldByAnOpenPayWrite()
+    // The payroll writes pay for every employee and keeps its transaction open while a clerk
+    // runs a batch salary update: the raise goes through at once (a pay holds its employee's 201
+    // file against deletion only), and the pay commits after it.
+    void batchRaiseIsNotHeldByAnOpenPayWrite()
     {
         if (!TestDatabase::onPostgres())
             QSKIP("SQLite takes one writer at a time");
         TestDatabase t;
         writeFixture(t.db());
-        constexpr int Rounds = 8;
+        std::atomic<int> written{-1}, raised{-1};
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(1, [&](Database& db, int clerk, int round) {
+            if (clerk == 0) {
+                TwoClerks::awaitRound(written, round);
+                const auto done = qScopeGuard([&] { raised = round; });
+                db.run(Statement(QStringLiteral("sp_Save_BatchUpdateSalary")).text(QString()).text(QString())
+                           .amount(Currency::fromUnits(50)).amount(Currency::fromUnits(1000)));
+                return;
+            }
+            Transaction tx(db);
+            for (const char* e : {"000001", "000002", "000003", "000004"})
+                writePay(db, {e, "A", June30.addDays(1), 100, 0, 0, 0, 0, 100});
+            written = round;
+            TwoClerks::awaitRound(raised, round);
+            tx.commit();
+        });
+        QVERIFY2(rounds[0].savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
+        QCOMPARE(t->query(QStringLiteral("raised"), QStringLiteral("SELECT COUNT(*) FROM tbpMaster WHERE MonthRate = 10000000"))
+                     .number(0, 0),
+                 4);
+    }
+
+    // The payroll writes a pay of an employee (a new result, or an update of one on file) at any
+    // isolation level and keeps its transaction open while a clerk renames the employee: the
+    // clerk's 201 save goes through at once instead of waiting for the payroll to commit, and
+    // once the payroll has committed (retrying a commit that PostgreSQL refuses as a
+    // serialization failure, as a program at REPEATABLE READ or SERIALIZABLE does) every result of
+    // the employee carries the new name. (SQLite takes one writer at a time: there the clerk waits
+    // as for any other program's write.)
+    void namesStayRightWhateverThePayrollsIsolation_data()
+    {
+        QTest::addColumn<QString>("isolation");
+        QTest::addColumn<bool>("update");
+        for (const char* level : {"READ COMMITTED", "REPEATABLE READ", "SERIALIZABLE"}) {
+            QTest::addRow("new result, %s", level) << QString::fromLatin1(level) << false;
+            QTest::addRow("result updated, %s", level) << QString::fromLatin1(level) << true;
+        }
+    }
+    void namesStayRightWhateverThePayrollsIsolation()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("SQLite takes one writer at a time");
+        QFETCH(QString, isolation);
+        QFETCH(bool, update);
+        TestDatabase t;
+        writeFixture(t.db());
+        constexpr int Rounds = 4;
         std::atomic<int> written{-1}, renamed{-1};
         QStringList stale;
         TwoClerks clerks(t.url());
@@ -386,22 +431,37 @@ private slots:
             [&](Database& db, int clerk, int round) {
                 if (clerk == 0) {
                     TwoClerks::awaitRound(written, round);
+                    const auto done = qScopeGuard([&] { renamed = round; });
                     saveName(db, QStringLiteral("000002"), QStringLiteral("NAME%1").arg(round));
-                    renamed = round;
-                } else {
-                    Transaction tx(db);
-                    writePay(db, {"000002", "A", June30.addDays(round + 1), 100, 0, 0, 0, 0, 100});
-                    written = round;
-                    TwoClerks::awaitRound(renamed, round);
-                    tx.commit();
+                    return;
+                }
+                db.command(QStringLiteral("isolation"),
+                           QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL ") + isolation);
+                for (int attempt = 0;; ++attempt) {
+                    try {
+                        Transaction tx(db);
+                        if (update)
+                            db.query(QStringLiteral("pay"),
+                                     QStringLiteral("UPDATE tbpPayrollResult SET NetPay = NetPay + 1 "
+                                                    "WHERE Empnum = '000002' AND PayrollDate = :June15"),
+                                     {{QStringLiteral("June15"), db.bindable(SqlValue::date(June15))}});
+                        else
+                            writePay(db, {"000002", "A", June30.addDays(round + 1), 100, 0, 0, 0, 0, 100});
+                        written = round;
+                        TwoClerks::awaitRound(renamed, round);
+                        tx.commit();
+                        return;
+                    } catch (const DatabaseError&) {
+                        if (attempt == 2)
+                            throw;
+                    }
                 }
             },
             {},
             [&](int round, const TwoClerks::Round&) {
                 const Recordset names = t->query(QStringLiteral("names"),
                                                  QStringLiteral("SELECT EmployeeLastname FROM tbpPayrollResult "
-                                                                "WHERE Empnum = '000002' AND PayrollDate > :June30"),
-                                                 {{QStringLiteral("June30"), t->bindable(SqlValue::date(June30))}});
+                                                                "WHERE Empnum = '000002'"));
                 for (int r = 0; r < names.rowCount(); ++r)
                     if (names.text(r, 0) != QStringLiteral("NAME%1").arg(round))
                         stale << QStringLiteral("round %1: %2").arg(round).arg(names.text(r, 0));
@@ -444,7 +504,7 @@ private slots:
         QCOMPARE(resultsMarkedWrongly(t.db()), 0);
 
         std::shared_ptr<ReportDocument> report;
-        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/ADJUSTMENTREPORTS.RPT"), slotValues({}));
+        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/ADJUSTMENTREPORTS.RPT"), payrollValues({}));
         QStringList printed;
         for (const ReportRow& row : rows.rows)
             if (row.kind == ReportRow::Kind::Detail)
@@ -514,7 +574,7 @@ private slots:
         TestDatabase t;
         writeFixture(t.db());
         std::shared_ptr<ReportDocument> report;
-        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/SSSMONTHLYREPORT.RPT"), slotValues({{12, department}}));
+        const ReportRows& rows = runReport(t.db(), report, QStringLiteral("REPORTS/SSSMONTHLYREPORT.RPT"), payrollValues({{QStringLiteral("Department"), department}}));
 
         QMap<QString, std::array<std::int64_t, 4>> byEmployee;
         std::array<std::int64_t, 4> all{};
@@ -559,14 +619,6 @@ private slots:
         if (TestDatabase::onPostgres())
             QSKIP("reads SQLite's query plan");
         TestDatabase t;
-        QVariantMap values;
-        for (const char* name : {"CompanyName", "CompanyAddress", "ReportTitle", "Period", "Employee", "Status", "Department",
-                                 "ReportGroup", "Position", "EmploymentType", "SalaryScheme", "Nature", "Section",
-                                 "Administrator", "OfficerInCharge", "PayrollMaster", "CompanyCode", "ReportCode",
-                                 "EmployerContact", "EmployerGSIS", "EmployerPagibig", "EmployerTIN", "EmployerPHIC"})
-            values.insert(QLatin1String(name), QString());
-        for (const char* name : {"PayrollDate", "AnnualYear", "DateFrom", "DateTo", "Today"})
-            values.insert(QLatin1String(name), QStringLiteral("2024-06-15"));
         QSet<QString> files;
         for (int code : payrollCodes())
             files << windowPrint(code, {}).file;
@@ -575,9 +627,13 @@ private slots:
         for (const QString& file : files) {
             // As the report runs with no filter given: each of its statements (the quarterly
             // reports read one per month).
-            const QStringList statements = ReportDefinition::load(ResolveReportFile(file))
-                                               .chosen([](const QString&) -> std::optional<QVariant> { return QVariant(QString()); })
-                                               .statements(Backend::SQLite);
+            const ReportDefinition def = ReportDefinition::load(ResolveReportFile(file));
+            const QStringList statements =
+                def.chosen([](const QString&) -> std::optional<QVariant> { return QVariant(QString()); }).statements(Backend::SQLite);
+            // Each field a text, its dates a day of the payroll.
+            QVariantMap values{{QStringLiteral("Today"), QStringLiteral("2024-06-15")}};
+            for (const ReportParameterField& field : def.parameters)
+                values.insert(field.name, field.type == ReportParameterField::Type::Date ? QStringLiteral("2024-06-15") : QString());
             for (const QString& sql : statements) {
                 Recordset plan;
                 try {

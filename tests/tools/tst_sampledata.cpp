@@ -4,6 +4,7 @@
 // table, amounts as the windows compute them), and the same seed gives the same data.
 #include "SampleData.h"
 #include "SampleNames.h"
+#include "appraisal/clsAppraisal.h"
 #include "employee/clsEmployeeFile.h"
 #include "employee/clsEmployeeProfile.h"
 #include "history/HistoryTables.h"
@@ -20,6 +21,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -382,6 +384,44 @@ private slots:
                              faults << QStringLiteral("%1.%2 %3 (%4)").arg(QLatin1String(table), QLatin1String(column),
                                                                          codes.text(r, 0), CodeLists::name(list));
                  }
+                 return faults;
+             }},
+            {"an appraisal stores what the appraisal window writes: each rating's level, one of its raters, a "
+             "potential, movement and readiness of its options", [&] {
+                 QStringList faults;
+                 const Recordset stored = rows(QStringLiteral(
+                     "SELECT Empnum, RowType, Rater, JobRating, JobLevel, SkillRating, SkillLevel, Rate3, Level3, Definition3, "
+                     "MovementType, Readiness FROM tbStaffAppraisal ORDER BY Empnum, RowID"));
+                 QSet<QString> appraised;
+                 const auto rated = [&](int r, int rate, int level) {
+                     const QString rating = stored.text(r, rate).trimmed();
+                     if (!rating.isEmpty() && stored.text(r, level) != clsAppraisal::RatingLevel(rating))
+                         faults << QStringLiteral("%1: rating %2 stored as \"%3\"").arg(stored.text(r, 0), rating, stored.text(r, level));
+                 };
+                 for (int r = 0; r < stored.rowCount(); ++r) {
+                     const QString empnum = stored.text(r, 0);
+                     appraised.insert(empnum);
+                     // "Others" stores the rater the clerk typed: any text but the other three options.
+                     if (!clsAppraisal::Raters().mid(0, 3).contains(stored.text(r, 2)))
+                         faults << QStringLiteral("%1: rater \"%2\"").arg(empnum, stored.text(r, 2));
+                     const QString type = stored.text(r, 1);
+                     if (type == AppraisalRowType::JobDescriptionRow)
+                         rated(r, 3, 4);
+                     else if (type == AppraisalRowType::TechnicalSkillRow)
+                         rated(r, 5, 6);
+                     else if (type == AppraisalRowType::PromotionPotential) {
+                         const auto& options = clsAppraisal::Potentials();
+                         if (std::none_of(options.cbegin(), options.cend(), [&](const clsAppraisal::Potential& p) {
+                                 return p.rate == stored.text(r, 7) && p.level == stored.text(r, 8) && p.definition == stored.text(r, 9);
+                             }))
+                             faults << QStringLiteral("%1: potential %2 \"%3\"").arg(empnum, stored.text(r, 7), stored.text(r, 8));
+                     } else if (type == AppraisalRowType::PlacementRow
+                                && (!clsAppraisal::MovementTypes().contains(stored.text(r, 10))
+                                    || !clsAppraisal::ReadinessTexts().contains(stored.text(r, 11))))
+                         faults << QStringLiteral("%1: placement \"%2\", \"%3\"").arg(empnum, stored.text(r, 10), stored.text(r, 11));
+                 }
+                 if (appraised.isEmpty())
+                     faults << QStringLiteral("no appraisal");
                  return faults;
              }},
             {"the regularization due list has employees", [&] {
