@@ -57,8 +57,9 @@ Recordset historyRowUnchanged(Database& db, const Statement& s)
     if (v.size() < 3)
         throw DatabaseError(s.procedure(), QStringLiteral("expects the list, the employee and the row"));
     const QString list = v[0].asText();
-    // Only a list of one employee's rows can be read this way.
-    if (!list.startsWith(QLatin1String("sp_GetEmployee"), Qt::CaseInsensitive))
+    // Only a list of one employee's rows can be read this way (the advance leaves are one too).
+    if (!list.startsWith(QLatin1String("sp_GetEmployee"), Qt::CaseInsensitive)
+        && list.compare(QLatin1String("sp_GetLeavesAdvance"), Qt::CaseInsensitive) != 0)
         throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list of an employee's rows").arg(list));
     const QString empnum = v[1].asText();
     lockEmployee(db, s.procedure(), empnum);

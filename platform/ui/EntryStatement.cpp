@@ -94,13 +94,18 @@ LoadedRow LoadedRow::located(const Recordset& rows, const QStringList& key) cons
     return out;
 }
 
+void RequireLoadedRow(Database& db, const LoadedRow& loaded)
+{
+    if (!loaded.isEmpty())
+        db.run(TextStatement(QStringLiteral("HistoryRowUnchanged"), QStringList{loaded.listProcedure, loaded.empnum} + loaded.texts));
+}
+
 Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements, int* changed,
                          const std::function<QString()>& onFile)
 {
     int written = 0;
     Transaction t(db);
-    if (!loaded.isEmpty())
-        db.run(TextStatement(QStringLiteral("HistoryRowUnchanged"), QStringList{loaded.listProcedure, loaded.empnum} + loaded.texts));
+    RequireLoadedRow(db, loaded);
     for (const Statement& s : statements) {
         const int rows = db.run(s).affectedRows();
         // Leaving the scope unsaved undoes what the statements before it wrote.

@@ -331,7 +331,7 @@ private slots:
             if (onFile)
                 messages_->expectStartingWith("Nothing was saved: the service record starting 07/01/2024", 16,
                                               "Employee Service Record File")
-                    .expect("File has not been saved. Do you wish to exit?", 4, "Employee Service Record File",
+                    .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Service Record File",
                             MessageResult::Yes);
             else
                 messages_->expect("ServiceRecord File has been successfully saved.", 64, "Employee Service Record File");

@@ -379,7 +379,7 @@ private slots:
                 if (onFile)
                     messages_->expectStartingWith("Nothing was saved: the overtime REGULAR OVERTIME of 09/14/2012", 16,
                                                   "Employee Overtime File")
-                        .expect("File has not been saved. Do you wish to exit?", 4, "Employee Overtime File",
+                        .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Overtime File",
                                 MessageResult::Yes);
                 else
                     messages_->expect("Overtime File(s) has been successfully saved.", 64, "Employee Overtime File");
@@ -407,7 +407,7 @@ private slots:
                 QTest::keyClicks(f.txtAmount, "12");
                 if (onFile)
                     messages_->expectStartingWith("Nothing was saved: the allowance 0045", 16, "Employee Allowance")
-                        .expect("File has not been saved. Do you wish to exit?", 4, "Employee Allowance", MessageResult::Yes);
+                        .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Allowance", MessageResult::Yes);
                 else
                     messages_->expect("Changes has been succesfully applied to CRUZ, ANA M..", 0, "Employee Allowance");
                 f.cmdOK->click();

@@ -210,11 +210,13 @@ private slots:
     }
 
     // A leave shown from its list, saved again or moved, goes only while it is on file as it
-    // was shown: another user's change or removal since refuses it and nothing is written.
+    // was shown: another user's change or removal since refuses it and nothing is written. The
+    // row as this clerk's save wrote it saves again.
     void aShownLeaveChangedMeanwhileIsRefused_data()
     {
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<bool>("move");
+        QTest::newRow("nobody, saved twice") << "" << false;
         QTest::newRow("changed, saved again") << "changed" << false;
         QTest::newRow("removed, saved again") << "removed" << false;
         QTest::newRow("changed, moved") << "changed" << true;
@@ -227,6 +229,16 @@ private slots:
         storeEmployee("000123", "ER", "");
         QVERIFY(!clsLeavesAdvance::Save("000123", leave("801", march(1), march(3))));
         const Leave shown = clsLeavesAdvance::FromRow(clsLeavesAdvance::GetLeavesAdvance("000123"), 0);
+        if (meanwhile.isEmpty()) {
+            Leave mine = shown;
+            mine.remarks = QStringLiteral("mine");
+            Leave written;
+            QVERIFY(!clsLeavesAdvance::Save("000123", mine, shown, &written));
+            mine.remarks = QStringLiteral("mine again");
+            QVERIFY(!clsLeavesAdvance::Save("000123", mine, written));
+            QCOMPARE(rows(clsLeavesAdvance::GetLeavesAdvance("000123"), {5}), QStringList{"mine again"});
+            return;
+        }
         if (meanwhile == "changed") {
             Leave theirs = shown;
             theirs.remarks = QStringLiteral("another clerk's");
