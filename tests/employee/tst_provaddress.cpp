@@ -201,6 +201,9 @@ private slots:
     {
         QFETCH(bool, onFile);
         const QString streets[2] = {QStringLiteral("FIRST CLERK'S"), QStringLiteral("SECOND CLERK'S")};
+        // The employee's 201 file, whose row the saves take turns on, as the window has one.
+        db_->db().run(Statement(QStringLiteral("EmployeeNameSave"))
+                          .text(QStringLiteral("000123")).text(QStringLiteral("CRUZ")).text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("ER")));
         std::array<clsProvAddress, 2> read;
         TwoClerks clerks(db_->url());
         const auto rounds = clerks.run(
