@@ -311,13 +311,15 @@ struct CaseResult {
     double firstLaidOut = 0, warmLaidOut = 0;
     bool summary = false;
     double firstGrouped = 0, warmGrouped = 0;
+    double firstGroupedRead = 0, warmGroupedRead = 0;   // the grouped rows read, before their window
 };
 
 // Ours and bare in turns (a spell of load from elsewhere on the machine falls on both alike),
 // `rounds` rounds: the medians. The bare side reads as many rows as ours's first page took.
 std::optional<CaseResult> measure(const QString& self, const Case& c, const QString& url, int rounds)
 {
-    QList<double> first, firstBare, warm, warmBare, firstGrouped, warmGrouped, firstLaidOut, warmLaidOut;
+    QList<double> first, firstBare, warm, warmBare, firstGrouped, warmGrouped, firstLaidOut, warmLaidOut, firstGroupedRead,
+        warmGroupedRead;
     const bool summary = isSummary(c);
     int rows = -1;
     const auto step = [&](const QString& side, int rowCount) {
@@ -345,6 +347,8 @@ std::optional<CaseResult> measure(const QString& self, const Case& c, const QStr
                 return std::nullopt;
             firstGrouped << g->first;
             warmGrouped << g->warm;
+            firstGroupedRead << g->firstLaidOut;
+            warmGroupedRead << g->warmLaidOut;
         }
     }
     CaseResult r;
@@ -361,6 +365,8 @@ std::optional<CaseResult> measure(const QString& self, const Case& c, const QStr
     if (summary) {
         r.firstGrouped = Median(firstGrouped);
         r.warmGrouped = Median(warmGrouped);
+        r.firstGroupedRead = Median(firstGroupedRead);
+        r.warmGroupedRead = Median(warmGroupedRead);
     }
     return r;
 }
@@ -484,15 +490,17 @@ int main(int argc, char** argv)
                 if (RangeFrom.isValid() || RangeTo.isValid())
                     std::printf("  date range %s to %s\n", qPrintable(RangeFrom.toString(Qt::ISODate)),
                                 qPrintable(RangeTo.toString(Qt::ISODate)));
-                std::printf("  %-13s %-34s %4s %8s %8s %6s %8s %8s %6s %8s %8s %7s %7s\n", "case", "file", "rows", "first", "bare",
-                            "ratio", "warm", "bare", "ratio", "laid1st", "laidwarm", "grp1st", "grpwarm");
+                std::printf("  %-16s %-32s %4s %8s %8s %6s %8s %8s %6s %8s %8s %7s %7s %7s %7s\n", "case", "file", "rows", "first",
+                            "bare", "ratio", "warm", "bare", "ratio", "laid1st", "laidwarm", "grp1st", "grpwarm", "rd1st", "rdwarm");
+                std::printf("  (laid: ours laid out, before the viewer shows; grp: ours over the bare grouped read, both on "
+                            "screen; rd: ours laid out over the grouped rows read)\n");
                 std::fflush(stdout);
                 QList<Case> overFirst, overWarm, failed, summaryOverFirst, summaryOverWarm;
                 for (const Case& c : casesOf(db, codes, args.contains(QLatin1String("--summaries")))) {
                     clsReportOption option;
                     option.ApplyEntry(c.code);
                     if (const QString refusal = option.Refusal(c.code); !refusal.isEmpty()) {
-                        std::printf("  %-13s not measured: %s\n", qPrintable(c.label()), qPrintable(refusal));
+                        std::printf("  %-16s not measured: %s\n", qPrintable(c.label()), qPrintable(refusal));
                         continue;
                     }
                     const std::optional<CaseResult> r = measure(self, c, url, rounds);
@@ -511,7 +519,8 @@ int main(int argc, char** argv)
                         if (warmRatio > SummaryGoalRatio)
                             summaryOverWarm << c;
                         over = firstRatio > SummaryGoalRatio || warmRatio > SummaryGoalRatio;
-                        grouped = QString::asprintf(" %6.2fx %6.2fx", firstRatio, warmRatio);
+                        grouped = QString::asprintf(" %6.2fx %6.2fx %6.2fx %6.2fx", firstRatio, warmRatio,
+                                                    r->firstLaidOut / r->firstGroupedRead, r->warmLaidOut / r->warmGroupedRead);
                     } else {
                         if (r->first > GoalMs)
                             overFirst << c;
@@ -519,8 +528,8 @@ int main(int argc, char** argv)
                             overWarm << c;
                         over = r->first > GoalMs || r->warm > GoalMs;
                     }
-                    std::printf("  %-13s %-34s %4d %8.1f %8.1f %5.2fx %8.1f %8.1f %5.2fx %8.1f %8.1f%s%s\n", qPrintable(c.label()),
-                                qPrintable(r->file.left(34)), r->rows, r->first, r->firstBare, r->first / r->firstBare, r->warm,
+                    std::printf("  %-16s %-32s %4d %8.1f %8.1f %5.2fx %8.1f %8.1f %5.2fx %8.1f %8.1f%s%s\n", qPrintable(c.label()),
+                                qPrintable(r->file.left(32)), r->rows, r->first, r->firstBare, r->first / r->firstBare, r->warm,
                                 r->warmBare, r->warm / r->warmBare, r->firstLaidOut, r->warmLaidOut, qPrintable(grouped),
                                 over ? "  over goal" : "");
                     std::fflush(stdout);

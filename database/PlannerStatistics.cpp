@@ -116,7 +116,7 @@ QStringList postgresTables(QSqlDatabase& conn, PlannerStatistics::Scope scope)
     const QString changed = scope == PlannerStatistics::Scope::Every
         ? QStringLiteral("true")
         : QStringLiteral("(c.reltuples < 0"
-                         " OR COALESCE(s.n_mod_since_analyze, 0) > 5 + 0.1 * c.reltuples"
+                         " OR COALESCE(s.n_mod_since_analyze, 0) > 0.1 * c.reltuples"
                          " OR pg_relation_size(c.oid) / current_setting('block_size')::integer > 8 + 2 * c.relpages)");
     if (!q.exec(QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
                                " LEFT JOIN pg_stat_user_tables s ON s.relid = c.oid"

@@ -25,9 +25,9 @@ enum class Scope {
 // (a table without statistics counts none); told from its highest row id first, which costs
 // one step into the table, and only then counted. PostgreSQL: never analysed, or changed since
 // its last analysis (inserted, updated or deleted rows, as the server counts them) by more than
-// a tenth of its rows and a few rows more, or grown to more than twice the pages it had then:
-// autovacuum leaves a table alone until fifty rows changed, so a small table (the pay periods)
-// would keep the planner's guess of hundreds of rows forever.
+// a tenth of its rows, or grown to more than twice the pages it had then (the server's counts
+// may be lost in a crash): autovacuum leaves a table alone until fifty rows changed, so a small
+// table (the pay periods) would keep the planner's guess of hundreds of rows.
 // Never waits for another program: a table another connection is writing (SQLite) or
 // analysing (PostgreSQL) is left for the next time; nothing here fails the opening.
 QStringList gather(Database& db, Scope scope = Scope::Changed);
