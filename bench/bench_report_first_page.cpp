@@ -82,7 +82,10 @@ namespace {
 constexpr unsigned long UserPauseMs = 500;
 // What the user may wait for a first page.
 constexpr double GoalMs = 100;
-// What a summary's first page may take against the bare grouped read.
+// What a summary's first page may take against the bare grouped read, both on screen. A summary
+// whose first page shows within the lists' goal meets it whatever the ratio: at a thousand
+// employees the grouped read takes a few milliseconds, and the viewer's showing, which the
+// plain window of the bare side does not have, weighs more than the grouping.
 constexpr double SummaryGoalRatio = 1.5;
 
 // The report parameters window's boxes a case fills beyond the window's own values.
@@ -514,11 +517,13 @@ int main(int argc, char** argv)
                     if (r->summary) {
                         const double firstRatio = r->first / r->firstGrouped;
                         const double warmRatio = r->warm / r->warmGrouped;
-                        if (firstRatio > SummaryGoalRatio)
+                        const bool firstOver = firstRatio > SummaryGoalRatio && r->first > GoalMs;
+                        const bool warmOver = warmRatio > SummaryGoalRatio && r->warm > GoalMs;
+                        if (firstOver)
                             summaryOverFirst << c;
-                        if (warmRatio > SummaryGoalRatio)
+                        if (warmOver)
                             summaryOverWarm << c;
-                        over = firstRatio > SummaryGoalRatio || warmRatio > SummaryGoalRatio;
+                        over = firstOver || warmOver;
                         grouped = QString::asprintf(" %6.2fx %6.2fx %6.2fx %6.2fx", firstRatio, warmRatio,
                                                     r->firstLaidOut / r->firstGroupedRead, r->warmLaidOut / r->warmGroupedRead);
                     } else {
@@ -538,11 +543,12 @@ int main(int argc, char** argv)
                             int(overWarm.size()), qPrintable(caseList(overWarm)));
                 std::printf("  %s, %d employees: lists over %.0f ms on screen, first of a session (%d): %s\n", qPrintable(backend),
                             size, GoalMs, int(overFirst.size()), qPrintable(caseList(overFirst)));
-                std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read, warm (%d): %s\n",
-                            qPrintable(backend), size, SummaryGoalRatio, int(summaryOverWarm.size()),
+                std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read and %.0f ms on screen, warm (%d): %s\n",
+                            qPrintable(backend), size, SummaryGoalRatio, GoalMs, int(summaryOverWarm.size()),
                             qPrintable(caseList(summaryOverWarm)));
-                std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read, first of a session (%d): %s\n",
-                            qPrintable(backend), size, SummaryGoalRatio, int(summaryOverFirst.size()),
+                std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read and %.0f ms on screen, first of a "
+                            "session (%d): %s\n",
+                            qPrintable(backend), size, SummaryGoalRatio, GoalMs, int(summaryOverFirst.size()),
                             qPrintable(caseList(summaryOverFirst)));
                 if (!failed.isEmpty())
                     std::printf("  %s, %d employees: failed: %s\n", qPrintable(backend), size, qPrintable(caseList(failed)));

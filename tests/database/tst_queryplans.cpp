@@ -1,8 +1,9 @@
 // The reminder counts, their lists, the department list, the expiring-dates report and the
 // employee file's number checks read the employee table through an index, never by scanning
 // it: SQLite's query plan for each must search tbpMaster, not scan it. The catalogue's lists
-// read their first rows from an index in the order they print, on both backends; the payroll
-// summaries group in the order they print.
+// read their first rows from an index in the order they print, on both backends, with the
+// planner statistics the program keeps and without any; the payroll summaries group in the
+// order they print.
 #include "SampleData.h"
 #include "database/DatabaseError.h"
 #include "database/ProcedureCatalogue.h"
