@@ -25,7 +25,7 @@
 #include "BareReportQuery.h"
 #include "BareReportWriters.h"
 #include "BenchSample.h"
-#include "PlannerStatistics.h"
+#include "database/PlannerStatistics.h"
 #include "StepInChild.h"
 #include "WindowReportValues.h"
 #include "platform/report/ReportDocument.h"
@@ -221,7 +221,7 @@ int main(int argc, char** argv)
             [&](Database& db, const QString& backendName) {
                 if (!backend.isEmpty() && !backend.contains(backendName))
                     return;
-                RefreshPlannerStatistics(db);
+                PlannerStatistics::gather(db);
                 SetPayrollConnection(&db);
                 SelectedCompanyCode = BenchCompany;
                 const QString url = BenchSample::currentUrl();

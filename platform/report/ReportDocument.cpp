@@ -165,10 +165,15 @@ QHash<QString, SqlValue> ReportDocument::boundValues() const
     return bound;
 }
 
+ReadOnlyCursor::RowsWanted ReportDocument::rowsWanted() const
+{
+    return definition_->firstPageNeedsEveryRow ? ReadOnlyCursor::RowsWanted::All : ReadOnlyCursor::RowsWanted::First;
+}
+
 void ReportDocument::prepareReading(Database& db) const
 {
     if (!isEmpty())
-        db.prepareSelect(definition_->statementsRead(db.backend()), boundValues());
+        db.prepareSelect(definition_->statementsRead(db.backend()), boundValues(), rowsWanted());
 }
 
 void ReportDocument::prepareLayout() const
@@ -185,10 +190,11 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
     const QHash<QString, SqlValue> bound = boundValues();
     Database* db = db_;
     const QString source = definition_->filePath;
+    const ReadOnlyCursor::RowsWanted wanted = rowsWanted();
     return std::make_unique<ReportResult>(
         source, definition_->readings(db->backend()),
-        [db, source, bound](const QString& statement) { return db->openSelect(source, statement, bound); }, fieldValues(),
-        definition_->computed, definition_->fieldsPrinted(), definition_->amountFields());
+        [db, source, bound, wanted](const QString& statement) { return db->openSelect(source, statement, bound, wanted); },
+        fieldValues(), definition_->computed, definition_->fieldsPrinted(), definition_->amountFields());
 }
 
 std::unique_ptr<ReportResult> ReportDocument::takeOrOpenQuery()

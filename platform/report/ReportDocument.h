@@ -10,6 +10,7 @@
 #include "ReportRows.h"
 #include "ReportValues.h"
 
+#include "database/ReadOnlyCursor.h"
 #include "database/Statement.h"
 
 #include <QDateTime>
@@ -110,6 +111,8 @@ private:
     std::unique_ptr<ReportResult> openQuery() const;
     // The values the query binds: the fields' own and :Today.
     QHash<QString, SqlValue> boundValues() const;
+    // What the first page waits for: the first rows, or every row ([report] first page).
+    ReadOnlyCursor::RowsWanted rowsWanted() const;
     // For a pass of its own: the result run() opened while no row of it has been read (the
     // query is not run again; the layout starts over when a page is wanted), else openQuery().
     std::unique_ptr<ReportResult> takeOrOpenQuery();
