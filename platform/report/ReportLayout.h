@@ -4,6 +4,8 @@
 // here: every row kind has a fixed height, which keeps page breaks the same on every device.
 
 #include "ReportFormat.h"
+#include "ReportOutline.h"
+#include "ReportPages.h"
 #include "ReportRows.h"
 
 #include <QLineF>
@@ -31,18 +33,11 @@ struct ReportPage {
     QVector<QLineF> rules;
 };
 
-// A group heading and the page it starts on (0-based): the viewer's group tree.
-struct ReportOutlineEntry {
-    int level = 0;
-    QString label;
-    int page = 0;
-};
-
 struct RenderedReport {
     QString title;
     QPageLayout pageLayout;   // paper and orientation; margins are part of the item positions
-    QVector<ReportPage> pages;
-    QVector<ReportOutlineEntry> outline;
+    ReportPages pages;        // the first in memory, the rest in a temporary file
+    ReportOutline outline;
     bool complete = false;    // every page is laid out: the page count is final
 
     int pageCount() const { return int(pages.size()); }
@@ -86,7 +81,7 @@ public:
     void keepOutline(bool keep);
     int pagesStarted() const;
     const QPageLayout& pageLayout() const;
-    const QVector<ReportOutlineEntry>& outline() const;
+    const ReportOutline& outline() const;
 
 private:
     class Builder;
