@@ -140,7 +140,13 @@ class tst_queryplans : public QObject {
         }
     }
 
-    void checkSqliteSummaryPlan(const QString& statement, const QVariantMap& params, const QString& department, bool streamsOnSqlite)
+    // sqliteReads: how SQLite reads a summary that groups as it reads ("" for one that sorts): the
+    // employees in name order from the index of migration 2760 (a summary by employee alone), or
+    // from the unique index of names and number that lets the lines of each employee follow in
+    // the printed order (by employee then month or pay item, by month then employee), or the
+    // period's results from the journal's index (by department).
+    void checkSqliteSummaryPlan(const QString& statement, const QVariantMap& params, const QString& department, bool streamsOnSqlite,
+                                const QString& sqliteReads)
     {
         const QString shown = planOf(*sample_, statement, params);
         QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
@@ -152,6 +158,10 @@ class tst_queryplans : public QObject {
             static const QRegularExpression byName(QStringLiteral("^SCAN m USING (COVERING )?INDEX ix_tbpMaster_payroll_name_order"));
             QVERIFY2(shown.contains(byName), qPrintable(shown));
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(shown));
+        } else if (!sqliteReads.isEmpty()) {
+            QVERIFY2(shown.contains(sqliteReads), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")) && !shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")),
+                     qPrintable(shown));
         } else {
             QVERIFY2(!(shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")) && shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))),
                      qPrintable(shown));
@@ -379,9 +389,11 @@ private slots:
     // summaries by employee in name order from an index, sorting nothing whole: their first rows
     // come as soon as the first employees are summed (PostgreSQL, which groups by the result's
     // number, sorts the few lines of one employee at a time by the columns grouped after it).
-    // PostgreSQL reads the summaries by employee then month, pay item or loan, and each month of
-    // the quarterly reports (a statement per month), in name order from the 201 file's index too,
-    // sorting at most an employee's own lines: no Sort of every line before the first group.
+    // Both read the summaries by employee then month or pay item, and each month of the
+    // quarterly reports (a statement per month), in name order from the 201 file's index too
+    // (PostgreSQL also those by employee then loan), sorting at most an employee's own lines
+    // (PostgreSQL) or nothing (SQLite): no sort of every line before the first group. SQLite
+    // reads the journal summary's one period department by department from the journal's index.
     // The summaries by department look their name up once per printed row (a correlated
     // subquery), not for every line summed; the summaries by employee print no department and read
     // none (the 13th month's, by department then employee, joins it).
@@ -391,15 +403,20 @@ private slots:
         QTest::addColumn<bool>("streams");
         QTest::addColumn<QString>("department");
         QTest::addColumn<bool>("streamsOnPostgres");
+        QTest::addColumn<QString>("sqliteReads");
         const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row"), joined = QStringLiteral("joined");
+        const QString byNameKey = QStringLiteral("SCAN m USING INDEX ux_tbpMaster_name_number");
         for (const int code : {20, 25, 30, 31, 36, 41, 44, 45, 46, 51, 56, 57, 60})
-            QTest::addRow("%d", code) << code << true << none << false;
-        for (const int code : {21, 22, 26, 27, 48, 52, 53, 63, 64})
-            QTest::addRow("%d", code) << code << false << none << true;
-        QTest::addRow("38") << 38 << false << none << false;
-        for (const int code : {18, 39, 49})
-            QTest::addRow("%d", code) << code << false << perRow << false;
-        QTest::addRow("47") << 47 << false << joined << false;
+            QTest::addRow("%d", code) << code << true << none << false << QString();
+        for (const int code : {21, 22, 26, 27, 48, 52, 53})
+            QTest::addRow("%d", code) << code << false << none << true << byNameKey;
+        for (const int code : {63, 64})
+            QTest::addRow("%d", code) << code << false << none << true << QString();
+        QTest::addRow("38") << 38 << false << none << false << QString();
+        QTest::addRow("18") << 18 << false << perRow << false << QStringLiteral("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_journal_order");
+        for (const int code : {39, 49})
+            QTest::addRow("%d", code) << code << false << perRow << false << QString();
+        QTest::addRow("47") << 47 << false << joined << false << QString();
     }
     void payrollSummariesGroupInTheirOrder()
     {
@@ -407,6 +424,7 @@ private slots:
         QFETCH(bool, streams);
         QFETCH(QString, department);
         QFETCH(bool, streamsOnPostgres);
+        QFETCH(QString, sqliteReads);
         SetPayrollConnection(&sample_->db());
         const auto report = windowReport(code, QStringLiteral("1"));
         const QVariantMap params = boundValues(*report);
@@ -420,7 +438,7 @@ private slots:
             if (TestDatabase::onPostgres())
                 checkPostgresSummaryPlan(statements.at(s), params, department, (streams || streamsOnPostgres) && !monthAfterTheThird, streams);
             else
-                checkSqliteSummaryPlan(statements.at(s), params, department, streams);
+                checkSqliteSummaryPlan(statements.at(s), params, department, streams, monthAfterTheThird ? QString() : sqliteReads);
         }
     }
 
