@@ -11,3 +11,7 @@
 -- employee's lines of the year, in that order.
 {{SQLITE}} CREATE INDEX ix_tbpPayrollResultItem_year_order ON tbpPayrollResultItem (Empnum, SUBSTR(PayrollDate, 1, 4),
     (CASE ItemKind WHEN 'D' THEN '2' ELSE '1' END), ItemCode, ItemKind, PayrollDate);
+-- The projected 13th month prints the year's results up to the current period by the department
+-- the pay was made in, then by the employee's name (as each result keeps it) and number.
+{{SQLITE}} CREATE INDEX ix_tbpPayrollResult_year_department_order ON tbpPayrollResult (SUBSTR(PayrollDate, 1, 4), DepartmentCode,
+    EmployeeLastname, EmployeeFirstname, EmployeeMiddlename, Empnum, PayrollDate, CompanyCode, BasicPay);

@@ -396,7 +396,8 @@ private slots:
     // reads the journal summary's one period department by department from the journal's index.
     // The summaries by department look their name up once per printed row (a correlated
     // subquery), not for every line summed; the summaries by employee print no department and read
-    // none (the 13th month's, by department then employee, joins it).
+    // none. SQLite reads the 13th month's year of results by department then name from an index
+    // in that order.
     void payrollSummariesGroupInTheirOrder_data()
     {
         QTest::addColumn<int>("code");
@@ -404,7 +405,7 @@ private slots:
         QTest::addColumn<QString>("department");
         QTest::addColumn<bool>("streamsOnPostgres");
         QTest::addColumn<QString>("sqliteReads");
-        const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row"), joined = QStringLiteral("joined");
+        const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row");
         const QString byNameKey = QStringLiteral("SCAN m USING INDEX ux_tbpMaster_name_number");
         for (const int code : {20, 25, 30, 31, 36, 41, 44, 45, 46, 51, 56, 57, 60})
             QTest::addRow("%d", code) << code << true << none << false << QString();
@@ -416,7 +417,8 @@ private slots:
         QTest::addRow("18") << 18 << false << perRow << false << QStringLiteral("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_journal_order");
         for (const int code : {39, 49})
             QTest::addRow("%d", code) << code << false << perRow << false << QString();
-        QTest::addRow("47") << 47 << false << joined << false << QString();
+        QTest::addRow("47") << 47 << false << perRow << false
+                            << QStringLiteral("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_year_department_order");
     }
     void payrollSummariesGroupInTheirOrder()
     {
