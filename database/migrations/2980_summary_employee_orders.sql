@@ -15,3 +15,6 @@
 -- the pay was made in, then by the employee's name (as each result keeps it) and number.
 {{SQLITE}} CREATE INDEX ix_tbpPayrollResult_year_department_order ON tbpPayrollResult (SUBSTR(PayrollDate, 1, 4), DepartmentCode,
     EmployeeLastname, EmployeeFirstname, EmployeeMiddlename, Empnum, PayrollDate, CompanyCode, BasicPay);
+-- The loan reports print each employee's loans of a kind with their amortizations of the month.
+{{SQLITE}} CREATE INDEX ix_tbpPayrollLoanPayment_month_order ON tbpPayrollLoanPayment (LoanKind, Empnum, SUBSTR(PayrollDate, 1, 7),
+    LoanNumber, LoanDate, PayrollDate);

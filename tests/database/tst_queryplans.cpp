@@ -390,8 +390,8 @@ private slots:
     // come as soon as the first employees are summed (PostgreSQL, which groups by the result's
     // number, sorts the few lines of one employee at a time by the columns grouped after it).
     // Both read the summaries by employee then month or pay item, and each month of the
-    // quarterly reports (a statement per month), in name order from the 201 file's index too
-    // (PostgreSQL also those by employee then loan), sorting at most an employee's own lines
+    // quarterly reports (a statement per month), and those by employee then loan, in name order
+    // from the 201 file's index too, sorting at most an employee's own lines
     // (PostgreSQL) or nothing (SQLite): no sort of every line before the first group. SQLite
     // reads the journal summary's one period department by department from the journal's index.
     // The summaries by department look their name up once per printed row (a correlated
@@ -409,10 +409,8 @@ private slots:
         const QString byNameKey = QStringLiteral("SCAN m USING INDEX ux_tbpMaster_name_number");
         for (const int code : {20, 25, 30, 31, 36, 41, 44, 45, 46, 51, 56, 57, 60})
             QTest::addRow("%d", code) << code << true << none << false << QString();
-        for (const int code : {21, 22, 26, 27, 48, 52, 53})
+        for (const int code : {21, 22, 26, 27, 48, 52, 53, 63, 64})
             QTest::addRow("%d", code) << code << false << none << true << byNameKey;
-        for (const int code : {63, 64})
-            QTest::addRow("%d", code) << code << false << none << true << QString();
         QTest::addRow("38") << 38 << false << none << false << QString();
         QTest::addRow("18") << 18 << false << perRow << false << QStringLiteral("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_journal_order");
         for (const int code : {39, 49})
