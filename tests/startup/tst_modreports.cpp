@@ -89,6 +89,16 @@ class tst_modreports : public QObject {
         db.run(Statement(QStringLiteral("EmployeeNameSave")).text(empnum).text(last).text(QStringLiteral("X")).text(QString()).text(dept));
     }
 
+    // `count` employees numbered from 000000, five hundred to a department, in one transaction.
+    static void addStaff(Database& db, int count)
+    {
+        Transaction tx(db);
+        for (int i = 0; i < count; ++i)
+            addEmployee(db, QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i),
+                        QStringLiteral("D%1").arg(i / 500));
+        tx.commit();
+    }
+
     static QStringList parameterTexts()
     {
         QStringList out;
@@ -474,13 +484,7 @@ line: Noted by: | | {Administrator}
     void cancelAndCloseWhileLayingOut()
     {
         TestDatabase t;
-        {
-            Transaction tx(t.db());
-            for (int i = 0; i < 4000; ++i)
-                addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i),
-                            QStringLiteral("D%1").arg(i / 500));
-            tx.commit();
-        }
+        addStaff(t.db(), 4000);
         QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
         frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("STAFF LIST"), false, false);
         QVERIFY(viewer);
@@ -512,13 +516,7 @@ line: Noted by: | | {Administrator}
     void longReportHoldsFewPagesInTheViewer()
     {
         TestDatabase t;
-        {
-            Transaction tx(t.db());
-            for (int i = 0; i < 4000; ++i)
-                addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i),
-                            QStringLiteral("D%1").arg(i / 500));
-            tx.commit();
-        }
+        addStaff(t.db(), 4000);
         ScriptedMessages messages;
         QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {QStringLiteral("ALL")}));
         frmReportViewer* viewer = ShowReportViewer(true, QStringLiteral("STAFF LIST"), false, false);
