@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -886,7 +887,38 @@ void AppraisalWindow::loadSaved()
     skillEditor_->hide();
     showAll();
     showPotential();
+    showIdentifying();
     edited();
+}
+
+void AppraisalWindow::showIdentifying()
+{
+    filling_ = true;
+    period_[0]->setDateText(appraisal_.periodStart());
+    period_[1]->setDateText(appraisal_.periodEnd());
+    for (int b = AppraisalBox::EmployeeName; b <= AppraisalBox::Rater; ++b)
+        txtFileValue(b)->setText(appraisal_.box(b));
+    filling_ = false;
+    // The rater's option: a listed rater's own, "Others" for a typed one (its box open to
+    // change it), none for no rater. Shown without running the options' choice, which would
+    // empty a typed rater.
+    const QString rater = appraisal_.box(AppraisalBox::Rater);
+    const qsizetype listed = clsAppraisal::Raters().indexOf(rater);
+    const int option = rater.isEmpty() ? -1 : listed >= 0 && listed < 3 ? int(listed) : 3;
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker quiet(rater_[i]);
+        QButtonGroup* group = rater_[i]->group();
+        const bool groupExclusive = group && group->exclusive();
+        const bool autoExclusive = rater_[i]->autoExclusive();
+        if (group)
+            group->setExclusive(false);
+        rater_[i]->setAutoExclusive(false);
+        rater_[i]->setChecked(i == option);
+        rater_[i]->setAutoExclusive(autoExclusive);
+        if (group)
+            group->setExclusive(groupExclusive);
+    }
+    box12_->setEnabled(option == 3);
 }
 
 void AppraisalWindow::showPotential()
@@ -1028,10 +1060,13 @@ void AppraisalWindow::Save()
         case clsAppraisal::Check::OverallRow:
             return SaveRefusal{check.message, MessageFlags::Information, settings_.overallReminderTitle};
         case clsAppraisal::Check::MissingFields:
-            return SaveRefusal{check.message, MessageFlags::Critical, S("Warning")};
+            // Back to the first missing field.
+            return SaveRefusal{check.message, MessageFlags::Critical, S("Warning"),
+                               check.periodBox >= 0 ? static_cast<QWidget*>(period_[check.periodBox])
+                                                    : txtFileValue(check.box)};
         case clsAppraisal::Check::Period: {
             const bool order = check.message.startsWith(S("End"));
-            DateBox* box = order || !period_[0]->date().isValid() ? period_[order ? 1 : 0] : period_[1];
+            DateBox* box = period_[check.periodBox];
             return SaveRefusal{check.message, order ? MessageFlags::Information : MessageFlags::Critical,
                                order ? S("Information") : S("Warning!"), box, [this, box] {
                                    if (settings_.selectPeriodText)

@@ -100,6 +100,8 @@ private:
     void takeOpenEditors();
     void tabChanged(int tab);
     void showPotential();
+    // The review period, the identifying boxes and the rater as the appraisal holds them.
+    void showIdentifying();
     void setHeightTwips(int twips);
     // Moves the window, its frame included, onto the screen where it reaches past an edge.
     void keepOnScreen();

@@ -571,16 +571,22 @@ clsAppraisal::CheckResult clsAppraisal::ValidateAppraisal() const
     const QStringList& overall = job_.last();
     if (!job_.first().at(1).isEmpty() && (overall.at(2).isEmpty() || overall.at(3).isEmpty()))
         return {Check::OverallRow, S("Please rate the overall performance of the employee located in the last row.")};
-    if (periodEmpty(periodEnd_) || periodEmpty(periodStart_) || box(AppraisalBox::EvaluatedBy).isEmpty()
-        || box(AppraisalBox::Position).isEmpty() || box(AppraisalBox::EmployeeName).isEmpty())
-        return {Check::MissingFields, S("Please complete the neccesary fields before saving")};
+    // One message whichever fields are missing; the first of them in the window's order is
+    // the one to go back to.
+    const QString missing = S("Please complete the neccesary fields before saving");
+    for (int period : {0, 1})
+        if (periodEmpty(period == 0 ? periodStart_ : periodEnd_))
+            return {Check::MissingFields, missing, period};
+    for (int b : {int(AppraisalBox::EmployeeName), int(AppraisalBox::Position), int(AppraisalBox::EvaluatedBy)})
+        if (box(b).isEmpty())
+            return {Check::MissingFields, missing, -1, b};
     // The period is checked again here, however its boxes were left.
     const QDate start = DateText::toDate(periodStart_);
     const QDate end = DateText::toDate(periodEnd_);
     if (!start.isValid() || !end.isValid())
-        return {Check::Period, S("Invalid Date!")};
+        return {Check::Period, S("Invalid Date!"), start.isValid() ? 1 : 0};
     if (end <= start)
-        return {Check::Period, S("End Date must be greater than Start Date")};
+        return {Check::Period, S("End Date must be greater than Start Date"), 1};
     return {};
 }
 
@@ -671,6 +677,23 @@ bool clsAppraisal::LoadSaved()
         boxes_[AppraisalBox::Rate3] = potential.text(0, S("Rate3"));
         boxes_[AppraisalBox::Level3] = potential.text(0, S("Level3"));
         boxes_[AppraisalBox::Definition3] = potential.text(0, S("Definition3"));
+    }
+    // The period and the identifying values the appraisal was saved with, so that a save of
+    // the reopened appraisal writes them back unless the clerk changes them.
+    const Recordset identifying = db.run(
+        Statement(S("sp_GetAppraisalIdentifying")).text(box(AppraisalBox::IdNumber)).text(box(AppraisalBox::EvaluatedBy)));
+    if (!identifying.isEmpty()) {
+        periodStart_ = DateText::fromDate(identifying.date(0, S("PeriodStart")));
+        periodEnd_ = DateText::fromDate(identifying.date(0, S("PeriodEnd")));
+        for (const auto& [b, column] : {std::pair{int(AppraisalBox::EmployeeName), S("EmployeeName")},
+                                        std::pair{int(AppraisalBox::Position), S("AppraisalPosition")},
+                                        std::pair{int(AppraisalBox::Unit), S("AppraisalUnit")},
+                                        std::pair{int(AppraisalBox::ManagerName), S("ManagerName")},
+                                        std::pair{int(AppraisalBox::ManagerTitle), S("ManagerTitle")},
+                                        std::pair{int(AppraisalBox::Department), S("AppraisalDepartment")},
+                                        std::pair{int(AppraisalBox::BasicPurpose), S("BasicPurpose")},
+                                        std::pair{int(AppraisalBox::Rater), S("Rater")}})
+            boxes_.at(size_t(b)) = identifying.text(0, column);
     }
     if (found)
         changed_ = false;

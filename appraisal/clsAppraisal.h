@@ -196,6 +196,10 @@ public:
     struct CheckResult {
         Check outcome = Check::Passed;
         QString message;
+        // The field refused, to go back to: a review period box (0 the start, 1 the end) or
+        // an identifying box; -1 for none.
+        int periodBox = -1;
+        int box = -1;
     };
     CheckResult ValidateAppraisal() const;
     // The statements of a save after the removal of the pair's rows, in the stored order.
@@ -203,8 +207,10 @@ public:
     // Removes the pair's stored rows and writes the appraisal, in one transaction: all of it
     // or, when a row fails (DatabaseError), nothing. The appraisal is unchanged after it.
     void Save();
-    // Reads the stored rows of (employee, evaluator) into the grids and the potential of this
-    // evaluator; the boxes keep what they hold. False when the boxes name no appraisal to read.
+    // Reads the stored appraisal of (employee, evaluator): its rows into the grids, its review
+    // period and identifying values into their boxes, and the potential of this evaluator.
+    // With nothing stored the boxes keep what they hold. False when the boxes name no
+    // appraisal to read.
     bool LoadSaved();
 
     bool changed() const { return changed_; }

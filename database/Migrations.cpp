@@ -1,11 +1,11 @@
 #include "Migrations.h"
 
 #include "DatabaseError.h"
+#include "SqlTokens.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -77,41 +77,53 @@ const QVector<Migration>& all()
     return migrations;
 }
 
-QStringList splitStatements(const QString& text)
+QVector<ScriptStatement> scriptStatements(const QString& text)
 {
-    static const QRegularExpression opensBody(QStringLiteral("\\bBEGIN$"), QRegularExpression::CaseInsensitiveOption);
-    QStringList out;
-    QString current;
-    // A function's body between "$$" marks, and a trigger's between a line ending in BEGIN and
-    // the line "END;", hold statements of their own: their ";" does not end the statement.
-    bool inDollarBody = false;
-    bool inTriggerBody = false;
-    for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
-        const QString line = rawLine.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1String("--")))
-            continue;
-        current += rawLine + QLatin1Char('\n');
-        if (line.count(QLatin1String("$$")) % 2 == 1)
-            inDollarBody = !inDollarBody;
-        if (inDollarBody)
-            continue;
-        if (!inTriggerBody && line.contains(opensBody))
-            inTriggerBody = true;
-        if (inTriggerBody) {
-            if (line.compare(QLatin1String("END;"), Qt::CaseInsensitive) != 0)
-                continue;
-            inTriggerBody = false;
+    const QList<SqlToken> ts = ReadSqlTokens(text, SqlDialect::Portable).tokens;
+    QVector<ScriptStatement> out;
+    qsizetype first = 0;   // the statement's first token
+    // A trigger's body, from its BEGIN to its END, holds statements of their own (a function's
+    // body is one dollar-quoted text): their ";" does not end the statement. A CASE in the body
+    // ends with an END of its own.
+    bool trigger = false;
+    bool inBody = false;
+    int cases = 0;
+    const auto end = [&](qsizetype last, qsizetype stop) {
+        if (last >= first)
+            out.push_back({text.mid(ts.at(first).start, stop - ts.at(first).start).trimmed(), ts.at(first).line});
+    };
+    for (qsizetype k = 0; k < ts.size(); ++k) {
+        const SqlToken& t = ts.at(k);
+        if (k == first || (k == first + 1 && ts.at(first).kind == SqlToken::Placeholder)) {
+            trigger = false;
+            if (t.is("CREATE"))
+                for (qsizetype j = k + 1; j < ts.size() && j <= k + 3 && !trigger; ++j)
+                    trigger = ts.at(j).is("TRIGGER");
         }
-        if (line.endsWith(QLatin1Char(';'))) {
-            QString stmt = current.trimmed();
-            stmt.chop(1);
-            if (!stmt.trimmed().isEmpty())
-                out << stmt;
-            current.clear();
+        if (trigger && !inBody && t.is("BEGIN")) {
+            inBody = true;
+        } else if (inBody && t.is("CASE")) {
+            ++cases;
+        } else if (inBody && t.is("END")) {
+            if (cases > 0)
+                --cases;
+            else
+                inBody = false;
+        } else if (!inBody && t.isPunct(';')) {
+            end(k - 1, t.start);
+            first = k + 1;
         }
     }
-    if (!current.trimmed().isEmpty())
-        out << current.trimmed();
+    if (first < ts.size())
+        end(ts.size() - 1, text.size());
+    return out;
+}
+
+QStringList splitStatements(const QString& text)
+{
+    QStringList out;
+    for (const ScriptStatement& s : scriptStatements(text))
+        out << s.text;
     return out;
 }
 

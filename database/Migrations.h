@@ -9,11 +9,11 @@
 //   {{TIMESTAMP}}  a date and time            (PostgreSQL TIMESTAMP, SQLite ISO text)
 //   {{MONEY}}      an exact amount, in ten-thousandths (BIGINT on both)
 //   {{BLOB}}       raw bytes                  (PostgreSQL BYTEA, SQLite BLOB)
-// Statements end with ";" at the end of a line; one column definition per line. A statement
-// that starts with {{SQLITE}} or {{POSTGRESQL}} runs on that backend alone (triggers: each
-// backend writes them its own way); a PostgreSQL function's body between "$$" marks, and a
-// SQLite trigger's from the line ending in BEGIN to the line "END;", may hold ";" at the end
-// of their lines.
+// Statements end with ";" (read as the backends read SQL: database/SqlTokens.h, so a ";" in a
+// comment or a quoted text ends nothing). A statement that starts with {{SQLITE}} or
+// {{POSTGRESQL}} runs on that backend alone (triggers: each backend writes them its own way); a
+// PostgreSQL function's dollar-quoted body and a SQLite trigger's body (BEGIN ... END) hold
+// statements of their own.
 
 #include "DatabaseUrl.h"
 #include "Recordset.h"
@@ -48,10 +48,14 @@ const QVector<int>& versions();
 std::optional<std::pair<int, QString>> versionAndName(const QString& fileName);
 // The migration's statements for a backend, placeholders replaced.
 QStringList statements(const Migration& m, Backend backend);
-// A script's statements, each ending with ";" at the end of a line (the ";" left off; a
-// function's or trigger's body, as above, runs to its end); blank lines and whole-line "--"
-// comments are left out. Migrations and report queries written as
-// several statements are read by it.
+// A script's statements, each up to its ";" (left off; a function's or trigger's body, as above,
+// runs to its end), from its first token: comments before it are left out. Migrations and
+// report queries written as several statements are read by it.
+struct ScriptStatement {
+    QString text;
+    int line = 0;   // the script's line the statement begins on
+};
+QVector<ScriptStatement> scriptStatements(const QString& text);
 QStringList splitStatements(const QString& text);
 
 } // namespace Migrations

@@ -10,6 +10,7 @@ struct PositionalSql {
     QStringList names;     // the name behind each "?", in order (a name used twice appears twice)
     bool writes = false;   // an INSERT or UPDATE: its texts go into columns and their indexes
 
-    // "::" casts and text inside quotes are left as they are.
+    // Read as the backends read SQL (SqlTokens): "::" casts, quoted texts and names, comments
+    // and function bodies are left as they are.
     static PositionalSql from(const QString& sql);
 };

@@ -82,6 +82,22 @@ void ProcedureCatalogue::add(const QString& name, NativeProcedure procedure)
     native_.insert(key, std::move(procedure));
 }
 
+void ProcedureCatalogue::addAdding(const QString& save, NativeProcedure adding)
+{
+    const QString key = save.toUpper();
+    if (!sql_.contains(key) && !native_.contains(key))
+        throw DatabaseError(save, QStringLiteral("an adding form of a save that is not in the catalogue"));
+    if (adding_.contains(key))
+        throw DatabaseError(save, QStringLiteral("the adding form is defined twice"));
+    adding_.insert(key, std::move(adding));
+}
+
+const NativeProcedure* ProcedureCatalogue::addingProcedure(const QString& save) const
+{
+    const auto it = adding_.constFind(keyOf(save));
+    return it == adding_.constEnd() ? nullptr : &it.value();
+}
+
 QString ProcedureCatalogue::keyOf(const QString& name) const
 {
     const auto it = keys_.constFind(name);

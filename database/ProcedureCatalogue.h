@@ -54,8 +54,14 @@ public:
     void add(SqlProcedure procedure);
     void add(const QString& name, NativeProcedure procedure);
 
+    // The adding form of a save procedure: the save's values, but the row is added only while
+    // no row of its key is on file, never written over one; the result's affected rows say
+    // which (0: a row of that key is there, nothing was written). "HistoryRowAdd" runs it.
+    void addAdding(const QString& save, NativeProcedure adding);
+
     const SqlProcedure* sqlProcedure(const QString& name) const;
     const NativeProcedure* nativeProcedure(const QString& name) const;
+    const NativeProcedure* addingProcedure(const QString& save) const;
     bool contains(const QString& name) const;
     QStringList names() const;
 
@@ -66,5 +72,6 @@ private:
 
     QHash<QString, SqlProcedure> sql_;          // by upper-cased name
     QHash<QString, NativeProcedure> native_;
+    QHash<QString, NativeProcedure> adding_;    // by the save's upper-cased name
     QHash<QString, QString> keys_;              // the key by the name as added
 };

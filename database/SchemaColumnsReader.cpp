@@ -1,12 +1,15 @@
 // The column registry read from the migrations' statements. Each statement is read as tokens,
-// the way the backends read it (comments, quoted texts and names, dollar-quoted bodies), so a
-// column is taken in any form a migration may write it: in CREATE TABLE, on the line of its
-// opening parenthesis or several to a line, and in ALTER TABLE ... ADD [COLUMN] [IF NOT EXISTS].
-// A type placeholder the reader cannot place in a column definition fails the build instead
-// of leaving an amount or a date to be read back as text.
+// the way the backends read it (database/SqlTokens.h), so a column is taken in any form a
+// migration may write it: in CREATE TABLE, on the line of its opening parenthesis or several to a
+// line, in ALTER TABLE ... ADD [COLUMN] [IF NOT EXISTS], in a function's body (a DO block), and
+// under the name an ALTER TABLE ... RENAME [COLUMN] gives it. A type placeholder the reader cannot
+// place in a column definition (in a quoted text run by EXECUTE, say) and a rename it cannot read
+// fail the build, naming migration and line, instead of leaving an amount or a date to be read
+// back as text.
 
 #include "DatabaseError.h"
 #include "Migrations.h"
+#include "SqlTokens.h"
 
 #include <QList>
 #include <QSet>
@@ -17,105 +20,13 @@
 
 namespace {
 
-struct Token {
-    enum Kind { Word, Placeholder, Punct, Literal } kind = Punct;
-    QString text;         // a word's spelling (quotes taken off), a placeholder's name ("MONEY"), the punctuation
-    bool quoted = false;  // a "quoted" name keeps its letter case and is no keyword
-    int line = 0;
-    qsizetype index = 0;  // its place in the statement
+using Token = SqlToken;
 
-    bool is(const char* keyword) const { return kind == Word && !quoted && text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0; }
-    bool isPunct(char c) const { return kind == Punct && text.size() == 1 && text.at(0) == QLatin1Char(c); }
-};
-
-bool isWordStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
-bool isWordPart(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
-
-// The statement's tokens; comments and white space are dropped.
-QList<Token> tokens(const QString& s, int firstLine)
+// The places of the tokens between the parenthesis at `open` and its match, split at the commas
+// of that level.
+QList<QList<qsizetype>> parenthesisItems(const QList<Token>& ts, qsizetype open, qsizetype* close = nullptr)
 {
-    QList<Token> out;
-    int line = firstLine;
-    const qsizetype n = s.size();
-    const auto countLines = [&](qsizetype from, qsizetype to) { line += int(QStringView(s).mid(from, to - from).count(QLatin1Char('\n'))); };
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = s.at(i);
-        if (c.isSpace()) {
-            line += c == QLatin1Char('\n');
-            ++i;
-        } else if (s.mid(i, 2) == QLatin1String("--")) {
-            while (i < n && s.at(i) != QLatin1Char('\n'))
-                ++i;
-        } else if (s.mid(i, 2) == QLatin1String("/*")) {
-            const qsizetype end = s.indexOf(QLatin1String("*/"), i + 2);
-            const qsizetype to = end < 0 ? n : end + 2;
-            countLines(i, to);
-            i = to;
-        } else if (s.mid(i, 2) == QLatin1String("{{")) {
-            const qsizetype end = s.indexOf(QLatin1String("}}"), i + 2);
-            const qsizetype to = end < 0 ? n : end + 2;
-            out.push_back({Token::Placeholder, s.mid(i + 2, (end < 0 ? n : end) - i - 2), false, line});
-            i = to;
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            // A text or a quoted name; a doubled quote stands for itself.
-            QString text;
-            qsizetype j = i + 1;
-            for (; j < n; ++j) {
-                if (s.at(j) == c) {
-                    if (j + 1 < n && s.at(j + 1) == c) {
-                        text += c;
-                        ++j;
-                        continue;
-                    }
-                    break;
-                }
-                text += s.at(j);
-            }
-            out.push_back({c == QLatin1Char('"') ? Token::Word : Token::Literal, text, c == QLatin1Char('"'), line});
-            countLines(i, j);
-            i = j + 1;
-        } else if (c == QLatin1Char('$')) {
-            // A dollar-quoted body ($$ ... $$ or $tag$ ... $tag$): one literal.
-            qsizetype j = i + 1;
-            while (j < n && isWordPart(s.at(j)) && s.at(j) != QLatin1Char('$'))
-                ++j;
-            if (j < n && s.at(j) == QLatin1Char('$')) {
-                const QString tag = s.mid(i, j - i + 1);
-                const qsizetype end = s.indexOf(tag, j + 1);
-                const qsizetype to = end < 0 ? n : end + tag.size();
-                out.push_back({Token::Literal, s.mid(i, to - i), false, line});
-                countLines(i, to);
-                i = to;
-            } else {
-                out.push_back({Token::Punct, QString(c), false, line});
-                ++i;
-            }
-        } else if (isWordStart(c)) {
-            qsizetype j = i;
-            while (j < n && isWordPart(s.at(j)))
-                ++j;
-            out.push_back({Token::Word, s.mid(i, j - i), false, line});
-            i = j;
-        } else if (c.isDigit()) {
-            qsizetype j = i;
-            while (j < n && (s.at(j).isLetterOrNumber() || s.at(j) == QLatin1Char('.')))
-                ++j;
-            out.push_back({Token::Literal, s.mid(i, j - i), false, line});
-            i = j;
-        } else {
-            out.push_back({Token::Punct, QString(c), false, line});
-            ++i;
-        }
-    }
-    for (qsizetype k = 0; k < out.size(); ++k)
-        out[k].index = k;
-    return out;
-}
-
-// The tokens between the parenthesis at `open` and its match, split at the commas of that level.
-QList<QList<Token>> parenthesisItems(const QList<Token>& ts, qsizetype open, qsizetype* close = nullptr)
-{
-    QList<QList<Token>> items(1);
+    QList<QList<qsizetype>> items(1);
     int depth = 0;
     qsizetype i = open;
     for (; i < ts.size(); ++i) {
@@ -127,7 +38,7 @@ QList<QList<Token>> parenthesisItems(const QList<Token>& ts, qsizetype open, qsi
         if (depth == 1 && t.isPunct(','))
             items.push_back({});
         else
-            items.last().push_back(t);
+            items.last().push_back(i);
     }
     if (close)
         *close = i;
@@ -158,48 +69,91 @@ bool startsConstraint(const Token& t)
 }
 
 // Reads one migration's statements, telling each column (name, kind, whether a key of its own
-// covers it) and each column a key or an index covers.
+// covers it), each column a key or an index covers, and each column renamed. What it cannot place
+// (a type placeholder outside a column definition or a cast, a renamed column it never saw)
+// fails the build, naming the migration and line.
 class StatementReader {
 public:
     using ColumnSink = std::function<void(const QString& name, ColumnKind kind, bool keyed)>;
     using IndexSink = std::function<void(const QString& name)>;
+    using RenameSink = std::function<void(const QString& from, const QString& to)>;
 
-    StatementReader(ColumnSink column, IndexSink indexed) : column_(std::move(column)), indexed_(std::move(indexed)) {}
+    StatementReader(ColumnSink column, IndexSink indexed, RenameSink renamed)
+        : column_(std::move(column)), indexed_(std::move(indexed)), renamed_(std::move(renamed))
+    {
+    }
 
     void read(const Migration& m)
     {
-        qsizetype from = 0;
-        int line = 1;
-        for (QString statement : Migrations::splitStatements(m.text)) {
-            // The line the statement begins on, for the message below.
-            const qsizetype at = m.text.indexOf(statement.section(QLatin1Char('\n'), 0, 0), from);
-            if (at >= 0) {
-                line += int(QStringView(m.text).mid(from, at - from).count(QLatin1Char('\n')));
-                from = at;
-            }
-            for (const QLatin1String mark : {QLatin1String("{{SQLITE}}"), QLatin1String("{{POSTGRESQL}}")})
-                if (statement.startsWith(mark))
-                    statement = statement.mid(mark.size());
-            const QList<Token> ts = tokens(statement, line);
-            placed_.clear();
-            readStatement(ts);
-            for (const Token& t : ts) {
-                if (t.kind != Token::Placeholder || !placeholderKind(t.text) || placed_.contains(t.index)
-                    || (t.index > 0 && ts.at(t.index - 1).is("AS")))   // a cast's type
-                    continue;
-                throw DatabaseError(QStringLiteral("migration %1").arg(m.version),
-                                    QStringLiteral("line %1: {{%2}} is not in a column definition the column registry reads; "
-                                                   "write CREATE TABLE t (..., Name {{%2}}, ...) or ALTER TABLE t ADD COLUMN Name {{%2}}")
-                                        .arg(t.line)
-                                        .arg(t.text));
-            }
-        }
+        version_ = m.version;
+        for (const Migrations::ScriptStatement& statement : Migrations::scriptStatements(m.text))
+            readScript(ReadSqlTokens(statement.text, SqlDialect::Portable, statement.line).tokens);
     }
 
 private:
-    void readStatement(const QList<Token>& ts)
+    [[noreturn]] void refuse(int line, const QString& why) const
     {
-        qsizetype i = 0;
+        throw DatabaseError(QStringLiteral("migration %1").arg(version_), QStringLiteral("line %1: %2").arg(line).arg(why));
+    }
+
+    // One statement's tokens; then every type placeholder in them that it did not place, and the
+    // statements a function's dollar-quoted body holds (a DO block's ALTER TABLE ... ADD COLUMN).
+    void readScript(const QList<Token>& ts)
+    {
+        // A backend's mark ({{SQLITE}}, {{POSTGRESQL}}) stands before its statement.
+        readScript(ts, !ts.isEmpty() && ts.first().kind == Token::Placeholder && !placeholderKind(ts.first().text) ? 1 : 0);
+    }
+    void readScript(const QList<Token>& ts, qsizetype from)
+    {
+        QSet<qsizetype> placed;
+        readStatement(ts, from, placed);
+        for (qsizetype k = 0; k < ts.size(); ++k) {
+            const Token& t = ts.at(k);
+            if (t.kind == Token::Placeholder && placeholderKind(t.text) && !placed.contains(k)
+                && !(k > 0 && ts.at(k - 1).is("AS")))   // a cast's type
+                refuse(t.line, QStringLiteral("{{%1}} is not in a column definition the column registry reads; write "
+                                              "CREATE TABLE t (..., Name {{%1}}, ...) or ALTER TABLE t ADD COLUMN Name {{%1}}")
+                                   .arg(t.text));
+            if (t.kind == Token::Text && t.dollarQuoted)
+                readBody(t);
+            else if (t.kind == Token::Text)
+                refusePlaceholderIn(t);
+        }
+    }
+
+    // A body's statements, each from the CREATE or ALTER that opens it (after a BEGIN, a THEN...).
+    void readBody(const Token& body)
+    {
+        const QList<Token> ts = ReadSqlTokens(body.text, SqlDialect::Portable, body.line).tokens;
+        qsizetype first = 0;
+        for (qsizetype k = 0; k <= ts.size(); ++k) {
+            if (k < ts.size() && !ts.at(k).isPunct(';'))
+                continue;
+            const QList<Token> statement = ts.mid(first, k - first);
+            qsizetype open = 0;
+            while (open < statement.size() && !statement.at(open).is("CREATE") && !statement.at(open).is("ALTER"))
+                ++open;
+            readScript(statement, open);
+            first = k + 1;
+        }
+    }
+
+    // A quoted text is run as it stands (EXECUTE '...'): a type placeholder in it would become a
+    // column the registry never sees.
+    void refusePlaceholderIn(const Token& text) const
+    {
+        for (qsizetype at = text.text.indexOf(QLatin1String("{{")); at >= 0; at = text.text.indexOf(QLatin1String("{{"), at + 2)) {
+            const qsizetype close = text.text.indexOf(QLatin1String("}}"), at);
+            if (close < 0 || !placeholderKind(text.text.mid(at + 2, close - at - 2)))
+                continue;
+            refuse(text.line + int(QStringView(text.text).first(at).count(QLatin1Char('\n'))),
+                   QStringLiteral("%1 stands in a quoted text, where the column registry cannot read it; write the "
+                                  "column's statement itself").arg(text.text.mid(at, close + 2 - at)));
+        }
+    }
+
+    void readStatement(const QList<Token>& ts, qsizetype i, QSet<qsizetype>& placed)
+    {
         const auto at = [&](qsizetype k, const char* word) { return k < ts.size() && ts.at(k).is(word); };
         const auto skipWords = [&](std::initializer_list<const char*> words) {
             while (std::any_of(words.begin(), words.end(), [&](const char* w) { return at(i, w); }))
@@ -210,6 +164,9 @@ private:
             while (i + 1 < ts.size() && ts.at(i).isPunct('.'))
                 i += 2;
         };
+        const auto items = [&](qsizetype open, qsizetype* close = nullptr) {
+            return parenthesisItems(ts, open, close);
+        };
         if (at(i, "CREATE")) {
             ++i;
             skipWords({"GLOBAL", "LOCAL", "TEMP", "TEMPORARY", "UNLOGGED", "UNIQUE"});
@@ -219,8 +176,8 @@ private:
                     i += 3;
                 skipName();
                 if (i < ts.size() && ts.at(i).isPunct('('))
-                    for (const QList<Token>& item : parenthesisItems(ts, i))
-                        readDefinition(item);
+                    for (const QList<qsizetype>& item : items(i))
+                        readDefinition(ts, item, placed);
             } else if (at(i, "INDEX")) {
                 readIndex(ts, i + 1);
             }
@@ -230,59 +187,89 @@ private:
                 i += 2;
             skipWords({"ONLY"});
             skipName();
-            // Its actions, separated by commas. A renamed or dropped column leaves the names the
-            // registry knows: it tells spellings and kinds, not which table has them now.
-            QList<Token> action;
+            // Its actions, separated by commas.
+            QList<qsizetype> action;
             int depth = 0;
             for (; i <= ts.size(); ++i) {
                 if (i == ts.size() || (depth == 0 && ts.at(i).isPunct(','))) {
-                    readAlterAction(action);
+                    readAlterAction(ts, action, placed);
                     action.clear();
                     continue;
                 }
                 depth += ts.at(i).isPunct('(') ? 1 : ts.at(i).isPunct(')') ? -1 : 0;
-                action.push_back(ts.at(i));
+                action.push_back(i);
             }
         }
     }
 
-    // ADD [COLUMN] [IF NOT EXISTS] name type ..., or ADD [CONSTRAINT name] PRIMARY KEY / UNIQUE (...).
-    void readAlterAction(const QList<Token>& action)
+    // ADD [COLUMN] [IF NOT EXISTS] name type ..., ADD [CONSTRAINT name] PRIMARY KEY / UNIQUE (...),
+    // RENAME [COLUMN] old TO new (the new name takes the old one's kind; the registry tells
+    // spellings and kinds, not which table has them now, so the old name stays known).
+    void readAlterAction(const QList<Token>& ts, const QList<qsizetype>& action, QSet<qsizetype>& placed)
     {
-        if (action.isEmpty() || !action.first().is("ADD"))
+        const auto is = [&](qsizetype k, const char* word) { return k < action.size() && ts.at(action.at(k)).is(word); };
+        if (is(0, "RENAME")) {
+            if (is(1, "TO") || is(1, "CONSTRAINT"))
+                return;   // the table's or a constraint's name
+            const qsizetype from = is(1, "COLUMN") ? 2 : 1;
+            const auto nameAt = [&](qsizetype k) -> const Token* {
+                if (k >= action.size())
+                    return nullptr;
+                const Token& t = ts.at(action.at(k));
+                return t.kind == Token::Word || t.kind == Token::QuotedName ? &t : nullptr;
+            };
+            const Token* old = nameAt(from);
+            const Token* renamed = nameAt(from + 2);
+            const int line = ts.at(action.first()).line;
+            if (!old || !renamed || !is(from + 1, "TO") || action.size() != from + 3)
+                refuse(line, QStringLiteral("the column registry cannot read this RENAME; write ALTER TABLE t RENAME COLUMN "
+                                            "Old TO New"));
+            if (!declared_.contains(old->text.toUpper()))
+                refuse(line, QStringLiteral("%1 is renamed, but no migration before declares it").arg(old->text));
+            declared_.insert(renamed->text.toUpper());
+            renamed_(old->text, renamed->text);
+            return;
+        }
+        if (!is(0, "ADD"))
             return;
         qsizetype i = 1;
-        if (i < action.size() && action.at(i).is("COLUMN"))
+        if (is(i, "COLUMN"))
             ++i;
-        if (i + 2 < action.size() && action.at(i).is("IF") && action.at(i + 1).is("NOT") && action.at(i + 2).is("EXISTS"))
+        if (is(i, "IF") && is(i + 1, "NOT") && is(i + 2, "EXISTS"))
             i += 3;
-        readDefinition(action.mid(i));
+        readDefinition(ts, action.mid(i), placed);
     }
 
-    // One item of a table's definition: a column, or a constraint of the table.
-    void readDefinition(const QList<Token>& item)
+    // One item of a table's definition (the statement's tokens by their place): a column, or a
+    // constraint of the table. Of the constraints, a primary key and a unique one are an index
+    // on both backends; a foreign key or a check is none.
+    void readDefinition(const QList<Token>& ts, const QList<qsizetype>& item, QSet<qsizetype>& placed)
     {
         if (item.isEmpty())
             return;
-        if (startsConstraint(item.first())) {
-            for (qsizetype i = 0; i + 1 < item.size(); ++i)
-                if ((item.at(i).is("UNIQUE") || item.at(i).is("KEY")) && item.at(i + 1).isPunct('(')) {
-                    readIndexedColumns(parenthesisItems(item, i + 1));
+        const auto tokenAt = [&](qsizetype k) -> const Token& { return ts.at(item.at(k)); };
+        if (startsConstraint(tokenAt(0))) {
+            for (qsizetype k = 0; k + 1 < item.size(); ++k) {
+                const bool primary = k > 0 && tokenAt(k - 1).is("PRIMARY") && tokenAt(k).is("KEY");
+                if ((primary || tokenAt(k).is("UNIQUE")) && tokenAt(k + 1).isPunct('(')) {
+                    readIndexedColumns(ts, parenthesisItems(ts, item.at(k + 1)));
                     return;
                 }
+            }
             return;
         }
         // "name type [constraints]".
-        if (item.size() < 2 || item.at(0).kind != Token::Word)
+        if (item.size() < 2 || (tokenAt(0).kind != Token::Word && tokenAt(0).kind != Token::QuotedName))
             return;
-        const Token& type = item.at(1);
+        declared_.insert(tokenAt(0).text.toUpper());
+        const Token& type = tokenAt(1);
         ColumnKind kind = ColumnKind::Text;
         if (type.kind == Token::Placeholder) {
             const auto k = placeholderKind(type.text);
             if (!k)
                 return;
             kind = *k;
-            placed_.insert(type.index);
+            placed.insert(item.at(1));
         } else if (type.is("INTEGER") || type.is("BIGINT") || type.is("SMALLINT") || type.is("INT")) {
             kind = ColumnKind::Number;
         } else if (!(type.is("TEXT") || type.is("VARCHAR") || type.is("CHAR"))) {
@@ -291,9 +278,9 @@ private:
             return;
         }
         bool keyed = type.kind == Token::Placeholder && type.text == QLatin1String("IDENTITY");
-        for (qsizetype i = 2; i < item.size(); ++i)
-            keyed = keyed || item.at(i).is("UNIQUE") || (item.at(i).is("PRIMARY") && i + 1 < item.size() && item.at(i + 1).is("KEY"));
-        column_(item.at(0).text, kind, keyed);
+        for (qsizetype k = 2; k < item.size(); ++k)
+            keyed = keyed || tokenAt(k).is("UNIQUE") || (tokenAt(k).is("PRIMARY") && k + 1 < item.size() && tokenAt(k + 1).is("KEY"));
+        column_(tokenAt(0).text, kind, keyed);
     }
 
     // CREATE [UNIQUE] INDEX ... ON table [USING method] (expressions) [INCLUDE (columns)] [WHERE ...]:
@@ -307,21 +294,22 @@ private:
         if (i >= ts.size())
             return;
         qsizetype close = 0;
-        readIndexedColumns(parenthesisItems(ts, i, &close));
+        readIndexedColumns(ts, parenthesisItems(ts, i, &close));
         if (close + 2 < ts.size() && ts.at(close + 1).is("INCLUDE") && ts.at(close + 2).isPunct('('))
-            readIndexedColumns(parenthesisItems(ts, close + 2));
+            readIndexedColumns(ts, parenthesisItems(ts, close + 2));
     }
 
-    void readIndexedColumns(const QList<QList<Token>>& items)
+    void readIndexedColumns(const QList<Token>& ts, const QList<QList<qsizetype>>& items)
     {
         static const char* const keywords[] = {"ASC", "DESC", "NULLS", "FIRST", "LAST", "COLLATE", "AS", "CASE", "WHEN",
                                                "THEN", "ELSE", "END", "AND", "OR", "NOT", "NULL", "IS", "TEXT"};
-        for (const QList<Token>& item : items)
-            for (qsizetype i = 0; i < item.size(); ++i) {
-                const Token& t = item.at(i);
-                if (t.kind != Token::Word || (i + 1 < item.size() && item.at(i + 1).isPunct('('))   // a function
-                    || (i > 0 && item.at(i - 1).is("COLLATE"))                                        // a collation
-                    || (!t.quoted && std::any_of(std::begin(keywords), std::end(keywords), [&](const char* w) { return t.is(w); })))
+        for (const QList<qsizetype>& item : items)
+            for (qsizetype k = 0; k < item.size(); ++k) {
+                const Token& t = ts.at(item.at(k));
+                if ((t.kind != Token::Word && t.kind != Token::QuotedName)
+                    || (k + 1 < item.size() && ts.at(item.at(k + 1)).isPunct('('))   // a function
+                    || (k > 0 && ts.at(item.at(k - 1)).is("COLLATE"))                 // a collation
+                    || std::any_of(std::begin(keywords), std::end(keywords), [&](const char* w) { return t.is(w); }))
                     continue;
                 indexed_(t.text);
             }
@@ -329,7 +317,9 @@ private:
 
     ColumnSink column_;
     IndexSink indexed_;
-    QSet<qsizetype> placed_;   // the placeholders read as a column's type
+    RenameSink renamed_;
+    int version_ = 0;
+    QSet<QString> declared_;   // every column declared so far, of any type (upper case)
 };
 
 } // namespace
@@ -338,27 +328,33 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
 {
     SchemaColumns s;
     int version = 0;
+    const auto addColumn = [&](const QString& name, ColumnKind kind, bool keyed) {
+        // Only amounts, dates and bytes need converting on the way out; a name that is one of
+        // those in one table and something else in another would read wrongly, so it is refused.
+        const QString key = name.toUpper();
+        const bool special = kind == ColumnKind::Amount || kind == ColumnKind::Date || kind == ColumnKind::Blob;
+        const bool clash = special ? (s.plain_.contains(key) || (s.kinds_.contains(key) && s.kinds_.value(key) != kind))
+                                   : s.kinds_.contains(key);
+        if (clash)
+            throw DatabaseError(QStringLiteral("migration %1").arg(version),
+                                QStringLiteral("column %1 is declared with two different types").arg(name));
+        if (special)
+            s.kinds_.insert(key, kind);
+        else
+            s.plain_.insert(key);
+        if (!s.names_.contains(key))
+            s.names_.insert(key, name);
+        if (keyed)
+            s.indexed_.insert(key);
+    };
     StatementReader reader(
-        [&](const QString& name, ColumnKind kind, bool keyed) {
-            // Only amounts, dates and bytes need converting on the way out; a name that is one of
-            // those in one table and something else in another would read wrongly, so it is refused.
-            const QString key = name.toUpper();
-            const bool special = kind == ColumnKind::Amount || kind == ColumnKind::Date || kind == ColumnKind::Blob;
-            const bool clash = special ? (s.plain_.contains(key) || (s.kinds_.contains(key) && s.kinds_.value(key) != kind))
-                                       : s.kinds_.contains(key);
-            if (clash)
-                throw DatabaseError(QStringLiteral("migration %1").arg(version),
-                                    QStringLiteral("column %1 is declared with two different types").arg(name));
-            if (special)
-                s.kinds_.insert(key, kind);
-            else
-                s.plain_.insert(key);
-            if (!s.names_.contains(key))
-                s.names_.insert(key, name);
-            if (keyed)
-                s.indexed_.insert(key);
-        },
-        [&](const QString& name) { s.indexed_.insert(name.toUpper()); });
+        addColumn, [&](const QString& name) { s.indexed_.insert(name.toUpper()); },
+        [&](const QString& from, const QString& to) {
+            // A column of a type the registry leaves to the results' shapes stays unknown.
+            const QString key = from.toUpper();
+            if (s.names_.contains(key))
+                addColumn(to, s.kinds_.value(key, ColumnKind::Text), s.indexed_.contains(key));
+        });
     for (const Migration& m : migrations) {
         version = m.version;
         reader.read(m);

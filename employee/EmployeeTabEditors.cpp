@@ -71,7 +71,8 @@ EmployeeTabEditors::Outcome EmployeeTabEditors::save(Editor e)
 {
     toEntry(e);
     const Outcome done = editor(e).save();
-    if (done == Outcome::Done)
+    // A row refused for one on file read the rows again too: the file shows them as stored.
+    if (done == Outcome::Done || done == Outcome::OnFile)
         rowsChanged(e);
     return done;
 }

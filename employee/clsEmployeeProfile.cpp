@@ -404,9 +404,7 @@ void clsEmployeeProfile::SavePhoto(const QString& p_EmpNum, const QByteArray& by
     const QString empnum = p_EmpNum.trimmed();
     const Statement s = Statement(QStringLiteral("sp_SaveEmployeePhoto")).text(empnum).bytes(bytes);
     PayrollConnection().run(s);
-    // The text the store has always been known by.
-    lastStatement_.reset();
-    statementText_ = QStringLiteral(" Select * From tbcMaster Where Empnum = '") + empnum + QStringLiteral("' ");
+    lastStatement_ = s;
 }
 
 QByteArray clsEmployeeProfile::GetPhotoBytes(const QString& strEmpnum, const QString& strMode)

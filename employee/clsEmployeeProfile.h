@@ -259,7 +259,7 @@ public:
     void SaveLeave(const QString& p_EmpNum, double p_VL, double p_SL, const QString& p_Mode);
 
     // The text of the last statement this instance built, rendered only when asked for.
-    QString StatementText() const { return lastStatement_ ? lastStatement_->text() : statementText_; }
+    QString StatementText() const { return lastStatement_ ? lastStatement_->text() : QString(); }
 
     // A bulk writer takes the saves' statements instead of their running (the sample data sends
     // a new employee's six saves as one "EmployeeFileAdd"); unset, every save runs at once.
@@ -298,7 +298,6 @@ private:
     std::bitset<ProfileFieldCount> outOfRange_;
     qint64 rowVersion_ = 0;
     std::optional<Statement> lastStatement_;
-    QString statementText_;   // a text of its own, when the last statement has one
     SaveSink saveSink_;
 };
 

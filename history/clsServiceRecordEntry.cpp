@@ -240,15 +240,28 @@ bool clsServiceRecordEntry::keyChanged() const
 QVector<Statement> clsServiceRecordEntry::SaveStatements(const QString& userCode) const
 {
     QVector<Statement> out;
-    if (keyChanged())
+    const bool changed = keyChanged();
+    if (changed)
         out << ServiceRecordDeleteStatement(originalKey_[0], originalKey_[1], originalKey_[2]);
-    out << ServiceRecordSaveStatement(Row(userCode));
+    // A row under a start date and salary the entry was not opened on is a new row: it never
+    // replaces one on file.
+    const Statement save = ServiceRecordSaveStatement(Row(userCode));
+    out << (changed || originalKey_.size() != 3 ? AddingStatement(save) : save);
     return out;
+}
+
+QString clsServiceRecordEntry::OnFileMessage() const
+{
+    const QDate start = DateText::toDate(boxes_[DateStart]);
+    return QStringLiteral("Nothing was saved: the service record %1 at a salary of %2 is already on file for this "
+                          "employee.\n\nEdit it from the service record list to change it.")
+        .arg(start.isValid() ? QStringLiteral("starting ") + DateText::fromDate(start) : QStringLiteral("with no start date"),
+             FormatAmountText(boxes_[Salary], 2));
 }
 
 void clsServiceRecordEntry::Save(const QString& userCode)
 {
-    const Recordset written = RunGuardedSave(db_, loaded_, SaveStatements(userCode));
+    const Recordset written = RunGuardedSave(db_, loaded_, SaveStatements(userCode), nullptr, [this] { return OnFileMessage(); });
     const ServiceRecordRow r = Row(userCode);
     originalKey_ = {r.Empnum, r.DateStart, r.Salary};
     // The row as written is the one a next save replaces.

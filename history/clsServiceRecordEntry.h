@@ -86,11 +86,15 @@ public:
 
     ServiceRecordRow Row(const QString& userCode) const;
     // The statements a save sends: the listed row's delete first when its start date or salary
-    // was changed, then the row.
+    // was changed, then the row; a row under a start date and salary the entry was not opened
+    // on (a new entry, or those changed) is added only while no row of them is on file.
     QVector<Statement> SaveStatements(const QString& userCode) const;
     // Writes them in one transaction; only when that succeeded does the flag clear and the row
-    // written become the one a next save replaces (a DatabaseError leaves everything as it was).
+    // written become the one a next save replaces (a DatabaseError leaves everything as it was;
+    // a new row whose start date and salary are on file already is refused by OnFileMessage).
     void Save(const QString& userCode);
+    // The refusal of a new row whose start date and salary another row of the employee has.
+    QString OnFileMessage() const;
 
     // Empties every box but the employee number, and the descriptions.
     void ClearFields();

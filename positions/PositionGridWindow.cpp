@@ -127,6 +127,9 @@ void PositionGridWindow::closeEvent(QCloseEvent* event)
 
 void PositionGridWindow::save()
 {
+    // A cell being typed in is saved as Enter would take it.
+    if (!editor_->takeTyped())
+        return;
     QVector<clsPositionGrid::Row> rows;
     SaveCycle cycle;
     cycle.title = title;

@@ -17,8 +17,7 @@
 namespace {
 
 // The program's folders that call procedures (database/ defines them), and the report definitions.
-const QStringList programFolders = {"platform", "startup", "employee", "history", "timepay", "positions",
-                                    "reports",  "appraisal", "mainwindow", "app"};
+const QStringList programFolders = ProgramFolders().mid(1);
 
 // The text of every string literal in the program's sources, and every word of its report
 // definitions, upper-cased: the names by which the program may call a procedure.

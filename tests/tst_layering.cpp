@@ -26,9 +26,6 @@ int rankOf(const QString& folder)
     return ranks.value(folder, -1);
 }
 
-const QStringList sourceFolders = {"database", "platform", "startup", "employee", "history", "timepay",
-                                   "positions", "reports", "appraisal", "mainwindow", "app"};
-
 struct Include {
     int line;
     bool quoted;
@@ -39,7 +36,7 @@ class IncludeRule {
 public:
     IncludeRule(const QString& root, QSet<QString> widgetHeaders) : root_(root), widgetHeaders_(std::move(widgetHeaders))
     {
-        for (const QString& file : SourceFiles(root, sourceFolders))
+        for (const QString& file : SourceFiles(root, ProgramFolders()))
             read(file);
     }
 

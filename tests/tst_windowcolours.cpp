@@ -12,8 +12,8 @@
 
 namespace {
 
-const QStringList windowFolders = {"platform", "startup", "employee", "history", "timepay",
-                                   "positions", "reports", "appraisal", "mainwindow", "app"};
+// Every folder but database/, which shows nothing.
+const QStringList windowFolders = ProgramFolders().mid(1);
 const QStringList exempt = {"platform/ui/WindowColours.h", "platform/ui/ProgramIcon.cpp", "platform/report/"};
 
 QStringList spelledColours(const QString& root)

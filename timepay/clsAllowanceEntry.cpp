@@ -89,10 +89,21 @@ QString clsAllowanceEntry::AllEmployeesQuestion(int employees) const
     return QStringLiteral("This grants %1 to ALL %2 employees. Do you want to continue?").arg(grant_.Title()).arg(employees);
 }
 
+QString clsAllowanceEntry::OnFileMessage() const
+{
+    return QStringLiteral("Nothing was saved: the allowance %1 is already granted to this employee.\n\n"
+                          "Select it in the allowance list to change it.")
+        .arg(grant_.Title());
+}
+
 int clsAllowanceEntry::save(Database& db, const QString& company) const
 {
     int changed = 0;
-    RunGuardedSave(db, grant_.loaded, {statement(company)}, &changed);
+    // A new grant to the employee is added only while the employee holds none of the code; a
+    // grant to all employees changes every grant of the code on file, as its question said.
+    const bool adding = grant_.loaded.isEmpty() && thisEmployeeOnly;
+    const Statement s = statement(company);
+    RunGuardedSave(db, grant_.loaded, {adding ? AddingStatement(s) : s}, &changed, [this] { return OnFileMessage(); });
     return changed;
 }
 

@@ -71,8 +71,10 @@ public:
     QString AllEmployeesQuestion(int employees) const;
     // Writes the grant; the rows it changed. An edit is saved only while its row is on file as
     // the list read it: one another user changed or removed since raises DatabaseError (a
-    // refusal) and nothing is written.
+    // refusal) and nothing is written. A new grant to this employee only is never written over
+    // one of the same code on file: it is refused (OnFileMessage).
     int save(Database& db, const QString& company) const;
+    QString OnFileMessage() const;
 
 private:
     AllowanceGrant grant_;

@@ -77,13 +77,27 @@ QString CheckRows(const QVector<Row>& rows)
     return {};
 }
 
-void SaveAll(const QVector<Row>& rows)
+QStringList RowsOnFile(const Recordset& table)
+{
+    QStringList out;
+    for (int r = 0; r < table.rowCount(); ++r)
+        out << QStringList{table.text(r, 1), table.text(r, 3), table.text(r, 4), table.text(r, 5)}.join(QLatin1Char('|'));
+    return out;
+}
+
+void SaveAll(const QVector<Row>& rows, const QStringList& loaded)
 {
     const QString refusal = CheckRows(rows);
     if (!refusal.isEmpty())
         throw DatabaseError::refusal(refusal);
     Database& db = PayrollConnection();
     Transaction tx(db);
+    db.run(Statement(QStringLiteral("CustomCalendarStatusTurn")));
+    if (RowsOnFile(db.run(Statement(QStringLiteral("sp_GetEmployeeCustomCalendarStatus")))) != loaded)
+        throw DatabaseError::refusal(
+            QStringLiteral("Nothing was saved: another user changed the custom calendar status after it was loaded here, "
+                           "and saving would overwrite it.\n\nClose and open the table again to see it as it is now, "
+                           "then make your changes again."));
     db.run(Statement(QStringLiteral("sp_ClearCustomCalendarStatus")));
     for (const Row& r : rows) {
         if (blank(r))

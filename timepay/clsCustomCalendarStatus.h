@@ -24,8 +24,12 @@ struct Row {
 // (named by their grid row), a cell that is no whole number, an employee number twice.
 // Rows with all four cells blank are left out of the save.
 QString CheckRows(const QVector<Row>& rows);
+// The rows of a Load as a save compares them: "employee|n1|n2|n3".
+QStringList RowsOnFile(const Recordset& table);
 // Replaces the table with the rows (CheckRows first): all of them or, on a failure, none,
-// the old table staying as it was.
-void SaveAll(const QVector<Row>& rows);
+// the old table staying as it was. `loaded` is RowsOnFile of the table the grid was loaded
+// with: when the table on file is no longer that (another user saved since), the save is
+// refused and nothing is written, so no row saved meanwhile is dropped or replaced.
+void SaveAll(const QVector<Row>& rows, const QStringList& loaded);
 
 } // namespace clsCustomCalendarStatus

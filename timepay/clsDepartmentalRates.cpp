@@ -1,6 +1,7 @@
 #include "clsDepartmentalRates.h"
 
 #include "database/Database.h"
+#include "database/DatabaseError.h"
 #include "database/Currency.h"
 #include "database/Statement.h"
 #include "database/Transaction.h"
@@ -52,18 +53,65 @@ bool Qualifies(const Row& row)
     return false;
 }
 
+bool IsBlank(const Row& row)
+{
+    if (!row.department.trimmed().isEmpty())
+        return false;
+    for (const QString& rate : row.rates)
+        if (rateOf(rate).raw() > 0)
+            return false;
+    return true;
+}
+
+std::optional<RowRefusal> CheckRows(const QVector<Row>& rows)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        if (IsBlank(r) || Qualifies(r))
+            continue;
+        const QString lacks = r.department.trimmed().isEmpty() ? QStringLiteral("its department code")
+                                                               : QStringLiteral("a rate above 0");
+        return RowRefusal{i, QStringLiteral("Nothing was saved: row %1 lacks %2. Complete it, or empty its department "
+                                            "code to leave the row out, then save again.")
+                                 .arg(i + 1)
+                                 .arg(lacks)};
+    }
+    return std::nullopt;
+}
+
 bool DepartmentInGrid(const QStringList& departments, const QString& code)
 {
     return departments.contains(code);
 }
 
-void SaveAll(const QString& empnum, const QVector<Row>& rows)
+QStringList RowsOnFile(const Recordset& rates)
 {
+    QStringList out;
+    for (int r = 0; r < rates.rowCount(); ++r) {
+        QStringList cells{rates.text(r, 0)};
+        for (int c = 2; c <= 5; ++c)
+            cells << rates.amount(r, c).toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void SaveAll(const QString& empnum, const QVector<Row>& rows, const QStringList& loaded)
+{
+    if (const std::optional<RowRefusal> refusal = CheckRows(rows))
+        throw DatabaseError::refusal(refusal->message);
     Database& db = PayrollConnection();
     Transaction tx(db);
+    db.run(Statement(QStringLiteral("DepartmentalRatesTurn")).text(empnum));
+    if (RowsOnFile(db.run(Statement(QStringLiteral("sp_GetDepartmentalRates")).text(empnum))) != loaded)
+        throw DatabaseError::refusal(
+            QStringLiteral("Nothing was saved: another user changed the departmental rates of employee %1 after they "
+                           "were loaded here, and saving would overwrite them.\n\nClose and open the rates again to see "
+                           "them as they are now, then make your changes again.")
+                .arg(empnum));
     db.run(Statement(QStringLiteral("sp_DeleteDepartmentalRates")).text(empnum));
     for (const Row& r : rows) {
-        if (!Qualifies(r))
+        if (IsBlank(r))
             continue;
         Statement s(QStringLiteral("sp_SaveDepartmentalRate"));
         s.text(empnum).text(r.department.trimmed());

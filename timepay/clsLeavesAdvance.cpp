@@ -7,6 +7,7 @@
 #include "database/Transaction.h"
 #include "employee/LeaveChecks.h"
 #include "employee/clsEmployeeProfile.h"
+#include "platform/ui/EntryStatement.h"
 #include "platform/ui/ShowMessage.h"
 #include "startup/modPersonnel.h"
 
@@ -62,7 +63,13 @@ void move(bool intoLedger, const QString& empnum, const Leave& leave)
         if (const auto clash = LeaveChecks::Clash(GetLedger(empnum), asLedger))
             throw DatabaseError::refusal(clash->message);
     }
-    db.run(saveStatement(save, empnum, leave));
+    // The other side gains a row only where none of the same code and dates is on file.
+    if (db.run(AddingStatement(saveStatement(save, empnum, leave))).affectedRows() == 0)
+        throw DatabaseError::refusal(
+            QStringLiteral("The leave was not moved: leave %1 from %2 to %3 is already on file in the %4. The lists are "
+                           "shown again as they are now.")
+                .arg(leave.code, DateText::fromDate(leave.start), DateText::fromDate(leave.end),
+                     intoLedger ? QStringLiteral("leave ledger") : QStringLiteral("advance list")));
     if (db.run(deleteStatement(remove, empnum, leave)).affectedRows() != 1)
         throw DatabaseError::refusal(QStringLiteral(
             "The leave was not moved: another user moved or removed it meanwhile. The lists are shown again as they are now."));
@@ -95,7 +102,7 @@ Recordset GetLedger(const QString& empnum)
     return objEmployeeProfile().GetLeave(empnum);
 }
 
-std::optional<Refusal> Overlaps(const Leave& leave, const Recordset& advance, const Recordset& ledger)
+std::optional<Refusal> Overlaps(const Leave& leave, const Recordset& advance, const Recordset& ledger, bool shownRow)
 {
     const auto clash = [&](const Recordset& list, bool skipOwnRow) {
         for (int r = 0; r < list.rowCount(); ++r) {
@@ -106,7 +113,11 @@ std::optional<Refusal> Overlaps(const Leave& leave, const Recordset& advance, co
         }
         return false;
     };
-    if (clash(advance, true) || clash(ledger, false))
+    if (!shownRow)
+        for (int r = 0; r < advance.rowCount(); ++r)
+            if (sameRow(advance, r, leave))
+                return Refusal{OnFileMessage(leave), Title, MessageFlags::Exclamation, Refusal::Focus::None};
+    if (clash(advance, shownRow) || clash(ledger, false))
         return refuse("There is existing leave in the specified date range. Leave has NOT been saved.", Refusal::Focus::None);
     return std::nullopt;
 }
@@ -123,12 +134,24 @@ std::optional<Refusal> ValidateLeaveAdvance(const QString& empnum, const Leave& 
     return std::nullopt;
 }
 
-std::optional<Refusal> Save(const QString& empnum, const Leave& leave)
+QString OnFileMessage(const Leave& leave)
 {
-    return Save(PayrollConnection(), empnum, leave);
+    return QStringLiteral("Nothing was saved: leave %1 from %2 to %3 is already on file as an advance leave of this "
+                          "employee.\n\nSelect it in the advance list to change it.")
+        .arg(leave.code, DateText::fromDate(leave.start), DateText::fromDate(leave.end));
 }
 
-std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& leave)
+bool SameLeave(const Leave& a, const Leave& b)
+{
+    return a.code == b.code && a.start == b.start && a.end == b.end;
+}
+
+std::optional<Refusal> Save(const QString& empnum, const Leave& leave, const std::optional<Leave>& shown)
+{
+    return Save(PayrollConnection(), empnum, leave, shown);
+}
+
+std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& leave, const std::optional<Leave>& shown)
 {
     Leave fromBoxes = leave;
     fromBoxes.value = QStringLiteral("1");
@@ -138,9 +161,11 @@ std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& le
     db.run(Statement(QStringLiteral("EmployeeTurn")).text(empnum));
     const Recordset advance = db.run(Statement(QStringLiteral("sp_GetLeavesAdvance")).text(empnum));
     const Recordset ledger = db.run(Statement(QStringLiteral("sp_GetEmployeeLeave")).text(empnum));
-    if (auto refusal = Overlaps(fromBoxes, advance, ledger))
+    const bool shownRow = shown && SameLeave(*shown, leave);
+    if (auto refusal = Overlaps(fromBoxes, advance, ledger, shownRow))
         return refusal;
-    db.run(saveStatement("sp_SaveEmployeeLeaveAdvance", empnum, fromBoxes));
+    const Statement save = saveStatement("sp_SaveEmployeeLeaveAdvance", empnum, fromBoxes);
+    db.run(shownRow ? save : AddingStatement(save));
     tx.commit();
     return std::nullopt;
 }

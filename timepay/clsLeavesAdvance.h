@@ -41,9 +41,15 @@ inline const QString NotValidMessage = QStringLiteral("Please enter the CODE and
 Recordset GetLeavesAdvance(const QString& empnum);
 Recordset GetLedger(const QString& empnum);
 
-// Two leaves overlap when they share a day; the advance row with the leave's own code and
-// dates is the row being saved again and is left out.
-std::optional<Refusal> Overlaps(const Leave& leave, const Recordset& advance, const Recordset& ledger);
+// Two leaves overlap when they share a day. With `shownRow` the leave is the advance row the
+// boxes were filled from, saved again: that row is left out. Without, an advance row of the
+// leave's own code and dates is on file already (OnFileMessage).
+std::optional<Refusal> Overlaps(const Leave& leave, const Recordset& advance, const Recordset& ledger,
+                                bool shownRow = false);
+// The refusal of a new advance leave whose code and dates an advance row has.
+QString OnFileMessage(const Leave& leave);
+// The same code, start and end: one row of either list.
+bool SameLeave(const Leave& a, const Leave& b);
 // The checks of the boxes before a save, in order: code, a code the list lacks, the end before
 // the start. The days are checked by Save.
 std::optional<Refusal> ValidateLeaveAdvance(const QString& empnum, const Leave& leave);
@@ -51,15 +57,17 @@ std::optional<Refusal> ValidateLeaveAdvance(const QString& empnum, const Leave& 
 // Writes the leave of the boxes in one transaction that first takes the employee's turn, then
 // reads both lists: a leave that shares a day with a row of either is refused (the refusal is
 // given back) and nothing is written. Two clerks filing overlapping leaves at once: the second
-// sees the first's.
-std::optional<Refusal> Save(const QString& empnum, const Leave& leave);
+// sees the first's. `shown` is the advance row the boxes were filled from: a leave of its code
+// and dates is that row saved again; any other leave is a new row, never written over one on file.
+std::optional<Refusal> Save(const QString& empnum, const Leave& leave, const std::optional<Leave>& shown = {});
 // The same on the given connection.
-std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& leave);
+std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& leave,
+                            const std::optional<Leave>& shown = {});
 // Removes the advance row; false when it was no longer on file.
 bool Remove(const QString& empnum, const Leave& leave);
 // Advance list to ledger: refused (DatabaseError::refusal) when a ledger leave already takes
-// one of its days; the save and the removal land together or not at all, and a row another
-// user already moved or removed is refused.
+// one of its days, or the other list holds the leave already; the save and the removal land
+// together or not at all, and a row another user already moved or removed is refused.
 void MoveToLedger(const QString& empnum, const Leave& leave);
 // Ledger to advance list, likewise.
 void MoveToAdvance(const QString& empnum, const Leave& leave);

@@ -171,12 +171,17 @@ std::optional<RecordRefusal> clsOvertimeEntry::check() const
 
 QVector<Statement> clsOvertimeEntry::saveStatements() const
 {
-    return SaveReplacing(entry_, saveForm(), removeForm(), originalKey_, empnum_);
+    return SaveReplacing(entry_, saveForm(), removeForm(), originalKey_, empnum_, true);
+}
+
+QString clsOvertimeEntry::onFileMessage() const
+{
+    return RowOnFileMessage(entry_, Overtime::OnFileMessage, removeForm().values, lists_);
 }
 
 void clsOvertimeEntry::save(Database& db)
 {
-    RunInOneTransaction(db, saveStatements());
+    RunGuardedSave(db, LoadedRow(), saveStatements(), nullptr, [this] { return onFileMessage(); });
     originalKey_ = entry_.valuesOf(removeForm().values, empnum_);
     unsaved_ = false;
 }

@@ -30,6 +30,11 @@ inline const QString HoursTooFine =
     QStringLiteral("Invalid Hours: hours are kept to two decimals (type the minutes and H: 20H gives 0.33). Please check.");
 inline const QString SaveQuestion = QStringLiteral("Are you sure you want to save?");
 inline const QString SavedMessage = QStringLiteral("Overtime File(s) has been successfully saved.");
+// A new entry (or one given another code, date or hours) named as one on file: "%1" the code's
+// description, "%2" the date rendered, "%3" the hours.
+inline const QString OnFileMessage = QStringLiteral(
+    "Nothing was saved: the overtime %1 of %2, %3 hours, is already on file for this employee.\n\n"
+    "Select it in the overtime list to change it.");
 
 // The hours from start to stop ("HH:mm" each), in minutes, past midnight when the stop is
 // earlier, as decimal hours rounded to two places half to even ("1.75", "4"); none when
@@ -95,10 +100,13 @@ public:
     // most. A refusal names its box (OvertimeBox).
     std::optional<RecordRefusal> check() const;
     // The statements of a save: the entry, after the delete of the row it was opened on when
-    // that row's key differs.
+    // that row's key differs; an entry under a key it was not opened on (a new one, or the key
+    // changed) is added only while no entry of that key is on file.
     QVector<Statement> saveStatements() const;
-    // Writes them in one transaction; the entry then names the row it wrote.
+    // Writes them in one transaction; the entry then names the row it wrote. A new entry whose
+    // key is on file already is refused (onFileMessage), nothing written.
     void save(Database& db);
+    QString onFileMessage() const;
 
 private:
     void computeProjected();

@@ -130,8 +130,10 @@ void frmCustomCalendarStatus::LoadCustomCalendarStatus()
 {
     editor_->hide();
     QVector<QStringList> rows;
+    onFile_.clear();
     try {
         const Recordset rs = clsCustomCalendarStatus::Load();
+        onFile_ = clsCustomCalendarStatus::RowsOnFile(rs);
         for (int r = 0; r < rs.rowCount(); ++r) {
             QStringList cells{QString()};
             for (int c = 0; c < rs.columnCount(); ++c)
@@ -200,6 +202,10 @@ void frmCustomCalendarStatus::deleteRow()
 
 void frmCustomCalendarStatus::save()
 {
+    // A cell being typed in is saved as Enter would take it (an employee number through its
+    // lookup).
+    if (!editor_->takeTyped())
+        return;
     QVector<clsCustomCalendarStatus::Row> rows;
     SaveCycle cycle;
     cycle.title = Title;
@@ -215,8 +221,8 @@ void frmCustomCalendarStatus::save()
             return std::nullopt;
         return SaveRefusal{refusal};
     };
-    cycle.write = [&rows] {
-        clsCustomCalendarStatus::SaveAll(rows);
+    cycle.write = [this, &rows] {
+        clsCustomCalendarStatus::SaveAll(rows, onFile_);
     };
     cycle.failure = SaveCycle::failureSaying(QStringLiteral("Nothing was saved; the table stays as it was."));
     cycle.saved = QStringLiteral("Data has been successfully saved.");

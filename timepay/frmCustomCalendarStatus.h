@@ -38,6 +38,7 @@ public:
 
 private:
     QVector<QStringList> loaded_;
+    QStringList onFile_;   // the table as loaded, which a save requires still on file
     FlexGrid* mshList_;
     GridCellEditor* editor_;
     QPushButton* cmdDelete_;

@@ -66,23 +66,39 @@ frmDepartmentalRates::frmDepartmentalRates()
     GridCellColumn department;
     department.column = 0;
     department.accepts = noQuote;
-    // A known code leaves the row as it was; anything else goes through the pick list, which
-    // may not give a department that a row already holds.
+    // A known code is taken as the pick list takes it (with its name, never a department a row
+    // already holds); anything else goes through the pick list. Enter on the row's own code
+    // moves on; an emptied code empties the row, which the save then leaves out.
     department.onEnter = [this](int row, QString& text) {
         LookupList& list = objTabulon->objdepartment();
-        if (list.GetItem(text) != QLatin1String("UNKNOWN"))
+        const QString typed = text.trimmed();
+        const QString held = mshList_->TextMatrix(row, 0);
+        if (!typed.isEmpty() && typed == held)
             return GridCellEnter::Keep;
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (!list.ShowList(text, true))
-                return GridCellEnter::Stay;
-            const QString code = list.Code();
+        if (typed.isEmpty() && !held.trimmed().isEmpty()) {
+            for (int c = 0; c < mshList_->Cols(); ++c)
+                mshList_->setTextMatrix(row, c, QString());
+            return GridCellEnter::Keep;
+        }
+        const auto take = [&](const QString& code) {
             if (clsDepartmentalRates::DepartmentInGrid(departmentsIn(*mshList_), code)) {
                 ShowMessage(DuplicateMessage, MessageFlags::Exclamation, Title);
-                continue;
+                return false;
             }
             mshList_->setTextMatrix(row, 0, code);
             mshList_->setTextMatrix(row, 1, list.GetItem(code));
-            return GridCellEnter::Keep;
+            return true;
+        };
+        if (!typed.isEmpty() && list.ShowList(typed, false) && list.Code().compare(typed, Qt::CaseInsensitive) == 0) {
+            if (take(list.Code()))
+                return GridCellEnter::Keep;
+            return GridCellEnter::Stay;
+        }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!list.ShowList(text, true))
+                return GridCellEnter::Stay;
+            if (take(list.Code()))
+                return GridCellEnter::Keep;
         }
         return GridCellEnter::Stay;
     };
@@ -140,8 +156,10 @@ void frmDepartmentalRates::LoadRates()
     editor_->hide();
     const QString empnum = Windows::PropertiesOf<frmDepartmentalRates>().Empnum;
     QVector<QStringList> rows;
+    onFile_.clear();
     try {
         const Recordset rs = clsDepartmentalRates::Load(empnum);
+        onFile_ = clsDepartmentalRates::RowsOnFile(rs);
         for (int r = 0; r < rs.rowCount(); ++r) {
             QStringList cells{rs.text(r, 0), rs.text(r, 1)};
             for (int c = 2; c <= 5; ++c)
@@ -169,20 +187,34 @@ void frmDepartmentalRates::LoadRates()
 
 void frmDepartmentalRates::save()
 {
+    // A cell being typed in is saved as Enter would take it; a code its pick list left open
+    // to choose keeps the editor there and saves nothing.
+    if (!editor_->takeTyped())
+        return;
+    QVector<clsDepartmentalRates::Row> rows;
+    for (int r = 1; r < mshList_->Rows(); ++r) {
+        clsDepartmentalRates::Row row;
+        row.department = mshList_->TextMatrix(r, 0);
+        for (int c = 0; c < 4; ++c)
+            row.rates[c] = mshList_->TextMatrix(r, c + 2);
+        rows << row;
+    }
     SaveCycle cycle;
     cycle.title = Title;
+    cycle.check = [this, &rows]() -> std::optional<SaveRefusal> {
+        const std::optional<clsDepartmentalRates::RowRefusal> refusal = clsDepartmentalRates::CheckRows(rows);
+        if (!refusal)
+            return std::nullopt;
+        // The editor opens on what the row lacks.
+        const int row = refusal->row + 1;
+        const int column = rows[refusal->row].department.trimmed().isEmpty() ? 0 : 2;
+        return SaveRefusal{refusal->message, MessageFlags::Exclamation, {}, nullptr,
+                           [this, row, column] { editor_->open(row, column); }};
+    };
     cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save?"));
-    cycle.write = [this] {
+    cycle.write = [this, &rows] {
         editor_->hide();
-        QVector<clsDepartmentalRates::Row> rows;
-        for (int r = 1; r < mshList_->Rows(); ++r) {
-            clsDepartmentalRates::Row row;
-            row.department = mshList_->TextMatrix(r, 0);
-            for (int c = 0; c < 4; ++c)
-                row.rates[c] = mshList_->TextMatrix(r, c + 2);
-            rows << row;
-        }
-        clsDepartmentalRates::SaveAll(Windows::PropertiesOf<frmDepartmentalRates>().Empnum, rows);
+        clsDepartmentalRates::SaveAll(Windows::PropertiesOf<frmDepartmentalRates>().Empnum, rows, onFile_);
     };
     cycle.failure =
         SaveCycle::failureSaying(QStringLiteral("The departmental rates could not be saved; the rates on file stay as they were."));

@@ -40,6 +40,7 @@ public:
 
 private:
     QVector<QStringList> loaded_;
+    QStringList onFile_;   // the rates as loaded, which a save requires still on file
     FlexGrid* mshList_;
     GridCellEditor* editor_;
     QPushButton* cmdSave_;

@@ -274,6 +274,7 @@ void frmLeavesAdvance::followDescription()
 
 void frmLeavesAdvance::ClearLeaveDetails()
 {
+    shownRow_.reset();
     txtCode()->clear();
     lblDescription()->clear();
     followDescription();
@@ -340,6 +341,7 @@ void frmLeavesAdvance::ShowAdvanceRow()
     followDescription();
     chkHalfDay()->setChecked(l.halfDay);
     chkWithoutPay()->setChecked(l.withoutPay);
+    shownRow_ = l;
     // The click leaves the boxes as enabled as they were.
     if (!enabled)
         EnableLeaveDetails(false);
@@ -364,14 +366,16 @@ void frmLeavesAdvance::Save()
         return SaveRefusal{refusal->message, refusal->flags, refusal->title, box};
     };
     cycle.write = [this, &l] {
-        if (const auto refusal = clsLeavesAdvance::Save(empnum(), l))
+        if (const auto refusal = clsLeavesAdvance::Save(empnum(), l, shownRow_))
             throw SaveRefusal{refusal->message, refusal->flags, refusal->title, nullptr};
     };
     cycle.failure = SaveCycle::failureSaying(QStringLiteral("The leave could not be saved."));
     cycle.failureTitle = Title;
     cycle.saved = QStringLiteral("Leave has been successfully saved.");
-    cycle.afterSave = [this] {
+    cycle.afterSave = [this, &l] {
         cmdSave_->setEnabled(false);
+        // The boxes keep the leave saved: a row of the advance list now.
+        shownRow_ = l;
         Refresh();
         EnableLeaveDetails(false);
         shown_ = EntryBoxesState::of(this);

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class DateBox;
 class FlexGrid;
 class FormBuilder;
@@ -83,5 +85,8 @@ private:
     QPushButton* cmdExit_;
     Recordset advance_;
     Recordset ledger_;
+    // The advance row the details were last filled from (a click), which a save of its code
+    // and dates writes again; none after Add.
+    std::optional<clsLeavesAdvance::Leave> shownRow_;
     EntryBoxesState shown_;   // the details as cleared by Add, shown from a row, or saved
 };

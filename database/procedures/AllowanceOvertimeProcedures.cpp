@@ -76,7 +76,9 @@ QString employeesOf(const QString& company, const QString& column)
                              : column + S(" IN (SELECT Empnum FROM tbpMaster WHERE CompanyCode = :CompanyCode)");
 }
 
-Recordset saveAllowance(Database& db, const Statement& s)
+// A grant, or with `adding` one employee's new grant: added only while the employee holds no
+// grant of the code (the result's affected rows 0 when one is on file), never written over it.
+Recordset saveAllowance(Database& db, const Statement& s, bool adding = false)
 {
     requireValues(s, 5, 6);
     const auto& v = s.values();
@@ -88,6 +90,8 @@ Recordset saveAllowance(Database& db, const Statement& s)
         throw DatabaseError::refusal(QStringLiteral("An allowance needs its code."));
     if (oneEmployee && empnum.trimmed().isEmpty())
         throw DatabaseError::refusal(QStringLiteral("An allowance needs the employee it is granted to."));
+    if (adding && !oneEmployee)
+        throw DatabaseError(s.procedure(), QStringLiteral("a grant to all employees changes the grants on file"));
     // The amount as given: one that reads as no amount is refused, never stored as 0.00.
     const Currency amount = ProcedureSql::givenAmountOf(v[3], s.procedure(), S("Amount"));
     if (amount.raw() < 0)
@@ -116,9 +120,10 @@ Recordset saveAllowance(Database& db, const Statement& s)
         params.insert(S("Empnum"), db.bindable(SqlValue::text(empnum)));
         static const QString one = S("INSERT INTO tbpEmployeeAllowance (Empnum, AllowanceCode, AllowanceAmount, IsPercentage, "
                                      "DateGranted, Status) VALUES (:Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
-                                     ":DateGranted, :Status)")
-                                 + onConflict;
-        result = db.query(s.procedure(), one, params);
+                                     ":DateGranted, :Status)");
+        static const QString replacing = one + onConflict;
+        static const QString ifFree = one + S(" ON CONFLICT (Empnum, AllowanceCode) DO NOTHING");
+        result = db.query(s.procedure(), adding ? ifFree : replacing, params);
         transaction.commit();
         return result;
     }
@@ -258,7 +263,9 @@ void requireTime(const Statement& s, const SqlValue& value, const char* what)
         throw DatabaseError(s.procedure(), QStringLiteral("the %1 \"%2\" is no time").arg(QString::fromLatin1(what), value.asText()));
 }
 
-Recordset saveOvertime(Database& db, const Statement& s)
+// An overtime entry, or with `adding` a new one: added only while no entry of its key is on
+// file (the result's affected rows 0 when one is), never written over it.
+Recordset saveOvertime(Database& db, const Statement& s, bool adding = false)
 {
     requireValues(s, 9, 9);
     const auto& v = s.values();
@@ -282,9 +289,10 @@ Recordset saveOvertime(Database& db, const Statement& s)
                        {S("Status"), db.bindable(v[8])}};
     // One statement under the entry's unique key: two clerks saving the same entry at once
     // leave one row, the later save's values in it.
-    static const QString upsert = ProcedureSql::upsert(
-        S("tbpEmployeeOvertime"), {S("Empnum"), S("OvertimeCode"), S("DateRendered"), S("Hours")},
-        {S("StartTime"), S("EndTime"), S("OvertimeType"), S("PayDate"), S("Status")});
+    static const QStringList key{S("Empnum"), S("OvertimeCode"), S("DateRendered"), S("Hours")};
+    static const QStringList columns{S("StartTime"), S("EndTime"), S("OvertimeType"), S("PayDate"), S("Status")};
+    static const QString upsert = ProcedureSql::upsert(S("tbpEmployeeOvertime"), key, columns);
+    static const QString ifFree = ProcedureSql::insertIfFree(S("tbpEmployeeOvertime"), key, columns);
     // Only an employee with a 201 file is paid overtime. On PostgreSQL the 201 file is held
     // against its deletion until the entry is saved (a key share, as a foreign key holds it:
     // a change of the file itself does not wait); on SQLite the transaction holds the write lock.
@@ -295,7 +303,7 @@ Recordset saveOvertime(Database& db, const Statement& s)
             .isEmpty())
         throw DatabaseError::refusal(
             QStringLiteral("Employee #%1 has no 201 file; the overtime entry was not saved.").arg(v[0].asText()));
-    Recordset result = db.query(s.procedure(), upsert, params);
+    Recordset result = db.query(s.procedure(), adding ? ifFree : upsert, params);
     transaction.commit();
     return result;
 }
@@ -315,7 +323,8 @@ void registerAllowanceOvertimeProcedures(ProcedureCatalogue& c)
 {
     // 'flags','employee','allowance code',amount,'date granted'[,'company']: flags are this
     // employee only, salary percentage, active.
-    c.add(S("sp_SaveEmployeeAllowance"), saveAllowance);
+    c.add(S("sp_SaveEmployeeAllowance"), [](Database& db, const Statement& s) { return saveAllowance(db, s); });
+    c.addAdding(S("sp_SaveEmployeeAllowance"), [](Database& db, const Statement& s) { return saveAllowance(db, s, true); });
     // 'flags','employee','allowance code','date granted','status digit'[,'company']: flags are
     // this employee only, match the date, match the status.
     c.add(S("sp_DeleteEmployeeAllowance"), deleteAllowance);
@@ -324,7 +333,8 @@ void registerAllowanceOvertimeProcedures(ProcedureCatalogue& c)
     // ['company']: how many employees a grant to all employees reaches (column Employees).
     c.add(S("AllowanceEmployeeCount"), countAllowanceEmployees);
     // 'employee','code','date rendered','start','stop','type','payroll date',hours,'status'.
-    c.add(S("sp_SaveEmployeeOvertime"), saveOvertime);
+    c.add(S("sp_SaveEmployeeOvertime"), [](Database& db, const Statement& s) { return saveOvertime(db, s); });
+    c.addAdding(S("sp_SaveEmployeeOvertime"), [](Database& db, const Statement& s) { return saveOvertime(db, s, true); });
     // 'employee','code','date rendered','hours': the one row so named.
     c.add(S("sp_DeleteEmployeeOvertime"), deleteOvertime);
 }

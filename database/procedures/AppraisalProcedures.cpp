@@ -1,6 +1,7 @@
 // Appraisals: the technical skills of an appraisal type, the stored rows of one appraisal
-// (employee, evaluator) by row type, its promotion potential, the removal of its rows before
-// they are written again, one stored row, and the employee's position and unit.
+// (employee, evaluator) by row type, its promotion potential, its period and identifying
+// values, the removal of its rows before they are written again, one stored row, and the
+// employee's position and unit.
 
 #include "../Database.h"
 #include "../DatabaseError.h"
@@ -26,16 +27,18 @@ QString typeColumns(const QString& type)
     return {};
 }
 
-// The first row of the appraisal's last save. A save writes its rows in the order of their
-// types ('1' to '5'), so a row whose type is lower than the one stored before it begins a
-// later save: rows stored twice (two saves at once, before saves took turns) read as one.
-const QString lastSaveRows =
-    S("RowID >= (SELECT COALESCE(MAX(RowID), 0) FROM (SELECT RowID, RowType, LAG(RowType) OVER (ORDER BY RowID) "
-      "AS TypeBefore FROM tbStaffAppraisal WHERE Empnum = :Empnum AND Evaluator = :Evaluator) saves "
-      "WHERE TypeBefore > RowType)");
+// How many copies of the appraisal are stored: every save writes one promotion potential row,
+// so more than one means saves that wrote at once, before saves took turns (at least one).
+const QString storedCopies =
+    S("(SELECT COALESCE(NULLIF(COUNT(*), 0), 1) FROM tbStaffAppraisal "
+      "WHERE RowType = '3' AND Empnum = :Empnum AND Evaluator = :Evaluator)");
 
-// The rows of one type of an appraisal as its last save wrote them, in that order; no rows
-// for a type that has no grid.
+// The rows of one type of an appraisal, in the order they were saved, each row once however
+// many copies of the appraisal are stored and in whatever order the copies were written. Of a
+// row stored n times by k copies, every k-th occurrence is kept (the first, the k+1-th, ...):
+// a row each copy holds once shows once, rows a copy holds several times (empty placement
+// rows) as often as one copy holds them and in their places, and a row without a twin (one
+// copy's own) is always kept.
 Recordset appraisalRows(Database& db, const Statement& s)
 {
     if (s.values().size() != 3)
@@ -45,9 +48,10 @@ Recordset appraisalRows(Database& db, const Statement& s)
     if (columns.isEmpty())
         return Recordset(s.procedure(), {S("RowType")}, {ColumnKind::Text});
     return db.query(s.procedure(),
-                    S("SELECT %1 FROM tbStaffAppraisal WHERE RowType = :RowType AND Empnum = :Empnum "
-                      "AND Evaluator = :Evaluator AND %2 ORDER BY RowID")
-                        .arg(columns, lastSaveRows),
+                    S("SELECT %1 FROM (SELECT RowID, %1, ROW_NUMBER() OVER (PARTITION BY %1 ORDER BY RowID) AS Occurrence "
+                      "FROM tbStaffAppraisal WHERE RowType = :RowType AND Empnum = :Empnum AND Evaluator = :Evaluator) "
+                      "rows_of_type WHERE (Occurrence - 1) % %2 = 0 ORDER BY RowID")
+                        .arg(columns, storedCopies),
                     {{S("RowType"), type},
                      {S("Empnum"), db.bindable(s.values().at(1))},
                      {S("Evaluator"), db.bindable(s.values().at(2))}});
@@ -78,10 +82,16 @@ void registerAppraisalProcedures(ProcedureCatalogue& c)
            {{}, {{S(" "), ColumnKind::Number}}}});
     c.add(S("sp_GetAppraisal"), appraisalRows);
     // The promotion potential of this evaluator's appraisal only (another evaluator's is never
-    // shown), as its last save wrote it.
+    // shown), the one written last.
     c.add({S("sp_GetAppraisalPotential"), {S("Empnum"), S("Evaluator")},
            {S("SELECT Rate3, Level3, Definition3 FROM tbStaffAppraisal WHERE Empnum = :Empnum AND Evaluator = :Evaluator "
-              "AND Rate3 > 0 AND ") + lastSaveRows + S(" ORDER BY RowID")}});
+              "AND Rate3 > 0 ORDER BY RowID DESC LIMIT 1")}});
+    // What every row of the appraisal carries besides its key: the review period and the
+    // identifying values, as written last.
+    c.add({S("sp_GetAppraisalIdentifying"), {S("Empnum"), S("Evaluator")},
+           {S("SELECT PeriodStart, PeriodEnd, EmployeeName, AppraisalPosition, AppraisalUnit, ManagerName, ManagerTitle, "
+              "AppraisalDepartment, BasicPurpose, Rater FROM tbStaffAppraisal WHERE Empnum = :Empnum "
+              "AND Evaluator = :Evaluator ORDER BY RowID DESC LIMIT 1")}});
     // Clears the appraisal's rows before they are written again. The appraisal's own row is
     // written first: a second save of the same appraisal waits on it until the first save is
     // committed, then removes the rows that save wrote, so the rows are never doubled.

@@ -16,18 +16,6 @@ using KeyedRows::Column;
 
 QString S(const char* text) { return QString::fromLatin1(text); }
 
-// The keyed rows by their save procedure's name in capitals, for "HistoryRowAdd".
-using TablesBySave = QHash<QString, std::shared_ptr<const KeyedRows::Table>>;
-
-void addRow(ProcedureCatalogue& c, TablesBySave& tables, const char* save, const char* remove, const char* table,
-            const QVector<Column>& columns, const QVector<Column>& key)
-{
-    const auto rows = std::make_shared<const KeyedRows::Table>(S(table), columns, key);
-    tables.insert(S(save).toUpper(), rows);
-    c.add(S(save), [rows](Database& db, const Statement& s) { return rows->save(db, s); });
-    c.add(S(remove), [rows](Database& db, const Statement& s) { return rows->remove(db, s); });
-}
-
 // Inside a save's transaction, before its checks read an employee's rows: on PostgreSQL the
 // employee's master row is locked, so two such saves of one employee take turns and the second
 // reads what the first wrote; on SQLite the transaction already holds the database's write lock.
@@ -36,6 +24,25 @@ void lockEmployee(Database& db, const QString& source, const QString& empnum)
     if (db.backend() == Backend::PostgreSQL)
         db.query(source, QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum FOR NO KEY UPDATE"),
                  {{S("Empnum"), empnum}});
+}
+
+// A keyed table's save and delete, and the save's adding form (a new row only where its key
+// is free; where a key value is empty, after the employee's turn).
+void addRow(ProcedureCatalogue& c, const QString& save, const char* remove,
+            const std::shared_ptr<const KeyedRows::Table>& rows)
+{
+    c.add(save, [rows](Database& db, const Statement& s) { return rows->save(db, s); });
+    c.add(S(remove), [rows](Database& db, const Statement& s) { return rows->remove(db, s); });
+    c.addAdding(save, [rows, save](Database& db, const Statement& s) {
+        const QString empnum = s.values().isEmpty() ? QString() : s.values().first().asText();
+        return rows->add(db, s, [&db, &save, &empnum] { lockEmployee(db, save, empnum); });
+    });
+}
+
+void addRow(ProcedureCatalogue& c, const char* save, const char* remove, const char* table,
+            const QVector<Column>& columns, const QVector<Column>& key)
+{
+    addRow(c, S(save), remove, std::make_shared<const KeyedRows::Table>(S(table), columns, key));
 }
 
 // Before a save replaces a row an entry was loaded from: the row is still on file as its list
@@ -76,23 +83,22 @@ Recordset historyRowUnchanged(Database& db, const Statement& s)
 }
 
 // A new row: the save procedure's name, then the values that save takes. The row is added only
-// when no row of the same key is on file; the result's affected rows say whether it was (0: a
-// row with that key is there, and nothing was written). Where a key value may be empty, the
-// employee's turn is taken first (see lockEmployee), as a change of a loaded row takes it.
-Recordset historyRowAdd(const TablesBySave& tables, Database& db, const Statement& s)
+// when no row of the same key is on file (the save's adding form, ProcedureCatalogue::addAdding);
+// the result's affected rows say whether it was (0: a row with that key is there, and nothing
+// was written).
+Recordset historyRowAdd(Database& db, const Statement& s)
 {
     const auto& v = s.values();
     if (v.isEmpty())
         throw DatabaseError(s.procedure(), QStringLiteral("expects the save procedure and its values"));
     const QString save = v[0].asText();
-    const auto table = tables.constFind(save.toUpper());
-    if (table == tables.constEnd())
-        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no save of an employee's history rows").arg(save));
+    const NativeProcedure* adding = ProcedureCatalogue::instance().addingProcedure(save);
+    if (!adding)
+        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no save that adds a new row").arg(save));
     Statement row(save);
     for (qsizetype i = 1; i < v.size(); ++i)
         row.value(v[i]);
-    const QString empnum = v.size() > 1 ? v[1].asText() : QString();
-    return (*table)->add(db, row, [&db, &save, &empnum] { lockEmployee(db, save, empnum); });
+    return (*adding)(db, row);
 }
 
 } // namespace
@@ -100,8 +106,7 @@ Recordset historyRowAdd(const TablesBySave& tables, Database& db, const Statemen
 void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
 {
     c.add(S("HistoryRowUnchanged"), historyRowUnchanged);
-    const auto tables = std::make_shared<TablesBySave>();
-    c.add(S("HistoryRowAdd"), [tables](Database& db, const Statement& s) { return historyRowAdd(*tables, db, s); });
+    c.add(S("HistoryRowAdd"), historyRowAdd);
     // 'employee': the employee's turn, inside the caller's transaction (see lockEmployee).
     c.add(S("EmployeeTurn"), [](Database& db, const Statement& s) {
         if (s.values().size() != 1)
@@ -111,14 +116,14 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
     });
 
     // 'employee','record code','description','start','end','status'; deleted by employee, code, start.
-    addRow(c, *tables, "sp_SaveEmployeeMedicalRecord", "sp_DeleteEmployeeMedicalRecord", "tbpEmployeeMedicalRecord",
+    addRow(c, "sp_SaveEmployeeMedicalRecord", "sp_DeleteEmployeeMedicalRecord", "tbpEmployeeMedicalRecord",
            {{S("Empnum")}, {S("MedicalCode")}, {S("Description")}, {S("DateStart"), true}, {S("DateEnd"), true},
             {S("Status")}},
            {{S("Empnum")}, {S("MedicalCode")}, {S("DateStart"), true}});
 
     // 14 values: employee, start, end, title, completed, mandatory, company paid, venue,
     // conductor, hours, SO number, SO year, remarks, category; deleted by employee, start, title.
-    addRow(c, *tables, "sp_SaveEmployeeTraining", "sp_DeleteEmployeeTraining", "tbpEmployeeTraining",
+    addRow(c, "sp_SaveEmployeeTraining", "sp_DeleteEmployeeTraining", "tbpEmployeeTraining",
            {{S("Empnum")}, {S("DateStart"), true}, {S("DateEnd"), true}, {S("TrainingTitleCode")},
             {S("TrainingCompleted")}, {S("TrainingMandatory")}, {S("CompanyPaid")}, {S("VenueCode")},
             {S("ConductorCode")}, {S("TrainingHours")}, {S("SONumber")}, {S("SOYear")}, {S("Remarks")},
@@ -126,42 +131,42 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
            {{S("Empnum")}, {S("DateStart"), true}, {S("TrainingTitleCode")}});
 
     // employee, title, exam date, rating, venue, remarks; deleted by employee, exam date, title.
-    addRow(c, *tables, "sp_SaveEmployeeExamination", "sp_DeleteEmployeeExamination", "tbpEmployeeExamination",
+    addRow(c, "sp_SaveEmployeeExamination", "sp_DeleteEmployeeExamination", "tbpEmployeeExamination",
            {{S("Empnum")}, {S("ExamTitleCode")}, {S("ExamDate"), true}, {S("Rating")}, {S("VenueCode")}, {S("Remarks")}},
            {{S("Empnum")}, {S("ExamDate"), true}, {S("ExamTitleCode")}});
 
     // employee, level, school, course, year from, year to, remarks; deleted by employee, level,
     // year from.
-    addRow(c, *tables, "sp_SaveEmployeeEducation", "sp_DeleteEmployeeEducation", "tbpEmployeeEducation",
+    addRow(c, "sp_SaveEmployeeEducation", "sp_DeleteEmployeeEducation", "tbpEmployeeEducation",
            {{S("Empnum")}, {S("LevelCode")}, {S("SchoolCode")}, {S("CourseCode")}, {S("YearFrom")}, {S("YearTo")},
             {S("Remarks")}},
            {{S("Empnum")}, {S("LevelCode")}, {S("YearFrom")}});
 
     // employee, association, position, from, to, remarks; deleted by employee, association, from.
-    addRow(c, *tables, "sp_SaveEmployeeMembership", "sp_DeleteEmployeeMembership", "tbpEmployeeMembership",
+    addRow(c, "sp_SaveEmployeeMembership", "sp_DeleteEmployeeMembership", "tbpEmployeeMembership",
            {{S("Empnum")}, {S("AssociationCode")}, {S("MemberPosition")}, {S("DateStart"), true}, {S("DateEnd"), true},
             {S("Remarks")}},
            {{S("Empnum")}, {S("AssociationCode")}, {S("DateStart"), true}});
 
     // employee, accomplishment, date granted; deleted by the same three.
-    addRow(c, *tables, "sp_SaveEmployeeAccomp", "sp_DeleteEmployeeAccomp", "tbpEmployeeAccomp",
+    addRow(c, "sp_SaveEmployeeAccomp", "sp_DeleteEmployeeAccomp", "tbpEmployeeAccomp",
            {{S("Empnum")}, {S("AccompCode")}, {S("DateGranted"), true}},
            {{S("Empnum")}, {S("AccompCode")}, {S("DateGranted"), true}});
 
     // The employee file's tabs. A dependent is named by employee and name (its birth date may
     // be empty); a ledger leave by employee, code, start and end; a skill by employee and code;
     // an offense by employee, code, start and end.
-    addRow(c, *tables, "sp_SaveEmployeeDependent", "sp_DeleteEmployeeDependent", "tbpEmployeeDependent",
+    addRow(c, "sp_SaveEmployeeDependent", "sp_DeleteEmployeeDependent", "tbpEmployeeDependent",
            {{S("Empnum")}, {S("DependentName")}, {S("BirthDate"), true}, {S("CivilStatusCode")},
             {S("RelationshipCode")}, {S("DependentAge")}, {S("QualifiedDependent")}, {S("TaxDependent")}},
            {{S("Empnum")}, {S("DependentName")}});
-    addRow(c, *tables, "sp_SaveEmployeeLeave", "sp_DeleteEmployeeLeave", "tbpEmployeeLeave",
+    addRow(c, "sp_SaveEmployeeLeave", "sp_DeleteEmployeeLeave", "tbpEmployeeLeave",
            {{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}, {S("LeaveValue")},
             {S("Remarks")}, {S("HalfDay")}, {S("WithoutPay")}},
            {{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}});
-    addRow(c, *tables, "sp_SaveEmployeeSkill", "sp_DeleteEmployeeSkill", "tbpEmployeeSkill", {{S("Empnum")}, {S("SkillCode")}},
+    addRow(c, "sp_SaveEmployeeSkill", "sp_DeleteEmployeeSkill", "tbpEmployeeSkill", {{S("Empnum")}, {S("SkillCode")}},
            {{S("Empnum")}, {S("SkillCode")}});
-    addRow(c, *tables, "sp_SaveEmployeeOffense", "sp_DeleteEmployeeOffense", "tbpEmployeeOffense",
+    addRow(c, "sp_SaveEmployeeOffense", "sp_DeleteEmployeeOffense", "tbpEmployeeOffense",
            {{S("Empnum")}, {S("OffenseCode")}, {S("Penalty")}, {S("DateStart"), true}, {S("DateEnd"), true}},
            {{S("Empnum")}, {S("OffenseCode")}, {S("DateStart"), true}, {S("DateEnd"), true}});
 
@@ -178,7 +183,6 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
     const QVector<Column> serviceRecordKey = {{S("Empnum")}, {S("DateStart"), true}, {S("Salary"), false, true}};
     const auto serviceRecords = std::make_shared<const KeyedRows::Table>(S("tbpEmployeeServiceRecord"), serviceRecord,
                                                                          serviceRecordKey, 22);
-    tables->insert(S("SP_SAVEEMPLOYEESERVICERECORD"), serviceRecords);
     c.add(S("sp_SaveEmployeeServiceRecord"), [serviceRecords](Database& db, const Statement& s) {
         if (s.values().size() != 22 && s.values().size() != 24)
             throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));
@@ -186,5 +190,12 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
     });
     c.add(S("sp_DeleteEmployeeServiceRecord"), [serviceRecords](Database& db, const Statement& s) {
         return serviceRecords->remove(db, s);
+    });
+    // A new service record row (the entry's 24 values): its start date may be empty.
+    c.addAdding(S("sp_SaveEmployeeServiceRecord"), [serviceRecords](Database& db, const Statement& s) {
+        if (s.values().size() != 24)
+            throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));
+        const QString empnum = s.values().first().asText();
+        return serviceRecords->add(db, s, [&db, &s, &empnum] { lockEmployee(db, s.procedure(), empnum); });
     });
 }

@@ -40,6 +40,10 @@ void registerLeaveRatesProcedures(ProcedureCatalogue& c)
         QVector<Column>{{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}});
     c.add(S("sp_SaveEmployeeLeaveAdvance"), [advance](Database& db, const Statement& s) { return advance->save(db, s); });
     c.add(S("sp_DeleteEmployeeLeaveAdvance"), [advance](Database& db, const Statement& s) { return advance->remove(db, s); });
+    // A new advance leave (a leave filed, or one moved in from the ledger): never written over
+    // one of the same code and dates. Its dates are always given, so the key's unique index
+    // turns a second one away.
+    c.addAdding(S("sp_SaveEmployeeLeaveAdvance"), [advance](Database& db, const Statement& s) { return advance->add(db, s); });
 
     // The custom calendar status, the whole table: 0 department, 1 employee number, 2 name,
     // 3 to 5 the three numbers. Saved row by row after the clearing, in the caller's transaction.
@@ -67,6 +71,14 @@ void registerLeaveRatesProcedures(ProcedureCatalogue& c)
         tx.commit();
         return cleared;
     });
+    // The table's turn, inside the caller's transaction before it reads the rows it replaces:
+    // on PostgreSQL the lock the clearing takes, so a save compares the rows its window loaded
+    // with the ones another clerk's save left (SQLite's transaction holds the file already).
+    c.add(S("CustomCalendarStatusTurn"), [](Database& db, const Statement& s) {
+        if (db.backend() == Backend::PostgreSQL)
+            db.command(s.procedure(), S("LOCK TABLE tbpCustomCalendarStatus IN EXCLUSIVE MODE"));
+        return Recordset();
+    });
     c.add({S("sp_SaveEmployeeCustomCalendarStatus"),
            {S("Empnum"), S("CalendarValue1"), S("CalendarValue2"), S("CalendarValue3")},
            {S("INSERT INTO tbpCustomCalendarStatus (Empnum, CalendarValue1, CalendarValue2, CalendarValue3) "
@@ -85,6 +97,16 @@ void registerLeaveRatesProcedures(ProcedureCatalogue& c)
                        {}}});
     // Two clerks replacing one employee's rates at once take turns the same way, on a lock of
     // that employee's rates (whether the employee's row exists or not).
+    // 'employee': that turn alone, inside the caller's transaction before it reads the rows it
+    // replaces.
+    c.add(S("DepartmentalRatesTurn"), [](Database& db, const Statement& s) {
+        if (s.values().size() != 1)
+            throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));
+        if (db.backend() == Backend::PostgreSQL)
+            db.query(s.procedure(), S("SELECT pg_advisory_xact_lock(727275, hashtext(:Empnum))"),
+                     {{S("Empnum"), db.bindable(s.values().first())}});
+        return Recordset();
+    });
     c.add(S("sp_DeleteDepartmentalRates"), [](Database& db, const Statement& s) {
         if (s.values().size() != 1)
             throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));

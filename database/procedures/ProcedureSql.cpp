@@ -9,23 +9,37 @@
 
 namespace ProcedureSql {
 
-QString upsert(const QString& table, const QStringList& key, const QStringList& columns)
+namespace {
+
+// "INSERT INTO table (key, columns) VALUES (:key, :columns) ON CONFLICT (key) ", the parameters
+// named as the columns.
+QString insertOnConflict(const QString& table, const QStringList& key, const QStringList& columns)
 {
     // A row that carries a version moves it with every write: VersionedRows makes those.
     if (VersionedRows::isVersioned(table))
         throw DatabaseError(table, QStringLiteral("a versioned row is written through VersionedRows"));
     const QStringList all = key + columns;
     QStringList params;
-    QStringList sets;
     for (const QString& c : all)
         params << QLatin1Char(':') + c;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) ")
+        .arg(table, all.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")), key.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString upsert(const QString& table, const QStringList& key, const QStringList& columns)
+{
+    QStringList sets;
     for (const QString& c : columns)
         sets << c + QStringLiteral(" = excluded.") + c;
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) ")
-                      .arg(table, all.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")),
-                           key.join(QStringLiteral(", ")));
-    sql += sets.isEmpty() ? QStringLiteral("DO NOTHING") : QStringLiteral("DO UPDATE SET ") + sets.join(QStringLiteral(", "));
-    return sql;
+    return insertOnConflict(table, key, columns)
+        + (sets.isEmpty() ? QStringLiteral("DO NOTHING") : QStringLiteral("DO UPDATE SET ") + sets.join(QStringLiteral(", ")));
+}
+
+QString insertIfFree(const QString& table, const QStringList& key, const QStringList& columns)
+{
+    return insertOnConflict(table, key, columns) + QStringLiteral("DO NOTHING");
 }
 
 QString upsertMaster(const QStringList& columns, const QString& extraSet, const QStringList& extraInsert)

@@ -21,6 +21,9 @@ QString upsertMaster(const QStringList& columns, const QString& extraSet = QStri
 
 // The same for any table with a natural key but a versioned one (VersionedRows::upsert).
 QString upsert(const QString& table, const QStringList& key, const QStringList& columns);
+// The insert of a new row only while its key is free: "... ON CONFLICT (key) DO NOTHING", so
+// the statement's affected rows are 0 when a row of that key is on file.
+QString insertIfFree(const QString& table, const QStringList& key, const QStringList& columns);
 
 // Where the rows of a kind of code list are kept: the table, its code and description columns,
 // and whether the table holds many lists told apart by ListName. The employee list has no

@@ -28,7 +28,8 @@ struct ControlHooks {
     bool moves = false;                                   // attach(): Enter, Down, Up move on
     QHash<int, std::function<void()>> keys;               // onKey(), by key and modifiers
     QSet<int> claimed;                                     // window keys the control lets through (onWindowKey)
-    std::function<void(const QString&)> typing;           // onTyping()
+    std::function<void(const QString&)> typing;           // onTyping(), takeTyping()
+    bool typingTaken = false;                              // takeTyping(): a printable key goes no further
     std::function<bool(const QString&)> accepts;          // filterTyping()
     std::function<void()> focusLeft;                      // onFocusLeft()
     std::function<void()> keyReleased;                    // onKeyReleased()
@@ -267,7 +268,10 @@ public:
             return true;
         if (types && found->typing) {
             const std::function<void(const QString&)> typing = found->typing;
+            const bool taken = found->typingTaken && typed.at(0).isPrint();
             typing(typed);
+            if (taken)
+                return true;
         }
         if (!moves || !unmodified(key))
             return false;
@@ -528,6 +532,14 @@ void filterTyping(QWidget* box, std::function<bool(const QString& typed)> accept
 void onTyping(QWidget* box, std::function<void(const QString& typed)> action)
 {
     hooksOf(box).typing = std::move(action);
+    watch(box);
+}
+
+void takeTyping(QWidget* box, std::function<void(const QString& typed)> action)
+{
+    ControlHooks& hooks = hooksOf(box);
+    hooks.typing = std::move(action);
+    hooks.typingTaken = true;
     watch(box);
 }
 

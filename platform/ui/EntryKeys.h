@@ -59,6 +59,10 @@ void onWindowKey(QWidget* window, int key, std::function<void()> action);
 // included), before the box takes the key: the text as the box's typed-text guards make it
 // (TypedTextGuard). The key still goes into the box.
 void onTyping(QWidget* box, std::function<void(const QString& typed)> action);
+// The same, but a key that types a printable text goes no further: the action takes it (a
+// grid whose typing opens its cell editor with the key in it). Enter, Tab, Esc and Backspace
+// still go on to the control after the action.
+void takeTyping(QWidget* box, std::function<void(const QString& typed)> action);
 // Drops every key that would type into `box` a text that `accepts` refuses (the text as the
 // box's guards make it; Backspace types "\b"): a box that takes digits only. Keys that type
 // nothing (arrows, Delete), the keys that move or leave (Tab, Enter, Esc) and keys with Ctrl

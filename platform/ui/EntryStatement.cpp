@@ -96,7 +96,7 @@ Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<St
         const int rows = db.run(s).affectedRows();
         // Leaving the scope unsaved undoes what the statements before it wrote.
         if (rows == 0 && IsAddingStatement(s))
-            throw DatabaseError::refusal(onFile ? onFile() : RowOnFileText);
+            throw RowOnFileError(onFile ? onFile() : RowOnFileText);
         written += rows;
     }
     if (changed)

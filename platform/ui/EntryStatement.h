@@ -3,6 +3,7 @@
 // the record's fields whose values it takes), statements run in one transaction, and the
 // guarded save that refuses to overwrite a row another user changed since it was loaded.
 
+#include "database/DatabaseError.h"
 #include "database/Recordset.h"
 #include "database/Statement.h"
 
@@ -42,6 +43,12 @@ Statement AddingStatement(const Statement& save);
 bool IsAddingStatement(const Statement& s);
 inline const QString RowOnFileText =
     QStringLiteral("Nothing was saved: this row is already on file.\n\nSelect it in the list to change it.");
+// The refusal of a new row whose key is on file already: a refusal in the user's words, told
+// apart from other failures so that a list beside the entry can show the row that is there.
+class RowOnFileError : public DatabaseError {
+public:
+    explicit RowOnFileError(QString sentence) : DatabaseError(QString(), std::move(sentence)) {}
+};
 
 // Runs the statements in one transaction; returns the result of the last.
 Recordset RunInOneTransaction(Database& db, const QVector<Statement>& statements);
@@ -66,9 +73,9 @@ struct LoadedRow {
 // Runs the statements in one transaction, first making sure the loaded row (unless empty) is
 // still on file as loaded, and reads the loaded row's list again after them, in the same
 // transaction: the rows as written (none when no row was loaded). A row changed or removed
-// by another user raises DatabaseError with a message for the user; nothing is written. So
-// does an adding statement (AddingStatement) whose row is on file already: the refusal reads
-// `onFile()` (a general sentence when none is given).
+// by another user raises DatabaseError with a message for the user; nothing is written. An
+// adding statement (AddingStatement) whose row is on file already raises RowOnFileError,
+// reading `onFile()` (a general sentence when none is given); nothing is written.
 // `changed`, when given, gets the rows the statements changed.
 Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements,
                          int* changed = nullptr, const std::function<QString()>& onFile = {});

@@ -68,7 +68,9 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, GridCellEditorTable table)
             if (!moving_)
                 openCurrent();
         });
-        EntryKeys::onTyping(grid_, [this](const QString&) { openCurrent(); });
+        // A key typed on the grid opens the editor on the current cell, the key typed into it as
+        // into the cell's text all selected: the first letter of a code is never lost.
+        EntryKeys::takeTyping(grid_, [this](const QString& typed) { typedOnGrid(typed); });
     }
 }
 
@@ -97,6 +99,17 @@ QWidget* GridCellEditor::shown() const
 void GridCellEditor::openCurrent()
 {
     open(grid_->Row(), grid_->Col());
+}
+
+void GridCellEditor::typedOnGrid(const QString& typed)
+{
+    openCurrent();
+    const GridCellColumn* c = columnOf(column_);
+    if (box_->isHidden() || !c || typed.isEmpty() || !typed.at(0).isPrint())
+        return;
+    if (c->accepts && !c->accepts(typed))
+        return;   // a key the column refuses types nothing
+    box_->setText(TypedTextGuard::apply(typed, c->guards));
 }
 
 void GridCellEditor::open(int row, int column)

@@ -22,6 +22,8 @@
 //   cell or before the first; Ctrl+Tab leaves at once (GridTabKeys). What was typed in the
 //   cell is taken first, as Enter takes it (its step included); a step that keeps the editor
 //   on the cell keeps the focus there too.
+// - A window's Save takes what was typed the same way first (takeTyped), so what the grid
+//   shows is what is saved.
 
 #include "TypedTextGuard.h"
 
@@ -72,7 +74,8 @@ struct GridCellEditorTable {
     int arrows = NoArrows;
     // A click on a cell opens the editor there (false: the window opens it itself).
     bool openOnClick = true;
-    // The editor also opens when the grid's current cell changes or a key is typed on the grid.
+    // The editor also opens when the grid's current cell changes or a key is typed on the grid
+    // (the key then typed into it, over the cell's text).
     bool followGrid = false;
     // The box: name, background, and its place against the cell in twips (added to the cell's
     // left and top, taken from its width and height).
@@ -110,6 +113,11 @@ public:
     // Tab (forward) or Shift+Tab in the editor or on the grid, as the keys do: true when the
     // key stays in the grid (the walk moved, or the cell refused what was typed).
     bool tabStep(bool forward);
+    // What was typed since the editor opened, taken into the cell as Enter takes it (the
+    // column's step included), the editor staying on the cell; false when the step kept the
+    // editor on the cell without taking it. A window's Save takes it first, so what the cell
+    // shows is what is saved.
+    bool takeTyped();
 
     // The typed keys of a number column: digits and Backspace.
     static bool digitsOnly(const QString& typed);
@@ -119,11 +127,10 @@ private:
     void place();
     void moveBy(int arrow);
     void openCurrent();
+    // A key typed on the grid (followGrid): the editor opens on the current cell holding it.
+    void typedOnGrid(const QString& typed);
     QWidget* shown() const;
     QString shownText() const;
-    // What was typed since the editor opened, taken as Enter takes it; false when the
-    // column's step kept the editor on the cell.
-    bool takeTyped();
     // The editable cell after (before) a cell in Tab's order; row 0 when there is none.
     QPair<int, int> cellBeside(int row, int column, bool forward) const;
 

@@ -155,9 +155,10 @@ void GridPanel::saveClicked()
     using Outcome = GridPanelActions::Outcome;
     Outcome done = Outcome::Nothing;
     actions_.run([&] { done = actions_.save(); });
-    if (done == Outcome::Done) {
+    if (done == Outcome::Done || done == Outcome::OnFile) {
         actions_.refill();
-        // The row just written is the one selected, so Remove means the row the entry shows.
+        // The row just written is the one selected, so Remove means the row the entry shows;
+        // a new row refused for one on file: that row, as the refusal told to select it.
         if (const int row = actions_.savedRow(); row >= 0)
             grid_->setRow(row + 1);
         grid_->setFocus();

@@ -7,7 +7,8 @@
 //
 // bind() gives the panel its behaviour over the editor's logic: Add, then the focus on the
 // first box; Save, then the rows read into the grid again, the saved row selected and the
-// focus on the grid (on a refusal, the first box); Remove of the grid's selected row; a row
+// focus on the grid (on a refusal, the first box; a new row refused for one on file, the rows
+// as stored with that row selected, the focus on the grid); Remove of the grid's selected row; a row
 // loaded by a click or by Enter on the grid; Enter on Save saves. Save and Remove start
 // disabled; setStates() follows the logic after each change.
 

@@ -84,9 +84,25 @@ QVector<Statement> InlineListLogic::saveStatements(const QString& empnum) const
 
 void InlineListLogic::save(const QString& empnum)
 {
-    const Recordset written = RunGuardedSave(db_, loaded_, saveStatements(empnum), nullptr, [this] {
-        return RowOnFileMessage(entry_, table_.onFileMessage, table_.remove.values, lists_);
-    });
+    Recordset written;
+    try {
+        written = RunGuardedSave(db_, loaded_, saveStatements(empnum), nullptr, [this] {
+            return RowOnFileMessage(entry_, table_.onFileMessage, table_.remove.values, lists_);
+        });
+    } catch (const RowOnFileError&) {
+        // The row named is on file: the rows as they are now, so the list can show it. The
+        // entry keeps what was typed, and the Add is over, so the row can be picked.
+        try {
+            if (rows_.held())
+                readRows(empnum);
+            else
+                openRows(empnum);
+        } catch (const DatabaseError&) {
+            // The refusal stands; the rows stay as they were read before.
+        }
+        adding_ = false;
+        throw;
+    }
     // A picked row is now the row as saved; a new entry stays unpicked, as Remove was.
     if (!pickedKey_.isEmpty()) {
         pickedKey_ = entry_.valuesOf(table_.remove.values, empnum);
@@ -101,6 +117,19 @@ void InlineListLogic::save(const QString& empnum)
     adding_ = false;
     saveEnabled_ = false;
     unsaved_ = false;
+}
+
+int InlineListLogic::rowOfEntry(const QString& empnum) const
+{
+    const QStringList& names = table_.remove.values;
+    const QStringList key = entry_.valuesOf(names, empnum);
+    for (int r = 0; r < rows_.rowCount(); ++r) {
+        int at = 0;
+        const Recordset& block = rows_.blockOf(r, at);
+        if (at < block.rowCount() && entry_.rowKey(block, at, names, empnum) == key)
+            return r;
+    }
+    return -1;
 }
 
 std::optional<Statement> InlineListLogic::removeStatement() const

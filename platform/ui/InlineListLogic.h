@@ -12,6 +12,12 @@
 
 class Database;
 
+// Added to the refusal of a new row on file where the list stands beside the entry: the list is
+// read again and the row named selected, and the entry keeps what was typed.
+inline const QString RowOnFileShownText =
+    QStringLiteral("The list now shows the rows as they are on file; what you typed stays in the entry until you "
+                   "select a row.");
+
 struct InlineListTable {
     QString caption;                 // the window's
     QString listFrameCaption;        // the grid's frame, until an employee is shown
@@ -99,8 +105,13 @@ public:
     // the rows are read again), Save is off and the Add is over. A picked row that another
     // user changed or removed since it was picked refuses the save, and so does a new row (an
     // entry not picked, or picked and given another key) whose key is on file already: it is
-    // never written over that row. A DatabaseError leaves everything as it was (Save on).
+    // never written over that row. A DatabaseError leaves everything as it was (Save on); a
+    // RowOnFileError (the row named is on file) also reads the rows again and ends the Add, so
+    // the list shows that row and it can be picked, the entry still holding what was typed.
     void save(const QString& empnum);
+    // The row (0-based) whose key is the entry's, -1 when none (after a save, the row written;
+    // after a RowOnFileError, the row on file).
+    int rowOfEntry(const QString& empnum) const;
     // The delete of the picked row; none when no row is picked.
     std::optional<Statement> removeStatement() const;
     // Deletes the picked row; the number of rows removed (0 when it was no longer on file).

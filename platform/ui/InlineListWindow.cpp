@@ -154,9 +154,14 @@ void InlineListWindow::fillGrid(const QString& empnum)
 
 void InlineListWindow::refill()
 {
+    logic_.openRows(shownEmpnum_);
+    showRows();
+}
+
+void InlineListWindow::showRows()
+{
     filling_ = true;
     try {
-        logic_.openRows(shownEmpnum_);
         FillGrid(*mshList, gridRows(logic_.listRows()), table_.visibleColumns);
     } catch (...) {
         filling_ = false;
@@ -246,7 +251,17 @@ void InlineListWindow::SaveEntry()
             return std::nullopt;
         return SaveRefusal{refusal->message, MessageFlags::OKOnly, {}, controls_->box(refusal->field)};
     };
-    cycle.write = [this] { logic_.save(shownEmpnum_); };
+    cycle.write = [this] {
+        try {
+            logic_.save(shownEmpnum_);
+        } catch (const RowOnFileError& e) {
+            // The row named is on file: after the message the list shows the rows as they are
+            // now with that row selected, as the message tells to select it; the entry keeps
+            // what was typed.
+            throw SaveRefusal{e.message() + QStringLiteral("\n\n") + RowOnFileShownText, MessageFlags::Critical, {},
+                              nullptr, [this] { showRowOfEntry(); }};
+        }
+    };
     cycle.beforeSavedMessage = [this] { updateButtons(); };
     cycle.saved = table_.savedMessage;
     cycle.savedFlags = MessageFlags::OKOnly;
@@ -260,6 +275,24 @@ void InlineListWindow::SaveEntry()
         mshList->setFocus();
     };
     RunSaveCycle(cycle);
+}
+
+void InlineListWindow::showRowOfEntry()
+{
+    try {
+        showRows();
+        if (const int row = logic_.rowOfEntry(shownEmpnum_); row >= 0) {
+            filling_ = true;
+            mshList->setRow(row + 1);
+            filling_ = false;
+        }
+    } catch (const DatabaseError& e) {
+        filling_ = false;
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
+    }
+    updateButtons();
+    if (mshList->isEnabled())
+        mshList->setFocus();
 }
 
 void InlineListWindow::RemoveEntry()

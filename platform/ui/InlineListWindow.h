@@ -52,6 +52,11 @@ private:
     static GridRows gridRows(const ListRows& rows);
     // The employee's rows again, and the list frame's count with them.
     void refill();
+    // The rows the logic holds, in the grid.
+    void showRows();
+    // The rows as the logic holds them, the row the entry names selected (without picking it)
+    // and the focus on the list.
+    void showRowOfEntry();
     // True when the entry holds no unsaved input, or the user agrees to drop it.
     bool mayDropEntry() const;
     void showEntry(bool clearDescriptions);

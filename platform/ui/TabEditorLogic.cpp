@@ -74,8 +74,14 @@ TabEditorLogic::Outcome TabEditorLogic::save()
                 return SaveRefusal{refusal->message, refusal->flags, refusal->title};
         return std::nullopt;
     };
-    cycle.write = [this] {
-        list_.save(empnum_);
+    bool onFile = false;
+    cycle.write = [this, &onFile] {
+        try {
+            list_.save(empnum_);
+        } catch (const RowOnFileError& e) {
+            onFile = true;
+            throw SaveRefusal{e.message() + QStringLiteral("\n\n") + RowOnFileShownText, MessageFlags::Critical};
+        }
         // The loaded row is now the row as written.
         if (list_.hasPicked())
             loadedValues_ = entry().values();
@@ -86,7 +92,7 @@ TabEditorLogic::Outcome TabEditorLogic::save()
     cycle.afterSave = [this] { list_.readRows(empnum_); };
     switch (RunSaveCycle(cycle)) {
     case SaveOutcome::Saved: return Outcome::Done;
-    case SaveOutcome::Refused: return Outcome::Refused;
+    case SaveOutcome::Refused: return onFile ? Outcome::OnFile : Outcome::Refused;
     case SaveOutcome::NotConfirmed:
     case SaveOutcome::Failed: break;
     }
@@ -95,12 +101,7 @@ TabEditorLogic::Outcome TabEditorLogic::save()
 
 int TabEditorLogic::rowOfEntry() const
 {
-    const QStringList& names = table_.list.remove.values;
-    const QStringList key = entry().valuesOf(names, empnum_);
-    for (int r = 0; r < rows().rowCount(); ++r)
-        if (entry().rowKey(rows(), r, names, empnum_) == key)
-            return r;
-    return -1;
+    return list_.rowOfEntry(empnum_);
 }
 
 TabEditorLogic::Outcome TabEditorLogic::remove(int selectedRow, const QDate& today)

@@ -39,7 +39,8 @@ struct TabEditorTable {
 
 class TabEditorLogic {
 public:
-    enum class Outcome { Nothing, Refused, Done };
+    // OnFile: a new row was refused for one of its key on file; the rows were read again.
+    enum class Outcome { Nothing, Refused, OnFile, Done };
 
     TabEditorLogic(const TabEditorTable& table, Database& db, ListOf lists);
 
@@ -76,6 +77,8 @@ public:
     // (the loaded row replaced when its key changed), the saved message, the rows read again.
     // A refusal shows its message. A failed write is told under the editor's title and leaves
     // the entry and the rows as they were (Nothing); a failed read of the rows after it passes on.
+    // A new row whose key is on file is refused by name (OnFile): the rows are read again, so
+    // rowOfEntry() finds the row on file, and the entry keeps what was typed.
     Outcome save();
     // The row (0-based) the entry names by its key, -1 when none: after a save, the row written.
     int rowOfEntry() const;

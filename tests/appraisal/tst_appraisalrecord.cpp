@@ -2,6 +2,7 @@
 // rating levels, the stored layout of a save, a save that keeps the stored appraisal when a
 // row fails, the load of one evaluator's appraisal, and the editing rules of the grids and the
 // placement and training entries.
+#include "support/StoredAppraisal.h"
 #include "support/TechnicalSkills.h"
 #include "support/TestDatabase.h"
 
@@ -10,6 +11,8 @@
 #include "database/Statement.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,55 @@ clsAppraisal complete(const QString& evaluator = S("DELA CRUZ, JUAN"))
     pos = {3, 2};
     a.JobRatingEnter(pos, S("3"));
     return a;
+}
+
+// The appraisal the doubled-rows tests store: three skills, the second rated; a potential;
+// a placement on row 2 between two empty rows; one training line.
+clsAppraisal rated(const QString& rating, int potential, const QString& training)
+{
+    clsAppraisal a = complete();
+    a.LoadTechnicalSkills(S("1"));
+    GridPos pos{2, 3};
+    a.SkillRatingEnter(pos, rating);
+    a.ChoosePotential(potential);
+    a.setBox(AppraisalBox::PlacementPosition, S("NURSE II"));
+    a.ChooseMovement(1);
+    a.ChooseReadiness(0);
+    pos = {2, 1};
+    a.AddPosition(pos, {});
+    a.setBox(AppraisalBox::TrainingEntry, training);
+    pos = {1, 1};
+    a.AddTraining(pos);
+    return a;
+}
+
+// Two saves' rows written without taking turns: `order` says whose row comes next ('a' or
+// 'b'), and the rest of both follow it, the first's before the second's.
+void writeInterleaved(Database& db, const QVector<Statement>& a, const QVector<Statement>& b, const QString& order)
+{
+    int nextA = 0, nextB = 0;
+    for (const QChar who : order) {
+        if (who == QLatin1Char('a') && nextA < a.size())
+            db.run(a.at(nextA++));
+        else if (who == QLatin1Char('b') && nextB < b.size())
+            db.run(b.at(nextB++));
+    }
+    while (nextA < a.size())
+        db.run(a.at(nextA++));
+    while (nextB < b.size())
+        db.run(b.at(nextB++));
+}
+
+// A new appraisal that loads the stored one of `like`'s employee and evaluator.
+clsAppraisal loadOf(const clsAppraisal& like)
+{
+    clsAppraisal loaded;
+    loaded.LoadTechnicalSkills(S("1"));
+    for (int b : {int(AppraisalBox::EmployeeName), int(AppraisalBox::IdNumber), int(AppraisalBox::EvaluatedBy)})
+        loaded.setBox(b, like.box(b));
+    if (!loaded.LoadSaved())
+        qFatal("the appraisal was not loaded");
+    return loaded;
 }
 
 } // namespace
@@ -208,56 +260,125 @@ private slots:
         QCOMPARE(loaded.box(AppraisalBox::Definition3), clsAppraisal::Potentials()[4].definition);
     }
 
+    // A reopened appraisal shows every value it was stored with, so saving it again stores
+    // them unchanged; with nothing stored for the pair the boxes keep what was typed.
+    void aReopenedAppraisalSavesWhatItHeld()
+    {
+        TestDatabase t;
+        clsAppraisal typed = complete();
+        const QList<std::pair<int, QString>> values = {
+            {AppraisalBox::Unit, S("WARD 3")}, {AppraisalBox::ManagerName, S("LIM, ROSA")},
+            {AppraisalBox::ManagerTitle, S("HEAD NURSE")}, {AppraisalBox::Department, S("NURSING")},
+            {AppraisalBox::BasicPurpose, S("Cares for the ward's patients")}};
+        for (const auto& [box, text] : values)
+            typed.setBox(box, text);
+        typed.ChooseRater(0);
+        typed.Save();
+        const QStringList before = storedAppraisalSharedValues(t.db());
+        QCOMPARE(before.size(), 1);
+
+        clsAppraisal reopened;
+        reopened.setBox(AppraisalBox::EmployeeName, S("SANTOS, A."));   // as the employee pick wrote it
+        reopened.setBox(AppraisalBox::IdNumber, S("000001"));
+        reopened.setBox(AppraisalBox::EvaluatedBy, S("DELA CRUZ, JUAN"));
+        QVERIFY(reopened.LoadSaved());
+        QVERIFY(!reopened.changed());
+        for (int box = AppraisalBox::EmployeeName; box <= AppraisalBox::Rater; ++box)
+            QCOMPARE(reopened.box(box), typed.box(box));
+        QCOMPARE(reopened.box(AppraisalBox::Rater), S("Unit Head Appraisal"));
+        QCOMPARE(reopened.periodStart(), S("01/01/2024"));
+        QCOMPARE(reopened.periodEnd(), S("12/31/2024"));
+        QCOMPARE(int(reopened.ValidateAppraisal().outcome), int(clsAppraisal::Check::Passed));
+        reopened.Save();
+        QCOMPARE(storedAppraisalSharedValues(t.db()), before);
+
+        clsAppraisal fresh;
+        fresh.setBox(AppraisalBox::EmployeeName, S("SANTOS, ANA"));
+        fresh.setBox(AppraisalBox::IdNumber, S("000001"));
+        fresh.setBox(AppraisalBox::ManagerName, S("TYPED"));
+        fresh.setBox(AppraisalBox::EvaluatedBy, S("NOBODY YET"));
+        QVERIFY(fresh.LoadSaved());
+        QCOMPARE(fresh.box(AppraisalBox::ManagerName), S("TYPED"));
+        QCOMPARE(fresh.box(AppraisalBox::EmployeeName), S("SANTOS, ANA"));
+    }
+
     // Rows stored twice, as two saves at once could leave them before saves took turns (each
-    // deleted the rows before either wrote): the load shows the later save's rows once, with
-    // its potential, and the next save stores them once; loading and saving again keeps them.
+    // deleted the rows before either wrote), in whatever order the two wrote them: the load
+    // shows each row once, in its place (a placement on row 2 between two empty rows), with
+    // the potential, and the next save stores them once; loading and saving again keeps them.
     void doubledRowsLoadAndSaveOnce_data()
     {
-        QTest::addColumn<bool>("sameTwice");
-        QTest::newRow("the same save twice") << true;
-        QTest::newRow("two clerks' saves") << false;
+        // Which copy writes its next row: 'a' the first, 'b' the second; the rest follow.
+        QTest::addColumn<QString>("order");
+        QTest::newRow("one after the other") << S("");
+        QTest::newRow("row by row") << S("ab").repeated(40);
+        QTest::newRow("the second inside the first") << S("aa") + S("b").repeated(9) + S("a").repeated(12);
+        QTest::newRow("the first inside the second") << S("b").repeated(5) + S("a").repeated(16) + S("bab");
     }
     void doubledRowsLoadAndSaveOnce()
     {
-        QFETCH(bool, sameTwice);
+        QFETCH(QString, order);
         TestDatabase t;
         addTechnicalSkills(t.db(), S("1"), 3);
-        const auto rated = [](const QString& rating, int potential, const QString& training) {
-            clsAppraisal a = complete();
-            a.LoadTechnicalSkills(S("1"));
-            GridPos pos{2, 3};
-            a.SkillRatingEnter(pos, rating);
-            a.ChoosePotential(potential);
-            a.setBox(AppraisalBox::TrainingEntry, training);
-            pos = {1, 1};
-            a.AddTraining(pos);
-            return a;
-        };
-        const clsAppraisal first = rated(S("5"), 0, S("Triage"));
-        const clsAppraisal second = sameTwice ? first : rated(S("2"), 3, S("Wound care"));
-        for (const clsAppraisal* save : {&first, &second})
-            for (const Statement& row : save->SaveStatements())
-                t.db().run(row);
-        const int once = int(second.SaveStatements().size());
+        const clsAppraisal stored = rated(S("5"), 0, S("Triage"));
+        writeInterleaved(t.db(), stored.SaveStatements(), stored.SaveStatements(), order);
+        const int once = int(stored.SaveStatements().size());
         QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), 2 * once);
 
         for (int cycle = 0; cycle < 2; ++cycle) {
-            clsAppraisal loaded;
-            loaded.LoadTechnicalSkills(S("1"));
-            for (int b : {int(AppraisalBox::EmployeeName), int(AppraisalBox::IdNumber), int(AppraisalBox::Position),
-                          int(AppraisalBox::EvaluatedBy)})
-                loaded.setBox(b, second.box(b));
-            loaded.setPeriod(0, second.periodStart());
-            loaded.setPeriod(1, second.periodEnd());
-            QVERIFY(loaded.LoadSaved());
-            QCOMPARE(loaded.job(), second.job());
-            QCOMPARE(loaded.skills(), second.skills());
-            QCOMPARE(loaded.placement(), second.placement());
-            QCOMPARE(loaded.training(), second.training());
-            QCOMPARE(loaded.box(AppraisalBox::Rate3), second.box(AppraisalBox::Rate3));
+            clsAppraisal loaded = loadOf(stored);
+            QCOMPARE(loaded.job(), stored.job());
+            QCOMPARE(loaded.skills(), stored.skills());
+            QCOMPARE(loaded.placement(), stored.placement());
+            QCOMPARE(loaded.training(), stored.training());
+            QCOMPARE(loaded.box(AppraisalBox::Rate3), stored.box(AppraisalBox::Rate3));
             loaded.Save();
             QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), once);
         }
+    }
+
+    // Two clerks' different saves written together: a row of either that has no twin in the
+    // other is kept, the rows both wrote are shown once, and the potential written last shows.
+    void differingCopiesKeepEveryRowOnce_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("one after the other") << S("");
+        QTest::newRow("row by row") << S("ab").repeated(40);
+    }
+    void differingCopiesKeepEveryRowOnce()
+    {
+        QFETCH(QString, order);
+        TestDatabase t;
+        addTechnicalSkills(t.db(), S("1"), 3);
+        const clsAppraisal first = rated(S("5"), 0, S("Triage"));
+        const clsAppraisal second = rated(S("2"), 3, S("Wound care"));
+        writeInterleaved(t.db(), first.SaveStatements(), second.SaveStatements(), order);
+        const auto sorted = [](clsAppraisal::Grid rows) {
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        // Every row either save wrote, each once.
+        const auto both = [&sorted](const clsAppraisal::Grid& a, const clsAppraisal::Grid& b) {
+            clsAppraisal::Grid rows = a;
+            for (const QStringList& row : b)
+                if (!rows.contains(row))
+                    rows << row;
+            return sorted(rows);
+        };
+        clsAppraisal loaded = loadOf(second);
+        QCOMPARE(sorted(loaded.job()), both(first.job(), second.job()));
+        QCOMPARE(sorted(loaded.skills()), both(first.skills(), second.skills()));
+        QCOMPARE(loaded.skills().size(), 4);
+        QCOMPARE(sorted(loaded.training()), both(first.training(), second.training()));
+        QCOMPARE(loaded.placement(), second.placement());
+        QCOMPARE(loaded.box(AppraisalBox::Rate3), second.box(AppraisalBox::Rate3));
+        loaded.Save();
+        const int kept = int(loaded.SaveStatements().size());
+        clsAppraisal again = loadOf(second);
+        QCOMPARE(again.job(), loaded.job());
+        QCOMPARE(again.skills(), loaded.skills());
+        QCOMPARE(again.training(), loaded.training());
+        QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), kept);
     }
 
     // The potential shown is this evaluator's: one without a potential of their own keeps

@@ -3,6 +3,7 @@
 // and makes Close (and Esc) ask, and a refused save keeps Save enabled with one message.
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
+#include "support/StoredAppraisal.h"
 #include "support/TechnicalSkills.h"
 #include "support/TestDatabase.h"
 #include "support/WindowFit.h"
@@ -204,6 +205,104 @@ private slots:
         QCOMPARE(t->query(S("test"), S("SELECT COUNT(*) AS n FROM tbStaffAppraisal WHERE Evaluator = 'REYES'")).number(0, 0),
                  2 + 1 + 1 + 3 + 1);
         Windows::Unload<frmAppraisalManager>();
+    }
+
+    // Enter in "Evaluated by" reopens the stored appraisal whole: the period, every
+    // identifying box and the rater (a listed one by its option, a typed one under "Others"
+    // with its box open); saving it untouched stores the same values again.
+    void reopenedAppraisalShowsWhatItHeld_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("rater");
+        QTest::addColumn<int>("option");
+        QTest::newRow("manager, a listed rater") << S("frmAppraisalManager") << S("Unit Head Appraisal") << 0;
+        QTest::newRow("staff, a typed rater") << S("frmAppraisalStaff") << S("Division Chief") << 3;
+        QTest::newRow("staff, no rater") << S("frmAppraisalStaff") << S("") << -1;
+    }
+    void reopenedAppraisalShowsWhatItHeld()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, rater);
+        QFETCH(int, option);
+        TestDatabase t;
+        addTechnicalSkills(t.db(), S("1"), 3);
+        clsAppraisal stored;
+        stored.LoadTechnicalSkills(S("1"));
+        const QList<std::pair<int, QString>> values = {
+            {AppraisalBox::EmployeeName, S("SANTOS, ANA")}, {AppraisalBox::IdNumber, S("000112")},
+            {AppraisalBox::Position, S("NURSE I")}, {AppraisalBox::Unit, S("WARD 3")},
+            {AppraisalBox::ManagerName, S("LIM, ROSA")}, {AppraisalBox::ManagerTitle, S("HEAD NURSE")},
+            {AppraisalBox::Department, S("NURSING")}, {AppraisalBox::BasicPurpose, S("Cares for the ward's patients")},
+            {AppraisalBox::EvaluatedBy, S("REYES")}, {AppraisalBox::Rater, rater}};
+        for (const auto& [box, text] : values)
+            stored.setBox(box, text);
+        stored.setPeriod(0, S("01/01/2024"));
+        stored.setPeriod(1, S("12/31/2024"));
+        stored.Save();
+        const QStringList before = storedAppraisalSharedValues(t.db());
+
+        ScriptedMessages messages;
+        AppraisalWindow& w = name == S("frmAppraisalManager")
+            ? static_cast<AppraisalWindow&>(open<frmAppraisalManager>(name, S("Staff")))
+            : static_cast<AppraisalWindow&>(open<frmAppraisalStaff>(name, S("Staff")));
+        for (const auto& [box, text] : {std::pair{int(AppraisalBox::EmployeeName), S("SANTOS")},
+                                        std::pair{int(AppraisalBox::IdNumber), S("000112")},
+                                        std::pair{int(AppraisalBox::EvaluatedBy), S("REYES")}}) {
+            w.txtFileValue(box)->setFocus();
+            QTest::keyClicks(w.txtFileValue(box), text);
+        }
+        QTest::keyClick(w.txtFileValue(AppraisalBox::EvaluatedBy), Qt::Key_Return);
+        QCOMPARE(w.dtpFileValue(0)->Text(), S("01/01/2024"));
+        QCOMPARE(w.dtpFileValue(1)->Text(), S("12/31/2024"));
+        for (const auto& [box, text] : values)
+            QCOMPARE(w.txtFileValue(box)->text(), text);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w.Rater(i)->isChecked(), i == option);
+        QCOMPARE(w.txtFileValue(AppraisalBox::Rater)->isEnabled(), option == 3);
+        QVERIFY(!w.HoldsUnsavedEdits());
+
+        messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(storedAppraisalSharedValues(t.db()), before);
+    }
+
+    // A save refused for a missing field goes back to that field (the first missing one in the
+    // window's order when several are).
+    void missingFieldTakesTheFocus_data()
+    {
+        QTest::addColumn<QStringList>("emptied");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("period start") << QStringList{S("dtpFileValue(0)")} << S("dtpFileValue(0)");
+        QTest::newRow("period end") << QStringList{S("dtpFileValue(1)")} << S("dtpFileValue(1)");
+        QTest::newRow("employee name") << QStringList{S("txtFileValue(3)")} << S("txtFileValue(3)");
+        QTest::newRow("position") << QStringList{S("txtFileValue(5)")} << S("txtFileValue(5)");
+        QTest::newRow("evaluated by") << QStringList{S("txtFileValue(11)")} << S("txtFileValue(11)");
+        QTest::newRow("several") << QStringList{S("txtFileValue(11)"), S("txtFileValue(5)"), S("dtpFileValue(1)")}
+                                 << S("dtpFileValue(1)");
+    }
+    void missingFieldTakesTheFocus()
+    {
+        QFETCH(QStringList, emptied);
+        QFETCH(QString, focus);
+        TestDatabase t;
+        ScriptedMessages messages;
+        frmAppraisalManager& w = open<frmAppraisalManager>(S("frmAppraisalManager"), S("Staff"));
+        fillIn(w, messages);
+        for (const QString& field : emptied) {
+            auto* box = w.findChild<QLineEdit*>(field);
+            QVERIFY(box);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+        }
+        w.mshList()->setFocus();
+        messages.expect(S("Please complete the neccesary fields before saving"), MessageFlags::Critical, S("Warning"));
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QVERIFY(w.cmdSave()->isEnabled());
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     }
 
     // A staff appraisal by keys alone on a database of two companies: the employee list offers

@@ -451,15 +451,46 @@ private slots:
         for (const char* keyed : {"Remark", "Gross", "Comment", "Tag", "Id"})
             QVERIFY2(f.indexed(QLatin1String(keyed)), keyed);
         QVERIFY(!f.indexed(QStringLiteral("UPPER")) && !f.indexed(QStringLiteral("C")) && !f.indexed(QStringLiteral("Net")));
-        // A placeholder the registry cannot place as a column's type stops the build, naming it.
-        for (const char* unread : {"ALTER TABLE u ALTER COLUMN Net TYPE {{MONEY}};", "CREATE TABLE w AS SELECT 0 Late {{DATE}};"}) {
+        // A placeholder the registry cannot place as a column's type, and a rename it cannot
+        // follow, stop the build, naming the line.
+        const struct {
+            const char* text;
+            const char* says;
+        } unread[] = {
+            {"ALTER TABLE u ALTER COLUMN Net TYPE {{MONEY}};", "line 1: {{MONEY}} is not in a column definition"},
+            {"CREATE TABLE w AS SELECT 0 Late {{DATE}};", "line 1: {{DATE}} is not in a column definition"},
+            {"-- the pay;\nDO $$\nBEGIN\n  EXECUTE 'ALTER TABLE u ADD COLUMN Tax {{MONEY}}';\nEND\n$$;",
+             "line 4: {{MONEY}} stands in a quoted text"},
+            {"DO $$ BEGIN\n  PERFORM CAST(1 AS INTEGER);\n  RAISE NOTICE '%', 1 + {{MONEY}};\nEND $$;",
+             "line 3: {{MONEY}} is not in a column definition"},
+            {"ALTER TABLE u RENAME COLUMN Unheard TO Heard;", "line 1: Unheard is renamed, but no migration before declares it"},
+            {"ALTER TABLE u RENAME Net TO NetPay, RENAME Gross;", "line 1: the column registry cannot read this RENAME"},
+        };
+        for (const auto& c : unread) {
             try {
-                SchemaColumns::fromMigrations({{3, QStringLiteral("c"), QLatin1String(unread)}});
-                QFAIL(unread);
+                SchemaColumns::fromMigrations({forms[0], {3, QStringLiteral("c"), QLatin1String(c.text)}});
+                QFAIL(c.text);
             } catch (const DatabaseError& e) {
-                QVERIFY2(e.message().contains(QStringLiteral("is not in a column definition")), qPrintable(e.message()));
+                QVERIFY2(e.message().contains(QLatin1String(c.says)), qPrintable(e.message()));
             }
         }
+        // A column in a function's body (a DO block), a renamed column under its new name, a
+        // ";" ending a comment inside a table's definition; a foreign key is no index.
+        const QVector<Migration> more = {
+            forms[0],
+            {3, QStringLiteral("c"), QStringLiteral("DO $$\nBEGIN\n  IF NOT EXISTS (SELECT 1 FROM u) THEN\n"
+                                                    "    ALTER TABLE u ADD COLUMN Fee {{MONEY}};\n  END IF;\nEND\n$$;\n"
+                                                    "ALTER TABLE u RENAME COLUMN Net TO NetPay;\nALTER TABLE u RENAME TO v;\n"
+                                                    "CREATE TABLE x (\n  Owner TEXT, -- who keeps it;\n  Kept {{DATE}},\n"
+                                                    "  CONSTRAINT fk FOREIGN KEY (Owner) REFERENCES u (Remark)\n);\n"
+                                                    "ALTER TABLE x ADD CONSTRAINT uq UNIQUE (Kept);")},
+        };
+        const SchemaColumns m = SchemaColumns::fromMigrations(more);
+        QCOMPARE(m.kind(QStringLiteral("fee"), ColumnKind::Text), ColumnKind::Amount);
+        QCOMPARE(m.kind(QStringLiteral("netpay"), ColumnKind::Text), ColumnKind::Amount);
+        QCOMPARE(m.canonicalName(QStringLiteral("NETPAY")), QStringLiteral("NetPay"));
+        QCOMPARE(m.kind(QStringLiteral("kept"), ColumnKind::Text), ColumnKind::Date);
+        QVERIFY(!m.indexed(QStringLiteral("Owner")) && m.indexed(QStringLiteral("Kept")));
 
         const QVector<Migration> clash = {
             {1, QStringLiteral("a"), QStringLiteral("CREATE TABLE a (\n  Amount {{MONEY}}\n);")},
@@ -502,13 +533,20 @@ private slots:
         QCOMPARE(Migrations::versions(), versions);
     }
 
+    // A ";" in a comment, a quoted text or a quoted name ends nothing; one at the end of a
+    // statement does, wherever on its line it stands.
     void statementSplitting()
     {
-        const QStringList parts = Migrations::splitStatements(
-            QStringLiteral("-- a comment; not a statement\nCREATE TABLE a (\n  x TEXT DEFAULT ';'\n);\n\nINSERT INTO a VALUES ('1');\n"));
-        QCOMPARE(parts.size(), 2);
-        QVERIFY(parts[0].startsWith(QStringLiteral("CREATE TABLE a")));
-        QCOMPARE(parts[1], QStringLiteral("INSERT INTO a VALUES ('1')"));
+        const QVector<Migrations::ScriptStatement> parts = Migrations::scriptStatements(
+            QStringLiteral("-- a comment; not a statement\nCREATE TABLE a (\n  x TEXT DEFAULT ';', -- the first;\n"
+                           "  \"y;\" TEXT /* ; */\n);\n\nINSERT INTO a VALUES ('1'); INSERT INTO a VALUES ('2');\n"));
+        QCOMPARE(parts.size(), 3);
+        QVERIFY(parts[0].text.startsWith(QStringLiteral("CREATE TABLE a")));
+        QVERIFY(parts[0].text.endsWith(QStringLiteral("/* ; */\n)")));
+        QCOMPARE(parts[0].line, 2);
+        QCOMPARE(parts[1].text, QStringLiteral("INSERT INTO a VALUES ('1')"));
+        QCOMPARE(parts[2].text, QStringLiteral("INSERT INTO a VALUES ('2')"));
+        QCOMPARE(parts[2].line, 7);
     }
 
     // A trigger's or a function's body keeps its own ";", and a statement marked for one
@@ -519,7 +557,7 @@ private slots:
                           QStringLiteral("{{POSTGRESQL}} CREATE FUNCTION f() RETURNS trigger LANGUAGE plpgsql AS $$\n"
                                          "BEGIN\n    NEW.x := '';\n    RETURN NEW;\nEND\n$$;\n"
                                          "{{SQLITE}} CREATE TRIGGER t AFTER INSERT ON a FOR EACH ROW BEGIN\n"
-                                         "    UPDATE a SET x = 1;\n    UPDATE a SET y = 2;\nEND;\n"
+                                         "    UPDATE a SET x = CASE WHEN x > 0 THEN 1 ELSE 0 END;\n    UPDATE a SET y = 2;\nEND;\n"
                                          "INSERT INTO a VALUES ('1');\n")};
         const QStringList sqlite = Migrations::statements(m, Backend::SQLite);
         QCOMPARE(sqlite.size(), 2);

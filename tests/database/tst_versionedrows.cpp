@@ -1,5 +1,5 @@
 // The rows that carry a version move it with every write, and every such write is made by
-// VersionedRows: read from the sources of database/, any UPDATE of a versioned table (or upsert
+// VersionedRows: read from the program's sources, any UPDATE of a versioned table (or upsert
 // that may update one) written by hand is found, naming file and line; a migration's UPDATE of
 // one moves the version unless it writes only what the database keeps itself. The versioned
 // tables are those the migrations give a RowVersion; the generic writers refuse them.
@@ -13,75 +13,10 @@
 #include "database/procedures/KeyedRows.h"
 #include "database/procedures/ProcedureSql.h"
 #include "database/procedures/VersionedRows.h"
+#include "support/CppStringLiterals.h"
 #include "support/SourceTree.h"
 
 namespace {
-
-// A C++ file's string literals (plain and raw), each with the line it starts on, grouped by the
-// C++ statement they stand in: the literals of one statement are one SQL text, however they
-// are split over lines. Comments are skipped.
-struct SqlText {
-    int line;
-    QString text;
-};
-
-QList<SqlText> sqlTextsOf(const QString& source)
-{
-    QList<SqlText> texts;
-    SqlText current{0, {}};
-    int line = 1;
-    const auto add = [&](int at, const QString& literal) {
-        if (current.text.isEmpty())
-            current.line = at;
-        current.text += literal;
-    };
-    const auto endStatement = [&] {
-        if (!current.text.isEmpty())
-            texts << current;
-        current = {0, {}};
-    };
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        const QChar c = source[i];
-        if (c == QLatin1Char('\n')) {
-            ++line;
-        } else if (source.mid(i, 2) == QLatin1String("//")) {
-            while (i < source.size() && source[i] != QLatin1Char('\n'))
-                ++i;
-            --i;
-        } else if (source.mid(i, 2) == QLatin1String("/*")) {
-            const qsizetype end = source.indexOf(QLatin1String("*/"), i + 2);
-            line += source.mid(i, (end < 0 ? source.size() : end) - i).count(QLatin1Char('\n'));
-            i = end < 0 ? source.size() : end + 1;
-        } else if (c == QLatin1Char('\'')) {
-            // A character literal ('"' above all) is no string.
-            ++i;
-            while (i < source.size() && source[i] != QLatin1Char('\''))
-                i += source[i] == QLatin1Char('\\') ? 2 : 1;
-        } else if (c == QLatin1Char('R') && source.mid(i + 1, 1) == QLatin1String("\"")
-                   && (i == 0 || !source[i - 1].isLetterOrNumber())) {
-            const qsizetype open = source.indexOf(QLatin1Char('('), i);
-            const QString close = QLatin1Char(')') + source.mid(i + 2, open - i - 2) + QLatin1Char('"');
-            const qsizetype end = source.indexOf(close, open);
-            const QString body = source.mid(open + 1, (end < 0 ? source.size() : end) - open - 1);
-            add(line, body);
-            line += body.count(QLatin1Char('\n'));
-            i = end < 0 ? source.size() : end + close.size() - 1;
-        } else if (c == QLatin1Char('"')) {
-            const int at = line;
-            QString literal;
-            for (++i; i < source.size() && source[i] != QLatin1Char('"'); ++i) {
-                if (source[i] == QLatin1Char('\\'))
-                    ++i;
-                literal += source[i];
-            }
-            add(at, literal);
-        } else if (c == QLatin1Char(';') || c == QLatin1Char('{') || c == QLatin1Char('}')) {
-            endStatement();
-        }
-    }
-    endStatement();
-    return texts;
-}
 
 QString tablePattern(const QStringList& tables)
 {
@@ -132,21 +67,21 @@ QStringList setColumns(const QString& statement)
     return columns;
 }
 
-// Every versioned write under root that does not go through VersionedRows: in C++ any UPDATE or
-// updating upsert of a versioned table written out (VersionedRows.cpp itself names no table in
-// its texts); in a migration (.sql) an UPDATE of one that neither moves RowVersion nor writes
-// only the columns the database keeps itself.
+// Every versioned write in root's program folders that does not go through VersionedRows: in
+// C++ any UPDATE or updating upsert of a versioned table written out (VersionedRows.cpp itself
+// names no table in its texts); in a migration (.sql) an UPDATE of one that neither moves
+// RowVersion nor writes only the columns the database keeps itself.
 QStringList handWrittenVersionedWrites(const QString& root, const QStringList& tables)
 {
     const QRegularExpression update = handUpdate(tables);
     const QRegularExpression upsert = handUpsert(tables);
     const QDir dir(root);
     QStringList faults;
-    for (const QString& path : SourceFiles(root, {QStringLiteral("database")})) {
+    for (const QString& path : SourceFiles(root, ProgramFolders())) {
         QFile f(dir.filePath(path));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        for (const SqlText& sql : sqlTextsOf(QString::fromUtf8(f.readAll()))) {
+        for (const CppStringStatement& sql : StringsByStatement(QString::fromUtf8(f.readAll()))) {
             const QRegularExpressionMatch m = update.match(sql.text);
             const QRegularExpressionMatch u = upsert.match(sql.text);
             if (m.hasMatch() || u.hasMatch())

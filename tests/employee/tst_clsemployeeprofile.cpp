@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(shown.size(), QSize(5, 5));
 
         p.SavePhoto(QStringLiteral(" 000123 "), path);
-        QCOMPARE(p.StatementText(), QStringLiteral(" Select * From tbcMaster Where Empnum = '000123' "));
+        QCOMPARE(p.StatementText(), QStringLiteral("sp_SaveEmployeePhoto '000123',<%1 bytes>").arg(QFileInfo(path).size()));
         p.GetPhoto(QStringLiteral("000123"), QStringLiteral("1"), shown);
         QCOMPARE(shown.size(), QSize(40, 30));
         QCOMPARE(shown.pixelColor(3, 3), QColor(10, 200, 30));

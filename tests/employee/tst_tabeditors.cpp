@@ -7,6 +7,7 @@
 #include "employee/EmployeeTabEditors.h"
 #include "employee/LeaveChecks.h"
 #include "employee/clsEmployeeFile.h"
+#include "platform/ui/InlineListLogic.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/clsAge.h"
 #include "startup/modPersonnel.h"
@@ -266,20 +267,21 @@ private slots:
         // Add again, the same key: refused, the typed entry kept, the row as it was (a new
         // leave meets the ledger's own clash check first).
         const bool leave = e == Editor::Leaves;
+        const QString refused = onFile + QStringLiteral("\n\n") + RowOnFileShownText;
         if (leave)
             messages.expect(LeaveChecks::ClashMessage, MessageFlags::Exclamation, QStringLiteral("Message"));
         else
-            messages.expect(onFile, MessageFlags::Critical, Title);
+            messages.expect(refused, MessageFlags::Critical, Title);
         editors.add(e);
         setBoxes(*file_, again);
-        QCOMPARE(editors.save(e), leave ? EmployeeTabEditors::Outcome::Refused : EmployeeTabEditors::Outcome::Nothing);
+        QCOMPARE(editors.save(e), leave ? EmployeeTabEditors::Outcome::Refused : EmployeeTabEditors::Outcome::OnFile);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         QVERIFY(logic.saveEnabled());
         file_->DisplayEmployee(Empnum);
         QCOMPARE(stored(), before);
 
         // Another row, loaded and given the first row's key: refused, both rows kept.
-        messages.expect(SavedMessages[editor], MessageFlags::OKOnly, Title).expect(onFile, MessageFlags::Critical, Title);
+        messages.expect(SavedMessages[editor], MessageFlags::OKOnly, Title).expect(refused, MessageFlags::Critical, Title);
         editors.add(e);
         setBoxes(*file_, second);
         QCOMPARE(editors.save(e), EmployeeTabEditors::Outcome::Done);
@@ -288,7 +290,9 @@ private slots:
         const int secondRow = both.indexOf(before.first()) == 0 ? 1 : 0;
         QVERIFY(editors.pick(e, secondRow));
         setBoxes(*file_, firstKey);
-        QCOMPARE(editors.save(e), EmployeeTabEditors::Outcome::Nothing);
+        QCOMPARE(editors.save(e), EmployeeTabEditors::Outcome::OnFile);
+        // The row named is the one the list then selects.
+        QCOMPARE(logic.rowOfEntry(), 1 - secondRow);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
         file_->DisplayEmployee(Empnum);
         QCOMPARE(stored(), both);
@@ -338,6 +342,37 @@ private slots:
                 QCOMPARE(rows.text(0, 8), relationship[saved]);
             });
         QCOMPARE(rounds.size(), Rounds);
+    }
+
+    // B adds dependent JUAN SANTOS while another clerk, on a connection of its own, saved one
+    // since B's file read the employee's dependents (none then): the refusal names him, and the
+    // editor's rows and the file's are read again, so the list shows him and the row the entry
+    // names is his; B's typed entry stays until B picks that row, which then shows him as stored.
+    void rowOnFileIsShownAfterTheRefusal()
+    {
+        EmployeeTabEditors& editors = file_->TabEditors();
+        const TabEditorLogic& logic = editors.editor(Editor::Dependents);
+        QCOMPARE(logic.rows().rowCount(), 0);
+        {
+            const std::unique_ptr<Database> other = Database::open(db_->url());
+            other->run(Statement("sp_SaveEmployeeDependent").text(Empnum).text("JUAN SANTOS").text("03/15/2015").text("")
+                           .text("").text("9").text("1").text("0"));
+        }
+        ScriptedMessages messages;
+        messages.expectStartingWith("Nothing was saved: JUAN SANTOS is already on file as a dependent", MessageFlags::Critical,
+                                    Title);
+        editors.add(Editor::Dependents);
+        setBoxes(*file_, {"txtFileValue(36)=JUAN SANTOS", "dtpFileValue(4)=07/20/2018", "chkFileValue(0)=1"});
+        QCOMPARE(editors.save(Editor::Dependents), EmployeeTabEditors::Outcome::OnFile);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(logic.rows().rowCount(), 1);
+        QCOMPARE(file_->Dependents.rowCount(), 1);
+        QCOMPARE(logic.rowOfEntry(), 0);
+        QCOMPARE(logic.entry().value("dtpFileValue(4)"), QStringLiteral("07/20/2018"));
+        QVERIFY(logic.holdsEdits() && logic.saveEnabled());
+        QVERIFY(!logic.adding());
+        QVERIFY(editors.pick(Editor::Dependents, 0));
+        QCOMPARE(logic.entry().value("dtpFileValue(4)"), QStringLiteral("03/15/2015"));
     }
 
     // Remove with no row selected or loaded asks nothing and sends nothing; a selected row

@@ -225,6 +225,41 @@ private slots:
         QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(run("sp_GetEmployeeEducation", {"000101"}).rowCount(), 0);
     }
+
+    // B adds an education row while another clerk, on a connection of its own, saved one of the
+    // same level and year since B's list was read: the refusal names it, and then the list shows
+    // the rows as stored (no longer the rows read before) with that row selected and the focus
+    // on it; B's typed entry stays until B picks the row, which then shows it as stored.
+    void rowOnFileIsShownAfterTheRefusal()
+    {
+        const QString year = QString::number(QDate::currentDate().year());
+        run("sp_SaveEmployeeEducation", {"000101", "02", "", "", "1990", "1994", ""});
+        frmEducation* w = openByCatalogue<frmEducation>("0", "000101");
+        QVERIFY(w);
+        QCOMPARE(w->grid()->Rows(), 2);
+        {
+            const std::unique_ptr<Database> other = Database::open(t_->url());
+            other->run(TextStatement("sp_SaveEmployeeEducation", {"000101", "03", "", "", year, "", "by the other clerk"}));
+        }
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        type(w, "txtFileValue(7)", "03");
+        w->logic().entry().setValue("txtFileValue(10)", "typed by B");
+        messages_->expectStartingWith("Nothing was saved: the education level TERTIARY from " + year
+                                          + " is already on file for this employee.",
+                                      MessageFlags::Critical, "Employee Profile");
+        w->findChild<QPushButton*>("cmdSaveEducation")->click();
+        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
+        QCOMPARE(w->grid()->Rows(), 3);
+        QCOMPARE(w->findChild<QGroupBox*>("fmeList")->title(), QStringLiteral(" List of Educ (2)"));
+        QCOMPARE(w->grid()->Row(), 2);
+        QCOMPARE(w->grid()->TextMatrix(2, 5), QStringLiteral("by the other clerk"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->grid()));
+        QCOMPARE(w->logic().entry().value("txtFileValue(10)"), QStringLiteral("typed by B"));
+        QVERIFY(w->logic().unsaved());
+        // Enter on the selected row shows it as stored.
+        QTest::keyClick(w->grid(), Qt::Key_Return);
+        QCOMPARE(w->logic().entry().value("txtFileValue(10)"), QStringLiteral("by the other clerk"));
+    }
 };
 
 QTEST_MAIN(tst_personalhistorywindows)

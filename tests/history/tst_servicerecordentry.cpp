@@ -9,6 +9,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
+#include "support/TwoClerks.h"
 
 #include <QtTest>
 
@@ -169,7 +170,9 @@ private slots:
         QCOMPARE(e->SaveStatements("ADMIN").size(), 2);
         QCOMPARE(e->SaveStatements("ADMIN").first().text(),
                  QStringLiteral("sp_DeleteEmployeeServiceRecord '000123','',12345.50"));
-        QCOMPARE(e->SaveStatements("ADMIN").last().values().size(), 24);
+        // The row under its new start date and salary is a new row: never over one on file.
+        QCOMPARE(e->SaveStatements("ADMIN").last().procedure(), QStringLiteral("HistoryRowAdd"));
+        QCOMPARE(e->SaveStatements("ADMIN").last().values().size(), 25);
         e->Save("ADMIN");
         Recordset rs = profile.GetServiceRecord("000123");
         QCOMPARE(rs.rowCount(), 1);
@@ -215,6 +218,113 @@ private slots:
         const Recordset rs = clsEmployeeProfile().GetServiceRecord("000123");
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.text(0, 1), QStringLiteral("08/01/2024"));
+    }
+
+    // Add never writes over a row on file: a new entry with the start date and salary of a
+    // listed row is refused by name and the row stays as it was; a listed row given another
+    // row's start date and salary is refused the same way, both rows kept; a change of the
+    // listed row itself still saves.
+    void addNeverOverwritesARowOnFile()
+    {
+        using B = clsServiceRecordEntry;
+        const QString onFile = QStringLiteral("Nothing was saved: the service record starting 07/01/2024 at a salary of "
+                                              "12,345.50 is already on file for this employee.\n\nEdit it from the service "
+                                              "record list to change it.");
+        opened("", "ACTIVE")->Save("ADMIN");
+        const auto fresh = [this](const QString& start, const QString& salary, const QString& position) {
+            auto e = std::make_unique<clsServiceRecordEntry>(t_->db(), ProgramLists());
+            e->Load();
+            e->setBox(B::Empnum, "000123");
+            e->setBox(B::DateStart, start);
+            e->setBox(B::Salary, salary);
+            e->setBox(B::PositionCode, position);
+            e->setBox(B::Remarks, "typed again");
+            return e;
+        };
+        const auto stored = [] {
+            const Recordset rs = clsEmployeeProfile().GetServiceRecord("000123");
+            QStringList rows;
+            for (int r = 0; r < rs.rowCount(); ++r)
+                rows << rs.text(r, 1) + '|' + rs.text(r, 3) + '|' + rs.text(r, 4) + '|' + rs.text(r, 23);
+            return rows;
+        };
+        const QStringList first = stored();
+        QCOMPARE(first, QStringList{"07/01/2024|NURSE I|12345.5|first day"});
+
+        auto again = fresh("07/01/2024", "12,345.50", "P02");
+        try {
+            again->Save("ADMIN");
+            QFAIL("a new entry over the listed row was saved");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), onFile);
+        }
+        QVERIFY(again->unsaved());
+        QCOMPARE(stored(), first);
+
+        // Another row, listed, then given the first row's start date and salary.
+        fresh("08/01/2024", "13000", "P01")->Save("ADMIN");
+        PopupListLogic list(HistoryTables::ServiceRecordList(), t_->db());
+        list.readRows("000123");
+        const QStringList both = stored();
+        QCOMPARE(both.size(), 2);
+        const int second = both.at(0).startsWith("08/01/2024") ? 0 : 1;
+        const EntryOpening open = *list.opening(1, second, "000123");
+        clsServiceRecordEntry moved(t_->db(), ProgramLists());
+        for (auto it = open.properties.begin(); it != open.properties.end(); ++it)
+            moved.SetProperty(it.key(), it.value());
+        moved.SetOriginalKey(open.originalKey, open.loaded);
+        moved.SetDescriptions(open.descriptions);
+        moved.Load();
+        moved.setBox(B::DateStart, "07/01/2024");
+        moved.setBox(B::Salary, "12345.5");
+        try {
+            moved.Save("ADMIN");
+            QFAIL("a listed row moved onto another row's key was saved");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), onFile);
+        }
+        QCOMPARE(stored(), both);
+
+        // Its own row, changed: saved over itself.
+        moved.setBox(B::DateStart, "08/01/2024");
+        moved.setBox(B::Salary, "13,000.00");
+        moved.setBox(B::Remarks, "changed");
+        moved.Save("ADMIN");
+        QCOMPARE(stored().size(), 2);
+        QVERIFY(stored().contains("08/01/2024|NURSE I|13000|changed"));
+    }
+
+    // Two clerks add the same period (start date and salary) for one employee at once, each on
+    // a connection of its own: one is saved, the other refused by name, and the row is whole.
+    void twoClerksAddingOnePeriod()
+    {
+        using B = clsServiceRecordEntry;
+        const ListOf noLists = [](CodeList) -> LookupList& { throw std::logic_error("no code list is read here"); };
+        const QStringList positions{"P01", "P02"};
+        objTabulon->objPosition().addItem("P02", "NURSE II");
+        constexpr int Rounds = 10;
+        TwoClerks clerks(t_->url());
+        const auto rounds = clerks.run(
+            Rounds,
+            [&](Database& db, int clerk, int) {
+                clsServiceRecordEntry e(db, noLists);
+                e.setBox(B::Empnum, "000123");
+                e.setBox(B::DateStart, "07/01/2024");
+                e.setBox(B::Salary, "12,345.50");
+                e.setBox(B::PositionCode, positions[clerk]);
+                e.Save("ADMIN");
+            },
+            [&](int) { t_->db().run(Statement("sp_DeleteEmployeeServiceRecord").text("000123").text("07/01/2024").text("12345.50")); },
+            [&](int round, const TwoClerks::Round& r) {
+                QVERIFY2(r.savedCount() == 1, qPrintable(QStringLiteral("round %1: ").arg(round) + TwoClerks::describe({r})));
+                const int saved = r.clerk[0].saved ? 0 : 1;
+                QVERIFY2(r.clerk[1 - saved].error.startsWith("Nothing was saved: the service record starting 07/01/2024"),
+                         qPrintable(r.clerk[1 - saved].error));
+                const Recordset rows = clsEmployeeProfile().GetServiceRecord("000123");
+                QCOMPARE(rows.rowCount(), 1);
+                QCOMPARE(rows.text(0, 3), saved == 0 ? QStringLiteral("NURSE I") : QStringLiteral("NURSE II"));
+            });
+        QCOMPARE(rounds.size(), Rounds);
     }
 
     // Clear empties everything but the employee number; that is a change.

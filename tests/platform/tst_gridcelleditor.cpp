@@ -154,6 +154,29 @@ private slots:
         QCOMPARE(f.box()->text(), QString("12"));
     }
 
+    // On a grid the editor follows, a key typed on the grid opens the editor on the current
+    // cell with that key in it, over the cell's text (its guard and filter applied): the first
+    // letter of a code is not lost, and the grid does not search its rows with it.
+    void aKeyTypedOnTheGridStartsTheCellOver()
+    {
+        GridCellEditorTable table = walkTable();
+        table.followGrid = true;
+        Fixture f(table);
+        f.grid->setCurrentCell(2, 0);
+        f.editor->hide();
+        QTest::keyClick(f.grid, Qt::Key_E);
+        QCOMPARE(f.at(), (QPair<int, int>{2, 0}));
+        QCOMPARE(f.box()->text(), QString("E"));
+        f.type("3");
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.cell(2, 0), QString("E3"));
+        f.grid->setCurrentCell(1, 2);
+        f.editor->hide();
+        QTest::keyClick(f.grid, Qt::Key_A);   // refused by the digits filter: the cell as it was
+        QCOMPARE(f.at(), (QPair<int, int>{1, 2}));
+        QCOMPARE(f.box()->text(), QString("1"));
+    }
+
     void arrowsGoRoundAndNeverWrite_data()
     {
         QTest::addColumn<int>("row");

@@ -1,7 +1,8 @@
 // The grid and its entry panel over a small editor of names, without any record window: Save
 // and Remove start disabled, Add gives the focus to the first box, Save reads the rows into
-// the grid again with the saved row selected and the focus on the grid, a refused Save gives
-// the focus back to the first box, and Remove and a row pick act on the grid's selected row.
+// the grid again with the saved row selected and the focus on the grid (a row refused for one
+// on file: that row), a refused Save gives the focus back to the first box, and Remove and a
+// row pick act on the grid's selected row.
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridPanel.h"
 
@@ -21,6 +22,7 @@ using Outcome = GridPanelActions::Outcome;
 // A list of names kept sorted, the panel's one box holding the entry.
 struct Names {
     QStringList rows;
+    QStringList othersRows;   // saved by another user: a new row of one of these names is refused
     int runs = 0;
     int picked = -1;
     int removed = -2;
@@ -53,6 +55,11 @@ struct Fixture {
         a.save = [this] {
             if (name->text().isEmpty())
                 return Outcome::Refused;
+            if (names.othersRows.contains(name->text())) {
+                names.rows << name->text();   // another user's row of that name: the rows as stored
+                std::sort(names.rows.begin(), names.rows.end());
+                return Outcome::OnFile;
+            }
             names.rows << name->text();
             std::sort(names.rows.begin(), names.rows.end());
             return Outcome::Done;
@@ -129,6 +136,17 @@ private slots:
         QCOMPARE(f.panel->grid()->TextMatrix(2, 0), QString("BAKER"));
         QCOMPARE(f.panel->grid()->Row(), 2);
         QCOMPARE(QApplication::focusWidget(), f.panel->grid());
+
+        // A name on file already (another user's, not yet in the grid): the rows as stored, that
+        // row selected and the grid focused, the box still holding what was typed.
+        f.names.othersRows << "DAVIS";
+        f.name->setFocus();
+        f.name->setText("DAVIS");
+        f.button("Save")->click();
+        QCOMPARE(f.panel->grid()->Rows(), 5);
+        QCOMPARE(f.panel->grid()->Row(), 4);
+        QCOMPARE(QApplication::focusWidget(), f.panel->grid());
+        QCOMPARE(f.name->text(), QString("DAVIS"));
     }
 
     void removeAndPickActOnTheSelectedRow()

@@ -231,6 +231,18 @@ private slots:
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
         QCOMPARE(w.mshList()->TextMatrix(2, 2), QStringLiteral("1ST"));
         QCOMPARE(levels(), (QStringList{"O'NEIL", "B"}));
+
+        // A level typed and not ended with Enter is saved with the rest, as the cell shows it.
+        w.load();
+        w.editor()->open(1, 2);
+        w.editor()->box()->clear();
+        QTest::keyClicks(w.editor()->box(), QStringLiteral("c"));
+        messages.expect(question, yesNo, title, MessageResult::Yes)
+            .expect(QStringLiteral("Position level has been successfully saved."), MessageFlags::Information, title);
+        w.cmdSave()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(levels(), (QStringList{"C", "B"}));
+        QVERIFY(!w.HoldsUnsavedEdits());
     }
 
     // "Add New Item..." reads the page above as its leading number. The employee list offers

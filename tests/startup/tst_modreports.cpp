@@ -238,9 +238,10 @@ Empnum | No.
         QTest::newRow("not a query") << QStringLiteral("[query]\nDELETE FROM tbpMaster\n[columns]\nX | X\n")
                                      << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
                                      << QStringLiteral("BAD.RPT: the report's query was refused: it is not one SELECT statement");
-        QTest::newRow("two statements") << QStringLiteral("[query]\nSELECT 1 AS x; DELETE FROM tbpMaster\n[columns]\nx | X\n")
-                                        << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
-                                        << QStringLiteral("BAD.RPT: the report's query was refused: it holds more than one statement");
+        // The query's statements are each checked: a write after a read is refused like one alone.
+        QTest::newRow("a write after a read") << QStringLiteral("[query]\nSELECT 1 AS x; DELETE FROM tbpMaster\n[columns]\nx | X\n")
+                                              << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
+                                              << QStringLiteral("BAD.RPT: the report's query was refused: it is not one SELECT statement");
         QTest::newRow("column missing from the result") << QStringLiteral("[query]\nSELECT Empnum FROM tbpMaster\n[columns]\nLastname | X\n")
                                                         << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
                                                         << QStringLiteral("BAD.RPT: the query gives no column Lastname");

@@ -11,6 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// The program's source folders, bottom up (tests/, bench/ and tools/ are not the program).
+inline const QStringList& ProgramFolders()
+{
+    static const QStringList folders = {"database", "platform", "startup",   "employee",  "history", "timepay",
+                                        "positions", "reports", "appraisal", "mainwindow", "app"};
+    return folders;
+}
+
 // Every .h and .cpp below the folders, relative to root.
 inline QStringList SourceFiles(const QString& root, const QStringList& folders)
 {

@@ -174,7 +174,7 @@ private slots:
         edit.amountText = QStringLiteral("150");
 
         if (meanwhile == "changed") {
-            clsAllowanceEntry other(grant(QStringLiteral("0045")));
+            clsAllowanceEntry other(opened);   // another clerk's edit of the same row
             other.amountText = QStringLiteral("200");
             QCOMPARE(other.save(db, QString()), 1);
         } else if (meanwhile == "removed") {
@@ -256,6 +256,36 @@ private slots:
         wrongDate.matchDate = true;
         QCOMPARE(wrongDate.remove(db, QString()), 0);
         QCOMPARE(mine.remove(db, QString()), 1);
+    }
+
+    // Add never writes over a grant on file: a new grant to one employee of a code the employee
+    // holds is refused by name and the grant stays as it was; a grant to all employees still
+    // changes every grant of the code, as its question says.
+    void allowanceAddNeverOverwritesAGrant()
+    {
+        Database& db = t_->db();
+        clsAllowanceEntry first(grant(QStringLiteral("0045")));
+        first.amountText = QStringLiteral("100");
+        QCOMPARE(first.save(db, QString()), 1);
+        clsAllowanceEntry again(grant(QStringLiteral("0045")));
+        again.amountText = QStringLiteral("900");
+        again.dateText = QStringLiteral("01/01/2020");
+        try {
+            again.save(db, QString());
+            QFAIL("a new grant over one on file was saved");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Nothing was saved: the allowance 0045 - RICE SUBSIDY is already granted to "
+                                                 "this employee.\n\nSelect it in the allowance list to change it."));
+        }
+        Recordset rows = listOf("sp_GetEmployeeAllowance", "000123");
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text(0, 2), QStringLiteral("100"));
+        QCOMPARE(rows.text(0, 3), QStringLiteral("03/15/2012"));
+
+        again.thisEmployeeOnly = false;
+        QCOMPARE(again.save(db, QStringLiteral("C1")), 2);
+        rows = listOf("sp_GetEmployeeAllowance", "000123");
+        QCOMPARE(rows.text(0, 2), QStringLiteral("900"));
     }
 
     void allowanceRefusals()
@@ -517,6 +547,58 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, add("21:00", 3));
     }
 
+    // Add never writes over an entry on file: a new entry with the employee, code, date rendered
+    // and hours of one on file is refused by name and the entry stays as it was; an entry opened
+    // on a listed row and given another's date is refused the same way, both rows kept.
+    void overtimeAddNeverOverwritesAnEntry()
+    {
+        const QString onFile = QStringLiteral("Nothing was saved: the overtime REGULAR OVERTIME of 09/14/2012, 3 hours, is "
+                                              "already on file for this employee.\n\nSelect it in the overtime list to "
+                                              "change it.");
+        clsOvertimeEntry first(ProgramLists());
+        first.load(storedOvertime(), QString(), QString());
+        first.save(t_->db());
+        const auto stored = [] {
+            const Recordset rows = listOf("sp_GetEmployeeOvertime", "000123");
+            QStringList out;
+            for (int r = 0; r < rows.rowCount(); ++r)
+                out << cells(rows, r, 9).join('|');
+            return out;
+        };
+        const QStringList one = stored();
+        QCOMPARE(one.size(), 1);
+
+        clsOvertimeEntry again(ProgramLists());
+        again.load(storedOvertime(), QString(), QString());
+        again.setText(OvertimeBox::Type, QStringLiteral("E"));
+        again.setText(OvertimeBox::PayrollDate, QStringLiteral("09/30/2012"));
+        try {
+            again.save(t_->db());
+            QFAIL("a new entry over one on file was saved");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), onFile);
+        }
+        QVERIFY(again.unsaved());
+        QCOMPARE(stored(), one);
+
+        // Another day's entry, listed, then moved onto the first one's day.
+        OvertimeOpening next = storedOvertime();
+        next.dateRendered = QStringLiteral("09/13/2012");
+        clsOvertimeEntry second(ProgramLists());
+        second.load(next, QString(), QString());
+        second.save(t_->db());
+        const Recordset rows = listOf("sp_GetEmployeeOvertime", "000123");
+        QCOMPARE(rows.rowCount(), 2);
+        const QStringList both = stored();
+        const int listed = rows.text(0, 2) == QLatin1String("09/13/2012") ? 0 : 1;
+        next.originalKey = cells(rows, listed, 4);
+        clsOvertimeEntry moved(ProgramLists());
+        moved.load(next, QString(), QString());
+        moved.setText(OvertimeBox::DateRendered, QStringLiteral("09/14/2012"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, moved.save(t_->db()));
+        QCOMPARE(stored(), both);
+    }
+
     // Overtime is kept only for an employee with a 201 file: a number nobody has is refused in
     // words and nothing is stored.
     void overtimeOnlyForAnEmployeeOnFile()
@@ -541,7 +623,8 @@ private slots:
         e.load(storedOvertime(), QString(), QString());
         QCOMPARE(e.saveStatements().size(), 1);
         QCOMPARE(e.saveStatements().first().text(),
-                 QStringLiteral("sp_SaveEmployeeOvertime '000123','OT1','09/14/2012','17:00','20:00','S','09/15/2012','3','1'"));
+                 QStringLiteral("HistoryRowAdd 'sp_SaveEmployeeOvertime','000123','OT1','09/14/2012','17:00','20:00','S',"
+                                "'09/15/2012','3','1'"));
         e.save(t_->db());
         e.save(t_->db());   // the same row again: still one
         Recordset rows = listOf("sp_GetEmployeeOvertime", "000123");

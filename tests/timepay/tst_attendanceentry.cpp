@@ -285,8 +285,8 @@ private slots:
         QVERIFY(!e.DeleteStatement("000123"));
     }
 
-    // Clearing keeps the rates the Part keeps, empties the rest and forgets the record; the
-    // emptied monthly rate turns the daily and hourly rates to 0.00.
+    // Clearing keeps the allowance rates (PERA, subsistence, hazard pay, laundry), empties the
+    // rest and forgets the record; the emptied monthly rate turns the daily and hourly rates to 0.00.
     void clearing()
     {
         clsAttendanceEntry e = withRates();

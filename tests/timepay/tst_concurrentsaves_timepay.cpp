@@ -1,11 +1,13 @@
 // Two clerks saving the same thing at once, on both backends: the batch salary update (also as
-// each clerk was told of the raises made today), an overtime entry, a grant to all employees,
-// the custom calendar status and the departmental rates. In every round the second writer is
+// each clerk was told of the raises made today), an overtime entry, one new overtime entry or
+// grant added by both, a grant to all employees, the custom calendar status and the
+// departmental rates. In every round the second writer is
 // refused or applied to the first's result; nothing is lost or doubled.
 
 #include "database/DatabaseError.h"
 #include "database/Statement.h"
 #include "database/Transaction.h"
+#include "platform/lookup/clsTabulon.h"
 #include "platform/ui/EntryStatement.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
@@ -14,6 +16,7 @@
 #include "timepay/clsBatchUpdateSalary.h"
 #include "timepay/clsCustomCalendarStatus.h"
 #include "timepay/clsDepartmentalRates.h"
+#include "timepay/clsOvertimeEntry.h"
 
 #include <QtTest>
 
@@ -155,9 +158,10 @@ private slots:
     }
 
     // Clerk 0 grants an allowance to all employees, none of whom holds it yet, while clerk 1
-    // grants the same allowance to all or to one employee: the later save applies over the
-    // earlier one, and every employee holds one grant of one clerk's amount, the grant to all
-    // whole.
+    // grants the same allowance to all or adds it to one employee: a later grant to all applies
+    // over the earlier save, and every employee holds one grant of one clerk's amount, the
+    // grant to all whole; the one employee's new grant is refused when the grant to all came
+    // first (never written over it).
     void grantToAllEmployees_data()
     {
         QTest::addColumn<bool>("secondToAll");
@@ -180,10 +184,8 @@ private slots:
         grant.empnum = QStringLiteral("000150");
         grant.dateGranted = QStringLiteral("03/15/2012");
         grant.status = QStringLiteral("1 - ACTIVE");
-        // What the table may hold after a round: one clerk's grant to all, or (one employee's
-        // grant saved last) the grant to all with that employee's amount in it.
-        const QStringList wholeGrants[] = {{QStringLiteral("100|%1").arg(Staff)}, {QStringLiteral("200|%1").arg(Staff)},
-                                           {QStringLiteral("100|%1").arg(Staff - 1), QStringLiteral("200|1")}};
+        // What the table may hold after a round: one clerk's grant to all.
+        const QStringList wholeGrants[] = {{QStringLiteral("100|%1").arg(Staff)}, {QStringLiteral("200|%1").arg(Staff)}};
         QStringList mixed;
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(
@@ -198,16 +200,78 @@ private slots:
             [&](int round, const TwoClerks::Round&) {
                 const QStringList held = rowsOf(t.db(), QStringLiteral("SELECT AllowanceAmount / 10000, COUNT(*) FROM tbpEmployeeAllowance "
                                                                        "GROUP BY AllowanceAmount ORDER BY AllowanceAmount"));
-                if (held != wholeGrants[0] && held != wholeGrants[secondToAll ? 1 : 2])
+                if (held != wholeGrants[0] && !(secondToAll && held == wholeGrants[1]))
                     mixed << QStringLiteral("round %1: %2").arg(round).arg(held.join(QLatin1Char(' ')));
             });
-        for (const auto& r : rounds)
-            QVERIFY2(r.savedCount() == 2, qPrintable(TwoClerks::describe(rounds)));
+        for (const auto& r : rounds) {
+            QVERIFY2(r.clerk[0].saved, qPrintable(TwoClerks::describe(rounds)));
+            QVERIFY2(r.clerk[1].saved
+                         || (!secondToAll && r.clerk[1].error.startsWith(QStringLiteral("Nothing was saved: the allowance 0045"))),
+                     qPrintable(TwoClerks::describe(rounds)));
+        }
         QCOMPARE(mixed, QStringList());
     }
 
-    // Each clerk replaces the whole table with a set of its own: after every round the table
-    // holds one set, whole.
+    // Both clerks add the same new entry (its key free when the round starts), each with values
+    // of its own: one is saved, the other refused by name, and the row is the saved one's, whole.
+    void addingOneEntryTwice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("overtime entry") << "overtime";
+        QTest::newRow("allowance grant") << "allowance";
+    }
+    void addingOneEntryTwice()
+    {
+        QFETCH(QString, kind);
+        TestDatabase t;
+        addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("ER"));
+        clsTabulon(t.db()).objOTCode().addItem(QStringLiteral("OT1"), QStringLiteral("REGULAR OVERTIME"));
+        const bool overtime = kind == QLatin1String("overtime");
+        const QString read = overtime ? QStringLiteral("SELECT OvertimeType FROM tbpEmployeeOvertime")
+                                      : QStringLiteral("SELECT AllowanceAmount / 10000 FROM tbpEmployeeAllowance");
+        const QStringList values[2] = {{QStringLiteral("S"), QStringLiteral("100")}, {QStringLiteral("E"), QStringLiteral("200")}};
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(
+            Rounds,
+            [&](Database& db, int clerk, int) {
+                if (overtime) {
+                    // The clerk's own code lists, on its connection: the refusal describes the code.
+                    clsTabulon lists(db);
+                    clsOvertimeEntry entry([&lists](CodeList l) -> LookupList& { return *lists.lists()[std::size_t(l)]; });
+                    entry.load({QStringLiteral("000123"), QStringLiteral("OT1"), QStringLiteral("09/14/2012"),
+                                QStringLiteral("17:00"), QStringLiteral("20:00"), values[clerk][0],
+                                QStringLiteral("09/15/2012"), QStringLiteral("1"), QStringLiteral("3"), {}},
+                               QString(), QString());
+                    entry.save(db);
+                } else {
+                    AllowanceGrant grant;
+                    grant.code = QStringLiteral("0045");
+                    grant.description = QStringLiteral("RICE SUBSIDY");
+                    grant.empnum = QStringLiteral("000123");
+                    grant.dateGranted = QStringLiteral("03/15/2012");
+                    grant.status = QStringLiteral("1 - ACTIVE");
+                    clsAllowanceEntry entry(grant);
+                    entry.amountText = values[clerk][1];
+                    entry.save(db, QString());
+                }
+            },
+            [&](int) {
+                t.db().query(QStringLiteral("test"), overtime ? QStringLiteral("DELETE FROM tbpEmployeeOvertime")
+                                                              : QStringLiteral("DELETE FROM tbpEmployeeAllowance"));
+            },
+            [&](int round, const TwoClerks::Round& r) {
+                QVERIFY2(r.savedCount() == 1, qPrintable(QStringLiteral("round %1: ").arg(round) + TwoClerks::describe({r})));
+                const int saved = r.clerk[0].saved ? 0 : 1;
+                QVERIFY2(r.clerk[1 - saved].error.startsWith(QStringLiteral("Nothing was saved: the ")),
+                         qPrintable(r.clerk[1 - saved].error));
+                QCOMPARE(rowsOf(t.db(), read), QStringList{values[saved][overtime ? 0 : 1]});
+            });
+        QCOMPARE(rounds.size(), Rounds);
+    }
+
+    // Each clerk replaces the whole table, loaded empty, with a set of its own: one is saved,
+    // the other refused (the table is no longer the one its grid loaded), and the table holds
+    // the saved set, whole.
     void customCalendarStatus()
     {
         TestDatabase t;
@@ -218,23 +282,25 @@ private slots:
         const QVector<Row> sets[2] = {{row("000001", "1"), row("000002", "2")}, {row("000002", "3"), row("000003", "4")}};
         const QStringList stored[2] = {{QStringLiteral("000001|1"), QStringLiteral("000002|2")},
                                        {QStringLiteral("000002|3"), QStringLiteral("000003|4")}};
-        QStringList mixed;
+        QStringList wrong;
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(
-            Rounds, [&](Database&, int clerk, int) { clsCustomCalendarStatus::SaveAll(sets[clerk]); }, {},
-            [&](int round, const TwoClerks::Round&) {
+            Rounds, [&](Database&, int clerk, int) { clsCustomCalendarStatus::SaveAll(sets[clerk], {}); },
+            [&](int) { t.db().query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpCustomCalendarStatus")); },
+            [&](int round, const TwoClerks::Round& r) {
                 const QStringList table =
                     rowsOf(t.db(), QStringLiteral("SELECT Empnum, CalendarValue1 FROM tbpCustomCalendarStatus ORDER BY Empnum"));
-                if (table != stored[0] && table != stored[1])
-                    mixed << QStringLiteral("round %1: %2").arg(round).arg(table.join(QLatin1Char(' ')));
+                const int saved = r.clerk[0].saved ? 0 : 1;
+                if (r.savedCount() != 1 || table != stored[saved]
+                    || !r.clerk[1 - saved].error.startsWith(QStringLiteral("Nothing was saved: another user changed")))
+                    wrong << QStringLiteral("round %1: %2 %3").arg(round).arg(TwoClerks::describe({r}), table.join(QLatin1Char(' ')));
             });
-        for (const auto& r : rounds)
-            QVERIFY2(r.savedCount() >= 1, qPrintable(TwoClerks::describe(rounds)));
-        QCOMPARE(mixed, QStringList());
+        QCOMPARE(rounds.size(), Rounds);
+        QCOMPARE(wrong, QStringList());
     }
 
-    // Each clerk replaces one employee's rates with a department of its own: after every round
-    // the employee has one clerk's rates, whole.
+    // Each clerk replaces one employee's rates, loaded with none, with a department of its own:
+    // one is saved, the other refused, and the employee has the saved rates, whole.
     void departmentalRates()
     {
         TestDatabase t;
@@ -243,19 +309,21 @@ private slots:
         const QVector<Row> sets[2] = {{Row{QStringLiteral("ER"), {QStringLiteral("1000"), QString(), QString(), QString()}}},
                                       {Row{QStringLiteral("OR"), {QStringLiteral("2000"), QString(), QString(), QString()}}}};
         const QStringList stored[2] = {{QStringLiteral("ER|1000")}, {QStringLiteral("OR|2000")}};
-        QStringList mixed;
+        QStringList wrong;
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(
-            Rounds, [&](Database&, int clerk, int) { clsDepartmentalRates::SaveAll(QStringLiteral("000001"), sets[clerk]); }, {},
-            [&](int round, const TwoClerks::Round&) {
+            Rounds, [&](Database&, int clerk, int) { clsDepartmentalRates::SaveAll(QStringLiteral("000001"), sets[clerk], {}); },
+            [&](int) { t.db().query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpDepartmentalRates")); },
+            [&](int round, const TwoClerks::Round& r) {
                 const QStringList rates = rowsOf(t.db(), QStringLiteral("SELECT DepartmentCode, MonthlyRate / 10000 FROM tbpDepartmentalRates "
                                                                         "WHERE Empnum = '000001' ORDER BY DepartmentCode"));
-                if (rates != stored[0] && rates != stored[1])
-                    mixed << QStringLiteral("round %1: %2").arg(round).arg(rates.join(QLatin1Char(' ')));
+                const int saved = r.clerk[0].saved ? 0 : 1;
+                if (r.savedCount() != 1 || rates != stored[saved]
+                    || !r.clerk[1 - saved].error.startsWith(QStringLiteral("Nothing was saved: another user changed")))
+                    wrong << QStringLiteral("round %1: %2 %3").arg(round).arg(TwoClerks::describe({r}), rates.join(QLatin1Char(' ')));
             });
-        for (const auto& r : rounds)
-            QVERIFY2(r.savedCount() >= 1, qPrintable(TwoClerks::describe(rounds)));
-        QCOMPARE(mixed, QStringList());
+        QCOMPARE(rounds.size(), Rounds);
+        QCOMPARE(wrong, QStringList());
     }
 };
 

@@ -88,43 +88,54 @@ private slots:
     }
 
     // Two leaves conflict when they share a day, whichever list holds the other one; the
-    // advance row saved again with its own code and dates meets nothing. The save checks the
-    // days as it writes: a refused leave writes nothing.
+    // advance row shown, saved again with its own code and dates, meets nothing, while a new
+    // leave of the same code and dates is refused by name (never written over the row). The
+    // save checks the days as it writes: a refused leave writes nothing.
     void overlapRule_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QDate>("start");
         QTest::addColumn<QDate>("end");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("shown");   // saved as the advance row shown
+        QTest::addColumn<QString>("refusal");
+        const QString overlap = QStringLiteral("There is existing leave in the specified date range. Leave has NOT been saved.");
+        const QString onFile = QStringLiteral("Nothing was saved: leave 801 from 03/01/2026 to 03/10/2026 is already on file "
+                                              "as an advance leave of this employee.\n\nSelect it in the advance list to "
+                                              "change it.");
         // The advance list holds 801 from 1 to 10 March; the ledger 801 from 20 to 25 March.
-        QTest::newRow("inside an advance row") << "801" << march(3) << march(5) << true;
-        QTest::newRow("around an advance row") << "801" << march(1).addDays(-3) << march(12) << true;
-        QTest::newRow("touching its end") << "801" << march(10) << march(12) << true;
-        QTest::newRow("the day after") << "801" << march(11) << march(12) << false;
-        QTest::newRow("the row itself") << "801" << march(1) << march(10) << false;
-        QTest::newRow("same days, other code") << "800" << march(1) << march(10) << true;
-        QTest::newRow("inside a ledger row") << "801" << march(21) << march(22) << true;
-        QTest::newRow("touching a ledger start") << "801" << march(15) << march(20) << true;
-        QTest::newRow("between the two") << "801" << march(12) << march(19) << false;
+        QTest::newRow("inside an advance row") << "801" << march(3) << march(5) << false << overlap;
+        QTest::newRow("around an advance row") << "801" << march(1).addDays(-3) << march(12) << false << overlap;
+        QTest::newRow("touching its end") << "801" << march(10) << march(12) << false << overlap;
+        QTest::newRow("the day after") << "801" << march(11) << march(12) << false << QString();
+        QTest::newRow("the row shown, again") << "801" << march(1) << march(10) << true << QString();
+        QTest::newRow("the row's code and dates, new") << "801" << march(1) << march(10) << false << onFile;
+        QTest::newRow("same days, other code") << "800" << march(1) << march(10) << false << overlap;
+        QTest::newRow("inside a ledger row") << "801" << march(21) << march(22) << false << overlap;
+        QTest::newRow("touching a ledger start") << "801" << march(15) << march(20) << false << overlap;
+        QTest::newRow("between the two") << "801" << march(12) << march(19) << false << QString();
     }
     void overlapRule()
     {
         QFETCH(QString, code);
         QFETCH(QDate, start);
         QFETCH(QDate, end);
-        QFETCH(bool, refused);
+        QFETCH(bool, shown);
+        QFETCH(QString, refusal);
         storeEmployee("000123", "ER", "");
-        clsLeavesAdvance::Save("000123", leave("801", march(1), march(10)));
+        const Leave onFile = leave("801", march(1), march(10));
+        clsLeavesAdvance::Save("000123", onFile);
         PayrollConnection().run(Statement("sp_SaveEmployeeLeave").text("000123").text("801").text("03/20/2026")
                                     .text("03/25/2026").text("1").text("").text("0").text("0"));
-        QVERIFY(!clsLeavesAdvance::ValidateLeaveAdvance("000123", leave(code, start, end)));
-        const auto refusal = clsLeavesAdvance::Save("000123", leave(code, start, end));
-        QCOMPARE(bool(refusal), refused);
-        if (refusal)
-            QCOMPARE(refusal->message,
-                     QStringLiteral("There is existing leave in the specified date range. Leave has NOT been saved."));
+        Leave saved = leave(code, start, end);
+        saved.remarks = QStringLiteral("typed again");
+        QVERIFY(!clsLeavesAdvance::ValidateLeaveAdvance("000123", saved));
+        const auto refused = clsLeavesAdvance::Save("000123", saved, shown ? std::optional<Leave>(onFile) : std::nullopt);
+        QCOMPARE(refused ? refused->message : QString(), refusal);
         const bool itself = code == "801" && start == march(1) && end == march(10);
-        QCOMPARE(clsLeavesAdvance::GetLeavesAdvance("000123").rowCount(), refused || itself ? 1 : 2);
+        const Recordset advance = clsLeavesAdvance::GetLeavesAdvance("000123");
+        QCOMPARE(advance.rowCount(), !refusal.isEmpty() || itself ? 1 : 2);
+        // The row on file keeps its remarks unless it was the row shown, saved again.
+        QCOMPARE(advance.text(0, 5), shown ? QStringLiteral("typed again") : QString());
     }
 
     void checksComeInOrder()
@@ -178,6 +189,22 @@ private slots:
         QCOMPARE(rows(clsLeavesAdvance::GetLeavesAdvance("000123"), {2, 5}),
                  (QStringList{"03/01/2026|it's family", "03/20/2026|"}));
         QCOMPARE(clsLeavesAdvance::GetLedger("000123").rowCount(), 1);
+
+        // A ledger leave of the code and dates of an advance row on file is not moved over it:
+        // refused by name, both rows kept as they were.
+        PayrollConnection().run(Statement("sp_SaveEmployeeLeave").text("000123").text("801").text("03/01/2026")
+                                    .text("03/03/2026").text("1").text("from the ledger").text("0").text("0"));
+        try {
+            clsLeavesAdvance::MoveToAdvance("000123", leave("801", march(1), march(3)));
+            QFAIL("a ledger leave was moved over an advance row on file");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().startsWith("The leave was not moved: leave 801 from 03/01/2026 to 03/03/2026 is already "
+                                            "on file in the advance list."),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(rows(clsLeavesAdvance::GetLeavesAdvance("000123"), {2, 5}),
+                 (QStringList{"03/01/2026|it's family", "03/20/2026|"}));
+        QCOMPARE(clsLeavesAdvance::GetLedger("000123").rowCount(), 2);
     }
 
     void calendarStatusReplacedWhole()
@@ -190,7 +217,8 @@ private slots:
         QCOMPARE(empty.columnCount(), 6);
         QCOMPARE(clsCustomCalendarStatus::Headings().mid(1), empty.columnNames());
 
-        clsCustomCalendarStatus::SaveAll({{"000123", "5", "2", "0"}, {"", "", "", ""}, {"000124", "1", "1", "1"}});
+        const auto onFile = [] { return clsCustomCalendarStatus::RowsOnFile(clsCustomCalendarStatus::Load()); };
+        clsCustomCalendarStatus::SaveAll({{"000123", "5", "2", "0"}, {"", "", "", ""}, {"000124", "1", "1", "1"}}, onFile());
         QCOMPARE(rows(clsCustomCalendarStatus::Load(), {0, 1, 2, 3, 4, 5}),
                  (QStringList{"EMERGENCY ROOM|000123|CRUZ, ANA 000123|5|2|0", "OPERATING ROOM|000124|CRUZ, ANA 000124|1|1|1"}));
 
@@ -199,14 +227,24 @@ private slots:
                     .contains("row 1, 2 lacks"));
         QVERIFY(clsCustomCalendarStatus::CheckRows({{"000123", "5", "2", "0"}, {"000123", "1", "1", "1"}})
                     .contains("employee 000123 is listed twice"));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsCustomCalendarStatus::SaveAll({{"000124", "1", "1", ""}}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsCustomCalendarStatus::SaveAll({{"000124", "1", "1", ""}}, onFile()));
         // A row that fails in the middle of the save leaves the old table.
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsCustomCalendarStatus::SaveAll(
-                                                    {{"000124", "9", "9", "9"}, {QStringLiteral("00\x01"), "1", "1", "1"}}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 clsCustomCalendarStatus::SaveAll({{"000124", "9", "9", "9"}, {QStringLiteral("00\x01"), "1", "1", "1"}},
+                                                                  onFile()));
         QCOMPARE(clsCustomCalendarStatus::Load().rowCount(), 2);
         QCOMPARE(clsCustomCalendarStatus::Load().text(1, 3), QStringLiteral("1"));
+        // A grid loaded before another user's save is refused: that save's rows are not dropped.
+        try {
+            clsCustomCalendarStatus::SaveAll({{"000124", "2", "2", "2"}}, {});
+            QFAIL("a save over a table changed since it was loaded went through");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().startsWith("Nothing was saved: another user changed the custom calendar status"),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(clsCustomCalendarStatus::Load().rowCount(), 2);
 
-        clsCustomCalendarStatus::SaveAll({{"", "", "", ""}});
+        clsCustomCalendarStatus::SaveAll({{"", "", "", ""}}, onFile());
         QCOMPARE(clsCustomCalendarStatus::Load().rowCount(), 0);
     }
 
@@ -229,13 +267,32 @@ private slots:
         QCOMPARE(clsDepartmentalRates::FormatRate(typed), shown);
     }
 
+    // Every row shown is saved or the save is refused naming a row that lacks its department or
+    // a rate above 0 (an empty line is left out); the rows replace the employee's whole, or
+    // nothing lands; a grid loaded before another user's save is refused.
     void departmentalRatesReplacedWhole()
     {
         using clsDepartmentalRates::Row;
         storeEmployee("000123", "ER", "");
         QCOMPARE(clsDepartmentalRates::Load("000123").columnNames(), clsDepartmentalRates::Headings());
-        clsDepartmentalRates::SaveAll("000123", {Row{"OR", {"1,234.50", ".00", "", ""}}, Row{"ER", {"0", "", "", ".00"}},
-                                                 Row{"", {"5", "", "", ""}}, Row{"ER", {"", "26100", "12.5", "0.21"}}});
+        const auto onFile = [] { return clsDepartmentalRates::RowsOnFile(clsDepartmentalRates::Load("000123")); };
+        const QVector<Row> rates{Row{"OR", {"1,234.50", ".00", "", ""}}, Row{"", {"", ".00", "", ""}},
+                                 Row{"ER", {"", "26100", "12.5", "0.21"}}};
+        for (const auto& [lacking, message] :
+             {std::pair{Row{"ER", {"0", "", "", ".00"}}, QStringLiteral("row 2 lacks a rate above 0")},
+              std::pair{Row{"", {"5", "", "", ""}}, QStringLiteral("row 2 lacks its department code")}}) {
+            const QVector<Row> grid{rates[0], lacking, rates[2]};
+            QCOMPARE(clsDepartmentalRates::CheckRows(grid)->row, 1);
+            try {
+                clsDepartmentalRates::SaveAll("000123", grid, onFile());
+                QFAIL("a row lacking what it needs was saved");
+            } catch (const DatabaseError& e) {
+                QVERIFY2(e.message().startsWith("Nothing was saved: " + message), qPrintable(e.message()));
+            }
+            QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 0);
+        }
+        QVERIFY(!clsDepartmentalRates::CheckRows(rates));
+        clsDepartmentalRates::SaveAll("000123", rates, onFile());
         const QStringList saved{"ER|EMERGENCY ROOM|0|26100|12.5|0.21", "OR|OPERATING ROOM|1234.5|0|0|0"};
         QStringList shown;
         const Recordset rs = clsDepartmentalRates::Load("000123");
@@ -246,13 +303,24 @@ private slots:
         QCOMPARE(shown, saved);
 
         // A department twice, or a bad code in the middle: nothing of the save lands.
-        QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                 clsDepartmentalRates::SaveAll("000123", {Row{"OR", {"1", "", "", ""}}, Row{"OR", {"2", "", "", ""}}}));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, clsDepartmentalRates::SaveAll(
-                                                    "000123", {Row{"OR", {"1", "", "", ""}}, Row{QStringLiteral("E\x02"), {"2", "", "", ""}}}));
+                                                    "000123", {Row{"OR", {"1", "", "", ""}}, Row{"OR", {"2", "", "", ""}}}, onFile()));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsDepartmentalRates::SaveAll(
+                                                    "000123", {Row{"OR", {"1", "", "", ""}}, Row{QStringLiteral("E\x02"), {"2", "", "", ""}}},
+                                                    onFile()));
+        QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 2);
+        // Loaded before the rates were saved: refused, the rates on file kept.
+        try {
+            clsDepartmentalRates::SaveAll("000123", {Row{"OR", {"7", "", "", ""}}}, {});
+            QFAIL("a save over rates changed since they were loaded went through");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().startsWith("Nothing was saved: another user changed the departmental rates of employee 000123"),
+                     qPrintable(e.message()));
+        }
         QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 2);
 
-        clsDepartmentalRates::SaveAll("000123", {Row{"OR", {"0", "", "", ""}}});
+        // A grid of empty lines removes every rate of the employee.
+        clsDepartmentalRates::SaveAll("000123", {Row{"", {"0", "", "", ""}}}, onFile());
         QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 0);
         QVERIFY(clsDepartmentalRates::DepartmentInGrid({"ER", "OR"}, "OR"));
         QVERIFY(!clsDepartmentalRates::DepartmentInGrid({"ER", "OR"}, "or"));

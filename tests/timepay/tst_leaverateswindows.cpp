@@ -101,6 +101,17 @@ void escapeAsksTwice(QWidget& window, const QString& title)
     QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
 }
 
+// A grid window's Save, Yes to its question: the rows are stored and it says so.
+void saveAnsweringYes(QPushButton* save, const QString& question = QStringLiteral("Are you sure you want to save?"),
+                      const QString& questionTitle = Message)
+{
+    ScriptedMessages messages;
+    messages.expect(question, MessageFlags::YesNo + MessageFlags::Question, questionTitle, MessageResult::Yes)
+        .expect("Data has been successfully saved.", MessageFlags::Information, Message);
+    save->click();
+    QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+}
+
 } // namespace
 
 class tst_leaverateswindows : public QObject {
@@ -177,12 +188,7 @@ private slots:
         QCOMPARE(grid.Rows(), 3);
         QVERIFY(!editor.isOpen());
 
-        ScriptedMessages messages;
-        messages.expect("Are you sure you want to save changes?", MessageFlags::YesNo + MessageFlags::Question, Program,
-                        MessageResult::Yes)
-            .expect("Data has been successfully saved.", MessageFlags::Information, Message);
-        w.cmdSave()->click();
-        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        saveAnsweringYes(w.cmdSave(), "Are you sure you want to save changes?", Program);
         QCOMPARE(clsCustomCalendarStatus::Load().rowCount(), 1);
         QCOMPARE(grid.Rows(), 2);
         QCOMPARE(grid.TextMatrix(1, 6), QStringLiteral("0"));
@@ -191,7 +197,7 @@ private slots:
     // An incomplete row is named and nothing is saved; deleting the only row empties it.
     void calendarIncompleteRowRefused()
     {
-        clsCustomCalendarStatus::SaveAll({{"000124", "1", "1", "1"}});
+        clsCustomCalendarStatus::SaveAll({{"000124", "1", "1", "1"}}, {});
         frmCustomCalendarStatus& w = shown<frmCustomCalendarStatus>();
         w.LoadCustomCalendarStatus();
         w.mshList()->setTextMatrix(1, 5, QString());
@@ -248,18 +254,104 @@ private slots:
         }
         QCOMPARE(grid.TextMatrix(2, 0), QString());
         QVERIFY(lookup.problems().isEmpty());
+        editor.hide();   // the code given up: the row stays empty
 
-        ScriptedMessages messages;
-        messages.expect("Are you sure you want to save?", MessageFlags::YesNo + MessageFlags::Question, Message,
-                        MessageResult::Yes)
-            .expect("Data has been successfully saved.", MessageFlags::Information, Message);
-        w.cmdSave()->click();
-        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        saveAnsweringYes(w.cmdSave());
         const Recordset saved = clsDepartmentalRates::Load("000123");
         QCOMPARE(saved.rowCount(), 1);
         QCOMPARE(saved.amount(0, 2).toString(), QStringLiteral("1234.5"));
         QCOMPARE(grid.Rows(), 2);
         QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("1,234.50"));
+    }
+
+    // A known department code typed into the code cell is taken as the pick list takes it (its
+    // name beside it, no list opened), never one a row holds already; a row that lacks what it
+    // needs is refused naming the row, nothing saved, and the editor opens on what it lacks; a
+    // rate typed and not ended with Enter is saved with the rest: "saved" is said only when every
+    // row shown was stored. An emptied code empties its row, which a save then leaves out.
+    void departmentalRatesSaveEveryRowShown()
+    {
+        Windows::PropertiesOf<frmDepartmentalRates>().Empnum = QStringLiteral("000123");
+        frmDepartmentalRates& w = shown<frmDepartmentalRates>();
+        w.LoadRates();
+        FlexGrid& grid = *w.mshList();
+        GridCellEditor& editor = *w.editor();
+        QLineEdit* box = editor.box();
+        ScriptedLookup lookup;
+        const auto enter = [&](int row, int column, const char* typed) {
+            editor.open(row, column);
+            box->clear();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        // Typed on the grid, as a clerk types a code into the cell: the first key opens the editor.
+        grid.setCurrentCell(1, 0);
+        editor.hide();
+        QTest::keyClick(&grid, Qt::Key_E);
+        QTest::keyClicks(box, "r");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(grid.TextMatrix(1, 0), QStringLiteral("ER"));
+        QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("EMERGENCY ROOM"));
+        QCOMPARE((QPair<int, int>{editor.row(), editor.column()}), (QPair<int, int>{1, 2}));
+        QTest::keyClicks(box, "1000");
+        QTest::keyClick(box, Qt::Key_Return);
+        enter(1, 5, "2");   // past the last rate of the last row: a new row
+        QCOMPARE(grid.Rows(), 3);
+        enter(2, 2, "500");
+        {
+            // ER again on the new row: refused, the editor stays on the cell.
+            ScriptedMessages messages;
+            messages.expect("Department already exists. Please select another department", MessageFlags::Exclamation,
+                            Message);
+            enter(2, 0, "ER");
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+            QCOMPARE(grid.TextMatrix(2, 0), QString());
+            QCOMPARE((QPair<int, int>{editor.row(), editor.column()}), (QPair<int, int>{2, 0}));
+        }
+        {
+            ScriptedMessages messages;
+            messages.expect("Nothing was saved: row 2 lacks its department code. Complete it, or empty its department code "
+                            "to leave the row out, then save again.",
+                            MessageFlags::Exclamation, Message);
+            editor.hide();
+            w.cmdSave()->click();
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 0);
+        QCOMPARE((QPair<int, int>{editor.row(), editor.column()}), (QPair<int, int>{2, 0}));
+        QTest::keyClicks(box, "or");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(grid.TextMatrix(2, 1), QStringLiteral("OPERATING ROOM"));
+        box->clear();
+        QTest::keyClicks(box, "750");   // no Enter
+        saveAnsweringYes(w.cmdSave());
+        const Recordset saved = clsDepartmentalRates::Load("000123");
+        QCOMPARE(saved.rowCount(), 2);
+        QCOMPARE(saved.text(0, 0), QStringLiteral("ER"));
+        QCOMPARE(saved.amount(0, 2).toString(), QStringLiteral("1000"));
+        QCOMPARE(saved.amount(0, 5).toString(), QStringLiteral("2"));
+        QCOMPARE(saved.text(1, 0), QStringLiteral("OR"));
+        QCOMPARE(saved.amount(1, 2).toString(), QStringLiteral("750"));
+        QCOMPARE(lookup.shown(), QStringList());
+
+        // The operating room's code emptied: its row goes, and the save leaves it out.
+        enter(2, 0, "");
+        QCOMPARE(grid.TextMatrix(2, 2), QString());
+        saveAnsweringYes(w.cmdSave());
+        QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 1);
+    }
+
+    // What a calendar status cell holds when Save is pressed is saved, Enter pressed or not.
+    void calendarSaveTakesTheTypedCell()
+    {
+        clsCustomCalendarStatus::SaveAll({{"000124", "1", "1", "1"}}, {});
+        frmCustomCalendarStatus& w = shown<frmCustomCalendarStatus>();
+        w.LoadCustomCalendarStatus();
+        w.editor()->open(1, 5);
+        w.editor()->box()->clear();
+        QTest::keyClicks(w.editor()->box(), "8");
+        saveAnsweringYes(w.cmdSave(), "Are you sure you want to save changes?", Program);
+        QCOMPARE(clsCustomCalendarStatus::Load().text(0, 4), QStringLiteral("8"));
     }
 
     // Opened, the grid has the focus, so keys act at once. Esc with a typed cell asks before
@@ -310,9 +402,10 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(focused(), static_cast<QWidget*>(rates.cmdSave()));
         {
+            // Alt+S saves: the row's rate has no department, which the save refuses by row.
             ScriptedMessages messages;
-            messages.expect("Are you sure you want to save?", MessageFlags::YesNo + MessageFlags::Question, Message,
-                            MessageResult::No);
+            messages.expectStartingWith("Nothing was saved: row 1 lacks its department code.", MessageFlags::Exclamation,
+                                        Message);
             rates.mshList()->setFocus();
             QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);
             QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
