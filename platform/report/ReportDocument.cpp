@@ -20,6 +20,7 @@ struct ReportDocument::Reading {
     std::unique_ptr<ReportRowBuilder> rows;
     bool finished = false;
     bool started = false;   // a row has been asked for
+    int rowsRead = 0;
 
     // Reads up to `limit` result rows; false once the result has ended (and the rows are closed).
     bool read(int limit)
@@ -35,6 +36,7 @@ struct ReportDocument::Reading {
                 return false;
             }
             rows->add(cursor->row());
+            ++rowsRead;
         }
         return true;
     }
@@ -181,8 +183,10 @@ void ReportDocument::prepareLayout() const
     if (isEmpty())
         return;
     (void)PrintedTitle(*definition_, fieldValues());
-    ReportPager pager(*definition_, fieldValues(), [](ReportPage&&) {});
+    ReportPage page;
+    ReportPager pager(*definition_, fieldValues(), [&page](ReportPage&& laidOut) { page = std::move(laidOut); });
     pager.finish(0);
+    PreparePaintingOnScreen(page, pager.pageLayout());
 }
 
 std::unique_ptr<ReportResult> ReportDocument::openQuery() const
@@ -249,10 +253,18 @@ void ReportDocument::startLayout()
     reading->pager = std::make_unique<ReportPager>(*definition_, fieldValues(),
                                                    [this](ReportPage&& page) { rendered_.pages << std::move(page); });
     ReportPager* pager = reading->pager.get();
+    pager->keepOutline(keepOutline_);
     reading->rows = std::make_unique<ReportRowBuilder>(*definition_, reading->cursor->columnNames(), fieldValues(),
                                                        [pager](const ReportRow& row) { pager->add(row); });
     rendered_.pageLayout = pager->pageLayout();
     layout_ = std::move(reading);
+}
+
+void ReportDocument::keepOutline(bool keep)
+{
+    keepOutline_ = keep;
+    if (layout_ && layout_->pager)
+        layout_->pager->keepOutline(keep);
 }
 
 const ReportRows& ReportDocument::rows()
@@ -288,17 +300,20 @@ bool ReportDocument::layOutMore(int rows)
         layout_.reset();
         throw;
     }
-    rendered_.outline = layout_->pager->outline();
+    if (keepOutline_)
+        rendered_.outline = layout_->pager->outline();
     layout_.reset();
     FillInPageCount(rendered_);
     return false;
 }
 
-bool ReportDocument::layOutUntil(int page)
+bool ReportDocument::layOutUntil(int page, const ReportProgress& progress)
 {
     // A page is there once the next one has begun (or the report has ended). Row by row, so that
     // no row past the one that begins the next page is read before the page shows.
     while (rendered_.pageCount() <= page && layOutMore(1)) {
+        if (progress)
+            progress(layout_->rowsRead, 0);
     }
     return page < rendered_.pageCount();
 }

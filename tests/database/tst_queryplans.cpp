@@ -154,8 +154,13 @@ class tst_queryplans : public QObject {
         }
     }
 
-    void checkSqliteSummaryPlan(TestDatabase& sample, const QString& statement, const QVariantMap& params, const QString& department,
-                                bool streamsOnSqlite)
+    // sqliteReads: how SQLite reads a summary that groups as it reads ("" for one that sorts): the
+    // employees in name order from the index of migration 2760 (a summary by employee alone), or
+    // from the unique index of names and number that lets the lines of each employee follow in
+    // the printed order (by employee then month or pay item, by month then employee), or the
+    // period's results from the journal's index (by department).
+    void checkSqliteSummaryPlan(TestDatabase& sample, const QString& statement, const QVariantMap& params, const QString& department, bool streamsOnSqlite,
+                                const QString& sqliteReads)
     {
         const QString shown = planOf(sample, statement, params);
         QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
@@ -170,6 +175,10 @@ class tst_queryplans : public QObject {
             QVERIFY2(shown.contains(byName), qPrintable(shown));
             QCOMPARE(shown.count(QLatin1String("SCAN ")), 1);
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(shown));
+        } else if (!sqliteReads.isEmpty()) {
+            QVERIFY2(shown.contains(sqliteReads), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")) && !shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")),
+                     qPrintable(shown));
         } else {
             QVERIFY2(!(shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")) && shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))),
                      qPrintable(shown));
@@ -451,12 +460,15 @@ private slots:
     // summaries by employee in name order from an index, sorting nothing whole: their first rows
     // come as soon as the first employees are summed (PostgreSQL, which groups by the result's
     // number, sorts the few lines of one employee at a time by the columns grouped after it).
-    // PostgreSQL reads the summaries by employee then month, pay item or loan, and each month of
-    // the quarterly reports (a statement per month), in name order from the 201 file's index too,
-    // sorting at most an employee's own lines: no Sort of every line before the first group.
+    // Both read the summaries by employee then month or pay item, and each month of the
+    // quarterly reports (a statement per month), and those by employee then loan, in name order
+    // from the 201 file's index too, sorting at most an employee's own lines
+    // (PostgreSQL) or nothing (SQLite): no sort of every line before the first group. SQLite
+    // reads the journal summary's one period department by department from the journal's index.
     // The summaries by department look their name up once per printed row (a correlated
     // subquery), not for every line summed; the summaries by employee print no department and read
-    // none (the 13th month's, by department then employee, joins it). Planned with the statistics
+    // none (the 13th month's, by department then employee, joins it; SQLite reads its year of
+    // results by department then name from an index in that order). Planned with the statistics
     // the program keeps (the plan of a join of the pay lines is the planners' to weigh).
     void payrollSummariesGroupInTheirOrder_data()
     {
@@ -464,15 +476,19 @@ private slots:
         QTest::addColumn<bool>("streams");
         QTest::addColumn<QString>("department");
         QTest::addColumn<bool>("streamsOnPostgres");
-        const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row"), joined = QStringLiteral("joined");
+        QTest::addColumn<QString>("sqliteReads");
+        const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row");
+        const QString byNameKey = QStringLiteral("SCAN m USING INDEX ux_tbpMaster_name_number");
         for (const int code : {20, 25, 30, 31, 36, 41, 44, 45, 46, 51, 56, 57, 60})
-            QTest::addRow("%d", code) << code << true << none << false;
+            QTest::addRow("%d", code) << code << true << none << false << QString();
         for (const int code : {21, 22, 26, 27, 48, 52, 53, 63, 64})
-            QTest::addRow("%d", code) << code << false << none << true;
-        QTest::addRow("38") << 38 << false << none << false;
-        for (const int code : {18, 39, 49})
-            QTest::addRow("%d", code) << code << false << perRow << false;
-        QTest::addRow("47") << 47 << false << joined << false;
+            QTest::addRow("%d", code) << code << false << none << true << byNameKey;
+        QTest::addRow("38") << 38 << false << none << false << QString();
+        QTest::addRow("18") << 18 << false << perRow << false << QStringLiteral("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_journal_order");
+        for (const int code : {39, 49})
+            QTest::addRow("%d", code) << code << false << perRow << false << QString();
+        QTest::addRow("47") << 47 << false << perRow << false
+                            << QStringLiteral("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_year_department_order");
     }
     void payrollSummariesGroupInTheirOrder()
     {
@@ -481,6 +497,8 @@ private slots:
         QFETCH(QString, department);
         QFETCH(bool, streamsOnPostgres);
         TestDatabase& sample = *sample_;
+        QFETCH(QString, sqliteReads);
+        SetPayrollConnection(&sample.db());
         const auto report = windowReport(code, QStringLiteral("1"));
         const QVariantMap params = boundValues(*report);
         const bool everyRow = report->definition().firstPageNeedsEveryRow;
@@ -495,7 +513,7 @@ private slots:
                 checkPostgresSummaryPlan(sample, statements.at(s), params, everyRow, department,
                                          (streams || streamsOnPostgres) && !monthAfterTheThird, streams);
             else
-                checkSqliteSummaryPlan(sample, statements.at(s), params, department, streams);
+                checkSqliteSummaryPlan(sample, statements.at(s), params, department, streams, monthAfterTheThird ? QString() : sqliteReads);
         }
     }
 
