@@ -108,6 +108,12 @@ StartUpResult run()
 
 } // namespace
 
+void TellDatabaseNotOpened(const DatabaseError& error)
+{
+    ShowMessage(QStringLiteral("The database could not be opened.\n\n") + DatabaseFailureText(error), MessageFlags::Critical,
+                ProgramTitle);
+}
+
 StartUpResult StartUp()
 {
     try {

@@ -8,3 +8,8 @@
 // statement failed; a message has told the user, and nothing is left open.
 enum class StartUpResult { Running, Cancelled, Unauthorized, NoCompany, Failed };
 StartUpResult StartUp();
+
+class DatabaseError;
+// Tells the user that the database named for the start could not be opened, and why, in words
+// (the step that failed goes to the log): the program then ends.
+void TellDatabaseNotOpened(const DatabaseError& error);

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
 #include <QSettings>
 
 #include <cstdio>
@@ -102,11 +101,10 @@ int main(int argc, char** argv)
     try {
         db = Database::open(url, QStringLiteral("PAYROLL"));
     } catch (const DatabaseError& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         if (userSetUp)
-            return ExitCode::DatabaseUnavailable;
-        QMessageBox::critical(nullptr, QStringLiteral("Kestrin"),
-                              QStringLiteral("The database could not be opened.\n\n%1").arg(e.message()));
+            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        else
+            TellDatabaseNotOpened(e);   // the whole failure, step and all, goes to the log
         return ExitCode::DatabaseUnavailable;
     }
     SetPayrollConnection(db.get());

@@ -153,6 +153,15 @@ void ResultCursor::start()
     row_.resize(layout_->names.size());
 }
 
+void ResultCursor::declareKind(int column, ColumnKind kind)
+{
+    Q_ASSERT(rowsRead_ == 0);
+    if (column < 0 || column >= kinds_.size())
+        return;
+    kinds_[column] = kind;
+    decided_[column] = true;
+}
+
 bool ResultCursor::next()
 {
     // The first row of a batch came with the batch.

@@ -58,6 +58,9 @@ public:
     // The kind as far as it is known: a column without a declared kind takes that of its first value.
     ColumnKind columnKind(int column) const { return kinds_.value(column, ColumnKind::Text); }
     const QVector<ColumnKind>& columnKinds() const { return kinds_; }
+    // Before the first row: the column's values come out as this kind. For a statement that
+    // lives outside the catalogue (a report's) and computes a column the schema cannot know.
+    void declareKind(int column, ColumnKind kind);
 
     // Moves to the next row; false after the last. A driver failure raises DatabaseError.
     bool next();

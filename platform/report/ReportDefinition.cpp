@@ -543,6 +543,21 @@ QStringList ReportDefinition::fieldsPrinted() const
     return out;
 }
 
+QStringList ReportDefinition::amountFields() const
+{
+    QStringList out;
+    for (const ReportColumn& c : columns) {
+        if (ReportFormat::isAmountFormat(c.format))
+            out << c.field;
+    }
+    for (const ReportGroup& g : groups)
+        out << ReportFormat::amountFields(g.header) << ReportFormat::amountFields(g.footer);
+    for (const ReportComputedColumn& c : computed)
+        out << ReportFormat::amountFields(c.rule);
+    out.removeDuplicates();
+    return out;
+}
+
 ReportDefinition ReportDefinition::chosen(const std::function<std::optional<QVariant>(const QString&)>& lookup) const
 {
     ReportDefinition out = *this;

@@ -190,6 +190,10 @@ struct ReportDefinition {
     QStringList statementsRead(Backend backend) const;
     // The query's columns the layout names (its columns' and groups' fields).
     QStringList fieldsPrinted() const;
+    // The query's columns it prints as amounts: with decimals, in a column or a field of a
+    // group's heading or footer or of a computed template ({NetPay:#,##0.00}). A column the
+    // query computes (a difference, a sum under a name of its own) is read as one by this.
+    QStringList amountFields() const;
     // The definition as it applies to these parameter values: each section of a kind replaced
     // by the first conditional one of that kind that holds, and only the groups that apply.
     // The result has no conditional sections left.

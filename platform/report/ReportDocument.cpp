@@ -188,7 +188,7 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
     return std::make_unique<ReportResult>(
         source, definition_->readings(db->backend()),
         [db, source, bound](const QString& statement) { return db->openSelect(source, statement, bound); }, fieldValues(),
-        definition_->computed, definition_->fieldsPrinted());
+        definition_->computed, definition_->fieldsPrinted(), definition_->amountFields());
 }
 
 std::unique_ptr<ReportResult> ReportDocument::takeOrOpenQuery()

@@ -120,6 +120,12 @@ bool isNumberFormat(const QString& format)
     return numberFormat(format).has_value();
 }
 
+bool isAmountFormat(const QString& format)
+{
+    const std::optional<NumberFormat> number = numberFormat(format);
+    return number && number->decimals > 0;
+}
+
 bool isDateFormat(const QString& format)
 {
     return dateFormat(format);
@@ -341,6 +347,16 @@ bool mentions(const QString& templateText, const QString& name)
             return true;
     }
     return false;
+}
+
+QStringList amountFields(const QString& templateText)
+{
+    QStringList out;
+    for (std::optional<FieldMark> m = nextField(templateText, 0); m; m = nextField(templateText, m->end)) {
+        if (isAmountFormat(m->format.toString()))
+            out << m->name.toString();
+    }
+    return out;
 }
 
 } // namespace ReportFormat

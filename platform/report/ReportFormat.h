@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -16,6 +17,9 @@ namespace ReportFormat {
 bool isValid(const QString& format);
 bool isDateFormat(const QString& format);
 bool isNumberFormat(const QString& format);
+// A number format with decimals ("0.00", "#,##0.000"): the format of an amount. Every decimal
+// figure the database keeps (pay, rates, days, hours) is an amount, a count of ten-thousandths.
+bool isAmountFormat(const QString& format);
 
 // The value as a column with this format shows it. A value the format does not fit (a name
 // under a number format) is shown as it is; NULL shows as nothing. An amount that the number
@@ -43,5 +47,7 @@ using FieldLookup = std::function<std::optional<QVariant>(const QString& name)>;
 QString expand(const QString& templateText, const FieldLookup& lookup);
 // True when the template names that field.
 bool mentions(const QString& templateText, const QString& name);
+// The fields the template shows with an amount's format ("{NetPay:#,##0.00}").
+QStringList amountFields(const QString& templateText);
 
 } // namespace ReportFormat

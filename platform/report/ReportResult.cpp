@@ -1,11 +1,13 @@
 #include "ReportResult.h"
 
+#include "database/Migrations.h"
 #include "database/ReadWait.h"
 #include "database/ResultCursor.h"
 
 ReportResult::ReportResult(const QString& source, QVector<ReportStatement> statements, Run run, FieldLookup fields,
-                           const QVector<ReportComputedColumn>& computed, const QStringList& columnsWhenNoneRuns)
-    : source_(source), statements_(std::move(statements)), run_(std::move(run)), fields_(std::move(fields))
+                           const QVector<ReportComputedColumn>& computed, const QStringList& columnsWhenNoneRuns,
+                           const QStringList& amounts)
+    : source_(source), statements_(std::move(statements)), run_(std::move(run)), fields_(std::move(fields)), amounts_(amounts)
 {
     // The first statement that prints gives the columns.
     if (!openRunning()) {
@@ -27,10 +29,23 @@ bool ReportResult::openRunning()
     for (; running_ < statements_.size(); ++running_) {
         if (shouldRun(running_)) {
             cursor_ = run_(statements_.at(running_).sql);
+            readAmounts();
             return true;
         }
     }
     return false;
+}
+
+void ReportResult::readAmounts()
+{
+    // A computed column comes from the database as a plain number, and an amount is kept as
+    // its count of ten-thousandths: read as a number, 698.20 would print as 6,982,000.00.
+    const SchemaColumns& schema = SchemaColumns::instance();
+    for (const QString& name : amounts_) {
+        const int c = cursor_->columnIndex(name);
+        if (c >= 0 && !schema.knows(cursor_->columnNames().at(c)))
+            cursor_->declareKind(c, ColumnKind::Amount);
+    }
 }
 
 bool ReportResult::shouldRun(int s)

@@ -32,9 +32,12 @@ public:
     // statement's columns are not the first one's, or when a condition names neither a field
     // (`fields`) nor a value read before it. The computed columns of the definition follow the
     // query's own in every row. When the conditions pass over every statement, the result has
-    // no row and the columns `columnsWhenNoneRuns`.
+    // no row and the columns `columnsWhenNoneRuns`. The columns named in `amounts` that the
+    // column registry does not know (a difference, a sum or a CASE under a name of its own)
+    // are read as amounts; a column it knows keeps the kind it has there.
     ReportResult(const QString& source, QVector<ReportStatement> statements, Run run, FieldLookup fields = {},
-                 const QVector<ReportComputedColumn>& computed = {}, const QStringList& columnsWhenNoneRuns = {});
+                 const QVector<ReportComputedColumn>& computed = {}, const QStringList& columnsWhenNoneRuns = {},
+                 const QStringList& amounts = {});
     ~ReportResult();
     ReportResult(const ReportResult&) = delete;
     ReportResult& operator=(const ReportResult&) = delete;
@@ -50,11 +53,14 @@ private:
     // Opens the statement at `running_`, or the first after it that is to run (the values read
     // and the conditions weighed on the way); false when none is left.
     bool openRunning();
+    // Declares the amounts the registry cannot know on the statement just opened.
+    void readAmounts();
 
     QString source_;
     QVector<ReportStatement> statements_;
     Run run_;
     FieldLookup fields_;
+    QStringList amounts_;
     QHash<QString, QVariant> values_;   // by upper-cased column name, from the statements that give values
     int running_ = 0;
     std::unique_ptr<ResultCursor> cursor_;

@@ -242,6 +242,39 @@ private slots:
         QVERIFY(!Windows::IsLoaded<frmMainMDIPersonnel>());
         QVERIFY(!objCurrentUser);
     }
+
+    // A database that cannot be opened at the start is said in words, the reason a sentence of
+    // its own, never the program's step ("open database:").
+    void aDatabaseThatCannotBeOpenedIsSaidInWords_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no file named") << "sqlite:" << "The address \"sqlite:\" names no file";
+        QTest::newRow("unknown kind") << "oracle://hr@db/payroll" << "Unknown database address";
+        QTest::newRow("a password in it") << "postgresql://hr:secret@localhost/payroll" << "A password does not belong";
+        QTest::newRow("a folder that cannot be made")
+            << "sqlite:/proc/no-such-folder/payroll.sqlite" << "Cannot create the folder /proc/no-such-folder";
+        QTest::newRow("no server answering")
+            << "postgresql://hr@localhost:5439/payroll?host=/no-such-socket-folder" << "No PostgreSQL server answers at";
+    }
+
+    void aDatabaseThatCannotBeOpenedIsSaidInWords()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, reason);
+        try {
+            Database::open(url, QStringLiteral("NOT-OPENED"));
+            QFAIL("the database opened");
+        } catch (const DatabaseError& e) {
+            ScriptedMessages messages;
+            messages.expectStartingWith(QStringLiteral("The database could not be opened.\n\n") + reason, MessageFlags::Critical,
+                                        QStringLiteral("Kestrin"));
+            TellDatabaseNotOpened(e);
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+            QVERIFY2(!messages.shown().first().contains(QStringLiteral("open database"), Qt::CaseInsensitive),
+                     qPrintable(messages.shown().first()));
+        }
+    }
 };
 
 QTEST_MAIN(tst_startup)

@@ -245,34 +245,61 @@ line: signed
         QCOMPARE(ReportFormat::apply(value, format), shown);
     }
 
-    // What a column's format is read as: a number, a date, or neither (refused by the definition).
+    // What a column's format is read as: a number (with decimals: an amount), a date, or neither
+    // (refused by the definition).
     void readsFormats_data()
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("number");
+        QTest::addColumn<bool>("amount");
         QTest::addColumn<bool>("date");
-        QTest::newRow("whole") << "0" << true << false;
-        QTest::newRow("grouped, two decimals") << "#,##0.00" << true << false;
-        QTest::newRow("grouped, whole") << "#,##0" << true << false;
-        QTest::newRow("padded") << "000000" << true << false;
-        QTest::newRow("point without decimals") << "0." << false << false;
-        QTest::newRow("decimals without a whole part") << ".00" << false << false;
-        QTest::newRow("grouping alone") << "#,##" << false << false;
-        QTest::newRow("a hash without grouping") << "#0" << false << false;
-        QTest::newRow("a letter after the decimals") << "0.00a" << false << false;
-        QTest::newRow("month, day and year") << "MM/dd/yyyy" << false << true;
-        QTest::newRow("month's name") << "MMMM d, yyyy" << false << true;
-        QTest::newRow("year") << "yyyy" << false << true;
-        QTest::newRow("separators alone") << "/-" << false << false;
-        QTest::newRow("time") << "hh:mm" << false << false;
+        QTest::newRow("whole") << "0" << true << false << false;
+        QTest::newRow("grouped, two decimals") << "#,##0.00" << true << true << false;
+        QTest::newRow("one decimal") << "0.0" << true << true << false;
+        QTest::newRow("grouped, three decimals") << "#,##0.000" << true << true << false;
+        QTest::newRow("grouped, whole") << "#,##0" << true << false << false;
+        QTest::newRow("padded") << "000000" << true << false << false;
+        QTest::newRow("point without decimals") << "0." << false << false << false;
+        QTest::newRow("decimals without a whole part") << ".00" << false << false << false;
+        QTest::newRow("grouping alone") << "#,##" << false << false << false;
+        QTest::newRow("a hash without grouping") << "#0" << false << false << false;
+        QTest::newRow("a letter after the decimals") << "0.00a" << false << false << false;
+        QTest::newRow("month, day and year") << "MM/dd/yyyy" << false << false << true;
+        QTest::newRow("month's name") << "MMMM d, yyyy" << false << false << true;
+        QTest::newRow("year") << "yyyy" << false << false << true;
+        QTest::newRow("separators alone") << "/-" << false << false << false;
+        QTest::newRow("time") << "hh:mm" << false << false << false;
     }
 
     void readsFormats()
     {
         QFETCH(QString, format);
         QTEST(ReportFormat::isNumberFormat(format), "number");
+        QTEST(ReportFormat::isAmountFormat(format), "amount");
         QTEST(ReportFormat::isDateFormat(format), "date");
         QCOMPARE(ReportFormat::isValid(format), ReportFormat::isNumberFormat(format) || ReportFormat::isDateFormat(format));
+    }
+
+    // The columns a definition prints as amounts, wherever it prints them with decimals; a
+    // count or a padded figure is no amount.
+    void amountsAreWhatPrintsWithDecimals()
+    {
+        const ReportDefinition def = ReportDefinition::parse(QStringLiteral(R"([query]
+SELECT 1
+[computed]
+Line | {Share:000000000000}{Rate:0.00}
+[columns]
+Raise | Raise | 20 | right | #,##0.00 | sum
+Employees | Employees | 20 | right | #,##0 | sum
+Days | Days | 20 | right | 0.0
+Hired | Hired | 20 | center | MM/dd/yyyy
+[group]
+field: Dept
+header: {Dept} at {Base:#,##0.00}
+footer: {Dept}: {Count} paid {Paid:0.00}
+)"),
+                                                             QStringLiteral("AMOUNTS.RPT"));
+        QCOMPARE(def.amountFields(), (QStringList{"Raise", "Days", "Base", "Paid", "Rate"}));
     }
 
     void resolvesDates_data()
