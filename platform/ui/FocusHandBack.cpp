@@ -28,7 +28,7 @@ namespace {
 
 const char* const WatchedProperty = "focusHandBackWatched";
 
-// The input the clerk was last in, per window, for as long as the window lives.
+// The control the clerk was last in (a button aside), per window, for as long as the window lives.
 QHash<const QObject*, QPointer<QWidget>>& lastInputs()
 {
     static QHash<const QObject*, QPointer<QWidget>> all;
@@ -66,26 +66,26 @@ bool takesFocusIn(const QWidget* w, const QWidget* window)
     return w && window->isAncestorOf(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && shownIn(w, window);
 }
 
-// Where the focus goes back to in `window`: the input the clerk was last in, else the input
+// A push or tool button: what turns itself off after its action, and what the focus is never
+// handed back to (a check box or an option is a choice, where the clerk works).
+bool isActionButton(const QObject* o)
+{
+    return qobject_cast<const QAbstractButton*>(o) && !qobject_cast<const QCheckBox*>(o)
+        && !qobject_cast<const QRadioButton*>(o);
+}
+
+// Where the focus goes back to in `window`: the control the clerk was last in, else the control
 // holding it (a cell's editor gone, its grid), else the window's first input in its tab order.
 QWidget* placeToGoBack(QWidget* window)
 {
     for (QWidget* w = lastInputs().value(window); w && w != window; w = w->parentWidget())
-        if (isInput(w) && takesFocusIn(w, window))
+        if (!isActionButton(w) && takesFocusIn(w, window))
             return w;
     int guard = 0;
     for (QWidget* w = window->nextInFocusChain(); w && w != window && guard < 10000; w = w->nextInFocusChain(), ++guard)
         if (isInput(w) && takesFocusIn(w, window) && w->isVisibleTo(window))
             return w;
     return nullptr;
-}
-
-// A push or tool button: what turns itself off after its action (a check box or an option is
-// a choice, which a window turns off for other reasons).
-bool isActionButton(const QObject* o)
-{
-    return qobject_cast<const QAbstractButton*>(o) && !qobject_cast<const QCheckBox*>(o)
-        && !qobject_cast<const QRadioButton*>(o);
 }
 
 void watchWindow(QWindow* window)
@@ -99,7 +99,8 @@ void watchWindow(QWindow* window)
     QObject::connect(window, &QWindow::focusObjectChanged, window, [resting](QObject* now) {
         const QPointer<QObject> was = *resting;
         *resting = now;
-        if (auto* control = qobject_cast<QWidget*>(now); control && isInput(control))
+        if (auto* control = qobject_cast<QWidget*>(now); control && !isActionButton(control) && !control->isWindow()
+                                                                 && !qobject_cast<QMdiSubWindow*>(control))
             remember(control);
         if (!was || !isActionButton(was))
             return;

@@ -1,17 +1,21 @@
 #pragma once
 // What the tests that drive every window of the catalogue ask of its controls: whether one is
-// shown, the name a problem gives it, whether it is a box one types into, what a box holds, and
-// whether a window is still on the screen.
+// shown, the name a problem gives it, whether it is a box one types into or an input the focus may
+// rest on, what a box holds, and whether a window is still on the screen.
 
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QString>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace WindowControls {
@@ -45,6 +49,20 @@ inline bool isEntryBox(const QWidget* w)
     if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
         return !lines->isReadOnly();
     return false;
+}
+
+// A box to type in, a list, or a choice: where the focus may rest for the clerk to go on working.
+inline bool isInput(const QWidget* w)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(w))
+        return !box->isReadOnly();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
+        return !lines->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return !text->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QCheckBox*>(w)
+        || qobject_cast<const QRadioButton*>(w);
 }
 
 inline QString textOf(const QWidget* box)
