@@ -29,20 +29,20 @@ namespace {
 const char* const WatchedProperty = "focusHandBackWatched";
 
 // The control the clerk was last in (a button aside), per window, for as long as the window lives.
-QHash<const QObject*, QPointer<QWidget>>& lastInputs()
+QHash<const QObject*, QPointer<QWidget>>& lastControls()
 {
     static QHash<const QObject*, QPointer<QWidget>> all;
     return all;
 }
 
-void remember(QWidget* input)
+void remember(QWidget* control)
 {
-    QWidget* window = windowOf(input);
+    QWidget* window = windowOf(control);
     if (!window->property(WatchedProperty).toBool()) {
         window->setProperty(WatchedProperty, true);
-        QObject::connect(window, &QObject::destroyed, [](QObject* gone) { lastInputs().remove(gone); });
+        QObject::connect(window, &QObject::destroyed, [](QObject* gone) { lastControls().remove(gone); });
     }
-    lastInputs()[window] = input;
+    lastControls()[window] = control;
 }
 
 bool isTabPage(const QWidget* w)
@@ -78,7 +78,7 @@ bool isActionButton(const QObject* o)
 // holding it (a cell's editor gone, its grid), else the window's first input in its tab order.
 QWidget* placeToGoBack(QWidget* window)
 {
-    for (QWidget* w = lastInputs().value(window); w && w != window; w = w->parentWidget())
+    for (QWidget* w = lastControls().value(window); w && w != window; w = w->parentWidget())
         if (!isActionButton(w) && takesFocusIn(w, window))
             return w;
     int guard = 0;

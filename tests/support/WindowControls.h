@@ -3,19 +3,16 @@
 // shown, the name a problem gives it, whether it is a box one types into or an input the focus may
 // rest on, what a box holds, and whether a window is still on the screen.
 
+#include "platform/ui/FocusHandBack.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRadioButton>
 #include <QString>
-#include <QTextEdit>
 #include <QWidget>
 
 namespace WindowControls {
@@ -51,18 +48,11 @@ inline bool isEntryBox(const QWidget* w)
     return false;
 }
 
-// A box to type in, a list, or a choice: where the focus may rest for the clerk to go on working.
+// A box to type in, a list, or a choice: where the focus may rest for the clerk to go on working,
+// as the program counts them when it hands the focus back.
 inline bool isInput(const QWidget* w)
 {
-    if (const auto* box = qobject_cast<const QLineEdit*>(w))
-        return !box->isReadOnly();
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
-        return !lines->isReadOnly();
-    if (const auto* text = qobject_cast<const QTextEdit*>(w))
-        return !text->isReadOnly();
-    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
-        || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QCheckBox*>(w)
-        || qobject_cast<const QRadioButton*>(w);
+    return FocusHandBack::isInput(w);
 }
 
 inline QString textOf(const QWidget* box)
