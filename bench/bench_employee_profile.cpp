@@ -5,7 +5,7 @@
 
 #include "Median.h"
 #include "BenchSample.h"
-#include "PlannerStatistics.h"
+#include "database/PlannerStatistics.h"
 #include "employee/clsEmployeeProfile.h"
 
 #include <QRandomGenerator>
@@ -86,7 +86,7 @@ void benchOne(Database& db, const QString& backend, int size)
         const int n = 1 + int(rng.bounded(quint32(size)));
         numbers << (n % 10 == 7 ? QStringLiteral("C%1").arg(n, 7, 10, QLatin1Char('0')) : QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
     }
-    RefreshPlannerStatistics(db);
+    PlannerStatistics::gather(db);
     // Warm both paths once, then time them; the median of three rounds.
     loadThroughRecord(numbers.mid(0, 20));
     loadBare(db, numbers.mid(0, 20));

@@ -15,7 +15,7 @@
 #include "BareCursor.h"
 #include "BareReportWriters.h"
 #include "BenchSample.h"
-#include "PlannerStatistics.h"
+#include "database/PlannerStatistics.h"
 #include "StepInChild.h"
 #include "database/CodeLists.h"
 #include "platform/report/ReportDocument.h"
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
     QTemporaryDir out;
     for (int size : BenchSample::sizes(app)) {
         BenchSample::forEachBackend(size, [&](Database& db, const QString&) {
-            RefreshPlannerStatistics(db);
+            PlannerStatistics::gather(db);
             const QString url = BenchSample::currentUrl();
             int pageRows = 0;
             int rows = 0;

@@ -9,7 +9,7 @@
 
 #include "BareCursor.h"
 #include "BenchSample.h"
-#include "PlannerStatistics.h"
+#include "database/PlannerStatistics.h"
 #include "StepInChild.h"
 #include "app/ProgramWiring.h"
 #include "database/CodeLists.h"
@@ -200,7 +200,7 @@ int main(int argc, char** argv)
             const QStringList two = twoEmployees(db);
             giveRows(db, two.at(0), ManyRows);
             giveRows(db, two.at(1), FewRows);
-            RefreshPlannerStatistics(db);
+            PlannerStatistics::gather(db);
             const QString url = BenchSample::currentUrl();
             std::printf("  the education list opened to its first paint; medians of %d rounds, each in a process of its own, "
                         "ours and bare in turns\n", Rounds);

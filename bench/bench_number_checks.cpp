@@ -7,7 +7,7 @@
 
 #include "BenchSample.h"
 #include "Median.h"
-#include "PlannerStatistics.h"
+#include "database/PlannerStatistics.h"
 #include "database/procedures/EmployeeNumberSql.h"
 
 #include <QElapsedTimer>
@@ -69,7 +69,7 @@ qint64 checkBare(Database& db, const QString& field, const QList<Held>& held, in
 
 void benchOne(Database& db, const QString& backend)
 {
-    RefreshPlannerStatistics(db);
+    PlannerStatistics::gather(db);
     std::printf("%-10s %-12s %10s %10s %8s   (per check, median of 3 rounds of %d checks)\n", qPrintable(backend), "", "ours ms",
                 "bare ms", "ratio", Checks);
     for (const QString& field : EmployeeNumberFields()) {

@@ -8,15 +8,23 @@
 //   - the whole PDF against a plain program written for that report (BarePlainPdf.h): the same
 //     statements read to count the pages and again to paint them, the page header and footer
 //     with "Page N of M", each group's heading and totals, each cell in its column's format;
-//     Timed twice: the whole of it (open, run, write), and as the clerk waits for it in the
-//     viewer (from Save as PDF, the report's reading made ready by the window and its first
-//     page on show, as the program does; on PostgreSQL the report's own session is then open);
-//   - the whole .xlsx against a bare libxlsxwriter loop over the query.
+//     Timed three times: the whole of it (open, run, write), and as the clerk waits for it in
+//     the viewer itself (frmReportViewer, shown by Print/View as the window does, the report's
+//     reading made ready by the window): from Save as PDF with the first page on show
+//     (pdf-viewer), and from Save as PDF once the viewer has laid out every page
+//     (pdf-viewer-laid-out; the peak memory then holds the viewer's whole layout);
+//   - the whole .xlsx against a bare libxlsxwriter loop over the query;
+//   - the viewer shown by Print/View once the first page is laid out, to that page painted, the
+//     first viewer of the session (viewer) and the one after it (viewer-again), against a plain
+//     window with as many tool buttons, a list beside the page and the page's texts drawn with
+//     plain QPainter calls (a window of the report parameters window's kind is shown first on
+//     both sides, as the program has shown its windows before any report).
 // Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own; ours
 // and the bare one take turns, round by round; the times are the medians of the rounds, the
-// memory the most of them.
+// memory the most of them. The database is read as the program and its sample tool leave it:
+// the bench gathers no planner statistics of its own.
 //
-//   bench_personnel_reports [sizes...] [--codes=5,17] [--steps=pdf,pdf-viewer] [--backend=PostgreSQL]
+//   bench_personnel_reports [sizes...] [--codes=5,17] [--steps=first,pdf,pdf-viewer,pdf-viewer-laid-out,xlsx,viewer,viewer-again] [--backend=PostgreSQL]
 //       (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL, PERSONNEL_BENCH_KEEP keeps and reuses
 //       the samples, PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
 
@@ -25,11 +33,15 @@
 #include "BareReportQuery.h"
 #include "BareReportWriters.h"
 #include "BenchSample.h"
-#include "PlannerStatistics.h"
+#include "database/PlannerStatistics.h"
 #include "StepInChild.h"
 #include "WindowReportValues.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPainter.h"
+#include "platform/report/ReportPageView.h"
+#include "platform/report/frmReportViewer.h"
+#include "platform/ui/OpenFileDialog.h"
+#include "platform/ui/ShowMessage.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/clsReportOption.h"
 #include "startup/modPersonnel.h"
@@ -37,7 +49,19 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -124,6 +148,181 @@ std::shared_ptr<ReportDocument> openReport(const BenchReport& r, const ReportVal
     return report;
 }
 
+// The viewer's file dialog, answered with the bench's file, and its message boxes with OK.
+class AnswerFileDialog : public OpenFileService, public MessageService {
+public:
+    explicit AnswerFileDialog(const QString& path) : path_(path)
+    {
+        SetOpenFileService(this);
+        SetMessageService(this);
+    }
+    ~AnswerFileDialog() override
+    {
+        SetOpenFileService(nullptr);
+        SetMessageService(nullptr);
+    }
+    QString choose(const QString&, const QString&) override { return path_; }
+    QString chooseToSave(const QString&, const QString&, const QString&) override { return path_; }
+    int show(const QString&, int, const QString&) override { return MessageResult::OK; }
+
+private:
+    QString path_;
+};
+
+// Counts the paint events of a widget (seen as they begin).
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintWatch() override
+    {
+        if (widget_)
+            widget_->removeEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> widget_;
+};
+
+// Turns the event loop until `done` holds, checked as each turn returns (what the turn painted is painted).
+void waitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!done() && limit.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A window of the kind the program shows before any report (the report parameters window: tabs,
+// option buttons, boxes, buttons), shown and painted, so that what any first window costs is paid
+// on both sides before the viewer is timed.
+std::unique_ptr<QWidget> showFirstWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    auto* tabs = new QTabWidget(window.get());
+    for (int t = 0; t < 3; ++t) {
+        auto* page = new QWidget;
+        auto* grid = new QGridLayout(page);
+        for (int r = 0; r < 8; ++r) {
+            grid->addWidget(new QRadioButton(QStringLiteral("All"), page), r, 0);
+            grid->addWidget(new QLineEdit(page), r, 1);
+            grid->addWidget(new QPushButton(QStringLiteral("..."), page), r, 2);
+            grid->addWidget(new QLabel(QStringLiteral("Description"), page), r, 3);
+        }
+        tabs->addTab(page, QStringLiteral("Filters %1").arg(t));
+    }
+    layout->addWidget(tabs);
+    layout->addWidget(new QPushButton(QStringLiteral("Print/View"), window.get()));
+    PaintWatch watch(window.get());
+    window->show();
+    waitUntil([&] { return watch.paints > 0; });
+    return window;
+}
+
+// A plain window showing a laid-out page, with what the viewer has around it (a tool bar of
+// as many buttons, a list beside the page, a splitter): the page's texts drawn at their places,
+// scaled to the window's width, with plain QPainter calls.
+class BarePageWindow : public QWidget {
+public:
+    // `painted` is called as each painting of the page ends.
+    BarePageWindow(const ReportPage& page, const QRectF& paper, bool list, std::function<void()> painted)
+        : page_(page), paper_(paper), painted_(std::move(painted))
+    {
+        auto* toolbar = new QToolBar(this);
+        for (int a = 0; a < 13; ++a)
+            toolbar->addAction(QStringLiteral("Action %1").arg(a));
+        auto* splitter = new QSplitter(this);
+        auto* tree = new QTreeWidget(splitter);
+        tree->setVisible(list);
+        area_ = new QWidget(splitter);
+        area_->installEventFilter(this);
+        splitter->addWidget(tree);
+        splitter->addWidget(area_);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(toolbar);
+        layout->addWidget(splitter, 1);
+    }
+    QWidget* area() const { return area_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != area_ || e->type() != QEvent::Paint)
+            return false;
+        QPainter p(area_);
+        p.fillRect(area_->rect(), Qt::white);
+        const double scale = area_->width() / paper_.width();
+        p.scale(scale, scale);
+        p.setFont(QFont(QStringLiteral("Sans Serif"), 8));
+        for (const ReportItem& item : page_.items)
+            p.drawText(item.rect, int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine), item.text);
+        p.end();
+        painted_();
+        return true;
+    }
+
+private:
+    const ReportPage& page_;
+    QRectF paper_;
+    std::function<void()> painted_;
+    QWidget* area_ = nullptr;
+};
+
+// The viewer shown by Print/View on the report whose first page is laid out, to its first page
+// painted: the session's first viewer, or (again) the one after it. Ours: the program's viewer
+// (the window made the report ready as it opened); bare: BarePageWindow on the same page.
+// Prints "milliseconds peak-kilobytes".
+int runViewerStep(bool ours, bool again, const BenchReport& r, const ReportValues& values)
+{
+    const std::unique_ptr<QWidget> first = showFirstWindow();
+    const clsReportOption window = WindowReportValues(r.code);
+    if (ours)
+        PrepareReport(window.ReportPath(), values);
+    double ms[2] = {};
+    for (double& time : ms) {
+        if (&time == &ms[1] && !again)
+            break;
+        if (!OpenReportWithParameters(window.ReportPath(), values))
+            return 1;
+        QElapsedTimer timer;
+        // Timed to the end of the first painting of the page (the view's own signal; the bare
+        // window's painting), the turn of the event loop that painted it not awaited: the viewer
+        // starts laying out the rest once its first page is painted.
+        time = -1;
+        const auto painted = [&] {
+            if (time < 0)
+                time = timer.nsecsElapsed() / 1e6;
+        };
+        if (ours) {
+            timer.start();
+            frmReportViewer* viewer = ShowReportViewer(window.ShowGroupTree(), window.ReportTitle(), false, false);
+            QObject::connect(viewer->preview(), &ReportPageView::pagesPainted, viewer, painted);
+            waitUntil([&] { return time >= 0; });
+            viewer->close();
+        } else {
+            const RenderedReport& pages = objReport()->pagesSoFar();
+            timer.start();
+            auto* bare = new BarePageWindow(pages.pages[0], pages.pageLayout.fullRectPoints(), window.ShowGroupTree(), painted);
+            bare->showMaximized();
+            waitUntil([&] { return time >= 0; });
+            delete bare;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    std::printf("%.3f %ld\n", ms[again ? 1 : 0], StepInChild::peakKb());
+    return 0;
+}
+
 // One step, run in a child process; prints "milliseconds peak-kilobytes" (a whole PDF's pages go to a file beside it).
 int runStep(const QString& step, int which, const QString& url, const QString& out, int pageRows)
 {
@@ -135,6 +334,8 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
     for (const char* file : {"/ours.pdf", "/bare.pdf", "/ours.xlsx", "/bare.xlsx"})
         QFile::remove(out + QLatin1String(file));
     const auto bareQuery = [&] { return BareReportQuery(*db, *openReport(r, values)); };
+    if (step.startsWith(QLatin1String("viewer")))
+        return runViewerStep(!step.endsWith(QLatin1String("-bare")), step.startsWith(QLatin1String("viewer-again")), r, values);
     int pages = 0;
     QElapsedTimer timer;
     timer.start();
@@ -152,18 +353,29 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         auto report = openReport(r, values);
         report->run(*db);
         report->saveAsPdf(out + QStringLiteral("/ours.pdf"), [&](int, int total) { pages = total; });
-    } else if (step == QLatin1String("pdf-viewer")) {
-        // Save as PDF in the viewer: the window made the report's reading ready, the report ran
-        // and its first page is on show before the clerk asks for the file.
-        clsReportOption option;
-        option.ApplyEntry(r.code);
-        PrepareReport(option.ReportPath());
-        auto report = openReport(r, values);
-        report->run(*db);
-        report->layOutUntil(0);
+    } else if (step == QLatin1String("pdf-viewer") || step == QLatin1String("pdf-viewer-laid-out")) {
+        // Save as PDF in the viewer, as the clerk has it: the window made the report's reading
+        // ready, Print/View ran the report and showed the viewer (with the group tree where the
+        // window asks for it), whose first page is on show; the file dialog answers at once. The
+        // clerk saves straight away, or (laid-out) once the viewer has laid out every page.
+        const clsReportOption window = WindowReportValues(r.code);
+        PrepareReport(window.ReportPath(), values);
+        if (!OpenReportWithParameters(window.ReportPath(), values))
+            return 1;
+        const std::shared_ptr<ReportDocument> report = objReport();
+        frmReportViewer* viewer = ShowReportViewer(window.ShowGroupTree(), window.ReportTitle(), false, false);
+        while (!viewer->isLoaded())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (step.endsWith(QLatin1String("laid-out")))
+            while (viewer->isLayingOut())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        AnswerFileDialog answer(out + QStringLiteral("/ours.pdf"));
         timer.restart();
-        report->saveAsPdf(out + QStringLiteral("/ours.pdf"), [&](int, int total) { pages = total; });
-    } else if (step == QLatin1String("pdf-bare") || step == QLatin1String("pdf-viewer-bare")) {
+        if (!viewer->saveAsPdf())
+            return 1;
+        pages = report->pagesSoFar().pageCount();
+        viewer->close();
+    } else if (step.startsWith(QLatin1String("pdf")) && step.endsWith(QLatin1String("-bare"))) {
         const BarePlain::Report plain = r.plain(values);
         pages = BarePlain::Writer(plain, out + QStringLiteral("/bare.pdf")).write(bareQuery);
     } else if (step == QLatin1String("xlsx")) {
@@ -200,7 +412,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     // The report files beside the program, as the program finds them.
     SetAppPath(QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".."))));
     const QStringList args = app.arguments();
@@ -211,7 +423,8 @@ int main(int argc, char** argv)
     const QStringList codes = option(args, QStringLiteral("codes"));
     QStringList steps = option(args, QStringLiteral("steps"));
     if (steps.isEmpty())
-        steps = {QStringLiteral("first"), QStringLiteral("pdf"), QStringLiteral("pdf-viewer"), QStringLiteral("xlsx")};
+        steps = {QStringLiteral("first"), QStringLiteral("pdf"), QStringLiteral("pdf-viewer"), QStringLiteral("pdf-viewer-laid-out"),
+                 QStringLiteral("xlsx"), QStringLiteral("viewer"), QStringLiteral("viewer-again")};
     const QStringList backend = option(args, QStringLiteral("backend"));
     const QString self = app.applicationFilePath();
     QTemporaryDir out;
@@ -221,7 +434,7 @@ int main(int argc, char** argv)
             [&](Database& db, const QString& backendName) {
                 if (!backend.isEmpty() && !backend.contains(backendName))
                     return;
-                RefreshPlannerStatistics(db);
+                PlannerStatistics::gather(db);
                 SetPayrollConnection(&db);
                 SelectedCompanyCode = BenchCompany;
                 const QString url = BenchSample::currentUrl();
@@ -247,7 +460,10 @@ int main(int argc, char** argv)
                     const char* labels[][2] = {{"first", "first page shown"},
                                                {"pdf", "whole PDF"},
                                                {"pdf-viewer", "PDF from the viewer"},
-                                               {"xlsx", "whole .xlsx"}};
+                                               {"pdf-viewer-laid-out", "PDF, viewer laid out"},
+                                               {"xlsx", "whole .xlsx"},
+                                               {"viewer", "viewer shown, first"},
+                                               {"viewer-again", "viewer shown again"}};
                     for (const auto& [step, label] : labels) {
                         if (!steps.contains(QLatin1String(step)) || (QLatin1String(step).startsWith(QLatin1String("pdf")) && !r.plain))
                             continue;

@@ -24,7 +24,7 @@
 
 #include "BareCursor.h"
 #include "BenchSample.h"
-#include "PlannerStatistics.h"
+#include "database/PlannerStatistics.h"
 #include "StepInChild.h"
 #include "database/Database.h"
 #include "platform/lookup/clsTabulon.h"
@@ -451,7 +451,7 @@ int main(int argc, char** argv)
         BenchSample::forEachBackend(size, [&](Database& db, const QString&) {
             db.run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text(User).text(QStringLiteral("*")).text(QStringLiteral("*"))
                        .text(QStringLiteral("1")));
-            RefreshPlannerStatistics(db);
+            PlannerStatistics::gather(db);
             const QString url = BenchSample::currentUrl();
             std::printf("  medians of %d rounds, each in a process of its own, ours and bare in turns; a key: the slowest of its keys\n",
                         Rounds);

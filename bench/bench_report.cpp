@@ -15,7 +15,7 @@
 #include "BareCursor.h"
 #include "BareReportWriters.h"
 #include "StepInChild.h"
-#include "PlannerStatistics.h"
+#include "database/PlannerStatistics.h"
 #include "database/Database.h"
 #include "database/Transaction.h"
 #include "database/fixtures/FixtureProcedures.h"
@@ -140,7 +140,7 @@ int main(int argc, char** argv)
                         .text(QStringLiteral("D%1").arg(i % Departments, 2, 10, QLatin1Char('0'))));
         }
         tx.commit();
-        RefreshPlannerStatistics(*db);
+        PlannerStatistics::gather(*db);
     }
     const QString rpt = dir.filePath(QStringLiteral("BENCH.RPT"));
     {

@@ -1,31 +1,46 @@
-// The first page of every catalogue report, as the report parameters window runs it (company
-// 1, its 50 values: the company's texts, the status box at "1", no other filter), against a
-// bare lazy read of the same statements' first-page rows with the same values, on the sample
+// The first page of every catalogue report on screen, as the report parameters window runs it
+// (company 1, its 50 values: the company's texts, the status box at "1", the window's own
+// defaults such as 91's section box at "0", no other filter), against a bare lazy read of the
+// same statements' first-page rows with the same values shown in a plain window, on the sample
 // the program's own tool writes (personnel-sample-data --seed 7: payroll results, plantilla and
-// all) at each size. Ours is the window's Print/View: the values built, the report opened, run
-// and its first page laid out; the bare side has the same values and statements in hand (taken
-// from the report before its clock starts: a plain program does not read a definition) and
-// reads as many rows as that page took (its rows and the one that begins the next page), each
-// value as text.
+// all) at each size. The job level list (120) is measured with each report group as well, and
+// the medical specialists (91) with each section of the code list: a small group or section, or
+// one without employees, must not cost a read of the whole company.
 //
-// Each code is measured in processes of their own, ours and the bare one in turns, medians of
-// the rounds. In each process, the first report of the program's session: the clock starts when
-// the user presses the button, half a second after the window opened, and the window has had
-// the report's reading made ready meanwhile with the values it opens with (PrepareReport: on
-// PostgreSQL its session started and its query read there once), as the program's window
-// does; the bare side reads on the program's own connection, open from the start. Then, warm,
-// the same report again in the same session. A first page that waits for every row to be
-// sorted or grouped grows with the data; one read from an index stays flat. The codes whose
-// first page takes longer than the goal are listed after each table, and the machine's load
-// beside it (the machine may be shared: read the ratios, ours over bare in the same run, more
-// than the times).
+// The database is measured as the program leaves it: the statistics its planners use are the
+// ones the program keeps itself (gathered after the sample tool's large write, and at each
+// opening for the tables that changed since: database/PlannerStatistics.h); the bench gathers
+// none of its own, and on PostgreSQL the server runs autovacuum as it is set (a site's default:
+// on). --analysed measures instead after a full ANALYZE (PostgreSQL: VACUUM ANALYZE) of every
+// table, for comparison; it leaves a kept sample analysed.
 //
-// The payroll summaries (the files BareGroupedReads lists) are timed against a third side as
-// well: the same grouping written by hand as one GROUP BY (bare grouped), its first page's rows
-// read on the same connection in the same way; their goal is a first page within 1.5 times it.
+// Ours is the window's Print/View: the values built (the company profile read again), the
+// report opened, run and its first page laid out (OpenReportWithParameters, under the progress
+// window a wait past a second brings up), then the viewer shown (ShowReportViewer) until its
+// page has been painted. The bare side has the same values and statements in hand (taken from
+// the report before its clock starts: a plain program does not read a definition), reads as
+// many rows as that page took (its rows and the one that begins the next page), each value as
+// text, and shows a plain window that paints them, until it has been painted.
+//
+// Each case is measured in processes of their own, ours and the bare one in turns, medians of
+// the rounds. In each process, the first report of the program's session: the program has
+// shown a window before (the report parameters window), the clock starts when the user presses
+// the button, half a second after that window opened, and the window has had the report's
+// reading made ready meanwhile with the values it opens with (PrepareReport: on PostgreSQL its
+// session started and its query read there once), as the program's window does; the bare side
+// reads on the program's own connection, open from the start. Then, warm, the same report
+// again in the same session. A first page that waits for every row to be sorted or grouped
+// grows with the data; one read from an index stays flat. The cases whose first page takes
+// longer than the goal are listed after each table, and the machine's load beside it (the
+// machine may be shared: read the ratios, ours over bare in the same run, more than the times).
+//
+// The payroll summaries and the counts (the files BareGroupedReads lists) are timed against a
+// third side as well: the same grouping written by hand as one GROUP BY (bare grouped), its
+// first page's rows read on the same connection in the same way and shown alike; their goal is a
+// first page within 1.5 times it.
 //
 //   bench_report_first_page [sizes...] [--codes=5,17,69 | --summaries] [--backend=PostgreSQL]
-//                           [--range=2024-04-01,2024-06-30]
+//                           [--range=2024-04-01,2024-06-30] [--analysed]
 //       (--range: the window's date range boxes filled, for the reports that read a range; the
 //       window's opening values otherwise)
 //       (default 1000 100000, every code, each backend; PERSONNEL_BENCH_PG adds PostgreSQL,
@@ -35,21 +50,27 @@
 #include "BareReportQuery.h"
 #include "BenchSample.h"
 #include "Median.h"
-#include "PlannerStatistics.h"
 #include "WindowReportValues.h"
+#include "database/CodeLists.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/report/ReportPageView.h"
+#include "platform/report/frmReportViewer.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/clsReportOption.h"
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontMetricsF>
-#include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
+#include <QWidget>
 
 #include <cstdio>
 #include <optional>
@@ -61,19 +82,50 @@ namespace {
 constexpr unsigned long UserPauseMs = 500;
 // What the user may wait for a first page.
 constexpr double GoalMs = 100;
-// What a summary's first page may take against the bare grouped read.
+// What a summary's first page may take against the bare grouped read, both on screen. A summary
+// whose first page shows within the lists' goal meets it whatever the ratio: at a thousand
+// employees the grouped read takes a few milliseconds, and the viewer's showing, which the
+// plain window of the bare side does not have, weighs more than the grouping.
 constexpr double SummaryGoalRatio = 1.5;
+
+// The report parameters window's boxes a case fills beyond the window's own values.
+constexpr int ReportGroupBox = 3;
+constexpr int SectionBox = 23;
 
 // The date range typed in the window (--range), null when the window's opening values are measured.
 QDate RangeFrom;
 QDate RangeTo;
 
-std::shared_ptr<ReportDocument> openReport(int code)
+// A catalogue code with the window's values, and a filter box filled or none.
+struct Case {
+    int code = 0;
+    int box = -1;
+    QString value;
+
+    QString label() const
+    {
+        if (box < 0)
+            return QString::number(code);
+        return QStringLiteral("%1 %2 %3").arg(code).arg(box == ReportGroupBox ? QStringLiteral("group") : QStringLiteral("section"),
+                                                        value);
+    }
+};
+
+clsReportOption windowValues(const Case& c)
 {
-    const clsReportOption option = WindowReportValues(code, RangeFrom, RangeTo);
-    auto report = ReportDocument::open(ResolveReportFile(option.ReportPath()));
-    report->fillParameters(option.Values());
-    return report;
+    return WindowReportValues(c.code, RangeFrom, RangeTo, c.box, c.value);
+}
+
+// The report file the case prints (120 with report group "O" prints a file of its own), without
+// its folder.
+QString fileOf(const Case& c)
+{
+    return QFileInfo(windowValues(c).ReportPath()).fileName();
+}
+
+bool isSummary(const Case& c)
+{
+    return !BareGroupedReads::forFile(fileOf(c)).isEmpty();
 }
 
 // The detail rows the first page holds.
@@ -86,66 +138,147 @@ int rowsOnFirstPage(const ReportDocument& report)
     return columns > 0 ? cells / columns : 0;
 }
 
-enum class Side { Ours, Bare, Grouped };
-
-// The report file of a code, without its folder.
-QString fileOf(int code)
+// Processes the program's events until `painted` holds (the window's page has been painted).
+void waitUntil(const std::function<bool()>& painted)
 {
-    return ReportCatalogue::entry(code)->file;
+    while (!painted())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// The first page (ours: its detail rows are returned), or the bare read (of the report's
-// statements, or the hand-written grouped one) of as many rows and the one after them. Ours
-// opens the report, as the program does when the button is pressed (the definition as the
-// window's opening read and kept it, the company's values read again: on SQLite the last read's
-// while nothing has changed); the bare sides are given it (`opened`, outside the clock), as a
-// plain program has its SQL and values in hand.
-int firstPage(Database& db, Side side, int code, int pageRows, const std::shared_ptr<ReportDocument>& opened)
+// Tells when the widget it watches has been painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* watched) { watched->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Seen before the widget paints; the painting is over when the event loop hands back.
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// The bare side's window: the first page's cells, row by row, painted as plain text.
+class BarePage : public QWidget {
+public:
+    BarePage(QVector<QStringList> rows) : rows_(std::move(rows)) {}
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const int rowHeight = p.fontMetrics().height();
+        for (int r = 0; r < rows_.size(); ++r) {
+            const QStringList& cells = rows_.at(r);
+            const int width = cells.isEmpty() ? 0 : this->width() / int(cells.size());
+            for (int c = 0; c < cells.size(); ++c)
+                p.drawText(QRect(c * width, 80 + r * rowHeight, width, rowHeight), int(Qt::AlignLeft | Qt::AlignVCenter),
+                           cells.at(c));
+        }
+        painted = true;
+    }
+
+private:
+    QVector<QStringList> rows_;
+};
+
+enum class Side { Ours, Bare, Grouped };
+
+struct PageTimes {
+    double laidOut = 0;   // ours: the first page laid out (the viewer not yet shown)
+    double onScreen = 0;
+    int rows = 0;
+};
+
+// The first page on screen (ours: its detail rows are counted), or the bare read (of the
+// report's statements, or the hand-written grouped one) of as many rows and the one after them,
+// shown. Ours opens the report as the program does when the button is pressed (the definition
+// as the window's opening read and kept it, the company's values read again: on SQLite the
+// last read's while nothing has changed); the bare sides are given it (`opened`, outside the
+// clock), as a plain program has its SQL and values in hand.
+PageTimes firstPage(Database& db, Side side, const Case& c, int pageRows, const std::shared_ptr<ReportDocument>& opened)
 {
-    const auto report = side == Side::Ours ? openReport(code) : opened;
+    PageTimes t;
+    QElapsedTimer timer;
+    timer.start();
     if (side == Side::Ours) {
-        report->run(db);
-        report->layOutUntil(0);
-        return rowsOnFirstPage(*report);
+        const clsReportOption option = windowValues(c);
+        if (!OpenReportWithParameters(option.ReportPath(), option.Values()))
+            throw std::runtime_error("the report did not open");
+        t.laidOut = timer.nsecsElapsed() / 1e6;
+        frmReportViewer* viewer = ShowReportViewer(false, option.ReportTitle(), false, false);
+        if (!viewer)
+            throw std::runtime_error("no viewer");
+        PaintWatch watch(viewer->preview()->viewport());
+        waitUntil([&] { return watch.painted; });
+        t.onScreen = timer.nsecsElapsed() / 1e6;
+        t.rows = rowsOnFirstPage(*viewer->report());
+        viewer->close();
+        delete viewer;
+        return t;
     }
-    const auto bare = side == Side::Bare ? BareReportQuery(db, *report)
-                                         : BareGroupedQuery(db, *report, BareGroupedReads::forFile(fileOf(code)));
-    QString text;
+    const auto bare = side == Side::Bare ? BareReportQuery(db, *opened)
+                                         : BareGroupedQuery(db, *opened, BareGroupedReads::forFile(fileOf(c)));
+    QVector<QStringList> rows;
     for (int r = 0; r <= pageRows && bare->next(); ++r) {
-        for (int c = 0; c < bare->columnCount(); ++c)
-            text = bare->value(c).toString();
+        QStringList cells;
+        for (int k = 0; k < bare->columnCount(); ++k)
+            cells << bare->value(k).toString();
+        rows << cells;
     }
-    return pageRows;
+    t.laidOut = timer.nsecsElapsed() / 1e6;
+    BarePage page(std::move(rows));
+    page.showMaximized();
+    waitUntil([&] { return page.painted; });
+    t.onScreen = timer.nsecsElapsed() / 1e6;
+    t.rows = pageRows;
+    return t;
+}
+
+std::shared_ptr<ReportDocument> openReport(const Case& c)
+{
+    const clsReportOption option = windowValues(c);
+    auto report = ReportDocument::open(ResolveReportFile(option.ReportPath()));
+    report->fillParameters(option.Values());
+    return report;
 }
 
 // One process's measurement: "ours", "bare" or "grouped", the first report of the session, then
-// the same again. Prints "first-ms warm-ms rows".
-int runStep(Side side, int code, const QString& url, int pageRows)
+// the same again. Prints "first-on-screen warm-on-screen rows first-laid-out warm-laid-out".
+int runStep(Side side, const Case& c, const QString& url, int pageRows)
 {
     const bool ours = side == Side::Ours;
     std::unique_ptr<Database> db = Database::open(url);
     SetPayrollConnection(db.get());
     SelectedCompanyCode = BenchCompany;
-    // The program has shown its windows before any report: their text has loaded the fonts.
-    (void)QFontMetricsF(QGuiApplication::font()).height();
+    // The program has shown its windows before any report (the report parameters window among
+    // them): their text has loaded the fonts and the first window has been painted.
+    QWidget window;
+    window.resize(640, 480);
+    window.show();
+    waitUntil([&] { return window.isVisible(); });
+    QApplication::processEvents();
     // The window opens: it applies the code's entry and, on its activation, has the report's
     // reading made ready; the user then takes a moment to press the button.
-    clsReportOption window;
-    window.ApplyEntry(code);
+    clsReportOption entry;
+    entry.ApplyEntry(c.code);
     if (ours)
-        PrepareReport(window.ReportPath(), WindowReportValues(code, RangeFrom, RangeTo).Values());
+        PrepareReport(windowValues(c).ReportPath(), windowValues(c).Values());
     QThread::msleep(UserPauseMs);
-    const auto bareOpened = [&] { return ours ? nullptr : openReport(code); };
-    std::shared_ptr<ReportDocument> opened = bareOpened();
-    QElapsedTimer timer;
-    timer.start();
-    const int rows = firstPage(*db, side, code, pageRows, opened);
-    const double first = timer.nsecsElapsed() / 1e6;
-    opened = bareOpened();
-    timer.restart();
-    firstPage(*db, side, code, pageRows, opened);
-    const double warm = timer.nsecsElapsed() / 1e6;
-    std::printf("%.3f %.3f %d\n", first, warm, rows);
+    const auto bareOpened = [&] { return ours ? nullptr : openReport(c); };
+    try {
+        const PageTimes first = firstPage(*db, side, c, pageRows, bareOpened());
+        const PageTimes warm = firstPage(*db, side, c, pageRows, bareOpened());
+        std::printf("%.3f %.3f %d %.3f %.3f\n", first.onScreen, warm.onScreen, first.rows, first.laidOut, warm.laidOut);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     SetPayrollConnection(nullptr);
     return 0;
 }
@@ -154,6 +287,8 @@ struct StepTimes {
     double first = 0;
     double warm = 0;
     int rows = 0;
+    double firstLaidOut = 0;
+    double warmLaidOut = 0;
 };
 
 // Runs one step in a process of its own; nothing when it failed (its error output is printed).
@@ -163,38 +298,36 @@ std::optional<StepTimes> runChild(const QString& program, const QStringList& arg
     child.start(program, args);
     child.waitForFinished(-1);
     const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || parts.size() != 3) {
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || parts.size() != 5) {
         std::printf("      step %s %s failed: %s\n", qPrintable(args.value(1)), qPrintable(args.value(2)),
                     child.readAllStandardError().trimmed().replace('\n', ' ').left(300).constData());
         return std::nullopt;
     }
-    return StepTimes{parts[0].toDouble(), parts[1].toDouble(), parts[2].toInt()};
+    return StepTimes{parts[0].toDouble(), parts[1].toDouble(), parts[2].toInt(), parts[3].toDouble(), parts[4].toDouble()};
 }
 
-struct CodeResult {
-    int code = 0;
+struct CaseResult {
+    Case c;
     QString file;
     int rows = 0;
     double first = 0, firstBare = 0, warm = 0, warmBare = 0;
+    double firstLaidOut = 0, warmLaidOut = 0;
     bool summary = false;
     double firstGrouped = 0, warmGrouped = 0;
+    double firstGroupedRead = 0, warmGroupedRead = 0;   // the grouped rows read, before their window
 };
-
-bool isSummary(int code)
-{
-    return !BareGroupedReads::forFile(fileOf(code)).isEmpty();
-}
 
 // Ours and bare in turns (a spell of load from elsewhere on the machine falls on both alike),
 // `rounds` rounds: the medians. The bare side reads as many rows as ours's first page took.
-std::optional<CodeResult> measure(const QString& self, int code, const QString& url, int rounds)
+std::optional<CaseResult> measure(const QString& self, const Case& c, const QString& url, int rounds)
 {
-    QList<double> first, firstBare, warm, warmBare, firstGrouped, warmGrouped;
-    const bool summary = isSummary(code);
+    QList<double> first, firstBare, warm, warmBare, firstGrouped, warmGrouped, firstLaidOut, warmLaidOut, firstGroupedRead,
+        warmGroupedRead;
+    const bool summary = isSummary(c);
     int rows = -1;
     const auto step = [&](const QString& side, int rowCount) {
-        return runChild(self, {QStringLiteral("--step"), side, QString::number(code), url, QString::number(rowCount),
-                               RangeFrom.toString(Qt::ISODate), RangeTo.toString(Qt::ISODate)});
+        return runChild(self, {QStringLiteral("--step"), side, QString::number(c.code), url, QString::number(rowCount),
+                               RangeFrom.toString(Qt::ISODate), RangeTo.toString(Qt::ISODate), QString::number(c.box), c.value});
     };
     for (int i = 0; i < rounds; ++i) {
         const auto o = step(QStringLiteral("ours"), qMax(rows, 0));
@@ -207,6 +340,8 @@ std::optional<CodeResult> measure(const QString& self, int code, const QString& 
             return std::nullopt;
         first << o->first;
         warm << o->warm;
+        firstLaidOut << o->firstLaidOut;
+        warmLaidOut << o->warmLaidOut;
         firstBare << b->first;
         warmBare << b->warm;
         if (summary) {
@@ -215,20 +350,26 @@ std::optional<CodeResult> measure(const QString& self, int code, const QString& 
                 return std::nullopt;
             firstGrouped << g->first;
             warmGrouped << g->warm;
+            firstGroupedRead << g->firstLaidOut;
+            warmGroupedRead << g->warmLaidOut;
         }
     }
-    CodeResult r;
-    r.code = code;
-    r.file = fileOf(code);
+    CaseResult r;
+    r.c = c;
+    r.file = fileOf(c);
     r.rows = rows;
     r.first = Median(first);
     r.firstBare = Median(firstBare);
     r.warm = Median(warm);
     r.warmBare = Median(warmBare);
+    r.firstLaidOut = Median(firstLaidOut);
+    r.warmLaidOut = Median(warmLaidOut);
     r.summary = summary;
     if (summary) {
         r.firstGrouped = Median(firstGrouped);
         r.warmGrouped = Median(warmGrouped);
+        r.firstGroupedRead = Median(firstGroupedRead);
+        r.warmGroupedRead = Median(warmGroupedRead);
     }
     return r;
 }
@@ -239,20 +380,18 @@ QString loadAverage()
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2) : QStringLiteral("?");
 }
 
-QString codeList(const QList<int>& codes)
+QString caseList(const QList<Case>& cases)
 {
     QStringList texts;
-    for (int c : codes)
-        texts << QString::number(c);
-    return texts.isEmpty() ? QStringLiteral("none") : texts.join(QLatin1Char(' '));
+    for (const Case& c : cases)
+        texts << c.label();
+    return texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral(", "));
 }
 
-// The codes the command line names (--codes=1,2,3), the summaries (--summaries), or every code
-// of the catalogue.
+// The codes the command line names (--codes=1,2,3), or every code of the catalogue.
 QList<int> codesToMeasure(const QStringList& args)
 {
     QList<int> codes;
-    const bool summaries = args.contains(QLatin1String("--summaries"));
     for (const QString& a : args) {
         if (a.startsWith(QLatin1String("--codes=")))
             for (const QString& c : a.mid(8).split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -261,9 +400,45 @@ QList<int> codesToMeasure(const QStringList& args)
     if (!codes.isEmpty())
         return codes;
     for (int c = ReportCatalogue::FirstCode; c <= ReportCatalogue::LastCode; ++c)
-        if (ReportCatalogue::entry(c) && (!summaries || isSummary(c)))
+        if (ReportCatalogue::entry(c))
             codes << c;
     return codes;
+}
+
+// Each code with the window's values; the job level list with each report group as well, and
+// the medical specialists with each section on file. `summaries`: the summaries alone.
+QList<Case> casesOf(Database& db, const QList<int>& codes, bool summaries)
+{
+    QList<Case> cases;
+    for (const int code : codes) {
+        if (summaries && !isSummary(Case{code, -1, {}}))
+            continue;
+        cases << Case{code, -1, {}};
+        if (code == 120) {
+            for (const char* group : {"R", "P", "C", "O"})
+                cases << Case{code, ReportGroupBox, QLatin1String(group)};
+        }
+        if (code == 91) {
+            QSqlQuery sections(QSqlDatabase::database(db.connectionName()));
+            sections.prepare(QStringLiteral("SELECT Code FROM tbcLookupCodes WHERE ListName = ? ORDER BY Code"));
+            sections.addBindValue(CodeLists::name(CodeList::objSectionCode));
+            if (sections.exec())
+                while (sections.next())
+                    cases << Case{code, SectionBox, sections.value(0).toString()};
+        }
+    }
+    return cases;
+}
+
+// --analysed: every table's statistics gathered in full first (PostgreSQL: vacuumed as well),
+// for comparison with the database as the program leaves it.
+void analyseEverything(Database& db)
+{
+    QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
+    QSqlQuery q(conn);
+    const bool postgres = conn.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    if (!q.exec(postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE")))
+        std::fprintf(stderr, "the full analysis failed: %s\n", qPrintable(q.lastError().text()));
 }
 
 } // namespace
@@ -272,7 +447,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     // The report files beside the program, as the program finds them.
     SetAppPath(QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".."))));
     const QStringList args = app.arguments();
@@ -284,14 +459,16 @@ int main(int argc, char** argv)
     if (args.value(1) == QLatin1String("--step")) {
         RangeFrom = QDate::fromString(args.value(6), Qt::ISODate);
         RangeTo = QDate::fromString(args.value(7), Qt::ISODate);
+        const Case c{args.value(3).toInt(), args.value(8).toInt(), args.value(9)};
         return runStep(args.value(2) == QLatin1String("ours")    ? Side::Ours
                        : args.value(2) == QLatin1String("bare") ? Side::Bare
                                                                 : Side::Grouped,
-                       args.value(3).toInt(), args.value(4), args.value(5).toInt());
+                       c, args.value(4), args.value(5).toInt());
     }
 
     const QString self = app.applicationFilePath();
     const QList<int> codes = codesToMeasure(args);
+    const bool analysed = args.contains(QLatin1String("--analysed"));
     QString onlyBackend;
     for (const QString& a : args)
         if (a.startsWith(QLatin1String("--backend=")))
@@ -303,66 +480,78 @@ int main(int argc, char** argv)
             [&](Database& db, const QString& backend) {
                 if (!onlyBackend.isEmpty() && backend.compare(onlyBackend, Qt::CaseInsensitive) != 0)
                     return;
-                RefreshPlannerStatistics(db);
+                if (analysed)
+                    analyseEverything(db);
                 const QString url = BenchSample::currentUrl();
+                std::printf("  %s\n", analysed ? "after a full analysis of every table (--analysed), for comparison"
+                                               : "the database as the program leaves it: the planner statistics it keeps itself, "
+                                                 "none gathered by the bench");
                 std::printf("  load %s; medians of %d rounds; first = first report of a session after the window's pause, "
-                            "warm = the same again\n",
+                            "warm = the same again; times to the first page on screen (laid out: ours before the viewer "
+                            "shows)\n",
                             qPrintable(loadAverage()), rounds);
                 if (RangeFrom.isValid() || RangeTo.isValid())
                     std::printf("  date range %s to %s\n", qPrintable(RangeFrom.toString(Qt::ISODate)),
                                 qPrintable(RangeTo.toString(Qt::ISODate)));
-                std::printf("  %-3s %-42s %5s %9s %9s %7s %9s %9s %7s %9s %7s %9s %7s\n", "", "first page, ms", "rows", "first",
-                            "bare", "ratio", "warm", "bare", "ratio", "grouped", "first", "grouped", "warm");
+                std::printf("  %-16s %-32s %4s %8s %8s %6s %8s %8s %6s %8s %8s %7s %7s %7s %7s\n", "case", "file", "rows", "first",
+                            "bare", "ratio", "warm", "bare", "ratio", "laid1st", "laidwarm", "grp1st", "grpwarm", "rd1st", "rdwarm");
+                std::printf("  (laid: ours laid out, before the viewer shows; grp: ours over the bare grouped read, both on "
+                            "screen; rd: ours laid out over the grouped rows read)\n");
                 std::fflush(stdout);
-                QList<int> overFirst, overWarm, failed, summaryOverFirst, summaryOverWarm;
-                for (const int code : codes) {
+                QList<Case> overFirst, overWarm, failed, summaryOverFirst, summaryOverWarm;
+                for (const Case& c : casesOf(db, codes, args.contains(QLatin1String("--summaries")))) {
                     clsReportOption option;
-                    option.ApplyEntry(code);
-                    if (const QString refusal = option.Refusal(code); !refusal.isEmpty()) {
-                        std::printf("  %3d not measured: %s\n", code, qPrintable(refusal));
+                    option.ApplyEntry(c.code);
+                    if (const QString refusal = option.Refusal(c.code); !refusal.isEmpty()) {
+                        std::printf("  %-16s not measured: %s\n", qPrintable(c.label()), qPrintable(refusal));
                         continue;
                     }
-                    const std::optional<CodeResult> r = measure(self, code, url, rounds);
+                    const std::optional<CaseResult> r = measure(self, c, url, rounds);
                     if (!r) {
-                        failed << code;
+                        failed << c;
                         continue;
                     }
-                    if (r->first > GoalMs)
-                        overFirst << code;
-                    if (r->warm > GoalMs)
-                        overWarm << code;
+                    // A summary's goal is its ratio to the bare grouped read; a list's, the time.
                     QString grouped;
-                    bool summaryOver = false;
+                    bool over = false;
                     if (r->summary) {
                         const double firstRatio = r->first / r->firstGrouped;
                         const double warmRatio = r->warm / r->warmGrouped;
-                        if (firstRatio > SummaryGoalRatio)
-                            summaryOverFirst << code;
-                        if (warmRatio > SummaryGoalRatio)
-                            summaryOverWarm << code;
-                        summaryOver = firstRatio > SummaryGoalRatio || warmRatio > SummaryGoalRatio;
-                        grouped = QString::asprintf(" %9.1f %6.2fx %9.1f %6.2fx", r->firstGrouped, firstRatio, r->warmGrouped,
-                                                    warmRatio);
+                        const bool firstOver = firstRatio > SummaryGoalRatio && r->first > GoalMs;
+                        const bool warmOver = warmRatio > SummaryGoalRatio && r->warm > GoalMs;
+                        if (firstOver)
+                            summaryOverFirst << c;
+                        if (warmOver)
+                            summaryOverWarm << c;
+                        over = firstOver || warmOver;
+                        grouped = QString::asprintf(" %6.2fx %6.2fx %6.2fx %6.2fx", firstRatio, warmRatio,
+                                                    r->firstLaidOut / r->firstGroupedRead, r->warmLaidOut / r->warmGroupedRead);
+                    } else {
+                        if (r->first > GoalMs)
+                            overFirst << c;
+                        if (r->warm > GoalMs)
+                            overWarm << c;
+                        over = r->first > GoalMs || r->warm > GoalMs;
                     }
-                    std::printf("  %3d %-42s %5d %9.1f %9.1f %6.2fx %9.1f %9.1f %6.2fx%s%s%s\n", code,
-                                qPrintable(r->file.left(42)), r->rows, r->first, r->firstBare, r->first / r->firstBare, r->warm,
-                                r->warmBare, r->warm / r->warmBare, qPrintable(grouped),
-                                r->first > GoalMs || r->warm > GoalMs ? "  over goal" : "",
-                                summaryOver ? "  over grouped" : "");
+                    std::printf("  %-16s %-32s %4d %8.1f %8.1f %5.2fx %8.1f %8.1f %5.2fx %8.1f %8.1f%s%s\n", qPrintable(c.label()),
+                                qPrintable(r->file.left(32)), r->rows, r->first, r->firstBare, r->first / r->firstBare, r->warm,
+                                r->warmBare, r->warm / r->warmBare, r->firstLaidOut, r->warmLaidOut, qPrintable(grouped),
+                                over ? "  over goal" : "");
                     std::fflush(stdout);
                 }
-                std::printf("  %s, %d employees: over %.0f ms warm (%d): %s\n", qPrintable(backend), size, GoalMs,
-                            int(overWarm.size()), qPrintable(codeList(overWarm)));
-                std::printf("  %s, %d employees: over %.0f ms first of a session (%d): %s\n", qPrintable(backend), size, GoalMs,
-                            int(overFirst.size()), qPrintable(codeList(overFirst)));
-                std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read, warm (%d): %s\n",
-                            qPrintable(backend), size, SummaryGoalRatio, int(summaryOverWarm.size()),
-                            qPrintable(codeList(summaryOverWarm)));
-                std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read, first of a session (%d): %s\n",
-                            qPrintable(backend), size, SummaryGoalRatio, int(summaryOverFirst.size()),
-                            qPrintable(codeList(summaryOverFirst)));
+                std::printf("  %s, %d employees: lists over %.0f ms on screen, warm (%d): %s\n", qPrintable(backend), size, GoalMs,
+                            int(overWarm.size()), qPrintable(caseList(overWarm)));
+                std::printf("  %s, %d employees: lists over %.0f ms on screen, first of a session (%d): %s\n", qPrintable(backend),
+                            size, GoalMs, int(overFirst.size()), qPrintable(caseList(overFirst)));
+                std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read and %.0f ms on screen, warm (%d): %s\n",
+                            qPrintable(backend), size, SummaryGoalRatio, GoalMs, int(summaryOverWarm.size()),
+                            qPrintable(caseList(summaryOverWarm)));
+                std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read and %.0f ms on screen, first of a "
+                            "session (%d): %s\n",
+                            qPrintable(backend), size, SummaryGoalRatio, GoalMs, int(summaryOverFirst.size()),
+                            qPrintable(caseList(summaryOverFirst)));
                 if (!failed.isEmpty())
-                    std::printf("  %s, %d employees: failed: %s\n", qPrintable(backend), size, qPrintable(codeList(failed)));
+                    std::printf("  %s, %d employees: failed: %s\n", qPrintable(backend), size, qPrintable(caseList(failed)));
                 std::printf("  load %s\n", qPrintable(loadAverage()));
             },
             BenchSample::Kind::AsTheTool);

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "DateText.h"
 #include "Migrations.h"
+#include "PlannerStatistics.h"
 #include "ProcedureCatalogue.h"
 #include "ReadOnlyCursor.h"
 #include "ReadOnlySql.h"
@@ -156,7 +157,12 @@ std::unique_ptr<Database> Database::open(const QString& urlText, const QString& 
         name = QStringLiteral("PAYROLL-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     std::unique_ptr<Database> db(new Database(url, name));
     db->connect();
-    db->migrate();
+    const bool migrated = db->migrate();
+    // The planner's statistics of what changed since the last opening (a bulk load, the sample
+    // tool, the payroll module's periods); on PostgreSQL, of every table after migrations,
+    // whose indexes on expressions have statistics of their own.
+    PlannerStatistics::gather(*db, migrated && url.backend == Backend::PostgreSQL ? PlannerStatistics::Scope::Every
+                                                                                   : PlannerStatistics::Scope::Changed);
     db->employeeTextIndex_ = EmployeeSearch::prepare(*db);
     db->employeeNamePieces_ = EmployeeSearch::preparePieces(*db);
     return db;
@@ -395,7 +401,7 @@ QSet<int> Database::appliedMigrations()
     return applied;
 }
 
-void Database::migrate()
+bool Database::migrate()
 {
     const QString step = QStringLiteral("apply migrations");
     // The usual start: every migration is on file, and nothing needs the write lock (nor the
@@ -403,7 +409,7 @@ void Database::migrate()
     const QSet<int> applied = appliedMigrations();
     if (std::all_of(Migrations::versions().cbegin(), Migrations::versions().cend(),
                     [&](int version) { return applied.contains(version); }))
-        return;
+        return false;
     {
         // Programs starting together on a new database take turns here as for each migration.
         Transaction tx(*this);
@@ -437,6 +443,7 @@ void Database::migrate()
     }
     // Schema changes invalidate prepared statements on some servers.
     cache_.clear();
+    return true;
 }
 
 // SQLite's advice for a connection that ends: PRAGMA optimize analyses the tables this
@@ -635,7 +642,7 @@ Recordset Database::execute(const QString& source, const PositionalSql& sql, con
 }
 
 std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const QString& sql,
-                                                   const QHash<QString, SqlValue>& valuesByName)
+                                                   const QHash<QString, SqlValue>& valuesByName, ReadOnlyCursor::RowsWanted wanted)
 {
     // The text comes from a file, not from the program: it is read as the backend reads it
     // and refused unless it is one plain read, and it then runs on a connection of its own
@@ -643,7 +650,7 @@ std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const 
     const ReadOnlySql checked = ReadOnlySql::check(sql, url_.backend);
     if (!checked.refusal.isEmpty())
         throw DatabaseError(source, ReadOnlyCursor::refusedMessage(checked.refusal));
-    return ReadOnlyCursor::open(url_, source, checked, selectValues(source, checked, valuesByName));
+    return ReadOnlyCursor::open(url_, source, checked, selectValues(source, checked, valuesByName), wanted);
 }
 
 QVector<QVariant> Database::selectValues(const QString& source, const ReadOnlySql& checked,
@@ -667,7 +674,8 @@ QVector<QVariant> Database::selectValues(const QString& source, const ReadOnlySq
     return values;
 }
 
-void Database::prepareSelect(const QStringList& statements, const QHash<QString, SqlValue>& valuesByName)
+void Database::prepareSelect(const QStringList& statements, const QHash<QString, SqlValue>& valuesByName,
+                             ReadOnlyCursor::RowsWanted wanted)
 {
     QVector<ReadOnlySql> checked;
     QVector<QVector<QVariant>> values;
@@ -683,7 +691,7 @@ void Database::prepareSelect(const QStringList& statements, const QHash<QString,
         checked << one;
         values << bound;
     }
-    ReadOnlyCursor::prepare(url_, checked, values);
+    ReadOnlyCursor::prepare(url_, checked, values, wanted);
 }
 
 Recordset Database::select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName)

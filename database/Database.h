@@ -6,6 +6,7 @@
 
 #include "DatabaseUrl.h"
 #include "PositionalSql.h"
+#include "ReadOnlyCursor.h"
 #include "Recordset.h"
 #include "ResultShape.h"
 #include "Statement.h"
@@ -80,12 +81,15 @@ public:
     Recordset select(const QString& source, const QString& sql, const QHash<QString, SqlValue>& valuesByName);
     // The same read, left open to be read row by row (a long report). The cursor has a
     // connection of its own and may outlive nothing but this Database's address.
+    // `wanted`: what its reader waits for before it shows anything (ReadOnlyCursor::RowsWanted).
     std::unique_ptr<ResultCursor> openSelect(const QString& source, const QString& sql,
-                                             const QHash<QString, SqlValue>& valuesByName);
+                                             const QHash<QString, SqlValue>& valuesByName,
+                                             ReadOnlyCursor::RowsWanted wanted = ReadOnlyCursor::RowsWanted::First);
     // Makes ready, ahead of the user's asking, the connection the next openSelect will read on, these
     // statements read or planned in it with their values bound as openSelect binds them
     // (ReadOnlyCursor::prepare). A statement it cannot read is left for openSelect to refuse.
-    void prepareSelect(const QStringList& statements, const QHash<QString, SqlValue>& valuesByName);
+    void prepareSelect(const QStringList& statements, const QHash<QString, SqlValue>& valuesByName,
+                       ReadOnlyCursor::RowsWanted wanted = ReadOnlyCursor::RowsWanted::First);
     // For database/ only: one statement of the schema's own set-up, without values or result
     // (a CREATE that the backend will not prepare).
     void command(const QString& source, const QString& sql) { exec(sql, source); }
@@ -133,7 +137,8 @@ private:
     bool connectionLost();
     QString lostText() const;
     [[noreturn]] void fail(const QString& source, const QSqlError& error);
-    void migrate();
+    // Applies the migrations the database lacks; whether there were any.
+    bool migrate();
     QSet<int> appliedMigrations();
     // SQLite: gathers the planner's statistics of the tables this connection read that have none
     // yet or have grown much since (PRAGMA optimize), as the connection closes.

@@ -457,7 +457,8 @@ void connectPostgres(QSqlDatabase& db, const DatabaseUrl& url, const QString& so
     // The schema name was checked to be a plain identifier when the address was read.
     // A report shows its first page while the rest is still to read: the planner is told that
     // the first rows matter (cursor_tuple_fraction), so a read in index order wins over a sort of
-    // every row, and no time goes into compiling the query (jit) before the first row comes. The
+    // every row (a reading that wants every row says so for its transaction: planningFor), and
+    // no time goes into compiling the query (jit) before the first row comes. The
     // join order is the planner's: the table whose index holds the printed order is not always
     // the one a definition names first (the pay slip's lines follow the 201 file's names).
     QString options = QStringLiteral("-c default_transaction_read_only=on -c standard_conforming_strings=on "
@@ -504,24 +505,38 @@ PGresult* execWithValues(PGconn* pg, const QByteArray& command, const QVector<QV
     return PQexecParams(pg, command.constData(), int(b.bound.size()), nullptr, b.bound.data(), nullptr, nullptr, 0);
 }
 
-// BEGIN READ ONLY and the command (with its values) sent together in libpq's pipeline mode: one
-// wait for the server where each waited for the other's answer. Gives the command's result;
-// raises DatabaseError when the BEGIN failed or the session broke, which leaves the
-// connection to be closed (the report's opening fails before it keeps it).
-PGresult* beginThen(PGconn* pg, const QByteArray& command, const QVector<QVariant>& values, const QString& source)
+// What a transaction of the report's session is told before its cursor is declared: nothing
+// when its reader wants the first rows (the session's own cursor_tuple_fraction, set as it
+// starts), or that every row is wanted, so the planner weighs each plan by its whole cost.
+const char* planningFor(ReadOnlyCursor::RowsWanted wanted)
+{
+    return wanted == ReadOnlyCursor::RowsWanted::All ? "SET LOCAL cursor_tuple_fraction = 1" : nullptr;
+}
+
+// BEGIN READ ONLY, the planning setting (if any) and the command (with its values) sent together
+// in libpq's pipeline mode: one wait for the server where each waited for the other's answer.
+// Gives the command's result; raises DatabaseError when the BEGIN or the setting failed or the
+// session broke, which leaves the connection to be closed (the report's opening fails before it
+// keeps it).
+PGresult* beginThen(PGconn* pg, const char* setting, const QByteArray& command, const QVector<QVariant>& values,
+                    const QString& source)
 {
     if (PQenterPipelineMode(pg) != 1) {
         execOrFail(pg, "BEGIN READ ONLY", source);
+        if (setting)
+            execOrFail(pg, setting, source);
         return execWithValues(pg, command, values);
     }
     const BoundTexts b(values);
+    const std::size_t commands = setting ? 3 : 2;
     const bool sent = PQsendQueryParams(pg, "BEGIN READ ONLY", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1
+        && (!setting || PQsendQueryParams(pg, setting, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1)
         && PQsendQueryParams(pg, command.constData(), int(b.bound.size()), nullptr, b.bound.data(), nullptr, nullptr, 0) == 1;
     if (!sent || PQpipelineSync(pg) != 1)
         throw DatabaseError(source, QString::fromUtf8(PQerrorMessage(pg)).trimmed());
     // Each command's result, then a null; the sync's mark ends them.
     std::vector<PGresult*> results;
-    for (int nulls = 0; nulls <= 2;) {
+    for (std::size_t nulls = 0; nulls <= commands;) {
         PGresult* r = PQgetResult(pg);
         if (!r) {
             ++nulls;
@@ -533,10 +548,14 @@ PGresult* beginThen(PGconn* pg, const QByteArray& command, const QVector<QVarian
         }
         results.push_back(r);
     }
-    const bool whole = results.size() == 2 && PQexitPipelineMode(pg) == 1;
-    const bool begun = whole && PQresultStatus(results[0]) == PGRES_COMMAND_OK;
+    const bool whole = results.size() == commands && PQexitPipelineMode(pg) == 1;
+    // The first of the commands before the last that failed, if any.
+    std::size_t failed = 0;
+    while (failed + 1 < results.size() && PQresultStatus(results[failed]) == PGRES_COMMAND_OK)
+        ++failed;
+    const bool begun = whole && failed + 1 == results.size();
     const QString message = results.empty() ? QString::fromUtf8(PQerrorMessage(pg)).trimmed()
-                                            : QString::fromUtf8(PQresultErrorMessage(results[0])).trimmed();
+                                            : QString::fromUtf8(PQresultErrorMessage(results[failed])).trimmed();
     for (std::size_t i = 0; i + 1 < results.size(); ++i)
         PQclear(results[i]);
     if (!begun) {
@@ -558,9 +577,11 @@ constexpr int WarmUpReadingMs = 1000;
 // then warm for the report's own reading, which plans and reads anew with the values it is
 // given then. Whatever fails (a timeout, a cancel, a mistake the report will say itself), the
 // rollback leaves the session as it was.
-void readFirstBatch(PGconn* pg, const ReadOnlySql& sql, const QVector<QVariant>& values)
+void readFirstBatch(PGconn* pg, const ReadOnlySql& sql, const QVector<QVariant>& values, ReadOnlyCursor::RowsWanted wanted)
 {
     PQclear(PQexec(pg, "BEGIN READ ONLY"));
+    if (const char* setting = planningFor(wanted))
+        PQclear(PQexec(pg, setting));
     PQclear(PQexec(pg, QByteArrayLiteral("SET LOCAL statement_timeout = %1").replace("%1", QByteArray::number(WarmUpReadingMs))));
     PQclear(execWithValues(pg, declareCursor(sql), values));
     PQclear(PQexec(pg, fetchNextBatch(ReadOnlyCursor::FirstBatchRows).toUtf8()));
@@ -572,7 +593,8 @@ void readFirstBatch(PGconn* pg, const ReadOnlySql& sql, const QVector<QVariant>&
 // connection handed to `owner`, the thread that will read on it. A session the server refused
 // or broke is closed here, in the thread it belongs to.
 void prepareConnection(const DatabaseUrl& url, const QString& name, const QVector<ReadOnlySql>& statements,
-                       const QVector<QVector<QVariant>>& values, QThread* owner, const std::shared_ptr<PreparingState>& state)
+                       const QVector<QVector<QVariant>>& values, ReadOnlyCursor::RowsWanted wanted, QThread* owner,
+                       const std::shared_ptr<PreparingState>& state)
 {
     bool ok = false;
     {
@@ -591,7 +613,7 @@ void prepareConnection(const DatabaseUrl& url, const QString& name, const QVecto
             }
             for (int i = 0; ok && goOn() && i < statements.size(); ++i) {
                 if (i == 0)
-                    readFirstBatch(pg, statements.at(i), values.value(i));
+                    readFirstBatch(pg, statements.at(i), values.value(i), wanted);
                 else
                     PQclear(execWithValues(pg, QByteArrayLiteral("EXPLAIN ") + statements.at(i).text.toUtf8(), values.value(i)));
                 ok = PQstatus(pg) == CONNECTION_OK && PQtransactionStatus(pg) == PQTRANS_IDLE;
@@ -617,7 +639,8 @@ void prepareConnection(const DatabaseUrl& url, const QString& name, const QVecto
 }
 
 std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
-                                           const QVector<QVariant>& values, std::shared_ptr<OwnConnection> own)
+                                           const QVector<QVariant>& values, ReadOnlyCursor::RowsWanted wanted,
+                                           std::shared_ptr<OwnConnection> own)
 {
     QSqlDatabase db = connectionFor(*own, QStringLiteral("QPSQL"));
     if (!db.isOpen())
@@ -627,7 +650,7 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
         throw DatabaseError(source, QStringLiteral("the PostgreSQL driver gives no connection handle (%1)")
                                         .arg(QString::fromLatin1(db.driver()->handle().typeName())));
     own->pg = pg;
-    PGresult* r = beginThen(pg, declareCursor(sql), values, source);
+    PGresult* r = beginThen(pg, planningFor(wanted), declareCursor(sql), values, source);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) {
         const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
         const bool wasWrite = state && qstrcmp(state, "25006") == 0;
@@ -673,7 +696,7 @@ QString ReadOnlyCursor::refusedMessage(const QString& why)
 }
 
 std::unique_ptr<ResultCursor> ReadOnlyCursor::open(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
-                                                   const QVector<QVariant>& values)
+                                                   const QVector<QVariant>& values, RowsWanted wanted)
 {
     if (!sql.refusal.isEmpty())
         throw DatabaseError(source, refusedMessage(sql.refusal));
@@ -685,11 +708,11 @@ std::unique_ptr<ResultCursor> ReadOnlyCursor::open(const DatabaseUrl& url, const
     // The connection is forgotten again however the opening ends.
     if (url.backend == Backend::SQLite)
         return openSqlite(url, source, sql, values, std::move(own));
-    return openPostgres(url, source, sql, values, std::move(own));
+    return openPostgres(url, source, sql, values, wanted, std::move(own));
 }
 
 void ReadOnlyCursor::prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>& statements,
-                             const QVector<QVector<QVariant>>& values)
+                             const QVector<QVector<QVariant>>& values, RowsWanted wanted)
 {
     const QString key = keyOf(url);
     const std::optional<IdleConnection>& idle = idleConnection();
@@ -719,5 +742,5 @@ void ReadOnlyCursor::prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>&
     Preparing& p = preparing().emplace();
     p.name = name;
     p.key = key;
-    p.thread = std::thread(prepareConnection, url, p.name, runnable, runnableValues, QThread::currentThread(), p.state);
+    p.thread = std::thread(prepareConnection, url, p.name, runnable, runnableValues, wanted, QThread::currentThread(), p.state);
 }

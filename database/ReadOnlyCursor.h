@@ -23,6 +23,13 @@ class ResultCursor;
 
 namespace ReadOnlyCursor {
 
+// What the reader of a result waits for before it shows anything, which the database plans for
+// (PostgreSQL: the cursor's cursor_tuple_fraction): the first rows (a list, or a summary
+// whose groups come in an index's order, shows its first page once a page of rows is read), or
+// every row (a summary whose first group sums lines from the whole result, as a total by
+// department does: a plan that starts fast and finishes late only delays it).
+enum class RowsWanted { First, All };
+
 constexpr int BatchRows = 500;
 // The first batch: a first page's rows and the one that begins the next page, with room to
 // spare (a page holds some 50 rows at most). The first page waits for its batch whole, so a
@@ -35,7 +42,7 @@ constexpr int FirstBatchRows = 100;
 // DatabaseError naming `source`: a refused text or a write says so ("the report's query was
 // refused: ..."), anything else with the driver's words.
 std::unique_ptr<ResultCursor> open(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
-                                   const QVector<QVariant>& values);
+                                   const QVector<QVariant>& values, RowsWanted wanted = RowsWanted::First);
 
 // Makes ready the connection the next report of this database will read on, while the user is
 // still choosing what to print, so that its opening does not fall in the wait for the first
@@ -48,7 +55,8 @@ std::unique_ptr<ResultCursor> open(const DatabaseUrl& url, const QString& source
 // file opened and each statement prepared (which reads the schema). Nothing is done when a
 // connection to that database is already kept; a failure here is left for the report's own
 // reading to meet and say. Each statement has its values as for open().
-void prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>& statements, const QVector<QVector<QVariant>>& values);
+void prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>& statements, const QVector<QVector<QVariant>>& values,
+             RowsWanted wanted = RowsWanted::First);
 
 // The message of a refusal, for every reader of a report's query alike.
 QString refusedMessage(const QString& why);

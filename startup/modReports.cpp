@@ -72,10 +72,13 @@ bool OpenReportWithParameters(const QString& reportPath, const ReportValues& val
         BusyCursor busy;
         // The clerk waits for the first page, so it is laid out here, under the progress window
         // that a wait of more than a second brings up; a cancel there leaves no report, unsaid.
-        const bool ready = ReportWait::run(QStringLiteral("Preparing the report..."), [&report](const ReportProgress&) {
-            report->run(PayrollConnection());
-            report->layOutUntil(0);
-        });
+        const bool ready = ReportWait::run(
+            QStringLiteral("Preparing the report..."),
+            [&report](const ReportProgress& progress) {
+                report->run(PayrollConnection());
+                report->layOutUntil(0, progress);
+            },
+            QStringLiteral("rows read"));
         if (!ready)
             return false;
     } catch (const std::runtime_error& e) {

@@ -8,6 +8,7 @@
 #include "SampleTimePay.h"
 
 #include "database/Database.h"
+#include "database/PlannerStatistics.h"
 #include "database/DateText.h"
 #include "database/Statement.h"
 #include "database/Transaction.h"
@@ -631,6 +632,10 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
             WriteSamplePlantilla(db, holders);
             tx.commit();
         }
+        // A large write: the planner's statistics of the tables it filled, as the program
+        // gathers them after one (and at its next opening, were this left out).
+        if (options.statistics)
+            PlannerStatistics::gather(db);
     } catch (...) {
         SetPayrollConnection(previous);
         throw;

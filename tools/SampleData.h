@@ -18,6 +18,9 @@ struct SampleDataOptions {
     bool histories = true;     // the per-employee lists; off gives bare 201 files
     bool payroll = true;       // with the histories, the payroll results of the sample periods
     int firstNumber = 1;       // employee numbers count up from here ("000001")
+    // The planner's statistics gathered at the end, as the program does after a large write;
+    // off leaves the tables as a bulk load does (for the plans a database without them gets).
+    bool statistics = true;
 };
 
 // Writes the code lists and the two companies the sample employees use, each code with its

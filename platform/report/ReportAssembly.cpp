@@ -19,10 +19,11 @@ bool placesFilters(const QString& query)
     return query.contains(FiltersMark) || query.contains(FiltersOfMark);
 }
 
-// The alias a filter's column is written with ("m" of "m.DepartmentCode"), empty without one.
+// The alias a filter's column is written with ("m" of "m.DepartmentCode", or of an expression
+// of it, "SUBSTR(m.CompanyCode, 1)"), empty without one.
 QString aliasOf(const QString& column)
 {
-    static const QRegularExpression qualified(QStringLiteral("^\\s*(\\w+)\\."));
+    static const QRegularExpression qualified(QStringLiteral("\\b(\\w+)\\.[A-Za-z_]"));
     return qualified.match(column).captured(1);
 }
 
@@ -348,6 +349,8 @@ ReportDefinition overlay(const ReportDefinition& base, const ReportDefinition& v
         out.paper = variant.paper;
     if (writes("grand total"))
         out.grandTotal = variant.grandTotal;
+    if (writes("first page"))
+        out.firstPageNeedsEveryRow = variant.firstPageNeedsEveryRow;
     if (writes("order"))
         out.order = variant.order;
     if (writes("page"))

@@ -278,6 +278,13 @@ private:
             def_.paper = papers.value(value.toLower());
         } else if (key == QLatin1String("grand total")) {
             def_.grandTotal = value;
+        } else if (key == QLatin1String("first page")) {
+            if (value.compare(QLatin1String("every row"), Qt::CaseInsensitive) == 0)
+                def_.firstPageNeedsEveryRow = true;
+            else if (value.compare(QLatin1String("first rows"), Qt::CaseInsensitive) == 0)
+                def_.firstPageNeedsEveryRow = false;
+            else
+                fail(QStringLiteral("first page must be first rows or every row, not \"%1\"").arg(value));
         } else if (key == QLatin1String("follows")) {
             def_.follows = value;
         } else if (key == QLatin1String("order")) {

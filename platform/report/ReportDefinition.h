@@ -136,6 +136,10 @@ struct ReportDefinition {
     // Template of the label of the grand total row. Empty: "Grand Total" when a column has a
     // total, else no such row.
     QString grandTotal;
+    // [report] first page: every row. The first page waits for every row of the query (a summary
+    // whose first group sums lines from the whole result), so the database plans to read the
+    // whole result soonest rather than its first rows (ReadOnlyCursor::RowsWanted).
+    bool firstPageNeedsEveryRow = false;
     QVector<ReportParameterField> parameters;
     // As written: one SELECT, or several, each ending with ";" at the end of a line, whose rows
     // follow one another in the report (statements(backend)).

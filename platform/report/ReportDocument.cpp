@@ -20,6 +20,7 @@ struct ReportDocument::Reading {
     std::unique_ptr<ReportRowBuilder> rows;
     bool finished = false;
     bool started = false;   // a row has been asked for
+    int rowsRead = 0;
 
     // Reads up to `limit` result rows; false once the result has ended (and the rows are closed).
     bool read(int limit)
@@ -35,6 +36,7 @@ struct ReportDocument::Reading {
                 return false;
             }
             rows->add(cursor->row());
+            ++rowsRead;
         }
         return true;
     }
@@ -165,10 +167,15 @@ QHash<QString, SqlValue> ReportDocument::boundValues() const
     return bound;
 }
 
+ReadOnlyCursor::RowsWanted ReportDocument::rowsWanted() const
+{
+    return definition_->firstPageNeedsEveryRow ? ReadOnlyCursor::RowsWanted::All : ReadOnlyCursor::RowsWanted::First;
+}
+
 void ReportDocument::prepareReading(Database& db) const
 {
     if (!isEmpty())
-        db.prepareSelect(definition_->statementsRead(db.backend()), boundValues());
+        db.prepareSelect(definition_->statementsRead(db.backend()), boundValues(), rowsWanted());
 }
 
 void ReportDocument::prepareLayout() const
@@ -176,8 +183,10 @@ void ReportDocument::prepareLayout() const
     if (isEmpty())
         return;
     (void)PrintedTitle(*definition_, fieldValues());
-    ReportPager pager(*definition_, fieldValues(), [](ReportPage&&) {});
+    ReportPage page;
+    ReportPager pager(*definition_, fieldValues(), [&page](ReportPage&& laidOut) { page = std::move(laidOut); });
     pager.finish(0);
+    PreparePaintingOnScreen(page, pager.pageLayout());
 }
 
 std::unique_ptr<ReportResult> ReportDocument::openQuery() const
@@ -185,10 +194,11 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
     const QHash<QString, SqlValue> bound = boundValues();
     Database* db = db_;
     const QString source = definition_->filePath;
+    const ReadOnlyCursor::RowsWanted wanted = rowsWanted();
     return std::make_unique<ReportResult>(
         source, definition_->readings(db->backend()),
-        [db, source, bound](const QString& statement) { return db->openSelect(source, statement, bound); }, fieldValues(),
-        definition_->computed, definition_->fieldsPrinted(), definition_->amountFields());
+        [db, source, bound, wanted](const QString& statement) { return db->openSelect(source, statement, bound, wanted); },
+        fieldValues(), definition_->computed, definition_->fieldsPrinted(), definition_->amountFields());
 }
 
 std::unique_ptr<ReportResult> ReportDocument::takeOrOpenQuery()
@@ -243,10 +253,18 @@ void ReportDocument::startLayout()
     reading->pager = std::make_unique<ReportPager>(*definition_, fieldValues(),
                                                    [this](ReportPage&& page) { rendered_.pages << std::move(page); });
     ReportPager* pager = reading->pager.get();
+    pager->keepOutline(keepOutline_);
     reading->rows = std::make_unique<ReportRowBuilder>(*definition_, reading->cursor->columnNames(), fieldValues(),
                                                        [pager](const ReportRow& row) { pager->add(row); });
     rendered_.pageLayout = pager->pageLayout();
     layout_ = std::move(reading);
+}
+
+void ReportDocument::keepOutline(bool keep)
+{
+    keepOutline_ = keep;
+    if (layout_ && layout_->pager)
+        layout_->pager->keepOutline(keep);
 }
 
 const ReportRows& ReportDocument::rows()
@@ -282,17 +300,20 @@ bool ReportDocument::layOutMore(int rows)
         layout_.reset();
         throw;
     }
-    rendered_.outline = layout_->pager->outline();
+    if (keepOutline_)
+        rendered_.outline = layout_->pager->outline();
     layout_.reset();
     FillInPageCount(rendered_);
     return false;
 }
 
-bool ReportDocument::layOutUntil(int page)
+bool ReportDocument::layOutUntil(int page, const ReportProgress& progress)
 {
     // A page is there once the next one has begun (or the report has ended). Row by row, so that
     // no row past the one that begins the next page is read before the page shows.
     while (rendered_.pageCount() <= page && layOutMore(1)) {
+        if (progress)
+            progress(layout_->rowsRead, 0);
     }
     return page < rendered_.pageCount();
 }

@@ -10,6 +10,7 @@
 #include "ReportRows.h"
 #include "ReportValues.h"
 
+#include "database/ReadOnlyCursor.h"
 #include "database/Statement.h"
 
 #include <QDateTime>
@@ -66,7 +67,9 @@ public:
     // Lays out, and forgets, the report's page without rows ("No records."), with the fields'
     // current values: its headings and lines measured in their fonts and the layout's own work
     // done once, while the user is still choosing, so that the first page waits for its rows
-    // alone. Reads nothing and leaves the report as it was.
+    // alone; and paints it unseen as the viewer will paint on screen (PreparePaintingOnScreen),
+    // so that the viewer's first showing sets up no font. Reads nothing and leaves the report
+    // as it was.
     void prepareLayout() const;
     QDateTime printedAt() const { return printedAt_; }
 
@@ -78,12 +81,18 @@ public:
     const RenderedReport& pagesSoFar() const { return rendered_; }
     bool isLaidOut() const { return rendered_.complete; }
     // Lays out until page `page` (0-based) is there or the report ends; true when it is there.
-    bool layOutUntil(int page);
+    // `progress` hears of the rows read so far in the pass (of a summary: the groups summed).
+    bool layOutUntil(int page, const ReportProgress& progress = {});
     // Lays out up to `rows` more rows of the query; true while some remain.
     bool layOutMore(int rows);
     // Stops laying out and lets go of the query; the pages so far stay on show. A page wanted
     // later lays the report out again from its first row.
     void stopLayout();
+
+    // Whether the layout keeps each group heading with the page it starts on (the viewer's group
+    // tree; the default). A viewer without the tree keeps none: a report with a group per
+    // employee would hold a heading for every employee.
+    void keepOutline(bool keep);
 
     // Every page, laid out now when they are not yet. `progress` hears of the pages laid out.
     const RenderedReport& render(const ReportProgress& progress = {});
@@ -110,6 +119,8 @@ private:
     std::unique_ptr<ReportResult> openQuery() const;
     // The values the query binds: the fields' own and :Today.
     QHash<QString, SqlValue> boundValues() const;
+    // What the first page waits for: the first rows, or every row ([report] first page).
+    ReadOnlyCursor::RowsWanted rowsWanted() const;
     // For a pass of its own: the result run() opened while no row of it has been read (the
     // query is not run again; the layout starts over when a page is wanted), else openQuery().
     std::unique_ptr<ReportResult> takeOrOpenQuery();
@@ -133,5 +144,6 @@ private:
     std::optional<ReportRows> rows_;
     RenderedReport rendered_;
     std::unique_ptr<Reading> layout_;   // the pass filling rendered_, while one is under way
+    bool keepOutline_ = true;
     QDateTime printedAt_ = QDateTime::currentDateTime();
 };

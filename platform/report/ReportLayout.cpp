@@ -376,7 +376,7 @@ public:
     void keepOutline(bool keep) { keepOutline_ = keep; }
     int pagesStarted() const { return pages_; }
     const QPageLayout& pageLayout() const { return pageLayout_; }
-    const QVector<ReportOutlineEntry>& outline() const { return outline_; }
+    const ReportOutline& outline() const { return outline_; }
 
 private:
     // A row's style, its row height, its label's lines, its cells' lines (one per column; none
@@ -435,7 +435,7 @@ private:
         Placed p{row, m, int(page_.items.size()), int(page_.rules.size()), -1};
         if (row.kind == ReportRow::Kind::GroupHeader && keepOutline_) {
             p.outlineEntry = int(outline_.size());
-            outline_ << ReportOutlineEntry{row.level, row.label, pages_ - 1};
+            outline_.append(row.level, row.label, pages_ - 1);
         }
         if (!countOnly_)
             place(row, m);
@@ -477,7 +477,7 @@ private:
     {
         for (const Placed& p : rows) {
             if (p.outlineEntry >= 0)
-                outline_[p.outlineEntry].page = pages_ - 1;
+                outline_.setPage(p.outlineEntry, pages_ - 1);
             Placed again{p.row, p.measured, int(page_.items.size()), int(page_.rules.size()), p.outlineEntry};
             if (!countOnly_)
                 place(p.row, p.measured);
@@ -651,7 +651,7 @@ private:
     bool countOnly_ = false;
     bool keepOutline_ = true;
     QPageLayout pageLayout_;
-    QVector<ReportOutlineEntry> outline_;
+    ReportOutline outline_;
     ReportPage page_;
     QVector<Placed> placed_;   // the rows of the page being filled, in order
     std::optional<Held> held_;
@@ -699,7 +699,7 @@ const QPageLayout& ReportPager::pageLayout() const
     return builder_->pageLayout();
 }
 
-const QVector<ReportOutlineEntry>& ReportPager::outline() const
+const ReportOutline& ReportPager::outline() const
 {
     return builder_->outline();
 }
@@ -757,14 +757,6 @@ RenderedReport LayoutReport(const ReportDefinition& def, const ReportRows& rows,
 
 void FillInPageCount(RenderedReport& report)
 {
-    const int count = report.pageCount();
-    for (ReportPage& page : report.pages) {
-        for (ReportItem& item : page.items) {
-            if (item.needsPageCount) {
-                item.text = PageCountText(item, count);
-                item.needsPageCount = false;
-            }
-        }
-    }
+    report.pages.fillInPageCount(report.pageCount());
     report.complete = true;
 }

@@ -5,6 +5,8 @@
 // takes more lines (its row grows), and a word wider than its room is printed smaller.
 
 #include "ReportFormat.h"
+#include "ReportOutline.h"
+#include "ReportPages.h"
 #include "ReportRows.h"
 
 #include <QLineF>
@@ -35,18 +37,11 @@ struct ReportPage {
     QVector<QLineF> rules;
 };
 
-// A group heading and the page it starts on (0-based): the viewer's group tree.
-struct ReportOutlineEntry {
-    int level = 0;
-    QString label;
-    int page = 0;
-};
-
 struct RenderedReport {
     QString title;
     QPageLayout pageLayout;   // paper and orientation; margins are part of the item positions
-    QVector<ReportPage> pages;
-    QVector<ReportOutlineEntry> outline;
+    ReportPages pages;        // the first in memory, the rest in a temporary file
+    ReportOutline outline;
     bool complete = false;    // every page is laid out: the page count is final
 
     int pageCount() const { return int(pages.size()); }
@@ -90,7 +85,7 @@ public:
     void keepOutline(bool keep);
     int pagesStarted() const;
     const QPageLayout& pageLayout() const;
-    const QVector<ReportOutlineEntry>& outline() const;
+    const ReportOutline& outline() const;
 
 private:
     class Builder;

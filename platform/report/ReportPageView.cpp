@@ -182,4 +182,6 @@ void ReportPageView::paintEvent(QPaintEvent* event)
         PaintReportPage(painter, *fonts_, pages_->pages[p], count);
         painter.restore();
     }
+    if (pageCount() > 0)
+        emit pagesPainted();
 }

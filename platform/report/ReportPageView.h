@@ -41,6 +41,8 @@ public:
 signals:
     // The view shows where page `page` (not laid out yet) will be.
     void pageWanted(int page);
+    // The view has painted pages on screen.
+    void pagesPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

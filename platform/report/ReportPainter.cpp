@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QSet>
 #include <QTextLayout>
 
@@ -186,6 +189,31 @@ void PaintReportPage(QPainter& painter, const RenderedReport& report, int page)
         return;
     const ReportFonts fonts(painter.device());
     PaintReportPage(painter, fonts, report.pages[page], report.complete ? report.pageCount() : -1);
+}
+
+void PreparePaintingOnScreen(const ReportPage& page, const QPageLayout& layout)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The viewer opens at the page's width beside its group list: about the screen's width but
+    // a column. A little narrower or wider, the fonts are the same and most glyphs too.
+    const double dpi = screen->logicalDotsPerInch();
+    const double pagePoints = layout.fullRectPoints().width();
+    if (pagePoints <= 0)
+        return;
+    const double pixelsPerPoint = qMax(0.5, (screen->availableGeometry().width() - 260) / pagePoints);
+    QImage image(qMax(1, int(pagePoints * pixelsPerPoint)), qMax(1, int(layout.fullRectPoints().height() * pixelsPerPoint)),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double toPoints = image.logicalDpiX() / 72.0;
+    painter.scale(pixelsPerPoint / toPoints, pixelsPerPoint / toPoints);
+    const ReportFonts fonts(&image);
+    PaintReportPage(painter, fonts, page, 1);
 }
 
 bool PaintReport(QPagedPaintDevice& device, const RenderedReport& report, const ReportProgress& progress)

@@ -65,6 +65,11 @@ void PaintReportPage(QPainter& painter, const ReportFonts& fonts, const ReportPa
 // One page (0-based) of a laid-out report.
 void PaintReportPage(QPainter& painter, const RenderedReport& report, int page);
 
+// Paints the page once, unseen, as the viewer would paint it on the primary screen (its
+// resolution, the page at about the width a viewer gives it): the fonts are set up for the
+// screen and the page's characters drawn once, before a viewer shows its first page.
+void PreparePaintingOnScreen(const ReportPage& page, const QPageLayout& layout);
+
 // Paints every page on a printer or PDF writer whose page layout is already the report's
 // (RenderedReport::pageLayout), starting a new sheet between pages. False when painting cannot start.
 bool PaintReport(QPagedPaintDevice& device, const RenderedReport& report, const ReportProgress& progress = {});

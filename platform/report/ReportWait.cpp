@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 
 namespace {
 
@@ -29,13 +30,21 @@ ReportWait::ViewMaker ReportWait::setViewMaker(ViewMaker maker)
     return std::exchange(replacedMaker(), std::move(maker));
 }
 
-bool ReportWait::run(const QString& label, const std::function<void(const ReportProgress&)>& work)
+bool ReportWait::run(const QString& label, const std::function<void(const ReportProgress&)>& work, const QString& counted)
 {
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<ReportWaitView> view;
     int done = 0;
     int total = 0;
+    // What the window shows of the progress, as each turn comes: the bar, and the count while
+    // the total is not known.
+    const auto show = [&] {
+        view->setProgress(done, total);
+        view->setCount(total <= 0 && done > 0 && !counted.isEmpty()
+                           ? QStringLiteral("%1 %2").arg(QLocale().toString(done), counted)
+                           : QString());
+    };
     ReadWait* wait = nullptr;
     ReadWait reading([&] {
         if (!view) {
@@ -44,16 +53,15 @@ bool ReportWait::run(const QString& label, const std::function<void(const Report
             if (clock.elapsed() < ShowAfterMs)
                 return;
             view = makeView(label, [&wait] { wait->cancel(); });
-            view->setProgress(done, total);
         }
+        show();
         QCoreApplication::processEvents(QEventLoop::AllEvents, ReadWait::TurnEveryMs);
     });
     wait = &reading;
     const ReportProgress progress = [&](int d, int t) {
+        // The window follows at its next turn.
         done = d;
         total = t;
-        if (view)
-            view->setProgress(done, total);
         if (!ReadWait::pulse())
             throw ReadCancelled();
     };

@@ -22,6 +22,8 @@ public:
     virtual ~ReportWaitView() = default;
     // `total` 0: how much is left is not known, and the bar only shows that work goes on.
     virtual void setProgress(int done, int total) = 0;
+    // What is done so far in words, when the work counts it ("1,250 rows read"); empty for none.
+    virtual void setCount(const QString& text) { (void)text; }
 };
 
 namespace ReportWait {
@@ -31,7 +33,10 @@ constexpr int ShowAfterMs = 1000;
 // Runs `work`, which may report its progress through the callback it is given (the callback
 // raises ReadCancelled once the clerk cancelled). True when the work ended; false when the
 // clerk cancelled it. Raises what the work raises otherwise (DatabaseError, ReportError).
-bool run(const QString& label, const std::function<void(const ReportProgress& progress)>& work);
+// `counted` names what the work counts while its total is not known ("rows read"): the window
+// then says how many are done ("1,250 rows read") beside its busy bar.
+bool run(const QString& label, const std::function<void(const ReportProgress& progress)>& work,
+         const QString& counted = {});
 
 // Makes the window the wait shows; `cancel` is what its Cancel does.
 using ViewMaker = std::function<std::unique_ptr<ReportWaitView>(const QString& label, std::function<void()> cancel)>;

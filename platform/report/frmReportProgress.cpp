@@ -14,7 +14,7 @@
 
 frmReportProgress::frmReportProgress(const QString& label, std::function<void()> cancel)
     : QDialog(nullptr), cancel_(std::move(cancel)), label_(new QLabel(label, this)),
-      bar_(new QProgressBar(this)), cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)), asked_(QApplication::focusWidget())
+      bar_(new QProgressBar(this)), count_(new QLabel(this)), cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)), asked_(QApplication::focusWidget())
 {
     setObjectName(QStringLiteral("frmReportProgress"));
     setWindowTitle(label.endsWith(QLatin1String("...")) ? label.chopped(3) : label);
@@ -28,6 +28,7 @@ frmReportProgress::frmReportProgress(const QString& label, std::function<void()>
     bar_->setObjectName(QStringLiteral("prgWork"));
     bar_->setRange(0, 0);
     bar_->setTextVisible(false);
+    count_->setObjectName(QStringLiteral("lblCount"));
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, this, &frmReportProgress::cancelWork);
@@ -38,6 +39,7 @@ frmReportProgress::frmReportProgress(const QString& label, std::function<void()>
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addWidget(bar_);
+    layout->addWidget(count_);
     layout->addLayout(buttons);
     setMinimumWidth(360);
     // Esc cancels; Return and Space on Cancel press it.
@@ -86,6 +88,12 @@ void frmReportProgress::setProgress(int done, int total)
     }
     bar_->setRange(0, total);
     bar_->setValue(qMin(done, total));
+}
+
+void frmReportProgress::setCount(const QString& text)
+{
+    if (count_->text() != text)
+        count_->setText(text);
 }
 
 void frmReportProgress::cancelWork()

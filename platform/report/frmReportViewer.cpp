@@ -1,5 +1,6 @@
 #include "frmReportViewer.h"
 
+#include "ReportOutlineModel.h"
 #include "ReportPageView.h"
 #include "ReportPainter.h"
 #include "ReportWait.h"
@@ -28,10 +29,14 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
+
+// How long the rest of the layout waits for the first page to be painted, should the window
+// not be (hidden, minimised).
+constexpr int FirstPaintWaitMs = 200;
 
 QPageLayout printerLayout(const RenderedReport& r)
 {
@@ -103,16 +108,18 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
     slices_->setInterval(0);
     connect(slices_, &QTimer::timeout, this, &frmReportViewer::layOutSlice);
 
-    groupTree_ = new QTreeWidget(this);
+    groupTree_ = new QTreeView(this);
     groupTree_->setHeaderHidden(true);
-    groupTree_->setColumnCount(1);
-    connect(groupTree_, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { goToPage(item->data(0, Qt::UserRole).toInt()); });
-    connect(groupTree_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { goToPage(item->data(0, Qt::UserRole).toInt()); });
+    groupTree_->setUniformRowHeights(true);
+    groupTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    outline_ = new ReportOutlineModel(this);
+    groupTree_->setModel(outline_);
+    connect(groupTree_, &QTreeView::activated, this, [this](const QModelIndex& i) { goToPage(i.data(Qt::UserRole).toInt()); });
+    connect(groupTree_, &QTreeView::clicked, this, [this](const QModelIndex& i) { goToPage(i.data(Qt::UserRole).toInt()); });
 
     preview_ = new ReportPageView(this);
     connect(preview_, &ReportPageView::pageWanted, this, [this](int page) { layOutUntil(page); });
+    connect(preview_, &ReportPageView::pagesPainted, this, &frmReportViewer::startSlices);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(groupTree_);
@@ -131,7 +138,7 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
 frmReportViewer::~frmReportViewer()
 {
     // The report may live on (the runner keeps the last one): it lets go of its query now.
-    slices_->stop();
+    stopSlices();
     report_->stopLayout();
 }
 
@@ -147,7 +154,7 @@ QString frmReportViewer::pagesText() const
 
 bool frmReportViewer::isLayingOut() const
 {
-    return slices_->isActive();
+    return slices_->isActive() || slicesAfterPaint_;
 }
 
 void frmReportViewer::showEvent(QShowEvent* event)
@@ -164,7 +171,7 @@ void frmReportViewer::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
-        slices_->stop();
+        stopSlices();
         report_->stopLayout();
         emit closed();
     }
@@ -174,6 +181,7 @@ void frmReportViewer::load()
 {
     groupTree_->setVisible(showGroupTree_);
     groupTree_->setEnabled(showGroupTree_);
+    report_->keepOutline(showGroupTree_);
     if (directPrint_) {
         if (!layOutAll()) {
             if (!cancelled_)
@@ -191,8 +199,9 @@ void frmReportViewer::load()
     bool shown = false;
     try {
         // Laid out already when the report came through the runner, which waits for it.
-        shown = ReportWait::run(QStringLiteral("Preparing the report..."),
-                                [this](const ReportProgress&) { report_->layOutUntil(0); });
+        shown = ReportWait::run(
+            QStringLiteral("Preparing the report..."),
+            [this](const ReportProgress& progress) { report_->layOutUntil(0, progress); }, QStringLiteral("rows read"));
     } catch (const std::exception& e) {
         busy_ = false;
         const auto* db = dynamic_cast<const DatabaseError*>(&e);
@@ -216,6 +225,28 @@ void frmReportViewer::load()
     showPageCount();
     progress_->setVisible(true);
     cancel_->setVisible(true);
+    layOutRestAfterFirstPaint();
+}
+
+void frmReportViewer::stopSlices()
+{
+    slices_->stop();
+    slicesAfterPaint_ = false;
+}
+
+void frmReportViewer::layOutRestAfterFirstPaint()
+{
+    // A slice reads up to 400 rows (on a server, a batch of them): run before the first paint,
+    // it kept the first page off the screen the while.
+    slicesAfterPaint_ = true;
+    QTimer::singleShot(FirstPaintWaitMs, this, &frmReportViewer::startSlices);
+}
+
+void frmReportViewer::startSlices()
+{
+    if (!slicesAfterPaint_)
+        return;
+    slicesAfterPaint_ = false;
     slices_->start();
 }
 
@@ -271,14 +302,15 @@ bool frmReportViewer::layOutAll()
 {
     if (report_->isLaidOut())
         return true;
-    slices_->stop();
+    stopSlices();
     busy_ = true;
     cancelled_ = false;
     QString failure;
     bool finished = false;
     try {
-        finished = ReportWait::run(QStringLiteral("Preparing the report..."),
-                                   [this](const ReportProgress& progress) { report_->render(progress); });
+        finished = ReportWait::run(
+            QStringLiteral("Preparing the report..."),
+            [this](const ReportProgress& progress) { report_->render(progress); }, QStringLiteral("pages laid out"));
     } catch (const DatabaseError& e) {
         failure = e.message();
     } catch (const ReportError& e) {
@@ -302,7 +334,7 @@ bool frmReportViewer::layOutAll()
 
 void frmReportViewer::layoutEnded()
 {
-    slices_->stop();
+    stopSlices();
     progress_->setVisible(false);
     cancel_->setVisible(false);
     showPageCount();
@@ -313,7 +345,7 @@ void frmReportViewer::layoutEnded()
 
 void frmReportViewer::cancelLayout()
 {
-    slices_->stop();
+    stopSlices();
     report_->stopLayout();
     progress_->setVisible(false);
     cancel_->setVisible(false);
@@ -332,15 +364,7 @@ void frmReportViewer::showPageCount()
 
 void frmReportViewer::fillGroupTree()
 {
-    groupTree_->clear();
-    QVector<QTreeWidgetItem*> parents;
-    for (const ReportOutlineEntry& e : report_->pagesSoFar().outline) {
-        parents.resize(qMin(int(parents.size()), e.level));
-        auto* item = parents.isEmpty() ? new QTreeWidgetItem(groupTree_) : new QTreeWidgetItem(parents.last());
-        item->setText(0, e.label);
-        item->setData(0, Qt::UserRole, e.page);
-        parents << item;
-    }
+    outline_->setOutline(report_->pagesSoFar().outline);
 }
 
 void frmReportViewer::goToPage(int page)
@@ -400,18 +424,28 @@ bool frmReportViewer::exportReport()
     const QString path = askFileName(QStringLiteral("Export"), QStringLiteral("xlsx"), QStringLiteral("Excel workbook (*.xlsx)"));
     if (path.isEmpty())
         return false;
+    // The workbook reads the query afresh, to its end, a row at a time; the layout of the pages
+    // waits meanwhile (the wait turns the program's events, which would run its next slice).
+    const bool layingOut = isLayingOut();
+    stopSlices();
+    busy_ = true;
+    QString failure;
+    bool written = false;
     try {
-        // The workbook reads the query afresh, to its end.
-        if (!ReportWait::run(QStringLiteral("Exporting the report..."),
-                             [this, &path](const ReportProgress&) { report_->exportToXlsx(path); }))
-            return false;
+        written = ReportWait::run(QStringLiteral("Exporting the report..."),
+                                  [this, &path](const ReportProgress&) { report_->exportToXlsx(path); });
     } catch (const ReportError& e) {
-        showError(e.message());
-        return false;
+        failure = e.message();
     } catch (const DatabaseError& e) {
-        showError(e.message());
-        return false;
+        failure = e.message();
     }
+    busy_ = false;
+    if (layingOut)
+        slices_->start();
+    if (!failure.isEmpty())
+        showError(failure);
+    if (!written)
+        return false;
     setStatus(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path)));
     ShowMessage(QStringLiteral("The report was exported to %1").arg(QDir::toNativeSeparators(path)), MessageFlags::Information,
                 QStringLiteral("Export"));

@@ -21,9 +21,9 @@ class QLabel;
 class QProgressBar;
 class QTimer;
 class QToolButton;
+class ReportOutlineModel;
 class ReportPageView;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 class frmReportViewer : public QWidget {
     Q_OBJECT
@@ -41,7 +41,7 @@ public:
     bool isLoaded() const { return loaded_; }
     // True while the rest of the pages are being laid out.
     bool isLayingOut() const;
-    QTreeWidget* groupTree() const { return groupTree_; }
+    QTreeView* groupTree() const { return groupTree_; }
     ReportPageView* preview() const { return preview_; }
     QString statusText() const;
     QString pagesText() const;
@@ -74,6 +74,11 @@ private:
     // gives what went wrong, or an empty text.
     QString layoutStep(const std::function<void()>& step);
     void layOutSlice();
+    // Lays out the rest a slice at a time, once the first page has been painted (or soon after,
+    // should the window not be painted): the clerk sees it before any row after it is read.
+    void layOutRestAfterFirstPaint();
+    void startSlices();
+    void stopSlices();
     void layOutUntil(int page);
     void layoutEnded();
     void showPageCount();
@@ -87,7 +92,8 @@ private:
 
     std::shared_ptr<ReportDocument> report_;
     ReportPageView* preview_ = nullptr;
-    QTreeWidget* groupTree_ = nullptr;
+    QTreeView* groupTree_ = nullptr;
+    ReportOutlineModel* outline_ = nullptr;
     QLabel* pages_ = nullptr;
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
@@ -99,4 +105,5 @@ private:
     bool loadStarted_ = false;
     bool loaded_ = false;
     bool cancelled_ = false;   // the last layOutAll was cancelled by the clerk
+    bool slicesAfterPaint_ = false;   // the rest waits for the first page to be painted
 };

@@ -1,8 +1,9 @@
 // The reminder counts, their lists, the department list, the expiring-dates report and the
 // employee file's number checks read the employee table through an index, never by scanning
 // it: SQLite's query plan for each must search tbpMaster, not scan it. The catalogue's lists
-// read their first rows from an index in the order they print, on both backends; the payroll
-// summaries group in the order they print.
+// read their first rows from an index in the order they print, on both backends, with the
+// planner statistics the program keeps and without any; the payroll summaries group in the
+// order they print.
 #include "SampleData.h"
 #include "database/DatabaseError.h"
 #include "database/ProcedureCatalogue.h"
@@ -45,14 +46,20 @@ class tst_queryplans : public QObject {
     // The report of a catalogue code as the report parameters window runs it: the status box at
     // "1" as the window opens, the selected company (or none, with one company), and the date
     // range when one is given, nothing else.
+    // `boxes`: other filter boxes filled (box number, value), after the window's own (code 91
+    // opens with its section box at "0").
     static std::shared_ptr<ReportDocument> windowReport(int code, const QString& company, const QDate& rangeFrom = {},
-                                                        const QDate& rangeTo = {})
+                                                        const QDate& rangeTo = {}, const QList<std::pair<int, QString>>& boxes = {})
     {
         clsReportOption option;
         option.ApplyEntry(code);
         clsReportOption::Print print;
         print.code = code;
         print.filters.box[1] = QStringLiteral("1");
+        if (code == 91)
+            print.filters.box[23] = QStringLiteral("0");
+        for (const auto& [box, value] : boxes)
+            print.filters.box[std::size_t(box)] = value;
         print.filters.rangeFrom = rangeFrom;
         print.filters.rangeTo = rangeTo;
         print.company = ReportCompanyValues::ReadCurrent();
@@ -79,10 +86,11 @@ class tst_queryplans : public QObject {
     }
 
     // PostgreSQL's plan of the statement as a report's session reads it, a cursor whose first
-    // rows matter (cursor_tuple_fraction, as ReadOnlyCursor sets it), its lines joined by "\n". The
-    // statement's values are bound as the report binds them, through libpq: the driver would
-    // prepare the EXPLAIN, which the server does not prepare.
-    static QString postgresPlanOf(TestDatabase& t, const QString& sql, const QVariantMap& params)
+    // rows matter (cursor_tuple_fraction, as ReadOnlyCursor sets it) unless the report's first page
+    // waits for every row, its lines joined by "\n". The statement's values are bound as the report
+    // binds them, through libpq: the driver would prepare the EXPLAIN, which the server does not
+    // prepare.
+    static QString postgresPlanOf(TestDatabase& t, const QString& sql, const QVariantMap& params, bool everyRow = false)
     {
         const ReadOnlySql positional = ReadOnlySql::check(sql, Backend::PostgreSQL);
         std::vector<QByteArray> texts;
@@ -102,7 +110,7 @@ class tst_queryplans : public QObject {
             bound.push_back(texts[i].isNull() ? nullptr : texts[i].constData());
         PGconn* pg = *static_cast<PGconn* const*>(QSqlDatabase::database(t->connectionName()).driver()->handle().constData());
         PQclear(PQexec(pg, "BEGIN"));
-        PQclear(PQexec(pg, "SET LOCAL cursor_tuple_fraction = 0.01"));
+        PQclear(PQexec(pg, everyRow ? "SET LOCAL cursor_tuple_fraction = 1" : "SET LOCAL cursor_tuple_fraction = 0.01"));
         PGresult* plan = PQexecParams(pg, (QByteArrayLiteral("EXPLAIN DECLARE plan NO SCROLL CURSOR FOR ") + positional.text.toUtf8()).constData(),
                                       int(bound.size()), nullptr, bound.data(), nullptr, nullptr, 0);
         QStringList lines;
@@ -115,17 +123,23 @@ class tst_queryplans : public QObject {
         return lines.join(QLatin1Char('\n'));
     }
 
-    // A thousand sample employees (with their histories and pay), planned on with the statistics
-    // the program keeps: gathered on SQLite as a connection that read the employees closes, on
-    // PostgreSQL by the server (autovacuum; ANALYZE here at once).
+    // A thousand sample employees (with their histories and pay) twice: as the program leaves a
+    // database, its statistics gathered after the sample's large write, and as a bulk load leaves
+    // one, with none gathered since the migrations made the tables empty. A plan an index can
+    // decide is the same on both.
     std::unique_ptr<TestDatabase> sample_;
+    std::unique_ptr<TestDatabase> unanalysed_;
+    TestDatabase& sampleOf(bool analysed) { return analysed ? *sample_ : *unanalysed_; }
+
+    // A row's name on each sample.
+    static const char* onSample(bool analysed) { return analysed ? "" : ", no statistics"; }
 
     // A payroll summary's statement planned on each backend (payrollSummariesGroupInTheirOrder).
     // oneLevel: grouped by employee alone, the group is the plan's top node, fed in name order.
-    void checkPostgresSummaryPlan(const QString& statement, const QVariantMap& params, const QString& department, bool streams,
-                                  bool oneLevel)
+    void checkPostgresSummaryPlan(TestDatabase& sample, const QString& statement, const QVariantMap& params, bool everyRow,
+                                  const QString& department, bool streams, bool oneLevel)
     {
-        const QString shown = postgresPlanOf(*sample_, statement, params);
+        const QString shown = postgresPlanOf(sample, statement, params, everyRow);
         QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
         if (department == QLatin1String("per row"))
             QVERIFY2(shown.contains(QLatin1String("SubPlan")), qPrintable(shown));
@@ -140,18 +154,31 @@ class tst_queryplans : public QObject {
         }
     }
 
-    void checkSqliteSummaryPlan(const QString& statement, const QVariantMap& params, const QString& department, bool streamsOnSqlite)
+    // sqliteReads: how SQLite reads a summary that groups as it reads ("" for one that sorts): the
+    // employees in name order from the index of migration 2760 (a summary by employee alone), or
+    // from the unique index of names and number that lets the lines of each employee follow in
+    // the printed order (by employee then month or pay item, by month then employee), or the
+    // period's results from the journal's index (by department).
+    void checkSqliteSummaryPlan(TestDatabase& sample, const QString& statement, const QVariantMap& params, const QString& department, bool streamsOnSqlite,
+                                const QString& sqliteReads)
     {
-        const QString shown = planOf(*sample_, statement, params);
+        const QString shown = planOf(sample, statement, params);
         QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
         if (department != QLatin1String("joined"))
             QVERIFY2(!shown.contains(QLatin1String("SEARCH dept ")), qPrintable(shown));
         if (department == QLatin1String("per row"))
             QVERIFY2(shown.contains(QLatin1String("CORRELATED SCALAR SUBQUERY")), qPrintable(shown));
         if (streamsOnSqlite) {
-            static const QRegularExpression byName(QStringLiteral("^SCAN m USING (COVERING )?INDEX ix_tbpMaster_payroll_name_order"));
+            // The employees read once, in name order: the only table scanned (the period before
+            // them is one row found by its key).
+            static const QRegularExpression byName(QStringLiteral("(^|\\| )SCAN m USING (COVERING )?INDEX ix_tbpMaster_payroll_name_order"));
             QVERIFY2(shown.contains(byName), qPrintable(shown));
+            QCOMPARE(shown.count(QLatin1String("SCAN ")), 1);
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(shown));
+        } else if (!sqliteReads.isEmpty()) {
+            QVERIFY2(shown.contains(sqliteReads), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")) && !shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")),
+                     qPrintable(shown));
         } else {
             QVERIFY2(!(shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")) && shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))),
                      qPrintable(shown));
@@ -161,32 +188,31 @@ class tst_queryplans : public QObject {
 private slots:
     void initTestCase()
     {
-        sample_ = std::make_unique<TestDatabase>();
         SampleDataOptions options;
         options.employees = 1000;
+        sample_ = std::make_unique<TestDatabase>();
         GenerateSampleData(sample_->db(), options);
-        if (TestDatabase::onPostgres()) {
-            sample_->db().command(QStringLiteral("statistics"), QStringLiteral("ANALYZE"));
-        } else {
-            sample_->db().query(QStringLiteral("a session's read"),
-                                QStringLiteral("SELECT COUNT(*) AS n FROM tbpMaster WHERE CompanyCode = '1'"));
-            sample_->db().query(QStringLiteral("a session's read"),
-                                QStringLiteral("SELECT COUNT(*) AS n FROM tbpEmployeeTraining WHERE TrainingSortTitle = 'A'"));
-            sample_->reopen();
-        }
+        options.statistics = false;
+        unanalysed_ = std::make_unique<TestDatabase>();
+        GenerateSampleData(unanalysed_->db(), options);
+            }
+
+    void cleanupTestCase()
+    {
+        SetPayrollConnection(nullptr);
+        unanalysed_.reset();
+        sample_.reset();
     }
 
-    void cleanupTestCase() { sample_.reset(); }
-
-    // SQLite: the statistics are there once a connection that read the employees by an index
-    // has closed (none were before: the migrations gathered them on empty tables).
-    void sqliteStatisticsAreGatheredAsAConnectionCloses()
+    // The two samples are what they stand for: the employees' table has statistics of its rows
+    // in the one the program left, none in the other.
+    void samplesHaveTheirStatistics()
     {
-        if (TestDatabase::onPostgres())
-            QSKIP("PostgreSQL keeps its own statistics");
-        const Recordset stats = sample_->db().query(
-            QStringLiteral("statistics"), QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_stat1 WHERE tbl = 'tbpMaster'"));
-        QVERIFY(stats.number(0, 0) > 0);
+        const QString counted = TestDatabase::onPostgres()
+            ? QStringLiteral("SELECT COUNT(*) AS n FROM pg_stats WHERE schemaname = current_schema() AND tablename = 'tbpmaster'")
+            : QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_stat1 WHERE tbl = 'tbpMaster'");
+        QVERIFY(sample_->db().query(QStringLiteral("statistics"), counted).number(0, 0) > 0);
+        QCOMPARE(unanalysed_->db().query(QStringLiteral("statistics"), counted).number(0, 0), 0);
     }
 
     // Each catalogue list, as the window runs it with the company chosen and without one, reads
@@ -199,29 +225,53 @@ private slots:
     // list whose index holds its whole order has no Sort node; where the index holds the leading part,
     // PostgreSQL sorts a group at a time (an Incremental Sort) or, guessing few rows at this
     // size, all of them.
+    // A filter of a report group or a section (box, value, the column it filters) is read, whatever
+    // its value, from an index that leads with it in the printed order: a small group or section,
+    // or one without employees, is not found by reading the whole company's list (91 opens with
+    // its section box at "0").
     void catalogueListsReadInTheirOrder_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("company");
         QTest::addColumn<bool>("sortsWithinGroups");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("filtered");
+        QTest::addColumn<bool>("analysed");
         struct List {
             int code;
             bool sortsWithinGroups;
+            int box = -1;
+            const char* value = "";
+            const char* filtered = "";
         };
         const List lists[] = {
             {1, true},     {6, false},   {7, false},   {15, false},  {55, false},  {58, false},  {59, false},
             {69, false},   {70, false},  {72, false},  {74, false},  {76, false},  {77, false},  {79, false},
-            {81, false},   {84, false},  {85, false},  {87, false},  {88, false},  {90, false},  {92, false},
-            {104, false},  {105, false}, {106, false}, {109, false}, {110, false}, {111, false}, {112, false},
-            {113, false},  {116, false}, {117, false}, {119, false}, {120, false}, {121, false}, {122, false},
-            {123, false},  {124, false}, {125, false}, {126, true},  {127, false}, {128, false}, {129, false},
-            {130, false},  {131, false}, {132, false}, {133, false}, {134, false}, {135, false}, {136, false},
-            {138, false},  {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
+            {81, false},   {84, false},  {85, false},  {87, false},  {88, false},  {90, false},
+            {91, false, 23, "0", "SectionCode"},
+            {92, false},   {104, false}, {105, false}, {106, false}, {109, false}, {110, false}, {111, false},
+            {112, false},  {113, false}, {116, false}, {117, false}, {119, false}, {120, false}, {121, false},
+            {122, false},  {123, false}, {124, false}, {125, false}, {126, true},  {127, false}, {128, false},
+            {129, false},  {130, false}, {131, false}, {132, false}, {133, false}, {134, false}, {135, false},
+            {136, false},  {138, false}, {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
             {34, false},   {40, true},   {13, false},  {33, false},
+            // The job levels of each report group ("O" prints the confidential group's own file).
+            {120, false, 3, "R", "ReportGroupCode"}, {120, false, 3, "P", "ReportGroupCode"},
+            {120, false, 3, "C", "ReportGroupCode"}, {120, false, 3, "O", "ReportGroupCode"},
+            // The current 201 file of the sections (none has employees in the sample).
+            {91, false, 23, "HEM", "SectionCode"}, {91, false, 23, "XR", "SectionCode"},
         };
-        for (const List& list : lists) {
-            QTest::addRow("%d, company 1", list.code) << list.code << QStringLiteral("1") << list.sortsWithinGroups;
-            QTest::addRow("%d, no company", list.code) << list.code << QString() << list.sortsWithinGroups;
+        for (const bool analysed : {true, false}) {
+            for (const List& list : lists) {
+                const QString filter = list.box < 0 ? QString() : QStringLiteral(", box %1 %2").arg(list.box).arg(QLatin1String(list.value));
+                QTest::addRow("%d%s, company 1%s", list.code, qPrintable(filter), onSample(analysed))
+                    << list.code << QStringLiteral("1") << list.sortsWithinGroups << list.box << QString::fromLatin1(list.value)
+                    << QString::fromLatin1(list.filtered) << analysed;
+                QTest::addRow("%d%s, no company%s", list.code, qPrintable(filter), onSample(analysed))
+                    << list.code << QString() << list.sortsWithinGroups << list.box << QString::fromLatin1(list.value)
+                    << QString::fromLatin1(list.filtered) << analysed;
+            }
         }
     }
     void catalogueListsReadInTheirOrder()
@@ -229,24 +279,36 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, company);
         QFETCH(bool, sortsWithinGroups);
-        SetPayrollConnection(&sample_->db());
-        const auto report = windowReport(code, company);
+        QFETCH(int, box);
+        QFETCH(QString, value);
+        QFETCH(QString, filtered);
+        QFETCH(bool, analysed);
+        TestDatabase& sample = sampleOf(analysed);
+        const auto report = windowReport(code, company, {}, {}, box < 0 ? QList<std::pair<int, QString>>{} : QList{std::pair{box, value}});
         const QVariantMap params = boundValues(*report);
-        const QStringList statements = report->definition().statements(sample_->db().backend());
+        const QStringList statements = report->definition().statements(sample->backend());
         QVERIFY(!statements.isEmpty());
         for (const QString& statement : statements) {
             if (TestDatabase::onPostgres()) {
-                const QString shown = postgresPlanOf(*sample_, statement, params);
+                const QString shown = postgresPlanOf(sample, statement, params, report->definition().firstPageNeedsEveryRow);
                 QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
                 static const QRegularExpression wholeSort(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption);
                 if (!sortsWithinGroups)
                     QVERIFY2(!shown.contains(wholeSort), qPrintable(shown));
+                if (!filtered.isEmpty())
+                    QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("Index Cond: \\(+%1 = ").arg(filtered.toLower()))), qPrintable(shown));
                 continue;
             }
-            const QString shown = planOf(*sample_, statement, params);
+            const QString shown = planOf(sample, statement, params);
             QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
             static const QRegularExpression readByIndex(QStringLiteral("^(SEARCH|SCAN) \\w+ USING (COVERING )?INDEX "));
             QVERIFY2(shown.contains(readByIndex), qPrintable(shown));
+            if (!filtered.isEmpty())
+                QVERIFY2(shown.startsWith(QStringLiteral("SEARCH m USING INDEX ix_tbpMaster_%1 (%2=?)")
+                                              .arg(filtered == QLatin1String("SectionCode") ? QStringLiteral("section_list_order")
+                                                                                           : QStringLiteral("report_group_job_level_order"),
+                                                   filtered)),
+                         qPrintable(shown));
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")), qPrintable(shown));
             QVERIFY2(!shown.contains(QLatin1String("BLOOM FILTER")), qPrintable(shown));
@@ -265,6 +327,7 @@ private slots:
         QTest::addColumn<QString>("monthColumn");
         QTest::addColumn<QString>("dateColumn");
         QTest::addColumn<bool>("range");
+        QTest::addColumn<bool>("analysed");
         const struct {
             int code;
             const char* month;
@@ -272,9 +335,12 @@ private slots:
         } lists[] = {{128, "CasualMonth", "CasualDate"},
                      {132, "ProbationaryMonth", "ProbationaryDate"},
                      {136, "RegularizationMonth", "RegularizationDate"}};
-        for (const auto& list : lists) {
-            QTest::addRow("%d", list.code) << list.code << list.month << list.date << false;
-            QTest::addRow("%d, date range", list.code) << list.code << list.month << list.date << true;
+        for (const bool analysed : {true, false}) {
+            for (const auto& list : lists) {
+                QTest::addRow("%d%s", list.code, onSample(analysed)) << list.code << list.month << list.date << false << analysed;
+                QTest::addRow("%d, date range%s", list.code, onSample(analysed))
+                    << list.code << list.month << list.date << true << analysed;
+            }
         }
     }
     void monthListsReadEachMonthFromItsIndex()
@@ -283,15 +349,16 @@ private slots:
         QFETCH(QString, monthColumn);
         QFETCH(QString, dateColumn);
         QFETCH(bool, range);
-        SetPayrollConnection(&sample_->db());
+        QFETCH(bool, analysed);
+        TestDatabase& sample = sampleOf(analysed);
         const auto report = range ? windowReport(code, QStringLiteral("1"), QDate(2020, 1, 1), QDate(2023, 12, 31))
                                   : windowReport(code, QStringLiteral("1"));
         const QVariantMap params = boundValues(*report);
-        const QStringList statements = report->definition().statements(sample_->db().backend());
+        const QStringList statements = report->definition().statements(sample->backend());
         QCOMPARE(statements.size(), 12);
         for (const QString& statement : statements) {
             if (TestDatabase::onPostgres()) {
-                const QString shown = postgresPlanOf(*sample_, statement, params);
+                const QString shown = postgresPlanOf(sample, statement, params, report->definition().firstPageNeedsEveryRow);
                 const QRegularExpression cond(QStringLiteral("Index Cond: \\(+%1 = '").arg(monthColumn.toLower()));
                 QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("Index Scan using ix_tbpmaster_\\w+_month_order on tbpmaster m"))),
                          qPrintable(shown));
@@ -301,7 +368,7 @@ private slots:
                 QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("Sort\\s+\\(cost"))), qPrintable(shown));
                 continue;
             }
-            const QString shown = planOf(*sample_, statement, params);
+            const QString shown = planOf(sample, statement, params);
             const QString search = range ? QStringLiteral("(%1=? AND %2>? AND %2<?)").arg(monthColumn, dateColumn)
                                          : QStringLiteral("(%1=? AND %2>?)").arg(monthColumn, dateColumn);
             QVERIFY2(shown.startsWith(QStringLiteral("SEARCH m USING INDEX ix_tbpMaster_")), qPrintable(shown));
@@ -321,29 +388,38 @@ private slots:
     {
         QTest::addColumn<QDate>("rangeFrom");
         QTest::addColumn<QDate>("rangeTo");
-        QTest::addRow("latest period") << QDate() << QDate();
-        QTest::addRow("date range") << QDate(2024, 4, 1) << QDate(2024, 6, 30);
+        QTest::addColumn<bool>("analysed");
+        for (const bool analysed : {true, false}) {
+            QTest::addRow("latest period%s", onSample(analysed)) << QDate() << QDate() << analysed;
+            QTest::addRow("date range%s", onSample(analysed)) << QDate(2024, 4, 1) << QDate(2024, 6, 30) << analysed;
+        }
     }
     void adjustmentsReadInPrintedOrder()
     {
         QFETCH(QDate, rangeFrom);
         QFETCH(QDate, rangeTo);
-        SetPayrollConnection(&sample_->db());
+        QFETCH(bool, analysed);
+        TestDatabase& sample = sampleOf(analysed);
         const auto report = windowReport(40, QStringLiteral("1"), rangeFrom, rangeTo);
         const QVariantMap params = boundValues(*report);
-        const QStringList statements = report->definition().statements(sample_->db().backend());
+        const QStringList statements = report->definition().statements(sample->backend());
         QCOMPARE(statements.size(), 1);
         if (TestDatabase::onPostgres()) {
-            const QString shown = postgresPlanOf(*sample_, statements.first(), params);
+            const QString shown = postgresPlanOf(sample, statements.first(), params);
             QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+            // The lines of a result come in their order from the lines' index, but PostgreSQL takes
+            // no order from the inner side of a join: it sorts each result's lines (an Incremental
+            // Sort), or, without statistics, takes the adjustments for a row or two and sorts them
+            // whole. The results are read from their index either way.
             static const QRegularExpression wholeSort(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption);
-            QVERIFY2(!shown.contains(wholeSort), qPrintable(shown));
+            if (analysed)
+                QVERIFY2(!shown.contains(wholeSort), qPrintable(shown));
             QVERIFY2(shown.contains(rangeFrom.isValid() ? QLatin1String("ix_tbppayrollresult_adjusted_order on tbppayrollresult r")
                                                         : QLatin1String("ix_tbppayrollresult_adjusted_period_order on tbppayrollresult r")),
                      qPrintable(shown));
             return;
         }
-        const QString shown = planOf(*sample_, statements.first(), params);
+        const QString shown = planOf(sample, statements.first(), params);
         QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
         QVERIFY2(shown.contains(QLatin1String("SEARCH i USING COVERING INDEX ix_tbpPayrollResultItem_adjustments")), qPrintable(shown));
         QVERIFY2(shown.contains(rangeFrom.isValid() ? QLatin1String("SCAN r USING COVERING INDEX ix_tbpPayrollResult_adjusted_order")
@@ -358,19 +434,24 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("index");
-        QTest::addRow("33, by name") << 33 << QStringLiteral("ix_tbpPayrollResult_cash_name_order");
-        QTest::addRow("59, by department") << 59 << QStringLiteral("ix_tbpPayrollResult_cash_department_order");
+        QTest::addColumn<bool>("analysed");
+        for (const bool analysed : {true, false}) {
+            QTest::addRow("33, by name%s", onSample(analysed)) << 33 << QStringLiteral("ix_tbpPayrollResult_cash_name_order") << analysed;
+            QTest::addRow("59, by department%s", onSample(analysed))
+                << 59 << QStringLiteral("ix_tbpPayrollResult_cash_department_order") << analysed;
+        }
     }
     void cashReportsReadTheCashResultsIndex()
     {
         QFETCH(int, code);
         QFETCH(QString, index);
-        SetPayrollConnection(&sample_->db());
+        QFETCH(bool, analysed);
+        TestDatabase& sample = sampleOf(analysed);
         const auto report = windowReport(code, QStringLiteral("1"));
-        const QStringList statements = report->definition().statements(sample_->db().backend());
+        const QStringList statements = report->definition().statements(sample->backend());
         QCOMPARE(statements.size(), 1);
-        const QString shown = TestDatabase::onPostgres() ? postgresPlanOf(*sample_, statements.first(), boundValues(*report))
-                                                         : planOf(*sample_, statements.first(), boundValues(*report));
+        const QString shown = TestDatabase::onPostgres() ? postgresPlanOf(sample, statements.first(), boundValues(*report))
+                                                         : planOf(sample, statements.first(), boundValues(*report));
         QVERIFY2(shown.contains(index, Qt::CaseInsensitive), qPrintable(shown));
     }
 
@@ -379,27 +460,35 @@ private slots:
     // summaries by employee in name order from an index, sorting nothing whole: their first rows
     // come as soon as the first employees are summed (PostgreSQL, which groups by the result's
     // number, sorts the few lines of one employee at a time by the columns grouped after it).
-    // PostgreSQL reads the summaries by employee then month, pay item or loan, and each month of
-    // the quarterly reports (a statement per month), in name order from the 201 file's index too,
-    // sorting at most an employee's own lines: no Sort of every line before the first group.
+    // Both read the summaries by employee then month or pay item, and each month of the
+    // quarterly reports (a statement per month), and those by employee then loan, in name order
+    // from the 201 file's index too, sorting at most an employee's own lines
+    // (PostgreSQL) or nothing (SQLite): no sort of every line before the first group. SQLite
+    // reads the journal summary's one period department by department from the journal's index.
     // The summaries by department look their name up once per printed row (a correlated
     // subquery), not for every line summed; the summaries by employee print no department and read
-    // none (the 13th month's, by department then employee, joins it).
+    // none (the 13th month's, by department then employee, joins it; SQLite reads its year of
+    // results by department then name from an index in that order). Planned with the statistics
+    // the program keeps (the plan of a join of the pay lines is the planners' to weigh).
     void payrollSummariesGroupInTheirOrder_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("streams");
         QTest::addColumn<QString>("department");
         QTest::addColumn<bool>("streamsOnPostgres");
-        const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row"), joined = QStringLiteral("joined");
+        QTest::addColumn<QString>("sqliteReads");
+        const QString none = QStringLiteral("none"), perRow = QStringLiteral("per row");
+        const QString byNameKey = QStringLiteral("SCAN m USING INDEX ux_tbpMaster_name_number");
         for (const int code : {20, 25, 30, 31, 36, 41, 44, 45, 46, 51, 56, 57, 60})
-            QTest::addRow("%d", code) << code << true << none << false;
+            QTest::addRow("%d", code) << code << true << none << false << QString();
         for (const int code : {21, 22, 26, 27, 48, 52, 53, 63, 64})
-            QTest::addRow("%d", code) << code << false << none << true;
-        QTest::addRow("38") << 38 << false << none << false;
-        for (const int code : {18, 39, 49})
-            QTest::addRow("%d", code) << code << false << perRow << false;
-        QTest::addRow("47") << 47 << false << joined << false;
+            QTest::addRow("%d", code) << code << false << none << true << byNameKey;
+        QTest::addRow("38") << 38 << false << none << false << QString();
+        QTest::addRow("18") << 18 << false << perRow << false << QStringLiteral("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_journal_order");
+        for (const int code : {39, 49})
+            QTest::addRow("%d", code) << code << false << perRow << false << QString();
+        QTest::addRow("47") << 47 << false << perRow << false
+                            << QStringLiteral("SEARCH r USING COVERING INDEX ix_tbpPayrollResult_year_department_order");
     }
     void payrollSummariesGroupInTheirOrder()
     {
@@ -407,10 +496,13 @@ private slots:
         QFETCH(bool, streams);
         QFETCH(QString, department);
         QFETCH(bool, streamsOnPostgres);
-        SetPayrollConnection(&sample_->db());
+        TestDatabase& sample = *sample_;
+        QFETCH(QString, sqliteReads);
+        SetPayrollConnection(&sample.db());
         const auto report = windowReport(code, QStringLiteral("1"));
         const QVariantMap params = boundValues(*report);
-        const QStringList statements = report->definition().statements(sample_->db().backend());
+        const bool everyRow = report->definition().firstPageNeedsEveryRow;
+        const QStringList statements = report->definition().statements(sample->backend());
         // The quarterly reports: a statement for each of the quarter's three months, and one for
         // any month after them (which sorts its rows: a quarter's periods have none).
         const bool quarterly = (code >= 21 && code <= 24) || (code >= 26 && code <= 29);
@@ -418,9 +510,10 @@ private slots:
         for (int s = 0; s < statements.size(); ++s) {
             const bool monthAfterTheThird = quarterly && s == 3;
             if (TestDatabase::onPostgres())
-                checkPostgresSummaryPlan(statements.at(s), params, department, (streams || streamsOnPostgres) && !monthAfterTheThird, streams);
+                checkPostgresSummaryPlan(sample, statements.at(s), params, everyRow, department,
+                                         (streams || streamsOnPostgres) && !monthAfterTheThird, streams);
             else
-                checkSqliteSummaryPlan(statements.at(s), params, department, streams);
+                checkSqliteSummaryPlan(sample, statements.at(s), params, department, streams, monthAfterTheThird ? QString() : sqliteReads);
         }
     }
 

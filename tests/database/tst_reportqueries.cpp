@@ -266,6 +266,21 @@ private slots:
         QCOMPARE(reportSetting.value(QStringLiteral("jit")), QStringLiteral("off"));
     }
 
+    // A reading whose first page waits for every row (a summary by department) has the planner
+    // weigh its plans by their whole cost, for its own transaction only: the next reading in
+    // the same kept session plans for its first rows again.
+    void aReadingOfEveryRowIsPlannedForItsWholeCost()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("PostgreSQL's planner settings");
+        TestDatabase t;
+        const QString sql = QStringLiteral("SELECT setting FROM pg_settings WHERE name = 'cursor_tuple_fraction'");
+        const auto read = [&](ReadOnlyCursor::RowsWanted wanted) { return t->openSelect(kReport, sql, {}, wanted)->readAll().text(0, 0); };
+        QCOMPARE(read(ReadOnlyCursor::RowsWanted::All), QStringLiteral("1"));
+        QCOMPARE(read(ReadOnlyCursor::RowsWanted::First), QStringLiteral("0.01"));
+        QCOMPARE(read(ReadOnlyCursor::RowsWanted::All), QStringLiteral("1"));
+    }
+
     // A query written as several statements reads them in turn, each in its own order, an empty
     // one adding nothing; each statement is checked on its own, so a second one that writes is
     // refused, and one whose columns differ from the first's is said. A statement's condition

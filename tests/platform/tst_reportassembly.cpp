@@ -84,6 +84,7 @@ QString readText(const QString& path)
 const char* const Staff = R"([report]
 title: STAFF (Departmental)
 order: m.DepartmentCode, m.Lastname
+first page: every row
 [parameters]
 Company | text |  | company
 [filters]
@@ -107,6 +108,7 @@ follows: staff.rpt
 title: STAFF (Alphabetical)
 order: m.Lastname, m.Empnum
 groups: none
+first page: first rows
 [parameters]
 Company | text | ST. JUDE | company
 )";
@@ -204,12 +206,16 @@ private slots:
         QCOMPARE(def.groups.size(), 1);
     }
 
-    // A variant takes what it writes (title, order, no groups, a field's default) and the rest
-    // from the definition it follows.
+    // A variant takes what it writes (title, order, no groups, what its first page waits for, a
+    // field's default) and the rest from the definition it follows.
     void aVariantFollowsItsDefinition()
     {
         Folder folder;
+        folder.write(QStringLiteral("StaffByAge.rpt"), "[report]\nfollows: STAFF.RPT\norder: m.BirthDate\n");
+        QVERIFY(ReportDefinition::load(folder.path(QStringLiteral("STAFF.RPT"))).firstPageNeedsEveryRow);
+        QVERIFY(ReportDefinition::load(folder.path(QStringLiteral("StaffByAge.rpt"))).firstPageNeedsEveryRow);
         const ReportDefinition def = ReportDefinition::load(folder.path(QStringLiteral("StaffA2Z.rpt")));
+        QVERIFY(!def.firstPageNeedsEveryRow);
         QCOMPARE(def.title, QStringLiteral("STAFF (Alphabetical)"));
         QVERIFY(def.groups.isEmpty());
         QVERIFY(def.query.contains(QLatin1String("ORDER BY m.Lastname, m.Empnum")));
@@ -334,9 +340,10 @@ Own | No.
         QCOMPARE(staff.statements(Backend::PostgreSQL), staff.statements(Backend::SQLite));
     }
 
-    // {filters of t} places the clauses of the filters on the table aliased t, each where its
-    // mark stands ("1 = 1" where none holds a value), so one filter may be tested outside a
-    // subquery and the others inside it; PostgreSQL may read them all in one place.
+    // {filters of t} places the clauses of the filters on the table aliased t (a column of it, or
+    // an expression of one), each where its mark stands ("1 = 1" where none holds a value), so
+    // one filter may be tested outside a subquery and the others inside it; PostgreSQL may read
+    // them all in one place.
     void filtersPlacedByTable()
     {
         Folder folder;
@@ -344,6 +351,7 @@ Own | No.
 Staff | m
 Employee | t.Empnum
 DateFrom | t.DateStart
+Department | SUBSTR(m.DepartmentCode, 1)
 [fragment Filters]
 {filters of t} AND EXISTS (SELECT 1 FROM tbpMaster m WHERE m.Empnum = t.Empnum AND {filters of M})
 [fragment Filters for PostgreSQL]
@@ -360,9 +368,9 @@ Empnum | No.
         };
         QCOMPARE(whereOn({{"Employee", "7"}, {"Department", "ER"}}, Backend::SQLite),
                  QStringLiteral("t.Empnum = TRIM(:Employee) AND EXISTS (SELECT 1 FROM tbpMaster m WHERE m.Empnum = t.Empnum AND "
-                                "m.DepartmentCode = TRIM(:Department))"));
+                                "SUBSTR(m.DepartmentCode, 1) = TRIM(:Department))"));
         QCOMPARE(whereOn({{"Employee", "7"}, {"Department", "ER"}}, Backend::PostgreSQL),
-                 QStringLiteral("t.Empnum = TRIM(:Employee) AND m.DepartmentCode = TRIM(:Department)"));
+                 QStringLiteral("t.Empnum = TRIM(:Employee) AND SUBSTR(m.DepartmentCode, 1) = TRIM(:Department)"));
         QCOMPARE(whereOn({{"DateFrom", QDate(2024, 1, 1)}}, Backend::SQLite),
                  QStringLiteral("t.DateStart >= :DateFrom AND EXISTS (SELECT 1 FROM tbpMaster m WHERE m.Empnum = t.Empnum AND 1 = 1)"));
         QCOMPARE(whereOn({}, Backend::SQLite),

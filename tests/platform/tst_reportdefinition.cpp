@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("section twice") << ok + QStringLiteral("[columns]\n") << QStringLiteral("line 5: the section [columns] appears twice");
         QTest::newRow("bad orientation") << QStringLiteral("[report]\norientation: sideways\n") + ok
                                          << QStringLiteral("line 2: orientation must be portrait or landscape");
+        QTest::newRow("bad first page") << QStringLiteral("[report]\nfirst page: soon\n") + ok
+                                        << QStringLiteral("line 2: first page must be first rows or every row, not \"soon\"");
         QTest::newRow("bad parameter name") << QStringLiteral("[parameters]\nmy name\n") + ok << QStringLiteral("line 2: \"my name\" is not a parameter name");
         QTest::newRow("parameter twice") << QStringLiteral("[parameters]\nA\na\n") + ok << QStringLiteral("line 3: the parameter a appears twice");
         QTest::newRow("built-in name") << QStringLiteral("[parameters]\nPageCount\n") + ok << QStringLiteral("supplied by the report engine");

@@ -1,6 +1,7 @@
 // The report engine from a result to pages, PDF and spreadsheet: groups and totals, page
 // breaks, page numbers, and the files written.
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportOutlineModel.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportRows.h"
 #include "platform/report/ReportXlsx.h"
@@ -90,6 +91,13 @@ ReportFormat::FieldLookup values()
 ReportDefinition staffDefinition()
 {
     return ReportDefinition::parse(QString::fromUtf8(StaffDefinition), QStringLiteral("STAFF.RPT"));
+}
+
+// A page's object in a PDF file.
+const QRegularExpression& pageObject()
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return page;
 }
 
 // The PDF file a report is written to, as its bytes.
@@ -231,12 +239,25 @@ private slots:
                                      "S1:ICU/A=1", "S0:Subtotal=1", "G=3"}));
     }
 
+    // Every row on one page, in order, under the page's header, the outline pointing at the
+    // pages; and so in a long report too, whose later pages are kept in a file and read back
+    // (each page count filled in), memory holding a few pages however many there are.
+    void pagesHoldEveryRowOnce_data()
+    {
+        QTest::addColumn<int>("employees");
+        QTest::newRow("a few pages") << 150;
+        QTest::newRow("past the pages kept in memory") << 4000;
+    }
+
     void pagesHoldEveryRowOnce()
     {
+        QFETCH(int, employees);
         const ReportDefinition def = staffDefinition();
-        const ReportRows rows = BuildReportRows(def, resultOf(staffOf(150, {"ER", "ICU", "OR"})), values());
+        const ReportRows rows = BuildReportRows(def, resultOf(staffOf(employees, {"ER", "ICU", "OR"})), values());
         const RenderedReport out = LayoutReport(def, rows, values());
         QVERIFY(out.pageCount() > 2);
+        if (employees > 150)
+            QVERIFY(out.pageCount() > ReportPages::InMemory + ReportPages::AtHand);
 
         const QRectF page = out.pageLayout.fullRectPoints();
         QStringList details;
@@ -264,7 +285,12 @@ private slots:
             }
             // A group heading is never the last row of a page.
             QVERIFY(last && last->style != ReportTextStyle::GroupHeader);
+            QVERIFY(out.pages.pagesInMemory() <= ReportPages::InMemory + ReportPages::AtHand);
         }
+        // A copy reads the same pages (the file is shared), and so do the painters.
+        const RenderedReport copy = out;
+        QCOMPARE(texts(copy.pages.last(), ReportTextStyle::Plain), texts(out.pages.last(), ReportTextStyle::Plain));
+        QCOMPARE(int(QString::fromLatin1(writtenPdf(out, QStringLiteral("staff.pdf"))).count(pageObject())), out.pageCount());
         QStringList expected;
         for (const ReportRow& r : rows.rows) {
             if (r.kind == ReportRow::Kind::Detail)
@@ -275,6 +301,34 @@ private slots:
         for (const ReportOutlineEntry& e : out.outline)
             outlined << QStringLiteral("%1@%2").arg(e.label).arg(e.page);
         QCOMPARE(outlined, outline);
+    }
+
+    // The group tree nests each heading under the last heading of a lower level before it, and
+    // gives back each one's label and page.
+    void groupTreeNestsTheHeadings()
+    {
+        ReportOutline outline;
+        const QList<std::pair<int, QString>> headings = {{0, "ER"}, {1, "ER / A"}, {1, "ER / B"}, {0, "ICU"},
+                                                         {1, "ICU / A"}, {2, "ICU / A / 1"}, {1, "ICU / B"}, {0, "OR"}};
+        for (int i = 0; i < headings.size(); ++i)
+            outline.append(headings[i].first, headings[i].second, i * 10);
+        ReportOutlineModel model;
+        model.setOutline(outline);
+        // Each heading's path of rows, top down, as the view finds it.
+        QStringList found;
+        const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int r = 0; r < model.rowCount(parent); ++r) {
+                const QModelIndex i = model.index(r, 0, parent);
+                QCOMPARE(model.parent(i), parent);
+                found << QStringLiteral("%1@%2").arg(i.data().toString()).arg(i.data(Qt::UserRole).toInt());
+                walk(i);
+            }
+        };
+        walk(QModelIndex());
+        QCOMPARE(found, QStringList({"ER@0", "ER / A@10", "ER / B@20", "ICU@30", "ICU / A@40", "ICU / A / 1@50", "ICU / B@60", "OR@70"}));
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.rowCount(model.index(1, 0)), 2);
+        QVERIFY(!model.index(3, 0).isValid());
     }
 
     // A list whose rows end at or near a page's foot: the total and the signatures never make
@@ -446,8 +500,7 @@ private slots:
         const RenderedReport out = LayoutReport(def, BuildReportRows(def, resultOf(staffOf(120, {"ER", "OR"})), values()), values());
         const QByteArray pdf = writtenPdf(out, QStringLiteral("out/staff.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
-        static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
-        QCOMPARE(int(QString::fromLatin1(pdf).count(pageObject)), out.pageCount());
+        QCOMPARE(int(QString::fromLatin1(pdf).count(pageObject())), out.pageCount());
     }
 
     // The PDF's title property is the title the pages print, not the definition's fixed one: a

@@ -21,7 +21,9 @@
 #include <QScrollBar>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -89,6 +91,16 @@ class tst_modreports : public QObject {
     static void addEmployee(Database& db, const QString& empnum, const QString& last, const QString& dept)
     {
         db.run(Statement(QStringLiteral("EmployeeNameSave")).text(empnum).text(last).text(QStringLiteral("X")).text(QString()).text(dept));
+    }
+
+    // `count` employees numbered from 000000, five hundred to a department, in one transaction.
+    static void addStaff(Database& db, int count)
+    {
+        Transaction tx(db);
+        for (int i = 0; i < count; ++i)
+            addEmployee(db, QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i),
+                        QStringLiteral("D%1").arg(i / 500));
+        tx.commit();
     }
 
     // The fields' values in the order the file lists them.
@@ -260,11 +272,15 @@ private slots:
         QCOMPARE(viewer->preview()->pageCount(), pages.pageCount());
         QCOMPARE(viewer->preview()->zoom(), 1.0);
         QCOMPARE(viewer->pagesText(), QStringLiteral("%1 pages").arg(pages.pageCount()));
-        QCOMPARE(viewer->groupTree()->topLevelItemCount(), 2);
+        QCOMPARE(viewer->groupTree()->model()->rowCount(), showGroupTree ? 2 : 0);
+        // Without the tree no heading is kept: a group per employee would keep one per employee.
+        QCOMPARE(pages.outline.isEmpty(), !showGroupTree);
+        if (!showGroupTree)
+            return;
         // The OR group starts on the page the outline says, and choosing it goes there.
-        QTreeWidgetItem* orGroup = viewer->groupTree()->topLevelItem(1);
-        QCOMPARE(orGroup->text(0), QStringLiteral("OR"));
-        viewer->goToPage(orGroup->data(0, Qt::UserRole).toInt());
+        const QModelIndex orGroup = viewer->groupTree()->model()->index(1, 0);
+        QCOMPARE(orGroup.data().toString(), QStringLiteral("OR"));
+        viewer->goToPage(orGroup.data(Qt::UserRole).toInt());
         QCOMPARE(viewer->preview()->currentPage(), pages.outline[1].page);
     }
 
@@ -481,13 +497,7 @@ line: Noted by: | | {Administrator}
     void cancelAndCloseWhileLayingOut()
     {
         TestDatabase t;
-        {
-            Transaction tx(t.db());
-            for (int i = 0; i < 4000; ++i)
-                addEmployee(t.db(), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i),
-                            QStringLiteral("D%1").arg(i / 500));
-            tx.commit();
-        }
+        addStaff(t.db(), 4000);
         QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
         frmReportViewer* viewer = ShowReportViewer(false, QStringLiteral("STAFF LIST"), false, false);
         QVERIFY(viewer);
@@ -511,6 +521,45 @@ line: Noted by: | | {Administrator}
         QTest::qWait(20);
         // What was shown stays; the rest can still be laid out.
         QVERIFY(report->render().pageCount() > shown);
+    }
+
+    // However long the report, the viewer holds a few of its pages in memory: laid out to the
+    // end while on show, saved as PDF and every page gone through, the later pages come from a
+    // file, as they were laid out.
+    void longReportHoldsFewPagesInTheViewer()
+    {
+        TestDatabase t;
+        addStaff(t.db(), 4000);
+        ScriptedMessages messages;
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
+        frmReportViewer* viewer = ShowReportViewer(true, QStringLiteral("STAFF LIST"), false, false);
+        QTRY_VERIFY(viewer->isLoaded());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("staff.pdf"));
+        ScriptedFileDialog dialog;
+        dialog.answer(pdf);
+        messages.expect(QStringLiteral("The report was saved as %1").arg(QDir::toNativeSeparators(pdf)),
+                        MessageFlags::Information, QStringLiteral("Save as PDF"));
+        QVERIFY(viewer->saveAsPdf());
+        const RenderedReport& pages = viewer->report()->pagesSoFar();
+        QVERIFY(pages.complete);
+        const int kept = ReportPages::InMemory + ReportPages::AtHand;
+        QVERIFY(pages.pageCount() > kept);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
+        QCOMPARE(int(QString::fromLatin1(file.readAll()).count(pageObject)), pages.pageCount());
+        QVERIFY(pages.pages.pagesInMemory() <= kept);
+
+        // The last page shown as it was laid out: the last employee on it.
+        viewer->goToPage(pages.pageCount() - 1);
+        QVERIFY(viewer->preview()->grab().width() > 0);
+        QStringList last;
+        for (const ReportItem& item : pages.pages.last().items)
+            last << item.text;
+        QVERIFY(last.contains(QStringLiteral("003999")));
+        QVERIFY(pages.pages.pagesInMemory() <= kept);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
     }
 
     void directPrintRendersNoPreview()
