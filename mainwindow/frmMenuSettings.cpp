@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -82,16 +83,26 @@ QPixmap tickPicture(bool ticked)
     return pixmap;
 }
 
-// Centres the tick picture in its cell.
+// Draws the tick picture in the middle of its cell, over the cell's background (the row's
+// selection colour when it is the current right). The cell has no text, so no focus frame: the
+// style draws it around a cell's text, which would show as an empty strip under the tick.
 class CentredPictureDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->decorationAlignment = Qt::AlignCenter;
-        option->decorationPosition = QStyleOptionViewItem::Top;
-        option->displayAlignment = Qt::AlignCenter;
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        cell.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
+        cell.text.clear();
+        cell.icon = QIcon();
+        cell.state &= ~QStyle::State_HasFocus;
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        const QPixmap tick = index.data(Qt::DecorationRole).value<QPixmap>();
+        if (!tick.isNull())
+            painter->drawPixmap(QStyle::alignedRect(option.direction, Qt::AlignCenter, tick.size(), option.rect), tick);
     }
 };
 
@@ -269,7 +280,10 @@ void frmMenuSettings::buildLayout()
                 toggleRow(i, list->currentRow(), TickColumn);
         });
         auto* box = new QCheckBox(QStringLiteral("Select All"), pages[i]);
-        place(box, 5100 - 1200, 4000, 1155 + 1200, 255);
+        // As wide as its caption, its right edge under the list's: wider, its focus colour would
+        // run on as an empty strip to the page's edge.
+        place(box, 0, 4000, 0, 255);
+        box->setGeometry(list->geometry().right() + 1 - box->sizeHint().width(), box->y(), box->sizeHint().width(), box->height());
         selectAll_[i] = box;
         connect(box, &QCheckBox::clicked, this, [this, i](bool ticked) { selectAll(i, ticked); });
     }
@@ -569,8 +583,12 @@ void frmMenuSettings::chooseUser()
                 for (int c = 0; c < rs.columnCount(); ++c)
                     list->setItem(r, c, cell(rs.text(r, c)));
         }
-        for (const int i : SettingsListIndexes)
+        for (const int i : SettingsListIndexes) {
             FormatSettingsGrid(i);
+            // The right Space ticks shows selected from the start.
+            if (lists_[i]->rowCount() > 0)
+                lists_[i]->selectRow(0);
+        }
         tabs_->setCurrentIndex(0);
         lists_[0]->setFocus();
 

@@ -231,7 +231,6 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
         if (index == 11)
             order << flscrDupCount_;
     }
-    details_ = order.mid(order.indexOf(cmdRefresh) + 1);
     order << cmdSave_ << cmdExit;
     for (const int index : {20, 21, 22, 23, 24, 25, 26, 27, 28}) {
         order << form_->text(index);
@@ -519,7 +518,6 @@ void frmPositionItemManager::saveOccupant()
     const int row = grdPositionList_->Row();
     if (row < 1 || !grdPositionList_->isEnabled())
         return;
-    const QPointer<QWidget> from = focusWidget();
     PlantillaOccupantSave s;
     s.Empnum = box("txtEmpnum")->text();
     s.entered = {grdPositionList_->TextMatrix(row, 0), grdPositionList_->TextMatrix(row, 1), enteredItemType_, enteredDupCount_};
@@ -573,16 +571,10 @@ void frmPositionItemManager::saveOccupant()
     };
     cycle.saved = QStringLiteral("Employee details has been successfully saved.");
     cycle.savedFlags = MessageFlags::OKOnly;
+    // Save turns itself off while it may hold the focus: FocusHandBack takes the focus back to
+    // the entry, never on to Close.
     if (RunSaveCycle(cycle) != SaveOutcome::Saved)
         return;
-    // Save turned itself off while it held the focus, which went on to Close: the focus stays in
-    // the entry, in the box the clerk saved from, else at its first.
-    QWidget* back = from && details_.contains(from.data()) && from->isEnabled() ? from.data() : nullptr;
-    for (QWidget* w : std::as_const(details_))
-        if (!back && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
-            back = w;
-    if (back)
-        back->setFocus(Qt::OtherFocusReason);
     box("txtPosition")->setText(grdPositionList_->TextMatrix(row, 4));
     grdPositionList_->setTextMatrix(row, 2, s.ItemType);
     grdPositionList_->setTextMatrix(row, 3, s.DupCount);

@@ -82,7 +82,6 @@ private:
     bool gradePicked_ = false;             // the clerk picked the occupant's grade and step
     QPersistentModelIndex frameRow_;       // the row the item frame was opened on
     bool activated_ = false;
-    QList<QWidget*> details_;   // the occupant's entry: its boxes and pickers, in the tab order
     QList<EntryBoxesState> detailsShown_;   // the details as the row was entered or saved
     EntryBoxesState frameShown_;            // the item frame as it opened
 };

@@ -1,6 +1,7 @@
 #include "EntryKeys.h"
 
 #include "DatabaseGuard.h"
+#include "FocusHandBack.h"
 #include "OptionGroups.h"
 #include "TypedTextGuard.h"
 #include "WindowRegistry.h"
@@ -318,6 +319,8 @@ void watch(QWidget* control)
 {
     // Installing again moves the one filter to the front; it is never installed twice.
     control->installEventFilter(&controlKeys());
+    // The keys' windows keep the focus where the clerk works when a button turns itself off.
+    FocusHandBack::watchProgram();
 }
 
 bool isEntryBox(QWidget* w)

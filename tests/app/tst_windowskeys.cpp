@@ -13,10 +13,15 @@
 //   editor closes, the grid keeps the focus, and the window neither asks nor closes;
 // - every option it shows enabled (on each page of its tab controls) can be chosen by keyboard:
 //   Tab reaches its group, at the group's chosen option, and the arrows go from option to
-//   option within the group, choosing each, without leaving it.
+//   option within the group, choosing each, without leaving it;
+// - after its save, saved or refused, and the message box over it answered by Return, the keyboard
+//   is still in the window: on Save itself when the clerk pressed Return there, else on a box, list
+//   or option, never on Close, Cancel or another button, where the next Return or Space would end
+//   the window or do what the clerk did not ask.
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/ShowMessage.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "support/CatalogueWindows.h"
@@ -32,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -43,6 +49,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -117,20 +124,6 @@ QWidget* findByPath(QWidget* window, const QString& path)
 bool inside(const QWidget* w, const QWidget* window)
 {
     return w && w != window && window->isAncestorOf(w);
-}
-
-// A box to type in, a list, or a choice: what the focus may open on.
-bool isInput(const QWidget* w)
-{
-    if (const auto* box = qobject_cast<const QLineEdit*>(w))
-        return !box->isReadOnly();
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
-        return !lines->isReadOnly();
-    if (const auto* text = qobject_cast<const QTextEdit*>(w))
-        return !text->isReadOnly();
-    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
-        || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QCheckBox*>(w)
-        || qobject_cast<const QRadioButton*>(w);
 }
 
 // A window whose list is empty (its grid disabled) may open on its Add button: Enter adds.
@@ -414,6 +407,45 @@ QStringList chooseEveryOption(QWidget* window, QAbstractButton* reached, const Q
     return problems;
 }
 
+// The window's buttons that save its record: "Save", "&Save", "F2 - Save", "Save All", "Update"
+// (not the report viewer's "Save as PDF", which writes a file).
+QList<QAbstractButton*> saveButtonsOf(QWidget* window)
+{
+    static const QRegularExpression save(QStringLiteral("\\b(Save|Update)\\b(?! as)"), QRegularExpression::CaseInsensitiveOption);
+    QList<QAbstractButton*> saves;
+    for (QAbstractButton* b : buttonsOf(window))
+        if (qobject_cast<QPushButton*>(b) && save.match(b->text().remove(QLatin1Char('&'))).hasMatch())
+            saves << b;
+    return saves;
+}
+
+// The real message boxes, each answered by Return as a clerk answers it, while it lives; the
+// prompts are kept for the problem's text.
+class AnsweredByReturn {
+public:
+    explicit AnsweredByReturn(MessageService* restore) : restore_(restore)
+    {
+        SetMessageService(nullptr);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || answered_.contains(box))
+                return;
+            answered_ << box;
+            prompts << box->text();
+            QWidget* key = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(key, Qt::Key_Return);
+        });
+        poll_.start(30);
+    }
+    ~AnsweredByReturn() { SetMessageService(restore_); }
+    QStringList prompts;
+
+private:
+    MessageService* restore_;
+    QTimer poll_;
+    QList<QPointer<QMessageBox>> answered_;
+};
+
 } // namespace
 
 class tst_windowskeys : public QObject {
@@ -632,6 +664,132 @@ private slots:
                        }),
                  "the window did not show");
         QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
+    }
+
+    // In `window`: the clerk Tabs to Save and presses Return there, or presses Save's key (its
+    // mnemonic or the key on it, else F2) in the window's first box; the save runs (refused, on a
+    // window just opened, or saved) and every message box it shows is answered by Return. Then the
+    // keyboard is still in the window, on Save itself or on a box, list or option, never on another
+    // button. What went wrong, else empty; `skipped` says why nothing was tried.
+    QString saveAndLook(QWidget* window, bool fromBox, QString& skipped)
+    {
+        QList<QAbstractButton*> saves = saveButtonsOf(window);
+        // A Save that waits for an edit: a key typed into the first box that takes it.
+        for (QWidget* box : focusChainOf(window)) {
+            if (!saves.isEmpty())
+                break;
+            if (!isEntryBox(box))
+                continue;
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(box, QStringLiteral("7"));
+            QTest::qWait(20);
+            saves = saveButtonsOf(window);
+        }
+        if (saves.isEmpty()) {
+            QStringList captions;
+            for (QAbstractButton* b : buttonsOf(window))
+                captions << nameOf(b);
+            skipped = QStringLiteral("no Save button in %1 (%2)").arg(nameOf(window), captions.join(QStringLiteral(", ")));
+            return {};
+        }
+        QAbstractButton* save = saves.first();
+        QWidget* from = save;
+        QKeyCombination key(Qt::Key_Return);
+        if (fromBox) {
+            key = QKeyCombination(Qt::Key_F2);
+            for (const ShownKey& k : shownKeysOf(save, window))
+                if (!k.in)
+                    key = k.key;
+            from = nullptr;
+            for (QWidget* candidate : focusChainOf(window))
+                if (isEntryBox(candidate) && candidate->isVisibleTo(window)) {
+                    from = candidate;
+                    break;
+                }
+            if (!from) {
+                skipped = QStringLiteral("no box");
+                return {};
+            }
+        }
+        EntryKeys::showTabOf(from);
+        from->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        const QPointer<QWidget> up(window);
+        const QString what = QStringLiteral("%1 in %2").arg(QKeySequence(key).toString(), nameOf(from));
+        {
+            AnsweredByReturn answering(&windows_.unattended());
+            QTest::keyClick(from, key.key(), key.keyboardModifiers());
+            QTest::qWait(300);
+            qInfo("%s: %s", qPrintable(what), qPrintable(answering.prompts.join(QStringLiteral(" / "))));
+        }
+        if (!stillUp(up))
+            return {};   // a dialog its save closes: the clerk is back where it was opened
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !inside(focus, window))
+            return QStringLiteral("after %1 the focus is %2").arg(what,
+                focus ? QStringLiteral("on %1, outside the window").arg(nameOf(focus)) : QStringLiteral("nowhere"));
+        if (focus != from && qobject_cast<QAbstractButton*>(focus) && !isInput(focus))
+            return QStringLiteral("after %1 the focus is on %2").arg(what, nameOf(focus));
+        return {};
+    }
+
+    // The catalogue's windows without a Save of their own are lists: their Add opens the entry that
+    // saves (in the list's window, over it as a modal window, or as a window of its own).
+    void focusStaysAfterSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fromBox");
+        for (const QString& name : WindowCatalogue::Names()) {
+            QTest::newRow(qPrintable(name + QStringLiteral(" Return on Save"))) << name << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" Save's key in a box"))) << name << true;
+        }
+    }
+    void focusStaysAfterSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fromBox);
+        QString problem;
+        QString skipped;
+        QVERIFY2(probe(name,
+                       [&](QWidget* window) {
+                           QAbstractButton* add = nullptr;
+                           for (QAbstractButton* b : buttonsOf(window)) {
+                               const QString caption = b->text().remove(QLatin1Char('&')).simplified();
+                               if (!add && qobject_cast<QPushButton*>(b)
+                                   && (caption.startsWith(QLatin1String("Add")) || caption.startsWith(QLatin1String("New"))
+                                       || caption.endsWith(QLatin1String("- Add"))))
+                                   add = b;
+                           }
+                           if (!saveButtonsOf(window).isEmpty() || !add) {
+                               problem = saveAndLook(window, fromBox, skipped);
+                               return;
+                           }
+                           const QList<QWidget*> before = windows_.shownWindows();
+                           bool overIt = false;
+                           windows_.modalWhileUp = [&](QWidget* entry) {
+                               overIt = true;
+                               QTest::qWait(100);
+                               const QString p = saveAndLook(entry, fromBox, skipped);
+                               problem = p.isEmpty() ? p : QStringLiteral("the entry %1: %2").arg(nameOf(entry), p);
+                           };
+                           add->setFocus(Qt::TabFocusReason);
+                           QTest::keyClick(add, Qt::Key_Space);
+                           QTest::qWait(200);
+                           windows_.modalWhileUp = {};
+                           if (overIt)
+                               return;
+                           for (QWidget* w : windows_.shownWindows())
+                               if (!before.contains(w)) {
+                                   const QString p = saveAndLook(w, fromBox, skipped);
+                                   problem = p.isEmpty() ? p : QStringLiteral("the entry %1: %2").arg(nameOf(w), p);
+                                   return;
+                               }
+                           problem = saveAndLook(window, fromBox, skipped);
+                       }),
+                 "the window did not show");
+        if (!skipped.isEmpty())
+            QSKIP(qPrintable(skipped));
+        QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
     }
 
     void escapeKeepsTypedInput_data() { everyWindow(); }

@@ -183,7 +183,8 @@ private slots:
         Windows::Unload<frmAppraisalStaff>();
     }
 
-    // A refusal is one message and keeps Save enabled; a passed save stores and disables it.
+    // A refusal is one message and keeps Save enabled; a passed save stores and disables it, the
+    // keyboard left in the window.
     void keyboardAppraisalIsSaved()
     {
         TestDatabase t;
@@ -199,9 +200,13 @@ private slots:
         w.dtpFileValue(1)->selectAll();
         QTest::keyClicks(w.dtpFileValue(1), S("12312024"));
         messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
-        w.cmdSave()->click();
+        // Return on Save, which turns itself off once the appraisal is stored: the keyboard goes
+        // back to the box the clerk was in, not on to Close, where the next Return would close.
+        w.cmdSave()->setFocus();
+        QTest::keyClick(w.cmdSave(), Qt::Key_Return);
         QVERIFY(messages.done());
         QVERIFY(!w.cmdSave()->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), w.dtpFileValue(1));
         QCOMPARE(t->query(S("test"), S("SELECT COUNT(*) AS n FROM tbStaffAppraisal WHERE Evaluator = 'REYES'")).number(0, 0),
                  2 + 1 + 1 + 3 + 1);
         Windows::Unload<frmAppraisalManager>();

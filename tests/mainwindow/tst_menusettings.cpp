@@ -253,6 +253,14 @@ private slots:
         for (int r = 0; r < w.mshList(4)->rowCount(); ++r)
             QCOMPARE(w.settingsStatus(4, r), QStringLiteral("1"));
         QCOMPARE(w.settingsStatus(1, 0), QString());
+        // Each "Select All" is as wide as its caption, its right edge under its list's: wider, its
+        // focus colour ran on as an empty strip to the page's edge. A user's list shows its current
+        // right (the one Space ticks) selected from the start.
+        for (const int i : {0, 1, 2, 4}) {
+            QCOMPARE(w.chkFileValue(i)->width(), w.chkFileValue(i)->sizeHint().width());
+            QCOMPARE(w.chkFileValue(i)->geometry().right(), w.mshList(i)->geometry().right());
+        }
+        QVERIFY(w.mshList(1)->selectionModel()->isRowSelected(0, {}));
 
         ScriptedMessages boxes;
         boxes.expect("Are you sure you want to give access on all departments and groups?", 36 | MessageFlags::DefaultButton2, " Message", MessageResult::Yes);

@@ -470,8 +470,8 @@ private slots:
         escapeAsksTwice(w, QStringLiteral("Velmor Program"));
     }
 
-    // An occupant saved by Return on Save, which then turns itself off: the focus stays in the
-    // entry, at its first box, not on Close, so the next key is no Close.
+    // An occupant saved by Return on Save, which then turns itself off: the focus goes back to the
+    // entry's box the clerk was in, not on to Close, so the next key is no Close.
     void occupantSaveKeepsTheFocusInTheEntry()
     {
         TestDatabase t;
@@ -480,6 +480,7 @@ private slots:
         QVERIFY(activate(w));
         ScriptedLookup picks;
         picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000182"));
+        w.box("txtEmpnum")->setFocus();
         QTest::keyClick(w.box("txtEmpnum"), Qt::Key_F3);
         QCOMPARE(w.box("txtEmpnum")->text(), QStringLiteral("000182"));
         w.cmdSave()->setFocus();
@@ -489,7 +490,7 @@ private slots:
         QTest::keyClick(w.cmdSave(), Qt::Key_Return);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
         QVERIFY(!w.cmdSave()->isEnabled());
-        QCOMPARE(focused(), static_cast<QWidget*>(w.box("txtEmpnum")));
+        QTRY_COMPARE(focused(), static_cast<QWidget*>(w.box("txtEmpnum")));
     }
 
     // The position build file opens on its code box, so F3 and typing act at once; a code

@@ -1,8 +1,9 @@
 #pragma once
 // What the tests that drive every window of the catalogue ask of its controls: whether one is
-// shown, the name a problem gives it, whether it is a box one types into, what a box holds, and
-// whether a window is still on the screen.
+// shown, the name a problem gives it, whether it is a box one types into or an input the focus may
+// rest on, what a box holds, and whether a window is still on the screen.
 
+#include "platform/ui/FocusHandBack.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -45,6 +46,13 @@ inline bool isEntryBox(const QWidget* w)
     if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
         return !lines->isReadOnly();
     return false;
+}
+
+// A box to type in, a list, or a choice: where the focus may rest for the clerk to go on working,
+// as the program counts them when it hands the focus back.
+inline bool isInput(const QWidget* w)
+{
+    return FocusHandBack::isInput(w);
 }
 
 inline QString textOf(const QWidget* box)

@@ -1,0 +1,157 @@
+#include "FocusHandBack.h"
+
+#include "EntryKeys.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace FocusHandBack {
+
+namespace {
+
+const char* const WatchedProperty = "focusHandBackWatched";
+
+// The control the clerk was last in (a button aside), per window, for as long as the window lives.
+QHash<const QObject*, QPointer<QWidget>>& lastControls()
+{
+    static QHash<const QObject*, QPointer<QWidget>> all;
+    return all;
+}
+
+void remember(QWidget* control)
+{
+    QWidget* window = windowOf(control);
+    if (!window->property(WatchedProperty).toBool()) {
+        window->setProperty(WatchedProperty, true);
+        QObject::connect(window, &QObject::destroyed, [](QObject* gone) { lastControls().remove(gone); });
+    }
+    lastControls()[window] = control;
+}
+
+bool isTabPage(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    return parent && qobject_cast<const QStackedWidget*>(parent) && qobject_cast<const QTabWidget*>(parent->parentWidget());
+}
+
+// Shown in its window but for the tab pages around it: a page not in front still holds its
+// controls, and bringing it forward shows them.
+bool shownIn(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* c = w; c && c != window; c = c->parentWidget())
+        if (c->isHidden() && !isTabPage(c))
+            return false;
+    return true;
+}
+
+bool takesFocusIn(const QWidget* w, const QWidget* window)
+{
+    return w && window->isAncestorOf(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && shownIn(w, window);
+}
+
+// A push or tool button: what turns itself off after its action, and what the focus is never
+// handed back to (a check box or an option is a choice, where the clerk works).
+bool isActionButton(const QObject* o)
+{
+    return qobject_cast<const QAbstractButton*>(o) && !qobject_cast<const QCheckBox*>(o)
+        && !qobject_cast<const QRadioButton*>(o);
+}
+
+// Where the focus goes back to in `window`: the control the clerk was last in, else the control
+// holding it (a cell's editor gone, its grid), else the window's first input in its tab order.
+QWidget* placeToGoBack(QWidget* window)
+{
+    for (QWidget* w = lastControls().value(window); w && w != window; w = w->parentWidget())
+        if (!isActionButton(w) && takesFocusIn(w, window))
+            return w;
+    int guard = 0;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window && guard < 10000; w = w->nextInFocusChain(), ++guard)
+        if (isInput(w) && takesFocusIn(w, window) && w->isVisibleTo(window))
+            return w;
+    return nullptr;
+}
+
+void watchWindow(QWindow* window)
+{
+    if (!window || window->property(WatchedProperty).toBool())
+        return;
+    window->setProperty(WatchedProperty, true);
+    // What the window's focus rests on, followed while it is active and while it is not (a
+    // message over it), since a control turned off hands the focus on either way.
+    auto resting = std::make_shared<QPointer<QObject>>(window->focusObject());
+    QObject::connect(window, &QWindow::focusObjectChanged, window, [resting](QObject* now) {
+        const QPointer<QObject> was = *resting;
+        *resting = now;
+        if (auto* control = qobject_cast<QWidget*>(now); control && !isActionButton(control) && !control->isWindow()
+                                                                 && !qobject_cast<QMdiSubWindow*>(control))
+            remember(control);
+        if (!was || !isActionButton(was))
+            return;
+        auto* button = static_cast<QWidget*>(was.data());
+        QWidget* owner = windowOf(button);
+        if (!owner->isVisible() || (button->isEnabled() && shownIn(button, owner)))
+            return;
+        // The button turned itself off or hid while it held the focus: Qt handed the focus on.
+        // Once the action has run, unless the window has put the focus somewhere itself.
+        QTimer::singleShot(0, owner, [resting, owner = QPointer<QWidget>(owner), handedTo = QPointer<QObject>(now)] {
+            if (!owner || !owner->isVisible() || *resting != handedTo)
+                return;
+            if (QWidget* back = placeToGoBack(owner)) {
+                EntryKeys::showTabOf(back);
+                back->setFocus(Qt::OtherFocusReason);
+            }
+        });
+    });
+}
+
+} // namespace
+
+void watchProgram()
+{
+    static QPointer<QCoreApplication> watching;
+    if (!qApp || watching == qApp)
+        return;
+    watching = qApp;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, &watchWindow);
+    watchWindow(QGuiApplication::focusWindow());
+}
+
+QWidget* windowOf(QWidget* control)
+{
+    QWidget* w = control;
+    while (w->parentWidget() && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+bool isInput(const QWidget* w)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(w))
+        return !box->isReadOnly();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
+        return !lines->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return !text->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QCheckBox*>(w)
+        || qobject_cast<const QRadioButton*>(w);
+}
+
+} // namespace FocusHandBack

@@ -1,0 +1,32 @@
+#pragma once
+// The keyboard stays where the clerk works after a button's own action. A button that turns
+// itself off or hides while it holds the focus (Save once the record is stored, Remove once the
+// row is gone, OK once its work is done), before or after the message that says so, would hand
+// the focus on to the next control of the tab chain, often Close or Exit, where the next Return
+// or Space ends the window, or to nothing. Instead the focus goes back to the control the clerk
+// was last in within that window (a box, read-only ones included, a list, a check box or an
+// option; never a button), or the control holding it when it has gone (the grid under a cell's
+// editor), else to the window's first input in its tab order. A window that puts the focus
+// somewhere itself during or right after the action keeps its choice; so does a refusal that
+// names its box (SaveCycle). A message box gives the keyboard back to the window that asked
+// (ShowMessage), to the control that held it there.
+
+class QWidget;
+
+namespace FocusHandBack {
+
+// Watches every window of the program from now on (once; EntryKeys sets it going with the
+// first window's keys): a window is watched from the first time it becomes the active one,
+// and keeps being watched while another window (a message over it) is active.
+void watchProgram();
+
+// The window a control belongs to: the window in a frame of the main window's area, else its
+// top-level window.
+QWidget* windowOf(QWidget* control);
+
+// Whether `w` is an input the clerk works in: a box one types into, a list, a drop-down list, a
+// check box or an option (where the focus goes when the window has no control of the clerk's
+// to go back to).
+bool isInput(const QWidget* w);
+
+} // namespace FocusHandBack
