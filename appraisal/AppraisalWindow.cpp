@@ -1095,8 +1095,17 @@ void AppraisalWindow::Save()
         return std::nullopt;
     };
     cycle.write = [this] {
-        BusyCursor busy;
-        appraisal_.Save();
+        try {
+            BusyCursor busy;
+            appraisal_.Save();
+        } catch (const DatabaseError& e) {
+            // An appraisal on file, or the opened one saved or removed by another user since:
+            // told in the clerk's words, with the focus in "Evaluated by", whose Enter opens it.
+            if (!e.procedure().isEmpty())
+                throw;
+            throw SaveRefusal{e.message(), MessageFlags::Exclamation, S("Information"),
+                              txtFileValue(AppraisalBox::EvaluatedBy)};
+        }
     };
     cycle.failure = [](const DatabaseError& e) {
         return S("The appraisal could not be saved: ") + DatabaseFailureText(e, false);

@@ -3,6 +3,7 @@
 #include "database/DateText.h"
 #include "database/Transaction.h"
 #include "employee/clsEmployeeProfile.h"
+#include "platform/ui/EntryStatement.h"
 #include "startup/modPersonnel.h"
 
 namespace {
@@ -632,14 +633,55 @@ QVector<Statement> clsAppraisal::SaveStatements() const
     return out;
 }
 
+bool clsAppraisal::OpenedFromFile() const
+{
+    return onFile_ && onFile_->empnum == box(AppraisalBox::IdNumber) && onFile_->evaluator == box(AppraisalBox::EvaluatedBy);
+}
+
+QString clsAppraisal::OnFileMessage(const QString& periodStart, const QString& periodEnd) const
+{
+    const QString period = periodStart.isEmpty() && periodEnd.isEmpty()
+        ? QString()
+        : S(" for the review period %1 to %2").arg(periodStart, periodEnd);
+    return S("Nothing was saved: an appraisal of %1 (employee %2) by \"%3\"%4 is already on file.\n\n"
+             "To change that appraisal, press Enter in \"Evaluated by\" to open it, then make the changes and save.")
+        .arg(box(AppraisalBox::EmployeeName), box(AppraisalBox::IdNumber), box(AppraisalBox::EvaluatedBy), period);
+}
+
+QString clsAppraisal::ChangedMessage() const
+{
+    return S("The appraisal was not saved: another user saved or removed the appraisal of %1 (employee %2) by \"%3\" "
+             "after it was opened here, and saving would overwrite it.\n\nPress Enter in \"Evaluated by\" to open it as "
+             "it is now, then make your changes again.")
+        .arg(box(AppraisalBox::EmployeeName), box(AppraisalBox::IdNumber), box(AppraisalBox::EvaluatedBy));
+}
+
 void clsAppraisal::Save()
 {
+    const QString empnum = box(AppraisalBox::IdNumber);
+    const QString evaluator = box(AppraisalBox::EvaluatedBy);
     Database& db = PayrollConnection();
     Transaction tx(db);
-    db.run(Statement(S("sp_DeleteStaffAppraisal")).text(box(AppraisalBox::IdNumber)).text(box(AppraisalBox::EvaluatedBy)));
+    // The pair's turn comes first, so what the checks read is what every earlier save left.
+    const Recordset turn = db.run(Statement(S("AppraisalSaveTurn")).text(empnum).text(evaluator));
+    const qint64 saves = turn.number(0, S("SaveCount"));
+    const bool stored = turn.number(0, S("StoredRows")) > 0;
+    if (!OpenedFromFile()) {
+        if (stored) {
+            const Recordset identifying =
+                db.run(Statement(S("sp_GetAppraisalIdentifying")).text(empnum).text(evaluator));
+            throw RowOnFileError(OnFileMessage(DateText::fromDate(identifying.date(0, S("PeriodStart"))),
+                                               DateText::fromDate(identifying.date(0, S("PeriodEnd")))));
+        }
+    } else if (!stored || saves != onFile_->saves + 1) {
+        // Saved by another user since (the count moved on more than this save's step), or removed.
+        throw DatabaseError::refusal(ChangedMessage());
+    }
+    db.run(Statement(S("sp_DeleteStaffAppraisal")).text(empnum).text(evaluator));
     for (const Statement& s : SaveStatements())
         db.run(s);
     tx.commit();
+    onFile_ = OnFile{empnum, evaluator, saves};
     changed_ = false;
 }
 
@@ -649,6 +691,10 @@ bool clsAppraisal::LoadSaved()
         return false;
     Initialize_Grid();
     Database& db = PayrollConnection();
+    // The count of its saves before its rows: a save after this read is told by the count.
+    const QString empnum = box(AppraisalBox::IdNumber);
+    const QString evaluator = box(AppraisalBox::EvaluatedBy);
+    const qint64 saves = db.run(Statement(S("AppraisalSaveCount")).text(empnum).text(evaluator)).number(0, S("SaveCount"));
     bool found = false;
     const auto read = [&](const QString& type, Grid& grid, int columns) {
         const Recordset rs = db.run(Statement(S("sp_GetAppraisal"))
@@ -695,7 +741,12 @@ bool clsAppraisal::LoadSaved()
                                         std::pair{int(AppraisalBox::Rater), S("Rater")}})
             boxes_.at(size_t(b)) = identifying.text(0, column);
     }
-    if (found)
+    if (found) {
         changed_ = false;
+        onFile_ = OnFile{empnum, evaluator, saves};
+    } else if (OpenedFromFile()) {
+        // Removed since it was opened: what the boxes hold is a new appraisal now.
+        onFile_.reset();
+    }
     return true;
 }

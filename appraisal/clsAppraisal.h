@@ -5,8 +5,10 @@
 // entries; the checks before a save; the save (every row of the pair replaced in one
 // transaction) and the load of a saved appraisal.
 //
-// An appraisal is stored under (employee number, evaluator): a save replaces every stored
-// row of the pair whatever its review period. Grid rows count from 1, as the grids do.
+// An appraisal is stored under (employee number, evaluator): a save of the appraisal opened
+// from the file (or saved from here) replaces every stored row of the pair whatever its review
+// period; a new appraisal is never written over one on file. Grid rows count from 1, as the
+// grids do.
 
 #include "database/Statement.h"
 
@@ -15,6 +17,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <optional>
 
 // The two appraisal windows are one window with one of these settings.
 struct AppraisalSettings {
@@ -204,14 +207,25 @@ public:
     CheckResult ValidateAppraisal() const;
     // The statements of a save after the removal of the pair's rows, in the stored order.
     QVector<Statement> SaveStatements() const;
-    // Removes the pair's stored rows and writes the appraisal, in one transaction: all of it
-    // or, when a row fails (DatabaseError), nothing. The appraisal is unchanged after it.
+    // Removes the pair's stored rows and writes the appraisal, in one transaction that first
+    // takes the pair's turn: all of it or, when a row fails (DatabaseError), nothing. The
+    // appraisal is unchanged after it. A new appraisal (not opened by LoadSaved, nor saved from
+    // here, under its employee and evaluator) whose pair has one on file is refused
+    // (RowOnFileError, OnFileMessage); an opened one that another user saved or removed since
+    // is refused (a DatabaseError refusal, ChangedMessage). Nothing is written then.
     void Save();
     // Reads the stored appraisal of (employee, evaluator): its rows into the grids, its review
     // period and identifying values into their boxes, and the potential of this evaluator.
     // With nothing stored the boxes keep what they hold. False when the boxes name no
-    // appraisal to read.
+    // appraisal to read. An appraisal found is the one a save then replaces.
     bool LoadSaved();
+    // Whether a save replaces the appraisal on file of the boxes' employee and evaluator (it
+    // was opened or saved here); else it is a new appraisal.
+    bool OpenedFromFile() const;
+    // The refusal of a new appraisal whose employee and evaluator have one on file; the period
+    // is the stored appraisal's ("MM/dd/yyyy" texts, empty when unknown).
+    QString OnFileMessage(const QString& periodStart, const QString& periodEnd) const;
+    QString ChangedMessage() const;
 
     bool changed() const { return changed_; }
     void setChanged(bool changed) { changed_ = changed; }
@@ -232,4 +246,12 @@ private:
     Grid placement_;
     Grid training_;
     bool changed_ = false;
+    // The appraisal on file a save replaces: its employee and evaluator and the count of its
+    // saves when it was opened or last saved here. None: a new appraisal.
+    struct OnFile {
+        QString empnum;
+        QString evaluator;
+        qint64 saves = 0;
+    };
+    std::optional<OnFile> onFile_;
 };

@@ -4,12 +4,18 @@
 #include "database/Database.h"
 #include "database/Recordset.h"
 
+namespace {
+// The list the address is read from, which a save reads again to find it as it was read.
+const QString ListProcedure = QStringLiteral("sp_GetEmployeeProvAddress");
+} // namespace
+
 void clsProvAddress::Load(clsEmployeeProfile& profile, const std::function<QString(const QString&)>& describeZip)
 {
     for (QString& t : texts_)
         t.clear();
     placeName_.clear();
     const Recordset rs = profile.GetProvAddress(Empnum);
+    loaded_ = LoadedRow::of(ListProcedure, Empnum, rs, 0);
     if (rs.rowCount() > 0) {
         texts_[Street] = rs.text(0, QStringLiteral("Street"));
         texts_[Barangay] = rs.text(0, QStringLiteral("Barangay"));
@@ -54,11 +60,15 @@ bool clsProvAddress::Save(Database& db)
     if (!HasEmployee())
         return false;
     saveEnabled_ = false;
+    const Statement save = SaveStatement();
     try {
-        db.run(SaveStatement());
+        RunGuardedSave(db, loaded_, {loaded_.isEmpty() ? AddingStatement(save) : save}, nullptr,
+                       [] { return OnFileMessage; });
     } catch (...) {
         saveEnabled_ = true;
         throw;
     }
+    // The address as written (the list's three texts) is the one a next save replaces.
+    loaded_ = LoadedRow{ListProcedure, Empnum, {texts_[Street], texts_[Barangay], texts_[ZIPCode]}, {}};
     return true;
 }

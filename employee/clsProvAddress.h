@@ -4,6 +4,7 @@
 // changes. No widget here: the window shows what this holds and reports what the user did.
 
 #include "database/Statement.h"
+#include "platform/ui/EntryStatement.h"
 
 #include <QString>
 #include <functional>
@@ -40,11 +41,17 @@ public:
     Statement SaveStatement() const;
     // Saves the address. Save is disabled first; a save that fails enables it again (the
     // address is still unsaved) and raises its DatabaseError. False, and nothing sent, when
-    // there is no employee number.
+    // there is no employee number. The address read by Load is written over only while it is
+    // on file as it was read (another user's change or removal since refuses the save); with
+    // none read, an address only while the employee has none (RowOnFileError, OnFileMessage).
     bool Save(Database& db);
+    static inline const QString OnFileMessage = QStringLiteral(
+        "Nothing was saved: another user filed a provincial address for this employee after it was read here.\n\n"
+        "Close this window and open it again to see that address, then make your changes again.");
 
 private:
     QString texts_[FieldCount];
     QString placeName_;
     bool saveEnabled_ = false;
+    LoadedRow loaded_;   // the address as read or last saved; empty: none on file then
 };

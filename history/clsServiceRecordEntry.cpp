@@ -270,9 +270,15 @@ QString clsServiceRecordEntry::OnFileMessage() const
 
 void clsServiceRecordEntry::Save(const QString& userCode)
 {
-    const Recordset written = RunGuardedSave(db_, loaded_, SaveStatements(userCode), nullptr, [this] { return OnFileMessage(); });
     const ServiceRecordRow r = Row(userCode);
-    originalKey_ = {r.Empnum, r.DateStart, r.Salary};
+    Recordset written;
+    try {
+        written = RunGuardedSave(db_, loaded_, SaveStatements(userCode), nullptr, [this] { return OnFileMessage(); });
+    } catch (const RowOnFileError&) {
+        rowToShow_ = {r.Empnum, r.DateStart, r.Salary};   // the row on file, which the list shows
+        throw;
+    }
+    originalKey_ = rowToShow_ = {r.Empnum, r.DateStart, r.Salary};
     // The row as written is the one a next save replaces.
     if (!loaded_.isEmpty())
         loaded_ = loaded_.located(written, originalKey_);

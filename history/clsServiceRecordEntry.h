@@ -43,9 +43,12 @@ public:
     // new row.
     void SetOriginalKey(const QStringList& key, const LoadedRow& loaded = {})
     {
-        originalKey_ = key;
+        originalKey_ = rowToShow_ = key;
         loaded_ = key.isEmpty() ? LoadedRow() : loaded;
     }
+    // The key of the row the list shows after the entry (employee, start date, salary): the
+    // row written, the row on file a refusal named, else the row the entry was opened on.
+    const QStringList& rowToShow() const { return rowToShow_; }
 
     // The descriptions beside the code boxes, by the code's property, as the list showed them.
     void SetDescriptions(const QHash<QString, QString>& descriptions) { listedDescriptions_ = descriptions; }
@@ -108,6 +111,7 @@ private:
     QHash<QString, QString> listedDescriptions_;
     QStringList originalKey_;
     LoadedRow loaded_;
+    QStringList rowToShow_;
     QStringList boxes_;
     QHash<int, QString> descriptions_;
     bool endStatusEnabled_ = true;

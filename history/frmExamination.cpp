@@ -25,8 +25,14 @@ void frmExamination::Open()
 
 void frmExamination::ShowFileWindow()
 {
-    RunModalEntry(this, [](QWidget* over) {
-        frmExaminationFile entry(over);
-        entry.exec();
+    RunModalEntry(this, [this](QWidget* over) {
+        QStringList rowToShow;
+        {
+            frmExaminationFile entry(over);
+            entry.exec();
+            rowToShow = entry.logic().rowToShow();
+        }
+        // Once the entry is gone: on the row saved, or the one on file a refusal named.
+        Refill(rowToShow);
     });
 }

@@ -2,27 +2,12 @@
 
 #include "HistoryTables.h"
 #include "startup/ProgramLists.h"
-#include "frmExamination.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
 
-namespace {
-
-EntryWindow::Hooks examinationHooks()
-{
-    EntryWindow::Hooks hooks;
-    hooks.saved = [] {
-        if (frmExamination* list = Windows::IfLoaded<frmExamination>())
-            list->Refill();
-    };
-    return hooks;
-}
-
-} // namespace
-
+// The examinations list reads its rows again once the window is gone (frmExamination).
 frmExaminationFile::frmExaminationFile(QWidget* parent)
-    : EntryWindow(HistoryTables::ExaminationEntry(), PayrollConnection(), ProgramLists(),
-                  examinationHooks(), parent)
+    : EntryWindow(HistoryTables::ExaminationEntry(), PayrollConnection(), ProgramLists(), {}, parent)
 {
     setModal(true);
     const Properties& p = Windows::PropertiesOf<frmExaminationFile>();

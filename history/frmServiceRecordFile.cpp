@@ -172,10 +172,14 @@ frmServiceRecordFile::frmServiceRecordFile()
         record_.ClearFields();
         showRecord();
     };
-    // However it closes, the list reloads its employee and shows again, once this window is gone.
+    // However it closes, the list reloads its employee and shows again, once this window is
+    // gone, on the row saved (or the one on file a refusal named), else on the row it was on.
     rules.closed = [this] {
         if (frmServiceRecord* list = Windows::IfLoaded<frmServiceRecord>()) {
+            const QStringList current = list->currentKey();
             list->LoadEmployee(record_.box(B::Empnum));
+            if (!list->SelectRow(record_.rowToShow()))
+                list->SelectRow(current);
             Windows::frameOf(list)->show();
         }
     };

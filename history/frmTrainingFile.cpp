@@ -19,6 +19,11 @@ EntryWindow::Hooks trainingHooks()
         if (frmTraining* list = Windows::IfLoaded<frmTraining>())
             list->Refill();
     };
+    // As the entry closes, the list shows the row saved (or the one on file a refusal named).
+    hooks.closed = [](const QStringList& rowToShow) {
+        if (frmTraining* list = Windows::IfLoaded<frmTraining>())
+            list->Refill(rowToShow);
+    };
     hooks.pickEmployees = [](QWidget* source) { return frmEmployeeList::PickEmployees(source); };
     hooks.employee = [](const QString& empnum) {
         clsEmployeeProfile& record = objEmployeeProfile();

@@ -51,16 +51,17 @@ std::optional<Appointment> Load(const QString& empnum)
     return a;
 }
 
-bool Save(const Appointment& a)
+bool Save(const Appointment& a, const std::optional<Appointment>& loaded)
 {
     const std::optional<Currency> salary = SalaryAmount(a.Salary);
-    const Recordset rs = PayrollConnection().run(Statement(QStringLiteral("AppointmentSave"))
-                                                     .text(a.Empnum)
-                                                     .text(a.DepartmentCode)
-                                                     .text(a.PositionCode)
-                                                     .date(a.EffectivityDate)
-                                                     .amount(salary.value_or(Currency())));
-    return rs.affectedRows() > 0;
+    Statement s(QStringLiteral("AppointmentSave"));
+    s.text(a.Empnum).text(a.DepartmentCode).text(a.PositionCode).date(a.EffectivityDate).amount(salary.value_or(Currency()));
+    if (loaded)
+        s.text(loaded->DepartmentCode)
+            .text(loaded->PositionCode)
+            .date(loaded->EffectivityDate)
+            .amount(SalaryAmount(loaded->Salary).value_or(Currency()));
+    return PayrollConnection().run(s).affectedRows() > 0;
 }
 
 ReportValues ReportParameters(const QString& empnum)

@@ -158,6 +158,8 @@ void frmAppointment::LoadAppointment()
         ShowMessage(QStringLiteral("The appointment could not be read.\n\n") + DatabaseFailureText(e), MessageFlags::Critical, title);
         return;
     }
+    stored_ = stored;
+    storedFor_ = txtReport(0)->text();
     const Appointment shown = stored.value_or(Appointment{txtReport(0)->text(), {}, {}, {}, {}, QDate::currentDate(), {}});
     txtReport(2)->setText(shown.DepartmentCode);
     lblDescription(2)->setText(shown.DepartmentDesc);
@@ -187,15 +189,24 @@ void frmAppointment::save()
         return QStringLiteral("The employee could not be looked up.\n\n") + DatabaseFailureText(e);
     };
     cycle.question = SaveCycle::ask(QStringLiteral("Are you sure you want to save?"));
-    cycle.write = [&a] {
-        if (!clsAppointment::Save(a))
+    cycle.write = [this, &a] {
+        // An employee typed but not read has no appointment known here: a new one is written
+        // only while the employee has none.
+        if (!clsAppointment::Save(a, storedFor_ == a.Empnum ? stored_ : std::nullopt))
             throw SaveRefusal{QStringLiteral("Employee not found.")};
     };
     cycle.failure = [](const DatabaseError& e) {
+        // A refusal (another user's appointment on file) says itself.
+        if (e.procedure().isEmpty())
+            return e.message();
         return QStringLiteral("The appointment could not be saved; the one on file is kept.\n\n") + DatabaseFailureText(e);
     };
     cycle.saved = QStringLiteral("Data has been successfully saved.");
-    cycle.afterSave = [this] { shown_ = EntryBoxesState::of(this); };
+    cycle.afterSave = [this, &a] {
+        shown_ = EntryBoxesState::of(this);
+        stored_ = a;
+        storedFor_ = a.Empnum;
+    };
     RunSaveCycle(cycle);
 }
 

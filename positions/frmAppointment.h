@@ -45,4 +45,8 @@ public:
 private:
     FormBuilder* form_;
     EntryBoxesState shown_;   // the boxes as read or saved
+    // The appointment on file as read or saved, and the employee it is for: a save replaces
+    // only that one (none: the employee had none).
+    std::optional<Appointment> stored_;
+    QString storedFor_;
 };

@@ -50,6 +50,24 @@ bool sameRow(const Recordset& list, int row, const Leave& leave)
     return list.text(row, 0) == leave.code && list.date(row, 2) == leave.start && list.date(row, 3) == leave.end;
 }
 
+const QString AdvanceList = QStringLiteral("sp_GetLeavesAdvance");
+const QString LedgerList = QStringLiteral("sp_GetEmployeeLeave");
+
+// Inside the save's transaction: the listed leave is on file as its list gave it, the guarded
+// save's check (RequireLoadedRow); false when another user changed, moved or removed it since.
+// A leave from the boxes (nothing listed) has nothing to compare.
+bool onFileAsListed(Database& db, const QString& list, const QString& empnum, const Leave& leave)
+{
+    try {
+        RequireLoadedRow(db, LoadedRow{list, empnum, leave.listed, {}});
+    } catch (const DatabaseError& e) {
+        if (!e.procedure().isEmpty())
+            throw;   // a failure, not the refusal
+        return false;
+    }
+    return true;
+}
+
 // Saves on one side and removes from the other, in one transaction; the removal must find the row.
 void move(bool intoLedger, const QString& empnum, const Leave& leave)
 {
@@ -58,6 +76,12 @@ void move(bool intoLedger, const QString& empnum, const Leave& leave)
     Database& db = PayrollConnection();
     Transaction tx(db);
     db.run(Statement(QStringLiteral("EmployeeTurn")).text(empnum));
+    // The leave moves as it was shown: one another user changed since is not moved with the
+    // values shown here.
+    if (!onFileAsListed(db, intoLedger ? AdvanceList : LedgerList, empnum, leave))
+        throw DatabaseError::refusal(QStringLiteral(
+            "The leave was not moved: another user changed, moved or removed it meanwhile. The lists are shown again as "
+            "they are now."));
     if (intoLedger) {
         LeaveChecks::Leave asLedger{leave.code, leave.start, leave.end, leave.halfDay, leave.withoutPay};
         if (const auto clash = LeaveChecks::Clash(GetLedger(empnum), asLedger))
@@ -89,6 +113,8 @@ Leave FromRow(const Recordset& list, int row)
     l.remarks = list.text(row, 5);
     l.halfDay = list.text(row, 6).trimmed() == QLatin1String("1");
     l.withoutPay = list.text(row, 7).trimmed() == QLatin1String("1");
+    for (int c = 0; c < list.columnCount(); ++c)
+        l.listed << list.text(row, c);
     return l;
 }
 
@@ -146,12 +172,13 @@ bool SameLeave(const Leave& a, const Leave& b)
     return a.code == b.code && a.start == b.start && a.end == b.end;
 }
 
-std::optional<Refusal> Save(const QString& empnum, const Leave& leave, const std::optional<Leave>& shown)
+std::optional<Refusal> Save(const QString& empnum, const Leave& leave, const std::optional<Leave>& shown, Leave* saved)
 {
-    return Save(PayrollConnection(), empnum, leave, shown);
+    return Save(PayrollConnection(), empnum, leave, shown, saved);
 }
 
-std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& leave, const std::optional<Leave>& shown)
+std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& leave, const std::optional<Leave>& shown,
+                            Leave* saved)
 {
     Leave fromBoxes = leave;
     fromBoxes.value = QStringLiteral("1");
@@ -159,13 +186,23 @@ std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& le
     // The turn is taken before the lists are read, so another save of the employee's leaves
     // either has written (and is read here) or waits for this one.
     db.run(Statement(QStringLiteral("EmployeeTurn")).text(empnum));
-    const Recordset advance = db.run(Statement(QStringLiteral("sp_GetLeavesAdvance")).text(empnum));
-    const Recordset ledger = db.run(Statement(QStringLiteral("sp_GetEmployeeLeave")).text(empnum));
     const bool shownRow = shown && SameLeave(*shown, leave);
+    // The row saved again must still be on file as it was shown: another user's change or
+    // removal since is not written over (nor the row brought back).
+    if (shownRow && !onFileAsListed(db, AdvanceList, empnum, *shown))
+        return Refusal{ChangedMessage, Title, MessageFlags::Exclamation, Refusal::Focus::None};
+    const Recordset advance = db.run(Statement(AdvanceList).text(empnum));
+    const Recordset ledger = db.run(Statement(LedgerList).text(empnum));
     if (auto refusal = Overlaps(fromBoxes, advance, ledger, shownRow))
         return refusal;
     const Statement save = saveStatement("sp_SaveEmployeeLeaveAdvance", empnum, fromBoxes);
     db.run(shownRow ? save : AddingStatement(save));
+    if (saved) {
+        const Recordset written = db.run(Statement(AdvanceList).text(empnum));
+        for (int r = 0; r < written.rowCount(); ++r)
+            if (sameRow(written, r, fromBoxes))
+                *saved = FromRow(written, r);
+    }
     tx.commit();
     return std::nullopt;
 }

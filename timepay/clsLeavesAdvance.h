@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Database;
@@ -22,6 +23,9 @@ struct Leave {
     QString remarks;
     bool halfDay = false;
     bool withoutPay = false;
+    // The row's texts as its list gave them (FromRow); empty for a leave from the boxes. A save
+    // or move of a listed leave goes only while the row is on file with these texts.
+    QStringList listed;
 };
 
 // Row `row` of a list read by GetLeavesAdvance or the ledger's GetLeave (the same eight columns).
@@ -37,6 +41,11 @@ struct Refusal {
 };
 
 inline const QString NotValidMessage = QStringLiteral("Please enter the CODE and valid STARTDATE, ENDDATE of the Leave.");
+// The refusal of a save of the leave shown when another user changed or removed it since.
+inline const QString ChangedMessage = QStringLiteral(
+    "The leave was not saved: another user changed, moved or removed this advance leave after it was shown here, and "
+    "saving would overwrite it.\n\nThe lists are shown again as they are now: select the leave again, then make your "
+    "changes again.");
 
 Recordset GetLeavesAdvance(const QString& empnum);
 Recordset GetLedger(const QString& empnum);
@@ -58,16 +67,21 @@ std::optional<Refusal> ValidateLeaveAdvance(const QString& empnum, const Leave& 
 // reads both lists: a leave that shares a day with a row of either is refused (the refusal is
 // given back) and nothing is written. Two clerks filing overlapping leaves at once: the second
 // sees the first's. `shown` is the advance row the boxes were filled from: a leave of its code
-// and dates is that row saved again; any other leave is a new row, never written over one on file.
-std::optional<Refusal> Save(const QString& empnum, const Leave& leave, const std::optional<Leave>& shown = {});
+// and dates is that row saved again, only while it is on file as its list gave it (its
+// `listed` texts; else ChangedMessage); any other leave is a new row, never written over one on
+// file. `saved`, when given, gets the row as written, read in the same transaction: the row a
+// next save of the same leave replaces.
+std::optional<Refusal> Save(const QString& empnum, const Leave& leave, const std::optional<Leave>& shown = {},
+                            Leave* saved = nullptr);
 // The same on the given connection.
 std::optional<Refusal> Save(Database& db, const QString& empnum, const Leave& leave,
-                            const std::optional<Leave>& shown = {});
+                            const std::optional<Leave>& shown = {}, Leave* saved = nullptr);
 // Removes the advance row; false when it was no longer on file.
 bool Remove(const QString& empnum, const Leave& leave);
 // Advance list to ledger: refused (DatabaseError::refusal) when a ledger leave already takes
 // one of its days, or the other list holds the leave already; the save and the removal land
-// together or not at all, and a row another user already moved or removed is refused.
+// together or not at all, and a row another user already changed, moved or removed since its
+// list gave it (`leave.listed`) is refused.
 void MoveToLedger(const QString& empnum, const Leave& leave);
 // Ledger to advance list, likewise.
 void MoveToAdvance(const QString& empnum, const Leave& leave);

@@ -106,6 +106,8 @@ void clsOvertimeEntry::load(const OvertimeOpening& opening, const QString& dayRa
 {
     empnum_ = opening.empnum;
     originalKey_ = opening.originalKey;
+    loaded_ = opening.originalKey.isEmpty() ? LoadedRow() : opening.loaded;
+    rowToShow_ = originalKey_;
     entry_.setValue(PayrollDate, opening.payrollDate);
     entry_.setValue(DailyRate, dayRate);
     entry_.setValue(HourlyRate, hourRate);
@@ -181,7 +183,17 @@ QString clsOvertimeEntry::onFileMessage() const
 
 void clsOvertimeEntry::save(Database& db)
 {
-    RunGuardedSave(db, LoadedRow(), saveStatements(), nullptr, [this] { return onFileMessage(); });
-    originalKey_ = entry_.valuesOf(removeForm().values, empnum_);
+    const QStringList key = entry_.valuesOf(removeForm().values, empnum_);
+    Recordset written;
+    try {
+        written = RunGuardedSave(db, loaded_, saveStatements(), nullptr, [this] { return onFileMessage(); });
+    } catch (const RowOnFileError&) {
+        rowToShow_ = key;
+        throw;
+    }
+    originalKey_ = rowToShow_ = key;
+    // The row as written is the one a next save replaces.
+    if (!loaded_.isEmpty())
+        loaded_ = loaded_.located(written, originalKey_);
     unsaved_ = false;
 }

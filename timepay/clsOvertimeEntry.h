@@ -2,13 +2,14 @@
 // One overtime entry of one employee, without widgets: the boxes of the entry window as
 // texts, the change rules (hours from the start and stop times, the projected amount), the
 // checks before a save in their order, and the save, which replaces the row the entry was
-// opened on in one transaction.
+// opened on in one transaction while it is still on file as it was loaded.
 //
 // Hours are counted in minutes and kept as decimal hours: 22:00 to 02:00 is 4 hours, 08:00 to
 // 08:59 is 0.98. A stored entry opens with its stored hours; only a change of the start or
 // stop time computes them again.
 
 #include "database/Currency.h"
+#include "platform/ui/EntryStatement.h"
 #include "platform/ui/FormRecord.h"
 
 #include <QString>
@@ -77,6 +78,7 @@ struct OvertimeOpening {
     QString status;
     QString hours;
     QStringList originalKey;   // employee, code, date rendered, hours of the row; empty for a new entry
+    LoadedRow loaded = {};     // the row as the list gave it, which a save checks is still on file as it was
 };
 
 class clsOvertimeEntry {
@@ -104,8 +106,12 @@ public:
     // changed) is added only while no entry of that key is on file.
     QVector<Statement> saveStatements() const;
     // Writes them in one transaction; the entry then names the row it wrote. A new entry whose
-    // key is on file already is refused (onFileMessage), nothing written.
+    // key is on file already is refused (onFileMessage), and so is an edit of a row another
+    // user changed or removed since it was loaded (a DatabaseError refusal); nothing written.
     void save(Database& db);
+    // The key of the row the list shows after the entry (employee, code, date rendered, hours):
+    // the row written, the row on file a refusal named, else the row the entry was opened on.
+    const QStringList& rowToShow() const { return rowToShow_; }
     QString onFileMessage() const;
 
 private:
@@ -115,5 +121,7 @@ private:
     FormRecord entry_;
     QString empnum_;
     QStringList originalKey_;
+    LoadedRow loaded_;
+    QStringList rowToShow_;
     bool unsaved_ = false;
 };

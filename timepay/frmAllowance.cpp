@@ -49,6 +49,8 @@ const PopupListTable& frmAllowance::Table()
                         Property::value("DateGranted", "Date Granted"),
                         Property::value("Status", "Status", "1 - ACTIVE"),
                         Property::value("Percentage", "Percentage", "0")};
+        // The employee's grant of a code: the row the list goes back to after the entry.
+        t.keyColumns = {QStringLiteral("Code")};
         return t;
     }();
     return table;
@@ -59,7 +61,7 @@ frmAllowance::frmAllowance()
                       PayrollConnection(),
                       [this](const EntryOpening& opening, std::optional<long>) {
                           const AllowanceGrant grant = GrantOf(opening);
-                          ShowDialog([grant](QWidget* over) { frmAllowanceFile::Run(grant, over); });
+                          ShowDialog([grant](QWidget* over) { return frmAllowanceFile::Run(grant, over); });
                       })
 {
     Hooks hooks;
@@ -75,7 +77,10 @@ frmAllowance::frmAllowance()
     };
     hooks.deleteRow = [this](const EntryOpening& row) {
         const AllowanceGrant grant = GrantOf(row);
-        ShowDialog([grant](QWidget* over) { frmDeleteAllowance::Run(grant, over); });
+        ShowDialog([grant](QWidget* over) {
+            frmDeleteAllowance::Run(grant, over);
+            return QStringList();
+        });
     };
     setHooks(std::move(hooks));
     // Wide enough for the six columns; a long allowance name gives way, so the amount and the
@@ -110,10 +115,7 @@ AllowanceGrant frmAllowance::GrantOf(const EntryOpening& opening) const
     return g;
 }
 
-void frmAllowance::ShowDialog(const std::function<void(QWidget* over)>& show)
+void frmAllowance::ShowDialog(const std::function<QStringList(QWidget* over)>& show)
 {
-    RunModalEntry(this, [&](QWidget* over) {
-        show(over);
-        Refill();
-    });
+    RunModalEntry(this, [&](QWidget* over) { Refill(show(over)); });
 }

@@ -20,6 +20,7 @@ public:
     AllowanceGrant GrantOf(const EntryOpening& opening) const;
 
 private:
-    // Runs a dialog over the main window with the list hidden, then reads the list again.
-    void ShowDialog(const std::function<void(QWidget* over)>& show);
+    // Runs a dialog over the main window with the list hidden, then reads the list again, on
+    // the row whose key the dialog gives (none: the row that was current).
+    void ShowDialog(const std::function<QStringList(QWidget* over)>& show);
 };

@@ -116,10 +116,13 @@ frmAllowanceFile::frmAllowanceFile(const AllowanceGrant& grant, QWidget* parent)
     cmdOK->setEnabled(false);
 }
 
-void frmAllowanceFile::Run(const AllowanceGrant& grant, QWidget* parent)
+QStringList frmAllowanceFile::Run(const AllowanceGrant& grant, QWidget* parent)
 {
     frmAllowanceFile w(grant, parent);
+    if (!grant.loaded.isEmpty())
+        w.rowToShow_ = {grant.code};
     w.exec();
+    return w.rowToShow_;
 }
 
 void frmAllowanceFile::takeControls()
@@ -155,7 +158,13 @@ void frmAllowanceFile::Save()
     };
     cycle.write = [this, &company] {
         const ProgressScope wait(this, QStringLiteral("Please wait while updating Allowances"));
-        entry_.save(PayrollConnection(), company);
+        try {
+            entry_.save(PayrollConnection(), company);
+        } catch (const RowOnFileError&) {
+            rowToShow_ = {entry_.grant().code};   // the grant on file, to select in the list
+            throw;
+        }
+        rowToShow_ = {entry_.grant().code};
     };
     cycle.saved = Allowance::CompletionMessage(entry_.thisEmployeeOnly, entry_.grant().empName);
     cycle.savedFlags = MessageFlags::OKOnly;

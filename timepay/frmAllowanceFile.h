@@ -23,8 +23,10 @@ class frmAllowanceFile : public QDialog {
 public:
     frmAllowanceFile(const AllowanceGrant& grant, QWidget* parent = nullptr);
 
-    // Shows the window modally for the grant; the list reads its rows again after.
-    static void Run(const AllowanceGrant& grant, QWidget* parent);
+    // Shows the window modally for the grant; the list reads its rows again after, on the row
+    // this gives (the list's key: the grant's code): the grant saved or found on file, or the
+    // listed grant it was opened on; none for a new grant left unsaved.
+    static QStringList Run(const AllowanceGrant& grant, QWidget* parent);
 
     void Save();
     void CloseAllowanceFile();
@@ -49,4 +51,5 @@ private:
 
     clsAllowanceEntry entry_;
     std::unique_ptr<FormBuilder> form_;
+    QStringList rowToShow_;
 };

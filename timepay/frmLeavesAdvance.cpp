@@ -377,6 +377,7 @@ void frmLeavesAdvance::ShowAdvanceRow()
 void frmLeavesAdvance::Save()
 {
     const clsLeavesAdvance::Leave l = boxes();
+    clsLeavesAdvance::Leave written = l;   // the row as the save wrote it
     SaveCycle cycle;
     cycle.title = ProgramTitle;
     cycle.check = [this, &l]() -> std::optional<SaveRefusal> {
@@ -390,17 +391,24 @@ void frmLeavesAdvance::Save()
                                                                  : nullptr;
         return SaveRefusal{refusal->message, refusal->flags, refusal->title, box};
     };
-    cycle.write = [this, &l] {
-        if (const auto refusal = clsLeavesAdvance::Save(empnum(), l, shownRow_))
-            throw SaveRefusal{refusal->message, refusal->flags, refusal->title, nullptr};
+    cycle.write = [this, &l, &written] {
+        if (const auto refusal = clsLeavesAdvance::Save(empnum(), l, shownRow_, &written)) {
+            // A leave changed by another user since it was shown: the lists as they are now,
+            // the boxes keeping what was typed.
+            const bool changed = refusal->message == clsLeavesAdvance::ChangedMessage;
+            throw SaveRefusal{refusal->message, refusal->flags, refusal->title, nullptr, [this, changed] {
+                                  if (changed)
+                                      Refresh();
+                              }};
+        }
     };
     cycle.failure = SaveCycle::failureSaying(QStringLiteral("The leave could not be saved."));
     cycle.failureTitle = Title;
     cycle.saved = QStringLiteral("Leave has been successfully saved.");
-    cycle.afterSave = [this, &l] {
+    cycle.afterSave = [this, &written] {
         cmdSave_->setEnabled(false);
-        // The boxes keep the leave saved: a row of the advance list now.
-        shownRow_ = l;
+        // The boxes keep the leave saved: a row of the advance list now, as written.
+        shownRow_ = written;
         Refresh();
         EnableLeaveDetails(false);
         shown_ = EntryBoxesState::of(this);

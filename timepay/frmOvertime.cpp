@@ -89,6 +89,7 @@ OvertimeOpening frmOvertime::OpeningOf(const EntryOpening& opening, const QStrin
     o.status = v.value(QStringLiteral("Status"));
     o.hours = v.value(QStringLiteral("Amount"));
     o.originalKey = opening.originalKey;
+    o.loaded = opening.loaded;
     if (opening.originalKey.isEmpty()) {
         const QDateTime now = QDateTime::currentDateTime();
         o.dateRendered = now.date().toString(QStringLiteral("MM/dd/yyyy"));
@@ -101,8 +102,5 @@ OvertimeOpening frmOvertime::OpeningOf(const EntryOpening& opening, const QStrin
 
 void frmOvertime::ShowFileWindow(const OvertimeOpening& opening)
 {
-    RunModalEntry(this, [&](QWidget* over) {
-        frmOvertimeFile::Run(opening, over);
-        Refill();
-    });
+    RunModalEntry(this, [&](QWidget* over) { Refill(frmOvertimeFile::Run(opening, over)); });
 }

@@ -170,10 +170,11 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
     cmdOK->setEnabled(false);
 }
 
-void frmOvertimeFile::Run(const OvertimeOpening& opening, QWidget* parent)
+QStringList frmOvertimeFile::Run(const OvertimeOpening& opening, QWidget* parent)
 {
     frmOvertimeFile w(opening, parent);
     w.exec();
+    return w.entry().rowToShow();
 }
 
 QString frmOvertimeFile::valueOf(const QString& field) const

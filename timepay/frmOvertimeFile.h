@@ -23,7 +23,8 @@ class frmOvertimeFile : public QDialog {
 public:
     frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent = nullptr);
 
-    static void Run(const OvertimeOpening& opening, QWidget* parent);
+    // Runs the window; the key of the row the list then shows (clsOvertimeEntry::rowToShow).
+    static QStringList Run(const OvertimeOpening& opening, QWidget* parent);
 
     void SaveEntry();
     void CloseEntry();

@@ -1,7 +1,7 @@
 // Appraisals: the technical skills of an appraisal type, the stored rows of one appraisal
 // (employee, evaluator) by row type, its promotion potential, its period and identifying
-// values, the removal of its rows before they are written again, one stored row, and the
-// employee's position and unit.
+// values, the count of its saves and a save's turn, the removal of its rows before they are
+// written again, one stored row, and the employee's position and unit.
 
 #include "../Database.h"
 #include "../DatabaseError.h"
@@ -92,13 +92,25 @@ void registerAppraisalProcedures(ProcedureCatalogue& c)
            {S("SELECT PeriodStart, PeriodEnd, EmployeeName, AppraisalPosition, AppraisalUnit, ManagerName, ManagerTitle, "
               "AppraisalDepartment, BasicPurpose, Rater FROM tbStaffAppraisal WHERE Empnum = :Empnum "
               "AND Evaluator = :Evaluator ORDER BY RowID DESC LIMIT 1")}});
-    // Clears the appraisal's rows before they are written again. The appraisal's own row is
-    // written first: a second save of the same appraisal waits on it until the first save is
-    // committed, then removes the rows that save wrote, so the rows are never doubled.
-    c.add({S("sp_DeleteStaffAppraisal"), {S("Empnum"), S("Evaluator")},
+    // How many times the appraisal has been saved (0 before its first save, or for one stored
+    // before saves were counted). Read before the appraisal's rows when it is opened, so a save
+    // since then is told by the count.
+    c.add({S("AppraisalSaveCount"), {S("Empnum"), S("Evaluator")},
+           {S("SELECT COALESCE((SELECT SaveCount FROM tbStaffAppraisalSave WHERE Empnum = :Empnum "
+              "AND Evaluator = :Evaluator), 0) AS \"SaveCount\"")}});
+    // The appraisal's turn, first in a save's transaction: its own row is written (the count of
+    // its saves moved on), so a second save of the same appraisal waits on it until the first
+    // is committed and then reads what the first wrote. Gives the count as this save leaves it
+    // and how many rows the appraisal has on file, which the save compares with what it opened.
+    c.add({S("AppraisalSaveTurn"), {S("Empnum"), S("Evaluator")},
            {S("INSERT INTO tbStaffAppraisalSave (Empnum, Evaluator, SaveCount) VALUES (:Empnum, :Evaluator, 1) "
               "ON CONFLICT (Empnum, Evaluator) DO UPDATE SET SaveCount = tbStaffAppraisalSave.SaveCount + 1"),
-            S("DELETE FROM tbStaffAppraisal WHERE Empnum = :Empnum AND Evaluator = :Evaluator")}});
+            S("SELECT s.SaveCount AS \"SaveCount\", (SELECT COUNT(*) FROM tbStaffAppraisal a WHERE a.Empnum = s.Empnum "
+              "AND a.Evaluator = s.Evaluator) AS \"StoredRows\" FROM tbStaffAppraisalSave s "
+              "WHERE s.Empnum = :Empnum AND s.Evaluator = :Evaluator")}});
+    // Clears the appraisal's rows before they are written again, after its turn.
+    c.add({S("sp_DeleteStaffAppraisal"), {S("Empnum"), S("Evaluator")},
+           {S("DELETE FROM tbStaffAppraisal WHERE Empnum = :Empnum AND Evaluator = :Evaluator")}});
     QStringList marks;
     for (const QString& column : appraisalRowColumns())
         marks << S(":") + column;

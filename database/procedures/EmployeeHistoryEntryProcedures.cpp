@@ -57,8 +57,9 @@ Recordset historyRowUnchanged(Database& db, const Statement& s)
     if (v.size() < 3)
         throw DatabaseError(s.procedure(), QStringLiteral("expects the list, the employee and the row"));
     const QString list = v[0].asText();
-    // Only a list of one employee's rows can be read this way.
-    if (!list.startsWith(QLatin1String("sp_GetEmployee"), Qt::CaseInsensitive))
+    // Only a list of one employee's rows can be read this way (the advance leaves are one too).
+    if (!list.startsWith(QLatin1String("sp_GetEmployee"), Qt::CaseInsensitive)
+        && list.compare(QLatin1String("sp_GetLeavesAdvance"), Qt::CaseInsensitive) != 0)
         throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list of an employee's rows").arg(list));
     const QString empnum = v[1].asText();
     lockEmployee(db, s.procedure(), empnum);
@@ -171,8 +172,11 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
            {{S("Empnum")}, {S("OffenseCode")}, {S("DateStart"), true}, {S("DateEnd"), true}});
 
     // The service record row: 24 values from the service record window, or the first 22 from
-    // the employee file, whose row then keeps the remarks and end status a row of the same
-    // name already has. Named by employee, start date and salary (exact amounts).
+    // the employee file. Named by employee, start date and salary (exact amounts). The employee
+    // file writes what the 201 file holds (position, employment type, company, nature,
+    // department) and who saved it; a row of the same name already on file keeps everything
+    // else the service record entry gave it: its end date, pay cycles, allowance, the eight
+    // details, remarks and end status (the employee file sends zeros and fixed cycles there).
     const QVector<Column> serviceRecord = {
         {S("Empnum")}, {S("DateStart"), true}, {S("DateEnd"), true}, {S("PositionCode")}, {S("Salary"), false, true},
         {S("SalCycleCode")}, {S("Allowance"), false, true}, {S("AllowCycleCode")}, {S("EmpTypeCode")},
@@ -181,8 +185,11 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
         {S("Laundry"), false, true}, {S("Subsistence"), false, true}, {S("MasteralRate"), false, true},
         {S("Source")}, {S("UserCode")}, {S("Department")}, {S("Remarks")}, {S("EndStatus")}};
     const QVector<Column> serviceRecordKey = {{S("Empnum")}, {S("DateStart"), true}, {S("Salary"), false, true}};
+    const QStringList keptFromTheEntry = {S("DateEnd"),   S("SalCycleCode"), S("Allowance"), S("AllowCycleCode"),
+                                          S("MonthRate"), S("Longevity"),    S("HazardPay"), S("PERA"),
+                                          S("AddCom"),    S("Laundry"),      S("Subsistence"), S("MasteralRate")};
     const auto serviceRecords = std::make_shared<const KeyedRows::Table>(S("tbpEmployeeServiceRecord"), serviceRecord,
-                                                                         serviceRecordKey, 22);
+                                                                         serviceRecordKey, 22, keptFromTheEntry);
     c.add(S("sp_SaveEmployeeServiceRecord"), [serviceRecords](Database& db, const Statement& s) {
         if (s.values().size() != 22 && s.values().size() != 24)
             throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));

@@ -403,6 +403,19 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     c.add(employeeList("sp_GetEmployeeProvAddress", S("Street, Barangay, ZIPCode"), S("tbpEmployeeProvAddress"), QString()));
     c.add({S("sp_SaveEmployeeProvAddress"), {S("Empnum"), S("Street"), S("Barangay"), S("ZIPCode")},
            {ProcedureSql::upsert(S("tbpEmployeeProvAddress"), {S("Empnum")}, {S("Street"), S("Barangay"), S("ZIPCode")})}});
+    // The address of an employee who had none when the window read it: added only while the
+    // employee still has none, never written over one another user filed meanwhile.
+    c.addAdding(S("sp_SaveEmployeeProvAddress"), [](Database& db, const Statement& s) {
+        static const QStringList columns = {S("Empnum"), S("Street"), S("Barangay"), S("ZIPCode")};
+        static const QString sql =
+            ProcedureSql::insertIfFree(S("tbpEmployeeProvAddress"), {columns.first()}, columns.mid(1));
+        if (s.values().size() != columns.size())
+            throw DatabaseError(s.procedure(), S("was given %1 values").arg(s.values().size()));
+        QVariantMap params;
+        for (int i = 0; i < columns.size(); ++i)
+            params.insert(columns[i], db.bindable(s.values()[i]));
+        return db.query(s.procedure(), sql, params);
+    });
 
     // Salary history: 0 date covered, 1 monthly rate, 2 longevity, 3 hazard pay, 4 PERA,
     // 5 additional compensation, 6 laundry, 7 subsistence.

@@ -45,7 +45,8 @@ int indexOf(const QVector<Column>& columns, const QString& name)
 
 } // namespace
 
-Table::Table(QString table, QVector<Column> columns, QVector<Column> key, int fewestValues)
+Table::Table(QString table, QVector<Column> columns, QVector<Column> key, int fewestValues,
+             const QStringList& keptByShortForm)
     : table_(std::move(table)), columns_(std::move(columns)), key_(std::move(key)), fewestValues_(fewestValues),
       forms_(std::make_shared<QHash<quint64, std::shared_ptr<const Form>>>())
 {
@@ -54,6 +55,12 @@ Table::Table(QString table, QVector<Column> columns, QVector<Column> key, int fe
         throw DatabaseError(table_, QStringLiteral("a versioned row is written through VersionedRows"));
     for (const Column& k : key_)
         keyColumn_ << indexOf(columns_, k.name);
+    for (const QString& name : keptByShortForm) {
+        const int at = indexOf(columns_, name);
+        if (at < 0 || keyColumn_.contains(at))
+            throw DatabaseError(table_, QStringLiteral("%1 is no column a short statement can keep").arg(name));
+        keptByShortForm_ << at;
+    }
 }
 
 // "A = :A AND B IS NULL": an empty key value matches the rows without one.
@@ -72,7 +79,9 @@ QString Table::formText(Kind kind, int values, quint32 emptyKeys) const
         const QString& name = columns_[i].name;
         names << name;
         marks << QLatin1Char(':') + name;
-        if (!keyColumn_.contains(i)) {
+        // A short statement's kept columns go into a new row only.
+        const bool kept = values < columns_.size() && keptByShortForm_.contains(i);
+        if (!keyColumn_.contains(i) && !kept) {
             sets << name + QStringLiteral(" = :") + name;
             excluded << name + QStringLiteral(" = excluded.") + name;
         }

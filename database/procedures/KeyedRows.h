@@ -10,6 +10,7 @@
 #include "../Statement.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -28,8 +29,11 @@ struct Column {
 class Table {
 public:
     // A statement may stop after `fewestValues` values (when given): the columns it does not
-    // reach keep what an existing row holds, and a new row takes their defaults.
-    Table(QString table, QVector<Column> columns, QVector<Column> key, int fewestValues = -1);
+    // reach keep what an existing row holds, and a new row takes their defaults. So do the
+    // columns named in `keptByShortForm` on an existing row: such a statement writes them only
+    // into a new row (a writer that owns fewer of the row's figures never writes over the rest).
+    Table(QString table, QVector<Column> columns, QVector<Column> key, int fewestValues = -1,
+          const QStringList& keptByShortForm = {});
 
     // The statement's values in the order of the columns. The row its key values name is
     // replaced, else one is added; one statement, or an update and an insert in one
@@ -63,6 +67,7 @@ private:
     QVector<Column> key_;
     QVector<int> keyColumn_;   // each key column's place among the columns
     int fewestValues_;
+    QVector<int> keptByShortForm_;   // places of the columns a short statement writes only into a new row
     // The SQL texts, made as each form is first needed: by kind, number of values and which
     // key values are empty.
     std::shared_ptr<QHash<quint64, std::shared_ptr<const Form>>> forms_;

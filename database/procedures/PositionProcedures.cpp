@@ -245,17 +245,48 @@ const QString positionOrder = QStringLiteral(" ORDER BY LENGTH(Code), Code");
 const QString itemKey = QStringLiteral("i.Item = :Item AND i.Page = :Page AND i.ItemType = :ItemType AND i.DupCount = :DupCount");
 const QStringList itemKeyNames = {S("Item"), S("Page"), S("ItemType"), S("DupCount")};
 
-// The employee's one appointment replaced as a whole, in one statement under the table's key
-// (two saves at once leave one row, the later one's), and only for an employee on file (no
-// row is written for an unknown number, and the result's count of rows written says so).
+// The employee's one appointment replaced as a whole, in one statement under the table's key,
+// and only for an employee on file (no row is written for an unknown number, and the result's
+// count of rows written says so). Values: the employee, department, position, effectivity
+// date and salary; then, for an appointment read from the file, the four as they were read.
+// Without them the appointment is a new one, written only while the employee has none; with
+// them, only while the one on file is still as read: another user's save or removal meanwhile
+// is refused, not overwritten. The employee's row is taken first (on PostgreSQL locked; on
+// SQLite the transaction holds the write lock), so two saves take turns and the second
+// compares with what the first wrote.
 Recordset saveAppointment(Database& db, const Statement& s)
 {
     const QStringList columns = {S("DepartmentCode"), S("PositionCode"), S("EffectivityDate"), S("Salary")};
-    const QVariantMap v = boundValues(db, s, QStringList{S("Empnum")} + columns);
+    const auto& values = s.values();
+    const bool replacing = values.size() == 9;
+    Statement saved(s.procedure());
+    for (qsizetype i = 0; i < qMin<qsizetype>(values.size(), 5); ++i)
+        saved.value(values[i]);
+    const QVariantMap v = boundValues(db, replacing ? saved : s, QStringList{S("Empnum")} + columns);
     Recordset out(s.procedure(), {}, {});
     Transaction tx(db);
-    if (db.query(s.procedure(), S("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum"), v).isEmpty())
+    static const QString employee = S("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum");
+    if (db.query(s.procedure(), db.backend() == Backend::PostgreSQL ? employee + S(" FOR NO KEY UPDATE") : employee, v)
+            .isEmpty())
         return out;
+    const Recordset onFile = db.query(
+        s.procedure(), S("SELECT DepartmentCode, PositionCode, EffectivityDate, Salary FROM tbpAppointment WHERE Empnum = :Empnum"),
+        {{S("Empnum"), v.value(S("Empnum"))}});
+    const QString empnum = values[0].asText();
+    if (!replacing && !onFile.isEmpty())
+        throw DatabaseError::refusal(
+            S("Nothing was saved: employee %1 has an appointment on file, which another user saved after it was read "
+              "here.\n\nPick the employee again to see it, then make your changes.")
+                .arg(empnum));
+    if (replacing
+        && (onFile.isEmpty() || onFile.text(0, 0) != values[5].asText() || onFile.text(0, 1) != values[6].asText()
+            || onFile.date(0, 2) != values[7].asDate()
+            || onFile.amount(0, 3) != ProcedureSql::amountOf(values[8], s.procedure(), S("Salary"))))
+        throw DatabaseError::refusal(
+            S("The appointment was not saved: another user changed or removed the appointment of employee %1 after it "
+              "was read here, and saving would overwrite it.\n\nPick the employee again to see it as it is now, then "
+              "make your changes again.")
+                .arg(empnum));
     db.query(s.procedure(), ProcedureSql::upsert(S("tbpAppointment"), {S("Empnum")}, columns), v);
     tx.commit();
     out.setAffectedRows(1);

@@ -67,22 +67,37 @@ bool sameKeyValue(const QString& a, const QString& b)
 }
 } // namespace
 
-LoadedRow LoadedRow::located(const Recordset& rows, const QStringList& key) const
+int RowWithKey(const Recordset& rows, const QStringList& keyColumns, const QStringList& key)
 {
+    if (key.isEmpty() || keyColumns.size() != key.size())
+        return -1;
     QVector<int> columns;
     for (const QString& name : keyColumns)
         columns << rows.columnIndex(name);
     for (int r = 0; r < rows.rowCount(); ++r) {
-        bool same = columns.size() == key.size();
+        bool same = true;
         for (int i = 0; same && i < columns.size(); ++i)
             same = columns[i] >= 0 && sameKeyValue(rows.text(r, columns[i]), key[i]);
-        if (same) {
-            LoadedRow out = of(listProcedure, empnum, rows, r);
-            out.keyColumns = keyColumns;
-            return out;
-        }
+        if (same)
+            return r;
     }
-    return {listProcedure, empnum, {}, keyColumns};
+    return -1;
+}
+
+LoadedRow LoadedRow::located(const Recordset& rows, const QStringList& key) const
+{
+    const int r = RowWithKey(rows, keyColumns, key);
+    if (r < 0)
+        return {listProcedure, empnum, {}, keyColumns};
+    LoadedRow out = of(listProcedure, empnum, rows, r);
+    out.keyColumns = keyColumns;
+    return out;
+}
+
+void RequireLoadedRow(Database& db, const LoadedRow& loaded)
+{
+    if (!loaded.isEmpty())
+        db.run(TextStatement(QStringLiteral("HistoryRowUnchanged"), QStringList{loaded.listProcedure, loaded.empnum} + loaded.texts));
 }
 
 Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<Statement>& statements, int* changed,
@@ -90,8 +105,7 @@ Recordset RunGuardedSave(Database& db, const LoadedRow& loaded, const QVector<St
 {
     int written = 0;
     Transaction t(db);
-    if (!loaded.isEmpty())
-        db.run(TextStatement(QStringLiteral("HistoryRowUnchanged"), QStringList{loaded.listProcedure, loaded.empnum} + loaded.texts));
+    RequireLoadedRow(db, loaded);
     for (const Statement& s : statements) {
         const int rows = db.run(s).affectedRows();
         // Leaving the scope unsaved undoes what the statements before it wrote.

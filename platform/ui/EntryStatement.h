@@ -70,6 +70,16 @@ struct LoadedRow {
     LoadedRow located(const Recordset& rows, const QStringList& key) const;
 };
 
+// The row of `rows` whose texts in the columns named `keyColumns` are `key` (amounts and dates
+// compared by value); -1 when there is none.
+int RowWithKey(const Recordset& rows, const QStringList& keyColumns, const QStringList& key);
+
+// Inside the caller's transaction: makes sure the loaded row (unless empty) is still on file as
+// loaded, taking the employee's turn first ("HistoryRowUnchanged"). A row changed or removed by
+// another user since raises a DatabaseError refusal in the user's words. RunGuardedSave's check,
+// for a save that must read and check more between it and its writes.
+void RequireLoadedRow(Database& db, const LoadedRow& loaded);
+
 // Runs the statements in one transaction, first making sure the loaded row (unless empty) is
 // still on file as loaded, and reads the loaded row's list again after them, in the same
 // transaction: the rows as written (none when no row was loaded). A row changed or removed

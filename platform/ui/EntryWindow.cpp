@@ -72,6 +72,10 @@ EntryWindow::EntryWindow(const EntryWindowTable& table, Database& db, ListOf lis
         if (hooks_.saved)
             hooks_.saved();
     };
+    rules.closed = [this] {
+        if (hooks_.closed)
+            hooks_.closed(logic_.rowToShow());
+    };
     rules.busy = [this] { return batchRunning_; };
     rules.clear = [this] {
         logic_.clear();

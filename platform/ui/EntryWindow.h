@@ -17,6 +17,9 @@ public:
     struct Hooks {
         // After a save: the list's grid again.
         std::function<void()> saved;
+        // After the window closed: the list's grid again, on the row of that key
+        // (EntryWindowLogic::rowToShow).
+        std::function<void(const QStringList& rowToShow)> closed;
         // Multiple Save: the employees the user picks (empty when none), and an employee's
         // "Last, First" (the employee is read into the shared record).
         std::function<QStringList(QWidget* source)> pickEmployees;

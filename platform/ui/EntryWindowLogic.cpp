@@ -27,7 +27,7 @@ void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QSt
             entry_.setValue(i, v);
         }
     }
-    originalKey_ = originalKey;
+    originalKey_ = rowToShow_ = originalKey;
     loaded_ = originalKey.isEmpty() ? LoadedRow() : loaded;
     unsaved_ = false;
 }
@@ -59,10 +59,17 @@ QVector<Statement> EntryWindowLogic::saveStatements() const
 
 void EntryWindowLogic::save()
 {
-    const Recordset written = RunGuardedSave(db_, loaded_, saveStatements(), nullptr, [this] {
-        return RowOnFileMessage(entry_, table_.onFileMessage, table_.remove.values, lists_);
-    });
-    originalKey_ = entry_.valuesOf(table_.remove.values, empnum());
+    const QStringList key = entry_.valuesOf(table_.remove.values, empnum());
+    Recordset written;
+    try {
+        written = RunGuardedSave(db_, loaded_, saveStatements(), nullptr, [this] {
+            return RowOnFileMessage(entry_, table_.onFileMessage, table_.remove.values, lists_);
+        });
+    } catch (const RowOnFileError&) {
+        rowToShow_ = key;   // the row on file, which the list shows
+        throw;
+    }
+    originalKey_ = rowToShow_ = key;
     // The row as written is the one a next save replaces.
     if (!loaded_.isEmpty())
         loaded_ = loaded_.located(written, originalKey_);

@@ -90,6 +90,9 @@ public:
     // added only when no row of that key is on file; otherwise the save is refused. A
     // DatabaseError leaves it as it was.
     void save();
+    // The key of the row its list shows after the entry (the remove statement's values): the
+    // row written, the row on file a refusal named, else the row the entry was opened on.
+    const QStringList& rowToShow() const { return rowToShow_; }
 
     // The same entry for another employee (Multiple Save), on its own: a new row of that
     // employee's, which a row of the same key already on file refuses (no row changed).
@@ -103,6 +106,7 @@ private:
     QHash<int, QString> descriptions_;
     QStringList originalKey_;
     LoadedRow loaded_;
+    QStringList rowToShow_;
     bool unsaved_ = false;
 };
 

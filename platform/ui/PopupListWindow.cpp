@@ -278,8 +278,9 @@ void PopupListWindow::ListPayDate()
     }
 }
 
-void PopupListWindow::Refill()
+void PopupListWindow::Refill(const QStringList& selectKey)
 {
+    const QStringList current = currentKey();
     try {
         FillGrid(*mshList, logic_.readRows(shownEmpnum_), table_.visibleOnRefill, table_.formatColumns);
         // The count follows the rows, after a save or a delete as after a load.
@@ -287,5 +288,17 @@ void PopupListWindow::Refill()
             fmeList->setTitle(logic_.countCaption());
     } catch (const DatabaseError& e) {
         ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, table_.messageTitle);
+        return;
     }
+    if (!SelectRow(selectKey))
+        SelectRow(current);
+}
+
+bool PopupListWindow::SelectRow(const QStringList& key)
+{
+    const int row = RowWithKey(logic_.rows(), table_.keyColumns, key);
+    if (row < 0 || !mshList->isEnabled())
+        return false;
+    mshList->setRow(row + 1);
+    return true;
 }

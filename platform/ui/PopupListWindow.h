@@ -52,8 +52,15 @@ public:
     void RunPopupItem(const QString& key);
     // Edit without touching the entry window's ActionMade (double-click, Enter in the grid).
     void EditCurrentRow();
-    // The grid again for the employee shown, as after a delete or a save in the entry window.
-    void Refill();
+    // The grid again for the employee shown, as after a delete or a save in the entry window,
+    // on the row whose key (the table's keyColumns, in order) is `selectKey`: the row the entry
+    // window wrote or named as on file. With no key, or one no longer listed, on the row that
+    // was current, else the first.
+    void Refill(const QStringList& selectKey = {});
+    // Makes the listed row of that key the current one; false when none is listed.
+    bool SelectRow(const QStringList& key);
+    // The key of the current row; empty when the list has none.
+    QStringList currentKey() const { return logic_.rowKey(currentRow()); }
     // The payroll date box and its button (a table with payDateButton), else nullptr.
     DateBox* payDateBox() const { return dtpPayrollDate; }
     // The button's listing: the employee's rows of the date in the box.

@@ -149,7 +149,14 @@ RecordBoxes::RecordBoxes(FormRecord& record, QWidget* window, QFormLayout* rows,
     }
 }
 
-RecordBoxes::~RecordBoxes() = default;
+RecordBoxes::~RecordBoxes()
+{
+    // The boxes may outlive this (children of the same window, destroyed after it) and lose
+    // the focus as they go: their focus-left steps are this object's, so they go first.
+    for (const QPointer<QWidget>& box : std::as_const(leaveSteps_))
+        if (box)
+            EntryKeys::onFocusLeft(box, {});
+}
 
 void RecordBoxes::reserveForDescriptions(int field)
 {
@@ -199,7 +206,8 @@ void RecordBoxes::bind(int field, QWidget* box)
             else
                 take(field, line->text());
         });
-        if (f.kind == RecordFieldKind::Amount)
+        if (f.kind == RecordFieldKind::Amount) {
+            leaveSteps_ << line;
             EntryKeys::onFocusLeft(line, [this, field, line] {
                 const QString shown = FormRecord::amountText(line->text());
                 if (shown != line->text()) {
@@ -207,6 +215,7 @@ void RecordBoxes::bind(int field, QWidget* box)
                     record_.edit(record_.fields().at(field).name, shown);
                 }
             });
+        }
     }
 }
 
@@ -231,6 +240,7 @@ void RecordBoxes::bindCode(int field, QLineEdit* box, QWidget* listButton)
     EntryKeys::onKey(box, Qt::Key_F3, [this, field] { pick(field); });
     // A typed code shows its description once the box is left, as a picked one does.
     connect(box, &QLineEdit::textEdited, this, [this, field] { typedCodes_.insert(field); });
+    leaveSteps_ << box;
     EntryKeys::onFocusLeft(box, [this, field] { describeTypedCode(field); });
 }
 

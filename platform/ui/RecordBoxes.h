@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <memory>
 
@@ -76,5 +77,7 @@ private:
     QHash<int, QList<QWidget*>> options_;
     QHash<int, QLabel*> descriptions_;
     QSet<int> typedCodes_;   // code boxes typed into since their description was set
+    // The boxes whose focus-left steps are this object's, dropped when it goes.
+    QList<QPointer<QWidget>> leaveSteps_;
     bool showing_ = false;
 };

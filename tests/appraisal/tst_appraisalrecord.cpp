@@ -5,14 +5,17 @@
 #include "support/StoredAppraisal.h"
 #include "support/TechnicalSkills.h"
 #include "support/TestDatabase.h"
+#include "support/TwoClerks.h"
 
 #include "appraisal/clsAppraisal.h"
 #include "database/DatabaseError.h"
 #include "database/Statement.h"
+#include "platform/ui/EntryStatement.h"
 
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -241,11 +244,11 @@ private slots:
         other.Save();
         QCOMPARE(storedRows(t.db(), S("REYES, O'NEIL")), 3 + 1 + 1 + 3 + 1);
 
-        clsAppraisal second = complete();
+        clsAppraisal second = loadOf(first);
         second.setPeriod(0, S("01/01/2025"));
         second.setPeriod(1, S("06/30/2025"));
         second.Save();
-        QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), 3 + 1 + 1 + 3 + 1);
+        QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), int(second.SaveStatements().size()));
 
         clsAppraisal loaded;
         loaded.setBox(AppraisalBox::EmployeeName, S("SANTOS, ANA"));
@@ -399,6 +402,128 @@ private slots:
         QCOMPARE(loaded.box(AppraisalBox::Rate3), S(""));
         QCOMPARE(loaded.PotentialOption(), -1);
         QCOMPARE(loaded.SaveStatements().at(4).values().at(24).kind(), SqlValue::Kind::Null);
+    }
+
+    // A new appraisal of an employee and evaluator that have one on file is refused, naming it
+    // and how to open it, and leaves it as stored; once opened (Enter in "Evaluated by") it
+    // saves, and so does the appraisal saved from here, saved again. Another evaluator's is new.
+    void aNewAppraisalNeverReplacesOneOnFile()
+    {
+        TestDatabase t;
+        clsAppraisal first = complete();
+        first.Save();
+        first.setBox(AppraisalBox::BasicPurpose, S("saved from here, saved again"));
+        first.Save();
+        const QStringList stored = storedAppraisalSharedValues(t.db());
+        const int rows = storedRows(t.db(), S("DELA CRUZ, JUAN"));
+
+        clsAppraisal added = complete();
+        added.setPeriod(0, S("01/01/2025"));
+        added.setPeriod(1, S("06/30/2025"));
+        added.setBox(AppraisalBox::ManagerName, S("ANOTHER CLERK'S"));
+        try {
+            added.Save();
+            QFAIL("a new appraisal was written over the one on file");
+        } catch (const RowOnFileError& e) {
+            const QString message = e.message();
+            for (const QString& part : {S("SANTOS, ANA"), S("000001"), S("DELA CRUZ, JUAN"), S("01/01/2024 to 12/31/2024"),
+                                        S("Enter in \"Evaluated by\"")})
+                QVERIFY2(message.contains(part), qPrintable(message));
+        }
+        QVERIFY(added.changed());
+        QCOMPARE(storedAppraisalSharedValues(t.db()), stored);
+        QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), rows);
+
+        clsAppraisal opened = loadOf(added);
+        opened.setBox(AppraisalBox::ManagerName, S("LIM, ROSA"));
+        opened.Save();
+        QCOMPARE(loadOf(added).box(AppraisalBox::ManagerName), S("LIM, ROSA"));
+
+        clsAppraisal other = complete(S("REYES, OSCAR"));
+        other.Save();
+        QCOMPARE(storedRows(t.db(), S("REYES, OSCAR")), rows);
+    }
+
+    // An opened appraisal that another user saved or removed since it was opened is refused,
+    // nothing written; opened again, it saves.
+    void anOpenedAppraisalChangedSinceIsRefused_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("saved by another user") << false;
+        QTest::newRow("removed by another user") << true;
+    }
+    void anOpenedAppraisalChangedSinceIsRefused()
+    {
+        QFETCH(bool, removed);
+        TestDatabase t;
+        complete().Save();
+        clsAppraisal mine = loadOf(complete());
+        if (removed) {
+            t.db().query(S("test"), S("DELETE FROM tbStaffAppraisal"));
+        } else {
+            clsAppraisal theirs = loadOf(complete());
+            theirs.setBox(AppraisalBox::ManagerName, S("THEIRS"));
+            theirs.Save();
+        }
+        const QStringList before = storedAppraisalSharedValues(t.db());
+        mine.setBox(AppraisalBox::ManagerName, S("MINE"));
+        try {
+            mine.Save();
+            QFAIL("the appraisal was saved over another user's change");
+        } catch (const RowOnFileError&) {
+            QFAIL("an opened appraisal was refused as a new one");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains(S("another user saved or removed")), qPrintable(e.message()));
+        }
+        QVERIFY(mine.changed());
+        QCOMPARE(storedAppraisalSharedValues(t.db()), before);
+
+        // Opened again as it is now (or, removed, as a new appraisal), it saves.
+        QVERIFY(mine.LoadSaved());
+        mine.setBox(AppraisalBox::ManagerName, S("MINE"));
+        mine.Save();
+        QCOMPARE(storedAppraisalSharedValues(t.db()).size(), 1);
+        QVERIFY(storedAppraisalSharedValues(t.db()).first().contains(S("|MINE|")));
+    }
+
+    // Two clerks save at once, each on a connection of its own: both the appraisal they opened,
+    // or both a new one of the same employee and evaluator. One is saved, the other refused,
+    // and the rows on file are the saved one's, once.
+    void twoClerksSaveOneAppraisal_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("both opened it") << true;
+        QTest::newRow("both add it") << false;
+    }
+    void twoClerksSaveOneAppraisal()
+    {
+        QFETCH(bool, opened);
+        TestDatabase t;
+        const QString names[2] = {S("CLERK ONE"), S("CLERK TWO")};
+        std::array<clsAppraisal, 2> appraisals;
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(
+            8, [&](Database&, int clerk, int) { appraisals[std::size_t(clerk)].Save(); },
+            [&](int) {
+                t.db().query(S("test"), S("DELETE FROM tbStaffAppraisal"));
+                if (opened)
+                    complete().Save();
+                for (int c = 0; c < 2; ++c) {
+                    appraisals[std::size_t(c)] = opened ? loadOf(complete()) : complete();
+                    appraisals[std::size_t(c)].setBox(AppraisalBox::ManagerName, names[c]);
+                }
+            },
+            [&](int round, const TwoClerks::Round& r) {
+                QVERIFY2(r.savedCount() == 1, qPrintable(S("round %1: ").arg(round) + TwoClerks::describe({r})));
+                const int saved = r.clerk[0].saved ? 0 : 1;
+                QVERIFY2(r.clerk[1 - saved].error.contains(opened ? S("another user saved") : S("is already on file")),
+                         qPrintable(r.clerk[1 - saved].error));
+                const QStringList shared = storedAppraisalSharedValues(t.db());
+                QCOMPARE(shared.size(), 1);
+                QVERIFY(shared.first().contains(S("|") + names[saved] + S("|")));
+                QCOMPARE(storedRows(t.db(), S("DELA CRUZ, JUAN")), int(appraisals[std::size_t(saved)].SaveStatements().size()));
+            });
+        QCOMPARE(rounds.size(), 8);
     }
 
     // A row that cannot be stored leaves the stored appraisal as it was.

@@ -193,7 +193,8 @@ private slots:
         QCOMPARE(ran.last(), QStringLiteral("sp_SaveEmployeeServiceRecord '000123','%1','','P01',30000.00,'A',0,'M','V',"
                                             "'2','OR',0,0,0,0,0,0,0,0,'S','ADMIN','ER'").arg(today));
         // The service record window's full row on the same key replaces it; the file's row
-        // sent again keeps the remarks and end status the window gave.
+        // sent again writes what the 201 file holds and keeps the figures, remarks and end
+        // status the window gave.
         run(serviceRecordRow(QStringLiteral("000123"), QStringLiteral("P02"), QStringLiteral("2")));
         SaveServiceRecordFromEmployeeFile(QStringLiteral("000123"), QStringLiteral("P03"), QStringLiteral("30000"),
                                           QStringLiteral("V"), QStringLiteral("2"), QStringLiteral("OR"),
@@ -206,6 +207,9 @@ private slots:
         QCOMPARE(rs.text(0, 2), QString());
         QCOMPARE(rs.text(0, 3), QStringLiteral("NURSE III"));   // the file's position replaced the window's
         QCOMPARE(rs.text(0, 4), QStringLiteral("30000"));
+        QCOMPARE(rs.text(0, 6), QStringLiteral("500"));
+        for (int detail = 0; detail < 8; ++detail)
+            QCOMPARE(rs.text(0, 11 + detail), QString::number(detail + 1));
         QCOMPARE(rs.text(0, 19), QStringLiteral("ACTIVE"));
         QCOMPARE(rs.text(0, 20), QStringLiteral("ER"));
         QCOMPARE(rs.text(0, 23), QStringLiteral("first day"));

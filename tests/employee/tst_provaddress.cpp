@@ -11,11 +11,14 @@
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/TwoClerks.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <array>
 
 namespace {
 
@@ -138,6 +141,94 @@ private slots:
         }
         QCOMPARE(a.SaveEnabled(), enabled);
         QCOMPARE(a.PlaceName(), placeName);
+    }
+
+    // The address read is written over only while it is on file as it was read: another
+    // user's change or removal since, or an address filed since none was read, refuses the
+    // save; nothing is written and Save stays enabled.
+    void anotherUsersAddressIsNotWrittenOver_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("changed") << "changed";
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("filed") << "filed";
+    }
+    void anotherUsersAddressIsNotWrittenOver()
+    {
+        QFETCH(QString, meanwhile);
+        const auto stored = [this] {
+            const Recordset rows = db_->db().query(QStringLiteral("test"), QStringLiteral("SELECT Street FROM tbpEmployeeProvAddress"));
+            return rows.isEmpty() ? QString() : rows.text(0, 0);
+        };
+        if (meanwhile != "filed")
+            db_->db().run(Statement(QStringLiteral("sp_SaveEmployeeProvAddress"))
+                              .text(QStringLiteral("000123")).text(QStringLiteral("A")).text(QStringLiteral("B")).text(QStringLiteral("4000")));
+        clsEmployeeProfile profile;
+        clsProvAddress mine, theirs;
+        mine.Empnum = theirs.Empnum = QStringLiteral("000123");
+        mine.Load(profile, describe);
+        theirs.Load(profile, describe);
+        if (meanwhile == "removed") {
+            db_->db().query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpEmployeeProvAddress"));
+        } else {
+            theirs.setText(F::Street, QStringLiteral("THEIRS"));
+            QVERIFY(theirs.Save(db_->db()));
+        }
+        const QString before = stored();
+        mine.setText(F::Street, QStringLiteral("MINE"));
+        try {
+            mine.Save(db_->db());
+            QFAIL("another user's address was written over");
+        } catch (const RowOnFileError& e) {
+            QCOMPARE(meanwhile, QStringLiteral("filed"));
+            QCOMPARE(e.message(), clsProvAddress::OnFileMessage);
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains(QStringLiteral("another user changed or removed")), qPrintable(e.message()));
+        }
+        QVERIFY(mine.SaveEnabled());
+        QCOMPARE(stored(), before);
+    }
+
+    // Two clerks save the address each read, at once, on connections of their own: one is
+    // saved, the other refused, and the address is the saved one's.
+    void twoClerksSaveOneAddress_data()
+    {
+        QTest::addColumn<bool>("onFile");
+        QTest::newRow("an address on file") << true;
+        QTest::newRow("none on file") << false;
+    }
+    void twoClerksSaveOneAddress()
+    {
+        QFETCH(bool, onFile);
+        const QString streets[2] = {QStringLiteral("FIRST CLERK'S"), QStringLiteral("SECOND CLERK'S")};
+        // The employee's 201 file, whose row the saves take turns on, as the window has one.
+        db_->db().run(Statement(QStringLiteral("EmployeeNameSave"))
+                          .text(QStringLiteral("000123")).text(QStringLiteral("CRUZ")).text(QStringLiteral("ANA")).text(QString()).text(QStringLiteral("ER")));
+        std::array<clsProvAddress, 2> read;
+        TwoClerks clerks(db_->url());
+        const auto rounds = clerks.run(
+            8, [&](Database& db, int clerk, int) { read[std::size_t(clerk)].Save(db); },
+            [&](int) {
+                db_->db().query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpEmployeeProvAddress"));
+                if (onFile)
+                    db_->db().run(Statement(QStringLiteral("sp_SaveEmployeeProvAddress"))
+                                      .text(QStringLiteral("000123")).text(QStringLiteral("A")).text(QStringLiteral("B")).text(QStringLiteral("4000")));
+                clsEmployeeProfile profile;
+                for (int c = 0; c < 2; ++c) {
+                    read[std::size_t(c)] = clsProvAddress();
+                    read[std::size_t(c)].Empnum = QStringLiteral("000123");
+                    read[std::size_t(c)].Load(profile, describe);
+                    read[std::size_t(c)].setText(F::Street, streets[c]);
+                }
+            },
+            [&](int round, const TwoClerks::Round& r) {
+                QVERIFY2(r.savedCount() == 1, qPrintable(QStringLiteral("round %1: ").arg(round) + TwoClerks::describe({r})));
+                const int saved = r.clerk[0].saved ? 0 : 1;
+                const Recordset rows = db_->db().query(QStringLiteral("test"), QStringLiteral("SELECT Street FROM tbpEmployeeProvAddress"));
+                QCOMPARE(rows.rowCount(), 1);
+                QCOMPARE(rows.text(0, 0), streets[saved]);
+            });
+        QCOMPARE(rounds.size(), 8);
     }
 
     // Offscreen, opened by name: the apostrophe typed as a backquote enables Save, F3 in the

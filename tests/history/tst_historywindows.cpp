@@ -606,6 +606,52 @@ private slots:
         QCOMPARE(rows.text(0, 1), QStringLiteral("CIVIL SERVICE"));
         QCOMPARE(list.grid()->TextMatrix(1, 1), QStringLiteral("CIVIL SERVICE"));
     }
+
+    // After the entry window the list is on the row the entry saved, or on the row on file that
+    // refused a new one, not on its first row: the examinations' modal entry and the
+    // trainings' window of its own.
+    void listShowsTheRowSavedOrOnFile()
+    {
+        run("sp_SaveEmployeeExamination", {"000101", "E1", "01/10/2024", "85", "V1", ""});
+        run("sp_SaveEmployeeExamination", {"000101", "E1", "05/05/2024", "90", "V1", ""});
+        run("sp_SaveEmployeeTraining", {"000101", "01/10/2024", "01/11/2024", "T1", "0", "0", "0", "V1", "C1", "8", "", "", "", "1"});
+        run("sp_SaveEmployeeTraining", {"000101", "05/05/2024", "05/06/2024", "T1", "0", "0", "0", "V1", "C1", "8", "", "", "", "1"});
+        // Adds an entry of that date; `onFile`: the row of that date is on file already.
+        const auto fill = [this](EntryWindow& entry, const char* title, const QString& date, bool onFile) {
+            type(&entry, "dtpFileValue(0)", date);
+            type(&entry, "txtFileValue(1)", QString::fromLatin1(title));
+            type(&entry, "txtFileValue(2)", "V1");
+            if (qobject_cast<frmTrainingFile*>(&entry))
+                type(&entry, "txtFileValue(3)", "C1");   // the conductor
+            const QString caption = entry.logic().table().messageTitle;
+            messages_->expect("Are you sure you want to save?", 4, caption, MessageResult::Yes);
+            if (onFile)
+                messages_->expectStartingWith("Nothing was saved: the ", 16, caption)
+                    .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, caption, MessageResult::Yes);
+            else
+                messages_->expect(entry.logic().table().savedMessage, 64, caption);
+            entry.saveButton()->click();
+            entry.close();
+        };
+
+        frmExamination& exams = openFor<frmExamination>("0", "000101");
+        for (const auto& [date, onFile] : {std::pair{"05/05/2024", true}, std::pair{"07/04/2024", false}}) {
+            whenModal<frmExaminationFile>([&](frmExaminationFile& entry) { fill(entry, "E1", date, onFile); });
+            exams.RunPopupItem("keyAdd");
+            QCOMPARE(exams.currentKey(), (QStringList{"000101", date, "E1"}));
+        }
+        Windows::Unload<frmExamination>();
+
+        frmTraining& trainings = openFor<frmTraining>("0", "000101");
+        for (const auto& [date, onFile] : {std::pair{"05/05/2024", true}, std::pair{"07/04/2024", false}}) {
+            trainings.RunPopupItem("keyAdd");
+            frmTrainingFile* entry = Windows::IfLoaded<frmTrainingFile>();
+            QVERIFY(entry);
+            fill(*entry, "T1", date, onFile);
+            QTRY_VERIFY(!Windows::IsLoaded<frmTrainingFile>());
+            QCOMPARE(trainings.currentKey(), (QStringList{"000101", date, "T1"}));
+        }
+    }
 };
 
 QTEST_MAIN(tst_historywindows)

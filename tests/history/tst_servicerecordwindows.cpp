@@ -303,6 +303,45 @@ private slots:
         entry->CloseFileWindow();
         QVERIFY(Windows::frameOf(list)->isVisible());
     }
+
+    // After the entry closes the list is on the row it saved, or on the row on file that
+    // refused a new one, not on its first row.
+    void listShowsTheRowSavedOrOnFile()
+    {
+        ServiceRecordRow earlier;
+        earlier.Empnum = "000101";
+        earlier.DateStart = "01/01/2024";
+        earlier.Salary = "10,000.00";
+        PayrollConnection().run(ServiceRecordSaveStatement(earlier));
+        frmServiceRecord* list = open();
+        QVERIFY(list);
+        using B = clsServiceRecordEntry;
+        for (const auto& [start, onFile] : {std::pair{"07/01/2024", true}, std::pair{"09/01/2024", false}}) {
+            list->RunPopupItem(QStringLiteral("keyAdd"));
+            QPointer<frmServiceRecordFile> entry = Windows::IfLoaded<frmServiceRecordFile>();
+            QVERIFY(entry);
+            qobject_cast<DateBox*>(entry->box(B::DateStart))->setDateText(QString::fromLatin1(start));
+            const std::pair<B::Box, const char*> typed[] = {{B::PositionCode, "P01"}, {B::CompanyCode, "1"},
+                                                            {B::Department, "ER"},    {B::EmpTypeCode, "V"},
+                                                            {B::Salary, "12,345.50"}, {B::SalCycleCode, "A"},
+                                                            {B::AllowCycleCode, "M"}, {B::RemarksCode, "OR"}};
+            for (const auto& [box, text] : typed)
+                entry->box(box)->setText(QString::fromLatin1(text));
+            messages_->expect("Are you sure you want to save?", 4, "Employee Service Record File", MessageResult::Yes);
+            if (onFile)
+                messages_->expectStartingWith("Nothing was saved: the service record starting 07/01/2024", 16,
+                                              "Employee Service Record File")
+                    .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Service Record File",
+                            MessageResult::Yes);
+            else
+                messages_->expect("ServiceRecord File has been successfully saved.", 64, "Employee Service Record File");
+            QTest::keyClick(entry, Qt::Key_F2);
+            entry->CloseFileWindow();
+            QTRY_VERIFY(!entry);
+            QCOMPARE(list->logic().rows().rowCount(), onFile ? 2 : 3);
+            QCOMPARE(list->currentKey().value(1), QString::fromLatin1(start));
+        }
+    }
 };
 
 QTEST_MAIN(tst_servicerecordwindows)

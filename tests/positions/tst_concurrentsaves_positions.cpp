@@ -6,6 +6,7 @@
 #include "support/TwoClerks.h"
 
 #include "appraisal/clsAppraisal.h"
+#include "database/DatabaseError.h"
 #include "database/Statement.h"
 #include "platform/lookup/clsTabulon.h"
 #include "positions/clsAppointment.h"
@@ -122,7 +123,21 @@ struct Loaded {
     QString positionCode;
     qint64 itemVersion = 0;
     int appraisalRows = 0;
+    std::optional<Appointment> appointment;
+    std::array<clsAppraisal, 2> appraisals;
 };
+
+// A save that another user's work refuses in words reports false, as the saves above do.
+bool refusedAsFalse(const std::function<bool()>& save)
+{
+    try {
+        return save();
+    } catch (const DatabaseError& e) {
+        if (!e.procedure().isEmpty())
+            throw;
+        return false;
+    }
+}
 
 QVector<Scenario> scenarios(Loaded& l)
 {
@@ -244,36 +259,57 @@ QVector<Scenario> scenarios(Loaded& l)
                  return S("%1 employees hold the item in their records").arg(holders);
              return storedIsTheSaved(saved, clsPlantillaItems::Occupant(itemKey)->Empnum, employees);
          }},
+        // Both clerks change the appointment each read, or both add one for an employee who had
+        // none: one is saved, the other refused, never written over the first.
         {S("appointment"), {},
+         [&l](Database& db) {
+             db.query(S("test"), S("DELETE FROM tbpAppointment"));
+             clsAppointment::Save({S("000182"), S("ER"), {}, S("1"), {}, QDate(2024, 1, 2), S("200.00")}, std::nullopt);
+             l.appointment = clsAppointment::Load(S("000182"));
+         },
+         [&l, amounts](int clerk) {
+             return refusedAsFalse([&] {
+                 return clsAppointment::Save({S("000182"), S("ER"), {}, S("1"), {}, QDate(2024, 1, 2), amounts[clerk]},
+                                             l.appointment);
+             });
+         },
+         [amounts](Database&, const std::array<bool, 2>& saved) {
+             return storedIsTheSaved(saved, clsAppointment::Load(S("000182"))->Salary, amounts);
+         }},
+        {S("appointment, new"), {},
          [](Database& db) { db.query(S("test"), S("DELETE FROM tbpAppointment")); },
          [amounts](int clerk) {
-             return clsAppointment::Save({S("000182"), S("ER"), {}, S("1"), {}, QDate(2024, 1, 2), amounts[clerk]});
+             return refusedAsFalse([&] {
+                 return clsAppointment::Save({S("000182"), S("ER"), {}, S("1"), {}, QDate(2024, 1, 2), amounts[clerk]},
+                                             std::nullopt);
+             });
          },
-         // The later save replaces the earlier one whole: one row, one clerk's.
-         [](Database& db, const std::array<bool, 2>& saved) {
-             const QString problem = both(saved);
-             if (!problem.isEmpty())
-                 return problem;
-             const Recordset rs = db.query(S("test"), S("SELECT Salary FROM tbpAppointment"));
-             if (rs.rowCount() != 1)
-                 return S("%1 appointments, one was expected").arg(rs.rowCount());
-             const QString salary = rs.amount(0, 0).toFixed2();
-             return salary == S("300.00") || salary == S("400.00") ? QString() : S("salary %1").arg(salary);
+         [amounts](Database&, const std::array<bool, 2>& saved) {
+             return storedIsTheSaved(saved, clsAppointment::Load(S("000182"))->Salary, amounts);
          }},
+        // Both clerks save the appraisal each opened: one is saved, the other refused; its rows once.
         {S("appraisal"),
          [&l](Database& db) {
              clsAppraisal a = appraisal();
              a.Save();
              l.appraisalRows = appraisalRows(db);
          },
-         {},
-         [](int) {
-             clsAppraisal a = appraisal();
-             a.Save();
-             return true;
+         [&l](Database&) {
+             for (clsAppraisal& a : l.appraisals) {
+                 a = clsAppraisal();
+                 for (int b : {int(AppraisalBox::EmployeeName), int(AppraisalBox::IdNumber), int(AppraisalBox::EvaluatedBy)})
+                     a.setBox(b, appraisal().box(b));
+                 a.LoadSaved();
+             }
+         },
+         [&l](int clerk) {
+             return refusedAsFalse([&] {
+                 l.appraisals[std::size_t(clerk)].Save();
+                 return true;
+             });
          },
          [&l](Database& db, const std::array<bool, 2>& saved) {
-             const QString problem = both(saved);
+             const QString problem = exactlyOne(saved);
              if (!problem.isEmpty())
                  return problem;
              const int rows = appraisalRows(db);

@@ -198,6 +198,47 @@ private slots:
         QCOMPARE(amount ? amount->toFixed2() : QString(), stored);
     }
 
+    // An appointment read from the file is replaced only while it is on file as read, and one
+    // for an employee who had none only while there is still none: another user's save or
+    // removal meanwhile refuses the save, and the appointment on file stays as it is.
+    void anotherUsersAppointmentIsNotWrittenOver_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("changed") << "changed";
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("added") << "added";
+    }
+    void anotherUsersAppointmentIsNotWrittenOver()
+    {
+        QFETCH(QString, meanwhile);
+        TestDatabase t;
+        t->run(Statement(QStringLiteral("EmployeeNameSave")).text("000123").text("CRUZ").text("ANA").text("").text("ER"));
+        const Appointment a{QStringLiteral("000123"), QStringLiteral("ER"), {}, QStringLiteral("P1"), {}, QDate(2024, 1, 2),
+                            QStringLiteral("25,000.50")};
+        if (meanwhile != "added")
+            QVERIFY(clsAppointment::Save(a, std::nullopt));
+        const std::optional<Appointment> read = clsAppointment::Load(QStringLiteral("000123"));
+        Appointment theirs = a;
+        theirs.Salary = QStringLiteral("30000");
+        if (meanwhile == "removed")
+            t.db().query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpAppointment"));
+        else
+            QVERIFY(clsAppointment::Save(theirs, read));
+        const std::optional<Appointment> before = clsAppointment::Load(QStringLiteral("000123"));
+        Appointment mine = a;
+        mine.Salary = QStringLiteral("27000");
+        try {
+            clsAppointment::Save(mine, read);
+            QFAIL("another user's appointment was written over");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains(QStringLiteral("another user")), qPrintable(e.message()));
+        }
+        const std::optional<Appointment> after = clsAppointment::Load(QStringLiteral("000123"));
+        QCOMPARE(bool(after), bool(before));
+        if (after)
+            QCOMPARE(after->Salary, QStringLiteral("30000.00"));
+    }
+
     // A second save replaces the appointment; a save that fails keeps the old one; an unknown
     // employee is refused and nothing is written for one.
     void appointmentIsReplacedInOnePiece()
@@ -209,9 +250,10 @@ private slots:
         const QString nurse = clsBuildPosition::Save(position(QStringLiteral("NURSE I")), true);
         Appointment a{QStringLiteral("000123"), QStringLiteral("ER"), {}, nurse, {}, QDate(2024, 1, 2), QStringLiteral("25,000.50")};
         QCOMPARE(clsAppointment::CheckBeforeSave(a).message, QString());
-        QVERIFY(clsAppointment::Save(a));
+        QVERIFY(clsAppointment::Save(a, std::nullopt));
+        const std::optional<Appointment> first = clsAppointment::Load(QStringLiteral("000123"));
         a.Salary = QStringLiteral("26000");
-        QVERIFY(clsAppointment::Save(a));
+        QVERIFY(clsAppointment::Save(a, first));
         std::optional<Appointment> stored = clsAppointment::Load(QStringLiteral("000123"));
         QVERIFY(stored);
         QCOMPARE(stored->Salary, QStringLiteral("26000.00"));
@@ -221,7 +263,7 @@ private slots:
 
         Appointment broken = a;
         broken.DepartmentCode = QStringLiteral("E\x01R");
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsAppointment::Save(broken));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsAppointment::Save(broken, stored));
         stored = clsAppointment::Load(QStringLiteral("000123"));
         QVERIFY(stored);
         QCOMPARE(stored->Salary, QStringLiteral("26000.00"));
@@ -231,7 +273,7 @@ private slots:
         const clsAppointment::Check check = clsAppointment::CheckBeforeSave(unknown);
         QCOMPARE(check.message, QStringLiteral("Employee not found."));
         QCOMPARE(check.focus, clsAppointment::Field::Employee);
-        QVERIFY(!clsAppointment::Save(unknown));
+        QVERIFY(!clsAppointment::Save(unknown, std::nullopt));
         QVERIFY(!clsAppointment::Load(QStringLiteral("999999")));
         unknown.Salary = QStringLiteral("1e3");
         QCOMPARE(clsAppointment::CheckBeforeSave(unknown).message, QStringLiteral("Basic salary must be numeric."));

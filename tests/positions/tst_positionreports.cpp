@@ -135,7 +135,8 @@ private slots:
         position.Description = QStringLiteral("NURSE I");
         const QString nurse = clsBuildPosition::Save(position, true);
         QVERIFY(clsAppointment::Save({QStringLiteral("000123"), QStringLiteral("ER"), {}, nurse, {}, QDate(2024, 1, 2),
-                                      QStringLiteral("25,000.50")}));
+                                      QStringLiteral("25,000.50")},
+                                     std::nullopt));
         const ReportValues one = clsAppointment::ReportParameters(QStringLiteral(" 000123 "));
         QVERIFY(OpenReportWithParameters(clsAppointment::ReportFile, one));
         {

@@ -3,6 +3,7 @@
 // company, the overtime hours and projected amount, and the overtime save and delete on the
 // database naming exactly the row they were given.
 #include "database/DatabaseError.h"
+#include "platform/ui/EntryStatement.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/ProgramLists.h"
 #include "startup/modPersonnel.h"
@@ -597,6 +598,66 @@ private slots:
         moved.setText(OvertimeBox::DateRendered, QStringLiteral("09/14/2012"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, moved.save(t_->db()));
         QCOMPARE(stored(), both);
+    }
+
+    // An entry opened from the list is saved only while its row is on file as the list read
+    // it: another user's change or removal meanwhile refuses the save and writes nothing; the
+    // row as this entry wrote it saves again.
+    void editOfAnOvertimeEntryChangedMeanwhile_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nobody") << "";
+        QTest::newRow("changed") << "changed";
+        QTest::newRow("removed") << "removed";
+    }
+    void editOfAnOvertimeEntryChangedMeanwhile()
+    {
+        QFETCH(QString, meanwhile);
+        clsOvertimeEntry first(ProgramLists());
+        first.load(storedOvertime(), QString(), QString());
+        first.save(t_->db());
+        const Recordset rows = listOf("sp_GetEmployeeOvertime", "000123");
+        OvertimeOpening listed = storedOvertime();
+        listed.originalKey = cells(rows, 0, 4);
+        listed.loaded = LoadedRow::of(QStringLiteral("sp_GetEmployeeOvertime"), QStringLiteral("000123"), rows, 0);
+        listed.loaded.keyColumns = {QStringLiteral("Employee #"), QStringLiteral("Attendance Code"),
+                                    QStringLiteral("Date Rendered"), QStringLiteral("Hours")};
+        clsOvertimeEntry edit(ProgramLists());
+        edit.load(listed, QString(), QString());
+        edit.setText(OvertimeBox::Stop, QStringLiteral("21:00"));
+
+        if (meanwhile == "changed") {
+            clsOvertimeEntry other(ProgramLists());   // another clerk's edit of the same row
+            other.load(listed, QString(), QString());
+            other.setText(OvertimeBox::Type, QStringLiteral("E"));
+            other.save(t_->db());
+        } else if (meanwhile == "removed") {
+            QCOMPARE(run(QStringLiteral("sp_DeleteEmployeeOvertime"), listed.originalKey).affectedRows(), 1);
+        }
+        const auto stored = [] {
+            const Recordset now = listOf("sp_GetEmployeeOvertime", "000123");
+            return now.isEmpty() ? QStringList() : cells(now, 0, 9);
+        };
+        const QStringList before = stored();
+        if (meanwhile.isEmpty()) {
+            edit.save(t_->db());
+            QCOMPARE(stored().mid(3, 3), (QStringList{"4", "17:00", "21:00"}));
+            edit.setText(OvertimeBox::Stop, QStringLiteral("20:30"));
+            edit.save(t_->db());
+            QCOMPARE(stored().mid(3, 3), (QStringList{"3.5", "17:00", "20:30"}));
+            QCOMPARE(edit.rowToShow(), (QStringList{"000123", "OT1", "09/14/2012", "3.5"}));
+            return;
+        }
+        try {
+            edit.save(t_->db());
+            QFAIL("the edit was saved over another user's change");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().startsWith("The entry was not saved: another user changed or removed this row of "
+                                            "employee 000123"),
+                     qPrintable(e.message()));
+        }
+        QVERIFY(edit.unsaved());
+        QCOMPARE(stored(), before);
     }
 
     // Overtime, allowances and attendance are kept only for an employee with a 201 file, and

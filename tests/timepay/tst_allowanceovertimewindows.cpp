@@ -348,6 +348,77 @@ private slots:
         QCOMPARE(Currency::parseOrZero(rows.text(0, 3)).toString(), QStringLiteral("3"));
         QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
     }
+
+    // After the entry window the list is on the entry it saved, or on the one on file that
+    // refused a new one, not on its first row: overtime and allowances.
+    void listShowsTheRowSavedOrOnFile()
+    {
+        objCompanySetup().setPayrollDate("09/15/2012");   // a new entry's payroll date
+        const auto payrollDateBack = qScopeGuard([] { objCompanySetup().setPayrollDate(QString()); });
+        for (const char* day : {"09/10/2012", "09/14/2012"})
+            run("sp_SaveEmployeeOvertime", {"000101", "OT1", day, "17:00", "20:00", "S", "09/15/2012", "3", "1"});
+        frmOvertime& overtime = openFor<frmOvertime>("0", "000101");
+        for (const auto& [day, onFile] : {std::pair{"09/14/2012", true}, std::pair{"09/20/2012", false}}) {
+            whenModal<frmOvertimeFile>([&](frmOvertimeFile& f) {
+                QApplication::setActiveWindow(&f);
+                const std::pair<QString, QString> typed[] = {{OvertimeBox::Code, "OT1"},
+                                                             {OvertimeBox::DateRendered, QString(day).remove('/')},
+                                                             {OvertimeBox::Start, "1700"},
+                                                             {OvertimeBox::Stop, "2000"}};
+                for (const auto& [box, text] : typed) {
+                    QLineEdit* b = f.box(box);
+                    b->setFocus();
+                    if (auto* date = qobject_cast<DateBox*>(b))
+                        date->setCursorPosition(0);
+                    else
+                        b->selectAll();
+                    QTest::keyClicks(b, text);
+                }
+                QCOMPARE(f.box(OvertimeBox::Hours)->text(), QStringLiteral("3"));
+                messages_->expect("Are you sure you want to save?", 4, "Employee Overtime File", MessageResult::Yes);
+                if (onFile)
+                    messages_->expectStartingWith("Nothing was saved: the overtime REGULAR OVERTIME of 09/14/2012", 16,
+                                                  "Employee Overtime File")
+                        .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Overtime File",
+                                MessageResult::Yes);
+                else
+                    messages_->expect("Overtime File(s) has been successfully saved.", 64, "Employee Overtime File");
+                f.cmdOK->click();
+                if (f.isVisible())
+                    f.CloseEntry();
+            });
+            overtime.RunPopupItem("keyAdd");
+            QCOMPARE(overtime.currentKey().value(2), QString::fromLatin1(day));
+        }
+        Windows::Unload<frmOvertime>();
+
+        objTabulon->objAllowCode().addItem("0040", "LAUNDRY");
+        objTabulon->objAllowCode().addItem("0050", "TRANSPORT");
+        for (const char* code : {"0040", "0045"})
+            run("sp_SaveEmployeeAllowance", {"101", "000101", code, "10", "03/15/2012"});
+        frmAllowance& allowances = openFor<frmAllowance>("0", "000101");
+        ScriptedLookup lookup;
+        for (const auto& [code, onFile] : {std::pair{"0045", true}, std::pair{"0050", false}}) {
+            lookup.pick("objAllowCode", code);
+            whenModal<frmAllowanceFile>([&](frmAllowanceFile& f) {
+                QApplication::setActiveWindow(&f);
+                f.txtAmount->setFocus();
+                f.txtAmount->selectAll();
+                QTest::keyClicks(f.txtAmount, "12");
+                if (onFile)
+                    messages_->expectStartingWith("Nothing was saved: the allowance 0045", 16, "Employee Allowance")
+                        .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Allowance", MessageResult::Yes);
+                else
+                    messages_->expect("Changes has been succesfully applied to CRUZ, ANA M..", 0, "Employee Allowance");
+                f.cmdOK->click();
+                if (f.isVisible())
+                    f.CloseAllowanceFile();
+            });
+            allowances.RunPopupItem("keyAdd");
+            QCOMPARE(allowances.currentKey(), QStringList{QString::fromLatin1(code)});
+        }
+        QVERIFY2(lookup.problems().isEmpty(), qPrintable(lookup.problems().join('\n')));
+    }
 };
 
 QTEST_MAIN(tst_allowanceovertimewindows)

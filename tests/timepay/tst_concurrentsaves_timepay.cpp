@@ -1,10 +1,11 @@
 // Two clerks saving the same thing at once, on both backends: the batch salary update (also as
 // each clerk was told of the raises made today), an overtime entry, one new overtime entry or
-// grant added by both, a grant to all employees, the custom calendar status and the
-// departmental rates. In every round the second writer is
+// grant added by both, one overtime entry or advance leave on file edited by both, a grant to
+// all employees, the custom calendar status and the departmental rates. In every round the second writer is
 // refused or applied to the first's result; nothing is lost or doubled.
 
 #include "database/DatabaseError.h"
+#include "database/ProcedureCatalogue.h"
 #include "database/Statement.h"
 #include "database/Transaction.h"
 #include "platform/lookup/clsTabulon.h"
@@ -16,6 +17,7 @@
 #include "timepay/clsBatchUpdateSalary.h"
 #include "timepay/clsCustomCalendarStatus.h"
 #include "timepay/clsDepartmentalRates.h"
+#include "timepay/clsLeavesAdvance.h"
 #include "timepay/clsOvertimeEntry.h"
 
 #include <QtTest>
@@ -268,6 +270,85 @@ private slots:
                 QVERIFY2(r.clerk[1 - saved].error.startsWith(QStringLiteral("Nothing was saved: the ")),
                          qPrintable(r.clerk[1 - saved].error));
                 QCOMPARE(rowsOf(t.db(), read), QStringList{values[saved][overtime ? 0 : 1]});
+            });
+        QCOMPARE(rounds.size(), Rounds);
+    }
+
+    // Both clerks edit the same entry on file, each opened from the list before either saves,
+    // with values of its own: one is saved, the other refused (the row is no longer the one it
+    // loaded), and the row is the saved one's.
+    void editingOneEntryTwice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("overtime entry") << "overtime";
+        QTest::newRow("advance leave") << "advance leave";
+    }
+    void editingOneEntryTwice()
+    {
+        QFETCH(QString, kind);
+        TestDatabase t;
+        addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("ER"));
+        clsTabulon(t.db()).objOTCode().addItem(QStringLiteral("OT1"), QStringLiteral("REGULAR OVERTIME"));
+        const bool overtime = kind == QLatin1String("overtime");
+        const QString read = overtime ? QStringLiteral("SELECT StartTime FROM tbpEmployeeOvertime")
+                                      : QStringLiteral("SELECT Remarks FROM tbpEmployeeLeaveAdvance");
+        // Each clerk's own change: the overtime moved to other hours of the same length (its
+        // key kept), the leave's remarks.
+        const QString values[2] = {overtime ? QStringLiteral("18:00") : QStringLiteral("first clerk's"),
+                                   overtime ? QStringLiteral("16:00") : QStringLiteral("second clerk's")};
+        const OvertimeOpening entry{QStringLiteral("000123"), QStringLiteral("OT1"), QStringLiteral("09/14/2012"),
+                                    QStringLiteral("17:00"), QStringLiteral("20:00"), QStringLiteral("N"),
+                                    QStringLiteral("09/15/2012"), QStringLiteral("1"), QStringLiteral("3"), {}, {}};
+        clsLeavesAdvance::Leave leave;
+        leave.code = QStringLiteral("801");
+        leave.description = QStringLiteral("VACATION");
+        leave.start = QDate(2026, 3, 1);
+        leave.end = QDate(2026, 3, 3);
+        OvertimeOpening listed;        // the overtime row as both clerks' lists read it
+        clsLeavesAdvance::Leave shown;  // the advance leave likewise
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(
+            Rounds,
+            [&](Database& db, int clerk, int) {
+                if (overtime) {
+                    clsTabulon lists(db);
+                    clsOvertimeEntry e([&lists](CodeList l) -> LookupList& { return *lists.lists()[std::size_t(l)]; });
+                    e.load(listed, QString(), QString());
+                    e.setText(OvertimeBox::Start, values[clerk]);
+                    e.setText(OvertimeBox::Stop, clerk == 0 ? QStringLiteral("21:00") : QStringLiteral("19:00"));
+                    e.save(db);
+                } else {
+                    clsLeavesAdvance::Leave mine = shown;
+                    mine.remarks = values[clerk];
+                    if (const auto refusal = clsLeavesAdvance::Save(db, QStringLiteral("000123"), mine, shown))
+                        throw DatabaseError::refusal(refusal->message);
+                }
+            },
+            [&](int) {
+                Database& db = t.db();
+                db.query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpEmployeeOvertime"));
+                db.query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpEmployeeLeaveAdvance"));
+                if (overtime) {
+                    clsTabulon lists(db);
+                    clsOvertimeEntry first([&lists](CodeList l) -> LookupList& { return *lists.lists()[std::size_t(l)]; });
+                    first.load(entry, QString(), QString());
+                    first.save(db);
+                    const Recordset rows = db.run(EveryRowStatement(QStringLiteral("sp_GetEmployeeOvertime"), QStringLiteral("000123")));
+                    listed = entry;
+                    for (int c = 0; c < 4; ++c)
+                        listed.originalKey << rows.text(0, c);
+                    listed.loaded = LoadedRow::of(QStringLiteral("sp_GetEmployeeOvertime"), QStringLiteral("000123"), rows, 0);
+                } else {
+                    QVERIFY(!clsLeavesAdvance::Save(db, QStringLiteral("000123"), leave));
+                    shown = clsLeavesAdvance::FromRow(db.run(Statement(QStringLiteral("sp_GetLeavesAdvance")).text(QStringLiteral("000123"))), 0);
+                }
+            },
+            [&](int round, const TwoClerks::Round& r) {
+                QVERIFY2(r.savedCount() == 1, qPrintable(QStringLiteral("round %1: ").arg(round) + TwoClerks::describe({r})));
+                const int saved = r.clerk[0].saved ? 0 : 1;
+                QVERIFY2(r.clerk[1 - saved].error.contains(QStringLiteral("another user changed")),
+                         qPrintable(r.clerk[1 - saved].error));
+                QCOMPARE(rowsOf(t.db(), read), QStringList{values[saved]});
             });
         QCOMPARE(rounds.size(), Rounds);
     }

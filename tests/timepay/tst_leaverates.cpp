@@ -194,8 +194,10 @@ private slots:
         // refused by name, both rows kept as they were.
         PayrollConnection().run(Statement("sp_SaveEmployeeLeave").text("000123").text("801").text("03/01/2026")
                                     .text("03/03/2026").text("1").text("from the ledger").text("0").text("0"));
+        const Recordset ledger = clsLeavesAdvance::GetLedger("000123");
+        const int fromTheLedger = ledger.text(0, 5) == QLatin1String("from the ledger") ? 0 : 1;
         try {
-            clsLeavesAdvance::MoveToAdvance("000123", leave("801", march(1), march(3)));
+            clsLeavesAdvance::MoveToAdvance("000123", clsLeavesAdvance::FromRow(ledger, fromTheLedger));
             QFAIL("a ledger leave was moved over an advance row on file");
         } catch (const DatabaseError& e) {
             QVERIFY2(e.message().startsWith("The leave was not moved: leave 801 from 03/01/2026 to 03/03/2026 is already "
@@ -205,6 +207,61 @@ private slots:
         QCOMPARE(rows(clsLeavesAdvance::GetLeavesAdvance("000123"), {2, 5}),
                  (QStringList{"03/01/2026|it's family", "03/20/2026|"}));
         QCOMPARE(clsLeavesAdvance::GetLedger("000123").rowCount(), 2);
+    }
+
+    // A leave shown from its list, saved again or moved, goes only while it is on file as it
+    // was shown: another user's change or removal since refuses it and nothing is written. The
+    // row as this clerk's save wrote it saves again.
+    void aShownLeaveChangedMeanwhileIsRefused_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("move");
+        QTest::newRow("nobody, saved twice") << "" << false;
+        QTest::newRow("changed, saved again") << "changed" << false;
+        QTest::newRow("removed, saved again") << "removed" << false;
+        QTest::newRow("changed, moved") << "changed" << true;
+        QTest::newRow("removed, moved") << "removed" << true;
+    }
+    void aShownLeaveChangedMeanwhileIsRefused()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, move);
+        storeEmployee("000123", "ER", "");
+        QVERIFY(!clsLeavesAdvance::Save("000123", leave("801", march(1), march(3))));
+        const Leave shown = clsLeavesAdvance::FromRow(clsLeavesAdvance::GetLeavesAdvance("000123"), 0);
+        if (meanwhile.isEmpty()) {
+            Leave mine = shown;
+            mine.remarks = QStringLiteral("mine");
+            Leave written;
+            QVERIFY(!clsLeavesAdvance::Save("000123", mine, shown, &written));
+            mine.remarks = QStringLiteral("mine again");
+            QVERIFY(!clsLeavesAdvance::Save("000123", mine, written));
+            QCOMPARE(rows(clsLeavesAdvance::GetLeavesAdvance("000123"), {5}), QStringList{"mine again"});
+            return;
+        }
+        if (meanwhile == "changed") {
+            Leave theirs = shown;
+            theirs.remarks = QStringLiteral("another clerk's");
+            QVERIFY(!clsLeavesAdvance::Save("000123", theirs, shown));
+        } else {
+            QVERIFY(clsLeavesAdvance::Remove("000123", shown));
+        }
+        const QStringList advance = rows(clsLeavesAdvance::GetLeavesAdvance("000123"), {0, 2, 3, 5});
+        if (move) {
+            try {
+                clsLeavesAdvance::MoveToLedger("000123", shown);
+                QFAIL("a leave changed meanwhile was moved");
+            } catch (const DatabaseError& e) {
+                QVERIFY2(e.message().contains("another user changed, moved or removed it"), qPrintable(e.message()));
+            }
+        } else {
+            Leave mine = shown;
+            mine.remarks = QStringLiteral("mine");
+            const auto refused = clsLeavesAdvance::Save("000123", mine, shown);
+            QCOMPARE(refused ? refused->message : QString(), clsLeavesAdvance::ChangedMessage);
+        }
+        QCOMPARE(rows(clsLeavesAdvance::GetLeavesAdvance("000123"), {0, 2, 3, 5}), advance);
+        QCOMPARE(clsLeavesAdvance::GetLedger("000123").rowCount(), 0);
     }
 
     void calendarStatusReplacedWhole()
