@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,7 +102,10 @@ frmBatchUpdateSalary::frmBatchUpdateSalary(QWidget* parent)
         });
         connect(chooser(box), &QRadioButton::clicked, this, [code] { code->setFocus(); });
         // Typing, or the focus coming, chooses the frame's second option.
-        EntryKeys::onTyping(code, [this, box](const QString&) { chooser(box)->setChecked(true); });
+        EntryKeys::onTyping(code, [this, box](const QString& typed) {
+            if (!typed.isEmpty() && typed.at(0).isPrint())   // not Tab or Enter leaving the box
+                chooser(box)->setChecked(true);
+        });
         code->installEventFilter(this);   // the focus coming chooses it too (eventFilter)
         EntryKeys::filterTyping(code, [code](const QString& typed) {
             return typed != QLatin1String("'") && !(typed == QLatin1String(".") && code->text().contains(QLatin1Char('.')));
@@ -259,7 +263,13 @@ void frmBatchUpdateSalary::runUpdate()
 
 bool frmBatchUpdateSalary::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
+    // Tab and Shift+Tab only pass through a code box: were they to choose its frame's second
+    // option, the keyboard could never leave a frame on "All departments" or "All Groups".
+    const auto passing = [event] {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    };
+    if (event->type() == QEvent::FocusIn && !passing())
         for (int box : {int(Department), int(Group)})
             if (watched == txtFileValue(box))
                 chooser(box)->setChecked(true);

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -219,6 +220,9 @@ public:
             return false;
         const auto found = hooks().constFind(watched);
         if (found == hooks().constEnd())
+            return false;
+        // An open pop-up menu takes its own keys: Esc there closes the menu, not the window.
+        if ((press || type == QEvent::ShortcutOverride) && qobject_cast<QMenu*>(watched))
             return false;
         if (!press && type != QEvent::ShortcutOverride) {
             // A key the window or the control took for an action (F2, F4, F3 in a code box)

@@ -23,13 +23,26 @@ QPointer<QWidget> justAsked;
 // right after another closed comes while the window system has not given the activation back
 // yet, and belongs to the window the clerk works in, not to the main window (which the window
 // system would then raise over a window of its own, such as the position level grid).
+QPointer<QWidget>& lastOwner();
+
+// The window behind the last owner: a dialog of a window's own (a file dialog, a pick list) gives
+// the window back when it closes, and a box right after it is that window's.
+QPointer<QWidget>& behindLastOwner()
+{
+    static QPointer<QWidget> behind;
+    return behind;
+}
+
 QPointer<QWidget>& lastOwner()
 {
     static QPointer<QWidget> owner;
     static const bool following = [] {
         QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-            if (now && !qobject_cast<QMessageBox*>(now->window()))
-                lastOwner() = now->window();
+            if (!now || qobject_cast<QMessageBox*>(now->window()))
+                return;
+            QWidget* window = now->window();
+            lastOwner() = window;
+            behindLastOwner() = window->parentWidget() ? window->parentWidget()->window() : window;
         });
         return true;
     }();
@@ -39,7 +52,8 @@ QPointer<QWidget>& lastOwner()
 
 // The window a question belongs to: the dialog up, else the window whose box has just closed,
 // else the active window, else the window holding the focus, else the window of the last box
-// (or the focus since), else the program's first visible window (the main window).
+// (or the focus since), else the window behind it when it was a dialog now closed, else the
+// program's first visible window (the main window).
 QWidget* ownerWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -52,6 +66,8 @@ QWidget* ownerWindow()
         return focus->window();
     if (QWidget* last = lastOwner(); last && last->isVisible())
         return last;
+    if (QWidget* behind = behindLastOwner(); behind && behind->isVisible())
+        return behind;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && !top->inherits("QMenu"))
             return top;

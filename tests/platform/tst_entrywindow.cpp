@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -158,6 +159,30 @@ private slots:
         QTest::keyClick(asking.hired, Qt::Key_Escape);
         QCOMPARE(asking.escapes, 1);
         QVERIFY(asking.w.isVisible());
+    }
+
+    // Esc in a window's open pop-up menu (a list's Add/Edit/Delete menu, made with the window)
+    // closes the menu only; the window and the focus stay.
+    void escapeInAnOpenMenuClosesTheMenuOnly()
+    {
+        QWidget w;
+        auto* box = new QLineEdit(&w);
+        auto* menu = new QMenu(QStringLiteral("&PopUp"), &w);
+        menu->addAction(QStringLiteral("Add New"));
+        (new QVBoxLayout(&w))->addWidget(box);
+        int escapes = 0;
+        EntryKeys::install(&w, [&escapes] { ++escapes; });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+        menu->popup(w.mapToGlobal(QPoint(4, 4)));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(escapes, 0);
+        QVERIFY(w.isVisible());
+        QTest::keyClick(box, Qt::Key_Escape);   // then Esc is the window's again
+        QCOMPARE(escapes, 1);
     }
 
     // A window's own order across two tab controls, one inside the other: moves skip what

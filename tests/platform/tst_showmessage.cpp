@@ -202,6 +202,49 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
     }
 
+    // A box right after a dialog of the window's own has closed (Save as PDF's file dialog, then
+    // "The report was saved as ..."), while no window is active yet, opens over that window, not
+    // over the main window, which the window system would raise over it.
+    void boxAfterADialogClosedBelongsToItsWindow()
+    {
+        // The main window and other windows of the program, any of which a wrong guess could take.
+        QWidget others[6];
+        for (QWidget& other : others) {
+            other.setGeometry(0, 0, 800, 600);
+            other.show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&others[5]));
+        QWidget viewer;
+        viewer.setGeometry(100, 100, 300, 200);
+        auto* page = new QLineEdit(&viewer);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        viewer.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&viewer));
+        page->setFocus();
+        {
+            QDialog files(&viewer);
+            auto* name = new QLineEdit(&files);
+            files.show();
+            files.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&files));
+            name->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(name));
+            // The dialog closes; the window system gives the activation back only later.
+            QApplication::setActiveWindow(nullptr);
+        }
+        QVERIFY(!QApplication::activeWindow());
+        QWidget* parent = nullptr;
+        QTimer::singleShot(0, [&parent] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                parent = box->parentWidget();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        ShowMessage(QStringLiteral("The report was saved as /tmp/report.pdf"), 64, QStringLiteral("Save as PDF"));
+        QCOMPARE(parent, static_cast<QWidget*>(&viewer));
+    }
+
     // A short question under a long title is as wide as the title needs in a title bar.
     void wideEnoughForItsTitle()
     {

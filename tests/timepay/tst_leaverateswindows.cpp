@@ -553,6 +553,31 @@ private slots:
         QCOMPARE(w.lblDescription(2)->text(), QString());
     }
 
+    // Tab and Shift+Tab pass through a code box without choosing its frame's second option, so a
+    // clerk leaves a frame by keyboard on "All departments" or "All Groups"; typing in the box, or a
+    // click in it, still chooses it.
+    void batchUpdateTabKeepsTheFirstOption()
+    {
+        frmBatchUpdateSalary& w = shown<frmBatchUpdateSalary>();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.OptDepartment(1)->setFocus();
+        QTest::keyClick(w.OptDepartment(1), Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtFileValue(2)));
+        QTest::keyClick(w.txtFileValue(2), Qt::Key_Tab);
+        QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtFileValue(3)));
+        QVERIFY(w.OptDepartment(1)->isChecked());
+        w.txtAmount(0)->setFocus();
+        QTest::keyClick(w.txtAmount(0), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtFileValue(3)));
+        QVERIFY(w.optGroup(1)->isChecked());
+        QTest::keyClicks(w.txtFileValue(3), "A");
+        QVERIFY(w.optGroup(2)->isChecked());
+        QTest::mouseClick(w.txtFileValue(2), Qt::LeftButton);
+        QVERIFY(w.OptDepartment(2)->isChecked());
+    }
+
     // One press raises once: Return typed twice ahead of the window (the second meant for the
     // question), and Update pressed again while the question is up, ask once and raise once.
     void batchUpdateRunsOncePerPress()
