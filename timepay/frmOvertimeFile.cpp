@@ -150,7 +150,6 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
         if (!box(B::Code)->text().isEmpty())
             describeCode();
     });
-    EntryKeys::onKey(cmdOK, Qt::Key_Return, [this] { SaveEntry(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmOvertimeFile::SaveEntry);
     connect(cmdExit, &QPushButton::clicked, this, &frmOvertimeFile::CloseEntry);
     connect(sbtClose, &QToolButton::clicked, this, &frmOvertimeFile::CloseEntry);

@@ -74,9 +74,6 @@ frmLookupList::frmLookupList(const LookupPickRequest& request, QWidget* parent) 
         pickCurrent();
     });
     EntryKeys::onKey(mshList, Qt::Key_Return, [this] { pickCurrent(); });
-    // Return on a focused button clicks it, as Space does.
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdSelect, cmdCancel})
-        EntryKeys::onKey(b, Qt::Key_Return, [b] { b->click(); });
     // Down goes on into the list a row past the highlighted one (the first row is highlighted
     // from the start, and is the row Return picks from the search box), as Down does in the list.
     EntryKeys::onKey(txtSearch, Qt::Key_Down, [this] {

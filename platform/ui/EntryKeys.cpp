@@ -319,12 +319,16 @@ ControlKeys& controlKeys()
     return filter;
 }
 
+void watchProgram();
+
 void watch(QWidget* control)
 {
     // Installing again moves the one filter to the front; it is never installed twice.
     control->installEventFilter(&controlKeys());
-    // The keys' windows keep the focus where the clerk works when a button turns itself off.
+    // The keys' windows keep the focus where the clerk works when a button turns itself off,
+    // and every window has the program's keys.
     FocusHandBack::watchProgram();
+    watchProgram();
 }
 
 bool isEntryBox(QWidget* w)
@@ -362,25 +366,6 @@ void ownMnemonics(QWidget* window)
                 watch(control);
             }
         }
-    }
-}
-
-// Return (and the keypad's Enter) on a focused push button clicks it, as Space does, in a
-// dialog or not; a button with a Return of its own (onKey) keeps it.
-void returnClicksButtons(QWidget* window)
-{
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->inherits("QCheckBox") || button->inherits("QRadioButton"))
-            continue;
-        ControlHooks& h = hooksOf(button);
-        if (h.keys.contains(Qt::Key_Return))
-            continue;
-        QPointer<QAbstractButton> guarded(button);
-        h.keys.insert(Qt::Key_Return, [guarded] {
-            if (guarded && guarded->isVisible() && guarded->isEnabled())
-                guarded->click();
-        });
-        watch(button);
     }
 }
 
@@ -437,9 +422,19 @@ void turnPage(QWidget* window, int step)
     }
 }
 
+// A tab control of the window's own (not one of a window inside it, in the main window's area).
+bool holdsTabs(QWidget* window)
+{
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+        if (FocusHandBack::windowOf(tabs) == window)
+            return true;
+    return false;
+}
+
 void turnPagesByKeys(QWidget* window)
 {
-    if (window->findChildren<QTabWidget*>().isEmpty())
+    const int ctrlTab = combined(Qt::Key_Tab, Qt::ControlModifier);
+    if (windowShortcuts().value(window).contains(ctrlTab) || !holdsTabs(window))
         return;
     QPointer<QWidget> guarded(window);
     onWindowKey(window, QKeyCombination(Qt::ControlModifier, Qt::Key_Tab), [guarded] {
@@ -451,6 +446,53 @@ void turnPagesByKeys(QWidget* window)
             if (guarded)
                 turnPage(guarded, -1);
         });
+}
+
+// Keys every window has, however it was built, installed once for the whole program:
+// - Return (and the keypad's Enter) on a focused push or tool button clicks it, as Space does,
+//   in a dialog or not, whenever the button was made (a report's filter buttons are made again
+//   for each report); a button with a Return of its own (onKey) keeps it.
+// - A window with a tab control gets the page keys above as it first shows, so Ctrl+Tab turns
+//   its pages from every control on them (a list included, whose own Ctrl+Tab would leave it),
+//   whether or not the window installed its keys.
+class ProgramKeys final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show) {
+            if (watched->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(watched);
+                if (FocusHandBack::windowOf(w) == w)
+                    turnPagesByKeys(w);
+            }
+            return false;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || button->inherits("QCheckBox") || button->inherits("QRadioButton"))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (combined(key->key(), key->modifiers()) != Qt::Key_Return)
+            return false;
+        if (const auto found = hooks().constFind(watched); found != hooks().constEnd() && found->keys.contains(Qt::Key_Return))
+            return false;   // the button's own Return
+        event->accept();
+        if (type == QEvent::KeyPress && button->isVisible() && button->isEnabled())
+            DatabaseGuard::run([button] { button->click(); });
+        return true;
+    }
+};
+
+void watchProgram()
+{
+    static QPointer<QCoreApplication> watching;
+    static ProgramKeys keys;
+    if (!qApp || watching == qApp)
+        return;
+    watching = qApp;
+    qApp->installEventFilter(&keys);
 }
 
 } // namespace
@@ -468,7 +510,6 @@ void install(QWidget* window, std::function<void()> onEscape)
             attach(child);
     OptionGroups::keepOneStop(window);
     ownMnemonics(window);
-    returnClicksButtons(window);
     turnPagesByKeys(window);
     onWindowKey(window, Qt::Key_Escape, [window, onEscape = std::move(onEscape)] {
         if (onEscape)

@@ -29,8 +29,11 @@ void attach(QWidget* box);
 // Tab at its chosen option, OptionGroups::keepOneStop), and Esc anywhere in it:
 // onEscape runs when given, else the window closes (its frame, when it is a child window
 // of the main window, Windows::closeWindow). The mnemonics of the window's buttons as they
-// stand ("&Save": Alt+S) click them from anywhere in it, ahead of the main window's menu;
-// Return on a focused push button clicks it (unless the button has a Return of its own).
+// stand ("&Save": Alt+S) click them from anywhere in it, ahead of the main window's menu.
+// Two keys every window of the program has, installed or not, from the first use of these keys:
+// Return on a focused push or tool button clicks it (unless the button has a Return of its own),
+// and in a window with a tab control Ctrl+Tab and Ctrl+Shift+Tab turn its pages from any control
+// (a list's own Ctrl+Tab included), given to the window as it first shows.
 void install(QWidget* window, std::function<void()> onEscape = {});
 
 // The window's own focus order, which Enter, Down and Up follow (and Tab too: the tab

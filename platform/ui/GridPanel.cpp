@@ -83,11 +83,8 @@ void GridPanel::bind(GridPanelActions actions)
         connect(add, &QPushButton::clicked, this, &GridPanel::addClicked);
     if (QPushButton* remove = button(QStringLiteral("Remove")))
         connect(remove, &QPushButton::clicked, this, &GridPanel::removeClicked);
-    if (QPushButton* save = button(QStringLiteral("Save"))) {
+    if (QPushButton* save = button(QStringLiteral("Save")))
         connect(save, &QPushButton::clicked, this, &GridPanel::saveClicked);
-        EntryKeys::onKey(save, Qt::Key_Return, [save] { save->click(); });
-        EntryKeys::onKey(save, Qt::Key_Enter, [save] { save->click(); });
-    }
     connect(grid_, &QAbstractItemView::clicked, this, &GridPanel::pickSelected);
     // Enter on the grid loads its selected row, as a click does.
     EntryKeys::onKey(grid_, Qt::Key_Return, [this] { pickSelected(); });

@@ -108,8 +108,6 @@ ReportParameterWindow::ReportParameterWindow(const ReportParameterTable& table, 
     }
 
     EntryKeys::install(this, [this] { closeWindow(); });
-    EntryKeys::onKey(print_, Qt::Key_Return, [this] { printView(); });
-    EntryKeys::onKey(close_, Qt::Key_Return, [this] { closeWindow(); });
     EntryKeys::onActivated(this, [this] { windowActivated(); });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ReportParameterWindow::focusWindowChanged);
 }

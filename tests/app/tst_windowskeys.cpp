@@ -11,6 +11,10 @@
 //   keeps the input), or keeps the input;
 // - Esc in the editor open over a grid's cell ends that edit only: the cell keeps its text, the
 //   editor closes, the grid keeps the focus, and the window neither asks nor closes;
+// - Return on each push or tool button it shows enabled (on each page of its tab controls) does
+//   what a click does;
+// - Ctrl+Tab and Ctrl+Shift+Tab from each kind of control on a page of its tab controls turn a
+//   page (of the control's own tab control, or of the one around it past the edge);
 // - every option it shows enabled (on each page of its tab controls) can be chosen by keyboard:
 //   Tab reaches its group, at the group's chosen option, and the arrows go from option to
 //   option within the group, choosing each, without leaving it;
@@ -84,6 +88,23 @@ const NoRecord NoRecordBoxes[] = {
     {"frmOvertime", "dtpPayrollDate"},        // the payroll date whose rows the list shows
     {"frmNOSI_Selection", ""},                // the search for notices by name and effectivity date
 };
+
+// Buttons whose Return is a key of their own, not their click: window, the start of the button's name.
+struct OwnReturn {
+    const char* window;
+    const char* button;
+};
+const OwnReturn OwnReturns[] = {
+    {"frmReportOption", "cmdShowList"},   // Return on a filter's list button prints, as Print/View does
+};
+
+bool returnOfItsOwn(const QString& window, const QWidget* button)
+{
+    for (const OwnReturn& o : OwnReturns)
+        if (window == QLatin1String(o.window) && button->objectName().startsWith(QLatin1String(o.button)))
+            return true;
+    return false;
+}
 
 bool holdsNoRecord(const QString& window, const QWidget* box)
 {
@@ -446,6 +467,49 @@ private:
     QList<QPointer<QMessageBox>> answered_;
 };
 
+// A page the clerk can turn to: its tab, and the tab of every page around it, shown and enabled.
+bool turnable(QWidget* page, const QWidget* window)
+{
+    for (QWidget* w = page; w && w != window && w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
+            tabs && qobject_cast<QStackedWidget*>(w->parentWidget())) {
+            const int index = tabs->indexOf(w);
+            if (!tabs->isTabEnabled(index) || !tabs->isTabVisible(index))
+                return false;
+        }
+    return true;
+}
+
+// The window as it opens, then each other page of its tab controls: null for the opening.
+QList<QWidget*> pagesOf(QWidget* window)
+{
+    QList<QWidget*> pages{nullptr};
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+        for (int page = 0; page < tabs->count(); ++page)
+            if (turnable(tabs->widget(page), window))
+                pages << tabs->widget(page);
+    return pages;
+}
+
+// The tab controls that hold `w`, innermost first.
+QList<QTabWidget*> tabsHolding(const QWidget* w, const QWidget* window)
+{
+    QList<QTabWidget*> holding;
+    for (const QWidget* c = w; c && c != window; c = c->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(c->parentWidget() ? c->parentWidget()->parentWidget() : nullptr);
+            tabs && qobject_cast<QStackedWidget*>(c->parentWidget()))
+            holding << tabs;
+    return holding;
+}
+
+QList<int> pagesShown(const QList<QTabWidget*>& tabs)
+{
+    QList<int> shown;
+    for (const QTabWidget* t : tabs)
+        shown << t->currentIndex();
+    return shown;
+}
+
 } // namespace
 
 class tst_windowskeys : public QObject {
@@ -663,6 +727,141 @@ private slots:
                            }
                        }),
                  "the window did not show");
+        QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
+    }
+
+    // Every push and tool button a clerk may reach, on every page: the focus put on it, Return.
+    // The click's own work runs as a click's would (questions answered No, pick lists given up,
+    // windows it opens closed again); a button that closed the window is tried again on a window
+    // opened again, and so are those after it.
+    void returnClicksEveryButton_data() { everyWindow(); }
+    void returnClicksEveryButton()
+    {
+        QFETCH(QString, name);
+        QStringList problems;
+        QStringList tried;
+        int clicks = 0;
+        for (bool again = true; again;) {
+            again = false;
+            QVERIFY2(probe(name,
+                           [&](QWidget* window) {
+                               const QPointer<QWidget> up(window);
+                               const QList<QWidget*> before = windows_.shownWindows();
+                               for (QWidget* page : pagesOf(window)) {
+                                   if (!stillUp(up))
+                                       return;
+                                   if (page)
+                                       EntryKeys::showTabOf(page);
+                                   for (QAbstractButton* b : buttonsOf(window)) {
+                                       const QString path = pathOf(b, window);
+                                       if (tried.contains(path) || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)
+                                           || !(b->focusPolicy() & Qt::TabFocus) || (page && !page->isAncestorOf(b)) || returnOfItsOwn(name, b))
+                                           continue;
+                                       tried << path;
+                                       b->setFocus(Qt::TabFocusReason);
+                                       QTest::qWait(20);
+                                       if (QApplication::focusWidget() != b)
+                                           continue;   // the focus cannot rest on it
+                                       const QString what = nameOf(b);
+                                       QSignalSpy clicked(b, &QAbstractButton::clicked);
+                                       windows_.unattended().clear();
+                                       const int modals = windows_.modalsClosed();
+                                       QTest::keyClick(b, Qt::Key_Return);
+                                       QTest::qWait(50);
+                                       if (clicked.count() == 0 && windows_.modalsClosed() == modals)
+                                           problems << QStringLiteral("Return on %1 does not click it").arg(what);
+                                       else
+                                           ++clicks;
+                                       windows_.unattended().yesToAll = true;
+                                       for (QWidget* w : windows_.shownWindows())
+                                           if (!before.contains(w))
+                                               Windows::frameOf(w)->close();
+                                       windows_.unattended().yesToAll = false;
+                                       QTest::qWait(20);
+                                       if (!stillUp(up)) {
+                                           again = true;
+                                           return;
+                                       }
+                                       if (page)
+                                           EntryKeys::showTabOf(page);
+                                   }
+                               }
+                           }),
+                     "the window did not show");
+        }
+        qInfo("%d buttons clicked by Return", clicks);
+        QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
+    }
+
+    // On every page of the window's tab controls, from one control of each kind there (a box, a
+    // list, a button, a check box ...): Ctrl+Tab turns a page of a tab control that holds it, and so
+    // does Ctrl+Shift+Tab.
+    void ctrlTabTurnsPages_data() { everyWindow(); }
+    void ctrlTabTurnsPages()
+    {
+        QFETCH(QString, name);
+        QStringList problems;
+        int turned = 0;
+        QVERIFY2(probe(name,
+                       [&](QWidget* window) {
+                           const QPointer<QWidget> up(window);
+                           for (QWidget* page : pagesOf(window)) {
+                               if (!page)
+                                   continue;
+                               QSet<const QMetaObject*> kinds;
+                               EntryKeys::showTabOf(page);
+                               QTest::qWait(20);
+                               QList<QPointer<QWidget>> controls;
+                               for (QWidget* w : page->findChildren<QWidget*>())
+                                   controls << w;
+                               for (const QPointer<QWidget>& control : controls) {
+                                   if (!stillUp(up))
+                                       return;
+                                   EntryKeys::showTabOf(page);
+                                   if (!control || !shown(control) || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)
+                                       || control->focusProxy() || qobject_cast<QTabBar*>(control) || qobject_cast<QTabWidget*>(control)
+                                       || kinds.contains(control->metaObject()) || tabsHolding(control, window).value(0) != page->parentWidget()->parentWidget())
+                                       continue;
+                                   kinds.insert(control->metaObject());
+                                   control->setFocus(Qt::TabFocusReason);
+                                   QTest::qWait(20);
+                                   if (QApplication::focusWidget() != control)
+                                       continue;
+                                   const QList<QTabWidget*> holding = tabsHolding(control, window);
+                                   bool turns = false;
+                                   for (const QTabWidget* tabs : holding)
+                                       for (int other = 0; other < tabs->count(); ++other)
+                                           turns = turns || (other != tabs->currentIndex() && tabs->isTabEnabled(other) && tabs->isTabVisible(other));
+                                   if (!turns)
+                                       continue;   // no other page to turn to
+                                   const QList<int> shownBefore = pagesShown(holding);
+                                   const QString what = nameOf(control);
+                                   // Each way from the control, its pages shown again between.
+                                   for (const Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                                            Qt::ControlModifier | Qt::ShiftModifier}) {
+                                       for (int i = 0; i < holding.size(); ++i)
+                                           holding[i]->setCurrentIndex(shownBefore[i]);
+                                       control->setFocus(Qt::TabFocusReason);
+                                       QTest::qWait(20);
+                                       const QString keys = held & Qt::ShiftModifier ? QStringLiteral("Ctrl+Shift+Tab") : QStringLiteral("Ctrl+Tab");
+                                       press(window, QKeyCombination(held, Qt::Key_Tab));
+                                       if (!stillUp(up)) {
+                                           problems << QStringLiteral("%1 in %2 closed the window").arg(keys, what);
+                                           return;
+                                       }
+                                       if (pagesShown(holding) == shownBefore) {
+                                           const QWidget* now = QApplication::focusWidget();
+                                           problems << QStringLiteral("%1 in %2 turns no page (the focus goes to %3)")
+                                                           .arg(keys, what, now ? nameOf(now) : QStringLiteral("nothing"));
+                                       } else {
+                                           ++turned;
+                                       }
+                                   }
+                               }
+                           }
+                       }),
+                 "the window did not show");
+        qInfo("pages turned %d times", turned);
         QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
     }
 
