@@ -54,7 +54,7 @@ struct Report {
     QPageLayout::Orientation orientation = QPageLayout::Landscape;
     QVector<Column> columns;
     QVector<Group> groups;                                 // the outer first
-    QString grandTotal;                                    // "%1": the rows; empty: no totals
+    QString grandTotal;                                    // "%1" in it takes the rows; empty: no totals
     QString companyName, companyAddress, title, period;
     bool periodAsHeading = false;                          // payroll pages: the period in the heading's style
     bool footerPrintDate = true;                           // the date and page at the foot, else under the period
@@ -209,7 +209,7 @@ private:
             for (int g = levels - 1; g >= 0; --g)
                 close(g);
             if (totals)
-                total(r_.grandTotal.arg(all), grand);
+                total(r_.grandTotal.contains(QLatin1String("%1")) ? r_.grandTotal.arg(all) : r_.grandTotal, grand);
         }
         if (pages_ == 0)
             newPage();
