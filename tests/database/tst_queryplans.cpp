@@ -455,6 +455,43 @@ private slots:
         QVERIFY2(shown.contains(index, Qt::CaseInsensitive), qPrintable(shown));
     }
 
+    // The counts per department (and their genders and report groups beside) read every employee
+    // of the company: from the company's stretch of the department order's index, in department
+    // order, counting as they read. Not the status's employees of every company, tested for the
+    // company and sorted before the first count (PostgreSQL, taking a company given as a value for
+    // a few rows); nor the whole department index (SQLite).
+    void countsPerDepartmentReadTheCompanysStretch_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("analysed");
+        for (const bool analysed : {true, false})
+            for (const int code : {117, 121})
+                QTest::addRow("%d%s", code, onSample(analysed)) << code << analysed;
+    }
+    void countsPerDepartmentReadTheCompanysStretch()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, analysed);
+        TestDatabase& sample = sampleOf(analysed);
+        const auto report = windowReport(code, QStringLiteral("1"));
+        const QStringList statements = report->definition().statements(sample->backend());
+        QCOMPARE(statements.size(), 1);
+        if (TestDatabase::onPostgres()) {
+            const QString shown = postgresPlanOf(sample, statements.first(), boundValues(*report),
+                                                 report->definition().firstPageNeedsEveryRow);
+            QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("Index (Only )?Scan using ix_tbpmaster_company_department_order on tbpmaster m"))),
+                     qPrintable(shown));
+            QVERIFY2(shown.contains(QLatin1String("Index Cond: ((companycode = ")), qPrintable(shown));
+            QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("(^|->)\\s*Sort\\s+\\(cost"), QRegularExpression::MultilineOption)),
+                     qPrintable(shown));
+            return;
+        }
+        const QString shown = planOf(sample, statements.first(), boundValues(*report));
+        QVERIFY2(shown.startsWith(QLatin1String("SEARCH m USING COVERING INDEX ix_tbpMaster_company_department_order (CompanyCode=?)")),
+                 qPrintable(shown));
+        QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(shown));
+    }
+
     // The payroll summaries group in the order they print: SQLite sorts once at the most, never
     // grouping in one order and sorting the groups again in another. Both databases read the
     // summaries by employee in name order from an index, sorting nothing whole: their first rows
