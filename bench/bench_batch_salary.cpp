@@ -1,8 +1,9 @@
-// The batch salary update of every employee (the window's record and its one procedure: the
-// rows locked on PostgreSQL, the rates checked against what an amount holds, each employee's
-// basis rate raised and the other three derived again by the employee's calendar, the open
-// salary history period closed and a period of today opened, or today's given the new rate,
-// and a new row version each), against a bare program doing the same work in plain SQL in one
+// The batch salary update of every employee as the window runs it once its clerk said Yes (the
+// window's record and its one procedure: the rates checked against what an amount holds, each
+// employee's basis rate raised and the other three derived again by the employee's calendar,
+// with a new row version each, the employees raised today counted against the question's
+// count, the open salary history period closed and a period of today opened, or today's given
+// the new rate), against a bare program doing the same work in plain SQL in one
 // transaction on the same connection, in the same run, in turns: the first raise of the day
 // (each side from the salary history as the bench found it) and a second raise the same day.
 // The database is timed as the program leaves it: the bench gathers no planner statistics.
@@ -29,7 +30,10 @@ namespace {
 
 constexpr int Rounds = 5;
 
-const char* const BareLock = "SELECT COUNT(*) FROM (SELECT Empnum FROM tbpMaster WHERE DateResigned IS NULL FOR NO KEY UPDATE) locked";
+// The employees raised today by a batch: checked once the update holds the rows.
+const char* const BareRaisedToday =
+    "SELECT COUNT(*) FROM tbpMaster m WHERE m.DateResigned IS NULL AND EXISTS (SELECT 1 FROM tbpEmployeeRateHistory r "
+    "WHERE r.Empnum = m.Empnum AND r.DateFrom = :f AND r.DateCovered LIKE 'Batch update %')";
 const char* const BareCalendar =
     "SELECT (CalendarYearDays + 5000) / 10000, (CalendarDayHours + 5000) / 10000 FROM TBCCOMPANYSETUP ORDER BY Code LIMIT 1";
 // The employee's whole days and hours of a year, else the company's (:yd, :dh).
@@ -102,6 +106,27 @@ const char* const BareHistory =
     "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE m.DateResigned IS NULL AND (h.RecordId IS NULL "
     "OR h.DateFrom IS NULL OR h.DateFrom <> :f OR NOT (h.DateCovered LIKE 'Batch update %'))";
 
+// PostgreSQL: the three in one statement over one grouping of the last rows.
+QString bareHistoryInOne()
+{
+    return QStringLiteral(
+        "WITH last AS (SELECT MAX(h.RecordId) AS RecordId FROM tbpEmployeeRateHistory h WHERE h.Empnum IN (SELECT m.Empnum FROM "
+        "tbpMaster m WHERE m.DateResigned IS NULL) GROUP BY h.Empnum), "
+        "closed AS (UPDATE tbpEmployeeRateHistory SET DateCovered = CASE WHEN UPPER(DateCovered) LIKE '% - PRESENT' THEN "
+        "SUBSTR(DateCovered, 1, LENGTH(DateCovered) - 10) ELSE DateCovered END || ' - ' || :y WHERE RecordId IN (SELECT RecordId "
+        "FROM last) AND (DateFrom IS NULL OR DateFrom < :f) AND (UPPER(DateCovered) LIKE '% - PRESENT' OR (DateCovered LIKE "
+        "'Batch update %' AND DateCovered NOT LIKE '% - %'))), "
+        "again AS (UPDATE tbpEmployeeRateHistory SET DateCovered = :c, MonthRate = (SELECT m.MonthRate FROM tbpMaster m "
+        "WHERE m.Empnum = tbpEmployeeRateHistory.Empnum) WHERE RecordId IN (SELECT RecordId FROM last) AND DateFrom = :f AND "
+        "DateCovered LIKE 'Batch update %') "
+        "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, HazardPay, PERA, AddCom, "
+        "Laundry, Subsistence) SELECT m.Empnum, :c, :f, m.MonthRate, COALESCE(h.Longevity, 0), COALESCE(h.HazardPay, 0), "
+        "COALESCE(h.PERA, 0), COALESCE(h.AddCom, 0), COALESCE(h.Laundry, 0), COALESCE(h.Subsistence, 0) FROM tbpMaster m "
+        "LEFT JOIN (last JOIN tbpEmployeeRateHistory h ON h.RecordId = last.RecordId) ON h.Empnum = m.Empnum WHERE "
+        "m.DateResigned IS NULL AND (h.RecordId IS NULL OR h.DateFrom IS NULL OR h.DateFrom <> :f OR NOT (h.DateCovered LIKE "
+        "'Batch update %'))");
+}
+
 bool run(QSqlQuery& q, const char* what)
 {
     q.setForwardOnly(true);
@@ -111,10 +136,11 @@ bool run(QSqlQuery& q, const char* what)
     return false;
 }
 
-// One bare run of the same work in a transaction: the rows locked (PostgreSQL; SQLite's
-// transaction holds the file), the company's calendar read, the rates checked, the update, the
-// history's open periods closed, today's given the new rate, the others' rows of today read
-// back from it. Gives the rows updated. Each read is ended before the
+// One bare run of the same work in a transaction: the company's calendar read, the rates
+// checked, the update (which holds the rows on PostgreSQL; SQLite's transaction holds the
+// file), those raised today counted, the history's open periods closed, today's given the new
+// rate, the others' rows of today read back from it (on PostgreSQL in one statement). Gives the
+// rows updated. Each read is ended before the
 // commit, as the program's are: one left open keeps SQLite from folding its write-ahead log
 // into the file at this commit and leaves that work to the next one (the program's).
 qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
@@ -124,13 +150,6 @@ qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
     QElapsedTimer timer;
     timer.start();
     conn.transaction();
-    if (postgres) {
-        QSqlQuery lock(conn);
-        lock.prepare(QLatin1String(BareLock));
-        run(lock, "lock");
-        lock.next();
-        lock.finish();
-    }
     QSqlQuery calendar(conn);
     calendar.prepare(QLatin1String(BareCalendar));
     qlonglong yearDays = 0, dayHours = 0;
@@ -160,9 +179,27 @@ qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
     const qint64 rows = q.numRowsAffected();
     const QVariant from(today);
     const QString covered = QStringLiteral("Batch update ") + today.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" - PRESENT");
+    const QString yesterday = today.addDays(-1).toString(QStringLiteral("MM/dd/yyyy"));
+    QSqlQuery raised(conn);
+    raised.prepare(QLatin1String(BareRaisedToday));
+    raised.bindValue(QStringLiteral(":f"), from);
+    if (run(raised, "count"))
+        raised.next();
+    raised.finish();
+    if (postgres) {
+        QSqlQuery h(conn);
+        h.prepare(bareHistoryInOne());
+        h.bindValue(QStringLiteral(":y"), yesterday);
+        h.bindValue(QStringLiteral(":c"), covered);
+        h.bindValue(QStringLiteral(":f"), from);
+        run(h, "history");
+        conn.commit();
+        *ns = timer.nsecsElapsed();
+        return rows;
+    }
     QSqlQuery close(conn);
     close.prepare(bareClose());
-    close.bindValue(QStringLiteral(":y"), today.addDays(-1).toString(QStringLiteral("MM/dd/yyyy")));
+    close.bindValue(QStringLiteral(":y"), yesterday);
     close.bindValue(QStringLiteral(":f"), from);
     run(close, "close");
     QSqlQuery again(conn);
@@ -225,11 +262,14 @@ void benchOne(Database& db, const QString& backend, int size)
         db.run(Statement(QStringLiteral("BatchUpdateSalaryCount")).text(QString()).text(QString())).number(0, 2);
     HistoryAsItWas history(conn);
     // A raise of ours and a bare one, each from the history as the bench found it and, for the
-    // second raise of a day, after one raise of its own kind left untimed.
+    // second raise of a day, after one raise of its own kind left untimed. Ours is told the
+    // count of those raised today as the window's question tells its clerk (counted untimed,
+    // before the clerk's Yes).
     const auto ours = [&] {
+        const int told = clsBatchUpdateSalary::Count(everyone, QString()).raisedToday;
         QElapsedTimer timer;
         timer.start();
-        const int updated = clsBatchUpdateSalary::Update(everyone, QString());
+        const int updated = clsBatchUpdateSalary::Update(everyone, QString(), told);
         return std::pair<qint64, qint64>{timer.nsecsElapsed(), updated};
     };
     const auto plain = [&] {

@@ -151,40 +151,66 @@ QString raisedRates(const QString& hasCalendar, const QString& yearDays, const Q
 // new rate; every other employee gets a row of today's raise, the allowance figures carried
 // over from the employee's last row. Each step names the last rows by their ids (one grouping
 // of the history), so none leans on the planner's idea of how many rows a batch just wrote.
+// PostgreSQL takes the three steps in one statement over one grouping: each step reads the
+// history as it was before the statement, and they change rows apart (begun before today, begun
+// today, new), so none sees another's. SQLite has no writing steps within a statement: it
+// groups for each, which costs it little (bench_batch_salary).
+QString closedPeriod()
+{
+    return S("CASE WHEN UPPER(DateCovered) LIKE '% - PRESENT' THEN SUBSTR(DateCovered, 1, LENGTH(DateCovered) - 10) "
+             "ELSE DateCovered END || ' - ' || :Yesterday");
+}
+QString openBefore(const QString& h)
+{
+    return QStringLiteral("(%1.DateFrom IS NULL OR %1.DateFrom < :Today) AND (UPPER(%1.DateCovered) LIKE '% - PRESENT' OR (%2 "
+                          "AND %1.DateCovered NOT LIKE '% - %'))")
+        .arg(h, batchRowOf(h));
+}
+QString batchOfToday(const QString& h) { return h + S(".DateFrom = :Today AND ") + batchRowOf(h); }
+const QString NewRows = QStringLiteral(
+    "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, HazardPay, PERA, AddCom, "
+    "Laundry, Subsistence) SELECT m.Empnum, :DateCovered, :Today, m.MonthRate, COALESCE(h.Longevity, 0), "
+    "COALESCE(h.HazardPay, 0), COALESCE(h.PERA, 0), COALESCE(h.AddCom, 0), COALESCE(h.Laundry, 0), COALESCE(h.Subsistence, 0) ");
+QString newRowsFor(const BatchScope& scope)
+{
+    return scope.where(S("m.")) + S(" AND (h.RecordId IS NULL OR h.DateFrom IS NULL OR NOT (") + batchOfToday(S("h")) + S("))");
+}
+
 void writeHistory(Database& db, const QString& source, const BatchScope& scope, const QDate& today)
 {
     QVariantMap values = scope.values;
     values.insert(S("Today"), db.bindable(SqlValue::date(today)));
-    const QString history = S("tbpEmployeeRateHistory");
-    const QString last = S("RecordId IN ") + lastRows(scope);
-
-    QVariantMap closing = values;
-    closing.insert(S("Yesterday"), DateText::fromDate(today.addDays(-1)));
-    db.query(source,
-             S("UPDATE tbpEmployeeRateHistory SET DateCovered = CASE WHEN UPPER(DateCovered) LIKE '% - PRESENT' "
-               "THEN SUBSTR(DateCovered, 1, LENGTH(DateCovered) - 10) ELSE DateCovered END || ' - ' || :Yesterday "
-               "WHERE ") + last + S(" AND (DateFrom IS NULL OR DateFrom < :Today) AND (UPPER(DateCovered) LIKE '% - PRESENT' OR (")
-                 + batchRowOf(history) + S(" AND DateCovered NOT LIKE '% - %'))"),
-             closing);
-
+    values.insert(S("Yesterday"), DateText::fromDate(today.addDays(-1)));
     values.insert(S("DateCovered"), BatchCovered + DateText::fromDate(today) + S(" - PRESENT"));
-    db.query(source,
-             S("UPDATE tbpEmployeeRateHistory SET DateCovered = :DateCovered, MonthRate = (SELECT m.MonthRate FROM tbpMaster m "
-               "WHERE m.Empnum = tbpEmployeeRateHistory.Empnum) WHERE ") + last + S(" AND DateFrom = :Today AND ")
-                 + batchRowOf(history),
-             values);
+    const QString history = S("tbpEmployeeRateHistory");
+    const QString todaysRate = S("MonthRate = (SELECT m.MonthRate FROM tbpMaster m WHERE m.Empnum = tbpEmployeeRateHistory.Empnum)");
 
+    if (db.backend() == Backend::PostgreSQL) {
+        db.query(source,
+                 S("WITH last AS (SELECT MAX(h.RecordId) AS RecordId FROM tbpEmployeeRateHistory h WHERE h.Empnum IN ")
+                     + scope.employees() + S(" GROUP BY h.Empnum), closed AS (UPDATE tbpEmployeeRateHistory SET DateCovered = ")
+                     + closedPeriod() + S(" WHERE RecordId IN (SELECT RecordId FROM last) AND ") + openBefore(history)
+                     + S("), again AS (UPDATE tbpEmployeeRateHistory SET DateCovered = :DateCovered, ") + todaysRate
+                     + S(" WHERE RecordId IN (SELECT RecordId FROM last) AND ") + batchOfToday(history) + S(") ") + NewRows
+                     + S("FROM tbpMaster m LEFT JOIN (last JOIN tbpEmployeeRateHistory h ON h.RecordId = last.RecordId) "
+                         "ON h.Empnum = m.Empnum WHERE ")
+                     + newRowsFor(scope),
+                 values);
+        return;
+    }
+
+    const QString last = S("RecordId IN ") + lastRows(scope);
+    db.query(source, S("UPDATE tbpEmployeeRateHistory SET DateCovered = ") + closedPeriod() + S(" WHERE ") + last + S(" AND ") + openBefore(history),
+             values);
     db.query(source,
-             S("INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, "
-               "HazardPay, PERA, AddCom, Laundry, Subsistence) "
-               "SELECT m.Empnum, :DateCovered, :Today, m.MonthRate, "
-               "COALESCE(h.Longevity, 0), COALESCE(h.HazardPay, 0), COALESCE(h.PERA, 0), "
-               "COALESCE(h.AddCom, 0), COALESCE(h.Laundry, 0), COALESCE(h.Subsistence, 0) "
-               "FROM tbpMaster m LEFT JOIN (SELECT Empnum, MAX(RecordId) AS LastId "
-               "FROM tbpEmployeeRateHistory GROUP BY Empnum) last ON last.Empnum = m.Empnum "
-               "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE ")
-                 + scope.where(S("m.")) + S(" AND (h.RecordId IS NULL OR h.DateFrom IS NULL OR h.DateFrom <> :Today OR NOT (")
-                 + batchRowOf(S("h")) + S("))"),
+             S("UPDATE tbpEmployeeRateHistory SET DateCovered = :DateCovered, ") + todaysRate + S(" WHERE ") + last + S(" AND ")
+                 + batchOfToday(history),
+             values);
+    db.query(source,
+             NewRows + S("FROM tbpMaster m LEFT JOIN (SELECT Empnum, MAX(RecordId) AS LastId "
+                         "FROM tbpEmployeeRateHistory GROUP BY Empnum) last ON last.Empnum = m.Empnum "
+                         "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE ")
+                 + newRowsFor(scope),
              values);
 }
 
@@ -196,11 +222,15 @@ void writeHistory(Database& db, const QString& source, const BatchScope& scope, 
 // old rates back. The result's affected rows count the employees. When more employees turn out
 // raised today than the clerk was told (another user's batch came first), nothing is written.
 //
-// Two batches at once take turns on their rows: on PostgreSQL the rows in scope are locked
-// before anything reads them (SQLite's transaction holds the whole file already), so the
-// second batch waits and then adds to what the first wrote, or gives up after the lock wait
-// with its clear message. The lock is the one the update takes (no key changes), which a pay
-// being written for the employee does not hold (it holds the key alone, migration 2880). The
+// Two batches at once take turns on their rows: on PostgreSQL the update of the 201 files holds
+// the rows in scope (SQLite's transaction holds the whole file already), so the second batch
+// waits and then adds to what the first wrote, or gives up after the lock wait with its clear
+// message; the count of those raised today, read once the rows are held, sees the first
+// batch's history. The lock is the one the update takes (no key changes), which a pay being
+// written for the employee does not hold (it holds the key alone, migration 2880); nothing is
+// held before the update, so a 201 save waits for the update and the history alone. The rates
+// are checked before, unheld: a rate a clerk carried beyond what an amount holds meanwhile
+// fails the update (PostgreSQL refuses an out-of-range sum) and nothing is written. The
 // history is read from the master rows after the update, so it holds the rates written.
 Recordset batchUpdateSalary(Database& db, const Statement& s)
 {
@@ -220,22 +250,6 @@ Recordset batchUpdateSalary(Database& db, const Statement& s)
     values.insert(S("DailyScheme"), DailyScheme);
 
     Transaction tx(db);
-    if (db.backend() == Backend::PostgreSQL)
-        db.query(s.procedure(),
-                 S("SELECT COUNT(*) FROM (SELECT Empnum FROM tbpMaster WHERE ") + scope.where() + S(" FOR NO KEY UPDATE) locked"),
-                 scope.values);
-
-    if (v.size() == 6) {
-        const qint64 told = v[5].value().toLongLong();
-        const qint64 raised = scopeCounts(db, s.procedure(), scope, today).number(0, 2);
-        if (raised > told)
-            throw DatabaseError::refusal(
-                QStringLiteral("Nothing was updated: %1 of these employees have been raised today by a batch salary update, "
-                               "not %2 as the question said; another user updated salaries meanwhile.\n\nPress Update "
-                               "again to be asked with the count as it is now.")
-                    .arg(raised)
-                    .arg(told));
-    }
 
     // The company's calendar, for the employees without one of their own: the company given,
     // else the installation's first, as the employee file reads it. Whole figures, a half up.
@@ -274,6 +288,20 @@ Recordset batchUpdateSalary(Database& db, const Statement& s)
 
     Recordset updated = db.query(
         s.procedure(), VersionedRows::update(S("tbpMaster"), raisedRates(hasCalendar, yearDays, dayHours), scope.where()), values);
+
+    // The rows raised are held now: the count reads the history as another batch that held
+    // them first left it.
+    if (v.size() == 6) {
+        const qint64 told = v[5].value().toLongLong();
+        const qint64 raised = scopeCounts(db, s.procedure(), scope, today).number(0, 2);
+        if (raised > told)
+            throw DatabaseError::refusal(
+                QStringLiteral("Nothing was updated: %1 of these employees have been raised today by a batch salary update, "
+                               "not %2 as the question said; another user updated salaries meanwhile.\n\nPress Update "
+                               "again to be asked with the count as it is now.")
+                    .arg(raised)
+                    .arg(told));
+    }
     writeHistory(db, s.procedure(), scope, today);
     tx.commit();
     return updated;
