@@ -100,6 +100,21 @@ BarePlain::Report serviceRecord(const ReportValues& v)
     return r;
 }
 
+// The payroll reports' header and closing block: the period as a heading, no print date in the
+// footer, and the payroll master, the officer in charge and the administrator signing.
+void signedAsPayrollReports(BarePlain::Report& r, const ReportValues& v)
+{
+    r.companyName = v.value(QStringLiteral("CompanyName")).toString();
+    r.companyAddress = v.value(QStringLiteral("CompanyAddress")).toString();
+    r.title = v.value(QStringLiteral("ReportTitle")).toString();
+    r.period = v.value(QStringLiteral("Period")).toString();
+    r.periodAsHeading = true;
+    r.footerPrintDate = false;
+    r.signers[0] = {QStringLiteral("Prepared by:"), v.value(QStringLiteral("PayrollMaster")).toString(), QStringLiteral("Payroll Master")};
+    r.signers[1] = {QStringLiteral("Noted by:"), v.value(QStringLiteral("OfficerInCharge")).toString(), QStringLiteral("Officer-in-Charge, Personnel")};
+    r.signers[2] = {QStringLiteral("Approved by:"), v.value(QStringLiteral("Administrator")).toString(), QStringLiteral("Administrator")};
+}
+
 BarePlain::Report payrollJournal(const ReportValues& v)
 {
     using BarePlain::Format;
@@ -113,15 +128,7 @@ BarePlain::Report payrollJournal(const ReportValues& v)
     r.groups = {{0, [](const BareCursor& q) { return q.value(1).toString(); },
                  [](const BareCursor& q) { return QStringLiteral("Total, %1 (%2)").arg(q.value(0).toString(), QStringLiteral("%1")); }}};
     r.grandTotal = QStringLiteral("Grand Total (%1)");
-    r.companyName = v.value(QStringLiteral("CompanyName")).toString();
-    r.companyAddress = v.value(QStringLiteral("CompanyAddress")).toString();
-    r.title = v.value(QStringLiteral("ReportTitle")).toString();
-    r.period = v.value(QStringLiteral("Period")).toString();
-    r.periodAsHeading = true;
-    r.footerPrintDate = false;
-    r.signers[0] = {QStringLiteral("Prepared by:"), v.value(QStringLiteral("PayrollMaster")).toString(), QStringLiteral("Payroll Master")};
-    r.signers[1] = {QStringLiteral("Noted by:"), v.value(QStringLiteral("OfficerInCharge")).toString(), QStringLiteral("Officer-in-Charge, Personnel")};
-    r.signers[2] = {QStringLiteral("Approved by:"), v.value(QStringLiteral("Administrator")).toString(), QStringLiteral("Administrator")};
+    signedAsPayrollReports(r, v);
     return r;
 }
 
@@ -150,15 +157,7 @@ BarePlain::Report paySlip(const ReportValues& v)
                      return QStringLiteral("NET PAY ") + english.toString(Currency::fromRaw(q.value(4).toLongLong()).toDouble(), 'f', 2);
                  }}};
     r.grandTotal = QStringLiteral("Total of the slips");
-    r.companyName = v.value(QStringLiteral("CompanyName")).toString();
-    r.companyAddress = v.value(QStringLiteral("CompanyAddress")).toString();
-    r.title = v.value(QStringLiteral("ReportTitle")).toString();
-    r.period = v.value(QStringLiteral("Period")).toString();
-    r.periodAsHeading = true;
-    r.footerPrintDate = false;
-    r.signers[0] = {QStringLiteral("Prepared by:"), v.value(QStringLiteral("PayrollMaster")).toString(), QStringLiteral("Payroll Master")};
-    r.signers[1] = {QStringLiteral("Noted by:"), v.value(QStringLiteral("OfficerInCharge")).toString(), QStringLiteral("Officer-in-Charge, Personnel")};
-    r.signers[2] = {QStringLiteral("Approved by:"), v.value(QStringLiteral("Administrator")).toString(), QStringLiteral("Administrator")};
+    signedAsPayrollReports(r, v);
     return r;
 }
 
