@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
@@ -448,10 +449,50 @@ void turnPagesByKeys(QWidget* window)
         });
 }
 
+// Whether `w` has a right-click menu the program made (a list's pop-up): a control asks for its
+// right clicks only to show one.
+bool hasOwnMenu(const QWidget* w)
+{
+    switch (w->contextMenuPolicy()) {
+    case Qt::CustomContextMenu:
+        return true;
+    case Qt::ActionsContextMenu:
+        return !w->actions().isEmpty();
+    default:
+        return false;
+    }
+}
+
+// Shift+F10 and the Menu key open the right-click menu of the control with the focus, at its
+// current row in a list, as the desktop does: the event a right click sends, from the keyboard.
+void openMenuByKey(QWidget* w)
+{
+    // A list's menu is placed as a click on its rows places it: in the rows' own coordinates.
+    QPoint at = w->rect().center();
+    const QWidget* place = w;
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+        const QRect cell = view->visualRect(view->currentIndex());
+        at = cell.isValid() ? cell.center() : QPoint(view->viewport()->width() / 2, 0);
+        place = view->viewport();
+    }
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, place->mapToGlobal(at));
+    QCoreApplication::sendEvent(w, &event);
+}
+
+bool isMenuKey(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Menu && !(key->modifiers() & ~Qt::KeypadModifier))
+           || combined(key->key(), key->modifiers()) == combined(Qt::Key_F10, Qt::ShiftModifier);
+}
+
 // Keys every window has, however it was built, installed once for the whole program:
+// - Shift+F10 and the Menu key open a list's right-click menu (other controls keep the keys:
+//   a window's own Shift+F10 still works there).
 // - Return (and the keypad's Enter) on a focused push or tool button clicks it, as Space does,
 //   in a dialog or not, whenever the button was made (a report's filter buttons are made again
 //   for each report); a button with a Return of its own (onKey) keeps it.
+// - A window that first shows with the focus on a box the clerk cannot type into has it on its
+//   first input instead (FocusHandBack::settleOpeningFocus).
 // - A window with a tab control gets the page keys above as it first shows, so Ctrl+Tab turns
 //   its pages from every control on them (a list included, whose own Ctrl+Tab would leave it),
 //   whether or not the window installed its keys.
@@ -463,13 +504,21 @@ public:
         if (type == QEvent::Show) {
             if (watched->isWidgetType()) {
                 auto* w = static_cast<QWidget*>(watched);
-                if (FocusHandBack::windowOf(w) == w)
+                if (FocusHandBack::windowOf(w) == w) {
                     turnPagesByKeys(w);
+                    FocusHandBack::settleOpeningFocus(w);
+                }
             }
             return false;
         }
         if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
             return false;
+        if (watched->isWidgetType() && isMenuKey(static_cast<QKeyEvent*>(event)) && hasOwnMenu(static_cast<QWidget*>(watched))) {
+            event->accept();
+            if (type == QEvent::KeyPress)
+                DatabaseGuard::run([w = static_cast<QWidget*>(watched)] { openMenuByKey(w); });
+            return true;
+        }
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!button || button->inherits("QCheckBox") || button->inherits("QRadioButton"))
             return false;

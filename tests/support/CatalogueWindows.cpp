@@ -9,6 +9,7 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "support/OpenedWindows.h"
 #include "support/TestDatabase.h"
 #include "tools/SampleData.h"
 
@@ -48,11 +49,11 @@ int Unattended::show(const QString& prompt, int flags, const QString&)
 
 namespace {
 
-// A modal window other than `keep` (and a message box) is closed as soon as it is up.
-bool closeModal(const QWidget* keep)
+// A modal window other than those handed over (and a message box) is closed as soon as it is up.
+bool closeModal(const QList<QPointer<QWidget>>& keep)
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == keep || qobject_cast<QMessageBox*>(modal))
+    if (!modal || keep.contains(modal) || qobject_cast<QMessageBox*>(modal))
         return false;
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
@@ -146,16 +147,80 @@ MenuWindow* CatalogueWindows::prepare(const QString& name) const
     return window;
 }
 
+QStringList CatalogueWindows::allNames()
+{
+    QStringList names = WindowCatalogue::Names();
+    for (const OpenedWindow& w : OpenedWindows())
+        names << w.name;
+    return names;
+}
+
+bool CatalogueWindows::whileShown(const QString& name, const std::function<void(QWidget*)>& whileUp)
+{
+    bool ran = false;
+    const auto once = [&ran, &whileUp](QWidget* w) {
+        if (ran)
+            return;
+        ran = true;
+        // The window's own steps after its showing (a focus set once the events ran).
+        QTest::qWait(100);
+        whileUp(w);
+    };
+    const OpenedWindow* opened = FindOpenedWindow(name);
+    if (!opened) {
+        MenuWindow* window = prepare(name);
+        if (!window)
+            return false;
+        whileOpen([window] { window->Show(false); }, once);
+        closeAll();
+        window->Unload();
+        return ran;
+    }
+    const auto openFrom = [this, opened, &once](QWidget* from) {
+        QTest::qWait(100);
+        whileOpen([opened, from] { opened->open(from); }, once);
+        // A frame shown within the window the step was taken in.
+        if (QPointer<QWidget> up(from); opened->inPlace && up && up->isVisible())
+            once(from);
+    };
+    if (opened->from.isEmpty()) {
+        main_->activateWindow();
+        QTest::qWait(20);
+        openFrom(main_.get());
+        closeAll();
+        return ran;
+    }
+    MenuWindow* window = prepare(opened->from);
+    if (!window)
+        return false;
+    bool fromShown = false;
+    whileOpen([window] { window->Show(false); },
+              [&](QWidget* from) {
+                  if (fromShown)
+                      return;
+                  fromShown = true;
+                  openFrom(from);
+              });
+    closeAll();
+    window->Unload();
+    return ran;
+}
+
 int CatalogueWindows::whileOpen(const std::function<void()>& open, const std::function<void(QWidget*)>& whileUp)
 {
     int handed = 0;
     const auto watched = [this, &handed, &whileUp](QWidget* window) {
         ++handed;
+        handed_ << window;
+        // A window it opens itself meanwhile (whileOpen again, from `whileUp`) is that one's to watch.
+        const int depth = opening_;
         QTimer watch;
         watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [this, window] {
+        QObject::connect(&watch, &QTimer::timeout, [this, window, depth] {
+            if (opening_ > depth)
+                return;
             QWidget* modal = QApplication::activeModalWidget();
-            if (modalWhileUp && !handingModal_ && modal && modal != window && !qobject_cast<QMessageBox*>(modal)) {
+            if (modalWhileUp && !handingModal_ && modal && !handed_.contains(modal) && !qobject_cast<QMessageBox*>(modal)) {
                 handingModal_ = true;
                 const QPointer<QWidget> up(modal);
                 modalWhileUp(modal);
@@ -171,18 +236,20 @@ int CatalogueWindows::whileOpen(const std::function<void()>& open, const std::fu
                 ++modalsClosed_;
                 return;
             }
-            if (closeModal(window))
+            if (closeModal(handed_))
                 ++modalsClosed_;
         });
         watch.start();
         whileUp(window);
+        handed_.removeAll(window);
+        handed_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
     };
     const QList<QWidget*> before = shownWindows();
     QPointer<QTimer> poll = new QTimer;
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll, [this, poll, watched] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || qobject_cast<QMessageBox*>(modal))
+        if (!modal || qobject_cast<QMessageBox*>(modal) || handed_.contains(modal))
             return;
         poll->stop();
         QTest::qWait(50);
@@ -198,7 +265,9 @@ int CatalogueWindows::whileOpen(const std::function<void()>& open, const std::fu
         unattended_->yesToAll = false;
     });
     poll->start();
+    ++opening_;
     open();
+    --opening_;
     delete poll;
     QTest::qWait(50);
     QList<QPointer<QWidget>> left;
