@@ -501,6 +501,12 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (FocusHandBack::windowOf(w) == w)
+                FocusHandBack::settleOpeningFocus(w);
+            return false;
+        }
         if (type == QEvent::Show) {
             if (watched->isWidgetType()) {
                 auto* w = static_cast<QWidget*>(watched);

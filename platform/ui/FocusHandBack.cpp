@@ -161,12 +161,13 @@ void settleOpeningFocus(QWidget* window)
     static const char* const Settled = "focusHandBackOpened";
     if (window->property(Settled).toBool())
         return;
-    window->setProperty(Settled, true);
-    // Once the window's own steps after its showing have run (a focus it sets itself).
+    // Once the window's own steps after its showing have run (a focus it sets itself), and once
+    // its first activation gave the focus to a control: the first focus the window holds.
     QTimer::singleShot(0, window, [window] {
         QWidget* focus = window->focusWidget();
-        if (!focus || !window->isAncestorOf(focus) || !window->isVisible() || !isReadOnlyBox(focus))
+        if (window->property(Settled).toBool() || !focus || !window->isAncestorOf(focus) || !window->isVisible())
             return;
+        window->setProperty(Settled, true);
         if (QWidget* place = typingPlaceFrom(focus); place != focus) {
             EntryKeys::showTabOf(place);
             place->setFocus(Qt::TabFocusReason);

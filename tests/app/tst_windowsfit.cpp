@@ -16,6 +16,7 @@
 #include "support/TestDatabase.h"
 #include "support/WindowFit.h"
 
+#include <QLineEdit>
 #include <QtTest>
 #include <functional>
 
@@ -36,8 +37,8 @@ class tst_windowsfit : public QObject {
     }
 
     // Rows with the longest texts the program writes, for the employee the windows open on: a
-    // batch raise's period in the salary history, an overtime entry of the current payroll
-    // date, an allowance by percentage, and an appraisal with every rating's level.
+    // batch raise's period in the salary history, an allowance by percentage, and an appraisal
+    // with every rating's level (the fixture's overtime entry is one of the current payroll date).
     void writeLongestValues()
     {
         Database& db = windows_.database().db();
@@ -45,10 +46,6 @@ class tst_windowsfit : public QObject {
                    .amount(*Currency::parse("1000.00")).text(""));
         const Recordset history = db.run(Statement(QStringLiteral("sp_GetEmployeeRateHistory")).text(CatalogueWindows::Empnum));
         QVERIFY(history.text(history.rowCount() - 1, 0).startsWith(QLatin1String("Batch update ")));
-        const QString payDate = QStringLiteral("06/15/2024");   // the sample's current payroll date
-        db.run(Statement(QStringLiteral("sp_SaveEmployeeOvertime")).text(CatalogueWindows::Empnum).text("NSD")
-                   .text(DateText::fromDate(DateText::toDate(payDate).addDays(-3))).text("17:00").text("21:00").text("S")
-                   .text(payDate).text("4").text("0"));
         db.run(Statement(QStringLiteral("sp_SaveEmployeeAllowance")).text("111").text(CatalogueWindows::Empnum).text("RAT")
                    .amount(*Currency::parse("12.5")).text("01/15/2024"));
         const SampleAppraisal appraisal{CatalogueWindows::Empnum, QDate(2023, 7, 1), QDate(2024, 6, 30),

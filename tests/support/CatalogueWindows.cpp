@@ -1,6 +1,7 @@
 #include "support/CatalogueWindows.h"
 
 #include "app/ProgramWiring.h"
+#include "database/DateText.h"
 #include "employee/EmployeeListData.h"
 #include "employee/clsEmployeeProfile.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
@@ -79,6 +80,11 @@ void CatalogueWindows::start()
     objTabulon = std::make_unique<clsTabulon>(t_->db());
     LoggedEmployeeCode = QStringLiteral("HR0001");
     t_->db().run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text(LoggedEmployeeCode).text("*").text("*").text("1"));
+    // An overtime entry of the sample's current payroll date, which its list shows and opens.
+    const QString payDate = QStringLiteral("06/15/2024");
+    t_->db().run(Statement(QStringLiteral("sp_SaveEmployeeOvertime")).text(Empnum).text("NSD")
+                     .text(DateText::fromDate(DateText::toDate(payDate).addDays(-3))).text("17:00").text("21:00").text("S")
+                     .text(payDate).text("4").text("0"));
     unattended_ = std::make_unique<Unattended>();
     main_ = std::make_unique<frmMainMDIPersonnel>();
     main_->BuildPersonnelMenu();
@@ -203,6 +209,8 @@ bool CatalogueWindows::whileShown(const QString& name, const std::function<void(
               });
     closeAll();
     window->Unload();
+    if (!ran)
+        qWarning("%s did not show; messages: %s", qPrintable(name), qPrintable(unattended_->prompts().join(QStringLiteral(" / "))));
     return ran;
 }
 

@@ -66,7 +66,8 @@ public:
     // The employee the record windows open on.
     static const QString Empnum;
 
-    // From initTestCase: the program's windows, a sample of twelve employees, the signed-on
+    // From initTestCase: the program's windows, a sample of twelve employees (the employee the
+    // windows open on with an overtime entry of the current payroll date), the signed-on
     // administrator with every right, the main window on the screen.
     void start();
     // From cleanupTestCase.

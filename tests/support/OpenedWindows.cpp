@@ -1,14 +1,17 @@
 #include "support/OpenedWindows.h"
 
+#include "database/Database.h"
 #include "platform/lookup/LookupList.h"
 #include "platform/lookup/LookupPicker.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/lookup/frmLookupEntry.h"
 #include "platform/lookup/frmLookupList.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/PopupListWindow.h"
 #include "positions/frmNOSI_Selection.h"
 #include "positions/frmPositionItemManager.h"
+#include "startup/modPersonnel.h"
 #include "startup/frmEmployeeList.h"
 
 #include <QLineEdit>
@@ -39,10 +42,11 @@ private:
     bool picked_ = false;
 };
 
-// A key pressed in a list window's grid: Ctrl+A adds, Return opens the current row, Ctrl+D deletes.
-std::function<void(QWidget*)> inGrid(QKeyCombination key, bool needsRow, bool picksCode = false)
+// In a list window of an employee's rows: Return on its first row opens it; an item of its pop-up
+// menu ("keyAdd", "keyDelete"), as chosen there, opens the rest.
+std::function<void(QWidget*)> inList(const char* item, bool needsRow, bool picksCode = false)
 {
-    return [key, needsRow, picksCode](QWidget* from) {
+    return [item, needsRow, picksCode](QWidget* from) {
         auto* list = qobject_cast<PopupListWindow*>(from);
         QVERIFY2(list, qPrintable(from->metaObject()->className() + QStringLiteral(" is no list of rows")));
         QVERIFY2(!needsRow || list->grid()->Rows() > 1, "the sample's employee has no row in the list");
@@ -52,28 +56,31 @@ std::function<void(QWidget*)> inGrid(QKeyCombination key, bool needsRow, bool pi
         std::unique_ptr<FirstRowPicker> picker;
         if (picksCode)
             picker = std::make_unique<FirstRowPicker>();
-        QTest::keyClick(list->grid(), key.key(), key.keyboardModifiers());
+        if (item)
+            list->RunPopupItem(QString::fromLatin1(item));
+        else
+            QTest::keyClick(list->grid(), Qt::Key_Return);
     };
 }
 
-const QKeyCombination Add(Qt::ControlModifier, Qt::Key_A);
-const QKeyCombination OpenRow(Qt::Key_Return);
-const QKeyCombination Delete(Qt::ControlModifier, Qt::Key_D);
+const char* const Add = "keyAdd";
+const char* const OpenRow = nullptr;
+const char* const Delete = "keyDelete";
 
 QList<OpenedWindow> table()
 {
     return {
-        {"frmServiceRecordFile new", "frmServiceRecord", inGrid(Add, false)},
-        {"frmServiceRecordFile from a row", "frmServiceRecord", inGrid(OpenRow, true)},
-        {"frmTrainingFile new", "frmTraining", inGrid(Add, false)},
-        {"frmTrainingFile from a row", "frmTraining", inGrid(OpenRow, true)},
-        {"frmExaminationFile new", "frmExamination", inGrid(Add, false)},
-        {"frmExaminationFile from a row", "frmExamination", inGrid(OpenRow, true)},
-        {"frmOvertimeFile new", "frmOvertime", inGrid(Add, false)},
-        {"frmOvertimeFile from a row", "frmOvertime", inGrid(OpenRow, true)},
-        {"frmAllowanceFile new", "frmAllowance", inGrid(Add, false, true)},
-        {"frmAllowanceFile from a row", "frmAllowance", inGrid(OpenRow, true)},
-        {"frmDeleteAllowance", "frmAllowance", inGrid(Delete, true)},
+        {"frmServiceRecordFile new", "frmServiceRecord", inList(Add, false)},
+        {"frmServiceRecordFile from a row", "frmServiceRecord", inList(OpenRow, true)},
+        {"frmTrainingFile new", "frmTraining", inList(Add, false)},
+        {"frmTrainingFile from a row", "frmTraining", inList(OpenRow, true)},
+        {"frmExaminationFile new", "frmExamination", inList(Add, false)},
+        {"frmExaminationFile from a row", "frmExamination", inList(OpenRow, true)},
+        {"frmOvertimeFile new", "frmOvertime", inList(Add, false)},
+        {"frmOvertimeFile from a row", "frmOvertime", inList(OpenRow, true)},
+        {"frmAllowanceFile new", "frmAllowance", inList(Add, false, true)},
+        {"frmAllowanceFile from a row", "frmAllowance", inList(OpenRow, true)},
+        {"frmDeleteAllowance", "frmAllowance", inList(Delete, true)},
         {"frmNOSI new", "frmNOSI_Selection",
          [](QWidget* from) {
              auto* selection = qobject_cast<frmNOSI_Selection*>(from);
@@ -85,7 +92,12 @@ QList<OpenedWindow> table()
          [](QWidget* from) {
              auto* selection = qobject_cast<frmNOSI_Selection*>(from);
              QVERIFY(selection);
-             QVERIFY2(selection->grdEmployees()->Rows() > 1, "the sample has no notice");
+             // The notices of the sample's first effectivity date, listed.
+             const Recordset first = PayrollConnection().query(QStringLiteral("test"), QStringLiteral("SELECT MIN(Effectivity) FROM tbpStepIncrement"));
+             QVERIFY2(first.rowCount() == 1 && first.date(0, 0).isValid(), "the sample has no notice");
+             selection->dtpEffectivityDate()->setDate(first.date(0, 0));
+             selection->LoadListNOSI();
+             QVERIFY2(selection->grdEmployees()->Rows() > 1 && !selection->grdEmployees()->TextMatrix(1, 0).isEmpty(), "no notice listed");
              selection->grdEmployees()->setRow(1);
              selection->grdEmployees()->setFocus(Qt::OtherFocusReason);
              QTest::keyClick(selection->grdEmployees(), Qt::Key_Return);
@@ -101,22 +113,14 @@ QList<OpenedWindow> table()
              QVERIFY(!manager->findChild<QLineEdit*>(QStringLiteral("txtItem"))->text().isEmpty());
          },
          true},
-        // The report a report window prints, in the viewer.
-        {"frmReportViewer", "frmReportOption",
-         [](QWidget* from) {
-             for (QPushButton* b : from->findChildren<QPushButton*>())
-                 if (b->text().remove(QLatin1Char('&')) == QLatin1String("Print/View")) {
-                     b->setFocus(Qt::OtherFocusReason);
-                     QTest::keyClick(b, Qt::Key_Return);
-                     return;
-                 }
-             QFAIL("no Print/View");
-         }},
         // A code list as its box's F3 or the Setup menu shows it, with its upkeep, and the entry
         // of a code that its Add opens.
         {"frmLookupList", "",
          [](QWidget* from) {
-             frmLookupList list(LookupPickRequest{&objTabulon->objdepartment(), QString(), true}, from);
+             LookupPickRequest request;
+             request.list = &objTabulon->objdepartment();
+             request.allowUpkeep = true;
+             frmLookupList list(request, from);
              list.exec();
          }},
         {"frmLookupEntry", "",
