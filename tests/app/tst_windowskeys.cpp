@@ -246,7 +246,7 @@ bool sameRow(const QRect& a, const QRect& b)
 }
 
 // The keys a button shows: its mnemonic, a key in its caption, a key on a label right beside
-// it; a list button ("...") beside a box is the box's F3, the key of every code box's list.
+// it; a list button ("...", or one showing F3) beside a box is the box's F3, the key of every code box's list.
 QList<ShownKey> shownKeysOf(QAbstractButton* b, QWidget* window)
 {
     QList<ShownKey> keys;
@@ -266,7 +266,8 @@ QList<ShownKey> shownKeysOf(QAbstractButton* b, QWidget* window)
         if (sameRow(at, beside) && beside.left() - at.right() <= 12 && at.left() - beside.right() <= 12)
             keys << ShownKey{named.first(), {}};
     }
-    if (b->text() == QLatin1String("...")) {
+    // A list button ("...", or one showing F3 on it) beside a box: F3 in that box.
+    if (b->text() == QLatin1String("...") || keysNamedIn(b->text()).contains(QKeyCombination(Qt::Key_F3))) {
         QWidget* box = nullptr;
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!isEntryBox(w))
@@ -659,8 +660,9 @@ private slots:
                             opening->setFocus(Qt::OtherFocusReason);
                     }
                     if (!works)
-                        problems << QStringLiteral("%1: out of Tab's reach, and its key %2 does nothing")
-                                        .arg(what, QKeySequence(keys.first().key).toString(QKeySequence::NativeText));
+                        problems << QStringLiteral("%1: out of Tab's reach, and its key %2 does nothing%3")
+                                        .arg(what, QKeySequence(keys.first().key).toString(QKeySequence::NativeText),
+                                             keys.first().in ? QStringLiteral(" in %1").arg(nameOf(keys.first().in)) : QString());
                 }
             });
             QVERIFY2(opened, "the window did not show again");
@@ -918,7 +920,8 @@ private slots:
         QWidget* focus = QApplication::focusWidget();
         if (!focus || !inside(focus, window))
             return QStringLiteral("after %1 the focus is %2").arg(what,
-                focus ? QStringLiteral("on %1, outside the window").arg(nameOf(focus)) : QStringLiteral("nowhere"));
+                focus ? QStringLiteral("on %1, outside the window").arg(nameOf(focus))
+                      : QStringLiteral("nowhere (the active window: %1)").arg(QApplication::activeWindow() ? nameOf(QApplication::activeWindow()) : QStringLiteral("none")));
         if (focus != from && qobject_cast<QAbstractButton*>(focus) && !isInput(focus))
             return QStringLiteral("after %1 the focus is on %2").arg(what, nameOf(focus));
         return {};

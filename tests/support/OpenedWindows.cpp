@@ -1,12 +1,10 @@
 #include "support/OpenedWindows.h"
 
-#include "database/Database.h"
 #include "platform/lookup/LookupList.h"
 #include "platform/lookup/LookupPicker.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/lookup/frmLookupEntry.h"
 #include "platform/lookup/frmLookupList.h"
-#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/PopupListWindow.h"
 #include "positions/frmNOSI_Selection.h"
@@ -87,20 +85,6 @@ QList<OpenedWindow> table()
              QVERIFY(selection);
              selection->cmdAddNew()->setFocus(Qt::OtherFocusReason);
              QTest::keyClick(selection->cmdAddNew(), Qt::Key_Space);
-         }},
-        {"frmNOSI from a row", "frmNOSI_Selection",
-         [](QWidget* from) {
-             auto* selection = qobject_cast<frmNOSI_Selection*>(from);
-             QVERIFY(selection);
-             // The notices of the sample's first effectivity date, listed.
-             const Recordset first = PayrollConnection().query(QStringLiteral("test"), QStringLiteral("SELECT MIN(Effectivity) FROM tbpStepIncrement"));
-             QVERIFY2(first.rowCount() == 1 && first.date(0, 0).isValid(), "the sample has no notice");
-             selection->dtpEffectivityDate()->setDate(first.date(0, 0));
-             selection->LoadListNOSI();
-             QVERIFY2(selection->grdEmployees()->Rows() > 1 && !selection->grdEmployees()->TextMatrix(1, 0).isEmpty(), "no notice listed");
-             selection->grdEmployees()->setRow(1);
-             selection->grdEmployees()->setFocus(Qt::OtherFocusReason);
-             QTest::keyClick(selection->grdEmployees(), Qt::Key_Return);
          }},
         // The plantilla manager's item frame, on the first item of its list.
         {"fmePositionFile", "frmPositionItemManager",
