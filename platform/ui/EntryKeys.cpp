@@ -479,15 +479,24 @@ void openMenuByKey(QWidget* w)
     QCoreApplication::sendEvent(w, &event);
 }
 
-bool isMenuKey(const QKeyEvent* key)
+// The Menu key, and Shift+F10 where the window has no Shift+F10 of its own (the history lists
+// pick a department by F10 with whatever is held, and keep doing so).
+bool isMenuKey(const QKeyEvent* key, const QObject* in)
 {
-    return (key->key() == Qt::Key_Menu && !(key->modifiers() & ~Qt::KeypadModifier))
-           || combined(key->key(), key->modifiers()) == combined(Qt::Key_F10, Qt::ShiftModifier);
+    if (key->key() == Qt::Key_Menu && !(key->modifiers() & ~Qt::KeypadModifier))
+        return true;
+    const int shiftF10 = combined(Qt::Key_F10, Qt::ShiftModifier);
+    if (combined(key->key(), key->modifiers()) != shiftF10)
+        return false;
+    for (const QObject* w = in; w; w = w->parent())
+        if (windowShortcuts().value(w).contains(shiftF10))
+            return false;
+    return true;
 }
 
 // Keys every window has, however it was built, installed once for the whole program:
-// - Shift+F10 and the Menu key open a list's right-click menu (other controls keep the keys:
-//   a window's own Shift+F10 still works there).
+// - Shift+F10 and the Menu key open a list's right-click menu (other controls keep the keys,
+//   and so does a window with a Shift+F10 of its own: the Menu key opens its lists' menus).
 // - Return (and the keypad's Enter) on a focused push or tool button clicks it, as Space does,
 //   in a dialog or not, whenever the button was made (a report's filter buttons are made again
 //   for each report); a button with a Return of its own (onKey) keeps it.
@@ -519,7 +528,7 @@ public:
         }
         if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
             return false;
-        if (watched->isWidgetType() && isMenuKey(static_cast<QKeyEvent*>(event)) && hasOwnMenu(static_cast<QWidget*>(watched))) {
+        if (watched->isWidgetType() && hasOwnMenu(static_cast<QWidget*>(watched)) && isMenuKey(static_cast<QKeyEvent*>(event), watched)) {
             event->accept();
             if (type == QEvent::KeyPress)
                 DatabaseGuard::run([w = static_cast<QWidget*>(watched)] { openMenuByKey(w); });

@@ -35,7 +35,8 @@ void attach(QWidget* box);
 // in a window with a tab control Ctrl+Tab and Ctrl+Shift+Tab turn its pages from any control
 // (a list's own Ctrl+Tab included), given to the window as it first shows; Shift+F10 and the
 // Menu key open the right-click menu of a list (any control with a menu of the program's own),
-// at its current row (elsewhere in the window they keep whatever the window does with them).
+// at its current row (elsewhere, and Shift+F10 in a window that has a Shift+F10 of its own, keep
+// whatever the window does with them).
 void install(QWidget* window, std::function<void()> onEscape = {});
 
 // The window's own focus order, which Enter, Down and Up follow (and Tab too: the tab

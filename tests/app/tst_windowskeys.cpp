@@ -104,6 +104,18 @@ const OwnReturn OwnReturns[] = {
     {"frmReportOption", "cmdShowList"},   // Return on a filter's list button prints, as Print/View does
 };
 
+// Windows whose Shift+F10 is a key of their own, kept: the history lists' F10 with whatever is
+// held picks a department.
+const char* const OwnShiftF10[] = {"frmTraining", "frmServiceRecord"};
+
+bool ownShiftF10(const QString& window)
+{
+    for (const char* w : OwnShiftF10)
+        if (window == QLatin1String(w))
+            return true;
+    return false;
+}
+
 bool returnOfItsOwn(const QString& window, const QWidget* button)
 {
     for (const OwnReturn& o : OwnReturns)
@@ -1040,7 +1052,8 @@ private slots:
     }
 
     // Every list with a right-click menu of the program's own, on every page of whatever window
-    // holds one: Shift+F10 and the Menu key there open that menu, as the desktop's keys do.
+    // holds one: Shift+F10 and the Menu key there open that menu, as the desktop's keys do (the
+    // Menu key alone in a window with a Shift+F10 of its own, which it keeps: OwnShiftF10).
     void menuKeysOpenRightClickMenus()
     {
         QStringList problems;
@@ -1060,6 +1073,8 @@ private slots:
                                        for (const QKeyCombination key : {QKeyCombination(Qt::ShiftModifier, Qt::Key_F10), QKeyCombination(Qt::Key_Menu)}) {
                                            if (!stillUp(up))
                                                return;
+                                           if (key.key() == Qt::Key_F10 && ownShiftF10(name))
+                                               continue;
                                            w->setFocus(Qt::OtherFocusReason);
                                            QTest::qWait(20);
                                            const QString where = QStringLiteral("%1 %2 %3").arg(name, nameOf(w), QKeySequence(key).toString());
