@@ -6,8 +6,9 @@
 //     pages (the footer says "Page N of M", and a PDF page cannot be changed once painted),
 //     then again to paint them, so nothing is held whatever the report's length;
 //   - on every page the header lines, the column captions over their rule and the page number;
-//   - a heading for each group, each cell formatted (dates as MM/dd/yyyy, amounts as #,##0.00),
-//     the group's and the report's totals when the report has them, the signatures at the end;
+//   - a heading for each group (groups within groups), each cell formatted (dates as MM/dd/yyyy,
+//     amounts, stored as whole ten-thousandths (database/Currency.h), as #,##0.00), each group's
+//     footer with its totals and the report's when the report has them, the signatures at the end;
 //   - text drawn with QPainter in the report's fonts on the paper, orientation and resolution
 //     the report uses.
 // It takes the plain road wherever there is one: a left-aligned text is drawn from its baseline,
@@ -15,6 +16,7 @@
 // heading not alone at a page's foot; the signatures on a page of their own when they do not fit).
 
 #include "BareCursor.h"
+#include "database/Currency.h"
 
 #include <QDate>
 #include <QFont>
@@ -40,13 +42,19 @@ struct Column {
     bool sum = false;        // totalled under each group and at the end
 };
 
+struct Group {
+    int field = 0;                                         // a group starts when this column's value changes
+    std::function<QString(const BareCursor&)> heading;     // from the group's first row
+    // The footer's label, from the group's first row; "%1" in it takes the group's rows. None: no footer.
+    std::function<QString(const BareCursor&)> footer;
+};
+
 struct Report {
     QPageSize::PageSizeId paper = QPageSize::Letter;
+    QPageLayout::Orientation orientation = QPageLayout::Landscape;
     QVector<Column> columns;
-    int groupField = 0;                                    // a group starts when this column's value changes
-    std::function<QString(const BareCursor&)> heading;     // the group's heading
-    QString groupTotal;                                    // "%1 (%2)": the group's value and rows; empty: no totals
-    QString grandTotal;                                    // "%1": the rows
+    QVector<Group> groups;                                 // the outer first
+    QString grandTotal;                                    // "%1" in it takes the rows; empty: no totals
     QString companyName, companyAddress, title, period;
     bool periodAsHeading = false;                          // payroll pages: the period in the heading's style
     bool footerPrintDate = true;                           // the date and page at the foot, else under the period
@@ -73,7 +81,7 @@ class Writer {
 public:
     Writer(const Report& r, const QString& path) : r_(r), path_(path)
     {
-        const QPageLayout layout(QPageSize(r.paper), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point);
+        const QPageLayout layout(QPageSize(r.paper), r.orientation, QMarginsF(), QPageLayout::Point);
         const QRectF page = layout.fullRectPoints();
         left_ = Margin;
         right_ = page.width() - Margin;
@@ -102,7 +110,7 @@ public:
         writer.setResolution(300);
         writer.setTitle(r_.title);
         writer.setCreator(QStringLiteral("Personnel"));
-        writer.setPageLayout(QPageLayout(QPageSize(r_.paper), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point));
+        writer.setPageLayout(QPageLayout(QPageSize(r_.paper), r_.orientation, QMarginsF(), QPageLayout::Point));
         QPainter painter(&writer);
         writer_ = &writer;
         p_ = &painter;
@@ -131,49 +139,77 @@ private:
     void paginate(BareCursor& q, bool paint)
     {
         paint_ = paint;
-        QVariant group;
-        bool any = false;
-        int inGroup = 0, all = 0;
-        QVector<double> sums(r_.columns.size()), grand(r_.columns.size());
-        const bool totals = !r_.groupTotal.isEmpty();
+        const int levels = int(r_.groups.size());
+        const bool totals = !r_.grandTotal.isEmpty();
+        QVector<QVariant> keys(levels);
+        QVector<QString> footers(levels);
+        QVector<int> rows(levels);
+        QVector<QVector<double>> sums(levels, QVector<double>(r_.columns.size()));
+        QVector<double> grand(r_.columns.size());
+        QVector<double> values(r_.columns.size());
+        int all = 0;
+        // A group's footer with its totals, as the group ends.
+        const auto close = [&](int g) {
+            if (r_.groups[g].footer)
+                total(footers[g].contains(QLatin1String("%1")) ? footers[g].arg(rows[g]) : footers[g], totals ? sums[g] : QVector<double>());
+        };
         while (q.next()) {
-            const QVariant key = q.value(r_.groupField);
-            if (!any || key != group) {
-                if (any && totals)
-                    total(r_.groupTotal.arg(group.toString()).arg(inGroup), sums);
-                group = key;
-                any = true;
-                inGroup = 0;
-                sums.fill(0);
-                room(GroupH + DetailH);
-                if (paint_) {
-                    p_->setFont(group_);
-                    p_->drawText(QPointF((left_ + Pad) * s_, baseline(y_, group_)), r_.heading(q));
+            // The outermost group whose value changed closes with those within it, and opens again.
+            int changed = all == 0 ? 0 : levels;
+            for (int g = 0; g < levels && all > 0; ++g) {
+                if (q.value(r_.groups[g].field) != keys[g]) {
+                    changed = g;
+                    break;
                 }
-                y_ += GroupH;
+            }
+            for (int g = levels - 1; g >= changed && all > 0; --g)
+                close(g);
+            for (int g = changed; g < levels; ++g) {
+                const Group& group = r_.groups[g];
+                keys[g] = q.value(group.field);
+                footers[g] = group.footer ? group.footer(q) : QString();
+                rows[g] = 0;
+                sums[g].fill(0);
+                if (group.heading) {
+                    room(GroupH + DetailH);
+                    if (paint_) {
+                        p_->setFont(group_);
+                        p_->drawText(QPointF((left_ + Pad) * s_, baseline(y_, group_)), group.heading(q));
+                    }
+                    y_ += GroupH;
+                }
             }
             room(DetailH);
+            // The amounts only matter to what is painted: the count of pages needs none.
             if (paint_) {
-                p_->setFont(detail_);
                 for (int c = 0; c < r_.columns.size(); ++c)
-                    cell(c, text(r_.columns[c], q.value(r_.columns[c].field)), detail_);
-            }
-            if (totals) {
+                    values[c] = r_.columns[c].format == Format::Amount ? amountOf(q.value(r_.columns[c].field)) : 0;
+                p_->setFont(detail_);
                 for (int c = 0; c < r_.columns.size(); ++c) {
-                    if (r_.columns[c].sum) {
-                        const double v = q.value(r_.columns[c].field).toDouble();
-                        sums[c] += v;
-                        grand[c] += v;
-                    }
+                    const Column& col = r_.columns[c];
+                    const QVariant v = q.value(col.field);
+                    cell(c, col.format == Format::Amount ? (v.isNull() ? QString() : amount(values[c])) : text(col, v), detail_);
                 }
             }
+            if (totals && paint_) {
+                for (int c = 0; c < r_.columns.size(); ++c) {
+                    if (!r_.columns[c].sum)
+                        continue;
+                    for (int g = 0; g < levels; ++g)
+                        sums[g][c] += values[c];
+                    grand[c] += values[c];
+                }
+            }
+            for (int g = 0; g < levels; ++g)
+                ++rows[g];
             y_ += DetailH;
-            ++inGroup;
             ++all;
         }
-        if (any && totals) {
-            total(r_.groupTotal.arg(group.toString()).arg(inGroup), sums);
-            total(r_.grandTotal.arg(all), grand);
+        if (all > 0) {
+            for (int g = levels - 1; g >= 0; --g)
+                close(g);
+            if (totals)
+                total(r_.grandTotal.contains(QLatin1String("%1")) ? r_.grandTotal.arg(all) : r_.grandTotal, grand);
         }
         if (pages_ == 0)
             newPage();
@@ -235,12 +271,15 @@ private:
             return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : v.toString();
         }
         case Format::Amount:
-            return amount(v.toDouble());
+            return amount(amountOf(v));
         case Format::Text:
             break;
         }
         return v.toString();
     }
+
+    // An amount as stored: whole ten-thousandths.
+    static double amountOf(const QVariant& v) { return Currency::fromRaw(v.toLongLong()).toDouble(); }
 
     static QString amount(double v)
     {
@@ -248,13 +287,14 @@ private:
         return english.toString(v, 'f', 2);
     }
 
+    // A footer's line: its label, and the sums under their columns (none: no sums).
     void total(const QString& label, const QVector<double>& sums)
     {
         room(DetailH);
         if (paint_) {
             p_->setFont(bold_);
             p_->setPen(QPen(Qt::black, 0.6 * s_));
-            for (int c = 0; c < r_.columns.size(); ++c) {
+            for (int c = 0; c < sums.size(); ++c) {
                 if (!r_.columns[c].sum)
                     continue;
                 p_->drawLine(QLineF(x_[c] * s_, (y_ + 1) * s_, (x_[c] + w_[c]) * s_, (y_ + 1) * s_));

@@ -1,13 +1,15 @@
 // Three of the catalogue's reports as the report parameters window runs them (company 1, the
 // window's 50 values, the status box as it opens), on the sample the program's own tool writes
 // (personnel-sample-data --seed 7) at each size: the employee master list by department (69),
-// the service records of every employee (5) and the payroll journal (17). Each against the bare
+// the service records of every employee (5), the payroll journal (17) and the pay slips (35),
+// a slip per employee and payroll date. Each against the bare
 // libraries doing the same work on the same rows, in the same run:
 //   - the first page on screen (open, run, lay out and paint page 1) against reading that
 //     page's rows with a bare lazy query of the same text and values and painting them;
 //   - the whole PDF against a plain program written for that report (BarePlainPdf.h): the same
 //     statements read to count the pages and again to paint them, the page header and footer
-//     with "Page N of M", each group's heading and totals, each cell in its column's format;
+//     with "Page N of M", each group's heading and totals, each cell in its column's format (the
+//     amounts as stored, in ten-thousandths, printed as ours prints them);
 //     Timed three times: the whole of it (open, run, write), and as the clerk waits for it in
 //     the viewer itself (frmReportViewer, shown by Print/View as the window does, the report's
 //     reading made ready by the window): from Save as PDF with the first page on show
@@ -85,10 +87,10 @@ BarePlain::Report serviceRecord(const ReportValues& v)
                  {10, QStringLiteral("Station"), 50, Qt::AlignLeft},
                  {11, QStringLiteral("Remarks"), 35, Qt::AlignLeft},
                  {12, QStringLiteral("Separation"), 25, Qt::AlignLeft}};
-    r.groupField = 0;
-    r.heading = [](const BareCursor& q) {
-        return q.value(0).toString() + QStringLiteral("   ") + q.value(1).toString() + QStringLiteral("   ") + q.value(4).toString();
-    };
+    r.groups = {{0, [](const BareCursor& q) {
+                     return q.value(0).toString() + QStringLiteral("   ") + q.value(1).toString() + QStringLiteral("   ")
+                         + q.value(4).toString();
+                 }, nullptr}};
     r.companyName = v.value(QStringLiteral("CompanyName")).toString();
     r.companyAddress = v.value(QStringLiteral("CompanyAddress")).toString();
     r.title = v.value(QStringLiteral("ReportTitle")).toString();
@@ -108,10 +110,46 @@ BarePlain::Report payrollJournal(const ReportValues& v)
                               "PhilHealth", "Pag-IBIG", "Tax", "Loans", "Others", "Deductions", "Net Pay"};
     for (int c = 0; c < 14; ++c)
         r.columns << BarePlain::Column{4 + c, QLatin1String(captions[c]), 20.5, Qt::AlignRight, Format::Amount, true};
-    r.groupField = 0;
-    r.heading = [](const BareCursor& q) { return q.value(1).toString(); };
-    r.groupTotal = QStringLiteral("Total, %1 (%2)");
+    r.groups = {{0, [](const BareCursor& q) { return q.value(1).toString(); },
+                 [](const BareCursor& q) { return QStringLiteral("Total, %1 (%2)").arg(q.value(0).toString(), QStringLiteral("%1")); }}};
     r.grandTotal = QStringLiteral("Grand Total (%1)");
+    r.companyName = v.value(QStringLiteral("CompanyName")).toString();
+    r.companyAddress = v.value(QStringLiteral("CompanyAddress")).toString();
+    r.title = v.value(QStringLiteral("ReportTitle")).toString();
+    r.period = v.value(QStringLiteral("Period")).toString();
+    r.periodAsHeading = true;
+    r.footerPrintDate = false;
+    r.signers[0] = {QStringLiteral("Prepared by:"), v.value(QStringLiteral("PayrollMaster")).toString(), QStringLiteral("Payroll Master")};
+    r.signers[1] = {QStringLiteral("Noted by:"), v.value(QStringLiteral("OfficerInCharge")).toString(), QStringLiteral("Officer-in-Charge, Personnel")};
+    r.signers[2] = {QStringLiteral("Approved by:"), v.value(QStringLiteral("Administrator")).toString(), QStringLiteral("Administrator")};
+    return r;
+}
+
+// Each employee's slip: a heading per employee and per payroll date, the lines of pay with their
+// earnings and deductions, the net pay closing each date and the employee's totals each slip.
+BarePlain::Report paySlip(const ReportValues& v)
+{
+    using BarePlain::Format;
+    BarePlain::Report r;
+    r.paper = QPageSize::Letter;
+    r.orientation = QPageLayout::Portrait;
+    r.columns = {{6, QStringLiteral("Pay Item"), 80, Qt::AlignLeft},
+                 {7, QStringLiteral("Earnings"), 30, Qt::AlignRight, Format::Amount, true},
+                 {8, QStringLiteral("Deductions"), 30, Qt::AlignRight, Format::Amount, true}};
+    r.groups = {{0,
+                 [](const BareCursor& q) {
+                     return QStringLiteral("%1  (%2)  %3").arg(q.value(1).toString(), q.value(0).toString(), q.value(2).toString());
+                 },
+                 [](const BareCursor& q) { return QStringLiteral("Total, ") + q.value(1).toString(); }},
+                {3,
+                 [](const BareCursor& q) {
+                     return QStringLiteral("Payroll date ") + q.value(3).toDate().toString(QStringLiteral("MM/dd/yyyy"));
+                 },
+                 [](const BareCursor& q) {
+                     static const QLocale english(QLocale::English, QLocale::UnitedStates);
+                     return QStringLiteral("NET PAY ") + english.toString(Currency::fromRaw(q.value(4).toLongLong()).toDouble(), 'f', 2);
+                 }}};
+    r.grandTotal = QStringLiteral("Total of the slips");
     r.companyName = v.value(QStringLiteral("CompanyName")).toString();
     r.companyAddress = v.value(QStringLiteral("CompanyAddress")).toString();
     r.title = v.value(QStringLiteral("ReportTitle")).toString();
@@ -137,6 +175,7 @@ const BenchReport Reports[] = {
     {5, {{5, 6, 7, 8, 9, 10, 11, 12}, {22, 22, 55, 28, 28, 50, 35, 25}}, serviceRecord},
     {17, {{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, {42, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5, 20.5}},
      payrollJournal},
+    {35, {{6, 7, 8}, {80, 30, 30}}, paySlip},
 };
 
 std::shared_ptr<ReportDocument> openReport(const BenchReport& r, const ReportValues& values)

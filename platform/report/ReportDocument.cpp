@@ -408,7 +408,7 @@ void ReportDocument::saveAsPdf(const QString& path, const ReportProgress& progre
     output.commit();
 }
 
-void ReportDocument::exportToXlsx(const QString& path)
+void ReportDocument::exportToXlsx(const QString& path, const ReportProgress& progress)
 {
     if (!hasRun())
         throw ReportError(QStringLiteral("%1: the report has not been run.").arg(filePath()));
@@ -419,7 +419,9 @@ void ReportDocument::exportToXlsx(const QString& path)
     ReportXlsxFile file(*definition_, fieldValues(), output.partPath());
     reading.rows = std::make_unique<ReportRowBuilder>(*definition_, reading.cursor->columnNames(), fieldValues(),
                                                       [&file](const ReportRow& row) { file.add(row); });
-    while (reading.read(1000)) {
+    while (reading.read(100)) {
+        if (progress)
+            progress(reading.rowsRead, 0);
     }
     file.close();
     output.commit();

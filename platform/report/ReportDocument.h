@@ -100,9 +100,10 @@ public:
 
     // Each raises ReportError naming the file when it cannot be written. A report whose pages
     // are all laid out is painted from them; otherwise the query is read twice, once to count
-    // the pages and once to paint them, and no page is kept.
+    // the pages and once to paint them, and no page is kept. `progress` hears of the pages
+    // painted (and their count), or of the workbook's rows written (the query's rows read).
     void saveAsPdf(const QString& path, const ReportProgress& progress = {});
-    void exportToXlsx(const QString& path);
+    void exportToXlsx(const QString& path, const ReportProgress& progress = {});
 
     // The file an export to this name writes: the workbook is a real .xlsx, so a requested
     // ".xls" (or no extension at all) becomes ".xlsx".

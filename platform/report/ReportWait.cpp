@@ -30,20 +30,23 @@ ReportWait::ViewMaker ReportWait::setViewMaker(ViewMaker maker)
     return std::exchange(replacedMaker(), std::move(maker));
 }
 
-bool ReportWait::run(const QString& label, const std::function<void(const ReportProgress&)>& work, const QString& counted)
+bool ReportWait::run(const QString& label, const std::function<void(const ReportProgress&)>& work, const QString& counted,
+                     const QString& countedOfTotal)
 {
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<ReportWaitView> view;
     int done = 0;
     int total = 0;
-    // What the window shows of the progress, as each turn comes: the bar, and the count while
-    // the total is not known.
+    // What the window shows of the progress, as each turn comes: the bar, and the count.
     const auto show = [&] {
         view->setProgress(done, total);
-        view->setCount(total <= 0 && done > 0 && !counted.isEmpty()
-                           ? QStringLiteral("%1 %2").arg(QLocale().toString(done), counted)
-                           : QString());
+        if (total <= 0 && done > 0 && !counted.isEmpty())
+            view->setCount(QStringLiteral("%1 %2").arg(QLocale().toString(done), counted));
+        else if (total > 0 && !countedOfTotal.isEmpty())
+            view->setCount(QStringLiteral("%1 of %2 %3").arg(QLocale().toString(done), QLocale().toString(total), countedOfTotal));
+        else
+            view->setCount(QString());
     };
     ReadWait* wait = nullptr;
     ReadWait reading([&] {

@@ -34,9 +34,11 @@ constexpr int ShowAfterMs = 1000;
 // raises ReadCancelled once the clerk cancelled). True when the work ended; false when the
 // clerk cancelled it. Raises what the work raises otherwise (DatabaseError, ReportError).
 // `counted` names what the work counts while its total is not known ("rows read"): the window
-// then says how many are done ("1,250 rows read") beside its busy bar.
+// then says how many are done ("1,250 rows read") beside its busy bar. `countedOfTotal` names
+// what it counts once the total is known ("pages written"): "310 of 2,400 pages written" under
+// the bar.
 bool run(const QString& label, const std::function<void(const ReportProgress& progress)>& work,
-         const QString& counted = {});
+         const QString& counted = {}, const QString& countedOfTotal = {});
 
 // Makes the window the wait shows; `cancel` is what its Cancel does.
 using ViewMaker = std::function<std::unique_ptr<ReportWaitView>(const QString& label, std::function<void()> cancel)>;

@@ -432,8 +432,9 @@ bool frmReportViewer::exportReport()
     QString failure;
     bool written = false;
     try {
-        written = ReportWait::run(QStringLiteral("Exporting the report..."),
-                                  [this, &path](const ReportProgress&) { report_->exportToXlsx(path); });
+        written = ReportWait::run(
+            QStringLiteral("Exporting the report..."),
+            [this, &path](const ReportProgress& progress) { report_->exportToXlsx(path, progress); }, QStringLiteral("rows written"));
     } catch (const ReportError& e) {
         failure = e.message();
     } catch (const DatabaseError& e) {
@@ -459,19 +460,40 @@ bool frmReportViewer::saveAsPdf()
     const QString path = askFileName(QStringLiteral("Save as PDF"), QStringLiteral("pdf"), QStringLiteral("PDF file (*.pdf)"));
     if (path.isEmpty())
         return false;
-    if (!layOutAll())
-        return false;
+    // One wait for the whole of it: the pages not laid out yet (counted as they come), then the
+    // file painted from the pages (the bar counts them). Cancel in either leaves no file, and
+    // the pages laid out so far on show.
+    const bool laidOut = report_->isLaidOut();
+    stopSlices();
+    busy_ = true;
+    QString failure;
+    bool written = false;
     try {
-        if (!ReportWait::run(QStringLiteral("Writing the PDF file..."),
-                             [this, &path](const ReportProgress& progress) { report_->saveAsPdf(path, progress); }))
-            return false;
+        written = ReportWait::run(
+            QStringLiteral("Writing the PDF file..."),
+            [this, &path](const ReportProgress& progress) {
+                report_->render([&progress](int pages, int) { progress(pages, 0); });
+                report_->saveAsPdf(path, progress);
+            },
+            QStringLiteral("pages laid out"), QStringLiteral("pages written"));
     } catch (const ReportError& e) {
-        showError(e.message());
-        return false;
+        failure = e.message();
     } catch (const DatabaseError& e) {
-        showError(e.message());
+        failure = e.message();
+    }
+    busy_ = false;
+    if (report_->isLaidOut()) {
+        if (!laidOut)
+            layoutEnded();
+    } else {
+        cancelLayout();
+    }
+    if (!failure.isEmpty()) {
+        showError(failure);
         return false;
     }
+    if (!written)
+        return false;
     setStatus(QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(path)));
     ShowMessage(QStringLiteral("The report was saved as %1").arg(QDir::toNativeSeparators(path)), MessageFlags::Information,
                 QStringLiteral("Save as PDF"));

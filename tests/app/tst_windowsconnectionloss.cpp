@@ -7,6 +7,8 @@
 //   what was typed into it, the main window with it;
 // - the window opened while the connection is gone: told the same way;
 // - once the connection is back, the window opens and reads again without a word about it.
+// The report parameters window so under every report code, each code filter on every page
+// chosen and driven (reportParametersUnderEveryCode).
 #include "database/DatabaseError.h"
 #include "database/ProcedureCatalogue.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
@@ -14,8 +16,11 @@
 #include "platform/lookup/LookupPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/ReportParameterWindow.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/clsReportOption.h"
 #include "support/CatalogueWindows.h"
 #include "support/ConnectionOutage.h"
 #include "support/TestDatabase.h"
@@ -28,8 +33,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -145,6 +154,7 @@ class tst_windowsconnectionloss : public QObject {
     int steps_ = 0;        // of the window's row: what the clerk did, and the failures told
     int toldSteps_ = 0;
     int depth_ = 0;        // 1 while the window is driven, 2 while a window one of its steps brought up is
+    QSet<QString> setsDriven_;   // the sets of filters the report parameters window was driven over whole
 
     // A code list read whole only to make a box or its description as wide as the list needs:
     // a window that cannot read it keeps its width, and nothing the clerk asked for failed.
@@ -229,30 +239,39 @@ class tst_windowsconnectionloss : public QObject {
         for (QWidget* w : up->findChildren<QWidget*>())
             if (isEntryBox(w))
                 boxes << w;
-        for (const QPointer<QWidget>& box : boxes) {
-            if (!stillUp(up) || !box || !isEntryBox(box))
-                continue;
-            const QString where = name + QStringLiteral(" ") + nameOf(box);
+        for (const QPointer<QWidget>& box : boxes)
+            if (stillUp(up) && box && isEntryBox(box))
+                driveBox(name + QStringLiteral(" ") + nameOf(box), up, box);
+    }
+
+    // A code typed into the box, then Enter, F3 and Tab: what was typed stays (an amount box
+    // shows it as an amount once left; a pick puts its code). Returns what was typed.
+    QString driveBox(const QString& where, const QPointer<QWidget>& up, const QPointer<QWidget>& box)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(5);
+        step(where + QStringLiteral(" typing"), [&] { QTest::keyClicks(box, QStringLiteral("01")); });
+        if (!box)
+            return {};
+        const QString typed = textOf(box);
+        for (const auto& [key, keyName] : {std::pair{Qt::Key_Return, "Enter"}, {Qt::Key_F3, "F3"}, {Qt::Key_Tab, "Tab"}}) {
+            if (!stillUp(up) || !box || !shown(box))
+                break;
             box->setFocus(Qt::TabFocusReason);
             QTest::qWait(5);
-            step(where + QStringLiteral(" typing"), [&] { QTest::keyClicks(box, QStringLiteral("01")); });
-            if (!box)
-                continue;
-            const QString typed = textOf(box);
-            for (const auto& [key, keyName] : {std::pair{Qt::Key_Return, "Enter"}, {Qt::Key_F3, "F3"}, {Qt::Key_Tab, "Tab"}}) {
-                if (!stillUp(up) || !box || !shown(box))
-                    break;
-                box->setFocus(Qt::TabFocusReason);
-                QTest::qWait(5);
-                stepOn(where + QStringLiteral(" ") + QString::fromLatin1(keyName), up, [&] { QTest::keyClick(box, key); });
-            }
-            // What was typed stays (an amount box shows it as an amount once left; a pick puts its code).
-            const QString now = box ? textOf(box) : QString();
-            bool number = false;
-            if (stillUp(up) && box && shown(box) && now != typed && !now.contains(QStringLiteral("01"))
-                && now != CatalogueWindows::Empnum && !(QString(now).remove(QLatin1Char(',')).toDouble(&number) == 1 && number))
-                problems_ << QStringLiteral("%1: the typed \"%2\" became \"%3\"").arg(where, typed, now);
+            stepOn(where + QStringLiteral(" ") + QString::fromLatin1(keyName), up, [&] { QTest::keyClick(box, key); });
         }
+        keptTyped(where, up, box, typed);
+        return typed;
+    }
+
+    void keptTyped(const QString& where, const QPointer<QWidget>& up, const QPointer<QWidget>& box, const QString& typed)
+    {
+        const QString now = box ? textOf(box) : QString();
+        bool number = false;
+        if (stillUp(up) && box && shown(box) && now != typed && !now.contains(QStringLiteral("01"))
+            && now != CatalogueWindows::Empnum && !(QString(now).remove(QLatin1Char(',')).toDouble(&number) == 1 && number))
+            problems_ << QStringLiteral("%1: the typed \"%2\" became \"%3\"").arg(where, typed, now);
     }
 
     void driveLists(const QString& name, const QPointer<QWidget>& up)
@@ -317,6 +336,157 @@ class tst_windowsconnectionloss : public QObject {
         }
     }
 
+    // The catalogue's window `name` opened as the menu opens it (`setUp` then sets on it what its
+    // caller sets), `beforeCut` run on it while the connection is there, then the connection cut
+    // and the window driven by `driveIt` and closed; then opened and closed while the connection
+    // is gone. `row` names the run in the problems.
+    void underOutage(const QString& name, const QString& row, const std::function<void(MenuWindow*)>& setUp,
+                     const std::function<void(QWidget*)>& beforeCut, const std::function<void(const QPointer<QWidget>&)>& driveIt)
+    {
+        problems_.clear();
+        steps_ = toldSteps_ = 0;
+        const QPointer<QWidget> main(windows_.mainWindow());
+        const auto prepare = [&] {
+            MenuWindow* window = windows_.prepare(name);
+            if (window && setUp)
+                setUp(window);
+            return window;
+        };
+
+        // Open while the connection is there, then lost under it.
+        MenuWindow* window = prepare();
+        QVERIFY(window);
+        windows_.unattended().clear();
+        bool drove = false;
+        windows_.whileOpen([window] { window->Show(false); },
+                           [&](QWidget* w) {
+                               if (drove)
+                                   return;
+                               drove = true;
+                               QTest::qWait(50);
+                               for (const QString& prompt : windows_.unattended().prompts())
+                                   if (prompt.contains(LostConnection, Qt::CaseInsensitive))
+                                       problems_ << QStringLiteral("%1 opened with the connection back: \"%2\"").arg(row, prompt);
+                               const QPointer<QWidget> up(w);
+                               if (beforeCut)
+                                   beforeCut(w);
+                               outage_->cut();
+                               // A dialog a button opens (an entry, a pick of the window's own) is driven too.
+                               windows_.modalWhileUp = [this, &row](QWidget* modal) {
+                                   if (depth_ > 1)
+                                       return;
+                                   const QPointer<QWidget> dialog(modal);
+                                   QTest::qWait(20);
+                                   drive(QStringLiteral("%1 > %2").arg(row, QString::fromLatin1(modal->metaObject()->className())), dialog);
+                               };
+                               driveIt(up);
+                               windows_.modalWhileUp = {};
+                               // Closing it while the connection is gone asks no more of it than to say so.
+                               if (stillUp(up))
+                                   step(row + QStringLiteral(" closing"), [&] {
+                                       windows_.unattended().yesToAll = true;
+                                       Windows::frameOf(up)->close();
+                                       windows_.unattended().yesToAll = false;
+                                   });
+                               outage_->restore();
+                           });
+        QVERIFY2(drove, "the window did not show");
+        windows_.closeAll();
+        window->Unload();
+
+        // Opened while the connection is gone.
+        window = prepare();
+        outage_->cut();
+        step(row + QStringLiteral(" opened while the connection is gone"), [&] {
+            windows_.whileOpen([window] { window->Show(false); }, [](QWidget*) {});
+        });
+        windows_.unattended().yesToAll = true;
+        step(row + QStringLiteral(" closed while the connection is gone"), [&] { windows_.closeAll(); });
+        outage_->restore();
+        window->Unload();
+        QVERIFY(main && main->isVisible());
+        qInfo("%s: %d steps with the connection gone, %d of them told of it", qPrintable(row), steps_, toldSteps_);
+        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
+    }
+
+    // The tab pages that hold `w` brought forward, as a click on their tabs brings them.
+    static void bringForward(QWidget* w)
+    {
+        for (QWidget *child = w, *parent = w ? w->parentWidget() : nullptr; parent; child = parent, parent = parent->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(parent->parentWidget()); tabs && qobject_cast<QStackedWidget*>(parent))
+                tabs->setCurrentWidget(child);
+        QTest::qWait(5);
+    }
+
+    // What the report parameters window shows under its code, every page at once: each box,
+    // option, button and tab, hidden or not, enabled or not, and what it holds.
+    static QString shownSet(ReportParameterWindow* window)
+    {
+        QStringList set;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            QString state = nameOf(w) + (w->isHidden() ? QStringLiteral(" hidden") : QString())
+                + (w->isEnabled() ? QString() : QStringLiteral(" disabled"));
+            if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+                for (int i = 0; i < tabs->count(); ++i)
+                    state += QStringLiteral(" %1%2%3").arg(tabs->tabText(i), tabs->isTabVisible(i) ? QString() : QStringLiteral(" hidden"),
+                                                           tabs->isTabEnabled(i) ? QString() : QStringLiteral(" disabled"));
+            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                state += b->isChecked() ? QStringLiteral(" checked") : QString();
+            } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+                state += QStringLiteral(" \"%1\"").arg(textOf(w));
+            } else {
+                continue;
+            }
+            set << state;
+        }
+        return set.join(QLatin1Char('\n'));
+    }
+
+    // The report parameters window with the connection gone (see reportParametersUnderEveryCode):
+    // with `wholeSet`, every code filter on every page and the remarks, then Print/View.
+    void driveReportParameters(const QString& name, const QPointer<ReportParameterWindow>& window, bool wholeSet)
+    {
+        QVERIFY2(window, qPrintable(name));
+        const QPointer<QWidget> up(window.data());
+        PickingClerk clerk;
+        QList<std::pair<QPointer<QWidget>, QString>> typed;
+        for (int k = 0; wholeSet && k < ReportBoxCount && stillUp(up); ++k) {
+            const ReportFilter* filter = window->filterOfBox(k);
+            if (!filter || filter->kind != ReportFilter::Kind::Code)
+                continue;
+            const QPointer<QWidget> box = window->form().text(k);
+            const QString where = name + QStringLiteral(" ") + nameOf(box);
+            bringForward(box);
+            const QPointer<QRadioButton> choose = window->form().option(filter->option + 1);
+            if (shown(choose) && choose->isEnabled())
+                step(where + QStringLiteral(" chosen"), [&] { QTest::mouseClick(choose, Qt::LeftButton); });
+            if (!stillUp(up) || !box || !isEntryBox(box))
+                continue;
+            typed.append(std::pair(box, driveBox(where, up, box)));
+            const QPointer<QPushButton> list = window->form().listButton(k);
+            if (!stillUp(up) || !list || !shown(list) || !list->isEnabled())
+                continue;
+            stepOn(where + QStringLiteral(" list button"), up, [&] { QTest::mouseClick(list, Qt::LeftButton); });
+            if (stillUp(up) && list) {
+                list->setFocus(Qt::TabFocusReason);
+                stepOn(where + QStringLiteral(" F3 on its list button"), up, [&] { QTest::keyClick(list, Qt::Key_F3); });
+            }
+        }
+        if (wholeSet && stillUp(up))
+            for (QPlainTextEdit* remarks : window->findChildren<QPlainTextEdit*>()) {
+                const QPointer<QWidget> lines(remarks);
+                bringForward(lines);
+                if (stillUp(up) && lines && isEntryBox(lines))
+                    typed.append(std::pair(lines, driveBox(name + QStringLiteral(" ") + nameOf(lines), up, lines)));
+            }
+        if (stillUp(up))
+            stepOn(name + QStringLiteral(" Print/View"), up, [&] { QTest::mouseClick(window->printButton(), Qt::LeftButton); });
+        for (const auto& [box, text] : typed) {
+            bringForward(box);
+            keptTyped(name + QStringLiteral(" ") + (box ? nameOf(box) : QString()) + QStringLiteral(" after Print/View"), up, box, text);
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -348,62 +518,53 @@ private slots:
     void everyWindowStaysUpAndSaysSo()
     {
         QFETCH(QString, name);
-        problems_.clear();
-        steps_ = toldSteps_ = 0;
-        const QPointer<QWidget> main(windows_.mainWindow());
+        underOutage(name, name, {}, {}, [this, &name](const QPointer<QWidget>& up) { drive(name, up); });
+    }
 
-        // Open while the connection is there, then lost under it.
-        MenuWindow* window = windows_.prepare(name);
-        QVERIFY(window);
-        windows_.unattended().clear();
-        bool drove = false;
-        windows_.whileOpen([window] { window->Show(false); },
-                           [&](QWidget* w) {
-                               if (drove)
-                                   return;
-                               drove = true;
-                               QTest::qWait(50);
-                               for (const QString& prompt : windows_.unattended().prompts())
-                                   if (prompt.contains(LostConnection, Qt::CaseInsensitive))
-                                       problems_ << QStringLiteral("%1 opened with the connection back: \"%2\"").arg(name, prompt);
-                               const QPointer<QWidget> up(w);
-                               outage_->cut();
-                               // A dialog a button opens (an entry, a pick of the window's own) is driven too.
-                               windows_.modalWhileUp = [this, &name](QWidget* modal) {
-                                   if (depth_ > 1)
-                                       return;
-                                   const QPointer<QWidget> dialog(modal);
-                                   QTest::qWait(20);
-                                   drive(QStringLiteral("%1 > %2").arg(name, QString::fromLatin1(modal->metaObject()->className())), dialog);
-                               };
-                               drive(name, up);
-                               windows_.modalWhileUp = {};
-                               // Closing it while the connection is gone asks no more of it than to say so.
-                               if (stillUp(up))
-                                   step(name + QStringLiteral(" closing"), [&] {
-                                       windows_.unattended().yesToAll = true;
-                                       Windows::frameOf(up)->close();
-                                       windows_.unattended().yesToAll = false;
-                                   });
-                               outage_->restore();
-                           });
-        QVERIFY2(drove, "the window did not show");
-        windows_.closeAll();
-        window->Unload();
-
-        // Opened while the connection is gone.
-        window = windows_.prepare(name);
-        outage_->cut();
-        step(name + QStringLiteral(" opened while the connection is gone"), [&] {
-            windows_.whileOpen([window] { window->Show(false); }, [](QWidget*) {});
-        });
-        windows_.unattended().yesToAll = true;
-        step(name + QStringLiteral(" closed while the connection is gone"), [&] { windows_.closeAll(); });
-        outage_->restore();
-        window->Unload();
-        QVERIFY(main && main->isVisible());
-        qInfo("%s: %d steps with the connection gone, %d of them told of it", qPrintable(name), steps_, toldSteps_);
-        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
+    // The report parameters window under every report code of the catalogue (the row above
+    // opens it under the first): an employee picked while the connection is there (under 101
+    // that opens the authorization remarks), then the connection cut and, on every page, each
+    // code filter chosen, its box typed into then Enter, F3 and Tab, its list button pressed and
+    // given F3 (the list given a row), the remarks typed into and left when they are open, and
+    // Print/View; each box keeps what was typed to the end. Every code shows the same filters
+    // today, so the whole set is driven under each distinct set a code shows (the boxes, options,
+    // buttons and remarks, shown or hidden, enabled or not, and what they hold once the code is
+    // applied: code 91's section "0", 101's open remarks), worked out for each code as it opens,
+    // never assumed; under every other code, whose set was driven already, Print/View is. Each
+    // code is also applied (its report prepared) with the connection gone, and opened again once
+    // it is back.
+    void reportParametersUnderEveryCode_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code = ReportCatalogue::FirstCode; code <= ReportCatalogue::LastCode; ++code)
+            if (ReportCatalogue::entry(code))
+                QTest::newRow(qPrintable(QString::number(code))) << code;
+    }
+    void reportParametersUnderEveryCode()
+    {
+        QFETCH(int, code);
+        const QString name = QStringLiteral("frmReportOption");
+        const QString row = QStringLiteral("%1 under code %2").arg(name).arg(code);
+        bool wholeSet = false;
+        underOutage(
+            name, row,
+            [code](MenuWindow* window) {
+                window->SetProperty(QStringLiteral("ReportCode"), code);
+                window->SetProperty(QStringLiteral("LeaveCode"), 1);
+            },
+            [this, &wholeSet, &row](QWidget* w) {
+                auto* window = qobject_cast<ReportParameterWindow*>(w);
+                QVERIFY2(window, qPrintable(row));
+                PickingClerk clerk;
+                QTest::mouseClick(window->form().listButton(0), Qt::LeftButton);
+                QCOMPARE(window->form().text(0)->text(), CatalogueWindows::Empnum);
+                const QString set = shownSet(window);
+                wholeSet = !setsDriven_.contains(set);
+                setsDriven_.insert(set);
+            },
+            [this, &wholeSet, &row](const QPointer<QWidget>& up) {
+                driveReportParameters(row, qobject_cast<ReportParameterWindow*>(up.data()), wholeSet);
+            });
     }
 };
 

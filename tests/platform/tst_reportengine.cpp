@@ -331,6 +331,44 @@ private slots:
         QVERIFY(!model.index(3, 0).isValid());
     }
 
+    // A heading per employee of a long report: past the first headings the labels go to a file
+    // and come back right (in any order, through a copy made half way, through the tree's model),
+    // memory holding a few of them however many there are.
+    void longOutlineKeepsItsLabelsInAFile()
+    {
+        const auto labelOf = [](int i) {
+            // Of every length, empty ones and texts beyond Latin-1 among them.
+            return i % 97 == 0 ? QString() : QStringLiteral("DELA CRUZ, JOSÉ %1 Ñ 漢 ").arg(i).repeated(1 + i % 5);
+        };
+        constexpr int n = 20000;
+        ReportOutline outline;
+        for (int i = 0; i < n / 2; ++i)
+            outline.append(i % 2, labelOf(i), i / 40);
+        const ReportOutline half = outline;
+        for (int i = n / 2; i < n; ++i)
+            outline.append(i % 2, labelOf(i), i / 40);
+        QCOMPARE(outline.size(), n);
+        QCOMPARE(half.size(), n / 2);
+        for (int i = n - 1; i >= 0; i -= 7)
+            QCOMPARE(outline.label(i), labelOf(i));
+        for (int i = 0; i < n; ++i) {
+            QCOMPARE(outline.label(i), labelOf(i));
+            QCOMPARE(outline.page(i), i / 40);
+        }
+        for (int i = 0; i < n / 2; ++i)
+            QCOMPARE(half.label(i), labelOf(i));
+        QVERIFY(outline.labelsInMemory() <= ReportOutline::InMemory + ReportOutline::AtHand);
+        QVERIFY(half.labelsInMemory() <= ReportOutline::InMemory + ReportOutline::AtHand);
+
+        ReportOutlineModel model;
+        model.setOutline(outline);
+        QCOMPARE(model.rowCount(), n / 2);
+        const QModelIndex last = model.index(n / 2 - 1, 0);
+        QCOMPARE(last.data().toString(), labelOf(n - 2));
+        QCOMPARE(model.index(0, 0, last).data().toString(), labelOf(n - 1));
+        QCOMPARE(model.index(0, 0, last).data(Qt::UserRole).toInt(), (n - 1) / 40);
+    }
+
     // A list whose rows end at or near a page's foot: the total and the signatures never make
     // a page of their own, they take the last rows with them; every row still prints once, in
     // order, and the pass that only counts pages counts as many.

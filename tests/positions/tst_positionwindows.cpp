@@ -7,6 +7,7 @@
 #include "support/ScriptedLookup.h"
 #include "support/ScriptedMessages.h"
 #include "support/ConnectionOutage.h"
+#include "support/DropEditsOnClose.h"
 #include "support/TestDatabase.h"
 #include "support/WhenModal.h"
 
@@ -592,6 +593,81 @@ private slots:
         w.txtReport(1)->setText(QStringLiteral("25,000.50"));
         QTest::keyClick(w.txtReport(1), Qt::Key_Escape);
         QVERIFY(!w.isVisible());
+    }
+
+    // A code typed into a code box the window keeps itself and left by Tab is described as Return
+    // (which leaves the box for the next) describes it, and as a pick shows it: the letter of
+    // appointment's employee, department and position, the notice's reason; "UNKNOWN" for a code
+    // no row has; nothing once the box is emptied and left. (The advance leave's and the employee
+    // file's leave code, whose Return opens their list, are held in their windows' own tests.)
+    void typedCodeLeftByTabIsDescribedAsByReturn_data()
+    {
+        QTest::addColumn<bool>("notice");   // the notice's reason, else the letter's box
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");   // "nurse": the NURSE I position's code
+        QTest::addColumn<QString>("description");
+        QTest::newRow("letter, employee") << false << 0 << QStringLiteral("000123") << QStringLiteral("CRUZ, ANA BAUTISTA");
+        QTest::newRow("letter, department") << false << 2 << QStringLiteral("er") << QStringLiteral("EMERGENCY ROOM");
+        QTest::newRow("letter, position") << false << 19 << QStringLiteral("nurse") << QStringLiteral("NURSE I");
+        QTest::newRow("letter, unknown department") << false << 2 << QStringLiteral("zz") << QStringLiteral("UNKNOWN");
+        QTest::newRow("notice, reason") << true << 50 << QStringLiteral("01") << QStringLiteral("ORIGINAL APPOINTMENT");
+        QTest::newRow("notice, unknown reason") << true << 50 << QStringLiteral("ZZ") << QStringLiteral("UNKNOWN");
+    }
+    void typedCodeLeftByTabIsDescribedAsByReturn()
+    {
+        QFETCH(bool, notice);
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, description);
+        TestDatabase t;
+        signOnWithTwoCompanies(t);
+        const auto lists = qScopeGuard([] { objTabulon.reset(); });
+        addEmployee(t.db(), "000123", "CRUZ");
+        objTabulon->objdepartment().addItem(QStringLiteral("ER"), QStringLiteral("EMERGENCY ROOM"));
+        objTabulon->objSerRemarks().addItem(QStringLiteral("01"), QStringLiteral("ORIGINAL APPOINTMENT"));
+        PositionRecord nurse;
+        nurse.Description = QStringLiteral("NURSE I");
+        if (typed == QLatin1String("nurse"))
+            typed = clsBuildPosition::Save(nurse, true);
+
+        std::unique_ptr<frmAppointment> letter;
+        QWidget* window = nullptr;
+        if (notice) {
+            Windows::PropertiesOf<frmNOSI>().Mode = QStringLiteral("ADD");
+            Windows::Unload<frmNOSI>();
+            frmNOSI& n = Windows::Default<frmNOSI>();
+            QVERIFY(activate(n));
+            ScriptedLookup picks;   // the reason opens once an employee is picked
+            picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000123"));
+            QTest::keyClick(n.txtField(37), Qt::Key_F3);
+            window = &n;
+        } else {
+            letter = std::make_unique<frmAppointment>();
+            QVERIFY(activate(*letter));
+            window = letter.get();
+        }
+        const auto unload = qScopeGuard([] {
+            DropEditsOnClose dropping;
+            Windows::Unload<frmNOSI>();
+        });
+        auto* code = window->findChild<QLineEdit*>(notice ? QStringLiteral("txtFileValue(%1)").arg(box) : QStringLiteral("txtReport(%1)").arg(box));
+        const QLabel* described = window->findChild<QLabel*>(QStringLiteral("lblDescription(%1)").arg(box));
+        QVERIFY(code && described && code->isEnabled());
+        ScriptedMessages none;
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+            code->setFocus();
+            code->selectAll();
+            QTest::keyClick(code, Qt::Key_Backspace);
+            QTest::keyClick(code, key);
+            QCOMPARE(described->text(), QString());
+            code->setFocus();
+            QTest::keyClicks(code, typed);
+            QTest::keyClick(code, key);
+            QVERIFY(!code->hasFocus());
+            QCOMPARE(code->text(), typed.toUpper());
+            QCOMPARE(described->text(), description);
+        }
+        QVERIFY2(none.shown().isEmpty(), qPrintable(none.shown().join(QLatin1Char('\n'))));
     }
 };
 

@@ -6,8 +6,10 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportWait.h"
 #include "platform/report/frmReportProgress.h"
+#include "platform/report/frmReportViewer.h"
 #include "startup/modPersonnel.h"
 #include "startup/modReports.h"
+#include "support/ScriptedFileDialog.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "support/WindowFit.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,6 +49,16 @@ SELECT N AS "Number" FROM Counter
 Number | Number | 30
 )";
 
+// A long count row by row that does end: its pages take a while to lay out, and more to paint.
+const char* const Long = R"([report]
+title: LONG
+[query]
+WITH RECURSIVE Counter AS (SELECT 1 AS N UNION ALL SELECT N + 1 FROM Counter WHERE N < 100000)
+SELECT N AS "Number" FROM Counter
+[columns]
+Number | Number | 30
+)";
+
 const char* const Staff = R"([report]
 title: STAFF
 [query]
@@ -63,8 +76,8 @@ QStringList reportConnections()
     return names;
 }
 
-// Stands in for the progress window: notes when it came and cancels the work `cancelAfterMs`
-// after that (never when negative).
+// Stands in for the progress window: notes when it came and what it counted, and cancels the
+// work `cancelAfterMs` after that (never when negative), or once its count names `cancelAtCount`.
 struct RecordingView final : ReportWaitView {
     struct Log {
         QElapsedTimer clock;
@@ -72,31 +85,45 @@ struct RecordingView final : ReportWaitView {
         qint64 cancelledAt = -1;
         int made = 0;
         int lastTotal = -1;
+        QStringList counts;   // each count shown, in turn
     };
-    RecordingView(Log& log, std::function<void()> cancel, int cancelAfterMs) : log_(log)
+    RecordingView(Log& log, std::function<void()> cancel, int cancelAfterMs, const QString& cancelAtCount)
+        : log_(log), cancel_(std::move(cancel)), cancelAtCount_(cancelAtCount)
     {
         ++log_.made;
         log_.shownAt = log_.clock.elapsed();
         if (cancelAfterMs >= 0) {
-            QTimer::singleShot(cancelAfterMs, &timerOwner_, [this, cancel] {
-                log_.cancelledAt = log_.clock.elapsed();
-                cancel();
-            });
+            QTimer::singleShot(cancelAfterMs, &timerOwner_, [this] { cancelNow(); });
         }
     }
     void setProgress(int, int total) override { log_.lastTotal = total; }
+    void setCount(const QString& text) override
+    {
+        if (text.isEmpty() || log_.counts.value(log_.counts.size() - 1) == text)
+            return;
+        log_.counts << text;
+        if (!cancelAtCount_.isEmpty() && text.contains(cancelAtCount_) && log_.cancelledAt < 0)
+            cancelNow();
+    }
+    void cancelNow()
+    {
+        log_.cancelledAt = log_.clock.elapsed();
+        cancel_();
+    }
 
     Log& log_;
+    std::function<void()> cancel_;
+    QString cancelAtCount_;
     QObject timerOwner_;
 };
 
 class RecordingViews {
 public:
-    explicit RecordingViews(int cancelAfterMs)
+    explicit RecordingViews(int cancelAfterMs, const QString& cancelAtCount = {})
     {
         log.clock.start();
-        previous_ = ReportWait::setViewMaker([this, cancelAfterMs](const QString&, std::function<void()> cancel) {
-            return std::make_unique<RecordingView>(log, std::move(cancel), cancelAfterMs);
+        previous_ = ReportWait::setViewMaker([this, cancelAfterMs, cancelAtCount](const QString&, std::function<void()> cancel) {
+            return std::make_unique<RecordingView>(log, std::move(cancel), cancelAfterMs, cancelAtCount);
         });
     }
     ~RecordingViews() { ReportWait::setViewMaker(previous_); }
@@ -144,6 +171,7 @@ private slots:
         writeReport(QStringLiteral("COUNTING.RPT"), Counting);
         writeReport(QStringLiteral("ENDLESS.RPT"), Endless);
         writeReport(QStringLiteral("STAFF.RPT"), Staff);
+        writeReport(QStringLiteral("LONG.RPT"), Long);
     }
 
     void cleanupTestCase() { SetAppPath(QString()); }
@@ -224,6 +252,78 @@ private slots:
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
+
+    // Save as PDF and Export in the viewer, past a second: the window counts what is done (the
+    // pages laid out, then the pages written of their number; the workbook's rows written), and
+    // Cancel stops it: nothing is said, no file is claimed as saved, the file the clerk agreed to
+    // replace stays as it was and no part of the new one is left, and the pages stay on show.
+    void viewerSaveCountsAndCancelStopsIt_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("cancelAt");
+        QTest::addColumn<QString>("counted");    // what the counts say in turn
+        QTest::addColumn<int>("pagesShown");     // at least, once cancelled
+        // Cancelled while it lays out the pages, and while it paints them (laid out within the
+        // second on a fast machine: then only the painting is counted).
+        QTest::newRow("pdf, laying out") << "ENDLESS" << true << "" << "^[0-9,]+ pages laid out$" << 2;
+        QTest::newRow("pdf, writing") << "LONG" << true << " of " << "^[0-9,]+ pages laid out$|^[0-9,]+ of [0-9,]+ pages written$" << 1000;
+        QTest::newRow("workbook") << "ENDLESS" << false << "" << "^[0-9,]+ rows written$" << 1;
+    }
+
+    void viewerSaveCountsAndCancelStopsIt()
+    {
+        QFETCH(QString, report);
+        QFETCH(bool, pdf);
+        QFETCH(QString, cancelAt);
+        QFETCH(QString, counted);
+        QFETCH(int, pagesShown);
+        TestDatabase t;
+        ScriptedMessages messages;
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\%1.RPT").arg(report), {}));
+        frmReportViewer* viewer = ShowReportViewer(false, report, false, false);
+        QTRY_VERIFY(viewer->isLoaded());
+        QTemporaryDir out;
+        const QString path = out.filePath(report + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".xlsx")));
+        {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        ScriptedFileDialog dialog;
+        dialog.answer(path);
+        const QString caption = pdf ? QStringLiteral("Save as PDF") : QStringLiteral("Export");
+        messages.expect(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                        (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, caption, MessageResult::Yes);
+
+        RecordingViews views(cancelAt.isEmpty() ? 500 : -1, cancelAt);
+        QVERIFY(!(pdf ? viewer->saveAsPdf() : viewer->exportReport()));
+        QCOMPARE(views.log.made, 1);
+        QVERIFY(views.log.cancelledAt > 0);
+        QVERIFY2(views.log.counts.size() >= (cancelAt.isEmpty() ? 2 : 1), qPrintable(views.log.counts.join('|')));
+        if (!cancelAt.isEmpty())
+            QVERIFY(views.log.counts.constLast().contains(cancelAt));
+        const QRegularExpression countText(counted);
+        QString lastUnit;
+        qint64 last = -1;
+        for (const QString& c : views.log.counts) {
+            QVERIFY2(countText.match(c).hasMatch(), qPrintable(c));
+            // Each count grows on the one before it, in its unit.
+            const QString unit = c.section(QLatin1Char(' '), -2);
+            const qint64 n = QString(c.section(QLatin1Char(' '), 0, 0)).remove(QLatin1Char(',')).toLongLong();
+            QVERIFY2(unit != lastUnit || n > last, qPrintable(views.log.counts.join('|')));
+            lastUnit = unit;
+            last = n;
+        }
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+        QVERIFY(!viewer->statusText().contains(path));
+        QVERIFY(viewer->report()->pagesSoFar().pageCount() >= pagesShown);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        viewer->close();
     }
 
     // The program's own window: it fits, Cancel has the keyboard, Esc, Return and Space each
