@@ -184,10 +184,14 @@ bool CatalogueWindows::whileShown(const QString& name, const std::function<void(
     }
     const auto openFrom = [this, opened, &once](QWidget* from) {
         QTest::qWait(100);
-        whileOpen([opened, from] { opened->open(from); }, once);
+        const QPointer<QWidget> up(from);
+        whileOpen([opened, up] {
+            if (up)
+                opened->open(up);
+        }, once);
         // A frame shown within the window the step was taken in.
-        if (QPointer<QWidget> up(from); opened->inPlace && up && up->isVisible())
-            once(from);
+        if (opened->inPlace && up && up->isVisible())
+            once(up);
     };
     if (opened->from.isEmpty()) {
         main_->activateWindow();
