@@ -113,7 +113,7 @@ std::optional<CodeList> clsServiceRecordEntry::listOf(Box b)
     return std::nullopt;
 }
 
-bool clsServiceRecordEntry::pickByF3(Box b) { return b != Department && listOf(b).has_value(); }
+bool clsServiceRecordEntry::pickByF3(Box b) { return listOf(b).has_value(); }
 
 void clsServiceRecordEntry::Load()
 {
@@ -175,7 +175,8 @@ void clsServiceRecordEntry::left(Box b)
             setBox(b, FormatAmountText(boxes_[b], 2));
         return;
     }
-    if (!pickByF3(b))
+    // Leaving the department's box leaves its description as it stands.
+    if (b == Department || !listOf(b))
         return;
     descriptions_[b] = lists_(*listOf(b)).GetItem(boxes_[b]);
     if (b == RemarksCode)

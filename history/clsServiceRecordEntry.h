@@ -65,7 +65,7 @@ public:
     QString description(Box codeBox) const { return descriptions_.value(codeBox); }
     // The list behind a code box (none for the other boxes).
     static std::optional<CodeList> listOf(Box b);
-    // F3 opens the pick list only in these: the six code boxes, not the department.
+    // F3 opens the pick list in every code box, the department's too, as its list button does.
     static bool pickByF3(Box b);
 
     // A pick from a code box's list: the code and its description; the remarks box follows the

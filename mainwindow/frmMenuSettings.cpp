@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -374,6 +375,24 @@ void frmMenuSettings::buildLayout()
     showAccessRows();
 }
 
+void frmMenuSettings::closeEvent(QCloseEvent* event)
+{
+    if (!closing_ && !MayDropEdits(HoldsUnsavedEdits(), DropEditsQuestion, MessageFlags::YesNo, QStringLiteral("Message"))) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmMenuSettings::reject()
+{
+    if (!MayDropEdits(HoldsUnsavedEdits(), DropEditsQuestion, MessageFlags::YesNo, QStringLiteral("Message")))
+        return;
+    closing_ = true;
+    QDialog::reject();
+    closing_ = false;
+}
+
 QLineEdit* frmMenuSettings::txtFileValue(int index) const
 {
     return index == 0 ? search_ : index == 1 ? userId_ : userName_;
@@ -505,6 +524,7 @@ void frmMenuSettings::toggleRow(int list, int row, int column)
     if (lists_[list]->rowCount() == 0 || column != TickColumn)
         return;
     setRowStatus(list, row, settingsStatus(list, row) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+    changed_ = true;
 }
 
 void frmMenuSettings::selectAll(int list, bool ticked)
@@ -514,6 +534,7 @@ void frmMenuSettings::selectAll(int list, bool ticked)
     for (int row = 0; row < grid->rowCount(); ++row)
         setRowStatus(list, row, ticked ? QStringLiteral("1") : QStringLiteral("0"));
     grid->setUpdatesEnabled(true);
+    changed_ = changed_ || grid->rowCount() > 0;
 }
 
 // A typed character (Backspace and Enter included) searches the user list for the first
@@ -604,6 +625,7 @@ void frmMenuSettings::chooseUser()
             rows.push_back({rights.text(r, 0), rights.text(r, 1), rights.text(r, 2), rights.text(r, 3),
                             rights.text(r, 4), rights.text(r, 5)});
         access_.setRows(rows);
+        changed_ = false;
     } catch (const DatabaseError& e) {
         ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, QStringLiteral("Message"));
     }
@@ -672,8 +694,10 @@ void frmMenuSettings::addAccessRow()
         describeCode(2);
     if (groups_.one->isChecked())
         describeCode(3);
+    const qsizetype before = access_.rows().size();
     const auto result = access_.Add(userId_->text(), departments_.code->text(), departments_.description->text(), groups_.code->text(),
                                     groups_.description->text());
+    changed_ = changed_ || access_.rows().size() != before;
     showAccessRows();
     if (result == clsAccessRows::AddResult::UnknownDepartment)
         departments_.code->setFocus();
@@ -684,7 +708,9 @@ void frmMenuSettings::addAccessRow()
 void frmMenuSettings::deleteAccessRow()
 {
     access_.setCurrentRow(rightsGrid_->currentRow());
+    const qsizetype before = access_.rows().size();
     access_.Delete();
+    changed_ = changed_ || access_.rows().size() != before;
     showAccessRows();
 }
 
@@ -711,6 +737,7 @@ void frmMenuSettings::save()
         SaveSettingsAndRights(userId_->text(), settings, access_.rows());
     };
     cycle.saved = QStringLiteral("User Settings successfully saved.");
+    cycle.beforeSavedMessage = [this] { changed_ = false; };
     cycle.afterSave = [] {
         try {
             if (frmMainMDIPersonnel* main = frmMainMDIPersonnel::instance())

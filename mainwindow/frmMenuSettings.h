@@ -2,9 +2,11 @@
 // " User Settings": where a privileged user grants and withdraws any user's rights: the
 // menu rights of the File, Setup, Reports and employee-file groups (one tick list per
 // tab) and the department / report-group access rows (tab "Rights"). Nothing is written
-// until Save, which writes it all in one transaction and rebuilds the main menu.
+// until Save, which writes it all in one transaction and rebuilds the main menu; Close and Esc
+// ask before they drop rights changed and not saved.
 
 #include "clsAccessRows.h"
+#include "platform/ui/UnsavedEdits.h"
 
 #include <QDialog>
 #include <functional>
@@ -25,7 +27,7 @@ struct MenuSettingsCodeLists {
     std::function<bool(const QString& list, const QString& text, QString& code)> ShowList;
 };
 
-class frmMenuSettings : public QDialog {
+class frmMenuSettings : public QDialog, public UnsavedEditsHolder {
     Q_OBJECT
 public:
     explicit frmMenuSettings(QWidget* parent = nullptr);
@@ -52,9 +54,18 @@ public:
     QTableWidget* mshRights() const { return rightsGrid_; }
     QPushButton* cmdFileValue(int index) const;     // 0 Save, 1 Close, 2 Add, 3 Del
 
+    // A right ticked or unticked, an access row added or deleted, since the user's rights were
+    // read or saved.
+    bool HoldsUnsavedEdits() const override { return changed_; }
+
     // Status of a settings row ("1", "0" or as loaded) and whether it shows the tick.
     QString settingsStatus(int list, int row) const;
     bool settingsTicked(int list, int row) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Close, Esc and the dialog's own rejection close it the same way, asking first.
+    void reject() override;
 
 private:
     void buildLayout();
@@ -100,4 +111,6 @@ private:
     QPushButton* add_;
     QPushButton* del_;
     clsAccessRows access_;
+    bool changed_ = false;
+    bool closing_ = false;
 };

@@ -167,6 +167,9 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
         box(B::Code)->setFocus();
     });
     cmdOK->setEnabled(false);
+    // As wide as its rows would have it: a long code's description beside the code box and its
+    // button ("NIGHT SHIFT DIFFERENTIAL") keeps within its row.
+    resize(size().expandedTo(sizeHint()));
 }
 
 QStringList frmOvertimeFile::Run(const OvertimeOpening& opening, QWidget* parent)

@@ -3,13 +3,14 @@
 #include "LookupError.h"
 
 #include "database/DatabaseError.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 
 #include <QLineEdit>
 
 frmLookupEntry::frmLookupEntry(const QString& title, const QString& code, const QString& description, SaveStep save,
                                QWidget* parent)
-    : SmallFormDialog(title, parent), save_(std::move(save))
+    : SmallFormDialog(title, parent), save_(std::move(save)), code_(code), description_(description)
 {
     txtCode = addBox(QStringLiteral("Code"), code);
     txtDescription = addBox(QStringLiteral("Description"), description);
@@ -28,4 +29,11 @@ void frmLookupEntry::accept()
         return;
     }
     SmallFormDialog::accept();
+}
+
+void frmLookupEntry::reject()
+{
+    const bool typed = txtCode->text() != code_ || txtDescription->text() != description_;
+    if (MayDropEdits(typed, DropEditsQuestion, MessageFlags::YesNo, windowTitle()))
+        SmallFormDialog::reject();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Adds or edits one code of a list: code and description. OK hands both to the save
 // step; when that refuses them (empty, duplicate) the reason is shown and the dialog
-// stays open with what was typed.
+// stays open with what was typed. Cancel and Esc ask before they drop what was typed.
 
 #include "platform/ui/SmallFormDialog.h"
 
@@ -18,7 +18,10 @@ public:
     QLineEdit* txtDescription = nullptr;
 
     void accept() override;
+    void reject() override;
 
 private:
     SaveStep save_;
+    QString code_;
+    QString description_;
 };

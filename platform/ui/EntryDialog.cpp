@@ -1,6 +1,7 @@
 #include "EntryDialog.h"
 
 #include "EntryKeys.h"
+#include "FocusHandBack.h"
 #include "SaveCycle.h"
 #include "ShowMessage.h"
 
@@ -33,8 +34,8 @@ void EntryDialog::connectClear(QPushButton* button, QWidget* focusAfter)
 {
     connect(button, &QPushButton::clicked, this, [this, focusAfter] {
         ClearFields();
-        if (focusAfter)
-            focusAfter->setFocus();
+        if (QWidget* place = FocusHandBack::typingPlaceFrom(focusAfter))
+            place->setFocus();
     });
 }
 

@@ -72,7 +72,8 @@ protected:
     // The keys every entry window has: Esc closes (EntryKeys), Up does nothing in `first`,
     // Return and Enter on `save` save.
     void installEntryKeys(QWidget* first, QPushButton* save);
-    // The Clear button: clears, then puts the focus on `focusAfter` (a key that clears leaves it).
+    // The Clear button: clears, then puts the focus on `focusAfter`, or on the first input after
+    // it when the clerk cannot type there (a read-only employee number); a key that clears leaves it.
     void connectClear(QPushButton* button, QWidget* focusAfter);
 
     void closeEvent(QCloseEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
@@ -448,10 +449,59 @@ void turnPagesByKeys(QWidget* window)
         });
 }
 
+// Whether `w` has a right-click menu the program made (a list's pop-up): a control asks for its
+// right clicks only to show one.
+bool hasOwnMenu(const QWidget* w)
+{
+    switch (w->contextMenuPolicy()) {
+    case Qt::CustomContextMenu:
+        return true;
+    case Qt::ActionsContextMenu:
+        return !w->actions().isEmpty();
+    default:
+        return false;
+    }
+}
+
+// Shift+F10 and the Menu key open the right-click menu of the control with the focus, at its
+// current row in a list, as the desktop does: the event a right click sends, from the keyboard.
+void openMenuByKey(QWidget* w)
+{
+    // A list's menu is placed as a click on its rows places it: in the rows' own coordinates.
+    QPoint at = w->rect().center();
+    const QWidget* place = w;
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+        const QRect cell = view->visualRect(view->currentIndex());
+        at = cell.isValid() ? cell.center() : QPoint(view->viewport()->width() / 2, 0);
+        place = view->viewport();
+    }
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, place->mapToGlobal(at));
+    QCoreApplication::sendEvent(w, &event);
+}
+
+// The Menu key, and Shift+F10 where the window has no Shift+F10 of its own (the history lists
+// pick a department by F10 with whatever is held, and keep doing so).
+bool isMenuKey(const QKeyEvent* key, const QObject* in)
+{
+    if (key->key() == Qt::Key_Menu && !(key->modifiers() & ~Qt::KeypadModifier))
+        return true;
+    const int shiftF10 = combined(Qt::Key_F10, Qt::ShiftModifier);
+    if (combined(key->key(), key->modifiers()) != shiftF10)
+        return false;
+    for (const QObject* w = in; w; w = w->parent())
+        if (windowShortcuts().value(w).contains(shiftF10))
+            return false;
+    return true;
+}
+
 // Keys every window has, however it was built, installed once for the whole program:
+// - Shift+F10 and the Menu key open a list's right-click menu (other controls keep the keys,
+//   and so does a window with a Shift+F10 of its own: the Menu key opens its lists' menus).
 // - Return (and the keypad's Enter) on a focused push or tool button clicks it, as Space does,
 //   in a dialog or not, whenever the button was made (a report's filter buttons are made again
 //   for each report); a button with a Return of its own (onKey) keeps it.
+// - A window that first shows with the focus on a box the clerk cannot type into has it on its
+//   first input instead (FocusHandBack::settleOpeningFocus).
 // - A window with a tab control gets the page keys above as it first shows, so Ctrl+Tab turns
 //   its pages from every control on them (a list included, whose own Ctrl+Tab would leave it),
 //   whether or not the window installed its keys.
@@ -460,16 +510,30 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (FocusHandBack::windowOf(w) == w)
+                FocusHandBack::settleOpeningFocus(w);
+            return false;
+        }
         if (type == QEvent::Show) {
             if (watched->isWidgetType()) {
                 auto* w = static_cast<QWidget*>(watched);
-                if (FocusHandBack::windowOf(w) == w)
+                if (FocusHandBack::windowOf(w) == w) {
                     turnPagesByKeys(w);
+                    FocusHandBack::settleOpeningFocus(w);
+                }
             }
             return false;
         }
         if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
             return false;
+        if (watched->isWidgetType() && hasOwnMenu(static_cast<QWidget*>(watched)) && isMenuKey(static_cast<QKeyEvent*>(event), watched)) {
+            event->accept();
+            if (type == QEvent::KeyPress)
+                DatabaseGuard::run([w = static_cast<QWidget*>(watched)] { openMenuByKey(w); });
+            return true;
+        }
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!button || button->inherits("QCheckBox") || button->inherits("QRadioButton"))
             return false;

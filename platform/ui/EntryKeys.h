@@ -30,10 +30,13 @@ void attach(QWidget* box);
 // onEscape runs when given, else the window closes (its frame, when it is a child window
 // of the main window, Windows::closeWindow). The mnemonics of the window's buttons as they
 // stand ("&Save": Alt+S) click them from anywhere in it, ahead of the main window's menu.
-// Two keys every window of the program has, installed or not, from the first use of these keys:
-// Return on a focused push or tool button clicks it (unless the button has a Return of its own),
-// and in a window with a tab control Ctrl+Tab and Ctrl+Shift+Tab turn its pages from any control
-// (a list's own Ctrl+Tab included), given to the window as it first shows.
+// Keys every window of the program has, installed or not, from the first use of these keys:
+// Return on a focused push or tool button clicks it (unless the button has a Return of its own);
+// in a window with a tab control Ctrl+Tab and Ctrl+Shift+Tab turn its pages from any control
+// (a list's own Ctrl+Tab included), given to the window as it first shows; Shift+F10 and the
+// Menu key open the right-click menu of a list (any control with a menu of the program's own),
+// at its current row (elsewhere, and Shift+F10 in a window that has a Shift+F10 of its own, keep
+// whatever the window does with them).
 void install(QWidget* window, std::function<void()> onEscape = {});
 
 // The window's own focus order, which Enter, Down and Up follow (and Tab too: the tab

@@ -133,6 +133,48 @@ void watchProgram()
     watchWindow(QGuiApplication::focusWindow());
 }
 
+bool isReadOnlyBox(const QWidget* w)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(w))
+        return box->isReadOnly();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w))
+        return lines->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return text->isReadOnly();
+    return false;
+}
+
+QWidget* typingPlaceFrom(QWidget* control)
+{
+    if (!control || !isReadOnlyBox(control))
+        return control;
+    QWidget* window = windowOf(control);
+    int guard = 0;
+    for (QWidget* w = control->nextInFocusChain(); w && w != control && guard < 10000; w = w->nextInFocusChain(), ++guard)
+        if (isInput(w) && takesFocusIn(w, window) && w->isVisibleTo(window))
+            return w;
+    return control;
+}
+
+void settleOpeningFocus(QWidget* window)
+{
+    static const char* const Settled = "focusHandBackOpened";
+    if (window->property(Settled).toBool())
+        return;
+    // Once the window's own steps after its showing have run (a focus it sets itself), and once
+    // its first activation gave the focus to a control: the first focus the window holds.
+    QTimer::singleShot(0, window, [window] {
+        QWidget* focus = window->focusWidget();
+        if (window->property(Settled).toBool() || !focus || !window->isAncestorOf(focus) || !window->isVisible())
+            return;
+        window->setProperty(Settled, true);
+        if (QWidget* place = typingPlaceFrom(focus); place != focus) {
+            EntryKeys::showTabOf(place);
+            place->setFocus(Qt::TabFocusReason);
+        }
+    });
+}
+
 QWidget* windowOf(QWidget* control)
 {
     QWidget* w = control;

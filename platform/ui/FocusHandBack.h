@@ -24,6 +24,14 @@ void watchProgram();
 // top-level window.
 QWidget* windowOf(QWidget* control);
 
+// As a window first shows or is first activated: when the first focus it holds lands on a box
+// the clerk cannot type into (a read-only number at its top), it goes on to the window's first
+// input after it in its tab order instead.
+void settleOpeningFocus(QWidget* window);
+// Where the clerk types on from `control`: itself, unless it is a box the clerk cannot type
+// into, then the next input after it in its window's tab order.
+QWidget* typingPlaceFrom(QWidget* control);
+
 // Whether `w` is an input the clerk works in: a box one types into, a list, a drop-down list, a
 // check box or an option (where the focus goes when the window has no control of the clerk's
 // to go back to).

@@ -1,5 +1,5 @@
-// Every window of the catalogue, and the dialogs its windows open, at 1024x768 with the
-// program's style on the sample data: its frame fits the screen, every button lies inside it,
+// Every window of the catalogue, and the windows its windows open (OpenedWindows.h, and a few
+// more below in a state of their own), at 1024x768 with the program's style on the sample data: its frame fits the screen, every button lies inside it,
 // and every caption, heading, frame title, tab, button and box shows its text whole.
 #include "SampleTimePay.h"
 #include "appraisal/AppraisalWindow.h"
@@ -12,14 +12,9 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "positions/frmBuildPosition.h"
-#include "positions/frmNOSI.h"
-#include "positions/frmPositionItemManager.h"
 #include "support/CatalogueWindows.h"
 #include "support/TestDatabase.h"
 #include "support/WindowFit.h"
-#include "timepay/clsAllowanceEntry.h"
-#include "timepay/frmAllowanceFile.h"
-#include "timepay/frmDeleteAllowance.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -42,8 +37,8 @@ class tst_windowsfit : public QObject {
     }
 
     // Rows with the longest texts the program writes, for the employee the windows open on: a
-    // batch raise's period in the salary history, an overtime entry of the current payroll
-    // date, an allowance by percentage, and an appraisal with every rating's level.
+    // batch raise's period in the salary history, an allowance by percentage, and an appraisal
+    // with every rating's level (the fixture's overtime entry is one of the current payroll date).
     void writeLongestValues()
     {
         Database& db = windows_.database().db();
@@ -51,10 +46,6 @@ class tst_windowsfit : public QObject {
                    .amount(*Currency::parse("1000.00")).text(""));
         const Recordset history = db.run(Statement(QStringLiteral("sp_GetEmployeeRateHistory")).text(CatalogueWindows::Empnum));
         QVERIFY(history.text(history.rowCount() - 1, 0).startsWith(QLatin1String("Batch update ")));
-        const QString payDate = QStringLiteral("06/15/2024");   // the sample's current payroll date
-        db.run(Statement(QStringLiteral("sp_SaveEmployeeOvertime")).text(CatalogueWindows::Empnum).text("NSD")
-                   .text(DateText::fromDate(DateText::toDate(payDate).addDays(-3))).text("17:00").text("21:00").text("S")
-                   .text(payDate).text("4").text("0"));
         db.run(Statement(QStringLiteral("sp_SaveEmployeeAllowance")).text("111").text(CatalogueWindows::Empnum).text("RAT")
                    .amount(*Currency::parse("12.5")).text("01/15/2024"));
         const SampleAppraisal appraisal{CatalogueWindows::Empnum, QDate(2023, 7, 1), QDate(2024, 6, 30),
@@ -86,62 +77,37 @@ private slots:
     void everyWindowFits_data()
     {
         QTest::addColumn<QString>("name");
-        for (const QString& name : WindowCatalogue::Names())
+        for (const QString& name : CatalogueWindows::allNames())
             QTest::newRow(qPrintable(name)) << name;
     }
     void everyWindowFits()
     {
         QFETCH(QString, name);
-        MenuWindow* window = windows_.prepare(name);
-        QVERIFY(window);
         problems_.clear();
-        checkWhileOpen(name, [window] { window->Show(false); });
-        window->Unload();
+        QVERIFY2(windows_.whileShown(name,
+                                     [this, &name](QWidget* w) {
+                                         for (const QString& p : WindowFitProblems(w, CatalogueWindows::Screen))
+                                             problems_ << name + QStringLiteral(": ") + p;
+                                     }),
+                 "the window did not show");
         QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
     }
 
-    // The dialogs the list windows open, which the catalogue does not name.
+    // Windows in a state of their own, and the sign-on dialogs the start-up shows.
     void dialogsFit_data()
     {
         QTest::addColumn<int>("dialog");
-        QTest::newRow("frmNOSI") << 0;
-        QTest::newRow("frmAllowanceFile") << 1;
-        QTest::newRow("frmDeleteAllowance") << 2;
-        QTest::newRow("fmePositionFile") << 3;
-        QTest::newRow("frmBuildPosition with holders") << 4;
-        QTest::newRow("frmFirstAdministrator") << 5;
-        QTest::newRow("frmFirstAdministrator after a refusal, narrowed") << 6;
-        QTest::newRow("frmSignOn after a refusal, narrowed") << 7;
-        QTest::newRow("frmAppraisalStaff with a saved appraisal") << 8;
+        QTest::newRow("frmBuildPosition with holders") << 0;
+        QTest::newRow("frmFirstAdministrator") << 1;
+        QTest::newRow("frmFirstAdministrator after a refusal, narrowed") << 2;
+        QTest::newRow("frmSignOn after a refusal, narrowed") << 3;
+        QTest::newRow("frmAppraisalStaff with a saved appraisal") << 4;
     }
     void dialogsFit()
     {
         QFETCH(int, dialog);
-        AllowanceGrant grant;
-        grant.empnum = CatalogueWindows::Empnum;
-        grant.empName = QStringLiteral("DELA CRUZ, MARIA C.");
-        grant.code = QStringLiteral("001");
-        grant.description = QStringLiteral("SUBSISTENCE ALLOWANCE");
-        grant.amount = QStringLiteral("1,500.00");
-        grant.dateGranted = QStringLiteral("01/15/2024");
-        grant.status = QStringLiteral("1 - ACTIVE");
         problems_.clear();
         const std::function<void()> open[] = {
-            [] {
-                Windows::PropertiesOf<frmNOSI>().Mode = QStringLiteral("ADD");
-                frmNOSI::ShowModal(nullptr);
-            },
-            [this, grant] { frmAllowanceFile::Run(grant, windows_.mainWindow()); },
-            [this, grant] { frmDeleteAllowance::Run(grant, windows_.mainWindow()); },
-            // The plantilla manager's item frame, opened on the first item of the list.
-            [] {
-                frmPositionItemManager::Open();
-                auto& w = Windows::Default<frmPositionItemManager>();
-                QVERIFY(w.grdPositionList()->Rows() > 1);
-                w.grdPositionList()->setRow(1);
-                w.edit();
-                QVERIFY(!w.findChild<QLineEdit*>(QStringLiteral("txtItem"))->text().isEmpty());
-            },
             // The position build file showing the holders of the position that has the most.
             [this] {
                 const Recordset positions = windows_.database().db().run(Statement(QStringLiteral("sp_GetPositionSlot")));

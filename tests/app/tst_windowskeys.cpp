@@ -1,5 +1,6 @@
-// Every window of the catalogue by keyboard alone, at 1024x768 on the sample data, as a clerk
-// meets it:
+// Every window of the catalogue, and every window those open (an entry, a dialog, a pick list,
+// the report viewer: OpenedWindows.h), by keyboard alone, at 1024x768 on the sample data, as a
+// clerk meets it:
 // - it opens with the focus inside it, on a box or a list (on Add when its list is empty), so
 //   the first key does something;
 // - Tab and Shift+Tab from there (and from the first control of each page of its tab controls,
@@ -15,6 +16,7 @@
 //   what a click does;
 // - Ctrl+Tab and Ctrl+Shift+Tab from each kind of control on a page of its tab controls turn a
 //   page (of the control's own tab control, or of the one around it past the edge);
+// - Shift+F10 and the Menu key on a list with a right-click menu open that menu;
 // - every option it shows enabled (on each page of its tab controls) can be chosen by keyboard:
 //   Tab reaches its group, at the group's chosen option, and the arrows go from option to
 //   option within the group, choosing each, without leaving it;
@@ -41,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -87,6 +90,9 @@ const NoRecord NoRecordBoxes[] = {
     {"frmMenuSettings", "txtFileValue(0)"},   // the search through the users
     {"frmOvertime", "dtpPayrollDate"},        // the payroll date whose rows the list shows
     {"frmNOSI_Selection", ""},                // the search for notices by name and effectivity date
+    {"frmLookupList", ""},                    // the search through a code list
+    {"frmEmployeeList picking", "txtSearch"}, // the search through the employees
+    {"frmEmployeeList upkeep", "txtSearch"},
 };
 
 // Buttons whose Return is a key of their own, not their click: window, the start of the button's name.
@@ -97,6 +103,18 @@ struct OwnReturn {
 const OwnReturn OwnReturns[] = {
     {"frmReportOption", "cmdShowList"},   // Return on a filter's list button prints, as Print/View does
 };
+
+// Windows whose Shift+F10 is a key of their own, kept: the history lists' F10 with whatever is
+// held picks a department.
+const char* const OwnShiftF10[] = {"frmTraining", "frmServiceRecord"};
+
+bool ownShiftF10(const QString& window)
+{
+    for (const char* w : OwnShiftF10)
+        if (window == QLatin1String(w))
+            return true;
+    return false;
+}
 
 bool returnOfItsOwn(const QString& window, const QWidget* button)
 {
@@ -240,7 +258,7 @@ bool sameRow(const QRect& a, const QRect& b)
 }
 
 // The keys a button shows: its mnemonic, a key in its caption, a key on a label right beside
-// it; a list button ("...") beside a box is the box's F3, the key of every code box's list.
+// it; a list button ("...", or one showing F3) beside a box is the box's F3, the key of every code box's list.
 QList<ShownKey> shownKeysOf(QAbstractButton* b, QWidget* window)
 {
     QList<ShownKey> keys;
@@ -260,7 +278,8 @@ QList<ShownKey> shownKeysOf(QAbstractButton* b, QWidget* window)
         if (sameRow(at, beside) && beside.left() - at.right() <= 12 && at.left() - beside.right() <= 12)
             keys << ShownKey{named.first(), {}};
     }
-    if (b->text() == QLatin1String("...")) {
+    // A list button ("...", or one showing F3 on it) beside a box: F3 in that box.
+    if (b->text() == QLatin1String("...") || keysNamedIn(b->text()).contains(QKeyCombination(Qt::Key_F3))) {
         QWidget* box = nullptr;
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!isEntryBox(w))
@@ -517,26 +536,12 @@ class tst_windowskeys : public QObject {
 
     CatalogueWindows windows_;
 
-    // Opens the catalogue's window and runs `probe` on it while it is up; false when it never showed.
+    // Opens the window (of the catalogue, or one a window of it opens) and runs `check` on it
+    // while it is up; false when it never showed.
     bool probe(const QString& name, const std::function<void(QWidget* window)>& check)
     {
-        MenuWindow* window = windows_.prepare(name);
-        if (!window)
-            return false;
         windows_.unattended().clear();
-        bool ran = false;
-        windows_.whileOpen([window] { window->Show(false); },
-                           [&ran, &check](QWidget* w) {
-                               if (ran)
-                                   return;
-                               ran = true;
-                               // The window's own steps after its showing (a focus set once the events ran).
-                               QTest::qWait(100);
-                               check(w);
-                           });
-        windows_.closeAll();
-        window->Unload();
-        return ran;
+        return windows_.whileShown(name, check);
     }
 
     static void expectAwaited(const char* check)
@@ -549,7 +554,7 @@ class tst_windowskeys : public QObject {
     static void everyWindow()
     {
         QTest::addColumn<QString>("name");
-        for (const QString& name : WindowCatalogue::Names())
+        for (const QString& name : CatalogueWindows::allNames())
             QTest::newRow(qPrintable(name)) << name;
     }
 
@@ -667,8 +672,9 @@ private slots:
                             opening->setFocus(Qt::OtherFocusReason);
                     }
                     if (!works)
-                        problems << QStringLiteral("%1: out of Tab's reach, and its key %2 does nothing")
-                                        .arg(what, QKeySequence(keys.first().key).toString(QKeySequence::NativeText));
+                        problems << QStringLiteral("%1: out of Tab's reach, and its key %2 does nothing%3")
+                                        .arg(what, QKeySequence(keys.first().key).toString(QKeySequence::NativeText),
+                                             keys.first().in ? QStringLiteral(" in %1").arg(nameOf(keys.first().in)) : QString());
                 }
             });
             QVERIFY2(opened, "the window did not show again");
@@ -926,7 +932,8 @@ private slots:
         QWidget* focus = QApplication::focusWidget();
         if (!focus || !inside(focus, window))
             return QStringLiteral("after %1 the focus is %2").arg(what,
-                focus ? QStringLiteral("on %1, outside the window").arg(nameOf(focus)) : QStringLiteral("nowhere"));
+                focus ? QStringLiteral("on %1, outside the window").arg(nameOf(focus))
+                      : QStringLiteral("nowhere (the active window: %1)").arg(QApplication::activeWindow() ? nameOf(QApplication::activeWindow()) : QStringLiteral("none")));
         if (focus != from && qobject_cast<QAbstractButton*>(focus) && !isInput(focus))
             return QStringLiteral("after %1 the focus is on %2").arg(what, nameOf(focus));
         return {};
@@ -938,7 +945,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("fromBox");
-        for (const QString& name : WindowCatalogue::Names()) {
+        for (const QString& name : CatalogueWindows::allNames()) {
             QTest::newRow(qPrintable(name + QStringLiteral(" Return on Save"))) << name << false;
             QTest::newRow(qPrintable(name + QStringLiteral(" Save's key in a box"))) << name << true;
         }
@@ -1044,13 +1051,63 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
     }
 
+    // Every list with a right-click menu of the program's own, on every page of whatever window
+    // holds one: Shift+F10 and the Menu key there open that menu, as the desktop's keys do (the
+    // Menu key alone in a window with a Shift+F10 of its own, which it keeps: OwnShiftF10).
+    void menuKeysOpenRightClickMenus()
+    {
+        QStringList problems;
+        QStringList opened;
+        for (const QString& name : CatalogueWindows::allNames()) {
+            QVERIFY2(probe(name,
+                           [&](QWidget* window) {
+                               const QPointer<QWidget> up(window);
+                               for (QWidget* page : pagesOf(window)) {
+                                   if (page)
+                                       EntryKeys::showTabOf(page);
+                                   for (QWidget* w : window->findChildren<QWidget*>()) {
+                                       const bool ownMenu = w->contextMenuPolicy() == Qt::CustomContextMenu
+                                                            || (w->contextMenuPolicy() == Qt::ActionsContextMenu && !w->actions().isEmpty());
+                                       if (!ownMenu || !shown(w) || !w->isEnabled() || (page && !page->isAncestorOf(w)))
+                                           continue;
+                                       for (const QKeyCombination key : {QKeyCombination(Qt::ShiftModifier, Qt::Key_F10), QKeyCombination(Qt::Key_Menu)}) {
+                                           if (!stillUp(up))
+                                               return;
+                                           if (key.key() == Qt::Key_F10 && ownShiftF10(name))
+                                               continue;
+                                           w->setFocus(Qt::OtherFocusReason);
+                                           QTest::qWait(20);
+                                           const QString where = QStringLiteral("%1 %2 %3").arg(name, nameOf(w), QKeySequence(key).toString());
+                                           QTest::keyClick(w, key.key(), key.keyboardModifiers());
+                                           QTest::qWait(50);
+                                           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                                           if (!menu) {
+                                               problems << QStringLiteral("%1 opens no menu").arg(where);
+                                               continue;
+                                           }
+                                           opened << where;
+                                           QTest::keyClick(menu, Qt::Key_Escape);
+                                           QTest::qWait(20);
+                                           if (QApplication::activePopupWidget())
+                                               problems << QStringLiteral("%1: Esc leaves the menu open").arg(where);
+                                       }
+                                   }
+                               }
+                           }),
+                     qPrintable(name + QStringLiteral(" did not show")));
+        }
+        qInfo("menus opened: %s", qPrintable(opened.join(QStringLiteral("; "))));
+        QVERIFY2(!opened.isEmpty(), "no window has a list with a right-click menu");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // Every grid edited in place, in whatever window of the catalogue holds one: the editor
     // opened on the first row's first editable cell, a key typed, Esc.
     void escapeInACellEndsThatEditOnly()
     {
         QStringList problems;
         QStringList edited;
-        for (const QString& name : WindowCatalogue::Names()) {
+        for (const QString& name : CatalogueWindows::allNames()) {
             QVERIFY2(probe(name,
                            [&](QWidget* window) {
                                const QPointer<QWidget> up(window);

@@ -500,6 +500,8 @@ private slots:
         frmTrainingFile& entry = Windows::Default<frmTrainingFile>();
         entry.show();
         QApplication::setActiveWindow(&entry);
+        // It opens on its first input, past the locked employee number.
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("dtpFileValue(0)"));
         QWidget* empnum = entry.findChild<QWidget*>("txtFileValue(0)");
         empnum->setFocus();
         QTest::keyClick(empnum, Qt::Key_Up);

@@ -109,7 +109,7 @@ private slots:
         e->setBox(B::RemarksCode, "OR");
         e->left(B::RemarksCode);
         QVERIFY(!e->remarksVisible());
-        QVERIFY(!B::pickByF3(B::Department));
+        QVERIFY(B::pickByF3(B::Department));
         QVERIFY(!B::pickByF3(B::Salary));
         QVERIFY(B::pickByF3(B::AllowCycleCode));
     }

@@ -7,6 +7,7 @@
 #include "mainwindow/frmMainMDIPersonnel.h"
 #include "mainwindow/frmMenuSettings.h"
 #include "platform/ui/MenuControl.h"
+#include "platform/ui/SaveCycle.h"
 #include "startup/modPersonnel.h"
 #include "platform/login/UserStore.h"
 #include "support/ScriptedMessages.h"
@@ -277,6 +278,32 @@ private slots:
         QCOMPARE(statusInDatabase(t.db(), "ADMIN", "2", "KEYSETUP"), QString());
         // The window keeps showing what it showed.
         QCOMPARE(w.settingsStatus(0, training), QStringLiteral("1"));
+
+        // Nothing unsaved after the save: Esc closes without a question. A right ticked since is
+        // asked about before Esc or Close drops it, No keeping the window as it stood.
+        {
+            ScriptedMessages none;
+            QTest::keyClick(&w, Qt::Key_Escape);
+            QVERIFY2(none.done(), qPrintable(none.shown().join('\n')));
+            QVERIFY(!w.isVisible());
+        }
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.SSTab1()->setCurrentIndex(0);
+        file->setFocus();
+        file->setCurrentCell(keyFile, 3);
+        QTest::keyClick(file, Qt::Key_Space);
+        ScriptedMessages asked;
+        const int question = MessageFlags::YesNo | MessageFlags::DefaultButton2;
+        asked.expect(DropEditsQuestion, question, "Message", MessageResult::No)
+            .expect(DropEditsQuestion, question, "Message", MessageResult::Yes);
+        QTest::keyClick(file, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.settingsStatus(0, keyFile), QStringLiteral("0"));
+        w.cmdFileValue(1)->click();
+        QVERIFY(!w.isVisible());
+        QVERIFY2(asked.done(), qPrintable(asked.problems().join('\n')));
+        QCOMPARE(statusInDatabase(t.db(), "ADMIN", "1", "KEYFILE"), QStringLiteral("1"));
     }
 
     // A department code is looked up before Add takes it: Enter in the code box only moves

@@ -5,6 +5,7 @@
 #include "platform/lookup/LookupError.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/lookup/frmLookupEntry.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/lookup/frmLookupList.h"
 #include "platform/ui/PagedRowsModel.h"
 #include "database/Transaction.h"
@@ -618,6 +619,12 @@ private slots:
         QTest::keyClicks(entry.txtCode, "m");
         QTest::keyClicks(entry.txtDescription, "MAN");
         QTest::keyClick(entry.txtDescription, Qt::Key_Return);
+        QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
+        QVERIFY(entry.isVisible());
+        QCOMPARE(entry.txtDescription->text(), QStringLiteral("MAN"));
+        // Esc over what was typed asks first; No keeps the entry as it stands.
+        boxes.expect(DropEditsQuestion, MessageFlags::YesNo | MessageFlags::DefaultButton2, "Gender", MessageResult::No);
+        QTest::keyClick(entry.txtDescription, Qt::Key_Escape);
         QVERIFY2(boxes.done(), qPrintable(boxes.problems().join('\n')));
         QVERIFY(entry.isVisible());
         QCOMPARE(entry.txtDescription->text(), QStringLiteral("MAN"));

@@ -1,6 +1,7 @@
 #include "support/CatalogueWindows.h"
 
 #include "app/ProgramWiring.h"
+#include "database/DateText.h"
 #include "employee/EmployeeListData.h"
 #include "employee/clsEmployeeProfile.h"
 #include "mainwindow/frmMainMDIPersonnel.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "support/OpenedWindows.h"
 #include "support/TestDatabase.h"
 #include "tools/SampleData.h"
 
@@ -48,11 +50,11 @@ int Unattended::show(const QString& prompt, int flags, const QString&)
 
 namespace {
 
-// A modal window other than `keep` (and a message box) is closed as soon as it is up.
-bool closeModal(const QWidget* keep)
+// A modal window other than those handed over (and a message box) is closed as soon as it is up.
+bool closeModal(const QList<QPointer<QWidget>>& keep)
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == keep || qobject_cast<QMessageBox*>(modal))
+    if (!modal || keep.contains(modal) || qobject_cast<QMessageBox*>(modal))
         return false;
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
@@ -78,6 +80,11 @@ void CatalogueWindows::start()
     objTabulon = std::make_unique<clsTabulon>(t_->db());
     LoggedEmployeeCode = QStringLiteral("HR0001");
     t_->db().run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text(LoggedEmployeeCode).text("*").text("*").text("1"));
+    // An overtime entry of the sample's current payroll date, which its list shows and opens.
+    const QString payDate = QStringLiteral("06/15/2024");
+    t_->db().run(Statement(QStringLiteral("sp_SaveEmployeeOvertime")).text(Empnum).text("NSD")
+                     .text(DateText::fromDate(DateText::toDate(payDate).addDays(-3))).text("17:00").text("21:00").text("S")
+                     .text(payDate).text("4").text("0"));
     unattended_ = std::make_unique<Unattended>();
     main_ = std::make_unique<frmMainMDIPersonnel>();
     main_->BuildPersonnelMenu();
@@ -146,16 +153,86 @@ MenuWindow* CatalogueWindows::prepare(const QString& name) const
     return window;
 }
 
+QStringList CatalogueWindows::allNames()
+{
+    QStringList names = WindowCatalogue::Names();
+    for (const OpenedWindow& w : OpenedWindows())
+        names << w.name;
+    return names;
+}
+
+bool CatalogueWindows::whileShown(const QString& name, const std::function<void(QWidget*)>& whileUp)
+{
+    bool ran = false;
+    const auto once = [&ran, &whileUp](QWidget* w) {
+        if (ran)
+            return;
+        ran = true;
+        // The window's own steps after its showing (a focus set once the events ran).
+        QTest::qWait(100);
+        whileUp(w);
+    };
+    const OpenedWindow* opened = FindOpenedWindow(name);
+    if (!opened) {
+        MenuWindow* window = prepare(name);
+        if (!window)
+            return false;
+        whileOpen([window] { window->Show(false); }, once);
+        closeAll();
+        window->Unload();
+        return ran;
+    }
+    const auto openFrom = [this, opened, &once](QWidget* from) {
+        QTest::qWait(100);
+        const QPointer<QWidget> up(from);
+        whileOpen([opened, up] {
+            if (up)
+                opened->open(up);
+        }, once);
+        // A frame shown within the window the step was taken in.
+        if (opened->inPlace && up && up->isVisible())
+            once(up);
+    };
+    if (opened->from.isEmpty()) {
+        main_->activateWindow();
+        QTest::qWait(20);
+        openFrom(main_.get());
+        closeAll();
+        return ran;
+    }
+    MenuWindow* window = prepare(opened->from);
+    if (!window)
+        return false;
+    bool fromShown = false;
+    whileOpen([window] { window->Show(false); },
+              [&](QWidget* from) {
+                  if (fromShown)
+                      return;
+                  fromShown = true;
+                  openFrom(from);
+              });
+    closeAll();
+    window->Unload();
+    if (!ran)
+        qWarning("%s did not show; messages: %s", qPrintable(name), qPrintable(unattended_->prompts().join(QStringLiteral(" / "))));
+    return ran;
+}
+
 int CatalogueWindows::whileOpen(const std::function<void()>& open, const std::function<void(QWidget*)>& whileUp)
 {
     int handed = 0;
     const auto watched = [this, &handed, &whileUp](QWidget* window) {
         ++handed;
+        handed_ << window;
+        // A window it opens itself meanwhile (whileOpen again, from `whileUp`) is that one's to watch.
+        const int depth = opening_;
         QTimer watch;
         watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [this, window] {
+        QObject::connect(&watch, &QTimer::timeout, [this, window, depth] {
+            if (opening_ > depth)
+                return;
             QWidget* modal = QApplication::activeModalWidget();
-            if (modalWhileUp && !handingModal_ && modal && modal != window && !qobject_cast<QMessageBox*>(modal)) {
+            if (modalWhileUp && !handingModal_ && modal && !handed_.contains(modal) && !qobject_cast<QMessageBox*>(modal)) {
                 handingModal_ = true;
                 const QPointer<QWidget> up(modal);
                 modalWhileUp(modal);
@@ -171,18 +248,20 @@ int CatalogueWindows::whileOpen(const std::function<void()>& open, const std::fu
                 ++modalsClosed_;
                 return;
             }
-            if (closeModal(window))
+            if (closeModal(handed_))
                 ++modalsClosed_;
         });
         watch.start();
         whileUp(window);
+        handed_.removeAll(window);
+        handed_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
     };
     const QList<QWidget*> before = shownWindows();
     QPointer<QTimer> poll = new QTimer;
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll, [this, poll, watched] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || qobject_cast<QMessageBox*>(modal))
+        if (!modal || qobject_cast<QMessageBox*>(modal) || handed_.contains(modal))
             return;
         poll->stop();
         QTest::qWait(50);
@@ -198,7 +277,9 @@ int CatalogueWindows::whileOpen(const std::function<void()>& open, const std::fu
         unattended_->yesToAll = false;
     });
     poll->start();
+    ++opening_;
     open();
+    --opening_;
     delete poll;
     QTest::qWait(50);
     QList<QPointer<QWidget>> left;

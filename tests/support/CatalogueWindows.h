@@ -1,7 +1,8 @@
 #pragma once
-// Every window of the catalogue opened as the menu opens it, one at a time, on the sample data,
-// in a main window that fills a 1024x768 screen (the window manager's title bar above it):
-// the fixture of the tests that look at every window (tst_windowsfit, tst_windowskeys).
+// Every window of the catalogue opened as the menu opens it, and every window those open
+// (OpenedWindows.h) as the clerk opens it from them, one at a time, on the sample data, in a main
+// window that fills a 1024x768 screen (the window manager's title bar above it): the fixture of
+// the tests that look at every window (tst_windowsfit, tst_windowskeys).
 //
 // Nobody sits at the screen: every message is answered as Esc would answer it (OK, No or
 // Cancel), or Yes to everything while the windows are being closed, and every pick list is
@@ -11,6 +12,7 @@
 #include "platform/ui/ShowMessage.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -64,7 +66,8 @@ public:
     // The employee the record windows open on.
     static const QString Empnum;
 
-    // From initTestCase: the program's windows, a sample of twelve employees, the signed-on
+    // From initTestCase: the program's windows, a sample of twelve employees (the employee the
+    // windows open on with an overtime entry of the current payroll date), the signed-on
     // administrator with every right, the main window on the screen.
     void start();
     // From cleanupTestCase.
@@ -84,6 +87,13 @@ public:
     // file set before they show one: the employee, one employee's view, the first report code.
     MenuWindow* prepare(const QString& name) const;
 
+    // Every window the tests look at, by name: the catalogue's, then the windows they open.
+    static QStringList allNames();
+    // Opens the window of that name (a catalogue window as the menu opens it, another as the
+    // clerk opens it from its window) and hands it to `whileUp` as whileOpen does; false when it
+    // never showed. The window it was opened from is closed again after it.
+    bool whileShown(const QString& name, const std::function<void(QWidget* window)>& whileUp);
+
     // Runs `open`; a modal window it shows (a message box aside) is handed to `whileUp` while it
     // is up, then closed; each window it leaves on the screen is handed to `whileUp` after it.
     // Returns how many windows were handed over. While `whileUp` runs, any other modal window
@@ -100,4 +110,8 @@ private:
     std::unique_ptr<Unattended> unattended_;
     int modalsClosed_ = 0;
     bool handingModal_ = false;
+    // The windows being handed over, which no watch closes.
+    QList<QPointer<QWidget>> handed_;
+    // How many `open` steps of whileOpen are under way, one within another.
+    int opening_ = 0;
 };

@@ -221,7 +221,9 @@ QStringList WindowFitProblems(const QWidget* window, const QRect& screen)
             problems << QStringLiteral("label %1 \"%2\" is cut").arg(nameOf(label), label->text());
         }
         if (!unclipped(label, frame))
-            problems << QStringLiteral("label %1 \"%2\" lies outside what holds it").arg(nameOf(label), label->text().left(40));
+            problems << QStringLiteral("label %1 \"%2\" lies outside what holds it (%3 in %4)")
+                            .arg(nameOf(label), label->text().left(40), rectText(QRect(label->mapTo(frame, QPoint()), label->size())),
+                                 rectText(QRect(label->parentWidget()->mapTo(frame, QPoint()), label->parentWidget()->size())));
     }
     for (const QLineEdit* box : frame->findChildren<QLineEdit*>()) {
         if (!shown(box) || box->echoMode() != QLineEdit::Normal)
