@@ -15,7 +15,10 @@
 //     reading made ready by the window): from Save as PDF with the first page on show
 //     (pdf-viewer), and from Save as PDF once the viewer has laid out every page
 //     (pdf-viewer-laid-out; the peak memory then holds the viewer's whole layout);
-//   - the whole .xlsx against a bare libxlsxwriter loop over the query;
+//   - the whole .xlsx (open, run, write), and Export in the viewer with its first page on show
+//     (xlsx-viewer), against a plain program written for that report (BarePlainXlsx.h: the same
+//     cells, headings, totals and signatures, numbers and dates as such, read on the connection
+//     it has open); the master list's against a bare libxlsxwriter loop over the query;
 //   - the viewer shown by Print/View once the first page is laid out, to that page painted, the
 //     first viewer of the session (viewer) and the one after it (viewer-again), against a plain
 //     window with as many tool buttons, a list beside the page and the page's texts drawn with
@@ -26,12 +29,13 @@
 // memory the most of them. The database is read as the program and its sample tool leave it:
 // the bench gathers no planner statistics of its own.
 //
-//   bench_personnel_reports [sizes...] [--codes=5,17] [--steps=first,pdf,pdf-viewer,pdf-viewer-laid-out,xlsx,viewer,viewer-again] [--backend=PostgreSQL]
+//   bench_personnel_reports [sizes...] [--codes=5,17] [--steps=first,pdf,pdf-viewer,pdf-viewer-laid-out,xlsx,xlsx-viewer,viewer,viewer-again] [--backend=PostgreSQL]
 //       (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL, PERSONNEL_BENCH_KEEP keeps and reuses
 //       the samples, PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
 
 #include "BareCursor.h"
 #include "BarePlainPdf.h"
+#include "BarePlainXlsx.h"
 #include "BareReportQuery.h"
 #include "BareReportWriters.h"
 #include "BenchSample.h"
@@ -391,7 +395,7 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         auto report = openReport(r, values);
         report->run(*db);
         report->saveAsPdf(out + QStringLiteral("/ours.pdf"), [&](int, int total) { pages = total; });
-    } else if (step == QLatin1String("pdf-viewer") || step == QLatin1String("pdf-viewer-laid-out")) {
+    } else if (step == QLatin1String("pdf-viewer") || step == QLatin1String("pdf-viewer-laid-out") || step == QLatin1String("xlsx-viewer")) {
         // Save as PDF in the viewer, as the clerk has it: the window made the report's reading
         // ready, Print/View ran the report and showed the viewer (with the group tree where the
         // window asks for it), whose first page is on show; the file dialog answers at once. The
@@ -407,11 +411,13 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         if (step.endsWith(QLatin1String("laid-out")))
             while (viewer->isLayingOut())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        AnswerFileDialog answer(out + QStringLiteral("/ours.pdf"));
+        const bool pdf = step.startsWith(QLatin1String("pdf"));
+        AnswerFileDialog answer(out + (pdf ? QStringLiteral("/ours.pdf") : QStringLiteral("/ours.xlsx")));
         timer.restart();
-        if (!viewer->saveAsPdf())
+        if (!(pdf ? viewer->saveAsPdf() : viewer->exportReport()))
             return 1;
-        pages = report->pagesSoFar().pageCount();
+        if (pdf)
+            pages = report->pagesSoFar().pageCount();
         viewer->close();
     } else if (step.startsWith(QLatin1String("pdf")) && step.endsWith(QLatin1String("-bare"))) {
         const BarePlain::Report plain = r.plain(values);
@@ -420,8 +426,13 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         auto report = openReport(r, values);
         report->run(*db);
         report->exportToXlsx(out + QStringLiteral("/ours.xlsx"));
-    } else if (step == QLatin1String("xlsx-bare")) {
-        BareReport::xlsx(*bareQuery(), r.columns, out + QStringLiteral("/bare.xlsx"));
+    } else if (step == QLatin1String("xlsx-bare") || step == QLatin1String("xlsx-viewer-bare")) {
+        if (r.plain) {
+            const BarePlain::Report plain = r.plain(values);
+            BarePlain::XlsxWriter(plain, out + QStringLiteral("/bare.xlsx")).write(*bareQuery());
+        } else {
+            BareReport::xlsx(*bareQuery(), r.columns, out + QStringLiteral("/bare.xlsx"));
+        }
     } else {
         std::fprintf(stderr, "unknown step\n");
         return 1;
@@ -462,7 +473,7 @@ int main(int argc, char** argv)
     QStringList steps = option(args, QStringLiteral("steps"));
     if (steps.isEmpty())
         steps = {QStringLiteral("first"), QStringLiteral("pdf"), QStringLiteral("pdf-viewer"), QStringLiteral("pdf-viewer-laid-out"),
-                 QStringLiteral("xlsx"), QStringLiteral("viewer"), QStringLiteral("viewer-again")};
+                 QStringLiteral("xlsx"), QStringLiteral("xlsx-viewer"), QStringLiteral("viewer"), QStringLiteral("viewer-again")};
     const QStringList backend = option(args, QStringLiteral("backend"));
     const QString self = app.applicationFilePath();
     QTemporaryDir out;
@@ -500,6 +511,7 @@ int main(int argc, char** argv)
                                                {"pdf-viewer", "PDF from the viewer"},
                                                {"pdf-viewer-laid-out", "PDF, viewer laid out"},
                                                {"xlsx", "whole .xlsx"},
+                                               {"xlsx-viewer", "Export from the viewer"},
                                                {"viewer", "viewer shown, first"},
                                                {"viewer-again", "viewer shown again"}};
                     for (const auto& [step, label] : labels) {
