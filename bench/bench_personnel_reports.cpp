@@ -26,7 +26,8 @@
 //     both sides, as the program has shown its windows before any report).
 // Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own; ours
 // and the bare one take turns, round by round; the times are the medians of the rounds, the
-// memory the most of them. The database is read as the program and its sample tool leave it:
+// memory the most of them. Beside the times, the processor time each side's process took for
+// the step (on PostgreSQL the server's work is not in it), which a busy machine disturbs less. The database is read as the program and its sample tool leave it:
 // the bench gathers no planner statistics of its own.
 //
 //   bench_personnel_reports [sizes...] [--codes=5,17] [--steps=first,pdf,pdf-viewer,pdf-viewer-laid-out,xlsx,xlsx-viewer,viewer,viewer-again] [--backend=PostgreSQL]
@@ -381,6 +382,7 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
     int pages = 0;
     QElapsedTimer timer;
     timer.start();
+    double cpuAtStart = StepInChild::cpuMs();
     if (step == QLatin1String("first")) {
         auto report = openReport(r, values);
         report->run(*db);
@@ -414,6 +416,7 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         const bool pdf = step.startsWith(QLatin1String("pdf"));
         AnswerFileDialog answer(out + (pdf ? QStringLiteral("/ours.pdf") : QStringLiteral("/ours.xlsx")));
         timer.restart();
+        cpuAtStart = StepInChild::cpuMs();
         if (!(pdf ? viewer->saveAsPdf() : viewer->exportReport()))
             return 1;
         if (pdf)
@@ -438,7 +441,8 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         return 1;
     }
     const double ms = timer.nsecsElapsed() / 1e6;
-    std::printf("%.3f %ld\n", ms, StepInChild::peakKb());
+    const double cpu = StepInChild::cpuMs() - cpuAtStart;
+    std::printf("%.3f %ld %.3f\n", ms, StepInChild::peakKb(), cpu);
     // The pages each side wrote, for the table.
     QFile pagesFile(out + QStringLiteral("/pages-") + step);
     if (pages > 0 && pagesFile.open(QIODevice::WriteOnly))
@@ -505,7 +509,8 @@ int main(int argc, char** argv)
                     const QString file = QFileInfo(openReport(r, values)->filePath()).fileName();
                     std::printf("  %d %s: on the first page %d rows; medians of %d rounds, ours and bare in turns\n", r.code,
                                 qPrintable(file), pageRows, rounds);
-                    std::printf("  %-22s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
+                    std::printf("  %-22s %10s %10s %8s %12s %12s %8s %9s %9s %7s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak",
+                                "ratio", "ours cpu", "bare cpu", "ratio");
                     const char* labels[][2] = {{"first", "first page shown"},
                                                {"pdf", "whole PDF"},
                                                {"pdf-viewer", "PDF from the viewer"},
@@ -530,8 +535,11 @@ int main(int argc, char** argv)
                         const QByteArray pages = stepName.startsWith(QLatin1String("pdf"))
                             ? " pages " + pagesOf(stepName) + " / " + pagesOf(stepName + QStringLiteral("-bare"))
                             : QByteArray();
-                        std::printf("  %-22s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx%s\n", label, m.ours, m.bare, m.ours / m.bare,
-                                    m.oursKb, m.bareKb, double(m.oursKb) / double(m.bareKb), pages.constData());
+                        const QByteArray cpu = m.oursCpu < 0 || m.bareCpu < 0
+                            ? QByteArray(27, ' ')
+                            : QString::asprintf(" %9.1f %9.1f %6.2fx", m.oursCpu, m.bareCpu, m.oursCpu / m.bareCpu).toLatin1();
+                        std::printf("  %-22s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx%s%s\n", label, m.ours, m.bare, m.ours / m.bare,
+                                    m.oursKb, m.bareKb, double(m.oursKb) / double(m.bareKb), cpu.constData(), pages.constData());
                         std::fflush(stdout);
                     }
                 }
