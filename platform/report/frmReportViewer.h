@@ -35,7 +35,7 @@ public:
     // otherwise do while the clerk waits for the first page: its widgets polished in the style,
     // the toolbar's icons loaded (with the image plugins they need), and a window-tall scroll bar
     // painted, whose fill starts the painting threads the raster engine splits tall fills over
-    // (they end after half a minute unused, so each call keeps them). A window that is about to
+    // (they end after half a minute unused; each call starts them again). A window that is about to
     // show a report calls it while the clerk is still choosing.
     static void prepareShowing();
 
