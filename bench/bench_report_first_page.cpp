@@ -16,11 +16,12 @@
 //
 // Ours is the window's Print/View: the values built (the company profile read again), the
 // report opened, run and its first page laid out (OpenReportWithParameters, under the progress
-// window a wait past a second brings up), then the viewer shown (ShowReportViewer) until its
-// page has been painted. The bare side has the same values and statements in hand (taken from
+// window a wait past a second brings up), then the viewer shown (ShowReportViewer, with the
+// group tree where the window shows it) to the end of its page's first painting (the rest of
+// the report it lays out afterwards is not waited for). The bare side has the same values and statements in hand (taken from
 // the report before its clock starts: a plain program does not read a definition), reads as
 // many rows as that page took (its rows and the one that begins the next page), each value as
-// text, and shows a plain window that paints them, until it has been painted.
+// text, and shows a plain window that paints them, to the end of its first painting.
 //
 // Each case is measured in processes of their own, ours and the bare one in turns, medians of
 // the rounds. In each process, the first report of the program's session: the program has
@@ -39,7 +40,7 @@
 // first page's rows read on the same connection in the same way and shown alike; their goal is a
 // first page within 1.5 times it.
 //
-//   bench_report_first_page [sizes...] [--codes=5,17,69 | --summaries] [--backend=PostgreSQL]
+//   bench_report_first_page [sizes...] [--codes=5,17,69 | --summaries | --lists] [--backend=PostgreSQL]
 //                           [--range=2024-04-01,2024-06-30] [--analysed]
 //       (--range: the window's date range boxes filled, for the reports that read a range; the
 //       window's opening values otherwise)
@@ -145,27 +146,11 @@ void waitUntil(const std::function<bool()>& painted)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Tells when the widget it watches has been painted.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* watched) { watched->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        // Seen before the widget paints; the painting is over when the event loop hands back.
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
 // The bare side's window: the first page's cells, row by row, painted as plain text.
+// `painted` is called as each painting ends.
 class BarePage : public QWidget {
 public:
-    BarePage(QVector<QStringList> rows) : rows_(std::move(rows)) {}
-    bool painted = false;
+    BarePage(QVector<QStringList> rows, std::function<void()> painted) : rows_(std::move(rows)), painted_(std::move(painted)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -180,11 +165,13 @@ protected:
                 p.drawText(QRect(c * width, 80 + r * rowHeight, width, rowHeight), int(Qt::AlignLeft | Qt::AlignVCenter),
                            cells.at(c));
         }
-        painted = true;
+        p.end();
+        painted_();
     }
 
 private:
     QVector<QStringList> rows_;
+    std::function<void()> painted_;
 };
 
 enum class Side { Ours, Bare, Grouped };
@@ -205,18 +192,27 @@ PageTimes firstPage(Database& db, Side side, const Case& c, int pageRows, const 
 {
     PageTimes t;
     QElapsedTimer timer;
+    // Timed to the end of the page's first painting on both sides, not to the end of the event
+    // loop's turn that painted it: once its first page is painted the viewer goes on laying out
+    // the rest (a slice of rows, on a server a batch fetched), which the clerk does not wait for.
+    double painted = -1;
+    const auto paintEnded = [&] {
+        if (painted < 0)
+            painted = timer.nsecsElapsed() / 1e6;
+    };
     timer.start();
     if (side == Side::Ours) {
         const clsReportOption option = windowValues(c);
         if (!OpenReportWithParameters(option.ReportPath(), option.Values()))
             throw std::runtime_error("the report did not open");
         t.laidOut = timer.nsecsElapsed() / 1e6;
-        frmReportViewer* viewer = ShowReportViewer(false, option.ReportTitle(), false, false);
+        // With the group tree where the window shows it.
+        frmReportViewer* viewer = ShowReportViewer(option.ShowGroupTree(), option.ReportTitle(), false, false);
         if (!viewer)
             throw std::runtime_error("no viewer");
-        PaintWatch watch(viewer->preview()->viewport());
-        waitUntil([&] { return watch.painted; });
-        t.onScreen = timer.nsecsElapsed() / 1e6;
+        QObject::connect(viewer->preview(), &ReportPageView::pagesPainted, viewer, paintEnded);
+        waitUntil([&] { return painted >= 0; });
+        t.onScreen = painted;
         t.rows = rowsOnFirstPage(*viewer->report());
         viewer->close();
         delete viewer;
@@ -232,10 +228,10 @@ PageTimes firstPage(Database& db, Side side, const Case& c, int pageRows, const 
         rows << cells;
     }
     t.laidOut = timer.nsecsElapsed() / 1e6;
-    BarePage page(std::move(rows));
+    BarePage page(std::move(rows), paintEnded);
     page.showMaximized();
-    waitUntil([&] { return page.painted; });
-    t.onScreen = timer.nsecsElapsed() / 1e6;
+    waitUntil([&] { return painted >= 0; });
+    t.onScreen = painted;
     t.rows = pageRows;
     return t;
 }
@@ -406,12 +402,13 @@ QList<int> codesToMeasure(const QStringList& args)
 }
 
 // Each code with the window's values; the job level list with each report group as well, and
-// the medical specialists with each section on file. `summaries`: the summaries alone.
-QList<Case> casesOf(Database& db, const QList<int>& codes, bool summaries)
+// the medical specialists with each section on file. `summaries`: the summaries alone; `lists`:
+// the rest alone.
+QList<Case> casesOf(Database& db, const QList<int>& codes, bool summaries, bool lists)
 {
     QList<Case> cases;
     for (const int code : codes) {
-        if (summaries && !isSummary(Case{code, -1, {}}))
+        if ((summaries && !isSummary(Case{code, -1, {}})) || (lists && isSummary(Case{code, -1, {}})))
             continue;
         cases << Case{code, -1, {}};
         if (code == 120) {
@@ -499,7 +496,7 @@ int main(int argc, char** argv)
                             "screen; rd: ours laid out over the grouped rows read)\n");
                 std::fflush(stdout);
                 QList<Case> overFirst, overWarm, failed, summaryOverFirst, summaryOverWarm;
-                for (const Case& c : casesOf(db, codes, args.contains(QLatin1String("--summaries")))) {
+                for (const Case& c : casesOf(db, codes, args.contains(QLatin1String("--summaries")), args.contains(QLatin1String("--lists")))) {
                     clsReportOption option;
                     option.ApplyEntry(c.code);
                     if (const QString refusal = option.Refusal(c.code); !refusal.isEmpty()) {

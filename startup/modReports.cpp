@@ -6,6 +6,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPaths.h"
 #include "platform/report/ReportWait.h"
+#include "platform/report/frmReportViewer.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ShowMessage.h"
 
@@ -36,6 +37,7 @@ QString ResolveReportFile(const QString& reportPath)
 void PrepareReport(const QString& reportPath, const ReportValues& values)
 {
     ReportStyle::measureFonts();
+    frmReportViewer::prepareShowing();
     const QString file = ResolveReportFile(reportPath);
     if (file.isEmpty())
         return;

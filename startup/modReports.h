@@ -38,7 +38,8 @@ bool OpenReportWithParameters(const QString& reportPath, const ReportValues& val
 // the report will read in is started and its query read there once, before the user asks for
 // the first page. The definition is read and kept (ReportDefinitionCache), the report fonts
 // measured and the report's page laid out once without rows (ReportDocument::prepareLayout),
-// so the first page spends none of it. The values the report is then opened with are the
+// and the viewer's showing prepared (frmReportViewer::prepareShowing), so the first page
+// spends none of it. The values the report is then opened with are the
 // ones it reads with, however they changed meanwhile. Says nothing, whatever fails:
 // OpenReportWithParameters meets it and says it.
 void PrepareReport(const QString& reportPath, const ReportValues& values = {});

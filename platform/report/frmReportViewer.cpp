@@ -17,12 +17,15 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolButton>
@@ -133,6 +136,19 @@ frmReportViewer::frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget
     layout->addWidget(toolbar);
     layout->addWidget(splitter, 1);
     layout->addWidget(statusRow);
+}
+
+void frmReportViewer::prepareShowing()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    frmReportViewer viewer(std::make_shared<ReportDocument>());
+    viewer.resize(screen->availableGeometry().size());
+    // As a report shows it: the tree beside the page and the page taller than the view.
+    viewer.preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QImage image(viewer.size(), QImage::Format_ARGB32_Premultiplied);
+    viewer.render(&image);
 }
 
 frmReportViewer::~frmReportViewer()

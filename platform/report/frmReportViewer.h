@@ -31,6 +31,14 @@ public:
     explicit frmReportViewer(std::shared_ptr<ReportDocument> report, QWidget* parent = nullptr);
     ~frmReportViewer() override;
 
+    // Does unseen, at the screen's size, what a viewer's first showing in a session would
+    // otherwise do while the clerk waits for the first page: its widgets polished in the style,
+    // the toolbar's icons loaded (with the image plugins they need), and a window-tall scroll bar
+    // painted, whose fill starts the painting threads the raster engine splits tall fills over
+    // (they end after half a minute unused; each call starts them again). A window that is about to
+    // show a report calls it while the clerk is still choosing.
+    static void prepareShowing();
+
     // Whether the group tree is shown and usable; set before the window is shown.
     void setShowGroupTree(bool show) { showGroupTree_ = show; }
     // Print at once to the default printer instead of previewing; set before the window is shown.

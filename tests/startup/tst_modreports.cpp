@@ -284,6 +284,25 @@ private slots:
         QCOMPARE(viewer->preview()->currentPage(), pages.outline[1].page);
     }
 
+    // What the report's window prepares of the viewer while the clerk chooses is done unseen:
+    // no window shows or is left behind, and the viewer then shows its first page as ever.
+    void preparingTheViewerLeavesNoWindow()
+    {
+        TestDatabase t;
+        addStaff(t.db(), 3);
+        const qsizetype windows = QApplication::topLevelWidgets().size();
+        PrepareReport(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QVERIFY(openViewers().isEmpty());
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), p0(QStringLiteral("ALL"))));
+        frmReportViewer* viewer = ShowReportViewer(true, QStringLiteral("STAFF LIST"), false, false);
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isLoaded());
+        QCOMPARE(viewer->preview()->pageCount(), 1);
+        QCOMPARE(openViewers().size(), 1);
+    }
+
     // The toolbar's buttons take no focus: each shows its key under its caption, and at 1024
     // pixels across every one shows, none behind the toolbar's overflow arrow, while the page
     // count and the layout's progress stand in the row under the pages.
