@@ -766,6 +766,10 @@ private slots:
                                        EntryKeys::showTabOf(page);
                                    for (QAbstractButton* b : buttonsOf(window)) {
                                        const QString path = pathOf(b, window);
+                                       // A button an earlier one hid or turned off (the item frame's Cancel once its
+                                       // Save closed the frame) is not there to press.
+                                       if (!shown(b) || !b->isEnabled())
+                                           continue;
                                        if (tried.contains(path) || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)
                                            || !(b->focusPolicy() & Qt::TabFocus) || (page && !page->isAncestorOf(b)) || returnOfItsOwn(name, b))
                                            continue;
