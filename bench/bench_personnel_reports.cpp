@@ -15,7 +15,10 @@
 //     reading made ready by the window): from Save as PDF with the first page on show
 //     (pdf-viewer), and from Save as PDF once the viewer has laid out every page
 //     (pdf-viewer-laid-out; the peak memory then holds the viewer's whole layout);
-//   - the whole .xlsx against a bare libxlsxwriter loop over the query;
+//   - the whole .xlsx (open, run, write), and Export in the viewer with its first page on show
+//     (xlsx-viewer), against a plain program written for that report (BarePlainXlsx.h: the same
+//     cells, headings, totals and signatures, numbers and dates as such, read on the connection
+//     it has open); the master list's against a bare libxlsxwriter loop over the query;
 //   - the viewer shown by Print/View once the first page is laid out, to that page painted, the
 //     first viewer of the session (viewer) and the one after it (viewer-again), against a plain
 //     window with as many tool buttons, a list beside the page and the page's texts drawn with
@@ -23,15 +26,17 @@
 //     both sides, as the program has shown its windows before any report).
 // Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own; ours
 // and the bare one take turns, round by round; the times are the medians of the rounds, the
-// memory the most of them. The database is read as the program and its sample tool leave it:
+// memory the most of them. Beside the times, the processor time each side's process took for
+// the step (on PostgreSQL the server's work is not in it), which a busy machine disturbs less. The database is read as the program and its sample tool leave it:
 // the bench gathers no planner statistics of its own.
 //
-//   bench_personnel_reports [sizes...] [--codes=5,17] [--steps=first,pdf,pdf-viewer,pdf-viewer-laid-out,xlsx,viewer,viewer-again] [--backend=PostgreSQL]
+//   bench_personnel_reports [sizes...] [--codes=5,17] [--steps=first,pdf,pdf-viewer,pdf-viewer-laid-out,xlsx,xlsx-viewer,viewer,viewer-again] [--backend=PostgreSQL]
 //       (default 1000; PERSONNEL_BENCH_PG adds PostgreSQL, PERSONNEL_BENCH_KEEP keeps and reuses
 //       the samples, PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
 
 #include "BareCursor.h"
 #include "BarePlainPdf.h"
+#include "BarePlainXlsx.h"
 #include "BareReportQuery.h"
 #include "BareReportWriters.h"
 #include "BenchSample.h"
@@ -377,6 +382,7 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
     int pages = 0;
     QElapsedTimer timer;
     timer.start();
+    double cpuAtStart = StepInChild::cpuMs();
     if (step == QLatin1String("first")) {
         auto report = openReport(r, values);
         report->run(*db);
@@ -391,7 +397,7 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         auto report = openReport(r, values);
         report->run(*db);
         report->saveAsPdf(out + QStringLiteral("/ours.pdf"), [&](int, int total) { pages = total; });
-    } else if (step == QLatin1String("pdf-viewer") || step == QLatin1String("pdf-viewer-laid-out")) {
+    } else if (step == QLatin1String("pdf-viewer") || step == QLatin1String("pdf-viewer-laid-out") || step == QLatin1String("xlsx-viewer")) {
         // Save as PDF in the viewer, as the clerk has it: the window made the report's reading
         // ready, Print/View ran the report and showed the viewer (with the group tree where the
         // window asks for it), whose first page is on show; the file dialog answers at once. The
@@ -407,11 +413,14 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         if (step.endsWith(QLatin1String("laid-out")))
             while (viewer->isLayingOut())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        AnswerFileDialog answer(out + QStringLiteral("/ours.pdf"));
+        const bool pdf = step.startsWith(QLatin1String("pdf"));
+        AnswerFileDialog answer(out + (pdf ? QStringLiteral("/ours.pdf") : QStringLiteral("/ours.xlsx")));
         timer.restart();
-        if (!viewer->saveAsPdf())
+        cpuAtStart = StepInChild::cpuMs();
+        if (!(pdf ? viewer->saveAsPdf() : viewer->exportReport()))
             return 1;
-        pages = report->pagesSoFar().pageCount();
+        if (pdf)
+            pages = report->pagesSoFar().pageCount();
         viewer->close();
     } else if (step.startsWith(QLatin1String("pdf")) && step.endsWith(QLatin1String("-bare"))) {
         const BarePlain::Report plain = r.plain(values);
@@ -420,14 +429,20 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
         auto report = openReport(r, values);
         report->run(*db);
         report->exportToXlsx(out + QStringLiteral("/ours.xlsx"));
-    } else if (step == QLatin1String("xlsx-bare")) {
-        BareReport::xlsx(*bareQuery(), r.columns, out + QStringLiteral("/bare.xlsx"));
+    } else if (step == QLatin1String("xlsx-bare") || step == QLatin1String("xlsx-viewer-bare")) {
+        if (r.plain) {
+            const BarePlain::Report plain = r.plain(values);
+            BarePlain::XlsxWriter(plain, out + QStringLiteral("/bare.xlsx")).write(*bareQuery());
+        } else {
+            BareReport::xlsx(*bareQuery(), r.columns, out + QStringLiteral("/bare.xlsx"));
+        }
     } else {
         std::fprintf(stderr, "unknown step\n");
         return 1;
     }
     const double ms = timer.nsecsElapsed() / 1e6;
-    std::printf("%.3f %ld\n", ms, StepInChild::peakKb());
+    const double cpu = StepInChild::cpuMs() - cpuAtStart;
+    std::printf("%.3f %ld %.3f\n", ms, StepInChild::peakKb(), cpu);
     // The pages each side wrote, for the table.
     QFile pagesFile(out + QStringLiteral("/pages-") + step);
     if (pages > 0 && pagesFile.open(QIODevice::WriteOnly))
@@ -462,7 +477,7 @@ int main(int argc, char** argv)
     QStringList steps = option(args, QStringLiteral("steps"));
     if (steps.isEmpty())
         steps = {QStringLiteral("first"), QStringLiteral("pdf"), QStringLiteral("pdf-viewer"), QStringLiteral("pdf-viewer-laid-out"),
-                 QStringLiteral("xlsx"), QStringLiteral("viewer"), QStringLiteral("viewer-again")};
+                 QStringLiteral("xlsx"), QStringLiteral("xlsx-viewer"), QStringLiteral("viewer"), QStringLiteral("viewer-again")};
     const QStringList backend = option(args, QStringLiteral("backend"));
     const QString self = app.applicationFilePath();
     QTemporaryDir out;
@@ -494,12 +509,14 @@ int main(int argc, char** argv)
                     const QString file = QFileInfo(openReport(r, values)->filePath()).fileName();
                     std::printf("  %d %s: on the first page %d rows; medians of %d rounds, ours and bare in turns\n", r.code,
                                 qPrintable(file), pageRows, rounds);
-                    std::printf("  %-22s %10s %10s %8s %12s %12s %8s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak", "ratio");
+                    std::printf("  %-22s %10s %10s %8s %12s %12s %8s %9s %9s %7s\n", "", "ours ms", "bare ms", "ratio", "ours peak", "bare peak",
+                                "ratio", "ours cpu", "bare cpu", "ratio");
                     const char* labels[][2] = {{"first", "first page shown"},
                                                {"pdf", "whole PDF"},
                                                {"pdf-viewer", "PDF from the viewer"},
                                                {"pdf-viewer-laid-out", "PDF, viewer laid out"},
                                                {"xlsx", "whole .xlsx"},
+                                               {"xlsx-viewer", "Export from the viewer"},
                                                {"viewer", "viewer shown, first"},
                                                {"viewer-again", "viewer shown again"}};
                     for (const auto& [step, label] : labels) {
@@ -518,8 +535,11 @@ int main(int argc, char** argv)
                         const QByteArray pages = stepName.startsWith(QLatin1String("pdf"))
                             ? " pages " + pagesOf(stepName) + " / " + pagesOf(stepName + QStringLiteral("-bare"))
                             : QByteArray();
-                        std::printf("  %-22s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx%s\n", label, m.ours, m.bare, m.ours / m.bare,
-                                    m.oursKb, m.bareKb, double(m.oursKb) / double(m.bareKb), pages.constData());
+                        const QByteArray cpu = m.oursCpu < 0 || m.bareCpu < 0
+                            ? QByteArray(27, ' ')
+                            : QString::asprintf(" %9.1f %9.1f %6.2fx", m.oursCpu, m.bareCpu, m.oursCpu / m.bareCpu).toLatin1();
+                        std::printf("  %-22s %10.1f %10.1f %7.2fx %9ld KB %9ld KB %7.2fx%s%s\n", label, m.ours, m.bare, m.ours / m.bare,
+                                    m.oursKb, m.bareKb, double(m.oursKb) / double(m.bareKb), cpu.constData(), pages.constData());
                         std::fflush(stdout);
                     }
                 }
