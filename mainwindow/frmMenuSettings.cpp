@@ -573,6 +573,14 @@ void frmMenuSettings::chooseUser()
     const int row = userList_->currentRow();
     if (row < 0)
         return;
+    // Reading a user's rights drops the ticks shown: changed and not saved, the clerk says so
+    // first, and No keeps the user and the ticks as they stand.
+    if (!MayDropEdits(changed_, DropEditsQuestion, MessageFlags::YesNo, QStringLiteral("Message"))) {
+        search_->clear();
+        userList_->hide();
+        search_->setFocus();
+        return;
+    }
     auto text = [&](int column) {
         const QTableWidgetItem* item = userList_->item(row, column);
         return item ? item->text() : QString();

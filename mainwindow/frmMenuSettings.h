@@ -2,8 +2,9 @@
 // " User Settings": where a privileged user grants and withdraws any user's rights: the
 // menu rights of the File, Setup, Reports and employee-file groups (one tick list per
 // tab) and the department / report-group access rows (tab "Rights"). Nothing is written
-// until Save, which writes it all in one transaction and rebuilds the main menu; Close and Esc
-// ask before they drop rights changed and not saved.
+// until Save, which writes it all in one transaction and rebuilds the main menu; Close, Esc and
+// choosing a user (another, or the same read again) ask before they drop rights changed and not
+// saved.
 
 #include "clsAccessRows.h"
 #include "platform/ui/UnsavedEdits.h"

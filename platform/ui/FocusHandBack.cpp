@@ -121,16 +121,111 @@ void watchWindow(QWindow* window)
     });
 }
 
+// A window of its own that the clerk works in (a dialog, the viewer, the main window): no menu,
+// tooltip or other pop-up.
+bool isWorkWindow(const QWidget* w)
+{
+    if (!w || !w->isWindow())
+        return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
+}
+
+// The windows the clerk has worked in, the one now active last.
+QList<QPointer<QWidget>>& activeWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// Where the clerk goes on once `gone` has closed: the modal window up, else the window it was
+// opened over (its parent's), else the window the clerk was in before it, the latest that still shows.
+// (`gone` is compared only: it may be deleted by now.)
+QWidget* windowToGoBackTo(const QWidget* gone, QWidget* openedOver)
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != gone && modal->isVisible())
+        return modal;
+    if (openedOver && openedOver != gone && openedOver->isVisible())
+        return openedOver;
+    const QList<QPointer<QWidget>>& windows = activeWindows();
+    for (qsizetype i = windows.size() - 1; i >= 0; --i)
+        if (QWidget* w = windows[i]; w && w != gone && w->isVisible() && isWorkWindow(w))
+            return w;
+    return nullptr;
+}
+
+// A window of its own that closes while the clerk works in it (a viewer, a dialog, a pick list)
+// gives the keyboard back to the window the clerk was in before it, should nothing else take it. A
+// desktop's window manager does that only for a window with a parent to return to, and without a
+// window manager no one does: the report viewer (made without one) or the salary table over the
+// notice left no window active and the focus nowhere, where the next key went to no window.
+// Once the window system has had its say: a window it activated meanwhile, or one shown and not
+// yet active (a window the closing one opened), keeps the keyboard.
+void handBackAfter(QWidget* gone)
+{
+    const QPointer<QWidget> openedOver(gone->parentWidget() ? gone->parentWidget()->window() : nullptr);
+    QTimer::singleShot(0, qApp, [gone = static_cast<const QWidget*>(gone), openedOver] {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != gone && active->isVisible())
+            return;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != gone && isWorkWindow(top) && top->isVisible() && !activeWindows().contains(top))
+                return;
+        QWidget* back = windowToGoBackTo(gone, openedOver);
+        if (!back)
+            return;
+        back->activateWindow();
+        if (!back->focusWidget() || !back->isAncestorOf(back->focusWidget()))
+            if (QWidget* place = placeToGoBack(back)) {
+                EntryKeys::showTabOf(place);
+                place->setFocus(Qt::ActiveWindowFocusReason);
+            }
+    });
+}
+
+class ClosingWindows final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Hide || !watched->isWidgetType())
+            return false;
+        auto* gone = static_cast<QWidget*>(watched);
+        if (isWorkWindow(gone) && !activeWindows().isEmpty() && activeWindows().constLast() == gone)
+            handBackAfter(gone);
+        return false;
+    }
+};
+
+void noteActive()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (!isWorkWindow(active))
+        return;
+    // The window system's activation of a window that has closed meanwhile (a viewer closed at
+    // once) came after its closing: the activation goes back as from a window that closes.
+    if (!active->isVisible()) {
+        handBackAfter(active);
+        return;
+    }
+    QList<QPointer<QWidget>>& windows = activeWindows();
+    windows.removeIf([active](const QPointer<QWidget>& w) { return !w || w == active; });
+    windows << active;
+}
+
 } // namespace
 
 void watchProgram()
 {
     static QPointer<QCoreApplication> watching;
+    static ClosingWindows closing;
     if (!qApp || watching == qApp)
         return;
     watching = qApp;
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, &watchWindow);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, &noteActive);
+    qApp->installEventFilter(&closing);
     watchWindow(QGuiApplication::focusWindow());
+    noteActive();
 }
 
 bool isReadOnlyBox(const QWidget* w)

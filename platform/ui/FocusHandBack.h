@@ -9,7 +9,9 @@
 // editor), else to the window's first input in its tab order. A window that puts the focus
 // somewhere itself during or right after the action keeps its choice; so does a refusal that
 // names its box (SaveCycle). A message box gives the keyboard back to the window that asked
-// (ShowMessage), to the control that held it there.
+// (ShowMessage), to the control that held it there; any window of its own that closes while the
+// clerk is in it (a dialog, a pick list, the report viewer) gives the activation back to the
+// window it was opened over, should nothing else take it.
 
 class QWidget;
 
@@ -17,7 +19,10 @@ namespace FocusHandBack {
 
 // Watches every window of the program from now on (once; EntryKeys sets it going with the
 // first window's keys): a window is watched from the first time it becomes the active one,
-// and keeps being watched while another window (a message over it) is active.
+// and keeps being watched while another window (a message over it) is active. A window that
+// closes while active hands the activation back (see above: to the modal window up, else its
+// parent's window, else the latest window the clerk was in that still shows), unless the window
+// system activated another meanwhile or a window shown since is still to be activated.
 void watchProgram();
 
 // The window a control belongs to: the window in a frame of the main window's area, else its

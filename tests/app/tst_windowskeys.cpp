@@ -36,6 +36,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -227,11 +228,12 @@ bool reachedAsGroup(const QAbstractButton* b, const QSet<const QWidget*>& reache
     return false;
 }
 
-// A key named in a text: "F2", "[Esc]  Close", "Ctrl+M", "Ctrl-PgDn".
+// A key named in a text: "F2", "[Esc]  Close", "Ctrl+M", "Ctrl-PgDn", "Ctrl++" and "Ctrl+-" (a zoom's).
 QList<QKeyCombination> keysNamedIn(const QString& text)
 {
     static const QRegularExpression token(
-        QStringLiteral("\\b((?:(?:Ctrl|Alt|Shift)[+-])+(?:F\\d{1,2}|PgUp|PgDn|PgDown|Home|End|Del|Ins|Enter|[A-Z0-9])|F\\d{1,2}|Esc)\\b"),
+        QStringLiteral("\\b((?:(?:Ctrl|Alt|Shift)[+-])+(?:(?:F\\d{1,2}|PgUp|PgDn|PgDown|Home|End|Del|Ins|Enter|[A-Z0-9])\\b|[+-](?![\\w+-]))"
+                       "|(?:F\\d{1,2}|Esc)\\b)"),
         QRegularExpression::CaseInsensitiveOption);
     QList<QKeyCombination> keys;
     for (auto it = token.globalMatch(text); it.hasNext();) {
@@ -650,8 +652,8 @@ private slots:
                         problems << QStringLiteral("%1: out of Tab's reach and shows no key").arg(what);
                         continue;
                     }
-                    // The key works when it clicks the button, runs the window's key of that
-                    // name, or opens what the button opens (a pick list, a window).
+                    // The key works when it clicks the button, runs the window's key or action
+                    // of that name, or opens what the button opens (a pick list, a window).
                     QSignalSpy clicked(button, &QAbstractButton::clicked);
                     QWidget* opening = QApplication::focusWidget();
                     bool works = false;
@@ -660,6 +662,10 @@ private slots:
                         for (QShortcut* s : window->findChildren<QShortcut*>())
                             if (s->key() == QKeySequence(key.key) && s->isEnabled())
                                 shortcuts << std::make_shared<QSignalSpy>(s, &QShortcut::activated);
+                        // A toolbar's button runs its action, whose key it shows.
+                        for (QAction* a : window->findChildren<QAction*>())
+                            if (a->shortcuts().contains(QKeySequence(key.key)) && a->isEnabled())
+                                shortcuts << std::make_shared<QSignalSpy>(a, &QAction::triggered);
                         windows_.unattended().clear();
                         const int modals = windows_.modalsClosed();
                         press(window, key.key, key.in);
@@ -760,6 +766,10 @@ private slots:
                                        EntryKeys::showTabOf(page);
                                    for (QAbstractButton* b : buttonsOf(window)) {
                                        const QString path = pathOf(b, window);
+                                       // A button an earlier one hid or turned off (the item frame's Cancel once its
+                                       // Save closed the frame) is not there to press.
+                                       if (!shown(b) || !b->isEnabled())
+                                           continue;
                                        if (tried.contains(path) || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)
                                            || !(b->focusPolicy() & Qt::TabFocus) || (page && !page->isAncestorOf(b)) || returnOfItsOwn(name, b))
                                            continue;

@@ -306,6 +306,64 @@ private slots:
         QCOMPARE(statusInDatabase(t.db(), "ADMIN", "1", "KEYFILE"), QStringLiteral("1"));
     }
 
+    // Choosing a user reads that user's rights over the ticks shown: with a right changed and not
+    // saved the clerk is asked first, No (the default) keeping the user and the ticks.
+    void choosingAUserAsksBeforeDroppingTicks()
+    {
+        TestDatabase t;
+        CreateUser(t.db(), "ADMIN", "ABAD", "HR", "AA", "secret-1");
+        CreateUser(t.db(), "000002", "CRUZ", "HR", "", "secret-2");
+        LoggedEmployeeCode = "ADMIN";
+        frmMenuSettings w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit* search = w.txtFileValue(0);
+        const auto choose = [&](const char* typed) {
+            search->setFocus();
+            search->clear();
+            QTest::keyClicks(search, typed);
+            QTest::keyClick(search, Qt::Key_Return);
+        };
+        {
+            ScriptedMessages none;   // nothing changed: no question, from one user to another
+            choose("ab");
+            choose("cr");
+            choose("ab");
+            QVERIFY2(none.done(), qPrintable(none.shown().join('\n')));
+        }
+        QCOMPARE(w.txtFileValue(1)->text(), QStringLiteral("ADMIN"));
+        QTableWidget* file = w.mshList(0);
+        file->setFocus();
+        file->setCurrentCell(0, 3);
+        const QString code = file->item(0, 2)->text();
+        const QString before = w.settingsStatus(0, 0);
+        QTest::keyClick(file, Qt::Key_Space);
+        const QString ticked = w.settingsStatus(0, 0);
+        QVERIFY(ticked != before);
+
+        ScriptedMessages asked;
+        const int question = MessageFlags::YesNo | MessageFlags::DefaultButton2;
+        asked.expect(DropEditsQuestion, question, "Message", MessageResult::No)
+            .expect(DropEditsQuestion, question, "Message", MessageResult::No)
+            .expect(DropEditsQuestion, question, "Message", MessageResult::Yes);
+        choose("cr");
+        QCOMPARE(w.txtFileValue(1)->text(), QStringLiteral("ADMIN"));
+        QCOMPARE(w.settingsStatus(0, 0), ticked);
+        QVERIFY(w.mshFileValue()->isHidden());
+        // A click on the list's row asks the same.
+        QTest::keyClicks(search, "cr");
+        QVERIFY(!w.mshFileValue()->isHidden());
+        clickCell(w.mshFileValue(), w.mshFileValue()->currentRow(), 1);
+        QCOMPARE(w.txtFileValue(1)->text(), QStringLiteral("ADMIN"));
+        QCOMPARE(w.settingsStatus(0, 0), ticked);
+        QVERIFY(w.HoldsUnsavedEdits());
+        choose("cr");
+        QCOMPARE(w.txtFileValue(1)->text(), QStringLiteral("000002"));
+        QVERIFY(!w.HoldsUnsavedEdits());
+        QVERIFY2(asked.done(), qPrintable(asked.problems().join('\n')));
+        QCOMPARE(statusInDatabase(t.db(), "ADMIN", "1", code), before);
+    }
+
     // A department code is looked up before Add takes it: Enter in the code box only moves
     // on, Add checks the code as it stands even while the box still has the focus, and
     // choosing a department anew drops the old description.

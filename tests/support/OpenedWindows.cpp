@@ -1,19 +1,26 @@
 #include "support/OpenedWindows.h"
 
+#include "database/Database.h"
 #include "platform/lookup/LookupList.h"
 #include "platform/lookup/LookupPicker.h"
 #include "platform/lookup/clsTabulon.h"
 #include "platform/lookup/frmLookupEntry.h"
 #include "platform/lookup/frmLookupList.h"
+#include "platform/report/frmReportViewer.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/PopupListWindow.h"
 #include "positions/frmNOSI_Selection.h"
 #include "positions/frmPositionItemManager.h"
+#include "reports/frmReportOption.h"
 #include "startup/modPersonnel.h"
 #include "startup/frmEmployeeList.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -85,6 +92,44 @@ QList<OpenedWindow> table()
              QVERIFY(selection);
              selection->cmdAddNew()->setFocus(Qt::OtherFocusReason);
              QTest::keyClick(selection->cmdAddNew(), Qt::Key_Space);
+         }},
+        {"frmNOSI from a row", "frmNOSI_Selection",
+         [](QWidget* from) {
+             auto* selection = qobject_cast<frmNOSI_Selection*>(from);
+             QVERIFY(selection);
+             // The notices of the sample's first effectivity date, listed.
+             const Recordset first = PayrollConnection().query(QStringLiteral("test"), QStringLiteral("SELECT MIN(Effectivity) FROM tbpStepIncrement"));
+             QVERIFY2(first.rowCount() == 1 && first.date(0, 0).isValid(), "the sample has no notice");
+             selection->dtpEffectivityDate()->setDate(first.date(0, 0));
+             selection->LoadListNOSI();
+             QVERIFY2(selection->grdEmployees()->Rows() > 1 && !selection->grdEmployees()->TextMatrix(1, 0).isEmpty(), "no notice listed");
+             selection->grdEmployees()->setRow(1);
+             selection->grdEmployees()->setFocus(Qt::OtherFocusReason);
+             QTest::keyClick(selection->grdEmployees(), Qt::Key_Return);
+         }},
+        // The report viewer, as Print/View opens it on the catalogue's first report.
+        {"frmReportViewer", "frmReportOption",
+         [](QWidget* from) {
+             auto* options = qobject_cast<frmReportOption*>(from);
+             QVERIFY(options);
+             // The tests run in the program's folder, where the build puts REPORTS.
+             SetAppPath(QDir::currentPath());
+             options->printButton()->setFocus(Qt::OtherFocusReason);
+             QTest::keyClick(options->printButton(), Qt::Key_Return);
+             // It opens maximised: on the clerk's 1024x768 screen, under the window manager's
+             // title bar (the test's own screen is another size).
+             frmReportViewer* viewer = nullptr;
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (auto* v = qobject_cast<frmReportViewer*>(w); v && v->isVisible())
+                     viewer = v;
+             QVERIFY2(viewer, "no viewer opened");
+             const int titleBar = viewer->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+             viewer->showNormal();
+             const QRect inside = viewer->geometry(), frame = viewer->frameGeometry();
+             const QMargins borders(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                                    frame.bottom() - inside.bottom());
+             viewer->setGeometry(QRect(0, titleBar, 1024, 768 - titleBar) - borders);
+             QTRY_VERIFY(viewer->isLoaded());
          }},
         // The plantilla manager's item frame, on the first item of its list.
         {"fmePositionFile", "frmPositionItemManager",

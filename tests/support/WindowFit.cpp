@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -62,7 +64,10 @@ void checkButton(const QAbstractButton* b, QStringList& problems)
     if (text.trimmed().isEmpty())
         return;
     const QFontMetrics fm = b->fontMetrics();
-    int need = fm.horizontalAdvance(text);
+    // A caption of two lines (a toolbar's caption over its key) needs its longer line across.
+    int need = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        need = qMax(need, fm.horizontalAdvance(line));
     if (!b->icon().isNull())
         need += b->iconSize().width() + 4;
     if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
@@ -208,6 +213,10 @@ QStringList WindowFitProblems(const QWidget* window, const QRect& screen)
                             .arg(nameOf(b), plain(b->text()), rectText(r), rectText(frameRect));
         checkButton(b, problems);
     }
+    // A toolbar too narrow for its buttons hides the last behind an arrow.
+    for (const QToolBar* bar : frame->findChildren<QToolBar*>())
+        if (const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")); shown(bar) && more && shown(more))
+            problems << QStringLiteral("toolbar %1 hides buttons behind its arrow: %2 pixels across").arg(nameOf(bar)).arg(bar->width());
     for (const QLabel* label : frame->findChildren<QLabel*>()) {
         if (!shown(label) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             continue;
