@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -64,11 +63,7 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
     setModal(true);
     resize(Twips::size(5400, 6000));
 
-    auto* border = new QFrame(this);
-    border->setFrameShape(QFrame::Box);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(border);
+    QFrame* border = MakeWindowBorder(this);
     ShadowTitleStripOptions stripOptions;
     stripOptions.withHelp = true;
     const ShadowTitleStrip strip = MakeShadowTitleStrip(this, border, QStringLiteral("Overtimes"), stripOptions);
