@@ -277,28 +277,23 @@ void frmBuildPosition::showEmployees(const Recordset& rows)
 
 void frmBuildPosition::LoadPositionByCode()
 {
-    try {
-        const std::optional<PositionRecord> r = clsBuildPosition::LoadByCode(txtFileValue(0)->text());
-        if (!r) {
-            ClearFields();
-            shown_ = EntryBoxesState::of(this);
-            return;
-        }
-        showRecord(*r);
-        loaded_ = r;
-        shown_ = EntryBoxesState::of(this);
-        showEmployees(clsBuildPosition::Employees(r->Code));
-    } catch (const DatabaseError& e) {
-        failed(QStringLiteral("The position could not be read."), e);
-    }
+    loadPosition([this] { return clsBuildPosition::LoadByCode(txtFileValue(0)->text()); },
+                 [](const PositionRecord& r) { return clsBuildPosition::Employees(r.Code); });
 }
 
 void frmBuildPosition::LoadPositionByItem()
 {
     BusyCursor busy;
+    const QString item = txtFileValue(2)->text();
+    loadPosition([&item] { return clsBuildPosition::LoadByItem(item); },
+                 [&item](const PositionRecord&) { return clsBuildPosition::EmployeesByItem(item); });
+}
+
+void frmBuildPosition::loadPosition(const std::function<std::optional<PositionRecord>()>& read,
+                                    const std::function<Recordset(const PositionRecord&)>& holders)
+{
     try {
-        const QString item = txtFileValue(2)->text();
-        const std::optional<PositionRecord> r = clsBuildPosition::LoadByItem(item);
+        const std::optional<PositionRecord> r = read();
         if (!r) {
             ClearFields();
             shown_ = EntryBoxesState::of(this);
@@ -307,7 +302,7 @@ void frmBuildPosition::LoadPositionByItem()
         showRecord(*r);
         loaded_ = r;
         shown_ = EntryBoxesState::of(this);
-        showEmployees(clsBuildPosition::EmployeesByItem(item));
+        showEmployees(holders(*r));
     } catch (const DatabaseError& e) {
         failed(QStringLiteral("The position could not be read."), e);
     }

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class FlexGrid;
 class FormBuilder;
 class QCheckBox;
@@ -57,6 +59,9 @@ protected:
 
 private:
     void ClearFields();
+    // Shows the position `read` finds and then its holders, or empty boxes when there is none.
+    void loadPosition(const std::function<std::optional<PositionRecord>()>& read,
+                      const std::function<Recordset(const PositionRecord&)>& holders);
     void showRecord(const PositionRecord& r);
     void showEmployees(const Recordset& rows);
 

@@ -92,11 +92,7 @@ PayTableWindow::~PayTableWindow() = default;
 
 void PayTableWindow::buildControls()
 {
-    auto* border = new QFrame(this);
-    border->setFrameShape(QFrame::Box);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(border);
+    QFrame* border = MakeWindowBorder(this);
     auto* layout = new QVBoxLayout(border);
 
     ShadowTitleStripOptions stripOptions;

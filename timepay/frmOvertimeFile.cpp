@@ -20,8 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 namespace {
 
@@ -64,11 +64,7 @@ frmOvertimeFile::frmOvertimeFile(const OvertimeOpening& opening, QWidget* parent
     setModal(true);
     resize(Twips::size(5400, 6000));
 
-    auto* border = new QFrame(this);
-    border->setFrameShape(QFrame::Box);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(border);
+    QFrame* border = MakeWindowBorder(this);
     ShadowTitleStripOptions stripOptions;
     stripOptions.withHelp = true;
     const ShadowTitleStrip strip = MakeShadowTitleStrip(this, border, QStringLiteral("Overtimes"), stripOptions);

@@ -16,11 +16,11 @@
 #include <QHeaderView>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -50,11 +50,7 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     setModal(true);
     setFixedSize(Twips::size(5490, 5115));
 
-    auto* border = new QFrame(this);
-    border->setFrameShape(QFrame::Box);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(border);
+    QFrame* border = MakeWindowBorder(this);
     ShadowTitleStripOptions stripOptions;
     stripOptions.withHelp = true;
     stripOptions.shadowColour = WindowColours::LightTitleShadowText;
@@ -89,7 +85,7 @@ frmSalaryList::frmSalaryList() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     form.setOwn(Close, cmdExit);
     form.addGroups(Groups);
     // Wider than its design when a whole period in the box's font and the two buttons need it.
-    setFixedSize(Twips::size(5490, 5115).expandedTo(outer->minimumSize()));
+    setFixedSize(Twips::size(5490, 5115).expandedTo(layout()->minimumSize()));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmSalaryList::TakeCurrentRow);
     connect(cmdExit, &QPushButton::clicked, this, &frmSalaryList::CloseWithoutPick);

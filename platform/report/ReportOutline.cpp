@@ -1,44 +1,29 @@
 #include "ReportOutline.h"
 
-#include <QTemporaryFile>
+#include "ReportSpillFile.h"
+
 #include <QtEndian>
 
-// The temporary file: labels one after another, each its UTF-8 length and bytes. Only
-// appended to, so a label's offset stays true for every copy that shares the file.
-struct ReportOutline::Spill {
-    QTemporaryFile file;
-    qint64 end = 0;
-    bool usable = false;
+namespace {
 
-    Spill() { usable = file.open(); }
+// A label in the temporary file: its UTF-8 length, then its bytes.
+bool WriteLabel(QIODevice& file, const QString& label)
+{
+    const QByteArray text = label.toUtf8();
+    const quint32 length = qToLittleEndian(quint32(text.size()));
+    return file.write(reinterpret_cast<const char*>(&length), sizeof length) == qint64(sizeof length)
+        && file.write(text) == text.size();
+}
 
-    // The label's offset, or -1 when it could not be written (the caller keeps it in memory).
-    qint64 write(const QString& label)
-    {
-        if (!usable)
-            return -1;
-        const QByteArray text = label.toUtf8();
-        const quint32 length = qToLittleEndian(quint32(text.size()));
-        if ((file.pos() != end && !file.seek(end))
-            || file.write(reinterpret_cast<const char*>(&length), sizeof length) != qint64(sizeof length)
-            || file.write(text) != text.size()) {
-            // A full disk: what is written stays readable; this label and the later ones stay in memory.
-            usable = false;
-            return -1;
-        }
-        const qint64 at = end;
-        end += qint64(sizeof length) + text.size();
-        return at;
-    }
+QString ReadLabel(QIODevice* file)
+{
+    quint32 length = 0;
+    if (!file || file->read(reinterpret_cast<char*>(&length), sizeof length) != qint64(sizeof length))
+        return {};
+    return QString::fromUtf8(file->read(qFromLittleEndian(length)));
+}
 
-    QString read(qint64 at)
-    {
-        quint32 length = 0;
-        if (!file.seek(at) || file.read(reinterpret_cast<char*>(&length), sizeof length) != qint64(sizeof length))
-            return {};
-        return QString::fromUtf8(file.read(qFromLittleEndian(length)));
-    }
-};
+} // namespace
 
 ReportOutline::ReportOutline() = default;
 ReportOutline::ReportOutline(ReportOutline&& other) noexcept = default;
@@ -68,8 +53,8 @@ void ReportOutline::append(int level, const QString& label, int page)
     qint64 place = -1;
     if (size() >= InMemory) {
         if (!spill_)
-            spill_ = std::make_shared<Spill>();
-        place = spill_->write(label);
+            spill_ = std::make_shared<ReportSpillFile>();
+        place = spill_->append([&label](QIODevice& file) { return WriteLabel(file, label); });
     }
     if (place < 0) {
         place = -1 - qint64(kept_.size());
@@ -91,7 +76,7 @@ QString ReportOutline::label(int i) const
     AtHandLabel& slot = atHand_[std::size_t(i % AtHand)];
     if (slot.index != i) {
         slot.index = i;
-        slot.label = spill_->read(place);
+        slot.label = ReadLabel(spill_->at(place));
     }
     return slot.label;
 }

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class ReportSpillFile;
+
 struct ReportOutlineEntry {
     int level = 0;
     QString label;
@@ -67,7 +69,6 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
-    struct Spill;
     struct AtHandLabel {
         int index = -1;
         QString label;
@@ -77,6 +78,6 @@ private:
     QVector<qint64> places_;
     QVector<qint32> pages_;
     QVector<qint16> levels_;
-    std::shared_ptr<Spill> spill_;              // the file, shared by copies
+    std::shared_ptr<ReportSpillFile> spill_;    // the file, shared by copies
     mutable std::vector<AtHandLabel> atHand_;   // labels read back, each in the slot of its index
 };

@@ -1,61 +1,46 @@
 #include "ReportPages.h"
 
 #include "ReportLayout.h"
+#include "ReportSpillFile.h"
 
 #include <QDataStream>
-#include <QTemporaryFile>
 
 #include <algorithm>
 
-// The temporary file: pages one after another, each as PageStream writes it. Only appended to,
-// so a page's offset stays true for every copy that shares the file.
-struct ReportPages::Spill {
-    QTemporaryFile file;
-    bool usable = false;
+namespace {
 
-    Spill() { usable = file.open(); }
+// A page in the temporary file: its items, then its rules.
+bool WritePage(QIODevice& file, const ReportPage& page)
+{
+    QDataStream out(&file);
+    out << qint32(page.items.size());
+    for (const ReportItem& item : page.items)
+        out << item.rect << item.text << qint32(item.alignment) << qint8(item.style) << item.needsPageCount;
+    out << page.rules;
+    return out.status() == QDataStream::Ok;
+}
 
-    // The page's offset, or -1 when it could not be written (the caller keeps it in memory).
-    qint64 write(const ReportPage& page)
-    {
-        if (!usable)
-            return -1;
-        const qint64 at = file.size();
-        QDataStream out(&file);
-        if (!file.seek(at))
-            return -1;
-        out << qint32(page.items.size());
-        for (const ReportItem& item : page.items)
-            out << item.rect << item.text << qint32(item.alignment) << qint8(item.style) << item.needsPageCount;
-        out << page.rules;
-        if (out.status() != QDataStream::Ok) {
-            // A full disk: what is written stays readable; this page and the later ones stay in memory.
-            usable = false;
-            return -1;
-        }
-        return at;
-    }
-
-    ReportPage read(qint64 at)
-    {
-        ReportPage page;
-        if (!file.seek(at))
-            return page;
-        QDataStream in(&file);
-        qint32 items = 0;
-        in >> items;
-        page.items.resize(qMax(0, items));
-        for (ReportItem& item : page.items) {
-            qint32 alignment = 0;
-            qint8 style = 0;
-            in >> item.rect >> item.text >> alignment >> style >> item.needsPageCount;
-            item.alignment = Qt::Alignment(alignment);
-            item.style = ReportTextStyle(style);
-        }
-        in >> page.rules;
+ReportPage ReadPage(QIODevice* file)
+{
+    ReportPage page;
+    if (!file)
         return page;
+    QDataStream in(file);
+    qint32 items = 0;
+    in >> items;
+    page.items.resize(qMax(0, items));
+    for (ReportItem& item : page.items) {
+        qint32 alignment = 0;
+        qint8 style = 0;
+        in >> item.rect >> item.text >> alignment >> style >> item.needsPageCount;
+        item.alignment = Qt::Alignment(alignment);
+        item.style = ReportTextStyle(style);
     }
-};
+    in >> page.rules;
+    return page;
+}
+
+} // namespace
 
 struct ReportPages::AtHandPage {
     int index = 0;
@@ -88,8 +73,8 @@ ReportPages& ReportPages::operator<<(ReportPage&& page)
 {
     if (size() >= InMemory) {
         if (!spill_)
-            spill_ = std::make_shared<Spill>();
-        const qint64 at = spill_->write(page);
+            spill_ = std::make_shared<ReportSpillFile>();
+        const qint64 at = spill_->append([&page](QIODevice& file) { return WritePage(file, page); });
         if (at >= 0) {
             places_.push_back(at);
             return *this;
@@ -110,7 +95,7 @@ const ReportPage& ReportPages::operator[](int i) const
         return *known->page;
     if (int(atHand_.size()) >= AtHand)
         atHand_.erase(atHand_.begin());
-    auto page = std::make_unique<ReportPage>(spill_->read(place));
+    auto page = std::make_unique<ReportPage>(ReadPage(spill_->at(place)));
     if (pageCount_ >= 0) {
         for (ReportItem& item : page->items) {
             if (item.needsPageCount) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct ReportPage;
+class ReportSpillFile;
 
 class ReportPages {
 public:
@@ -69,12 +70,11 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
-    struct Spill;
     struct AtHandPage;
     std::vector<ReportPage> kept_;              // the first pages, and any the file could not take
     // Where each page is: from 0 its offset in the file, below 0 its place k in kept_ as -1 - k.
     std::vector<qint64> places_;
-    std::shared_ptr<Spill> spill_;              // the file, shared by copies (each appends at its end)
+    std::shared_ptr<ReportSpillFile> spill_;    // shared by copies (each appends at its end)
     mutable std::vector<AtHandPage> atHand_;    // pages read back, the most recent last
     int pageCount_ = -1;                        // filled in, once known
 };

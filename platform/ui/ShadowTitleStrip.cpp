@@ -4,11 +4,13 @@
 #include "platform/ui/WindowColours.h"
 
 #include <QFont>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -64,4 +66,14 @@ ShadowTitleStrip MakeShadowTitleStrip(QWidget* window, QWidget* parent, const QS
     buttons->addWidget(s.close, 0, Qt::AlignTop);
     layout->addLayout(buttons, 0, 0);
     return s;
+}
+
+QFrame* MakeWindowBorder(QWidget* window)
+{
+    auto* border = new QFrame(window);
+    border->setFrameShape(QFrame::Box);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(border);
+    return border;
 }

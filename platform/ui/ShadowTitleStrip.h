@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QString>
 
+class QFrame;
 class QToolButton;
 class QWidget;
 
@@ -33,3 +34,7 @@ struct ShadowTitleStrip {
 // The strip for `window` (what a drag of the title moves), made inside `parent`.
 ShadowTitleStrip MakeShadowTitleStrip(QWidget* window, QWidget* parent, const QString& text,
                                       const ShadowTitleStripOptions& options = {});
+
+// The box such a window is drawn in: a frame filling `window` edge to edge, for its strip and
+// controls to go inside.
+QFrame* MakeWindowBorder(QWidget* window);

@@ -7,6 +7,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
 #include "support/ProgramConnection.h"
+#include "support/StatementTexts.h"
 #include "support/TestDatabase.h"
 
 #include "database/DatabaseError.h"
@@ -14,18 +15,6 @@
 #include <QtTest>
 
 #include <map>
-
-namespace {
-
-QStringList texts(const QVector<Statement>& statements)
-{
-    QStringList out;
-    for (const Statement& s : statements)
-        out << s.text();
-    return out;
-}
-
-} // namespace
 
 class tst_historylogic : public QObject {
     Q_OBJECT
@@ -76,11 +65,11 @@ private slots:
         e.setValue("txtFileValue(8)", "changed");
         logic.edited(1);
         QVERIFY(logic.saveEnabled());
-        QCOMPARE(texts(logic.saveStatements("000123")),
+        QCOMPARE(StatementTexts(logic.saveStatements("000123")),
                  QStringList{"sp_SaveEmployeeMedicalRecord '000123','M1','changed','03/01/2024','','FIT'"});
 
         e.setValue("dtpFileValue(0)", "04/01/2024");
-        QCOMPARE(texts(logic.saveStatements("000123")),
+        QCOMPARE(StatementTexts(logic.saveStatements("000123")),
                  (QStringList{"sp_DeleteEmployeeMedicalRecord '000123','M1','03/01/2024'",
                               "HistoryRowAdd 'sp_SaveEmployeeMedicalRecord','000123','M1','changed','04/01/2024','','FIT'"}));
         logic.save("000123");
@@ -210,7 +199,7 @@ private slots:
         QCOMPARE(entry.description(3), QStringLiteral("FIRST AID"));
         entry.edited(13);   // another category is no change
         QVERIFY(!entry.unsaved());
-        QCOMPARE(texts(entry.saveStatements()),
+        QCOMPARE(StatementTexts(entry.saveStatements()),
                  QStringList{"sp_SaveEmployeeTraining '000123','03/01/2024','03/02/2024','T1','1','0','1','V1','C1','16','SO-7','2024','ok','1'"});
 
         entry.entry().setValue("txtFileValue(1)", "T2");

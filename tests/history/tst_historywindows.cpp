@@ -628,8 +628,7 @@ private slots:
             const QString caption = entry.logic().table().messageTitle;
             messages_->expect("Are you sure you want to save?", 4, caption, MessageResult::Yes);
             if (onFile)
-                messages_->expectStartingWith("Nothing was saved: the ", 16, caption)
-                    .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, caption, MessageResult::Yes);
+                messages_->expectRefusalThenExit("Nothing was saved: the ", caption);
             else
                 messages_->expect(entry.logic().table().savedMessage, 64, caption);
             entry.saveButton()->click();

@@ -5,24 +5,13 @@
 #include "startup/ProgramLists.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/modPersonnel.h"
+#include "support/StatementTexts.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
 
 using TableOf = const InlineListTable& (*)();
 Q_DECLARE_METATYPE(TableOf)
-
-namespace {
-
-QStringList texts(const QVector<Statement>& statements)
-{
-    QStringList out;
-    for (const Statement& s : statements)
-        out << s.text();
-    return out;
-}
-
-} // namespace
 
 class tst_personalhistory : public QObject {
     Q_OBJECT
@@ -97,7 +86,7 @@ private slots:
         logic.edited(keyField);
         QVERIFY(logic.saveEnabled());
         QVERIFY(!logic.check());
-        QCOMPARE(texts(logic.saveStatements("000123")), statements);
+        QCOMPARE(StatementTexts(logic.saveStatements("000123")), statements);
         logic.save("000123");
         QCOMPARE(logic.readRows("000123").rowCount(), 1);
 

@@ -329,10 +329,8 @@ private slots:
                 entry->box(box)->setText(QString::fromLatin1(text));
             messages_->expect("Are you sure you want to save?", 4, "Employee Service Record File", MessageResult::Yes);
             if (onFile)
-                messages_->expectStartingWith("Nothing was saved: the service record starting 07/01/2024", 16,
-                                              "Employee Service Record File")
-                    .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Service Record File",
-                            MessageResult::Yes);
+                messages_->expectRefusalThenExit("Nothing was saved: the service record starting 07/01/2024",
+                                                 "Employee Service Record File");
             else
                 messages_->expect("ServiceRecord File has been successfully saved.", 64, "Employee Service Record File");
             QTest::keyClick(entry, Qt::Key_F2);

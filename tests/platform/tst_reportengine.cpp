@@ -4,6 +4,7 @@
 #include "platform/report/ReportOutlineModel.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportRows.h"
+#include "platform/report/ReportSpillFile.h"
 #include "platform/report/ReportXlsx.h"
 #include "support/ReportPageFit.h"
 
@@ -367,6 +368,25 @@ private slots:
         QCOMPARE(last.data().toString(), labelOf(n - 2));
         QCOMPARE(model.index(0, 0, last).data().toString(), labelOf(n - 1));
         QCOMPARE(model.index(0, 0, last).data(Qt::UserRole).toInt(), (n - 1) / 40);
+    }
+
+    // A record appended after one was read back goes at the end, not over the next record; once
+    // the file refuses a record (a full disk) it takes no more, and what it holds still reads back.
+    void spillFileAppendsOnlyAndStopsAtARefusal()
+    {
+        const auto text = [](const QByteArray& bytes) {
+            return [bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); };
+        };
+        const auto readBack = [](QIODevice* file, int length) { return file ? file->read(length) : QByteArray("(none)"); };
+        ReportSpillFile spill;
+        QCOMPARE(spill.append(text("first")), 0);
+        QCOMPARE(spill.append(text("second")), 5);
+        QCOMPARE(readBack(spill.at(0), 5), QByteArray("first"));
+        QCOMPARE(spill.append(text("third")), 11);
+        QCOMPARE(readBack(spill.at(5), 6), QByteArray("second"));
+        QCOMPARE(spill.append([](QIODevice&) { return false; }), -1);
+        QCOMPARE(spill.append(text("fourth")), -1);
+        QCOMPARE(readBack(spill.at(11), 5), QByteArray("third"));
     }
 
     // A list whose rows end at or near a page's foot: the total and the signatures never make

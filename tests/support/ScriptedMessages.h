@@ -29,6 +29,15 @@ public:
         return *this;
     }
 
+    // A save refused (the box begins with `refusal`), then the question on leaving the window with
+    // its input unsaved, No its default, answered Yes: the window closes on the row on file.
+    ScriptedMessages& expectRefusalThenExit(const QString& refusal, const QString& title)
+    {
+        return expectStartingWith(refusal, MessageFlags::Critical, title)
+            .expect(QStringLiteral("File has not been saved. Do you wish to exit?"),
+                    MessageFlags::YesNo | MessageFlags::DefaultButton2, title, MessageResult::Yes);
+    }
+
     int show(const QString& prompt, int flags, const QString& title) override;
 
     // Every box shown so far, as "title|flags|prompt".

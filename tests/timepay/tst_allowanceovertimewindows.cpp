@@ -377,10 +377,8 @@ private slots:
                 QCOMPARE(f.box(OvertimeBox::Hours)->text(), QStringLiteral("3"));
                 messages_->expect("Are you sure you want to save?", 4, "Employee Overtime File", MessageResult::Yes);
                 if (onFile)
-                    messages_->expectStartingWith("Nothing was saved: the overtime REGULAR OVERTIME of 09/14/2012", 16,
-                                                  "Employee Overtime File")
-                        .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Overtime File",
-                                MessageResult::Yes);
+                    messages_->expectRefusalThenExit("Nothing was saved: the overtime REGULAR OVERTIME of 09/14/2012",
+                                                     "Employee Overtime File");
                 else
                     messages_->expect("Overtime File(s) has been successfully saved.", 64, "Employee Overtime File");
                 f.cmdOK->click();
@@ -406,8 +404,7 @@ private slots:
                 f.txtAmount->selectAll();
                 QTest::keyClicks(f.txtAmount, "12");
                 if (onFile)
-                    messages_->expectStartingWith("Nothing was saved: the allowance 0045", 16, "Employee Allowance")
-                        .expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Allowance", MessageResult::Yes);
+                    messages_->expectRefusalThenExit("Nothing was saved: the allowance 0045", "Employee Allowance");
                 else
                     messages_->expect("Changes has been succesfully applied to CRUZ, ANA M..", 0, "Employee Allowance");
                 f.cmdOK->click();

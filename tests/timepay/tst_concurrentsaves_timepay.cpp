@@ -34,6 +34,24 @@ void addEmployee(Database& db, const QString& empnum, const QString& department)
              {{QStringLiteral("Empnum"), empnum}, {QStringLiteral("Department"), department}});
 }
 
+// The employee whose overtime both clerks save, and the overtime code they save it under.
+void addOvertimeEmployee(Database& db)
+{
+    addEmployee(db, QStringLiteral("000123"), QStringLiteral("ER"));
+    clsTabulon(db).objOTCode().addItem(QStringLiteral("OT1"), QStringLiteral("REGULAR OVERTIME"));
+}
+
+// An overtime entry on a clerk's connection, its codes read from that clerk's own code lists
+// (a refusal describes the code).
+struct ClerkOvertimeEntry {
+    clsTabulon lists;
+    clsOvertimeEntry entry;
+    explicit ClerkOvertimeEntry(Database& db)
+        : lists(db), entry([this](CodeList l) -> LookupList& { return *lists.lists()[std::size_t(l)]; })
+    {
+    }
+};
+
 // The rows of a query, each as its cells joined by "|", in order.
 QStringList rowsOf(Database& db, const QString& sql)
 {
@@ -144,8 +162,7 @@ private slots:
     void overtimeEntry()
     {
         TestDatabase t;
-        addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("ER"));
-        t->run(Statement(QStringLiteral("LookupCodeAdd")).text("objOTCode").text("OT1").text("REGULAR OVERTIME"));
+        addOvertimeEmployee(t.db());
         TwoClerks clerks(t.url());
         const auto rounds = clerks.run(Rounds, [&](Database& db, int clerk, int round) {
             db.run(TextStatement(QStringLiteral("sp_SaveEmployeeOvertime"),
@@ -228,8 +245,7 @@ private slots:
     {
         QFETCH(QString, kind);
         TestDatabase t;
-        addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("ER"));
-        clsTabulon(t.db()).objOTCode().addItem(QStringLiteral("OT1"), QStringLiteral("REGULAR OVERTIME"));
+        addOvertimeEmployee(t.db());
         clsTabulon(t.db()).objAllowCode().addItem(QStringLiteral("0045"), QStringLiteral("RICE SUBSIDY"));
         const bool overtime = kind == QLatin1String("overtime");
         const QString read = overtime ? QStringLiteral("SELECT OvertimeType FROM tbpEmployeeOvertime")
@@ -240,9 +256,8 @@ private slots:
             Rounds,
             [&](Database& db, int clerk, int) {
                 if (overtime) {
-                    // The clerk's own code lists, on its connection: the refusal describes the code.
-                    clsTabulon lists(db);
-                    clsOvertimeEntry entry([&lists](CodeList l) -> LookupList& { return *lists.lists()[std::size_t(l)]; });
+                    ClerkOvertimeEntry clerkEntry(db);
+                    clsOvertimeEntry& entry = clerkEntry.entry;
                     entry.load({QStringLiteral("000123"), QStringLiteral("OT1"), QStringLiteral("09/14/2012"),
                                 QStringLiteral("17:00"), QStringLiteral("20:00"), values[clerk][0],
                                 QStringLiteral("09/15/2012"), QStringLiteral("1"), QStringLiteral("3"), {}},
@@ -287,8 +302,7 @@ private slots:
     {
         QFETCH(QString, kind);
         TestDatabase t;
-        addEmployee(t.db(), QStringLiteral("000123"), QStringLiteral("ER"));
-        clsTabulon(t.db()).objOTCode().addItem(QStringLiteral("OT1"), QStringLiteral("REGULAR OVERTIME"));
+        addOvertimeEmployee(t.db());
         const bool overtime = kind == QLatin1String("overtime");
         const QString read = overtime ? QStringLiteral("SELECT StartTime FROM tbpEmployeeOvertime")
                                       : QStringLiteral("SELECT Remarks FROM tbpEmployeeLeaveAdvance");
@@ -311,8 +325,8 @@ private slots:
             Rounds,
             [&](Database& db, int clerk, int) {
                 if (overtime) {
-                    clsTabulon lists(db);
-                    clsOvertimeEntry e([&lists](CodeList l) -> LookupList& { return *lists.lists()[std::size_t(l)]; });
+                    ClerkOvertimeEntry clerkEntry(db);
+                    clsOvertimeEntry& e = clerkEntry.entry;
                     e.load(listed, QString(), QString());
                     e.setText(OvertimeBox::Start, values[clerk]);
                     e.setText(OvertimeBox::Stop, clerk == 0 ? QStringLiteral("21:00") : QStringLiteral("19:00"));
@@ -329,10 +343,9 @@ private slots:
                 db.query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpEmployeeOvertime"));
                 db.query(QStringLiteral("test"), QStringLiteral("DELETE FROM tbpEmployeeLeaveAdvance"));
                 if (overtime) {
-                    clsTabulon lists(db);
-                    clsOvertimeEntry first([&lists](CodeList l) -> LookupList& { return *lists.lists()[std::size_t(l)]; });
-                    first.load(entry, QString(), QString());
-                    first.save(db);
+                    ClerkOvertimeEntry first(db);
+                    first.entry.load(entry, QString(), QString());
+                    first.entry.save(db);
                     const Recordset rows = db.run(EveryRowStatement(QStringLiteral("sp_GetEmployeeOvertime"), QStringLiteral("000123")));
                     listed = entry;
                     for (int c = 0; c < 4; ++c)
