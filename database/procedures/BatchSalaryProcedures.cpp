@@ -112,6 +112,20 @@ Recordset scopeCounts(Database& db, const QString& source, const BatchScope& sco
                     values, shape);
 }
 
+// How many employees of the scope a batch raised today already: the employees of today's batch
+// rows, looked up in the scope, so that the first raise of a day reads no 201 file for its count.
+qint64 raisedTodayCount(Database& db, const QString& source, const BatchScope& scope, const QDate& today)
+{
+    QVariantMap values = scope.values;
+    values.insert(S("Today"), db.bindable(SqlValue::date(today)));
+    return db.query(source,
+                    S("SELECT COUNT(*) FROM tbpMaster m WHERE ") + scope.where(S("m.")) + S(" AND EXISTS (SELECT 1 FROM "
+                      "tbpEmployeeRateHistory r WHERE r.Empnum = m.Empnum AND r.DateFrom = :Today AND ")
+                        + batchRowOf(S("r")) + S(")"),
+                    values)
+        .number(0, 0);
+}
+
 // What a batch salary update of the same scope would take: department code, report group
 // code and, optionally, the company code. Columns Employees, DailyBasis (those paid by the
 // day) and RaisedToday (those a batch raised today already).
@@ -306,7 +320,7 @@ Recordset batchUpdateSalary(Database& db, const Statement& s)
     bool todaysRows = true;
     if (v.size() == 6) {
         const qint64 told = v[5].value().toLongLong();
-        const qint64 raised = scopeCounts(db, s.procedure(), scope, today).number(0, 2);
+        const qint64 raised = raisedTodayCount(db, s.procedure(), scope, today);
         todaysRows = raised > 0;
         if (raised > told)
             throw DatabaseError::refusal(

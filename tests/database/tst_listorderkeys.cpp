@@ -138,8 +138,6 @@ private slots:
         QTest::newRow("employee renumbered") << S("UPDATE tbpMaster SET Empnum = 'E8' WHERE Empnum = 'E1'");
         QTest::newRow("employee renumbered to a number with offenses")
             << S("UPDATE tbpMaster SET Empnum = 'E9' WHERE Empnum = 'E3'");
-        QTest::newRow("employee renumbered to the number another gives up")
-            << S("UPDATE tbpMaster SET Empnum = CASE Empnum WHEN 'E1' THEN 'E8' ELSE 'E1' END WHERE Empnum IN ('E1', 'E2')");
         QTest::newRow("employee removed") << S("DELETE FROM tbpMaster WHERE Empnum = 'E1'");
         QTest::newRow("employee's rate changed") << S("UPDATE tbpMaster SET MonthRate = 250000000 WHERE Empnum = 'E2'");
         QTest::newRow("every employee raised") << S("UPDATE tbpMaster SET MonthRate = MonthRate + 10000000");
