@@ -106,20 +106,24 @@ const char* const BareHistory =
     "LEFT JOIN tbpEmployeeRateHistory h ON h.RecordId = last.LastId WHERE m.DateResigned IS NULL AND (h.RecordId IS NULL "
     "OR h.DateFrom IS NULL OR h.DateFrom <> :f OR NOT (h.DateCovered LIKE 'Batch update %'))";
 
-// PostgreSQL: the three in one statement over one grouping of the last rows.
-QString bareHistoryInOne()
+// PostgreSQL: the three in one statement over one grouping of the last rows (without today's
+// rows given the rate when nobody was raised today).
+QString bareHistoryInOne(bool todaysRows)
 {
     return QStringLiteral(
-        "WITH last AS (SELECT MAX(h.RecordId) AS RecordId FROM tbpEmployeeRateHistory h WHERE h.Empnum IN (SELECT m.Empnum FROM "
-        "tbpMaster m WHERE m.DateResigned IS NULL) GROUP BY h.Empnum), "
-        "closed AS (UPDATE tbpEmployeeRateHistory SET DateCovered = CASE WHEN UPPER(DateCovered) LIKE '% - PRESENT' THEN "
-        "SUBSTR(DateCovered, 1, LENGTH(DateCovered) - 10) ELSE DateCovered END || ' - ' || :y WHERE RecordId IN (SELECT RecordId "
-        "FROM last) AND (DateFrom IS NULL OR DateFrom < :f) AND (UPPER(DateCovered) LIKE '% - PRESENT' OR (DateCovered LIKE "
-        "'Batch update %' AND DateCovered NOT LIKE '% - %'))), "
-        "again AS (UPDATE tbpEmployeeRateHistory SET DateCovered = :c, MonthRate = (SELECT m.MonthRate FROM tbpMaster m "
-        "WHERE m.Empnum = tbpEmployeeRateHistory.Empnum) WHERE RecordId IN (SELECT RecordId FROM last) AND DateFrom = :f AND "
-        "DateCovered LIKE 'Batch update %') "
-        "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, HazardPay, PERA, AddCom, "
+               "WITH last AS (SELECT MAX(h.RecordId) AS RecordId FROM tbpEmployeeRateHistory h WHERE h.Empnum IN (SELECT m.Empnum "
+               "FROM tbpMaster m WHERE m.DateResigned IS NULL) GROUP BY h.Empnum), "
+               "closed AS (UPDATE tbpEmployeeRateHistory SET DateCovered = CASE WHEN UPPER(DateCovered) LIKE '% - PRESENT' THEN "
+               "SUBSTR(DateCovered, 1, LENGTH(DateCovered) - 10) ELSE DateCovered END || ' - ' || :y WHERE RecordId IN (SELECT "
+               "RecordId FROM last) AND (DateFrom IS NULL OR DateFrom < :f) AND (UPPER(DateCovered) LIKE '% - PRESENT' OR "
+               "(DateCovered LIKE 'Batch update %' AND DateCovered NOT LIKE '% - %')))")
+         + (todaysRows ? QStringLiteral(", again AS (UPDATE tbpEmployeeRateHistory SET DateCovered = :c, MonthRate = (SELECT "
+                                        "m.MonthRate FROM tbpMaster m WHERE m.Empnum = tbpEmployeeRateHistory.Empnum) WHERE "
+                                        "RecordId IN (SELECT RecordId FROM last) AND DateFrom = :f AND DateCovered LIKE "
+                                        "'Batch update %') ")
+                       : QStringLiteral(" "))
+         + QStringLiteral(
+               "INSERT INTO tbpEmployeeRateHistory (Empnum, DateCovered, DateFrom, MonthRate, Longevity, HazardPay, PERA, AddCom, "
         "Laundry, Subsistence) SELECT m.Empnum, :c, :f, m.MonthRate, COALESCE(h.Longevity, 0), COALESCE(h.HazardPay, 0), "
         "COALESCE(h.PERA, 0), COALESCE(h.AddCom, 0), COALESCE(h.Laundry, 0), COALESCE(h.Subsistence, 0) FROM tbpMaster m "
         "LEFT JOIN (last JOIN tbpEmployeeRateHistory h ON h.RecordId = last.RecordId) ON h.Empnum = m.Empnum WHERE "
@@ -139,8 +143,8 @@ bool run(QSqlQuery& q, const char* what)
 // One bare run of the same work in a transaction: the company's calendar read, the rates
 // checked, the update (which holds the rows on PostgreSQL; SQLite's transaction holds the
 // file), those raised today counted, the history's open periods closed, today's given the new
-// rate, the others' rows of today read back from it (on PostgreSQL in one statement). Gives the
-// rows updated. Each read is ended before the
+// rate (when the count found any), the others' rows of today read back from it (on PostgreSQL
+// in one statement). Gives the rows updated. Each read is ended before the
 // commit, as the program's are: one left open keeps SQLite from folding its write-ahead log
 // into the file at this commit and leaves that work to the next one (the program's).
 qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
@@ -183,12 +187,11 @@ qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
     QSqlQuery raised(conn);
     raised.prepare(QLatin1String(BareRaisedToday));
     raised.bindValue(QStringLiteral(":f"), from);
-    if (run(raised, "count"))
-        raised.next();
+    const bool todaysRows = run(raised, "count") && raised.next() && raised.value(0).toLongLong() > 0;
     raised.finish();
     if (postgres) {
         QSqlQuery h(conn);
-        h.prepare(bareHistoryInOne());
+        h.prepare(bareHistoryInOne(todaysRows));
         h.bindValue(QStringLiteral(":y"), yesterday);
         h.bindValue(QStringLiteral(":c"), covered);
         h.bindValue(QStringLiteral(":f"), from);
@@ -202,11 +205,13 @@ qint64 bare(QSqlDatabase& conn, bool postgres, qint64* ns)
     close.bindValue(QStringLiteral(":y"), yesterday);
     close.bindValue(QStringLiteral(":f"), from);
     run(close, "close");
-    QSqlQuery again(conn);
-    again.prepare(bareToday());
-    again.bindValue(QStringLiteral(":c"), covered);
-    again.bindValue(QStringLiteral(":f"), from);
-    run(again, "today");
+    if (todaysRows) {
+        QSqlQuery again(conn);
+        again.prepare(bareToday());
+        again.bindValue(QStringLiteral(":c"), covered);
+        again.bindValue(QStringLiteral(":f"), from);
+        run(again, "today");
+    }
     QSqlQuery h(conn);
     h.prepare(QLatin1String(BareHistory));
     h.bindValue(QStringLiteral(":c"), covered);

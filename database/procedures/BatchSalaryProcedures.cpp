@@ -80,9 +80,16 @@ QString lastRows(const BatchScope& scope)
          + S(" GROUP BY h.Empnum)");
 }
 
-// The employee of master row `m` has a batch row starting today (:Today).
-QString raisedToday(const QString& m)
+// The employee of master row `m` has a batch row starting today (:Today). PostgreSQL is given
+// the employees of today's batch rows as one list, which it reads once and hashes: asked per
+// employee, it priced the look-ups of a whole company so high that it compiled the count first
+// (a second of a raise of 100,000, for a count that reads in half that). SQLite looks each up
+// in the history's index.
+QString raisedToday(Backend backend, const QString& m)
 {
+    if (backend == Backend::PostgreSQL)
+        return QStringLiteral("%1.Empnum IN (SELECT r.Empnum FROM tbpEmployeeRateHistory r WHERE r.DateFrom = :Today AND %2)")
+            .arg(m, batchRowOf(S("r")));
     return QStringLiteral("EXISTS (SELECT 1 FROM tbpEmployeeRateHistory r WHERE r.Empnum = %1.Empnum AND r.DateFrom = :Today AND %2)")
         .arg(m, batchRowOf(S("r")));
 }
@@ -100,9 +107,23 @@ Recordset scopeCounts(Database& db, const QString& source, const BatchScope& sco
                                     {S("RaisedToday"), ColumnKind::Number}}};
     return db.query(source,
                     S("SELECT COUNT(*) AS \"Employees\", COALESCE(SUM(CASE WHEN ") + paidByTheDay(S("m."))
-                        + S(" THEN 1 ELSE 0 END), 0) AS \"DailyBasis\", COALESCE(SUM(CASE WHEN ") + raisedToday(S("m"))
+                        + S(" THEN 1 ELSE 0 END), 0) AS \"DailyBasis\", COALESCE(SUM(CASE WHEN ") + raisedToday(db.backend(), S("m"))
                         + S(" THEN 1 ELSE 0 END), 0) AS \"RaisedToday\" FROM tbpMaster m WHERE ") + scope.where(S("m.")),
                     values, shape);
+}
+
+// How many employees of the scope a batch raised today already: the employees of today's batch
+// rows, looked up in the scope, so that the first raise of a day reads no 201 file for its count.
+qint64 raisedTodayCount(Database& db, const QString& source, const BatchScope& scope, const QDate& today)
+{
+    QVariantMap values = scope.values;
+    values.insert(S("Today"), db.bindable(SqlValue::date(today)));
+    return db.query(source,
+                    S("SELECT COUNT(*) FROM tbpMaster m WHERE ") + scope.where(S("m.")) + S(" AND EXISTS (SELECT 1 FROM "
+                      "tbpEmployeeRateHistory r WHERE r.Empnum = m.Empnum AND r.DateFrom = :Today AND ")
+                        + batchRowOf(S("r")) + S(")"),
+                    values)
+        .number(0, 0);
 }
 
 // What a batch salary update of the same scope would take: department code, report group
@@ -154,7 +175,9 @@ QString raisedRates(const QString& hasCalendar, const QString& yearDays, const Q
 // PostgreSQL takes the three steps in one statement over one grouping: each step reads the
 // history as it was before the statement, and they change rows apart (begun before today, begun
 // today, new), so none sees another's. SQLite has no writing steps within a statement: it
-// groups for each, which costs it little (bench_batch_salary).
+// groups for each, which costs it little (bench_batch_salary). Where no employee in scope was
+// raised today (`todaysRows` false: counted once the rows were held), there is no row of today
+// to give the new rate, and that step is left out rather than made to find none.
 QString closedPeriod()
 {
     return S("CASE WHEN UPPER(DateCovered) LIKE '% - PRESENT' THEN SUBSTR(DateCovered, 1, LENGTH(DateCovered) - 10) "
@@ -176,7 +199,7 @@ QString newRowsFor(const BatchScope& scope)
     return scope.where(S("m.")) + S(" AND (h.RecordId IS NULL OR h.DateFrom IS NULL OR NOT (") + batchOfToday(S("h")) + S("))");
 }
 
-void writeHistory(Database& db, const QString& source, const BatchScope& scope, const QDate& today)
+void writeHistory(Database& db, const QString& source, const BatchScope& scope, const QDate& today, bool todaysRows)
 {
     QVariantMap values = scope.values;
     values.insert(S("Today"), db.bindable(SqlValue::date(today)));
@@ -186,12 +209,14 @@ void writeHistory(Database& db, const QString& source, const BatchScope& scope, 
     const QString todaysRate = S("MonthRate = (SELECT m.MonthRate FROM tbpMaster m WHERE m.Empnum = tbpEmployeeRateHistory.Empnum)");
 
     if (db.backend() == Backend::PostgreSQL) {
+        const QString again = !todaysRows ? QString()
+                                          : S(", again AS (UPDATE tbpEmployeeRateHistory SET DateCovered = :DateCovered, ") + todaysRate
+                                                + S(" WHERE RecordId IN (SELECT RecordId FROM last) AND ") + batchOfToday(history) + S(")");
         db.query(source,
                  S("WITH last AS (SELECT MAX(h.RecordId) AS RecordId FROM tbpEmployeeRateHistory h WHERE h.Empnum IN ")
                      + scope.employees() + S(" GROUP BY h.Empnum), closed AS (UPDATE tbpEmployeeRateHistory SET DateCovered = ")
-                     + closedPeriod() + S(" WHERE RecordId IN (SELECT RecordId FROM last) AND ") + openBefore(history)
-                     + S("), again AS (UPDATE tbpEmployeeRateHistory SET DateCovered = :DateCovered, ") + todaysRate
-                     + S(" WHERE RecordId IN (SELECT RecordId FROM last) AND ") + batchOfToday(history) + S(") ") + NewRows
+                     + closedPeriod() + S(" WHERE RecordId IN (SELECT RecordId FROM last) AND ") + openBefore(history) + S(")")
+                     + again + S(" ") + NewRows
                      + S("FROM tbpMaster m LEFT JOIN (last JOIN tbpEmployeeRateHistory h ON h.RecordId = last.RecordId) "
                          "ON h.Empnum = m.Empnum WHERE ")
                      + newRowsFor(scope),
@@ -202,10 +227,11 @@ void writeHistory(Database& db, const QString& source, const BatchScope& scope, 
     const QString last = S("RecordId IN ") + lastRows(scope);
     db.query(source, S("UPDATE tbpEmployeeRateHistory SET DateCovered = ") + closedPeriod() + S(" WHERE ") + last + S(" AND ") + openBefore(history),
              values);
-    db.query(source,
-             S("UPDATE tbpEmployeeRateHistory SET DateCovered = :DateCovered, ") + todaysRate + S(" WHERE ") + last + S(" AND ")
-                 + batchOfToday(history),
-             values);
+    if (todaysRows)
+        db.query(source,
+                 S("UPDATE tbpEmployeeRateHistory SET DateCovered = :DateCovered, ") + todaysRate + S(" WHERE ") + last
+                     + S(" AND ") + batchOfToday(history),
+                 values);
     db.query(source,
              NewRows + S("FROM tbpMaster m LEFT JOIN (SELECT Empnum, MAX(RecordId) AS LastId "
                          "FROM tbpEmployeeRateHistory GROUP BY Empnum) last ON last.Empnum = m.Empnum "
@@ -290,10 +316,12 @@ Recordset batchUpdateSalary(Database& db, const Statement& s)
         s.procedure(), VersionedRows::update(S("tbpMaster"), raisedRates(hasCalendar, yearDays, dayHours), scope.where()), values);
 
     // The rows raised are held now: the count reads the history as another batch that held
-    // them first left it.
+    // them first left it. Without a count told, rows of today may be there.
+    bool todaysRows = true;
     if (v.size() == 6) {
         const qint64 told = v[5].value().toLongLong();
-        const qint64 raised = scopeCounts(db, s.procedure(), scope, today).number(0, 2);
+        const qint64 raised = raisedTodayCount(db, s.procedure(), scope, today);
+        todaysRows = raised > 0;
         if (raised > told)
             throw DatabaseError::refusal(
                 QStringLiteral("Nothing was updated: %1 of these employees have been raised today by a batch salary update, "
@@ -302,7 +330,7 @@ Recordset batchUpdateSalary(Database& db, const Statement& s)
                     .arg(raised)
                     .arg(told));
     }
-    writeHistory(db, s.procedure(), scope, today);
+    writeHistory(db, s.procedure(), scope, today, todaysRows);
     tx.commit();
     return updated;
 }
