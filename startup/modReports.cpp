@@ -6,7 +6,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPaths.h"
 #include "platform/report/ReportWait.h"
-#include "platform/report/frmReportViewer.h"
+#include "platform/report/ReportViewerPreparation.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ShowMessage.h"
 
@@ -37,7 +37,7 @@ QString ResolveReportFile(const QString& reportPath)
 void PrepareReport(const QString& reportPath, const ReportValues& values)
 {
     ReportStyle::measureFonts();
-    frmReportViewer::prepareShowing();
+    PrepareReportViewer();
     const QString file = ResolveReportFile(reportPath);
     if (file.isEmpty())
         return;

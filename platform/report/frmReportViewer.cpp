@@ -1,4 +1,5 @@
 #include "frmReportViewer.h"
+#include "ReportViewerPreparation.h"
 
 #include "ReportOutlineModel.h"
 #include "ReportPageView.h"
@@ -586,4 +587,9 @@ void frmReportViewer::setStatus(const QString& text)
 void frmReportViewer::showError(const QString& text)
 {
     ShowMessage(text, MessageFlags::Exclamation, windowTitle());
+}
+
+void PrepareReportViewer()
+{
+    frmReportViewer::prepareShowing();
 }
