@@ -61,6 +61,18 @@ struct Report {
     QStringList signers[3];                                 // each: label, name, role (empty label: no column)
 };
 
+// The outermost group whose value changes with the row on the cursor: it closes with those within
+// it, and opens again (0 on the first row; as many as there are groups when none changes).
+inline int firstChangedGroup(const QVector<Group>& groups, const BareCursor& q, const QVector<QVariant>& keys, bool firstRow)
+{
+    if (firstRow)
+        return 0;
+    for (int g = 0; g < groups.size(); ++g)
+        if (q.value(groups[g].field) != keys[g])
+            return g;
+    return groups.size();
+}
+
 // The sizes the pages use, in points.
 constexpr double Margin = 36;
 constexpr double Pad = 2;
@@ -154,14 +166,7 @@ private:
                 total(footers[g].contains(QLatin1String("%1")) ? footers[g].arg(rows[g]) : footers[g], totals ? sums[g] : QVector<double>());
         };
         while (q.next()) {
-            // The outermost group whose value changed closes with those within it, and opens again.
-            int changed = all == 0 ? 0 : levels;
-            for (int g = 0; g < levels && all > 0; ++g) {
-                if (q.value(r_.groups[g].field) != keys[g]) {
-                    changed = g;
-                    break;
-                }
-            }
+            const int changed = firstChangedGroup(r_.groups, q, keys, all == 0);
             for (int g = levels - 1; g >= changed && all > 0; --g)
                 close(g);
             for (int g = changed; g < levels; ++g) {

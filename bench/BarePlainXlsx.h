@@ -77,13 +77,7 @@ public:
                 total(footers[g].contains(QLatin1String("%1")) ? footers[g].arg(rows[g]) : footers[g], sums[g], totals);
         };
         while (q.next()) {
-            int changed = all == 0 ? 0 : levels;
-            for (int g = 0; g < levels && all > 0; ++g) {
-                if (q.value(r_.groups[g].field) != keys[g]) {
-                    changed = g;
-                    break;
-                }
-            }
+            const int changed = firstChangedGroup(r_.groups, q, keys, all == 0);
             for (int g = levels - 1; g >= changed && all > 0; --g)
                 close(g);
             for (int g = changed; g < levels; ++g) {
