@@ -74,6 +74,16 @@ bool isActionButton(const QObject* o)
         && !qobject_cast<const QRadioButton*>(o);
 }
 
+// The first input after `from` in the tab order that the clerk can type into in `window`, else null.
+QWidget* nextInputAfter(QWidget* from, QWidget* window)
+{
+    int guard = 0;
+    for (QWidget* w = from->nextInFocusChain(); w && w != from && guard < 10000; w = w->nextInFocusChain(), ++guard)
+        if (isInput(w) && takesFocusIn(w, window) && w->isVisibleTo(window))
+            return w;
+    return nullptr;
+}
+
 // Where the focus goes back to in `window`: the control the clerk was last in, else the control
 // holding it (a cell's editor gone, its grid), else the window's first input in its tab order.
 QWidget* placeToGoBack(QWidget* window)
@@ -81,11 +91,7 @@ QWidget* placeToGoBack(QWidget* window)
     for (QWidget* w = lastControls().value(window); w && w != window; w = w->parentWidget())
         if (!isActionButton(w) && takesFocusIn(w, window))
             return w;
-    int guard = 0;
-    for (QWidget* w = window->nextInFocusChain(); w && w != window && guard < 10000; w = w->nextInFocusChain(), ++guard)
-        if (isInput(w) && takesFocusIn(w, window) && w->isVisibleTo(window))
-            return w;
-    return nullptr;
+    return nextInputAfter(window, window);
 }
 
 void watchWindow(QWindow* window)
@@ -243,12 +249,8 @@ QWidget* typingPlaceFrom(QWidget* control)
 {
     if (!control || !isReadOnlyBox(control))
         return control;
-    QWidget* window = windowOf(control);
-    int guard = 0;
-    for (QWidget* w = control->nextInFocusChain(); w && w != control && guard < 10000; w = w->nextInFocusChain(), ++guard)
-        if (isInput(w) && takesFocusIn(w, window) && w->isVisibleTo(window))
-            return w;
-    return control;
+    QWidget* next = nextInputAfter(control, windowOf(control));
+    return next ? next : control;
 }
 
 void settleOpeningFocus(QWidget* window)
