@@ -61,6 +61,12 @@ struct Report {
     QStringList signers[3];                                 // each: label, name, role (empty label: no column)
 };
 
+// A footer's label as its group ends: "%1" in it takes the group's rows.
+inline QString footerLabel(const QString& footer, int rows)
+{
+    return footer.contains(QLatin1String("%1")) ? footer.arg(rows) : footer;
+}
+
 // The outermost group whose value changes with the row on the cursor: it closes with those within
 // it, and opens again (0 on the first row; as many as there are groups when none changes).
 inline int firstChangedGroup(const QVector<Group>& groups, const BareCursor& q, const QVector<QVariant>& keys, bool firstRow)
@@ -163,7 +169,7 @@ private:
         // A group's footer with its totals, as the group ends.
         const auto close = [&](int g) {
             if (r_.groups[g].footer)
-                total(footers[g].contains(QLatin1String("%1")) ? footers[g].arg(rows[g]) : footers[g], totals ? sums[g] : QVector<double>());
+                total(footerLabel(footers[g], rows[g]), totals ? sums[g] : QVector<double>());
         };
         while (q.next()) {
             const int changed = firstChangedGroup(r_.groups, q, keys, all == 0);
@@ -214,7 +220,7 @@ private:
             for (int g = levels - 1; g >= 0; --g)
                 close(g);
             if (totals)
-                total(r_.grandTotal.contains(QLatin1String("%1")) ? r_.grandTotal.arg(all) : r_.grandTotal, grand);
+                total(footerLabel(r_.grandTotal, all), grand);
         }
         if (pages_ == 0)
             newPage();

@@ -74,7 +74,7 @@ public:
         int all = 0;
         const auto close = [&](int g) {
             if (r_.groups[g].footer)
-                total(footers[g].contains(QLatin1String("%1")) ? footers[g].arg(rows[g]) : footers[g], sums[g], totals);
+                total(footerLabel(footers[g], rows[g]), sums[g], totals);
         };
         while (q.next()) {
             const int changed = firstChangedGroup(r_.groups, q, keys, all == 0);
@@ -125,7 +125,7 @@ public:
             for (int g = levels - 1; g >= 0; --g)
                 close(g);
             if (totals)
-                total(r_.grandTotal.contains(QLatin1String("%1")) ? r_.grandTotal.arg(all) : r_.grandTotal, grand, true);
+                total(footerLabel(r_.grandTotal, all), grand, true);
             // The signatures after a blank row: each line's parts side by side.
             ++row_;
             for (int k = 0; k < 3; ++k) {
