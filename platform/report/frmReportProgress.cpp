@@ -28,6 +28,7 @@ frmReportProgress::frmReportProgress(const QString& label, std::function<void()>
     bar_->setObjectName(QStringLiteral("prgWork"));
     bar_->setRange(0, 0);
     bar_->setTextVisible(false);
+    bar_->installEventFilter(this);
     count_->setObjectName(QStringLiteral("lblCount"));
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
     cancelButton_->setAutoDefault(false);
@@ -82,18 +83,58 @@ frmReportProgress::~frmReportProgress()
 
 void frmReportProgress::setProgress(int done, int total)
 {
-    if (total <= 0) {
-        bar_->setRange(0, 0);
-        return;
-    }
-    bar_->setRange(0, total);
-    bar_->setValue(qMin(done, total));
+    done_ = done;
+    total_ = total;
+    paintSoon();
 }
 
 void frmReportProgress::setCount(const QString& text)
 {
-    if (count_->text() != text)
-        count_->setText(text);
+    countText_ = text;
+    paintSoon();
+}
+
+void frmReportProgress::paintSoon()
+{
+    if (paintAsked_ || !paintDue())
+        return;
+    paintAsked_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // Unless the bar's animation has had the window painted since.
+            if (paintAsked_)
+                paint();
+        },
+        Qt::QueuedConnection);
+}
+
+void frmReportProgress::paint()
+{
+    paintAsked_ = false;
+    painted_.start();
+    if (total_ <= 0) {
+        bar_->setRange(0, 0);
+        // The busy bar has moved on at its own pace meanwhile.
+        bar_->update();
+    } else {
+        bar_->setRange(0, total_);
+        bar_->setValue(qMin(done_, total_));
+    }
+    if (count_->text() != countText_)
+        count_->setText(countText_);
+}
+
+bool frmReportProgress::eventFilter(QObject* watched, QEvent* event)
+{
+    // The busy bar's animation asks for a paint of the bar here, some sixty times a second: it
+    // is painted with the rest of the window instead.
+    if (watched == bar_ && event->type() == QEvent::StyleAnimationUpdate) {
+        if (paintDue())
+            paint();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmReportProgress::cancelWork()

@@ -4,10 +4,15 @@
 // and Cancel. Application-modal while it is up. Cancel, Esc
 // and the window's close button all cancel; the window itself goes only when the work has
 // stopped. When it goes, the keyboard goes back to the window that had it when it came.
+// It paints at most every PaintEveryMs: the wait turns the program's events far more often
+// (so keys and Cancel are heard at once), and painting at every turn (the busy bar's animation
+// asks for a paint some sixty times a second, the count changes with every row) was most of
+// what a turn cost the work.
 
 #include "ReportWait.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
 
@@ -18,6 +23,8 @@ class QPushButton;
 class frmReportProgress final : public QDialog, public ReportWaitView {
     Q_OBJECT
 public:
+    static constexpr int PaintEveryMs = 100;
+
     frmReportProgress(const QString& label, std::function<void()> cancel);
     ~frmReportProgress() override;
 
@@ -32,9 +39,23 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void cancelWork();
+    bool paintDue() const { return !painted_.isValid() || painted_.elapsed() >= PaintEveryMs; }
+    // Asks for a paint once the events of this turn come, so that everything given in the turn
+    // shows in it, whatever the order it was given in.
+    void paintSoon();
+    // Shows the progress as last given.
+    void paint();
+
+    // The progress as last given, shown at the next paint.
+    int done_ = 0;
+    int total_ = 0;
+    QString countText_;
+    QElapsedTimer painted_;   // since the last paint; invalid before the first
+    bool paintAsked_ = false;
 
     std::function<void()> cancel_;
     QLabel* label_;
