@@ -284,7 +284,8 @@ void benchOne(Database& db, const QString& backend, int size)
     };
     for (const bool again : {false, true}) {
         QList<double> ratios;
-        qint64 updated = 0, bareRows = 0, total = 0, totalBare = 0;
+        QList<qint64> times, bareTimes;
+        qint64 updated = 0, bareRows = 0;
         for (int r = 0; r < Rounds; ++r) {
             history.putBack();
             if (again)
@@ -295,16 +296,18 @@ void benchOne(Database& db, const QString& backend, int size)
                 plain();
             const auto [bareNs, rows] = plain();
             ratios << double(oursNs) / double(bareNs);
-            total += oursNs;
-            totalBare += bareNs;
+            times << oursNs;
+            bareTimes << bareNs;
             updated = oursRows;
             bareRows = rows;
         }
+        // Medians: a round that met a checkpoint or the server's autovacuum of the put-back
+        // history would carry a mean with it.
         std::printf("%-10s %7d employees, %s: batch update %.1f ms (%lld employees), bare %.1f ms (%lld rows); "
-                    "ratio %.2f (median of %d rounds in turns)\n",
+                    "ratio %.2f (medians of %d rounds in turns)\n",
                     qPrintable(backend), size,
                     again ? "a second raise the same day" : raisedBefore > 0 ? "a raise after the sample's own of today" : "the first raise of the day",
-                    total / 1e6 / Rounds, updated, totalBare / 1e6 / Rounds, bareRows, Median(ratios), Rounds);
+                    Median(times) / 1e6, updated, Median(bareTimes) / 1e6, bareRows, Median(ratios), Rounds);
         std::fflush(stdout);
     }
     history.putBack();
