@@ -5,6 +5,7 @@
 // a new page every `pageRows` rows) and writes them with bare libxlsxwriter calls.
 
 #include "BareCursor.h"
+#include "FirstPage.h"
 
 #include <QFile>
 #include <QFont>
@@ -45,9 +46,7 @@ inline void paintRow(QPainter& p, const BareCursor& q, const Columns& columns, d
 // The first page on screen: the page's rows read and painted on an image of the paper's size.
 inline void firstPage(BareCursor& q, const Columns& columns, int pageRows, QPageLayout::Orientation orientation)
 {
-    const QSize size = orientation == QPageLayout::Landscape ? QSize(1100, 850) : QSize(850, 1100);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = FirstPage::blankPage(orientation);
     QPainter painter(&image);
     painter.setFont(font(&image));
     const double scale = image.logicalDpiX() / 72.0;

@@ -15,18 +15,16 @@
 #include "BareCursor.h"
 #include "BareReportWriters.h"
 #include "BenchSample.h"
+#include "FirstPage.h"
 #include "database/PlannerStatistics.h"
 #include "StepInChild.h"
 #include "database/CodeLists.h"
 #include "platform/report/ReportDocument.h"
-#include "platform/report/ReportPainter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -38,7 +36,6 @@ constexpr int Rounds = 5;
 // The query's columns from the employee number on (after the list's name), as wide as the
 // definition makes them.
 const BareReport::Columns BareColumns = {{1, 2, 3, 4, 5, 6}, {25, 75, 45, 45, 25, 25}};
-constexpr int Columns = 6;
 
 QString reportPath()
 {
@@ -80,13 +77,7 @@ int runStep(const QString& step, const QString& url, const QString& out, int pag
     QElapsedTimer timer;
     timer.start();
     if (step == QLatin1String("first")) {
-        auto report = openReport();
-        report->run(*db);
-        report->layOutUntil(0);
-        QImage image(1100, 850, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PaintReportPage(painter, report->pagesSoFar(), 0);
+        FirstPage::paint(*openReport(), *db, QPageLayout::Landscape);
     } else if (step == QLatin1String("first-bare")) {
         BareReport::firstPage(*bareQuery(*db), BareColumns, pageRows, QPageLayout::Landscape);
     } else if (step == QLatin1String("pdf")) {
@@ -131,12 +122,8 @@ int main(int argc, char** argv)
             int rows = 0;
             {
                 auto report = openReport();
-                report->run(db);
-                report->layOutUntil(0);
-                int cells = 0;
-                for (const ReportItem& item : report->pagesSoFar().pages[0].items)
-                    cells += item.style == ReportTextStyle::Detail ? 1 : 0;
-                pageRows = cells / Columns;
+                FirstPage::layOut(*report, db);
+                pageRows = FirstPage::detailRows(*report);
                 rows = report->rows().detailCount;
             }
             int bareRows = 0;

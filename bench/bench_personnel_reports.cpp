@@ -40,11 +40,11 @@
 #include "BareReportQuery.h"
 #include "BareReportWriters.h"
 #include "BenchSample.h"
+#include "FirstPage.h"
 #include "database/PlannerStatistics.h"
 #include "StepInChild.h"
 #include "WindowReportValues.h"
 #include "platform/report/ReportDocument.h"
-#include "platform/report/ReportPainter.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/frmReportViewer.h"
 #include "platform/ui/OpenFileDialog.h"
@@ -384,13 +384,7 @@ int runStep(const QString& step, int which, const QString& url, const QString& o
     timer.start();
     double cpuAtStart = StepInChild::cpuMs();
     if (step == QLatin1String("first")) {
-        auto report = openReport(r, values);
-        report->run(*db);
-        report->layOutUntil(0);
-        QImage image(1100, 850, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PaintReportPage(painter, report->pagesSoFar(), 0);
+        FirstPage::paint(*openReport(r, values), *db, QPageLayout::Landscape);
     } else if (step == QLatin1String("first-bare")) {
         BareReport::firstPage(*bareQuery(), r.columns, pageRows, QPageLayout::Landscape);
     } else if (step == QLatin1String("pdf")) {
@@ -499,12 +493,8 @@ int main(int argc, char** argv)
                     int pageRows = 0;
                     {
                         auto report = openReport(r, values);
-                        report->run(db);
-                        report->layOutUntil(0);
-                        int cells = 0;
-                        for (const ReportItem& item : report->pagesSoFar().pages[0].items)
-                            cells += item.style == ReportTextStyle::Detail ? 1 : 0;
-                        pageRows = cells / int(r.columns.column.size());
+                        FirstPage::layOut(*report, db);
+                        pageRows = FirstPage::detailRows(*report);
                     }
                     const QString file = QFileInfo(openReport(r, values)->filePath()).fileName();
                     std::printf("  %d %s: on the first page %d rows; medians of %d rounds, ours and bare in turns\n", r.code,

@@ -14,18 +14,17 @@
 
 #include "BareCursor.h"
 #include "BareReportWriters.h"
+#include "FirstPage.h"
 #include "StepInChild.h"
 #include "database/PlannerStatistics.h"
 #include "database/Database.h"
 #include "database/Transaction.h"
 #include "database/fixtures/FixtureProcedures.h"
 #include "platform/report/ReportDocument.h"
-#include "platform/report/ReportPainter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -79,13 +78,7 @@ int runStep(const QString& step, const QString& url, const QString& rpt, const Q
     QElapsedTimer timer;
     timer.start();
     if (step == QLatin1String("first")) {
-        auto report = ReportDocument::open(rpt);
-        report->run(*db);
-        report->layOutUntil(0);
-        QImage image(850, 1100, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PaintReportPage(painter, report->pagesSoFar(), 0);
+        FirstPage::paint(*ReportDocument::open(rpt), *db, QPageLayout::Portrait);
     } else if (step == QLatin1String("first-bare")) {
         BareCursor q(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), {});
         BareReport::firstPage(q, BareColumns, pageRows, QPageLayout::Portrait);
@@ -152,12 +145,8 @@ int main(int argc, char** argv)
         // The rows the first page holds: what the bare first page reads and paints.
         std::unique_ptr<Database> db = Database::open(url);
         auto report = ReportDocument::open(rpt);
-        report->run(*db);
-        report->layOutUntil(0);
-        int cells = 0;
-        for (const ReportItem& item : report->pagesSoFar().pages[0].items)
-            cells += item.style == ReportTextStyle::Detail ? 1 : 0;
-        pageRows = cells / 5;
+        FirstPage::layOut(*report, *db);
+        pageRows = FirstPage::detailRows(*report);
         report->stopLayout();
     }
 

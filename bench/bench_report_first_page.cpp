@@ -50,6 +50,7 @@
 #include "BareGroupedReads.h"
 #include "BareReportQuery.h"
 #include "BenchSample.h"
+#include "FirstPage.h"
 #include "Median.h"
 #include "WindowReportValues.h"
 #include "database/CodeLists.h"
@@ -129,16 +130,6 @@ bool isSummary(const Case& c)
     return !BareGroupedReads::forFile(fileOf(c)).isEmpty();
 }
 
-// The detail rows the first page holds.
-int rowsOnFirstPage(const ReportDocument& report)
-{
-    int cells = 0;
-    for (const ReportItem& item : report.pagesSoFar().pages.value(0).items)
-        cells += item.style == ReportTextStyle::Detail ? 1 : 0;
-    const int columns = int(report.definition().columns.size());
-    return columns > 0 ? cells / columns : 0;
-}
-
 // Processes the program's events until `painted` holds (the window's page has been painted).
 void waitUntil(const std::function<bool()>& painted)
 {
@@ -213,7 +204,7 @@ PageTimes firstPage(Database& db, Side side, const Case& c, int pageRows, const 
         QObject::connect(viewer->preview(), &ReportPageView::pagesPainted, viewer, paintEnded);
         waitUntil([&] { return painted >= 0; });
         t.onScreen = painted;
-        t.rows = rowsOnFirstPage(*viewer->report());
+        t.rows = FirstPage::detailRows(*viewer->report());
         viewer->close();
         delete viewer;
         return t;

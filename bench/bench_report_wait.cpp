@@ -13,6 +13,7 @@
 
 #include "BareCursor.h"
 #include "BenchSample.h"
+#include "FirstPage.h"
 #include "Median.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportWait.h"
@@ -69,12 +70,8 @@ int main(int argc, char** argv)
             int pageRows = 0;
             {
                 auto report = ReportDocument::open(definition);
-                report->run(db);
-                report->layOutUntil(0);
-                int details = 0;
-                for (const ReportItem& item : report->pagesSoFar().pages[0].items)
-                    details += item.style == ReportTextStyle::Detail ? 1 : 0;
-                pageRows = details / 2;
+                FirstPage::layOut(*report, db);
+                pageRows = FirstPage::detailRows(*report);
             }
             QList<double> ours, plain, bare;
             for (int round = 0; round < Rounds; ++round) {

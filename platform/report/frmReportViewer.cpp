@@ -267,7 +267,7 @@ void frmReportViewer::startSlices()
     slices_->start();
 }
 
-QString frmReportViewer::layoutStep(const std::function<void()>& step)
+QString frmReportViewer::busyStep(const std::function<void()>& step)
 {
     busy_ = true;
     QString failure;
@@ -279,6 +279,12 @@ QString frmReportViewer::layoutStep(const std::function<void()>& step)
         failure = e.message();
     }
     busy_ = false;
+    return failure;
+}
+
+QString frmReportViewer::layoutStep(const std::function<void()>& step)
+{
+    const QString failure = busyStep(step);
     preview_->pagesChanged();
     return failure;
 }
@@ -320,20 +326,13 @@ bool frmReportViewer::layOutAll()
     if (report_->isLaidOut())
         return true;
     stopSlices();
-    busy_ = true;
     cancelled_ = false;
-    QString failure;
     bool finished = false;
-    try {
+    const QString failure = busyStep([&] {
         finished = ReportWait::run(
             QStringLiteral("Preparing the report..."),
             [this](const ReportProgress& progress) { report_->render(progress); }, QStringLiteral("pages laid out"));
-    } catch (const DatabaseError& e) {
-        failure = e.message();
-    } catch (const ReportError& e) {
-        failure = e.message();
-    }
-    busy_ = false;
+    });
     if (!failure.isEmpty()) {
         showError(failure);
         return false;
@@ -434,72 +433,64 @@ QString frmReportViewer::askFileName(const QString& caption, const QString& exte
 
 bool frmReportViewer::exportReport()
 {
-    if (!report_->hasRun())
-        return false;
     // The report parameters window's preset names a file beside the program: the clerk is
     // asked instead, so no export lands there or replaces an earlier one unasked.
-    const QString path = askFileName(QStringLiteral("Export"), QStringLiteral("xlsx"), QStringLiteral("Excel workbook (*.xlsx)"));
-    if (path.isEmpty())
-        return false;
     // The workbook reads the query afresh, to its end, a row at a time; the layout of the pages
     // waits meanwhile (the wait turns the program's events, which would run its next slice).
-    const bool layingOut = isLayingOut();
-    stopSlices();
-    busy_ = true;
-    QString failure;
-    bool written = false;
-    try {
-        written = ReportWait::run(
-            QStringLiteral("Exporting the report..."),
-            [this, &path](const ReportProgress& progress) { report_->exportToXlsx(path, progress); }, QStringLiteral("rows written"));
-    } catch (const ReportError& e) {
-        failure = e.message();
-    } catch (const DatabaseError& e) {
-        failure = e.message();
-    }
-    busy_ = false;
-    if (layingOut)
-        slices_->start();
-    if (!failure.isEmpty())
-        showError(failure);
-    if (!written)
-        return false;
-    setStatus(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path)));
-    ShowMessage(QStringLiteral("The report was exported to %1").arg(QDir::toNativeSeparators(path)), MessageFlags::Information,
-                QStringLiteral("Export"));
-    return true;
+    return saveToFile({.caption = QStringLiteral("Export"),
+                       .extension = QStringLiteral("xlsx"),
+                       .filter = QStringLiteral("Excel workbook (*.xlsx)"),
+                       .waitLabel = QStringLiteral("Exporting the report..."),
+                       .counted = QStringLiteral("rows written"),
+                       .countedOfTotal = {},
+                       .write = [this](const QString& path,
+                                       const ReportProgress& progress) { report_->exportToXlsx(path, progress); },
+                       .layoutAfter = LayoutAfterSave::GoesOn,
+                       .status = QStringLiteral("Exported to %1"),
+                       .message = QStringLiteral("The report was exported to %1")});
 }
 
 bool frmReportViewer::saveAsPdf()
 {
-    if (!report_->hasRun())
-        return false;
-    const QString path = askFileName(QStringLiteral("Save as PDF"), QStringLiteral("pdf"), QStringLiteral("PDF file (*.pdf)"));
-    if (path.isEmpty())
-        return false;
     // One wait for the whole of it: the pages not laid out yet (counted as they come), then the
     // file painted from the pages (the bar counts them). Cancel in either leaves no file, and
     // the pages laid out so far on show.
+    return saveToFile({.caption = QStringLiteral("Save as PDF"),
+                       .extension = QStringLiteral("pdf"),
+                       .filter = QStringLiteral("PDF file (*.pdf)"),
+                       .waitLabel = QStringLiteral("Writing the PDF file..."),
+                       .counted = QStringLiteral("pages laid out"),
+                       .countedOfTotal = QStringLiteral("pages written"),
+                       .write =
+                           [this](const QString& path, const ReportProgress& progress) {
+                               report_->render([&progress](int pages, int) { progress(pages, 0); });
+                               report_->saveAsPdf(path, progress);
+                           },
+                       .layoutAfter = LayoutAfterSave::FollowsTheWork,
+                       .status = QStringLiteral("Saved as %1"),
+                       .message = QStringLiteral("The report was saved as %1")});
+}
+
+bool frmReportViewer::saveToFile(const FileSave& save)
+{
+    if (!report_->hasRun())
+        return false;
+    const QString path = askFileName(save.caption, save.extension, save.filter);
+    if (path.isEmpty())
+        return false;
+    const bool layingOut = isLayingOut();
     const bool laidOut = report_->isLaidOut();
     stopSlices();
-    busy_ = true;
-    QString failure;
     bool written = false;
-    try {
+    const QString failure = busyStep([&] {
         written = ReportWait::run(
-            QStringLiteral("Writing the PDF file..."),
-            [this, &path](const ReportProgress& progress) {
-                report_->render([&progress](int pages, int) { progress(pages, 0); });
-                report_->saveAsPdf(path, progress);
-            },
-            QStringLiteral("pages laid out"), QStringLiteral("pages written"));
-    } catch (const ReportError& e) {
-        failure = e.message();
-    } catch (const DatabaseError& e) {
-        failure = e.message();
-    }
-    busy_ = false;
-    if (report_->isLaidOut()) {
+            save.waitLabel, [&](const ReportProgress& progress) { save.write(path, progress); }, save.counted,
+            save.countedOfTotal);
+    });
+    if (save.layoutAfter == LayoutAfterSave::GoesOn) {
+        if (layingOut)
+            slices_->start();
+    } else if (report_->isLaidOut()) {
         if (!laidOut)
             layoutEnded();
     } else {
@@ -511,9 +502,9 @@ bool frmReportViewer::saveAsPdf()
     }
     if (!written)
         return false;
-    setStatus(QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(path)));
-    ShowMessage(QStringLiteral("The report was saved as %1").arg(QDir::toNativeSeparators(path)), MessageFlags::Information,
-                QStringLiteral("Save as PDF"));
+    const QString file = QDir::toNativeSeparators(path);
+    setStatus(save.status.arg(file));
+    ShowMessage(save.message.arg(file), MessageFlags::Information, save.caption);
     return true;
 }
 

@@ -78,6 +78,9 @@ private:
     // Lays out every page that is not yet, under the report progress window (ReportWait);
     // false when it failed (said) or the clerk cancelled it (not said).
     bool layOutAll();
+    // Runs `step` with the viewer busy (no slice nor wanted page is laid out meanwhile); gives
+    // what a database or report fault in it said, or an empty text.
+    QString busyStep(const std::function<void()>& step);
     // Runs one step of the layout (no other runs meanwhile) and shows the pages it added;
     // gives what went wrong, or an empty text.
     QString layoutStep(const std::function<void()>& step);
@@ -95,6 +98,29 @@ private:
     // dialog, again when the clerk will not replace a file or chose the program's folder;
     // empty when cancelled.
     QString askFileName(const QString& caption, const QString& extension, const QString& filter);
+    // What the layout does once a save's wait is over, whatever its end.
+    enum class LayoutAfterSave {
+        GoesOn,           // the save read on its own: the slices go on if they ran
+        FollowsTheWork,   // the save laid out the pages: ended when all are, else stopped there
+    };
+    // One of the viewer's saves to a file the clerk names: its caption titles the file dialog
+    // and the messages; `write` writes the file under the report progress window (ReportWait);
+    // `status` and `message` say where it went ("%1" the file).
+    struct FileSave {
+        QString caption;
+        QString extension;   // "xlsx", "pdf"
+        QString filter;
+        QString waitLabel;
+        QString counted;
+        QString countedOfTotal;
+        std::function<void(const QString& path, const ReportProgress& progress)> write;
+        LayoutAfterSave layoutAfter;
+        QString status;
+        QString message;
+    };
+    // Asks the file, writes it, puts the layout back and says how it went (a fault in a message
+    // box; a cancel says nothing); true once the file is written.
+    bool saveToFile(const FileSave& save);
     void setStatus(const QString& text);
     void showError(const QString& text);
 

@@ -77,7 +77,9 @@ QStringList reportConnections()
 }
 
 // Stands in for the progress window: notes when it came and what it counted, and cancels the
-// work `cancelAfterMs` after that (never when negative), or once its count names `cancelAtCount`.
+// work `cancelAfterMs` after that (never when negative), or once the counts shown so far meet
+// `cancelAtCounts`.
+using CountsMet = std::function<bool(const QStringList& counts)>;
 struct RecordingView final : ReportWaitView {
     struct Log {
         QElapsedTimer clock;
@@ -87,8 +89,8 @@ struct RecordingView final : ReportWaitView {
         int lastTotal = -1;
         QStringList counts;   // each count shown, in turn
     };
-    RecordingView(Log& log, std::function<void()> cancel, int cancelAfterMs, const QString& cancelAtCount)
-        : log_(log), cancel_(std::move(cancel)), cancelAtCount_(cancelAtCount)
+    RecordingView(Log& log, std::function<void()> cancel, int cancelAfterMs, CountsMet cancelAtCounts)
+        : log_(log), cancel_(std::move(cancel)), cancelAtCounts_(std::move(cancelAtCounts))
     {
         ++log_.made;
         log_.shownAt = log_.clock.elapsed();
@@ -102,7 +104,7 @@ struct RecordingView final : ReportWaitView {
         if (text.isEmpty() || log_.counts.value(log_.counts.size() - 1) == text)
             return;
         log_.counts << text;
-        if (!cancelAtCount_.isEmpty() && text.contains(cancelAtCount_) && log_.cancelledAt < 0)
+        if (cancelAtCounts_ && cancelAtCounts_(log_.counts) && log_.cancelledAt < 0)
             cancelNow();
     }
     void cancelNow()
@@ -113,17 +115,17 @@ struct RecordingView final : ReportWaitView {
 
     Log& log_;
     std::function<void()> cancel_;
-    QString cancelAtCount_;
+    CountsMet cancelAtCounts_;
     QObject timerOwner_;
 };
 
 class RecordingViews {
 public:
-    explicit RecordingViews(int cancelAfterMs, const QString& cancelAtCount = {})
+    explicit RecordingViews(int cancelAfterMs, CountsMet cancelAtCounts = {})
     {
         log.clock.start();
-        previous_ = ReportWait::setViewMaker([this, cancelAfterMs, cancelAtCount](const QString&, std::function<void()> cancel) {
-            return std::make_unique<RecordingView>(log, std::move(cancel), cancelAfterMs, cancelAtCount);
+        previous_ = ReportWait::setViewMaker([this, cancelAfterMs, cancelAtCounts](const QString&, std::function<void()> cancel) {
+            return std::make_unique<RecordingView>(log, std::move(cancel), cancelAfterMs, cancelAtCounts);
         });
     }
     ~RecordingViews() { ReportWait::setViewMaker(previous_); }
@@ -262,7 +264,7 @@ private slots:
     {
         QTest::addColumn<QString>("report");
         QTest::addColumn<bool>("pdf");
-        QTest::addColumn<QString>("cancelAt");
+        QTest::addColumn<QString>("cancelAt");   // the count cancelled at; none: once CountsBeforeCancel showed
         QTest::addColumn<QString>("counted");    // what the counts say in turn
         QTest::addColumn<int>("pagesShown");     // at least, once cancelled
         // Cancelled while it lays out the pages, and while it paints them (laid out within the
@@ -297,11 +299,18 @@ private slots:
         messages.expect(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
                         (MessageFlags::YesNo + MessageFlags::Exclamation) | MessageFlags::DefaultButton2, caption, MessageResult::Yes);
 
-        RecordingViews views(cancelAt.isEmpty() ? 500 : -1, cancelAt);
+        // Cancelled on what the window has counted, never after a time: how many counts a time
+        // holds is the machine's speed. A time ends only an endless report's wait whose counts
+        // stopped (which then fails below), instead of waiting for ever.
+        constexpr int CountsBeforeCancel = 5;
+        constexpr int CountsStoppedMs = 30000;
+        RecordingViews views(cancelAt.isEmpty() ? CountsStoppedMs : -1, [&](const QStringList& counts) {
+            return cancelAt.isEmpty() ? counts.size() >= CountsBeforeCancel : counts.constLast().contains(cancelAt);
+        });
         QVERIFY(!(pdf ? viewer->saveAsPdf() : viewer->exportReport()));
         QCOMPARE(views.log.made, 1);
         QVERIFY(views.log.cancelledAt > 0);
-        QVERIFY2(views.log.counts.size() >= (cancelAt.isEmpty() ? 2 : 1), qPrintable(views.log.counts.join('|')));
+        QVERIFY2(views.log.counts.size() >= (cancelAt.isEmpty() ? CountsBeforeCancel : 1), qPrintable(views.log.counts.join('|')));
         if (!cancelAt.isEmpty())
             QVERIFY(views.log.counts.constLast().contains(cancelAt));
         const QRegularExpression countText(counted);
