@@ -79,6 +79,81 @@ inline int firstChangedGroup(const QVector<Group>& groups, const BareCursor& q, 
     return groups.size();
 }
 
+// Each group's running figures as the rows come in printed order: the groups a row ends and
+// begins, each group's footer label and rows, and its sums per column in the writer's own kind
+// of amount, with the whole report's.
+template <typename Amount>
+class GroupRun {
+public:
+    GroupRun(const QVector<Group>& groups, int columns)
+        : groups_(groups), keys_(groups.size()), footers_(groups.size()), rows_(groups.size()),
+          sums_(groups.size(), QVector<Amount>(columns)), grand_(columns)
+    {
+    }
+
+    // Before the row on the cursor: `close(label, sums)` for each group it ends that has a footer,
+    // the innermost first, then `open(g)` for each group it begins, the outermost first.
+    template <typename Close, typename Open>
+    void enter(const BareCursor& q, const Close& close, const Open& open)
+    {
+        const int changed = firstChangedGroup(groups_, q, keys_, all_ == 0);
+        if (all_ > 0)
+            closeFrom(changed, close);
+        for (int g = changed; g < groups_.size(); ++g) {
+            const Group& group = groups_[g];
+            keys_[g] = q.value(group.field);
+            footers_[g] = group.footer ? group.footer(q) : QString();
+            rows_[g] = 0;
+            sums_[g].fill(0);
+            open(g);
+        }
+    }
+
+    // A summed column's amount of the row, into each group's sums and the report's.
+    void add(int column, Amount amount)
+    {
+        for (QVector<Amount>& sums : sums_)
+            sums[column] += amount;
+        grand_[column] += amount;
+    }
+
+    // After the row: one more in each group and in the report.
+    void counted()
+    {
+        for (int& rows : rows_)
+            ++rows;
+        ++all_;
+    }
+
+    // After the last row: every group closed, as `enter` closes them.
+    template <typename Close>
+    void finish(const Close& close)
+    {
+        if (all_ > 0)
+            closeFrom(0, close);
+    }
+
+    int rows() const { return all_; }
+    const QVector<Amount>& grand() const { return grand_; }
+
+private:
+    template <typename Close>
+    void closeFrom(int first, const Close& close)
+    {
+        for (int g = int(groups_.size()) - 1; g >= first; --g)
+            if (groups_[g].footer)
+                close(footerLabel(footers_[g], rows_[g]), sums_[g]);
+    }
+
+    const QVector<Group>& groups_;
+    QVector<QVariant> keys_;
+    QVector<QString> footers_;
+    QVector<int> rows_;
+    QVector<QVector<Amount>> sums_;
+    QVector<Amount> grand_;
+    int all_ = 0;
+};
+
 // The sizes the pages use, in points.
 constexpr double Margin = 36;
 constexpr double Pad = 2;
@@ -157,30 +232,16 @@ private:
     void paginate(BareCursor& q, bool paint)
     {
         paint_ = paint;
-        const int levels = int(r_.groups.size());
         const bool totals = !r_.grandTotal.isEmpty();
-        QVector<QVariant> keys(levels);
-        QVector<QString> footers(levels);
-        QVector<int> rows(levels);
-        QVector<QVector<double>> sums(levels, QVector<double>(r_.columns.size()));
-        QVector<double> grand(r_.columns.size());
+        GroupRun<double> run(r_.groups, int(r_.columns.size()));
         QVector<double> values(r_.columns.size());
-        int all = 0;
         // A group's footer with its totals, as the group ends.
-        const auto close = [&](int g) {
-            if (r_.groups[g].footer)
-                total(footerLabel(footers[g], rows[g]), totals ? sums[g] : QVector<double>());
+        const auto close = [&](const QString& label, const QVector<double>& sums) {
+            total(label, totals ? sums : QVector<double>());
         };
         while (q.next()) {
-            const int changed = firstChangedGroup(r_.groups, q, keys, all == 0);
-            for (int g = levels - 1; g >= changed && all > 0; --g)
-                close(g);
-            for (int g = changed; g < levels; ++g) {
+            run.enter(q, close, [&](int g) {
                 const Group& group = r_.groups[g];
-                keys[g] = q.value(group.field);
-                footers[g] = group.footer ? group.footer(q) : QString();
-                rows[g] = 0;
-                sums[g].fill(0);
                 if (group.heading) {
                     room(GroupH + DetailH);
                     if (paint_) {
@@ -189,7 +250,7 @@ private:
                     }
                     y_ += GroupH;
                 }
-            }
+            });
             room(DetailH);
             // The amounts only matter to what is painted: the count of pages needs none.
             if (paint_) {
@@ -203,28 +264,19 @@ private:
                 }
             }
             if (totals && paint_) {
-                for (int c = 0; c < r_.columns.size(); ++c) {
-                    if (!r_.columns[c].sum)
-                        continue;
-                    for (int g = 0; g < levels; ++g)
-                        sums[g][c] += values[c];
-                    grand[c] += values[c];
-                }
+                for (int c = 0; c < r_.columns.size(); ++c)
+                    if (r_.columns[c].sum)
+                        run.add(c, values[c]);
             }
-            for (int g = 0; g < levels; ++g)
-                ++rows[g];
+            run.counted();
             y_ += DetailH;
-            ++all;
         }
-        if (all > 0) {
-            for (int g = levels - 1; g >= 0; --g)
-                close(g);
-            if (totals)
-                total(footerLabel(r_.grandTotal, all), grand);
-        }
+        run.finish(close);
+        if (totals && run.rows() > 0)
+            total(footerLabel(r_.grandTotal, run.rows()), run.grand());
         if (pages_ == 0)
             newPage();
-        if (all > 0) {
+        if (run.rows() > 0) {
             room(signaturesH_);
             if (paint_)
                 signatures(y_ + Gap);

@@ -63,32 +63,16 @@ public:
         ++row_;
         worksheet_freeze_panes(sheet_, row_, 0);
 
-        const int levels = int(r_.groups.size());
         const bool totals = !r_.grandTotal.isEmpty();
-        QVector<QVariant> keys(levels);
-        QVector<QString> footers(levels);
-        QVector<int> rows(levels);
         // Money summed in whole ten-thousandths, as stored, so no total drifts.
-        QVector<QVector<qint64>> sums(levels, QVector<qint64>(r_.columns.size()));
-        QVector<qint64> grand(r_.columns.size());
-        int all = 0;
-        const auto close = [&](int g) {
-            if (r_.groups[g].footer)
-                total(footerLabel(footers[g], rows[g]), sums[g], totals);
-        };
+        GroupRun<qint64> run(r_.groups, int(r_.columns.size()));
+        const auto close = [&](const QString& label, const QVector<qint64>& sums) { total(label, sums, totals); };
         while (q.next()) {
-            const int changed = firstChangedGroup(r_.groups, q, keys, all == 0);
-            for (int g = levels - 1; g >= changed && all > 0; --g)
-                close(g);
-            for (int g = changed; g < levels; ++g) {
+            run.enter(q, close, [&](int g) {
                 const Group& group = r_.groups[g];
-                keys[g] = q.value(group.field);
-                footers[g] = group.footer ? group.footer(q) : QString();
-                rows[g] = 0;
-                sums[g].fill(0);
                 if (group.heading)
                     text(0, QString(g * 2, QLatin1Char(' ')) + group.heading(q), bold_);
-            }
+            });
             for (int c = 0; c < r_.columns.size(); ++c) {
                 const Column& col = r_.columns[c];
                 const QVariant v = q.value(col.field);
@@ -104,11 +88,8 @@ public:
                 case Format::Amount: {
                     const qint64 amount = v.toLongLong();
                     worksheet_write_number(sheet_, row_, lxw_col_t(c), Currency::fromRaw(amount).toDouble(), amount_);
-                    if (totals && col.sum) {
-                        for (int g = 0; g < levels; ++g)
-                            sums[g][c] += amount;
-                        grand[c] += amount;
-                    }
+                    if (totals && col.sum)
+                        run.add(c, amount);
                     break;
                 }
                 case Format::Text:
@@ -117,15 +98,12 @@ public:
                 }
             }
             ++row_;
-            for (int g = 0; g < levels; ++g)
-                ++rows[g];
-            ++all;
+            run.counted();
         }
-        if (all > 0) {
-            for (int g = levels - 1; g >= 0; --g)
-                close(g);
+        run.finish(close);
+        if (run.rows() > 0) {
             if (totals)
-                total(footerLabel(r_.grandTotal, all), grand, true);
+                total(footerLabel(r_.grandTotal, run.rows()), run.grand(), true);
             // The signatures after a blank row: each line's parts side by side.
             ++row_;
             for (int k = 0; k < 3; ++k) {
