@@ -80,18 +80,25 @@ QString lastRows(const BatchScope& scope)
          + S(" GROUP BY h.Empnum)");
 }
 
+// The employee of master row `m` has a batch row starting today (:Today), looked up in the
+// history's index.
+QString hasBatchRowOfToday(const QString& m)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM tbpEmployeeRateHistory r WHERE r.Empnum = %1.Empnum AND r.DateFrom = :Today AND %2)")
+        .arg(m, batchRowOf(S("r")));
+}
+
 // The employee of master row `m` has a batch row starting today (:Today). PostgreSQL is given
 // the employees of today's batch rows as one list, which it reads once and hashes: asked per
 // employee, it priced the look-ups of a whole company so high that it compiled the count first
 // (a second of a raise of 100,000, for a count that reads in half that). SQLite looks each up
-// in the history's index.
+// in the history's index (hasBatchRowOfToday).
 QString raisedToday(Backend backend, const QString& m)
 {
     if (backend == Backend::PostgreSQL)
         return QStringLiteral("%1.Empnum IN (SELECT r.Empnum FROM tbpEmployeeRateHistory r WHERE r.DateFrom = :Today AND %2)")
             .arg(m, batchRowOf(S("r")));
-    return QStringLiteral("EXISTS (SELECT 1 FROM tbpEmployeeRateHistory r WHERE r.Empnum = %1.Empnum AND r.DateFrom = :Today AND %2)")
-        .arg(m, batchRowOf(S("r")));
+    return hasBatchRowOfToday(m);
 }
 
 // How many employees of the scope the update takes, how many of them are paid by the day, and
@@ -118,10 +125,7 @@ qint64 raisedTodayCount(Database& db, const QString& source, const BatchScope& s
 {
     QVariantMap values = scope.values;
     values.insert(S("Today"), db.bindable(SqlValue::date(today)));
-    return db.query(source,
-                    S("SELECT COUNT(*) FROM tbpMaster m WHERE ") + scope.where(S("m.")) + S(" AND EXISTS (SELECT 1 FROM "
-                      "tbpEmployeeRateHistory r WHERE r.Empnum = m.Empnum AND r.DateFrom = :Today AND ")
-                        + batchRowOf(S("r")) + S(")"),
+    return db.query(source, S("SELECT COUNT(*) FROM tbpMaster m WHERE ") + scope.where(S("m.")) + S(" AND ") + hasBatchRowOfToday(S("m")),
                     values)
         .number(0, 0);
 }
