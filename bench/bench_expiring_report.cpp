@@ -16,13 +16,13 @@
 #include "BareReportWriters.h"
 #include "BenchSample.h"
 #include "FirstPage.h"
+#include "ReportStep.h"
 #include "database/PlannerStatistics.h"
 #include "StepInChild.h"
 #include "database/CodeLists.h"
 #include "platform/report/ReportDocument.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -68,38 +68,12 @@ std::unique_ptr<BareCursor> bareQuery(Database& db)
                                         values);
 }
 
-// One step, run in a child process; prints "milliseconds peak-kilobytes".
+// One step, run in a child process.
 int runStep(const QString& step, const QString& url, const QString& out, int pageRows)
 {
     std::unique_ptr<Database> db = Database::open(url);
-    for (const char* file : {"/ours.pdf", "/bare.pdf", "/ours.xlsx", "/bare.xlsx"})
-        QFile::remove(out + QLatin1String(file));
-    QElapsedTimer timer;
-    timer.start();
-    if (step == QLatin1String("first")) {
-        FirstPage::paint(*openReport(), *db, QPageLayout::Landscape);
-    } else if (step == QLatin1String("first-bare")) {
-        BareReport::firstPage(*bareQuery(*db), BareColumns, pageRows, QPageLayout::Landscape);
-    } else if (step == QLatin1String("pdf")) {
-        auto report = openReport();
-        report->run(*db);
-        report->saveAsPdf(out + QStringLiteral("/ours.pdf"));
-    } else if (step == QLatin1String("pdf-bare")) {
-        BareReport::pdf(*bareQuery(*db), BareColumns, pageRows, QPageLayout::Landscape, out + QStringLiteral("/bare.pdf"));
-    } else if (step == QLatin1String("xlsx")) {
-        auto report = openReport();
-        report->run(*db);
-        report->exportToXlsx(out + QStringLiteral("/ours.xlsx"));
-    } else if (step == QLatin1String("xlsx-bare")) {
-        BareReport::xlsx(*bareQuery(*db), BareColumns, out + QStringLiteral("/bare.xlsx"));
-    } else {
-        std::fprintf(stderr, "unknown step\n");
-        return 1;
-    }
-    std::printf("%.3f %ld\n", timer.nsecsElapsed() / 1e6, StepInChild::peakKb());
-    return 0;
+    return ReportStep::run(step, *db, out, pageRows, QPageLayout::Landscape, BareColumns, openReport, [&] { return bareQuery(*db); });
 }
-
 
 } // namespace
 

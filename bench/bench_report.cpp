@@ -15,6 +15,7 @@
 #include "BareCursor.h"
 #include "BareReportWriters.h"
 #include "FirstPage.h"
+#include "ReportStep.h"
 #include "StepInChild.h"
 #include "database/PlannerStatistics.h"
 #include "database/Database.h"
@@ -22,7 +23,6 @@
 #include "database/fixtures/FixtureProcedures.h"
 #include "platform/report/ReportDocument.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -69,41 +69,14 @@ const char* const BareSql = "SELECT Empnum, Lastname, Firstname, Middlename, Dep
 // The columns as the report places them, for the bare writers.
 const BareReport::Columns BareColumns = {{0, 1, 2, 3, 4}, {25, 45, 45, 35, 25}};
 
-// One step, run in a child process; prints "milliseconds peak-kilobytes".
+// One step, run in a child process.
 int runStep(const QString& step, const QString& url, const QString& rpt, const QString& out, int pageRows)
 {
     std::unique_ptr<Database> db = Database::open(url);
-    for (const char* file : {"/ours.pdf", "/bare.pdf", "/ours.xlsx", "/bare.xlsx"})
-        QFile::remove(out + QLatin1String(file));
-    QElapsedTimer timer;
-    timer.start();
-    if (step == QLatin1String("first")) {
-        FirstPage::paint(*ReportDocument::open(rpt), *db, QPageLayout::Portrait);
-    } else if (step == QLatin1String("first-bare")) {
-        BareCursor q(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), {});
-        BareReport::firstPage(q, BareColumns, pageRows, QPageLayout::Portrait);
-    } else if (step == QLatin1String("pdf")) {
-        auto report = ReportDocument::open(rpt);
-        report->run(*db);
-        report->saveAsPdf(out + QStringLiteral("/ours.pdf"));
-    } else if (step == QLatin1String("pdf-bare")) {
-        BareCursor q(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), {});
-        BareReport::pdf(q, BareColumns, pageRows, QPageLayout::Portrait, out + QStringLiteral("/bare.pdf"));
-    } else if (step == QLatin1String("xlsx")) {
-        auto report = ReportDocument::open(rpt);
-        report->run(*db);
-        report->exportToXlsx(out + QStringLiteral("/ours.xlsx"));
-    } else if (step == QLatin1String("xlsx-bare")) {
-        BareCursor q(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), {});
-        BareReport::xlsx(q, BareColumns, out + QStringLiteral("/bare.xlsx"));
-    } else {
-        std::fprintf(stderr, "unknown step\n");
-        return 1;
-    }
-    std::printf("%.3f %ld\n", timer.nsecsElapsed() / 1e6, StepInChild::peakKb());
-    return 0;
+    return ReportStep::run(
+        step, *db, out, pageRows, QPageLayout::Portrait, BareColumns, [&] { return ReportDocument::open(rpt); },
+        [&] { return std::make_unique<BareCursor>(QSqlDatabase::database(db->connectionName()), QString::fromLatin1(BareSql), QHash<QString, QVariant>{}); });
 }
-
 
 } // namespace
 
