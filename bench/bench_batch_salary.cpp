@@ -8,7 +8,8 @@
 // (each side from the salary history as the bench found it) and a second raise the same day.
 // The database is timed as the program leaves it: the bench gathers no planner statistics.
 //   bench_batch_salary [sizes...]      (default 1000 100000; SQLite in a temporary folder)
-// With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too.
+// With PERSONNEL_BENCH_PG=postgresql://... it runs on that server (in a schema of its own) too,
+// and sets PostgreSQL's time beside SQLite's of the same run.
 
 #include "BenchSample.h"
 #include "Median.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -256,6 +258,14 @@ private:
     qlonglong lastId_ = 0;
 };
 
+// Our raise's median on SQLite, by size and by whether it was the day's second, for the line
+// that sets PostgreSQL's beside it (SQLite runs first).
+QHash<std::pair<int, bool>, double>& sqliteMedians()
+{
+    static QHash<std::pair<int, bool>, double> medians;
+    return medians;
+}
+
 void benchOne(Database& db, const QString& backend, int size)
 {
     QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
@@ -308,6 +318,12 @@ void benchOne(Database& db, const QString& backend, int size)
                     qPrintable(backend), size,
                     again ? "a second raise the same day" : raisedBefore > 0 ? "a raise after the sample's own of today" : "the first raise of the day",
                     Median(times) / 1e6, updated, Median(bareTimes) / 1e6, bareRows, Median(ratios), Rounds);
+        if (!postgres)
+            sqliteMedians().insert({size, again}, Median(times));
+        else if (sqliteMedians().contains({size, again}))
+            std::printf("%-10s %7d employees, %s: PostgreSQL %.2f times SQLite\n", "", size,
+                        again ? "a second raise the same day" : "the first raise",
+                        Median(times) / sqliteMedians().value({size, again}));
         std::fflush(stdout);
     }
     history.putBack();
