@@ -212,21 +212,17 @@ void frmReportViewer::load()
         printDirectly();
         return;
     }
-    busy_ = true;
     bool shown = false;
-    try {
+    const QString failure = busyStep([&] {
         // Laid out already when the report came through the runner, which waits for it.
         shown = ReportWait::run(
             QStringLiteral("Preparing the report..."),
             [this](const ReportProgress& progress) { report_->layOutUntil(0, progress); }, QStringLiteral("rows read"));
-    } catch (const std::exception& e) {
-        busy_ = false;
-        const auto* db = dynamic_cast<const DatabaseError*>(&e);
-        const auto* rep = dynamic_cast<const ReportError*>(&e);
-        showError(db ? db->message() : rep ? rep->message() : QString::fromLocal8Bit(e.what()));
+    });
+    if (!failure.isEmpty()) {
+        showError(failure);
         return;
     }
-    busy_ = false;
     if (!shown) {
         // The clerk would rather not wait for it: there is nothing to show.
         close();
@@ -277,6 +273,9 @@ QString frmReportViewer::busyStep(const std::function<void()>& step)
         failure = e.message();
     } catch (const ReportError& e) {
         failure = e.message();
+    } catch (const std::exception& e) {
+        // Said like the others: a fault the step did not foresee must not end the program.
+        failure = QString::fromLocal8Bit(e.what());
     }
     busy_ = false;
     return failure;

@@ -79,7 +79,7 @@ private:
     // false when it failed (said) or the clerk cancelled it (not said).
     bool layOutAll();
     // Runs `step` with the viewer busy (no slice nor wanted page is laid out meanwhile); gives
-    // what a database or report fault in it said, or an empty text.
+    // what a database, report or other fault in it said, or an empty text.
     QString busyStep(const std::function<void()>& step);
     // Runs one step of the layout (no other runs meanwhile) and shows the pages it added;
     // gives what went wrong, or an empty text.
