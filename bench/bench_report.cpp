@@ -5,9 +5,8 @@
 //   - the whole PDF against a bare QPdfWriter loop over the query;
 //   - the whole .xlsx against a bare libxlsxwriter loop over the query.
 // The bare reads are lazy on both backends (BareCursor). Each measurement runs in a process of its own, so its peak memory (VmHWM) is its own too; ours
-// and the bare one take turns, round by round. A step writing a file starts without one: writing
-// over the file an earlier round left makes the file system write the new one out at close
-// (ext4 does so for a file emptied and written again), which would time the disk, not the writer.
+// and the bare one take turns, round by round. A step writing a file starts without one
+// (ReportStep.h says why).
 //
 //   bench_report [employees] [database-url]   (default 2000 employees, SQLite in a temporary folder)
 //   bench_report 10000 ; bench_report 100000
