@@ -8,4 +8,5 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DPERSONNEL_WERROR="${PERSONNEL_WERROR:-OFF}" >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-cmake --build build -j"$(nproc)" "${targets[@]}"
+# BUILD_JOBS caps the parallel compiles when several builds share the machine.
+cmake --build build -j"${BUILD_JOBS:-$(nproc)}" "${targets[@]}"
