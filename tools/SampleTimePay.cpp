@@ -262,10 +262,9 @@ void WriteSamplePlantilla(Database& db, const QList<SampleWorker>& holders)
                 seated << &w;
         for (int i = 0; i < p.items; ++i) {
             const QString item = QString::number(k * 10 + 1 + i);
-            // Regular ("V") items, the type a code of the employment types.
-            db.run(st("sp_SaveBuildPosition_Individual").text("").text(QLatin1String(p.title)).text("1").text(item).text("1")
-                       .text("").text("").text(grade).text("1").text("").text("").text("V").text("1").text(item).text("1")
-                       .text("V").text("1").null());
+            // Regular ("V") items, the type a code of the employment types, under their position
+            // (the item window's save would make each a position of its own).
+            db.run(st("PlantillaItemAdd").text(item).text("1").text("V").text("1").text(QLatin1String(p.code)).text(grade).text("1"));
             // The first item stays vacant; the holders take the others, at their own step, by
             // original appointment (a nature of the service record's remarks).
             if (i == 0 || i > seated.size())

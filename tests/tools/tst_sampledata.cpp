@@ -4,6 +4,7 @@
 // table, amounts as the windows compute them), and the same seed gives the same data.
 #include "SampleData.h"
 #include "SampleNames.h"
+#include "SamplePositions.h"
 #include "appraisal/clsAppraisal.h"
 #include "employee/clsEmployeeFile.h"
 #include "employee/clsEmployeeProfile.h"
@@ -422,6 +423,28 @@ private slots:
                  }
                  if (appraised.isEmpty())
                      faults << QStringLiteral("no appraisal");
+                 return faults;
+             }},
+            {"the plantilla's items are filed under the sample's positions, as many as each position counts, and an "
+             "item's holder holds its position and item; no position is added beside them", [&] {
+                 QStringList faults;
+                 const Recordset positions = rows(QStringLiteral(
+                     "SELECT p.Code, p.PositionLevel, p.ItemCount, (SELECT COUNT(*) FROM tbpPlantillaItem i "
+                     "WHERE i.PositionCode = p.Code) AS Items FROM tbcPosition p ORDER BY p.Code"));
+                 if (positions.rowCount() != SamplePositions.size())
+                     faults << QStringLiteral("%1 positions where the sample has %2").arg(positions.rowCount()).arg(SamplePositions.size());
+                 for (int r = 0; r < positions.rowCount(); ++r)
+                     if (positions.text(r, 1).isEmpty() || positions.number(r, 2) != positions.number(r, 3))
+                         faults << QStringLiteral("position %1: level \"%2\", %3 items counted, %4 filed")
+                                       .arg(positions.text(r, 0), positions.text(r, 1), positions.text(r, 2), positions.text(r, 3));
+                 const Recordset astray = rows(QStringLiteral(
+                     "SELECT i.Item, i.PositionCode, COALESCE(m.PositionCode, '?'), COALESCE(m.Item, '?') FROM tbpPlantillaItem i "
+                     "LEFT JOIN tbpMaster m ON m.Empnum = i.Occupant "
+                     "WHERE NOT EXISTS (SELECT 1 FROM tbcPosition p WHERE p.Code = i.PositionCode) "
+                     "OR (i.Occupant <> '' AND (m.Empnum IS NULL OR m.PositionCode <> i.PositionCode OR m.Item <> i.Item))"));
+                 for (int r = 0; r < astray.rowCount(); ++r)
+                     faults << QStringLiteral("item %1 under %2, its holder's position %3 and item %4")
+                                   .arg(astray.text(r, 0), astray.text(r, 1), astray.text(r, 2), astray.text(r, 3));
                  return faults;
              }},
             {"the regularization due list has employees", [&] {
