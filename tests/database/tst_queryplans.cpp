@@ -255,7 +255,7 @@ private slots:
             {122, false},  {123, false}, {124, false}, {125, false}, {126, true},  {127, false}, {128, false},
             {129, false},  {130, false}, {131, false}, {132, false}, {133, false}, {134, false}, {135, false},
             {136, false},  {138, false}, {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
-            {34, false},   {40, true},   {13, false},  {33, false},
+            {34, false},   {40, true},   {13, false},  {33, false},  {94, false},  {98, false},
             // The job levels of each report group ("O" prints the confidential group's own file).
             {120, false, 3, "R", "ReportGroupCode"}, {120, false, 3, "P", "ReportGroupCode"},
             {120, false, 3, "C", "ReportGroupCode"}, {120, false, 3, "O", "ReportGroupCode"},

@@ -237,6 +237,21 @@ private slots:
         }
     }
 
+    // Runs before the sample exists too. The plantilla lists give item numbers by their value,
+    // as a clerk reads a plantilla (2 before 11), in every order they print.
+    void plantillaListsGoByItemNumber()
+    {
+        TestDatabase t;
+        for (const char* item : {"11", "2", "1", "21", "12"})
+            t.db().run(Statement(QStringLiteral("PlantillaItemAdd")).text(QLatin1String(item)).text("1").text("V").text("1")
+                           .text("NURSE1").text("11").text("1"));
+        const QVariantList byValue = {"1", "2", "11", "12", "21"};
+        for (const int code : {93, 94, 97, 98, 100}) {
+            const auto [path, values] = printOf(Run{code, QString()}, emptyFilters());
+            QCOMPARE(cellsOf(*runReport(path, values), QStringLiteral("Item")), byValue);
+        }
+    }
+
     void noFileIsMissing()
     {
         QStringList files = ReportCatalogue::files();
