@@ -3,9 +3,10 @@
 // migration may write it: in CREATE TABLE, on the line of its opening parenthesis or several to a
 // line, in ALTER TABLE ... ADD [COLUMN] [IF NOT EXISTS], in a function's body (a DO block), and
 // under the name an ALTER TABLE ... RENAME [COLUMN] gives it. A type placeholder the reader cannot
-// place in a column definition (in a quoted text run by EXECUTE, say) and a rename it cannot read
-// fail the build, naming migration and line, instead of leaving an amount or a date to be read
-// back as text.
+// place in a column definition (in a quoted text run by EXECUTE, say), a rename it cannot read and
+// a new type given in place (ALTER [COLUMN] ... TYPE) to an amount, date or bytes column fail the
+// build, naming migration and line, instead of leaving an amount or a date to be read back as
+// text, or a plain column to be read as an amount.
 
 #include "DatabaseError.h"
 #include "Migrations.h"
@@ -77,9 +78,12 @@ public:
     using ColumnSink = std::function<void(const QString& name, ColumnKind kind, bool keyed)>;
     using IndexSink = std::function<void(const QString& name)>;
     using RenameSink = std::function<void(const QString& from, const QString& to)>;
+    // A column given a new type in place: its name and the line, to refuse where the registry
+    // reads the column as more than text.
+    using RetypeSink = std::function<void(const QString& name, int line)>;
 
-    StatementReader(ColumnSink column, IndexSink indexed, RenameSink renamed)
-        : column_(std::move(column)), indexed_(std::move(indexed)), renamed_(std::move(renamed))
+    StatementReader(ColumnSink column, IndexSink indexed, RenameSink renamed, RetypeSink retyped)
+        : column_(std::move(column)), indexed_(std::move(indexed)), renamed_(std::move(renamed)), retyped_(std::move(retyped))
     {
     }
 
@@ -230,6 +234,14 @@ private:
             renamed_(old->text, renamed->text);
             return;
         }
+        // ALTER [COLUMN] name [SET DATA] TYPE type ...
+        if (is(0, "ALTER")) {
+            const qsizetype name = is(1, "COLUMN") ? 2 : 1;
+            const qsizetype type = is(name + 1, "SET") && is(name + 2, "DATA") ? name + 3 : name + 1;
+            if (is(type, "TYPE"))
+                retyped_(ts.at(action.at(name)).text, ts.at(action.first()).line);
+            return;
+        }
         if (!is(0, "ADD"))
             return;
         qsizetype i = 1;
@@ -318,6 +330,7 @@ private:
     ColumnSink column_;
     IndexSink indexed_;
     RenameSink renamed_;
+    RetypeSink retyped_;
     int version_ = 0;
     QSet<QString> declared_;   // every column declared so far, of any type (upper case)
 };
@@ -354,6 +367,17 @@ SchemaColumns SchemaColumns::fromMigrations(const QVector<Migration>& migrations
             const QString key = from.toUpper();
             if (s.names_.contains(key))
                 addColumn(to, s.kinds_.value(key, ColumnKind::Text), s.indexed_.contains(key));
+        },
+        [&](const QString& name, int line) {
+            // The registry keeps one kind per name, whatever the table: an amount, a date or bytes
+            // given another type in place would still be read back as one.
+            if (s.kinds_.contains(name.toUpper()))
+                throw DatabaseError(QStringLiteral("migration %1").arg(version),
+                                    QStringLiteral("line %1: %2 is an amount, a date or bytes to the column registry, which "
+                                                   "cannot follow a new type given in place; add a column of the new type "
+                                                   "under a name of its own and copy the values")
+                                        .arg(line)
+                                        .arg(name));
         });
     for (const Migration& m : migrations) {
         version = m.version;

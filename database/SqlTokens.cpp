@@ -220,3 +220,29 @@ SqlTokens ReadSqlTokens(const QString& text, SqlDialect dialect, int firstLine)
 {
     return Tokenizer(text, dialect, firstLine).read();
 }
+
+QStringList SqlSelectListExpressions(const QString& selectList)
+{
+    const QList<SqlToken> tokens = ReadSqlTokens(selectList, SqlDialect::Portable).tokens;
+    QStringList out;
+    QList<SqlToken> item;
+    const auto close = [&] {
+        qsizetype last = item.size();
+        if (last >= 2 && item.at(last - 2).is("AS")
+            && (item.at(last - 1).kind == SqlToken::Word || item.at(last - 1).kind == SqlToken::QuotedName))
+            last -= 2;
+        out << (last == 0 ? QString() : selectList.mid(item.first().start, item.at(last - 1).end - item.first().start));
+        item.clear();
+    };
+    int depth = 0;
+    for (const SqlToken& t : tokens) {
+        if (t.isPunct(',') && depth == 0) {
+            close();
+            continue;
+        }
+        depth += t.isPunct('(') ? 1 : t.isPunct(')') ? -1 : 0;
+        item << t;
+    }
+    close();
+    return out;
+}

@@ -3,11 +3,13 @@
 // between tokens (PostgreSQL nests block comments, SQLite ends one at the first "*/"), quoted
 // texts and names with their doubled quotes, PostgreSQL's dollar-quoted and E'...' texts,
 // SQLite's [name] and `name`, parameter marks, and the migrations' {{PLACEHOLDER}} marks.
-// The migrations' splitter, the column registry and the report queries' check all read SQL
-// through it, so a comment, a quote or a function's body means the same to each.
+// The migrations' splitter, the column registry, the report queries' check and the lists'
+// measure of their columns all read SQL through it, so a comment, a quote or a function's body
+// means the same to each.
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // How a text is read: a backend's rules, or those of a text written for both (a migration, a
 // procedure's statement): both backends' quotes and bodies, and the migrations' placeholders.
@@ -44,6 +46,11 @@ struct SqlTokens {
 
 // The tokens of text; firstLine is the line the text begins on in its file.
 SqlTokens ReadSqlTokens(const QString& text, SqlDialect dialect, int firstLine = 1);
+
+// The expressions of a select list ("a, COALESCE(b, ',') AS \"B, C\"" gives "a" and
+// "COALESCE(b, ',')"): split at its commas outside parentheses, quotes and comments, each
+// without its name ("AS Name") and the white space around it.
+QStringList SqlSelectListExpressions(const QString& selectList);
 
 // A name's first character and its others, as both backends take them unquoted.
 bool IsSqlNameStart(QChar c);

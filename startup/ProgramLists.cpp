@@ -3,7 +3,7 @@
 #include "modPersonnel.h"
 #include "platform/lookup/clsTabulon.h"
 
-ListOf ProgramLists()
+LookupListOf ProgramLists()
 {
     return [](CodeList list) -> LookupList& { return *objTabulon->lists()[std::size_t(list)]; };
 }

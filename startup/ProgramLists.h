@@ -1,6 +1,13 @@
 #pragma once
-// The lookup component's lists (objTabulon) by name, as the entry shapes take them.
+// The lookup component's lists (objTabulon) by name. The entry shapes take them as their code
+// lists (ListOf, of the form records); the windows that pick from a list themselves take the
+// lookup list whole.
 
+#include "platform/lookup/LookupList.h"
 #include "platform/ui/FormRecord.h"
 
-ListOf ProgramLists();
+#include <functional>
+
+using LookupListOf = std::function<LookupList&(CodeList)>;
+
+LookupListOf ProgramLists();

@@ -1,5 +1,6 @@
 // The include rule, read from the #include lines of every source file: a folder includes only
-// the folders below it, never one above it or beside it, and nothing of the program includes
+// the folders below it, never one above it or beside it (platform's folders each a folder of
+// their own), and nothing of the program includes
 // database/fixtures (the tests' and tools' own); and records, modules (cls..., mod...)
 // and everything in database/ include no widget header, directly or through a header of ours,
 // so their logic stays drivable without a window. A failure names the file and the line.
@@ -17,11 +18,14 @@
 namespace {
 
 // The folders bottom up; folders of one rank are siblings and include none of each other.
+// platform/ is a layer of folders of its own: the files directly in it, shared by its folders,
+// then the window helpers (ui) under sign-on, the code lists and the report engine, which use them.
 int rankOf(const QString& folder)
 {
     static const QHash<QString, int> ranks = {
-        {"database", 0}, {"platform", 1}, {"startup", 2}, {"employee", 3}, {"history", 4}, {"timepay", 4},
-        {"positions", 4}, {"reports", 4}, {"appraisal", 4}, {"mainwindow", 5}, {"app", 6},
+        {"database", 0},   {"platform", 1},  {"platform/ui", 2}, {"platform/login", 3}, {"platform/lookup", 3},
+        {"platform/report", 3}, {"startup", 4}, {"employee", 5},  {"history", 6},        {"timepay", 6},
+        {"positions", 6},  {"reports", 6},   {"appraisal", 6},   {"mainwindow", 7},     {"app", 8},
     };
     return ranks.value(folder, -1);
 }
@@ -95,7 +99,12 @@ private:
         }
     }
 
-    static QString folderOf(const QString& path) { return path.section(QLatin1Char('/'), 0, 0); }
+    // A top folder, or platform's folder ("platform" itself for a file directly in it).
+    static QString folderOf(const QString& path)
+    {
+        const QString top = path.section(QLatin1Char('/'), 0, 0);
+        return top == QLatin1String("platform") && path.count(QLatin1Char('/')) > 1 ? path.section(QLatin1Char('/'), 0, 1) : top;
+    }
     // The fixtures are built into a library of their own that the program does not link.
     static bool isFixture(const QString& path) { return path.startsWith(QLatin1String("database/fixtures/")); }
 
@@ -182,11 +191,17 @@ private slots:
         WriteSourceFile(dir, "timepay/frmLeave.h", "#include <QDialog>\n");
         WriteSourceFile(dir, "database/Reader.cpp", "#include <QtWidgets/QWidget>\n#include \"Database.h\"\n");
         WriteSourceFile(dir, "database/fixtures/Writes.h", "#include \"../Database.h\"\n");
+        WriteSourceFile(dir, "platform/lookup/Codes.h", "#include \"platform/ui/Plain.h\"\n");
+        WriteSourceFile(dir, "platform/ui/Record.cpp", "#include \"platform/lookup/Codes.h\"\n");
+        WriteSourceFile(dir, "platform/report/Engine.cpp", "#include \"../login/SignOn.h\"\n#include \"../ui/Plain.h\"\n");
+        WriteSourceFile(dir, "platform/login/SignOn.h", "#include \"platform/ui/Box.h\"\n");
         WriteSourceFile(dir, "database/Catalogue.cpp", "#include \"fixtures/Writes.h\"\n");
         IncludeRule rule(dir.path(), qtWidgetHeaders());
         QCOMPARE(rule.layerFaults(), QStringList({
                                          "database/Catalogue.cpp:1: includes database/fixtures/Writes.h, which only the tests and tools link",
                                          "history/frmTraining.cpp:1: history/ includes timepay/frmLeave.h from beside it",
+                                         "platform/report/Engine.cpp:1: platform/report/ includes platform/login/SignOn.h from beside it",
+                                         "platform/ui/Record.cpp:1: platform/ui/ includes platform/lookup/Codes.h from above it",
                                          "startup/modPay.cpp:3: startup/ includes employee/clsRecord.h from above it",
                                      }));
         QCOMPARE(rule.widgetFaults(), QStringList({

@@ -100,7 +100,11 @@ QString Overtime::ProjectedAmount(const QString& hourlyRate, const QString& hour
     return (rate * h).toGrouped2();
 }
 
-clsOvertimeEntry::clsOvertimeEntry(ListOf lists) : lists_(std::move(lists)), entry_(fields()) {}
+clsOvertimeEntry::clsOvertimeEntry(ListOf lists) : lists_(std::move(lists)), entry_(fields())
+{
+    FormRecord::requireFields(entry_.fields(), saveForm(), true);
+    FormRecord::requireFields(entry_.fields(), removeForm(), true);
+}
 
 void clsOvertimeEntry::load(const OvertimeOpening& opening, const QString& dayRate, const QString& hourRate)
 {

@@ -9,8 +9,7 @@
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
 #include "../ResultShape.h"
-
-#include <QRegularExpression>
+#include "../SqlTokens.h"
 
 #include <memory>
 
@@ -124,37 +123,6 @@ struct BlockReads {
 };
 using BlockReadsByList = QHash<QString, BlockReads>;   // by the list's name in capitals
 
-// The expressions of a select list, without their names: split at its top-level commas.
-QStringList selectExpressions(const QString& columns)
-{
-    QStringList out;
-    QString current;
-    int depth = 0;
-    QChar quote;
-    for (const QChar ch : columns) {
-        if (!quote.isNull()) {
-            if (ch == quote)
-                quote = QChar();
-        } else if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
-            quote = ch;
-        } else if (ch == QLatin1Char('(')) {
-            ++depth;
-        } else if (ch == QLatin1Char(')')) {
-            --depth;
-        } else if (ch == QLatin1Char(',') && depth == 0) {
-            out << current.trimmed();
-            current.clear();
-            continue;
-        }
-        current += ch;
-    }
-    out << current.trimmed();
-    static const QRegularExpression named(QStringLiteral("\\s+AS\\s+(\"[^\"]*\"|\\w+)$"), QRegularExpression::CaseInsensitiveOption);
-    for (QString& expression : out)
-        expression.remove(named);
-    return out;
-}
-
 // The reads of a list made by employeeList over `table` (with the lists it describes), its
 // columns and its order. A block sorts and cuts the employee's own rows first and describes
 // the codes of those rows alone, in the list's order; the measure reads the rows once, grouped
@@ -174,7 +142,7 @@ BlockReads blockReads(const QString& columns, const DescribedCodes& table, const
     QStringList inner = codes;
     QStringList outer{S("CAST(SUM(GroupRows) AS INTEGER) AS ListedRows")};
     inner << S("COUNT(*) AS GroupRows");
-    const QStringList expressions = selectExpressions(columns);
+    const QStringList expressions = SqlSelectListExpressions(columns);
     for (qsizetype i = 0; i < expressions.size(); ++i) {
         const QString longest = QStringLiteral("MAX(LENGTH(CAST(%1 AS TEXT)))").arg(expressions[i]);
         if (expressions[i].contains(QLatin1String("DescribedCode"))) {

@@ -79,6 +79,14 @@ QString LookupList::GetItem(const QString& text, int column) const
     return item ? item->code : unknown;
 }
 
+QStringList LookupList::descriptions() const
+{
+    QStringList out;
+    for (const LookupItem& item : items())
+        out << item.description;
+    return out;
+}
+
 QVector<LookupItem> LookupList::items(const QString& filter, const QString& companyCode, const QString& userCode) const
 {
     Statement list(procedurePrefix(source_) + QStringLiteral("List"));

@@ -5,6 +5,7 @@
 // and upkeep dialogs are reached through LookupPicker, which tests replace.
 
 #include "LookupItem.h"
+#include "platform/ui/RecordCodeList.h"
 #include "database/CodeLists.h"
 #include "database/Recordset.h"
 
@@ -15,7 +16,7 @@
 
 class Database;
 
-class LookupList {
+class LookupList final : public RecordCodeList {
 public:
     // What backs a list: the shared code table, or a table of its own (database/CodeLists.h).
     using Source = CodeListSource;
@@ -23,7 +24,7 @@ public:
     LookupList(Database& connection, QString listName, QString caption, Source source);
 
     const QString& listName() const { return listName_; }   // "objGender"
-    const QString& caption() const { return caption_; }     // "Gender", the dialogs' title
+    const QString& caption() const override { return caption_; }   // "Gender", the dialogs' title
     Source source() const { return source_; }
     // Whether the upkeep dialog may add, edit and delete codes (not employees or companies,
     // which have windows of their own).
@@ -34,7 +35,7 @@ public:
     // show true: the pick dialog, filtered by startText at first; true when a row was picked.
     // show false: no dialog; true when startText is a code of the list, or else one of its
     // descriptions (letter case aside), and that row becomes the pick.
-    bool ShowList(const QString& startText, bool show);
+    bool ShowList(const QString& startText, bool show) override;
     // The employee forms: the list offered to the user userCode; with scopeByCompany and a
     // non-empty companyCode, only that company's employees. reserved and listMode are taken
     // as callers pass them ("" and "1" or 0) and change nothing. The list's procedure keeps to
@@ -43,13 +44,13 @@ public:
                   const QString& userCode, bool scopeByCompany = false, const QString& companyCode = QString());
 
     // The last pick: code and description (for employees, Name is the last name).
-    QString Code() const { return picked_.code; }
+    QString Code() const override { return picked_.code; }
     QString Name() const { return source_ == Source::Employees ? picked_.lastname : picked_.description; }
     QString Firstname() const { return picked_.firstname; }
     QString Middlename() const { return picked_.middlename; }
 
     // The description of a code, or "UNKNOWN" when the list lacks it.
-    QString GetItem(const QString& code) const;
+    QString GetItem(const QString& code) const override;
     // With column 2: the code of a description, or "UNKNOWN". Any other column reads as GetItem(text).
     QString GetItem(const QString& text, int column) const;
 
@@ -57,6 +58,8 @@ public:
     // case aside); the employee list scoped as ShowList scopes it.
     QVector<LookupItem> items(const QString& filter = QString(), const QString& companyCode = QString(),
                               const QString& userCode = QString()) const;
+    // The descriptions of items(), in their order.
+    QStringList descriptions() const override;
 
     // One block of the rows the pick dialog shows, in their order: those whose code or
     // description holds the search text (letter case aside), scoped as items() scopes them,

@@ -7,6 +7,8 @@
 EntryWindowLogic::EntryWindowLogic(const EntryWindowTable& table, Database& db, ListOf lists)
     : table_(table), db_(db), lists_(std::move(lists)), entry_(table.fields)
 {
+    FormRecord::requireFields(table.fields, table.save, true);
+    FormRecord::requireFields(table.fields, table.remove, true);
 }
 
 void EntryWindowLogic::load(const QHash<QString, QString>& properties, const QStringList& originalKey,

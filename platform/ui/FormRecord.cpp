@@ -1,13 +1,14 @@
 #include "FormRecord.h"
 
 #include "database/DateText.h"
-#include "platform/lookup/LookupList.h"
+#include "RecordCodeList.h"
 
 #include <QRegularExpression>
 #include <QTime>
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -167,6 +168,18 @@ void FormRecord::requireColumns(const QVector<RecordField>& fields, const Record
         for (const QString& name : {f.column, f.codeColumn})
             if (!name.isEmpty())
                 rows.requireColumn(name);
+}
+
+void FormRecord::requireFields(const QVector<RecordField>& fields, const EntryStatement& form, bool empnumGiven)
+{
+    for (const QString& name : form.values) {
+        if (name.startsWith(QLatin1Char('=')) || (empnumGiven && name == EmpnumValue))
+            continue;
+        if (std::none_of(fields.cbegin(), fields.cend(), [&name](const RecordField& f) { return f.name == name; }))
+            throw std::invalid_argument(QStringLiteral("%1 sends \"%2\", which is no field of its form")
+                                            .arg(form.procedure, name)
+                                            .toStdString());
+    }
 }
 
 QStringList FormRecord::rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum) const

@@ -69,6 +69,11 @@ public:
     // The list's result must hold every column the fields name; DatabaseError names the
     // first it lacks, so a table that names a column the list does not give fails at once.
     static void requireColumns(const QVector<RecordField>& fields, const Recordset& rows);
+    // A statement of a form's table names only the form's fields, a fixed value, or, where the
+    // window gives it (`empnumGiven`), the employee number: a name that is no field would send
+    // an empty text for ever. Raises std::invalid_argument naming the procedure and the name,
+    // so a table that misnames one fails where its logic is made.
+    static void requireFields(const QVector<RecordField>& fields, const EntryStatement& form, bool empnumGiven);
     // The row's own key values for the fields `names` lists ("Empnum" gives `empnum`): a Code
     // field's code from its code column, a date as the list shows it.
     QStringList rowKey(const Recordset& rows, int row, const QStringList& names, const QString& empnum) const;

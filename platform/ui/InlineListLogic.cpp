@@ -5,6 +5,8 @@
 InlineListLogic::InlineListLogic(const InlineListTable& table, Database& db, ListOf lists)
     : table_(table), db_(db), lists_(std::move(lists)), entry_(table.fields)
 {
+    FormRecord::requireFields(table.fields, table.save, true);
+    FormRecord::requireFields(table.fields, table.remove, true);
 }
 
 Recordset InlineListLogic::readRows(const QString& empnum)

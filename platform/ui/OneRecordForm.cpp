@@ -16,6 +16,9 @@
 OneRecordFormLogic::OneRecordFormLogic(const OneRecordFormTable& table, Database& db, ListOf lists)
     : table_(table), db_(db), lists_(std::move(lists)), record_(table.fields)
 {
+    FormRecord::requireFields(table.fields, table.load, false);
+    for (const EntryStatement& s : table.save)
+        FormRecord::requireFields(table.fields, s, false);
 }
 
 void OneRecordFormLogic::load(const QHash<QString, QString>& key)

@@ -6,8 +6,7 @@
 #include "TextFit.h"
 #include "TypedTextGuard.h"
 #include "database/DatabaseError.h"
-#include "platform/lookup/LookupItem.h"
-#include "platform/lookup/LookupList.h"
+#include "RecordCodeList.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -171,8 +170,8 @@ void RecordBoxes::reserveForDescriptions(int field)
         return;
     QStringList texts;
     try {
-        for (const LookupItem& item : lists_(*f.list).items())
-            texts << item.description.left(WideCharacters);
+        for (const QString& description : lists_(*f.list).descriptions())
+            texts << description.left(WideCharacters);
     } catch (const DatabaseError&) {
         return;
     }
@@ -331,7 +330,7 @@ void RecordBoxes::describeTypedCode(int field)
         setDescription(field, QString());
         return;
     }
-    const LookupList& list = lists_(*record_.fields().at(field).list);
+    const RecordCodeList& list = lists_(*record_.fields().at(field).list);
     DatabaseGuard::run([&] { setDescription(field, list.GetItem(box->text())); }, DatabaseGuard::listUnread(list.caption()));
 }
 
@@ -352,7 +351,7 @@ bool RecordBoxes::pick(int field)
     const RecordField& f = record_.fields().at(field);
     if (!f.list || !lists_)
         return false;
-    LookupList& list = lists_(*f.list);
+    RecordCodeList& list = lists_(*f.list);
     bool picked = false;
     DatabaseGuard::run([&] { picked = list.ShowList(descriptionText(field), true); }, DatabaseGuard::listUnread(list.caption()));
     if (!picked)

@@ -12,10 +12,10 @@
 #include <optional>
 
 class FormRecord;
-class LookupList;
+class RecordCodeList;
 
-// The lookup list of a code list (the program's objTabulon in the windows).
-using ListOf = std::function<LookupList&(CodeList)>;
+// The code list of a code field (the program's objTabulon in the windows: a lookup list).
+using ListOf = std::function<RecordCodeList&(CodeList)>;
 
 enum class RecordFieldKind {
     Text,     // a text box (multi-line when `multiLine`)

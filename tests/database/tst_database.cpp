@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/Migrations.h"
 #include "database/ProcedureCatalogue.h"
+#include "database/SqlTokens.h"
 #include "database/Transaction.h"
 #include "employee/ServiceRecordRow.h"
 #include "support/TestDatabase.h"
@@ -499,13 +500,13 @@ private slots:
         for (const char* keyed : {"Remark", "Gross", "Comment", "Tag", "Id"})
             QVERIFY2(f.indexed(QLatin1String(keyed)), keyed);
         QVERIFY(!f.indexed(QStringLiteral("UPPER")) && !f.indexed(QStringLiteral("C")) && !f.indexed(QStringLiteral("Net")));
-        // A placeholder the registry cannot place as a column's type, and a rename it cannot
-        // follow, stop the build, naming the line.
+        // A placeholder the registry cannot place as a column's type, a rename it cannot follow
+        // and a new type given in place to an amount or a date stop the build, naming the line.
         const struct {
             const char* text;
             const char* says;
         } unread[] = {
-            {"ALTER TABLE u ALTER COLUMN Net TYPE {{MONEY}};", "line 1: {{MONEY}} is not in a column definition"},
+            {"ALTER TABLE u ALTER COLUMN Remark TYPE {{MONEY}};", "line 1: {{MONEY}} is not in a column definition"},
             {"CREATE TABLE w AS SELECT 0 Late {{DATE}};", "line 1: {{DATE}} is not in a column definition"},
             {"-- the pay;\nDO $$\nBEGIN\n  EXECUTE 'ALTER TABLE u ADD COLUMN Tax {{MONEY}}';\nEND\n$$;",
              "line 4: {{MONEY}} stands in a quoted text"},
@@ -513,6 +514,9 @@ private slots:
              "line 3: {{MONEY}} is not in a column definition"},
             {"ALTER TABLE u RENAME COLUMN Unheard TO Heard;", "line 1: Unheard is renamed, but no migration before declares it"},
             {"ALTER TABLE u RENAME Net TO NetPay, RENAME Gross;", "line 1: the column registry cannot read this RENAME"},
+            // An amount or a date given a plain type in place would still be read as one.
+            {"ALTER TABLE u ADD Note TEXT,\n  ALTER COLUMN Gross TYPE TEXT;", "line 2: Gross is an amount, a date or bytes"},
+            {"{{POSTGRESQL}} ALTER TABLE u ALTER \"PaidOn\" SET DATA TYPE VARCHAR(10);", "line 1: PaidOn is an amount, a date"},
         };
         for (const auto& c : unread) {
             try {
@@ -523,7 +527,8 @@ private slots:
             }
         }
         // A column in a function's body (a DO block), a renamed column under its new name, a
-        // ";" ending a comment inside a table's definition; a foreign key is no index.
+        // ";" ending a comment inside a table's definition; a foreign key is no index; a text
+        // column may take another plain type.
         const QVector<Migration> more = {
             forms[0],
             {3, QStringLiteral("c"), QStringLiteral("DO $$\nBEGIN\n  IF NOT EXISTS (SELECT 1 FROM u) THEN\n"
@@ -531,7 +536,8 @@ private slots:
                                                     "ALTER TABLE u RENAME COLUMN Net TO NetPay;\nALTER TABLE u RENAME TO v;\n"
                                                     "CREATE TABLE x (\n  Owner TEXT, -- who keeps it;\n  Kept {{DATE}},\n"
                                                     "  CONSTRAINT fk FOREIGN KEY (Owner) REFERENCES u (Remark)\n);\n"
-                                                    "ALTER TABLE x ADD CONSTRAINT uq UNIQUE (Kept);")},
+                                                    "ALTER TABLE x ADD CONSTRAINT uq UNIQUE (Kept);\n"
+                                                    "ALTER TABLE x ALTER COLUMN Owner TYPE VARCHAR(20);")},
         };
         const SchemaColumns m = SchemaColumns::fromMigrations(more);
         QCOMPARE(m.kind(QStringLiteral("fee"), ColumnKind::Text), ColumnKind::Amount);
@@ -548,6 +554,26 @@ private slots:
         // The program's own migrations are consistent, and the registry written from them when
         // the program was built says what they say.
         QVERIFY(SchemaColumns::fromMigrations(Migrations::all()) == SchemaColumns::instance());
+    }
+
+    // A select list's expressions, as the lists' measure of their columns reads them: a comma or
+    // a parenthesis in a quoted text or name, or in a comment, splits nothing; names are taken off.
+    void selectListExpressions_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("expressions");
+        QTest::newRow("plain and named") << "a, b AS B, c AS \"Ce, e\"" << QStringList{"a", "b", "c"};
+        QTest::newRow("a call's commas") << "COALESCE(x, y) AS z, SUBSTR(w, 1, 2)" << QStringList{"COALESCE(x, y)", "SUBSTR(w, 1, 2)"};
+        QTest::newRow("quoted comma and parenthesis") << "COALESCE(x, ', (') AS \"A (b\", 'it''s, ok'"
+                                                      << QStringList{"COALESCE(x, ', (')", "'it''s, ok'"};
+        QTest::newRow("comment") << "a, -- b, c (\n d" << QStringList{"a", "d"};
+        QTest::newRow("as inside") << "CAST(a AS TEXT) AS Longest" << QStringList{"CAST(a AS TEXT)"};
+    }
+    void selectListExpressions()
+    {
+        QFETCH(QString, list);
+        QFETCH(QStringList, expressions);
+        QCOMPARE(SqlSelectListExpressions(list), expressions);
     }
 
     void migrationFileNames()

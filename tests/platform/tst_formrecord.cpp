@@ -2,8 +2,11 @@
 // fields following each edit, strict amounts and times, exact amounts in the statement; and
 // the one-record form's cycle on it: a refused check keeps the input and points at the box,
 // a failed save keeps Save enabled, Close asks while unsaved, a save writes and clears it;
-// the window's own button row, and the switches a window may turn.
+// the window's own button row, and the switches a window may turn; a table whose statement
+// names no field of its form is refused.
+#include "platform/ui/EntryWindowLogic.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/InlineListLogic.h"
 #include "platform/ui/OneRecordForm.h"
 #include "platform/ui/RecordBoxes.h"
 #include "support/ScriptedMessages.h"
@@ -218,6 +221,54 @@ private slots:
         QCOMPARE(t.db().run(Statement("sp_GetEmployeeProvAddress").text("000101")).text(0, "Street"), QString("RIZAL ST"));
         QVERIFY(form.close());   // nothing unsaved: no question
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+    }
+
+    // A statement naming what is no field of its form would send an empty text for ever: the
+    // logic of such a table is never made. The employee number counts only where the window
+    // gives it (the lists and entries, not a one-record form), a fixed value always.
+    void statementNamingNoFieldIsRefusedWhenItsTableIsMade_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("save");
+        QTest::addColumn<QString>("refused");   // the name refused, or empty
+        QTest::newRow("one record, its fields") << "one record" << QStringList{"Street", "=1"} << QString();
+        QTest::newRow("one record, a misspelt field") << "one record" << QStringList{"Street", "Stret"} << "Stret";
+        QTest::newRow("one record, the employee it lacks") << "one record" << QStringList{"Empnum", "Street"} << "Empnum";
+        QTest::newRow("inline list, the employee given") << "inline list" << QStringList{"Empnum", "Street"} << QString();
+        QTest::newRow("inline list, a box's name") << "inline list" << QStringList{"Empnum", "txtFileValue_1"} << "txtFileValue_1";
+        QTest::newRow("entry window, a misspelt field") << "entry window" << QStringList{"Empnum", "street"} << "street";
+    }
+    void statementNamingNoFieldIsRefusedWhenItsTableIsMade()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, save);
+        QFETCH(QString, refused);
+        TestDatabase t;
+        const QVector<RecordField> fields = {{"Street", RecordFieldKind::Text, "txtFileValue_1", "Street"}};
+        const std::function<void()> make = [&] {
+            if (form == "one record") {
+                OneRecordFormTable table;
+                table.fields = fields;
+                table.save = {{"sp_SaveEmployeeProvAddress", save}};
+                OneRecordFormLogic logic(table, t.db());
+            } else if (form == "inline list") {
+                InlineListTable table;
+                table.fields = fields;
+                table.save = {"sp_SaveEmployeeProvAddress", save};
+                InlineListLogic logic(table, t.db(), {});
+            } else {
+                EntryWindowTable table;
+                table.fields = fields;
+                table.remove = {"sp_DeleteEmployeeProvAddress", save};
+                EntryWindowLogic logic(table, t.db(), {});
+            }
+        };
+        try {
+            make();
+            QVERIFY2(refused.isEmpty(), "made");
+        } catch (const std::invalid_argument& e) {
+            QVERIFY2(!refused.isEmpty() && QString::fromStdString(e.what()).contains('"' + refused + '"'), e.what());
+        }
     }
 
     // The row as the table lists it (order, captions, names, a tip), Print shown once hooked,
