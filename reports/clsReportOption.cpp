@@ -150,6 +150,7 @@ void clsReportOption::applyCodeRule(const Print& print)
         set("Course", f.box[4]);
         // A fixed form, whatever the machine's own way of writing dates.
         set("SchoolYearFrom", f.anySchoolYear ? QString() : dateText(f.schoolYearFrom));
+        set("SchoolYearTo", f.anySchoolYear ? QString() : dateText(f.schoolYearTo));
     } else if (among(code, {{17, 20}, {25, 25}, {30, 37}, {47, 47}, {55, 55}, {58, 59}, {63, 64}})) {
         set("PayrollDate", c.CurrentPayrollDate);
     } else if (among(code, {{21, 24}, {26, 29}})) {

@@ -7,24 +7,31 @@
 #include "positions/clsAppointment.h"
 #include "positions/clsStepIncrement.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/ReportOptionTables.h"
+#include "reports/frmReportOption.h"
+#include "platform/ui/DateBox.h"
 #include "reports/clsReportOption.h"
 #include "startup/modReports.h"
 #include "startup/modPersonnel.h"
 #include "database/Currency.h"
 #include "database/DatabaseError.h"
+#include "database/SqlTokens.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/clsCompanySetup.h"
 #include "support/ReportPageFit.h"
 #include "support/TestDatabase.h"
 
+#include <QLineEdit>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -125,6 +132,45 @@ QVariantList cellsOf(ReportDocument& report, const QString& field, ReportRow::Ki
 Currency amountOf(const char* text)
 {
     return *Currency::parse(QLatin1String(text));
+}
+
+// The names a definition reads to choose its rows: its queries' marks (a conditional query's
+// too, and the names its conditions test), the statements' conditions and its filters.
+QSet<QString> namesReadForRows(const ReportDefinition& def, Backend backend)
+{
+    QSet<QString> names;
+    for (const ReportStatement& statement : def.readings(backend)) {
+        for (const SqlToken& t : ReadSqlTokens(statement.sql, SqlDialect::Portable).tokens) {
+            if (t.kind == SqlToken::Parameter && t.text.startsWith(QLatin1Char(':')))
+                names << t.text.mid(1).toUpper();
+        }
+        if (!statement.when.always())
+            names << statement.when.field.toUpper();
+    }
+    for (const ReportFilterClause& clause : def.filterClauses)
+        names << clause.field.toUpper();
+    for (const ReportConditionalSection& section : def.conditional) {
+        if (section.kind == QLatin1String("query")) {
+            names << section.when.field.toUpper();
+            names += namesReadForRows(*section.part, backend);
+        }
+    }
+    return names;
+}
+
+// The report's detail rows, each as its cells' texts.
+QStringList detailRows(ReportDocument& report)
+{
+    QStringList out;
+    for (const ReportRow& r : report.rows().rows) {
+        if (r.kind != ReportRow::Kind::Detail)
+            continue;
+        QStringList cells;
+        for (const QVariant& cell : r.cells)
+            cells << cell.toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
 }
 
 bool saysNoRecords(const RenderedReport& pages)
@@ -473,6 +519,113 @@ private slots:
         QVERIFY(report->definition().groups.isEmpty());
         QCOMPARE(report->definition().columns.last().field, QStringLiteral("TIN"));
         QCOMPARE(report->rows().detailCount, int(employees_.size()));
+    }
+
+    // Every filter the report parameters window offers, and each end of its ranges alone, changes
+    // the rows of every report that reads what the window hands it for that filter: the filter
+    // is set on the window and read back as Print/View reads it, the report code's values are
+    // built from it, and where one that changed is a name the report's queries, conditions or
+    // filters read, the report is printed again. A value that holds for no row of the sample
+    // stands in each filter (a code no list has, a range that ends before or starts after every
+    // date, age and number), so such a report must print other rows than without it; one that
+    // prints no row on the sample (a quarter to come) is passed over. And every filter the window
+    // offers is read by some report that prints rows.
+    void everyFilterChangesTheRowsOfTheReportsThatReadIt()
+    {
+        useSample();
+        namespace T = ReportOptionTables;
+        const ReportFilterValues none = frmReportOption().FilterValues();
+        struct End {
+            QString what;
+            std::function<void(frmReportOption&)> set;
+        };
+        QVector<End> ends;
+        const auto dateEnd = [&](const ReportFilter& f, const char* name, QDate from, QDate to) {
+            ends << End{QStringLiteral("the %1 range's %2 (boxes %3 and %4)")
+                            .arg(QLatin1String(f.option == T::DateOption ? "date" : "school year"), QLatin1String(name))
+                            .arg(f.box)
+                            .arg(f.box + 1),
+                        [f, from, to](frmReportOption& w) {
+                            w.selectOption(f, 2);
+                            w.form().date(f.box)->setDate(from);
+                            w.form().date(f.box + 1)->setDate(to);
+                        }};
+        };
+        const auto textEnd = [&](const ReportFilter& f, const char* name, const char* from, const char* to) {
+            ends << End{QStringLiteral("the range of boxes %1 and %2, its %3").arg(f.box).arg(f.box + 1).arg(QLatin1String(name)),
+                        [f, from, to](frmReportOption& w) {
+                            w.selectOption(f, 2);
+                            w.form().text(f.box)->setText(QLatin1String(from));
+                            w.form().text(f.box + 1)->setText(QLatin1String(to));
+                        }};
+        };
+        for (const ReportFilter& f : T::Table().filters) {
+            switch (f.kind) {
+            case ReportFilter::Kind::Code:
+                ends << End{QStringLiteral("code box %1").arg(f.box), [f](frmReportOption& w) {
+                                w.selectOption(f, 2);
+                                w.form().text(f.box)->setText(QStringLiteral("ZZNONE"));
+                            }};
+                break;
+            case ReportFilter::Kind::DateRange:
+                dateEnd(f, "From", QDate(2100, 1, 1), QDate());
+                dateEnd(f, "To", QDate(), QDate(1900, 1, 2));
+                break;
+            case ReportFilter::Kind::TextRange:
+                textEnd(f, "From", f.digitsOnly ? "150" : "ZZZZZZ", "");
+                textEnd(f, "To", "", "0");
+                break;
+            case ReportFilter::Kind::Choice:
+                // The option the window does not read as chosen when it opens.
+                ends << End{QStringLiteral("the other choice of option %1").arg(f.option),
+                            [f, first = none.internalCategory](frmReportOption& w) { w.selectOption(f, first ? 2 : 1); }};
+                break;
+            }
+        }
+        QVERIFY(ends.size() >= 25);
+        // Each end set on a window as it opens, read back as Print/View reads it.
+        QVector<ReportFilterValues> endFilters;
+        for (const End& end : ends) {
+            frmReportOption w;
+            end.set(w);
+            endFilters << w.FilterValues();
+        }
+
+        const Backend backend = sample_->db().backend();
+        QStringList faults;
+        QSet<int> endsShown;   // the ends a report that prints rows on the sample reads
+        for (const Run& run : catalogueRuns()) {
+            const auto [path, values] = printOf(run, none);
+            const QString what = QStringLiteral("code %1 (%2)").arg(run.code).arg(fileOf(path));
+            const QSet<QString> read = namesReadForRows(ReportDefinition::load(ResolveReportFile(path)), backend);
+            std::optional<QStringList> rows;
+            for (int e = 0; e < ends.size(); ++e) {
+                const auto [endPath, endValues] = printOf(run, endFilters[e]);
+                QStringList handed;
+                for (auto v = endValues.cbegin(); v != endValues.cend(); ++v)
+                    if (read.contains(v.key().toUpper()) && values.value(v.key()) != v.value())
+                        handed << v.key();
+                if (handed.isEmpty() || endPath != path)
+                    continue;
+                try {
+                    if (!rows)
+                        rows = detailRows(*runReport(path, values));
+                    if (rows->isEmpty())
+                        break;   // nothing on the sample for it (a quarter to come): nothing to show
+                    endsShown.insert(e);
+                    if (detailRows(*runReport(endPath, endValues)) == *rows)
+                        faults << QStringLiteral("%1: %2 hands it %3, and its rows stay as they were")
+                                      .arg(what, ends[e].what, handed.join(QStringLiteral(", ")));
+                } catch (const std::runtime_error& error) {
+                    faults << QStringLiteral("%1 with %2: %3").arg(what, ends[e].what, QString::fromUtf8(error.what()));
+                }
+            }
+        }
+        for (int e = 0; e < ends.size(); ++e)
+            if (!endsShown.contains(e))
+                faults << QStringLiteral("the window offers %1, and no report that prints rows on the sample reads what it hands")
+                              .arg(ends[e].what);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The plantilla: every item once, VACANT where nobody holds it, a count per department;

@@ -382,7 +382,8 @@ private slots:
                              {"SONumberFrom", "SO-1"}, {"SONumberTo", "SO-9"}, {"TrainingCategory", "1"}});   // External
             break;
         case 14:
-            expected.insert({{"EducationLevel", f.box[9]}, {"School", f.box[10]}, {"Course", f.box[4]}, {"SchoolYearFrom", "06/04/2001"}});
+            expected.insert({{"EducationLevel", f.box[9]}, {"School", f.box[10]}, {"Course", f.box[4]}, {"SchoolYearFrom", "06/04/2001"},
+                             {"SchoolYearTo", "03/30/2005"}});
             break;
         case 21:
             expected.insert({{"Period", ""}, {"Quarter", "1"}, {"PayrollDate", c.CurrentPayrollDate}, {"EmployerContact", c.ContactNumber1},
