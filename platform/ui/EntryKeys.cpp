@@ -494,6 +494,16 @@ bool isMenuKey(const QKeyEvent* key, const QObject* in)
     return true;
 }
 
+// Tab and Shift+Tab enter an option group at its stop: the stops are put on the options the
+// window shows chosen first, however it chose them (a stored choice shown quietly included).
+void placeStopsBeforeTab(QWidget* focus, const QKeyEvent* key)
+{
+    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || (key->modifiers() & Qt::ControlModifier))
+        return;
+    if (QWidget* window = FocusHandBack::windowOf(focus))
+        OptionGroups::placeStops(window);
+}
+
 // Keys every window has, however it was built, installed once for the whole program:
 // - Shift+F10 and the Menu key open a list's right-click menu (other controls keep the keys,
 //   and so does a window with a Shift+F10 of its own: the Menu key opens its lists' menus).
@@ -528,6 +538,8 @@ public:
         }
         if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
             return false;
+        if (type == QEvent::KeyPress && watched == QApplication::focusWidget())
+            placeStopsBeforeTab(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
         if (watched->isWidgetType() && hasOwnMenu(static_cast<QWidget*>(watched)) && isMenuKey(static_cast<QKeyEvent*>(event), watched)) {
             event->accept();
             if (type == QEvent::KeyPress)

@@ -93,6 +93,18 @@ void keepOneStop(QWidget* window)
     }
 }
 
+void placeStops(QWidget* window)
+{
+    QList<QAbstractButton*> placed;
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        if (placed.contains(option))
+            continue;
+        const QList<QAbstractButton*> group = groupOf(option);
+        placeStop(group);
+        placed << group;
+    }
+}
+
 bool step(QWidget* from, bool forward)
 {
     const QList<QAbstractButton*> group = groupOf(from);

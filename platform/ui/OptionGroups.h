@@ -28,6 +28,12 @@ QAbstractButton* stopOf(const QList<QAbstractButton*>& group);
 // choice changes.
 void keepOneStop(QWidget* window);
 
+// Puts the stop of each option group of `window` on its chosen option again. A window
+// that shows a stored choice with the options' signals blocked (so that showing it runs none of
+// the choice's own work) changes no stop by itself: the key helper calls this before Tab and
+// Shift+Tab move the focus, so the keyboard enters a group at the option shown.
+void placeStops(QWidget* window);
+
 // An arrow key in option `from`: the focus and the choice go to the next option of its group
 // (the previous one going back), round at the ends. False when `from` is in no group.
 bool step(QWidget* from, bool forward);

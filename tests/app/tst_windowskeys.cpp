@@ -19,7 +19,8 @@
 // - Shift+F10 and the Menu key on a list with a right-click menu open that menu;
 // - every option it shows enabled (on each page of its tab controls) can be chosen by keyboard:
 //   Tab reaches its group, at the group's chosen option, and the arrows go from option to
-//   option within the group, choosing each, without leaving it;
+//   option within the group, choosing each, without leaving it; with a stored choice shown as a
+//   record's load shows it (quietly, no option told), Tab and Shift+Tab enter the group there;
 // - after its save, saved or refused, and the message box over it answered by Return, the keyboard
 //   is still in the window: on Save itself when the clerk pressed Return there, else on a box, list
 //   or option, never on Close, Cancel or another button, where the next Return or Space would end
@@ -61,6 +62,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -377,9 +379,10 @@ QList<QAbstractButton*> optionsWith(QAbstractButton* option)
 }
 
 // Tab (or Shift+Tab) from `start` until the focus lands on one of `options`; that option, or null.
-QAbstractButton* tabInto(QWidget* window, QWidget* start, const QList<QAbstractButton*>& options)
+QAbstractButton* tabInto(QWidget* window, QWidget* start, const QList<QAbstractButton*>& options,
+                         const QList<Qt::Key>& keys = {Qt::Key_Tab, Qt::Key_Backtab})
 {
-    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (const Qt::Key key : keys) {
         start->setFocus(Qt::OtherFocusReason);
         QTest::qWait(20);
         for (int presses = 0; presses < 200; ++presses) {
@@ -393,6 +396,27 @@ QAbstractButton* tabInto(QWidget* window, QWidget* start, const QList<QAbstractB
         }
     }
     return nullptr;
+}
+
+// Chooses `chosen` as a window shows a stored choice: with the options' signals blocked and their
+// grouping set aside for the moment, so no option hears of it.
+void chooseQuietly(const QList<QAbstractButton*>& options, QAbstractButton* chosen)
+{
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QAbstractButton* o : options)
+        quiet.push_back(std::make_unique<QSignalBlocker>(o));
+    QButtonGroup* group = chosen->group();
+    const bool exclusive = group && group->exclusive();
+    if (group)
+        group->setExclusive(false);
+    for (QAbstractButton* o : options) {
+        const bool autoExclusive = o->autoExclusive();
+        o->setAutoExclusive(false);
+        o->setChecked(o == chosen);
+        o->setAutoExclusive(autoExclusive);
+    }
+    if (group)
+        group->setExclusive(exclusive);
 }
 
 // Chooses every option of the group by keyboard from the one Tab reached: Down to the last, Up to
@@ -735,6 +759,22 @@ private slots:
                                                        .arg(nameOf(reached), nameOf(chosenBefore));
                                    qInfo("options of %s's group from %s", qPrintable(nameOf(option)), qPrintable(nameOf(reached)));
                                    problems << chooseEveryOption(window, reached, options);
+                                   // A record loaded: its stored choice shown as the window shows it,
+                                   // quietly; Tab and Shift+Tab enter the group there.
+                                   QAbstractButton* stored = nullptr;
+                                   for (QAbstractButton* o : options)
+                                       if (shown(o) && o->isEnabled() && !o->isChecked())
+                                           stored = o;
+                                   if (!stored || !stillUp(QPointer<QWidget>(window)))
+                                       continue;
+                                   chooseQuietly(options, stored);
+                                   for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                                       QAbstractButton* entered = tabInto(window, start, options, {key});
+                                       if (entered != stored)
+                                           problems << QStringLiteral("%1 enters the group at %2, not at %3 shown chosen by a load")
+                                                           .arg(QKeySequence(key == Qt::Key_Tab ? QKeyCombination(key) : QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab)).toString(),
+                                                                entered ? nameOf(entered) : QStringLiteral("nowhere"), nameOf(stored));
+                                   }
                                }
                            }
                        }),

@@ -221,6 +221,7 @@ private slots:
         QTest::addColumn<QString>("rater");
         QTest::addColumn<int>("option");
         QTest::newRow("manager, a listed rater") << S("frmAppraisalManager") << S("Unit Head Appraisal") << 0;
+        QTest::newRow("staff, a listed rater") << S("frmAppraisalStaff") << S("Peer Appraisal") << 1;
         QTest::newRow("staff, a typed rater") << S("frmAppraisalStaff") << S("Division Chief") << 3;
         QTest::newRow("staff, no rater") << S("frmAppraisalStaff") << S("") << -1;
     }
@@ -265,6 +266,30 @@ private slots:
             QCOMPARE(w.Rater(i)->isChecked(), i == option);
         QCOMPARE(w.txtFileValue(AppraisalBox::Rater)->isEnabled(), option == 3);
         QVERIFY(!w.HoldsUnsavedEdits());
+        // The keyboard enters the rater's options at the one shown: where Return left it, by Tab
+        // from "Evaluated by", and by Shift+Tab back from past the options.
+        if (option >= 0) {
+            const auto isRater = [&w](const QWidget* focus) {
+                for (int i = 0; i < 4; ++i)
+                    if (focus == w.Rater(i))
+                        return true;
+                return false;
+            };
+            if (isRater(QApplication::focusWidget()))
+                QCOMPARE(QApplication::focusWidget(), w.Rater(option));
+            QWidget* evaluatedBy = w.txtFileValue(AppraisalBox::EvaluatedBy);
+            evaluatedBy->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), evaluatedBy);
+            QTest::keyClick(evaluatedBy, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w.Rater(option));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(!isRater(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), w.Rater(option));
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(w.Rater(i)->isChecked(), i == option);
+            QVERIFY(!w.HoldsUnsavedEdits());
+        }
 
         messages.expect(S("Data files are successfully updated!"), MessageFlags::OKOnly, S("Information"));
         w.cmdSave()->click();
