@@ -217,8 +217,11 @@ frmEmployeeFile::frmEmployeeFile(QWidget* parent)
 
 frmEmployeeFile::~frmEmployeeFile()
 {
-    // The employee file, unlike the record windows, forgets its employee when it closes.
-    setModeKey(QString());
+    // The employee file, unlike the record windows, forgets its employee when it closes. A file
+    // replaced by another (another employee taken by F9 or the menu unloads it, and it goes only
+    // later) leaves the employee alone: it is the new file's.
+    if (Windows::IfLoaded<frmEmployeeFile>() == this || !Windows::IsLoaded<frmEmployeeFile>())
+        setModeKey(QString());
 }
 
 void frmEmployeeFile::Open()

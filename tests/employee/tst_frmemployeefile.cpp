@@ -1027,6 +1027,16 @@ private slots:
         frmEmployeeFile* shown = Windows::IfLoaded<frmEmployeeFile>();
         QVERIFY(shown && shown->isVisible());
         QCOMPARE(shown->txtFileValue[1]->text(), QStringLiteral("CRUZ"));
+        // The file F9 opened is the file from then on: the one it replaced, once gone, takes
+        // nothing of it along, and F9 given up (Esc in the list) leaves it open on its employee.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        actions.picked.clear();
+        QTRY_VERIFY(shown->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(picks, 4);
+        QCOMPARE(Windows::IfLoaded<frmEmployeeFile>(), shown);
+        QVERIFY(Windows::frameOf(shown)->isVisible());
+        QCOMPARE(shown->txtFileValue[1]->text(), QStringLiteral("CRUZ"));
         SetMenuKeyRunner({});
         Windows::Unload<frmEmployeeFile>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
