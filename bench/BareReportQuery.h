@@ -34,8 +34,16 @@ inline QHash<QString, QVariant> BareReportValues(const ReportDocument& report, c
 inline std::unique_ptr<BareCursor> BareReportQuery(Database& db, const ReportDocument& report)
 {
     const ReportDefinition& def = report.definition();
-    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), def.statements(db.backend()),
-                                        BareReportValues(report, def.query));
+    QHash<QString, QVariant> values = BareReportValues(report, def.query);
+    // A statement the report reads a turn of employees at a time is read bare in one turn of them all.
+    if (def.query.contains(QLatin1String(":TurnFirst"), Qt::CaseInsensitive)) {
+        QSqlQuery ends(QSqlDatabase::database(db.connectionName()));
+        if (ends.exec(QStringLiteral("SELECT MIN(Empnum), MAX(Empnum) FROM tbpMaster")) && ends.next()) {
+            values.insert(QStringLiteral("TURNFIRST"), ends.value(0));
+            values.insert(QStringLiteral("TURNLAST"), ends.value(1));
+        }
+    }
+    return std::make_unique<BareCursor>(QSqlDatabase::database(db.connectionName()), def.statements(db.backend()), values);
 }
 
 inline std::unique_ptr<BareCursor> BareGroupedQuery(Database& db, const ReportDocument& report, const QString& sql)

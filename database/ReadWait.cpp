@@ -59,3 +59,11 @@ void ReadWait::throwIfCancelled()
     if (currentWait && currentWait->cancelled_)
         throw ReadCancelled();
 }
+
+void ReadWait::tellRead(int count, const QString& what)
+{
+    if (ReadWait* wait = currentWait) {
+        wait->toldCount_ = count;
+        wait->toldWhat_ = what;
+    }
+}

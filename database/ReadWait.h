@@ -15,6 +15,8 @@
 // While `turn` runs the wait is set aside, so a reading that an event starts meanwhile (another
 // viewer's) waits as it would without one, and a cancel reaches only this wait's own reading.
 
+#include <QString>
+
 #include <exception>
 #include <functional>
 
@@ -45,9 +47,19 @@ public:
     // then failed because its statement was interrupted.
     static void throwIfCancelled();
 
+    // A reading that hands no row on for a while tells the current wait how far it has come
+    // ("2,500 employees read", while a summary adds up its employees a turn at a time), so that
+    // the wait's `turn` can show it; an empty `what` says the reading hands rows on again.
+    // Nothing without a wait.
+    static void tellRead(int count, const QString& what);
+    int toldCount() const { return toldCount_; }
+    const QString& toldWhat() const { return toldWhat_; }
+
 private:
     std::function<void()> turn_;
     ReadWait* outer_;
     long long lastTurn_ = 0;   // ms on the wait's clock
     bool cancelled_ = false;
+    int toldCount_ = 0;
+    QString toldWhat_;
 };

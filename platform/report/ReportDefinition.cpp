@@ -35,8 +35,8 @@ std::optional<ReportCondition> ReadCondition(const QString& text)
     return when;
 }
 
-// A statement of the query with its own first line taken off when that line is a condition
-// or "values:" (ReportStatement).
+// A statement of the query with its own first line taken off when that line is a condition,
+// "values:", "turns:" or "grouped by ...:" (ReportStatement).
 ReportStatement ReadStatement(const QString& text)
 {
     ReportStatement out;
@@ -44,8 +44,16 @@ ReportStatement ReadStatement(const QString& text)
     const qsizetype end = text.indexOf(QLatin1Char('\n'));
     const QString first = text.left(end < 0 ? text.size() : end).trimmed();
     const QString rest = end < 0 ? QString() : text.mid(end + 1).trimmed();
+    static const QRegularExpression groupedBy(QStringLiteral("^grouped by (.+):$"), QRegularExpression::CaseInsensitiveOption);
     if (first.compare(QLatin1String("values:"), Qt::CaseInsensitive) == 0) {
         out.givesValues = true;
+        out.sql = rest;
+    } else if (first.compare(QLatin1String("turns:"), Qt::CaseInsensitive) == 0) {
+        out.givesTurns = true;
+        out.sql = rest;
+    } else if (const QRegularExpressionMatch m = groupedBy.match(first); m.hasMatch()) {
+        for (const QString& column : m.captured(1).split(QLatin1Char(',')))
+            out.groupedBy << column.trimmed();
         out.sql = rest;
     } else if (const std::optional<ReportCondition> when = ReadCondition(first)) {
         out.when = *when;
@@ -225,9 +233,13 @@ private:
     void checkReadings(const ReportDefinition& part) const
     {
         for (const Backend backend : {Backend::SQLite, Backend::PostgreSQL}) {
+            bool turnsRead = false;
             for (const ReportStatement& s : part.readings(backend)) {
                 if (s.sql.isEmpty())
                     fail(QStringLiteral("the query has a condition or \"values:\" without a statement after it"));
+                if (!s.groupedBy.isEmpty() && !turnsRead)
+                    fail(QStringLiteral("the query has a statement \"grouped by\" without a statement \"turns:\" before it"));
+                turnsRead = turnsRead || s.givesTurns;
             }
         }
     }
@@ -526,7 +538,7 @@ QStringList ReportDefinition::statements(Backend backend) const
 {
     QStringList out;
     for (const ReportStatement& s : readings(backend)) {
-        if (!s.givesValues)
+        if (!s.givesValues && !s.givesTurns)
             out << s.sql;
     }
     return out;

@@ -111,11 +111,19 @@ struct ReportComputedColumn {
 //     report's fields and the values read before it; otherwise it is known to give no row and
 //     is not run at all;
 //   "values:": the statement is not printed: its one row gives values by column name to the
-//     conditions of the statements after it.
+//     conditions of the statements after it;
+//   "turns:": the statement is not printed: its rows' first column, in its order, are the keys
+//     (the employees) that the grouped statement after it reads a turn at a time;
+//   "grouped by A, B:": the statement is read once for each turn of those keys, :TurnFirst and
+//     :TurnLast bound to the turn's first and last key, and the rows of every turn that agree in
+//     the columns named are added up into one (ReportTurns), so that the wait can count the
+//     keys read while the database groups.
 struct ReportStatement {
     QString sql;
     ReportCondition when;        // always, unless the statement is guarded
     bool givesValues = false;
+    bool givesTurns = false;
+    QStringList groupedBy;       // empty but for a statement read in turns
 };
 
 struct ReportDefinition;
@@ -226,7 +234,7 @@ inline const QStringList& names()
 {
     static const QStringList n = {QStringLiteral("Today"), QStringLiteral("PrintDate"), QStringLiteral("PrintTime"),
                                   QStringLiteral("PageNumber"), QStringLiteral("PageCount"), QStringLiteral("Title"),
-                                  QStringLiteral("Count")};
+                                  QStringLiteral("Count"), QStringLiteral("TurnFirst"), QStringLiteral("TurnLast")};
     return n;
 }
 } // namespace ReportBuiltIn

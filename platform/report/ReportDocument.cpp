@@ -155,6 +155,9 @@ QHash<QString, SqlValue> ReportDocument::boundValues() const
 {
     QHash<QString, SqlValue> bound;
     bound.insert(QStringLiteral("Today"), SqlValue::date(printedAt_.date()));
+    // A statement read in turns binds each turn's keys; read otherwise (made ready ahead), none.
+    bound.insert(QStringLiteral("TurnFirst"), SqlValue::null());
+    bound.insert(QStringLiteral("TurnLast"), SqlValue::null());
     for (int k = 0; k < values_.size(); ++k) {
         const ReportParameterField& p = definition_->parameters[k];
         if (p.type == ReportParameterField::Type::Date)
@@ -197,7 +200,13 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
     const ReadOnlyCursor::RowsWanted wanted = rowsWanted();
     return std::make_unique<ReportResult>(
         source, definition_->readings(db->backend()),
-        [db, source, bound, wanted](const QString& statement) { return db->openSelect(source, statement, bound, wanted); },
+        [db, source, bound, wanted](const QString& statement, const QHash<QString, SqlValue>& more) {
+            if (more.isEmpty())
+                return db->openSelect(source, statement, bound, wanted);
+            QHash<QString, SqlValue> values = bound;
+            values.insert(more);
+            return db->openSelect(source, statement, values, wanted);
+        },
         fieldValues(), definition_->computed, definition_->fieldsPrinted(), definition_->amountFields());
 }
 

@@ -9,13 +9,14 @@
 
 namespace {
 
-// A page in the temporary file: its items, then its rules.
+// A page in the temporary file: its items (each as laid out, the size of a word set smaller
+// included), then its rules.
 bool WritePage(QIODevice& file, const ReportPage& page)
 {
     QDataStream out(&file);
     out << qint32(page.items.size());
     for (const ReportItem& item : page.items)
-        out << item.rect << item.text << qint32(item.alignment) << qint8(item.style) << item.needsPageCount;
+        out << item.rect << item.text << qint32(item.alignment) << qint8(item.style) << item.needsPageCount << item.fontScale;
     out << page.rules;
     return out.status() == QDataStream::Ok;
 }
@@ -32,7 +33,7 @@ ReportPage ReadPage(QIODevice* file)
     for (ReportItem& item : page.items) {
         qint32 alignment = 0;
         qint8 style = 0;
-        in >> item.rect >> item.text >> alignment >> style >> item.needsPageCount;
+        in >> item.rect >> item.text >> alignment >> style >> item.needsPageCount >> item.fontScale;
         item.alignment = Qt::Alignment(alignment);
         item.style = ReportTextStyle(style);
     }

@@ -15,7 +15,7 @@ ReportResult::ReportResult(const QString& source, QVector<ReportStatement> state
         columns_ = columnsWhenNoneRuns;
         return;
     }
-    columns_ = cursor_->columnNames();
+    columns_ = runningColumns();
     if (!computed.isEmpty()) {
         computed_ = ReportComputedColumns(source_, computed, columns_);
         columns_ += computed_.names();
@@ -27,32 +27,56 @@ ReportResult::~ReportResult() = default;
 bool ReportResult::openRunning()
 {
     for (; running_ < statements_.size(); ++running_) {
-        if (shouldRun(running_)) {
-            cursor_ = run_(statements_.at(running_).sql);
-            readAmounts();
+        if (!shouldRun(running_))
+            continue;
+        const ReportStatement& statement = statements_.at(running_);
+        if (statement.groupedBy.isEmpty()) {
+            cursor_ = run_(statement.sql, {});
+            readAmounts(*cursor_);
             return true;
         }
+        turns_ = std::make_unique<ReportTurns>(source_, turnKeys_, statement.groupedBy,
+                                               [this, &statement](const SqlValue& first, const SqlValue& last) {
+                                                   std::unique_ptr<ResultCursor> turn = run_(
+                                                       statement.sql, {{QStringLiteral("TurnFirst"), first},
+                                                                       {QStringLiteral("TurnLast"), last}});
+                                                   readAmounts(*turn);
+                                                   return turn;
+                                               });
+        return true;
     }
     return false;
 }
 
-void ReportResult::readAmounts()
+const QStringList& ReportResult::runningColumns() const
+{
+    return turns_ ? turns_->columnNames() : cursor_->columnNames();
+}
+
+void ReportResult::readAmounts(ResultCursor& cursor) const
 {
     // A computed column comes from the database as a plain number, and an amount is kept as
     // its count of ten-thousandths: read as a number, 698.20 would print as 6,982,000.00.
     const SchemaColumns& schema = SchemaColumns::instance();
     for (const QString& name : amounts_) {
-        const int c = cursor_->columnIndex(name);
-        if (c >= 0 && !schema.knows(cursor_->columnNames().at(c)))
-            cursor_->declareKind(c, ColumnKind::Amount);
+        const int c = cursor.columnIndex(name);
+        if (c >= 0 && !schema.knows(cursor.columnNames().at(c)))
+            cursor.declareKind(c, ColumnKind::Amount);
     }
 }
 
 bool ReportResult::shouldRun(int s)
 {
     const ReportStatement& statement = statements_.at(s);
+    if (statement.givesTurns) {
+        turnKeys_ = ReportTurnKeys();
+        std::unique_ptr<ResultCursor> read = run_(statement.sql, {});
+        while (read->next())
+            turnKeys_.add(read->row().value(0));
+        return false;
+    }
     if (statement.givesValues) {
-        std::unique_ptr<ResultCursor> read = run_(statement.sql);
+        std::unique_ptr<ResultCursor> read = run_(statement.sql, {});
         const bool hasRow = read->next();
         for (int c = 0; c < read->columnCount(); ++c)
             values_.insert(read->columnNames().at(c).toUpper(), hasRow ? read->row().at(c) : QVariant());
@@ -82,20 +106,21 @@ bool ReportResult::next()
     if (!ReadWait::pulse())
         throw ReadCancelled();
     while (true) {
-        if (cursor_ && cursor_->next()) {
+        if ((cursor_ && cursor_->next()) || (turns_ && turns_->next())) {
             if (!computed_.isEmpty()) {
-                row_ = cursor_->row();
+                row_ = turns_ ? turns_->row() : cursor_->row();
                 computed_.fill(row_);
             }
             return true;
         }
         cursor_.reset();   // lets go of its connection before the next statement takes one
+        turns_.reset();
         ++running_;
         if (!openRunning())
             return false;
         // The rows are taken by the first statement's column names, so every statement must
         // give the same columns in the same places.
-        const QStringList& names = cursor_->columnNames();
+        const QStringList& names = runningColumns();
         const qsizetype own = columns_.size() - computed_.names().size();
         bool same = names.size() == own;
         for (int c = 0; same && c < names.size(); ++c)
@@ -111,7 +136,9 @@ bool ReportResult::next()
 const QVector<QVariant>& ReportResult::row() const
 {
     static const QVector<QVariant> none;
-    if (!cursor_)
-        return none;
-    return computed_.isEmpty() ? cursor_->row() : row_;
+    if (!computed_.isEmpty())
+        return cursor_ || turns_ ? row_ : none;
+    if (turns_)
+        return turns_->row();
+    return cursor_ ? cursor_->row() : none;
 }

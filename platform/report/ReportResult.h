@@ -7,10 +7,15 @@
 // when the one before it has been read to its end, unless its condition says it has no row
 // (ReportStatement): then it does not run at all, which on PostgreSQL spares its plan and its
 // transaction. A statement that gives values is read when it is reached, its row not printed;
-// values read first can pass over every statement, and the report reads nothing else.
+// values read first can pass over every statement, and the report reads nothing else. A
+// statement grouped in turns (ReportTurns) is read for the keys of the "turns:" statement before
+// it a turn at a time, and its rows added up, before its first row.
 
 #include "ReportComputedColumns.h"
 #include "ReportDefinition.h"
+#include "ReportTurns.h"
+
+#include "database/Statement.h"
 
 #include <QHash>
 #include <QStringList>
@@ -23,8 +28,9 @@ class ResultCursor;
 
 class ReportResult {
 public:
-    // Runs one statement and hands back its open result.
-    using Run = std::function<std::unique_ptr<ResultCursor>(const QString& statement)>;
+    // Runs one statement and hands back its open result; `more` holds values it binds besides
+    // the report's own (a turn's keys).
+    using Run = std::function<std::unique_ptr<ResultCursor>(const QString& statement, const QHash<QString, SqlValue>& more)>;
     using FieldLookup = std::function<std::optional<QVariant>(const QString&)>;
 
     // Runs the first statement that prints at once, after the values read ahead of it (so their
@@ -53,8 +59,10 @@ private:
     // Opens the statement at `running_`, or the first after it that is to run (the values read
     // and the conditions weighed on the way); false when none is left.
     bool openRunning();
-    // Declares the amounts the registry cannot know on the statement just opened.
-    void readAmounts();
+    // Declares the amounts the registry cannot know on a statement just opened.
+    void readAmounts(ResultCursor& cursor) const;
+    // The running statement's columns, whether read at once or in turns.
+    const QStringList& runningColumns() const;
 
     QString source_;
     QVector<ReportStatement> statements_;
@@ -64,6 +72,8 @@ private:
     QHash<QString, QVariant> values_;   // by upper-cased column name, from the statements that give values
     int running_ = 0;
     std::unique_ptr<ResultCursor> cursor_;
+    ReportTurnKeys turnKeys_;               // of the last "turns:" statement read
+    std::unique_ptr<ReportTurns> turns_;    // the running statement's groups, when it is read in turns
     QStringList columns_;        // the query's, then the computed ones
     ReportComputedColumns computed_;
     QVector<QVariant> row_;      // the query's row with the computed values, when there are some

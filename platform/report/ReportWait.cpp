@@ -38,8 +38,15 @@ bool ReportWait::run(const QString& label, const std::function<void(const Report
     std::unique_ptr<ReportWaitView> view;
     int done = 0;
     int total = 0;
-    // What the window shows of the progress, as each turn comes: the bar, and the count.
+    ReadWait* wait = nullptr;
+    // What the window shows of the progress, as each turn comes: the bar, and the count; while
+    // the reading says how far it has come itself (a summary's grouping), that.
     const auto show = [&] {
+        if (!wait->toldWhat().isEmpty()) {
+            view->setProgress(wait->toldCount(), 0);
+            view->setCount(QStringLiteral("%1 %2").arg(QLocale().toString(wait->toldCount()), wait->toldWhat()));
+            return;
+        }
         view->setProgress(done, total);
         if (total <= 0 && done > 0 && !counted.isEmpty())
             view->setCount(QStringLiteral("%1 %2").arg(QLocale().toString(done), counted));
@@ -48,7 +55,6 @@ bool ReportWait::run(const QString& label, const std::function<void(const Report
         else
             view->setCount(QString());
     };
-    ReadWait* wait = nullptr;
     ReadWait reading([&] {
         if (!view) {
             // Before the window is up nothing is handed on: a click then waits, as it would

@@ -537,7 +537,14 @@ private slots:
         QFETCH(QString, sqliteReads);
         SetPayrollConnection(&sample.db());
         const auto report = windowReport(code, QStringLiteral("1"));
-        const QVariantMap params = boundValues(*report);
+        QVariantMap params = boundValues(*report);
+        if (report->definition().query.contains(QLatin1String(":TurnFirst"))) {
+            // A summary read a turn of employees at a time: its second turn, 200 of them.
+            const Recordset employees = sample.db().select(QStringLiteral("test"), QStringLiteral("SELECT Empnum FROM tbpMaster ORDER BY Empnum"), {});
+            QVERIFY(employees.rowCount() >= 400);
+            params.insert(QStringLiteral("TurnFirst"), employees.value(200, 0).toString());
+            params.insert(QStringLiteral("TurnLast"), employees.value(399, 0).toString());
+        }
         const bool everyRow = report->definition().firstPageNeedsEveryRow;
         const QStringList statements = report->definition().statements(sample->backend());
         // The quarterly reports: a statement for each of the quarter's three months, and one for
@@ -551,6 +558,17 @@ private slots:
                                          (streams || streamsOnPostgres) && !monthAfterTheThird, streams);
             else
                 checkSqliteSummaryPlan(sample, statements.at(s), params, department, streams, monthAfterTheThird ? QString() : sqliteReads);
+            if (params.contains(QStringLiteral("TurnFirst"))) {
+                // A turn reads each period's results of its employees found by their key, not
+                // every result of the period.
+                const QString shown = TestDatabase::onPostgres() ? postgresPlanOf(sample, statements.at(s), params, everyRow)
+                                                                 : planOf(sample, statements.at(s), params);
+                static const QRegularExpression sqliteTurn(
+                    QStringLiteral("SEARCH r USING (COVERING )?INDEX \\w+ \\(PayrollDate=\\? AND Empnum>\\? AND Empnum<\\?\\)"));
+                static const QRegularExpression postgresTurn(
+                    QStringLiteral("Index (Only )?Scan using \\w+ on tbppayrollresult r[^\\n]*\\n\\s*Index Cond: [^\\n]*empnum >= [^\\n]*empnum <= "));
+                QVERIFY2(shown.contains(TestDatabase::onPostgres() ? postgresTurn : sqliteTurn), qPrintable(shown));
+            }
         }
     }
 

@@ -243,6 +243,35 @@ private slots:
     // Every row on one page, in order, under the page's header, the outline pointing at the
     // pages; and so in a long report too, whose later pages are kept in a file and read back
     // (each page count filled in), memory holding a few pages however many there are.
+    // A page read back from the temporary file is the page laid out: every item's place, text,
+    // alignment, style and size (a word set smaller to show whole stays smaller), and its rules.
+    void pagesReadBackAsLaidOut()
+    {
+        ReportPages pages;
+        const int count = ReportPages::InMemory + ReportPages::AtHand + 3;
+        for (int p = 0; p < count; ++p) {
+            ReportPage page;
+            page.items << ReportItem{QRectF(36, 40 + p, 120.5, 12), QStringLiteral("page %1").arg(p), Qt::AlignRight,
+                                     ReportTextStyle::Total, p % 2 == 0, 1.0}
+                       << ReportItem{QRectF(160, 40, 30, 12), QStringLiteral("1,234,567.89"), Qt::AlignLeft,
+                                     ReportTextStyle::Detail, false, 0.75};
+            page.rules << QLineF(36, 52, 500, 52);
+            pages << std::move(page);
+        }
+        for (int p = 0; p < count; ++p) {
+            const ReportPage& page = pages[p];
+            QCOMPARE(page.items.size(), 2);
+            QCOMPARE(page.items[0].rect, QRectF(36, 40 + p, 120.5, 12));
+            QCOMPARE(page.items[0].text, QStringLiteral("page %1").arg(p));
+            QCOMPARE(page.items[0].alignment, Qt::AlignRight);
+            QCOMPARE(page.items[0].style, ReportTextStyle::Total);
+            QCOMPARE(page.items[0].needsPageCount, p % 2 == 0);
+            QCOMPARE(page.items[0].fontScale, 1.0);
+            QCOMPARE(page.items[1].fontScale, 0.75);
+            QCOMPARE(page.rules, QVector<QLineF>{QLineF(36, 52, 500, 52)});
+        }
+    }
+
     void pagesHoldEveryRowOnce_data()
     {
         QTest::addColumn<int>("employees");

@@ -59,6 +59,23 @@ SELECT N AS "Number" FROM Counter
 Number | Number | 30
 )";
 
+// A summary that adds up its lines a turn of employees at a time, each turn counting to two
+// thousand for each of its employees (of 20,000): a few seconds in all, its one row at the end.
+const char* const Turns = R"([report]
+title: TURNS
+[query]
+turns:
+WITH RECURSIVE Keys AS (SELECT 1 AS N UNION ALL SELECT N + 1 FROM Keys WHERE N < 20000)
+SELECT N AS "Employee" FROM Keys;
+grouped by Name:
+WITH RECURSIVE Counter AS (SELECT 1 AS N UNION ALL SELECT N + 1 FROM Counter
+                           WHERE N < (CAST(:TurnLast AS INTEGER) - CAST(:TurnFirst AS INTEGER) + 1) * 2000)
+SELECT 'All' AS "Name", COUNT(*) AS "Total" FROM Counter
+[columns]
+Name | Name | 30
+Total | Total | 30
+)";
+
 const char* const Staff = R"([report]
 title: STAFF
 [query]
@@ -174,6 +191,7 @@ private slots:
         writeReport(QStringLiteral("ENDLESS.RPT"), Endless);
         writeReport(QStringLiteral("STAFF.RPT"), Staff);
         writeReport(QStringLiteral("LONG.RPT"), Long);
+        writeReport(QStringLiteral("TURNS.RPT"), Turns);
     }
 
     void cleanupTestCase() { SetAppPath(QString()); }
@@ -208,6 +226,33 @@ private slots:
         QCOMPARE(objReport()->pagesSoFar().pageCount(), 1);
         QCOMPARE(reportConnections(), connections);
         QCOMPARE(views.log.made, 1);
+    }
+
+    // A summary whose grouping is read a turn of employees at a time: its window counts the
+    // employees read while the grouping goes on, from its first showing, and Cancel stops it.
+    void summaryCountsItsEmployeesAndCancelStopsIt()
+    {
+        TestDatabase t;
+        ScriptedMessages messages;
+        RecordingViews views(-1, [](const QStringList& counts) { return counts.size() >= 2; });
+        QVERIFY(!OpenReportWithParameters(QStringLiteral("REPORTS\\TURNS.RPT"), {}));
+        const qint64 ended = views.log.clock.elapsed();
+        QCOMPARE(views.log.made, 1);
+        QVERIFY2(views.log.shownAt < ReportWait::ShowAfterMs + 1500, qPrintable(QString::number(views.log.shownAt)));
+        QVERIFY2(views.log.counts.size() >= 2, qPrintable(views.log.counts.join('|')));
+        const QRegularExpression employeesRead(QStringLiteral("^([0-9,]+) employees read$"));
+        int last = 0;
+        for (const QString& count : views.log.counts) {
+            const QRegularExpressionMatch m = employeesRead.match(count);
+            QVERIFY2(m.hasMatch(), qPrintable(count));
+            const int n = m.captured(1).remove(QLatin1Char(',')).toInt();
+            QVERIFY2(n > last && n < 20000, qPrintable(views.log.counts.join('|')));
+            last = n;
+        }
+        QVERIFY2(ended - views.log.cancelledAt < 2000, qPrintable(QString::number(ended - views.log.cancelledAt)));
+        QVERIFY(objReport()->isEmpty());
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\STAFF.RPT"), {}));
     }
 
     void quickReportShowsNoWindow()
