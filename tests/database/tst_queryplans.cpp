@@ -565,9 +565,12 @@ private slots:
                                                                  : planOf(sample, statements.at(s), params);
                 static const QRegularExpression sqliteTurn(
                     QStringLiteral("SEARCH r USING (COVERING )?INDEX \\w+ \\(PayrollDate=\\? AND Empnum>\\? AND Empnum<\\?\\)"));
+                // PostgreSQL: the turn's rows of each table found through an index, none read whole.
                 static const QRegularExpression postgresTurn(
-                    QStringLiteral("Index (Only )?Scan using \\w+ on tbppayrollresult r[^\\n]*\\n\\s*Index Cond: [^\\n]*empnum >= [^\\n]*empnum <= "));
+                    QStringLiteral("(Index|Recheck) Cond: \\(\\(empnum >= '[^']*'::text\\) AND \\(empnum <= "));
+                static const QRegularExpression wholeTable(QStringLiteral("Seq Scan on (tbppayrollresult|tbppayrollresultitem|tbpmaster) "));
                 QVERIFY2(shown.contains(TestDatabase::onPostgres() ? postgresTurn : sqliteTurn), qPrintable(shown));
+                QVERIFY2(!shown.contains(wholeTable), qPrintable(shown));
             }
         }
     }

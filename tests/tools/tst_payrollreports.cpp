@@ -631,7 +631,10 @@ private slots:
             const QStringList statements =
                 def.chosen([](const QString&) -> std::optional<QVariant> { return QVariant(QString()); }).statements(Backend::SQLite);
             // Each field a text, its dates a day of the payroll.
-            QVariantMap values{{QStringLiteral("Today"), QStringLiteral("2024-06-15")}};
+            // A statement read a turn of employees at a time: a turn of them.
+            QVariantMap values{{QStringLiteral("Today"), QStringLiteral("2024-06-15")},
+                               {QStringLiteral("TurnFirst"), QStringLiteral("000100")},
+                               {QStringLiteral("TurnLast"), QStringLiteral("000299")}};
             for (const ReportParameterField& field : def.parameters)
                 values.insert(field.name, field.type == ReportParameterField::Type::Date ? QStringLiteral("2024-06-15") : QString());
             for (const QString& sql : statements) {
