@@ -36,7 +36,8 @@ constexpr int ShowAfterMs = 1000;
 // `counted` names what the work counts while its total is not known ("rows read"): the window
 // then says how many are done ("1,250 rows read") beside its busy bar. `countedOfTotal` names
 // what it counts once the total is known ("pages written"): "310 of 2,400 pages written" under
-// the bar.
+// the bar. While the reading tells how far it has come itself (ReadWait::tellRead: a summary
+// read a turn of employees at a time), the window shows that count instead.
 bool run(const QString& label, const std::function<void(const ReportProgress& progress)>& work,
          const QString& counted = {}, const QString& countedOfTotal = {});
 

@@ -60,7 +60,7 @@ Number | Number | 30
 )";
 
 // A summary that adds up its lines a turn of employees at a time, each turn counting to two
-// thousand for each of its employees (of 20,000): a few seconds in all, its one row at the end.
+// thousand for each of its employees (of 20,000): many seconds in all, its one row at the end.
 const char* const Turns = R"([report]
 title: TURNS
 [query]
