@@ -12,6 +12,7 @@
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridPanel.h"
+#include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "startup/modPersonnel.h"
 
@@ -42,6 +43,12 @@ void frmEmployeeFile::bindTabEditors()
         actions.run = [this](const std::function<void()>& action) { runTabEditor(action); };
         actions.add = [&editors, which] { editors.add(which); };
         actions.pick = [&editors, which](int row) { editors.pick(which, row); };
+        // Add and a row pick replace what was typed into the entry: asked first (a pick during
+        // an Add loads nothing).
+        actions.mayDropEntry = [&editors, which](bool byPick) {
+            const TabEditorLogic& editor = editors.editor(which);
+            return MayIgnoreEdits(editor.holdsEdits() && !(byPick && editor.adding()), EmployeeFileText::Title);
+        };
         actions.save = [&editors, which] { return editors.save(which); };
         actions.remove = [&editors, which](int selected) { return editors.remove(which, selected); };
         actions.refill = [this, e, &editors, which] { fillTabGrid(e, editors.editor(which).rows()); };

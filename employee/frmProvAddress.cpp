@@ -138,6 +138,8 @@ void frmProvAddress::buildControls()
     form_->onListButton([this](int) { ShowZIPCodeList(); });
     record->setSave([this] { Save(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] {
+        if (!MayIgnoreEdits(logic_.SaveEnabled(), Title))
+            return;
         logic_.Clear();
         showLogic();
     });

@@ -361,6 +361,9 @@ void frmBuildPosition::saveAll()
 
 void frmBuildPosition::addOrCancel()
 {
+    // Either way the boxes are emptied: what was typed is asked for first.
+    if (!MayIgnoreEdits(HoldsUnsavedEdits(), title))
+        return;
     if (cmdAdd_->text() == QLatin1String("Add Position")) {
         cmdAdd_->setText(QStringLiteral("Cancel"));
         ChangeOperation(1);

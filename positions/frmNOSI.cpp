@@ -359,6 +359,9 @@ void frmNOSI::pickSalary(bool newRow)
 {
     frmSalaryTable::setMode(1);
     frmSalaryTable::ShowModal(this);
+    // The table given up leaves the notice as it stands (a date half typed included).
+    if (frmSalaryTable::Grade().toString().isEmpty())
+        return;
     StepIncrementNotice n = notice();
     clsStepIncrement::ApplySalaryPick(n, newRow, {frmSalaryTable::Grade().toString(), frmSalaryTable::Step().toString(),
                                                   frmSalaryTable::Value().toString()});

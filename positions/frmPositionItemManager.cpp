@@ -200,13 +200,27 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
         box("txtDupCount")->setText(QString::number(value));
         cmdSave_->setEnabled(true);
     });
+    // Another row replaces the details shown: while they hold what was typed, asked first; a No
+    // leaves the list on the row the details belong to.
     connect(grdPositionList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& now) {
-                if (now.isValid())
-                    enterRow(now.row() + 1);
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                if (!now.isValid() || returning_)
+                    return;
+                if (before.isValid() && !MayIgnoreEdits(detailsHeld(), title)) {
+                    returning_ = true;
+                    grdPositionList_->setRow(before.row() + 1);
+                    returning_ = false;
+                    return;
+                }
+                enterRow(now.row() + 1);
             });
     EntryKeys::onKey(grdPositionList_, Qt::Key_Delete, [this] { deleteItem(); });
-    connect(cmdRefresh, &QPushButton::clicked, this, [this] { LoadPositionList(); });
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] {
+        if (!MayIgnoreEdits(detailsHeld(), title))
+            return;
+        detailsShown_ = detailsState();   // given up: the list read again asks nothing more
+        LoadPositionList();
+    });
     connect(cmdAddNew, &QPushButton::clicked, this, [this] { addNew(); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { edit(); });
     connect(cmdSaveItem, &QPushButton::clicked, this, [this] { saveItem(); });
@@ -391,6 +405,11 @@ bool frmPositionItemManager::HoldsUnsavedEdits() const
 {
     if (fmePositionFile_->isVisible() && !(EntryBoxesState::of(fmePositionFile_) == frameShown_))
         return true;
+    return detailsHeld();
+}
+
+bool frmPositionItemManager::detailsHeld() const
+{
     return grdPositionList_->isEnabled() && detailsState() != detailsShown_;
 }
 

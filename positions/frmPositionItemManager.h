@@ -59,6 +59,8 @@ protected:
 private:
     // The details as they stand (both frames).
     QList<EntryBoxesState> detailsState() const;
+    // The occupant's and position's details hold what was typed since the row was entered or saved.
+    bool detailsHeld() const;
     // Esc: the item frame when it is open (asking while it holds edits), else the window.
     void escape();
     PlantillaKey keyOfRow(int row) const;
@@ -83,5 +85,6 @@ private:
     QPersistentModelIndex frameRow_;       // the row the item frame was opened on
     bool activated_ = false;
     QList<EntryBoxesState> detailsShown_;   // the details as the row was entered or saved
+    bool returning_ = false;                 // the list going back to the details' row after a No
     EntryBoxesState frameShown_;            // the item frame as it opened
 };

@@ -30,10 +30,19 @@ void EntryDialog::installEntryKeys(QWidget* first, QPushButton* save)
     EntryKeys::onKey(save, Qt::Key_Enter, [this] { SaveEntry(); });
 }
 
+bool EntryDialog::ClearFields()
+{
+    if (!MayIgnoreEdits(HoldsUnsavedEdits(), rules_.messageTitle))
+        return false;
+    rules_.clear();
+    return true;
+}
+
 void EntryDialog::connectClear(QPushButton* button, QWidget* focusAfter)
 {
     connect(button, &QPushButton::clicked, this, [this, focusAfter] {
-        ClearFields();
+        if (!ClearFields())
+            return;
         if (QWidget* place = FocusHandBack::typingPlaceFrom(focusAfter))
             place->setFocus();
     });

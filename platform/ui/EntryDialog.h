@@ -59,7 +59,8 @@ public:
 
     // The commands, as the buttons and keys run them.
     void SaveEntry();
-    void ClearFields() { rules_.clear(); }
+    // Empties the entry, asking first while it holds unsaved input; false when the clerk kept it.
+    bool ClearFields();
     void CloseFileWindow() { close(); }
 
     bool HoldsUnsavedEdits() const override { return rules_.unsaved && rules_.unsaved(); }

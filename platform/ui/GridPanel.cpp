@@ -132,6 +132,8 @@ void GridPanel::pickSelected()
     if (!grid_->isEnabled() || grid_->Row() < 1)
         return;
     const int row = grid_->Row() - 1;
+    if (actions_.mayDropEntry && !actions_.mayDropEntry(true))
+        return;
     actions_.run([&] { actions_.pick(row); });
 }
 
@@ -143,6 +145,8 @@ void GridPanel::focusFirstBox()
 
 void GridPanel::addClicked()
 {
+    if (actions_.mayDropEntry && !actions_.mayDropEntry(false))
+        return;
     actions_.run([&] { actions_.add(); });
     focusFirstBox();
 }

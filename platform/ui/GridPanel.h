@@ -58,6 +58,9 @@ struct GridPanelActions {
     std::function<QWidget*()> firstBox;
     // The panel's controls that open and close with the editor (the boxes, their list buttons).
     QList<QWidget*> boxes;
+    // Asked before Add (false) or a row pick (true) replaces the entry: true when it may (nothing
+    // typed and unsaved, or the clerk agreed to drop it). None: never asked.
+    std::function<bool(bool byPick)> mayDropEntry{};
 };
 
 class GridPanel : public QWidget {

@@ -145,6 +145,7 @@ void InlineListWindow::fillGrid(const QString& empnum)
     // Another employee: the entry of the one before must not be saved for this one.
     if (empnum != shownEmpnum_) {
         logic_.employeeChanged();
+        pickedRow_ = -1;
         showEntry(true);
     }
     shownEmpnum_ = empnum;
@@ -220,11 +221,28 @@ void InlineListWindow::updateButtons()
 
 void InlineListWindow::PickCurrentRow()
 {
+    pickRow(true);
+}
+
+void InlineListWindow::pickRow(bool askFirst)
+{
     if (!mshList->isEnabled())
         return;
     const int row = mshList->Row() - 1;
+    // A row copied into the entry replaces what was typed there: asked first, and a No leaves
+    // the list on the row the entry holds.
+    const bool replaces = !logic_.adding() && row >= 0 && row < logic_.listRows().rowCount();
+    if (askFirst && replaces && !MayIgnoreEdits(logic_.unsaved(), title())) {
+        if (pickedRow_ >= 0 && pickedRow_ != row) {
+            filling_ = true;
+            mshList->setRow(pickedRow_ + 1);
+            filling_ = false;
+        }
+        return;
+    }
     if (!logic_.pickRow(row, shownEmpnum_))
         return;
+    pickedRow_ = row;
     showEntry(false);
     for (int i = 0; i < table_.fields.size(); ++i)
         if (table_.fields[i].kind == RecordFieldKind::Code && !table_.fields[i].column.isEmpty())
@@ -234,6 +252,9 @@ void InlineListWindow::PickCurrentRow()
 
 void InlineListWindow::AddEntry()
 {
+    // A new entry empties the one typed into: asked first.
+    if (!MayIgnoreEdits(logic_.unsaved(), title()))
+        return;
     logic_.add(QDate::currentDate());
     showEntry(true);
     updateButtons();
@@ -310,7 +331,7 @@ void InlineListWindow::RemoveEntry()
         ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, title());
     }
     if (logic_.listRows().rowCount() > 0) {
-        PickCurrentRow();
+        pickRow(false);   // the entry's row is gone: the row now current takes its place
     } else {
         logic_.entry().clear(QDate::currentDate());
         showEntry(true);

@@ -31,7 +31,8 @@ public:
     void LoadEmployee(const QString& empnum) { form_->LoadEmployee(empnum); }
     void ShowPointer(bool visible) { form_->ShowPointer(visible); }
 
-    // The commands, as the buttons and keys run them.
+    // The commands, as the buttons and keys run them. Add and a row pick ask first while the
+    // entry holds unsaved input (No keeps it).
     void AddEntry();
     void SaveEntry();
     void RemoveEntry();
@@ -59,6 +60,9 @@ private:
     void showRowOfEntry();
     // True when the entry holds no unsaved input, or the user agrees to drop it.
     bool mayDropEntry() const;
+    // Copies the list's current row into the entry (asking first, when `askFirst`, while the
+    // entry holds unsaved input).
+    void pickRow(bool askFirst);
     void showEntry(bool clearDescriptions);
     void updateButtons();
     QString title() const;
@@ -75,4 +79,5 @@ private:
     QPushButton* cmdExit = nullptr;
     QString shownEmpnum_;
     bool filling_ = false;   // the grid's own row changes while it is filled pick nothing
+    int pickedRow_ = -1;     // the list's row (0-based) the entry was last copied from
 };

@@ -97,6 +97,11 @@ bool MayDropEdits(bool unsaved, const QString& question, int flags, const QStrin
     return !unsaved || AskBeforeLosingWork(question, flags, title);
 }
 
+bool MayIgnoreEdits(bool unsaved, const QString& title)
+{
+    return MayDropEdits(unsaved, IgnoreEditsQuestion, MessageFlags::YesNo, title);
+}
+
 bool MayCloseDroppingEdits(QCloseEvent* event, bool unsaved, const QString& title)
 {
     if (MayDropEdits(unsaved, DropEditsQuestion, MessageFlags::YesNo, title))

@@ -76,6 +76,12 @@ bool MayDropEdits(bool unsaved, const QString& question, int flags, const QStrin
 // The question a window asks before Close or Esc drops what was typed and not saved.
 inline const QString DropEditsQuestion = QStringLiteral("File has not been saved. Do you wish to exit?");
 
+// The question a window asks before a command that keeps it open (Add, New, Clear, another row,
+// another employee) empties or replaces an entry holding what was typed and not saved.
+inline const QString IgnoreEditsQuestion = QStringLiteral("File has not been saved. Do you wish to ignore the changes?");
+// MayDropEdits with that question (Yes and No, No its default).
+bool MayIgnoreEdits(bool unsaved, const QString& title);
+
 class QCloseEvent;
 // A window's close event while it may hold edits not saved: the question (Yes and No, under the
 // window's title); any answer but Yes ignores the event, and the window stays as it was. True

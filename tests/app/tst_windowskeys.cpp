@@ -10,6 +10,9 @@
 // - a key typed into its first entry box is not dropped by Esc without the question "File has
 //   not been saved. Do you wish to exit?": the window asks (No its default button, so Enter
 //   keeps the input), or keeps the input;
+// - nor by any other command that may clear, replace or leave the entry (a window key such as
+//   Ctrl+A or F9, a button but those that store it, another row of a list): the typed input
+//   stays, or the window asks first with No as its default and keeps it on No;
 // - Esc in the editor open over a grid's cell ends that edit only: the cell keeps its text, the
 //   editor closes, the grid keeps the focus, and the window neither asks nor closes;
 // - Return on each push or tool button it shows enabled (on each page of its tab controls) does
@@ -29,6 +32,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/UnsavedEdits.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "support/CatalogueWindows.h"
@@ -42,6 +46,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -93,6 +98,7 @@ const NoRecord NoRecordBoxes[] = {
     {"frmMenuSettings", "txtFileValue(0)"},   // the search through the users
     {"frmOvertime", "dtpPayrollDate"},        // the payroll date whose rows the list shows
     {"frmNOSI_Selection", ""},                // the search for notices by name and effectivity date
+    {"frmAppointment", "txtReport(0)"},       // the employee whose appointment the window reads and shows
     {"frmLookupList", ""},                    // the search through a code list
     {"frmEmployeeList picking", "txtSearch"}, // the search through the employees
     {"frmEmployeeList upkeep", "txtSearch"},
@@ -553,6 +559,93 @@ QList<int> pagesShown(const QList<QTabWidget*>& tabs)
     for (const QTabWidget* t : tabs)
         shown << t->currentIndex();
     return shown;
+}
+
+// A key typed into the window's first box that holds its record (a box that only searches or
+// filters aside): the box and what it shows then; no box when nothing takes a key.
+struct TypedInput {
+    QPointer<QWidget> box;
+    QString typed;
+};
+
+TypedInput typeIntoFirstBox(QWidget* window, const QString& name)
+{
+    for (QWidget* candidate : focusChainOf(window)) {
+        if (!isEntryBox(candidate) || holdsNoRecord(name, candidate))
+            continue;
+        EntryKeys::showTabOf(candidate);
+        candidate->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        const QString before = textOf(candidate);
+        for (const char* key : {"7", "A"}) {
+            QTest::keyClicks(candidate, QString::fromLatin1(key));
+            QTest::qWait(20);
+            if (textOf(candidate) != before)
+                return {candidate, textOf(candidate)};
+        }
+    }
+    return {};
+}
+
+// A command of the window that may clear, replace or leave its entry: a window key (Ctrl+A adds,
+// F9 takes another employee), a push or tool button (Add, New, Clear, Close) but those that store
+// what was typed, or another row of a list chosen by Down (Up on its last row).
+struct Command {
+    QString what;                       // the command in a problem, and its identity across openings
+    QKeyCombination key{};              // a window key
+    QString path;                       // a button's or a list's place in the window
+    bool row = false;                   // the path is a list's: choose another row
+};
+
+// The window's buttons that store what was typed: its saves, and an OK that takes the entry.
+QList<QAbstractButton*> storingButtonsOf(QWidget* window)
+{
+    QList<QAbstractButton*> storing = saveButtonsOf(window);
+    for (QAbstractButton* b : buttonsOf(window))
+        if (qobject_cast<QPushButton*>(b) && b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("OK"))
+            storing << b;
+    return storing;
+}
+
+// The keys of those buttons (shown on them), which keep what was typed by storing it.
+QList<QKeyCombination> saveKeysOf(QWidget* window)
+{
+    QList<QKeyCombination> keys;
+    for (QAbstractButton* save : storingButtonsOf(window)) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(save->text());
+        if (!mnemonic.isEmpty())
+            keys << mnemonic[0];
+        keys << keysNamedIn(save->text());
+    }
+    return keys;
+}
+
+QList<Command> clearingCommandsOf(QWidget* window)
+{
+    QList<Command> commands;
+    const QList<QKeyCombination> saving = saveKeysOf(window);
+    QSet<int> keys;
+    for (const QShortcut* s : window->findChildren<QShortcut*>()) {
+        if (!s->isEnabled() || s->key().isEmpty() || s->parent() != window)
+            continue;
+        const QKeyCombination key = s->key()[0];
+        const Qt::KeyboardModifiers held = key.keyboardModifiers();
+        // Esc has a check of its own; the page keys turn pages; the same key with Shift or
+        // Alt held runs what it runs alone.
+        if (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab
+            || (held != Qt::NoModifier && held != Qt::ControlModifier) || saving.contains(key) || keys.contains(key.toCombined()))
+            continue;
+        keys.insert(key.toCombined());
+        commands << Command{QKeySequence(key).toString(), key, {}, false};
+    }
+    const QList<QAbstractButton*> saves = storingButtonsOf(window);
+    for (QAbstractButton* b : buttonsOf(window))
+        if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b) && !saves.contains(b))
+            commands << Command{nameOf(b), {}, pathOf(b, window), false};
+    for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>())
+        if (!qobject_cast<QHeaderView*>(list) && shown(list) && list->isEnabled() && list->model() && list->model()->rowCount() > 1)
+            commands << Command{QStringLiteral("another row of %1").arg(nameOf(list)), {}, pathOf(list, window), true};
+    return commands;
 }
 
 } // namespace
@@ -1056,26 +1149,9 @@ private slots:
         QVERIFY2(probe(name,
                        [this, &name, &problem](QWidget* window) {
                            QPointer<QWidget> up(window);
-                           QWidget* box = nullptr;
-                           QString typed;
-                           for (QWidget* candidate : focusChainOf(window)) {
-                               if (!isEntryBox(candidate) || holdsNoRecord(name, candidate))
-                                   continue;
-                               candidate->setFocus(Qt::TabFocusReason);
-                               QTest::qWait(20);
-                               const QString before = textOf(candidate);
-                               for (const char* key : {"7", "A"}) {
-                                   QTest::keyClicks(candidate, QString::fromLatin1(key));
-                                   QTest::qWait(20);
-                                   if (textOf(candidate) != before)
-                                       break;
-                               }
-                               if (textOf(candidate) != before) {
-                                   box = candidate;
-                                   typed = textOf(candidate);
-                                   break;
-                               }
-                           }
+                           const TypedInput input = typeIntoFirstBox(window, name);
+                           QWidget* box = input.box;
+                           const QString typed = input.typed;
                            if (!box)
                                return;   // nothing to type into
                            qInfo("typed \"%s\" into %s", qPrintable(typed), qPrintable(nameOf(box)));
@@ -1099,6 +1175,90 @@ private slots:
                  "the window did not show");
         expectAwaited("escape");
         QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+    }
+
+    // Every command that may clear, replace or leave the entry (a window key, a button but Save,
+    // another row of a list), each over a key typed into the window's first box: the typed input
+    // stays, or the window asked first with No as its default (answered No, as Esc answers) and
+    // then kept it. The window is opened again, and the key typed again, after a command that
+    // closed it, took the typed box away, or stored what was typed.
+    void clearingCommandsKeepTypedInput_data() { everyWindow(); }
+    void clearingCommandsKeepTypedInput()
+    {
+        QFETCH(QString, name);
+        QStringList problems;
+        QStringList tried;
+        for (bool again = true; again;) {
+            again = false;
+            QVERIFY2(probe(name,
+                           [&](QWidget* window) {
+                               const QPointer<QWidget> up(window);
+                               TypedInput input = typeIntoFirstBox(window, name);
+                               if (!input.box)
+                                   return;   // nothing to type into
+                               const QString boxName = nameOf(input.box);
+                               auto* holder = dynamic_cast<UnsavedEditsHolder*>(window);
+                               for (const Command& command : clearingCommandsOf(window)) {
+                                   if (tried.contains(command.what + command.path))
+                                       continue;
+                                   tried << command.what + command.path;
+                                   QWidget* target = command.path.isEmpty() ? nullptr : findByPath(window, command.path);
+                                   if (!command.path.isEmpty() && (!target || !shown(target) || !target->isEnabled()))
+                                       continue;
+                                   windows_.unattended().clear();
+                                   const QList<QWidget*> before = windows_.shownWindows();
+                                   if (command.row) {
+                                       auto* list = static_cast<QAbstractItemView*>(target);
+                                       list->setFocus(Qt::OtherFocusReason);
+                                       QTest::qWait(20);
+                                       const bool last = list->currentIndex().row() >= list->model()->rowCount() - 1;
+                                       QTest::keyClick(list, last ? Qt::Key_Up : Qt::Key_Down);
+                                   } else if (target) {
+                                       target->setFocus(Qt::TabFocusReason);
+                                       QTest::qWait(20);
+                                       QTest::keyClick(target, Qt::Key_Space);
+                                   } else {
+                                       input.box->setFocus(Qt::OtherFocusReason);
+                                       QTest::qWait(20);
+                                       QTest::keyClick(input.box, command.key.key(), command.key.keyboardModifiers());
+                                   }
+                                   QTest::qWait(50);
+                                   // What the command opened (an entry, a viewer) is closed again.
+                                   windows_.unattended().yesToAll = true;
+                                   for (QWidget* w : windows_.shownWindows())
+                                       if (!before.contains(w) && w != window)
+                                           Windows::frameOf(w)->close();
+                                   windows_.unattended().yesToAll = false;
+                                   QTest::qWait(20);
+                                   const QStringList& prompts = windows_.unattended().prompts();
+                                   bool asked = false;
+                                   for (qsizetype p = 0; p < prompts.size(); ++p) {
+                                       if (!prompts.at(p).contains(QLatin1String("not been saved")))
+                                           continue;
+                                       asked = true;
+                                       if (!(windows_.unattended().flags().at(p) & MessageFlags::DefaultButton2))
+                                           problems << QStringLiteral("%1 over \"%2\" typed into %3 asks \"%4\" with Yes as its default")
+                                                           .arg(command.what, input.typed, boxName, prompts.at(p));
+                                   }
+                                   // The box may show the typed figure in its own style when left ("7" as "7.00").
+                                   const bool kept = stillUp(up) && input.box && shown(input.box) && textOf(input.box).startsWith(input.typed);
+                                   if (!kept) {
+                                       const QString now = !stillUp(up) ? QStringLiteral("closed the window")
+                                           : !input.box || !shown(input.box) ? QStringLiteral("took the box away")
+                                                                             : QStringLiteral("left \"%1\" in the box").arg(textOf(input.box));
+                                       problems << QStringLiteral("%1 over \"%2\" typed into %3 %4 %5")
+                                                       .arg(command.what, input.typed, boxName, now,
+                                                            asked ? QStringLiteral("though the question was answered No") : QStringLiteral("without asking"));
+                                   }
+                                   if (!kept || (holder && !holder->HoldsUnsavedEdits())) {
+                                       again = true;   // closed, cleared, or stored: the rest on the window opened again
+                                       return;
+                                   }
+                               }
+                           }),
+                     "the window did not show");
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
     }
 
     // Every list with a right-click menu of the program's own, on every page of whatever window

@@ -230,7 +230,8 @@ private slots:
     // B adds an education row while another clerk, on a connection of its own, saved one of the
     // same level and year since B's list was read: the refusal names it, and then the list shows
     // the rows as stored (no longer the rows read before) with that row selected and the focus
-    // on it; B's typed entry stays until B picks the row, which then shows it as stored.
+    // on it; B's typed entry stays until B picks the row, which asks first and then shows it as
+    // stored.
     void rowOnFileIsShownAfterTheRefusal()
     {
         const QString year = QString::number(QDate::currentDate().year());
@@ -257,8 +258,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->grid()));
         QCOMPARE(w->logic().entry().value("txtFileValue(10)"), QStringLiteral("typed by B"));
         QVERIFY(w->logic().unsaved());
-        // Enter on the selected row shows it as stored.
+        // Enter on the selected row asks before it drops what B typed; Yes shows the row as stored.
+        messages_->expect("File has not been saved. Do you wish to ignore the changes?",
+                          MessageFlags::YesNo | MessageFlags::DefaultButton2, "Employee Profile", MessageResult::Yes);
         QTest::keyClick(w->grid(), Qt::Key_Return);
+        QVERIFY2(messages_->done(), qPrintable(messages_->problems().join('\n')));
         QCOMPARE(w->logic().entry().value("txtFileValue(10)"), QStringLiteral("by the other clerk"));
     }
 };
