@@ -749,8 +749,9 @@ Recordset Database::run(const Statement& statement)
         return bound;
     };
 
+    const auto reshaped = [proc](Recordset rs) { return proc->reshape ? proc->reshape(rs) : rs; };
     if (proc->positional.size() == 1)
-        return execute(proc->name, proc->positional.first(), valuesFor(0), proc->shape);
+        return reshaped(execute(proc->name, proc->positional.first(), valuesFor(0), proc->shape));
 
     Transaction tx(*this);
     Recordset result(proc->name, {}, {});
@@ -765,5 +766,5 @@ Recordset Database::run(const Statement& statement)
     tx.commit();
     if (result.columnCount() == 0)
         result.setAffectedRows(affected);
-    return result;
+    return reshaped(std::move(result));
 }

@@ -31,3 +31,23 @@ LeaveDaysUsed LeaveDaysUsedWithPay(const Recordset& ledger)
     }
     return used;
 }
+
+Recordset WithDaysTaken(const Recordset& rows)
+{
+    const int days = rows.requireColumn(QStringLiteral("Days"));
+    const int start = rows.requireColumn(QStringLiteral("Start"));
+    const int end = rows.requireColumn(QStringLiteral("End"));
+    const int halfDay = rows.requireColumn(QStringLiteral("Half Day"));
+    QVector<ColumnKind> kinds;
+    for (int c = 0; c < rows.columnCount(); ++c)
+        kinds << (c == days ? ColumnKind::Text : rows.columnKind(c));
+    Recordset out(rows.source(), rows.columnNames(), kinds);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QVector<QVariant> row;
+        for (int c = 0; c < rows.columnCount(); ++c)
+            row << rows.value(r, c);
+        row[days] = LeaveDays(rows.date(r, start), rows.date(r, end), rows.text(r, halfDay) == QLatin1String("1")).toString();
+        out.appendRow(std::move(row));
+    }
+    return out;
+}

@@ -24,3 +24,8 @@ struct LeaveDaysUsed {
     Currency sick;
 };
 LeaveDaysUsed LeaveDaysUsedWithPay(const Recordset& ledger);
+
+// Rows of the leave ledger or the advance list, as their lists head them, with the days each
+// leave takes under "Days", counted as the totals count them ("3", "0.5"), in place of the
+// row's stored fifth value (which every writer stores as "1").
+Recordset WithDaysTaken(const Recordset& rows);

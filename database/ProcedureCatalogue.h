@@ -29,6 +29,9 @@ struct SqlProcedure {
     QVector<PositionalSql> positional = {};
     QVector<QVector<int>> valueOfMark = {};
     QVector<QStringList> listOfMark = {};
+    // Optional: a last step over the result, for a figure SQL does not count alike on both
+    // backends (the days a leave takes).
+    std::function<Recordset(const Recordset&)> reshape = {};
 };
 
 using NativeProcedure = std::function<Recordset(Database&, const Statement&)>;

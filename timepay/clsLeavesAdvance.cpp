@@ -109,7 +109,7 @@ Leave FromRow(const Recordset& list, int row)
     l.description = list.text(row, 1);
     l.start = list.date(row, 2);
     l.end = list.date(row, 3);
-    l.value = list.text(row, 4);
+    // Column 4 shows the days the leave takes; the moved row keeps the fifth value "1".
     l.remarks = list.text(row, 5);
     l.halfDay = list.text(row, 6).trimmed() == QLatin1String("1");
     l.withoutPay = list.text(row, 7).trimmed() == QLatin1String("1");

@@ -19,7 +19,7 @@ struct Leave {
     QString code;
     QString description;   // the code's description as the box shows it ("UNKNOWN": no such code)
     QDate start, end;
-    QString value = QStringLiteral("1");   // the row's fifth value; "1" from the boxes
+    QString value = QStringLiteral("1");   // the row's fifth value: "1", as every writer stores it
     QString remarks;
     bool halfDay = false;
     bool withoutPay = false;

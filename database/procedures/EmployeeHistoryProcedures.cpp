@@ -265,12 +265,13 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
                        {"Name", "Age", "Birth Date", "Civil Status", "Relationship", "Qualified", "Tax Dependent",
                         "Civil Status Code", "Relationship Code"}));
 
-    // Leave ledger: 0 leave code, 1 its description, 2 start, 3 end, 4 fifth value, 5 remarks,
-    // 6 half day, 7 without pay.
+    // Leave ledger: 0 leave code, 1 its description, 2 start, 3 end, 4 the days the leave takes
+    // (the rows as stored carry their fifth value there), 5 remarks, 6 half day, 7 without pay.
     DescribedCodes leaves(S("tbpEmployeeLeave"));
     const QString ledgerListColumns = ledgerColumns(&leaves);
     SqlProcedure ledger = employeeList("sp_GetEmployeeLeave", ledgerListColumns, leaves.from(), S("ORDER BY DateStart, LeaveCode"));
     ledger.shape = ledgerShape();
+    ledger.reshape = WithDaysTaken;
     c.add(ledger);
     c.add(S("sp_GetEmployeeLeaveUsage"), leaveUsage);
 

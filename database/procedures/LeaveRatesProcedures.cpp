@@ -4,6 +4,7 @@
 
 #include "../Database.h"
 #include "../DatabaseError.h"
+#include "../LeaveDays.h"
 #include "../ProcedureCatalogue.h"
 #include "../ResultShape.h"
 #include "../Transaction.h"
@@ -23,8 +24,8 @@ QString S(const char* text) { return QString::fromLatin1(text); }
 void registerLeaveRatesProcedures(ProcedureCatalogue& c)
 {
     // Advance leaves: the ledger's eight columns in the ledger's order (0 leave code, 1 its
-    // description, 2 start, 3 end, 4 fifth value, 5 remarks, 6 half day, 7 without pay),
-    // saved and deleted as ledger leaves are, by employee, code, start and end.
+    // description, 2 start, 3 end, 4 the days the leave takes, 5 remarks, 6 half day, 7 without
+    // pay), saved and deleted as ledger leaves are, by employee, code, start and end.
     c.add({S("sp_GetLeavesAdvance"),
            {S("Empnum")},
            {S("SELECT LeaveCode, ") + describe(CodeList::objLeaveCode, S("LeaveCode"))
@@ -32,7 +33,8 @@ void registerLeaveRatesProcedures(ProcedureCatalogue& c)
                 "FROM tbpEmployeeLeaveAdvance WHERE Empnum = :Empnum ORDER BY DateStart, LeaveCode")},
            ResultShape{{S("Leave"), S("Description"), S("Start"), S("End"), S("Days"), S("Remarks"), S("Half Day"),
                         S("Without Pay")},
-                       {}}});
+                       {}},
+           {}, {}, {}, WithDaysTaken});
     const auto advance = std::make_shared<const KeyedRows::Table>(
         S("tbpEmployeeLeaveAdvance"),
         QVector<Column>{{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}, {S("LeaveValue")},

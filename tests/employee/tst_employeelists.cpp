@@ -163,6 +163,11 @@ private slots:
         QCOMPARE(rs.text(0, 2), QStringLiteral("03/01/2024"));
         QCOMPARE(rs.text(0, 5), QStringLiteral("O'K"));
         QCOMPARE(rs.text(0, 6), QStringLiteral("1"));
+        // "Days" holds the days each leave takes, counted as the totals below count them.
+        QStringList days;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            days << rs.text(r, QStringLiteral("Days"));
+        QCOMPARE(days, (QStringList{"0.5", "3", "5", "2", "0"}));
         clsEmployeeProfile::LeaveUsage used = p.LoadLeaveUsage(QStringLiteral("000123"));
         QCOMPARE(used.VLDays, QStringLiteral("3.5"));
         QCOMPARE(used.SLDays, QStringLiteral("2"));

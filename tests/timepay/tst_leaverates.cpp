@@ -166,8 +166,9 @@ private slots:
         QCOMPARE(advance.rowCount(), 2);
 
         clsLeavesAdvance::MoveToLedger("000123", clsLeavesAdvance::FromRow(advance, 0));
-        QCOMPARE(rows(clsLeavesAdvance::GetLedger("000123"), {0, 2, 3, 5, 6}),
-                 QStringList{"801|03/01/2026|03/03/2026|it's family|1"});
+        // Both lists show under "Days" the days the leave takes (half of three days).
+        QCOMPARE(rows(clsLeavesAdvance::GetLedger("000123"), {0, 2, 3, 4, 5, 6}),
+                 QStringList{"801|03/01/2026|03/03/2026|1.5|it's family|1"});
         QCOMPARE(clsLeavesAdvance::GetLeavesAdvance("000123").rowCount(), 1);
 
         // The same row again: it is no longer in the advance list; the ledger keeps one row.
@@ -186,8 +187,8 @@ private slots:
 
         // Up: the ledger row goes back to the advance list.
         clsLeavesAdvance::MoveToAdvance("000123", clsLeavesAdvance::FromRow(clsLeavesAdvance::GetLedger("000123"), 0));
-        QCOMPARE(rows(clsLeavesAdvance::GetLeavesAdvance("000123"), {2, 5}),
-                 (QStringList{"03/01/2026|it's family", "03/20/2026|"}));
+        QCOMPARE(rows(clsLeavesAdvance::GetLeavesAdvance("000123"), {2, 4, 5}),
+                 (QStringList{"03/01/2026|1.5|it's family", "03/20/2026|2|"}));
         QCOMPARE(clsLeavesAdvance::GetLedger("000123").rowCount(), 1);
 
         // A ledger leave of the code and dates of an advance row on file is not moved over it:
