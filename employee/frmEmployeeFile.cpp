@@ -297,7 +297,9 @@ void frmEmployeeFile::collectControls()
     const auto alignCaption = [](QLabel* label) {
         label->setText(QLatin1Char(' ') + label->text().trimmed());
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 6);
+        // No narrower than it asks to be either: the rows' caption column takes that, and the
+        // window's width is worked out from the least its pages need.
+        label->setMinimumWidth(qMax(label->fontMetrics().horizontalAdvance(label->text()) + 6, label->sizeHint().width()));
     };
     for (QLabel* label : std::as_const(lblLabel))
         if (label)
@@ -310,8 +312,9 @@ void frmEmployeeFile::collectControls()
 void frmEmployeeFile::fitCodeLists()
 {
     // Every code box and description is wide enough for each code and description of its list
-    // in the font in use, so the window is made as wide as they need (a list that cannot be
-    // read leaves its boxes as they are).
+    // in the font in use, up to the most TextFit reserves: the window is made as wide as they
+    // need, and a longer description ends in "..." with its whole text as the tooltip (a list
+    // that cannot be read leaves its boxes as they are).
     if (!objTabulon)
         return;
     for (auto it = lblDescription.cbegin(); it != lblDescription.cend(); ++it) {
@@ -357,7 +360,8 @@ void frmEmployeeFile::build()
     for (int i = 0; i < clsEmployeeFile::RecordButtons; ++i) {
         cmdFile[i] = bought(new QPushButton(QString::fromLatin1(RecordCaptions[i]), left));
         cmdFile[i]->setProperty("controlName", QStringLiteral("cmdFile(%1)").arg(i));
-        Twips::place(cmdFile[i], 105, tops[i], 2085, 555);
+        // A little lower than the steps between them, so no button lies over the next.
+        Twips::place(cmdFile[i], 105, tops[i], 2085, 525);
         connect(cmdFile[i], &QPushButton::clicked, this, [this, i] { OpenRecordWindow(i); });
     }
 

@@ -5,8 +5,10 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace TextFit {
@@ -30,6 +32,78 @@ QString shownText(const QLineEdit* box)
     return box->echoMode() == QLineEdit::Normal ? box->displayText() : QString();
 }
 
+// A plain text the label draws itself (no picture, no rich text), as it shows: a caption's
+// doubled "&&" shows as one.
+bool plainText(const QLabel* label, QString* shown = nullptr)
+{
+    if (label->text().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return false;
+    if (shown) {
+        *shown = label->text();
+        if (label->buddy())
+            shown->replace(QLatin1String("&&"), QLatin1String("&"));
+    }
+    return true;
+}
+
+// The room a label gives its text: its contents less its margin and indent.
+QRect textRoomOf(const QLabel* label)
+{
+    const int m = label->margin();
+    QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+    if (label->indent() > 0)
+        room.setLeft(room.left() + label->indent());
+    return room;
+}
+
+// What a label shows of a text longer than its room: as many lines as it has room for (one
+// when it does not wrap), the last ending in "...".
+QString cutToRoom(const QLabel* label, const QString& text, const QRect& room)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    if (!label->wordWrap())
+        return metrics.elidedText(text, Qt::ElideRight, room.width());
+    const int lines = qMax(1, room.height() / metrics.lineSpacing());
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList shown;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        if (shown.size() == lines - 1) {
+            shown << metrics.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, room.width());
+            break;
+        }
+        shown << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return shown.join(QLatin1Char('\n'));
+}
+
+// Paints the label as QLabel would, its text cut to its room.
+void paintCut(QLabel* label, const QString& text)
+{
+    QPainter painter(label);
+    QStyleOptionFrame frame;
+    frame.initFrom(label);
+    frame.rect = label->frameRect();
+    frame.lineWidth = label->lineWidth();
+    frame.midLineWidth = label->midLineWidth();
+    frame.frameShape = label->frameShape();
+    if (label->frameShadow() == QFrame::Sunken)
+        frame.state |= QStyle::State_Sunken;
+    else if (label->frameShadow() == QFrame::Raised)
+        frame.state |= QStyle::State_Raised;
+    label->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, label);
+    const QRect room = textRoomOf(label);
+    const int align = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+    label->style()->drawItemText(&painter, room, align, label->palette(), label->isEnabled(), cutToRoom(label, text, room),
+                                 label->foregroundRole());
+}
+
 class Watcher final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -42,6 +116,15 @@ public:
                 box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 box->setCursorPosition(0);
             break;
+        }
+        case QEvent::Paint: {
+            // A label too small for its text ends what it shows with "...", whole letters and lines.
+            auto* label = qobject_cast<QLabel*>(watched);
+            QString text;
+            if (!label || !plainText(label, &text) || fits(label))
+                break;
+            paintCut(label, text);
+            return true;
         }
         case QEvent::ToolTip: {
             // A tooltip of the window's own wins; else the whole text when it is cut.
@@ -73,6 +156,11 @@ Watcher& watcher()
 
 } // namespace
 
+int mostReserved(const QWidget* widget)
+{
+    return widget->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('N')));
+}
+
 void reserveFor(QWidget* widget, const QStringList& texts)
 {
     const QFontMetrics metrics = widget->fontMetrics();
@@ -81,6 +169,9 @@ void reserveFor(QWidget* widget, const QStringList& texts)
         widest = qMax(widest, metrics.horizontalAdvance(text));
     if (widest == 0)
         return;
+    // A site's data never widens its window past the screen: past the most, the text is cut
+    // with "..." and its whole shows as the tooltip.
+    widest = qMin(widest, mostReserved(widget));
     // The frame, margins and indent around the text.
     int around = 4;
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -101,10 +192,17 @@ bool fits(const QLineEdit* box)
 
 bool fits(const QLabel* label)
 {
-    if (label->wordWrap() || label->textFormat() == Qt::RichText || label->text().isEmpty())
+    QString text;
+    if (!plainText(label, &text))
         return true;
-    const int room = label->contentsRect().width() - 2 * label->margin() - label->indent() * (label->indent() > 0);
-    return label->fontMetrics().horizontalAdvance(label->text()) <= room;
+    if (label->wordWrap())
+        return label->heightForWidth(label->width()) <= label->height() + 1;
+    return label->fontMetrics().horizontalAdvance(text) <= textRoomOf(label).width();
+}
+
+bool endsInDots(const QLabel* label)
+{
+    return label->property("textFitAttached").toBool() && !fits(label);
 }
 
 void attach(QWidget* widget)

@@ -1,9 +1,11 @@
 #pragma once
 // Text that fits its box, or shows whole: a one-line box shows its text from the start when
 // the window fills it or the user leaves it (a line edit would show the tail past its end,
-// "SE1" for "NURSE1"), and a box or label whose text does not fit shows the whole text as its
-// tooltip. The program's style attaches it to every line edit and label as they are first
-// shown (ProgramStyle::polish), so every window has it without a line of its own.
+// "SE1" for "NURSE1"), a label whose text does not fit ends what it shows with "..." (on its
+// last line that shows, when it wraps) instead of cutting letters or lines, and a box or
+// label whose text does not fit shows the whole text as its tooltip. The program's style
+// attaches it to every line edit and label as they are first shown (ProgramStyle::polish), so
+// every window has it without a line of its own.
 
 #include <QStringList>
 
@@ -16,12 +18,20 @@ namespace TextFit {
 // Attaches to a line edit or a label; anything else, or a second attach, does nothing.
 void attach(QWidget* widget);
 
-// Makes a label or box at least as wide as the widest of the texts needs in its font: a locked
-// description box shows every description of its list whole.
+// Makes a label or box at least as wide as the widest of the texts needs in its font, up to
+// MostReserved: a locked description box shows the descriptions of its list whole, and a
+// site's long description (a department of sixty letters) does not widen the window past the
+// screen; it ends in "..." with the whole text at hand.
 void reserveFor(QWidget* widget, const QStringList& texts);
+// The most reserveFor makes a widget need across: some thirty capitals in its font.
+int mostReserved(const QWidget* widget);
 
-// Whether the widget's whole text fits its room, in its font.
+// Whether the widget's whole text fits its room, in its font (a label that wraps: across its
+// lines, as high as it is).
 bool fits(const QLineEdit* box);
 bool fits(const QLabel* label);
+// Whether the label shows its text cut with "..." and its whole text as its tooltip: attached,
+// its text longer than its room.
+bool endsInDots(const QLabel* label);
 
 } // namespace TextFit

@@ -1,6 +1,9 @@
 // Every window of the catalogue, and the windows its windows open (OpenedWindows.h, and a few
 // more below in a state of their own), at 1024x768 with the program's style on the sample data: its frame fits the screen, every button lies inside it,
 // and every caption, heading, frame title, tab, button and box shows its text whole.
+// Built a second time as tst_windowsfitfulllength, on the sample whose every name, title, remark
+// and description is as long as a site's longest (FullLengthTexts.h), checked as WindowFit.h
+// says for such data.
 #include "SampleTimePay.h"
 #include "appraisal/AppraisalWindow.h"
 #include "database/Database.h"
@@ -20,6 +23,12 @@
 #include <QtTest>
 #include <functional>
 
+#ifdef PERSONNEL_FIT_FULL_LENGTH
+constexpr WindowData Data = WindowData::FullLength;
+#else
+constexpr WindowData Data = WindowData::AsSampled;
+#endif
+
 class tst_windowsfit : public QObject {
     Q_OBJECT
 
@@ -31,7 +40,7 @@ class tst_windowsfit : public QObject {
     void checkWhileOpen(const QString& name, const std::function<void()>& open)
     {
         windows_.whileOpen(open, [this, name](QWidget* w) {
-            for (const QString& p : WindowFitProblems(w, CatalogueWindows::Screen))
+            for (const QString& p : WindowFitProblems(w, CatalogueWindows::Screen, Data))
                 problems_ << name + QStringLiteral(": ") + p;
         });
     }
@@ -68,7 +77,7 @@ class tst_windowsfit : public QObject {
 private slots:
     void initTestCase()
     {
-        windows_.start();
+        windows_.start(Data == WindowData::FullLength);
         writeLongestValues();
     }
     void cleanupTestCase() { windows_.finish(); }
@@ -86,7 +95,7 @@ private slots:
         problems_.clear();
         QVERIFY2(windows_.whileShown(name,
                                      [this, &name](QWidget* w) {
-                                         for (const QString& p : WindowFitProblems(w, CatalogueWindows::Screen))
+                                         for (const QString& p : WindowFitProblems(w, CatalogueWindows::Screen, Data))
                                              problems_ << name + QStringLiteral(": ") + p;
                                      }),
                  "the window did not show");

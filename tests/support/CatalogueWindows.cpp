@@ -10,6 +10,7 @@
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
+#include "support/FullLengthTexts.h"
 #include "support/OpenedWindows.h"
 #include "support/TestDatabase.h"
 #include "tools/SampleData.h"
@@ -68,7 +69,7 @@ bool closeModal(const QList<QPointer<QWidget>>& keep)
 CatalogueWindows::CatalogueWindows() = default;
 CatalogueWindows::~CatalogueWindows() = default;
 
-void CatalogueWindows::start()
+void CatalogueWindows::start(bool fullLengthTexts)
 {
     ProgramStyle::install();
     UseEmployeeRecordForListForms();
@@ -77,6 +78,8 @@ void CatalogueWindows::start()
     SampleDataOptions options;
     options.employees = 12;
     GenerateSampleData(t_->db(), options);
+    if (fullLengthTexts)
+        QVERIFY(FullLengthTexts::fill(t_->db()) > 20);
     objTabulon = std::make_unique<clsTabulon>(t_->db());
     LoggedEmployeeCode = QStringLiteral("HR0001");
     t_->db().run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text(LoggedEmployeeCode).text("*").text("*").text("1"));

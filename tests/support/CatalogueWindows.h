@@ -68,8 +68,9 @@ public:
 
     // From initTestCase: the program's windows, a sample of twelve employees (the employee the
     // windows open on with an overtime entry of the current payroll date), the signed-on
-    // administrator with every right, the main window on the screen.
-    void start();
+    // administrator with every right, the main window on the screen. With `fullLengthTexts`,
+    // every name, title, remark and description as long as a site's longest (FullLengthTexts.h).
+    void start(bool fullLengthTexts = false);
     // From cleanupTestCase.
     void finish();
 

@@ -5,15 +5,19 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -181,10 +185,80 @@ void checkCells(const QAbstractItemView* view, const QHeaderView* header, QStrin
                         .arg(needed);
 }
 
+// The controls a clerk reads or uses; a control's own parts (a list's header, a drop-down's box)
+// are the control.
+bool isControl(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QLabel*>(w)
+           || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+           || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w)
+           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// The part of the widget that shows, in the frame's coordinates: its rectangle (a label's: its
+// text's) cut by every widget holding it.
+QRect shownPart(const QWidget* w, const QWidget* frame)
+{
+    QRect own = w->rect();
+    if (const auto* label = qobject_cast<const QLabel*>(w); label && !label->wordWrap() && label->pixmap().isNull()) {
+        const QRect room = label->contentsRect();
+        const QSize text(qMin(room.width(), label->fontMetrics().horizontalAdvance(plain(label->text()))),
+                         qMin(room.height(), label->fontMetrics().height()));
+        own = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, room);
+    }
+    QRect part = own.translated(w->mapTo(frame, QPoint()));
+    for (const QWidget* holder = w->parentWidget(); holder && holder != frame; holder = holder->parentWidget())
+        part &= QRect(holder->mapTo(frame, QPoint()), holder->size());
+    return part;
+}
+
+// Whether one of the two stands in a panel that paints its own ground, laid over the other on
+// purpose (an entry frame over the upper part of a list while it is open).
+bool laidOver(const QWidget* a, const QWidget* b)
+{
+    const auto opaqueBelow = [](const QWidget* w, const QWidget* other) {
+        for (const QWidget* holder = w->parentWidget(); holder && !holder->isAncestorOf(other); holder = holder->parentWidget())
+            if (holder->autoFillBackground())
+                return true;
+        return false;
+    };
+    return opaqueBelow(a, b) || opaqueBelow(b, a);
+}
+
+// No two controls of the frame lie one over the other (a button over a box, a box over a list's
+// rows); a label counts by its text, so a title's shadow and the buttons on a title strip do not.
+void checkOverlaps(const QWidget* frame, QStringList& problems)
+{
+    QList<const QWidget*> controls;
+    for (const QWidget* w : frame->findChildren<QWidget*>()) {
+        if (!shown(w) || !isControl(w) || w->isWindow() || w->parentWidget()->inherits("QMdiSubWindow"))
+            continue;
+        bool part = false;
+        for (const QWidget* holder = w->parentWidget(); holder && holder != frame && !part; holder = holder->parentWidget())
+            part = isControl(holder) || holder->inherits("QMdiSubWindow");
+        if (!part)
+            controls << w;
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect a = shownPart(controls[i], frame);
+        if (a.isEmpty())
+            continue;
+        for (int j = i + 1; j < controls.size(); ++j) {
+            if (qobject_cast<const QLabel*>(controls[i]) && qobject_cast<const QLabel*>(controls[j]))
+                continue;
+            const QRect both = a & shownPart(controls[j], frame);
+            if (both.width() > 1 && both.height() > 1 && !laidOver(controls[i], controls[j]))
+                problems << QStringLiteral("%1 and %2 lie one over the other at %3")
+                                .arg(nameOf(controls[i]), nameOf(controls[j]), rectText(both));
+        }
+    }
+}
+
 } // namespace
 
-QStringList WindowFitProblems(const QWidget* window, const QRect& screen)
+QStringList WindowFitProblems(const QWidget* window, const QRect& screen, WindowData data)
 {
+    const bool fullLength = data == WindowData::FullLength;
     QStringList problems;
     const QWidget* frame = Windows::frameOf(const_cast<QWidget*>(window));
     const QRect frameRect(frame->mapToGlobal(QPoint()), frame->size());
@@ -220,7 +294,9 @@ QStringList WindowFitProblems(const QWidget* window, const QRect& screen)
     for (const QLabel* label : frame->findChildren<QLabel*>()) {
         if (!shown(label) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             continue;
-        if (label->wordWrap()) {
+        if (fullLength && TextFit::endsInDots(label)) {
+            // Cut with "...", its whole text as its tooltip.
+        } else if (label->wordWrap()) {
             const QRect room = label->contentsRect();
             const int need = label->heightForWidth(room.width());
             if (need > room.height() + 1)
@@ -237,7 +313,9 @@ QStringList WindowFitProblems(const QWidget* window, const QRect& screen)
     for (const QLineEdit* box : frame->findChildren<QLineEdit*>()) {
         if (!shown(box) || box->echoMode() != QLineEdit::Normal)
             continue;
-        if (!TextFit::fits(box))
+        // A box too narrow for a site's longest text shows its start, the whole as its tooltip.
+        const bool showsStart = box->property("textFitAttached").toBool() && (box->hasFocus() || box->cursorPosition() == 0);
+        if (!TextFit::fits(box) && !(fullLength && showsStart))
             problems << QStringLiteral("box %1 \"%2\" is cut").arg(nameOf(box), box->text());
         // A big font in a box of the usual height shows only the middle of its figures.
         const QMargins text = box->textMargins();
@@ -264,8 +342,9 @@ QStringList WindowFitProblems(const QWidget* window, const QRect& screen)
         if (shown(header)) {
             checkHeadings(header, problems);
             if (const auto* view = qobject_cast<const QAbstractItemView*>(header->parentWidget());
-                view && header->orientation() == Qt::Horizontal)
+                view && header->orientation() == Qt::Horizontal && !fullLength)
                 checkCells(view, header, problems);
         }
+    checkOverlaps(frame, problems);
     return problems;
 }
