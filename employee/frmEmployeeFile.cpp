@@ -22,6 +22,7 @@
 #include "startup/frmSalaryTable.h"
 #include "startup/modPersonnel.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -583,8 +584,13 @@ void frmEmployeeFile::build()
     for (QPushButton* b : cmdFile)
         b->setFocusPolicy(Qt::NoFocus);
 
-    const int width = qMax(Twips::toPixels(10455), Twips::toPixels(2460) + stripWidth + 6);
+    // The Title box, last of the header row, takes the room up to the window's edge: a title of
+    // some twenty capitals ("HEAD NURSE", "SUPERVISING ADMINISTRATIVE OFFICER") shows whole.
+    QLineEdit* title = txtFileValue[94];
+    const int titleRoom = title->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('N'))) + 10;
+    const int width = std::max({Twips::toPixels(10455), Twips::toPixels(2460) + stripWidth + 6, title->x() + titleRoom + 6});
     setFixedSize(width, Twips::toPixels(6735) + extra);
+    title->resize(width - title->x() - 6, title->height());
 
     // Boxes: typed text upper-cased, apostrophes as backquotes; focus colours; keys.
     for (int n = 0; n < clsEmployeeFile::TextBoxes; ++n) {

@@ -161,8 +161,10 @@ void RecordBoxes::reserveForDescriptions(int field)
 {
     // The label beside a code box is as wide as its list's descriptions need, up to some twenty
     // capitals, so the window keeps its room for its list; a longer description goes on in a
-    // second line of the label, whole (it was cut: "OUTSTANDING EMP"). A list that cannot be
-    // read leaves the label as it is.
+    // second line of the label, whole (it was cut: "OUTSTANDING EMP"), for which the label keeps
+    // its height from the start, so nothing below it moves when one is shown; one longer still
+    // ends in "..." with its whole text as the tooltip. A list that cannot be read leaves the
+    // label as it is.
     constexpr int WideCharacters = 22;
     const RecordField& f = record_.fields().at(field);
     QLabel* label = description(field);
@@ -177,6 +179,7 @@ void RecordBoxes::reserveForDescriptions(int field)
     }
     TextFit::reserveFor(label, texts);
     label->setWordWrap(true);
+    TextFit::reserveLines(label, 2);
 }
 
 void RecordBoxes::bind(int field, QWidget* box)

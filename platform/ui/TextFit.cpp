@@ -190,6 +190,15 @@ bool fits(const QLineEdit* box)
     return text.isEmpty() || box->fontMetrics().horizontalAdvance(text) <= roomOf(box);
 }
 
+void reserveLines(QLabel* label, int lines)
+{
+    label->ensurePolished();
+    const QMargins around = label->contentsMargins();
+    const int need = lines * label->fontMetrics().lineSpacing() + 2 * label->frameWidth() + around.top() + around.bottom()
+                     + 2 * label->margin();
+    label->setFixedHeight(need);
+}
+
 bool fits(const QLabel* label)
 {
     QString text;

@@ -26,6 +26,11 @@ void reserveFor(QWidget* widget, const QStringList& texts);
 // The most reserveFor makes a widget need across: some thirty capitals in its font.
 int mostReserved(const QWidget* widget);
 
+// Makes a label that wraps its text as high as `lines` lines of it need, no more and no less:
+// a description that goes on into a second line shows whole instead of cut at top and bottom,
+// and a longer one ends in "..." instead of pushing the controls below it over each other.
+void reserveLines(QLabel* label, int lines);
+
 // Whether the widget's whole text fits its room, in its font (a label that wraps: across its
 // lines, as high as it is).
 bool fits(const QLineEdit* box);

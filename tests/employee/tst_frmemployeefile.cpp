@@ -860,8 +860,13 @@ private slots:
     // what the file holds.
     // At 1024x768 the whole window is on the screen and every description shows whole, the
     // longest of its list too, in the font in use; a code box shows its code from its start.
+    // A site's description longer than the room a window may give it ends in "..." with the
+    // whole as its tooltip, and widens the window for no employee.
     void descriptionsFitTheWindowAt1024()
     {
+        const QString longest = QStringLiteral("DEPARTMENT OF OBSTETRICS AND GYNECOLOGY - OUTPATIENT SERVICES");
+        objTabulon->objdepartment().addItem("OPD", longest);
+        addEmployee("000011", "DELA CRUZ", "OPD");
         objTabulon->objdepartment().addItem("OB", "OBSTETRICS AND GYNECOLOGY");
         objTabulon->objdepartment().addItem("ER", "EMERGENCY ROOM");
         objTabulon->objPosition().addItem("RN", "RADIOLOGIC TECHNOLOGIST");
@@ -894,6 +899,23 @@ private slots:
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), position->mapToGlobal(QPoint(2, 2)));
         QCoreApplication::sendEvent(position, &help);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("RADIOLOGIC-TECHNOLOGIST-III"));
+        QToolTip::hideText();
+        // A title of some twenty capitals shows whole in the header.
+        w.txtFileValue[94]->setText(QStringLiteral("SUPERVISING ADMIN OFFICER"));
+        QVERIFY(TextFit::fits(w.txtFileValue[94]));
+
+        frmEmployeeFile& other = openFile(0, QStringLiteral("000011"));
+        frame = Windows::frameOf(&other);
+        QVERIFY2(frame->width() <= 1024, qPrintable(QString::number(frame->width())));
+        other.sstEmployeeFile->setCurrentIndex(2);
+        (void)frame->grab();
+        auto* department = qobject_cast<QLabel*>(other.lblDescription.value(24));
+        QCOMPARE(department->text(), longest);
+        QVERIFY(TextFit::endsInDots(department));
+        QVERIFY(frame->rect().contains(QRect(department->mapTo(frame, QPoint()), department->size())));
+        QHelpEvent whole(QEvent::ToolTip, QPoint(2, 2), department->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(department, &whole);
+        QTRY_COMPARE(QToolTip::text(), longest);
         QToolTip::hideText();
         Windows::Unload<frmEmployeeFile>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

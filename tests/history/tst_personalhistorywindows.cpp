@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/InlineListWindow.h"
 #include "platform/ui/modGridFunctions.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/WindowCatalogue.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modPersonnel.h"
@@ -21,7 +22,9 @@
 #include "support/WindowTestCase.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -225,6 +228,44 @@ private slots:
             .expect("Education has been successfully removed.", 0, "Employee Profile");
         QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(run("sp_GetEmployeeEducation", {"000101"}).rowCount(), 0);
+    }
+
+    // A course whose description goes on into a second line shows it whole and moves nothing
+    // below it: the label keeps two lines from the start, and Save stays clear of the remarks;
+    // a longer one is cut at its second line and moves nothing either.
+    void aTwoLineDescriptionShowsWholeAndMovesNothing()
+    {
+        objTabulon->objCourse().addItem("BSN", "BACHELOR OF SCIENCE IN NURSING");
+        objTabulon->objCourse().addItem("BSBA", "BACHELOR OF SCIENCE IN BUSINESS ADMINISTRATION, MAJOR IN HOSPITAL MANAGEMENT");
+        frmEducation* w = openByCatalogue<frmEducation>("0", "000101");
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* save = w->findChild<QPushButton*>("cmdSaveEducation");
+        auto* remarks = w->findChild<QPlainTextEdit*>("txtFileValue(10)");
+        auto* course = w->findChild<QLabel*>("lblDescription(8)");
+        QVERIFY(save && remarks && course);
+        const auto placeOf = [w](QWidget* c) { return QRect(c->mapTo(w, QPoint()), c->size()); };
+        const QRect saveBefore = placeOf(save), remarksBefore = placeOf(remarks);
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        type(w, "txtFileValue(8)", "BSN");
+        QTest::keyClick(w->findChild<QLineEdit*>("txtFileValue(8)"), Qt::Key_Tab);
+        QTRY_COMPARE(course->text(), QStringLiteral("BACHELOR OF SCIENCE IN NURSING"));
+        QCoreApplication::processEvents();
+        QVERIFY(course->heightForWidth(course->width()) > course->fontMetrics().lineSpacing() + 4);   // two lines
+        QVERIFY(TextFit::fits(course));
+        QCOMPARE(placeOf(save), saveBefore);
+        QCOMPARE(placeOf(remarks), remarksBefore);
+        QVERIFY(!placeOf(save).intersects(placeOf(remarks)));
+        // One longer still is cut at its second line, and still moves nothing.
+        type(w, "txtFileValue(8)", "BSBA");
+        QTest::keyClick(w->findChild<QLineEdit*>("txtFileValue(8)"), Qt::Key_Tab);
+        QTRY_COMPARE(course->text(), QStringLiteral("BACHELOR OF SCIENCE IN BUSINESS ADMINISTRATION, MAJOR IN HOSPITAL MANAGEMENT"));
+        QCoreApplication::processEvents();
+        QVERIFY(!TextFit::fits(course));
+        QCOMPARE(placeOf(save), saveBefore);
+        QCOMPARE(placeOf(remarks), remarksBefore);
+        messages_->expect("File has not been saved. Do you wish to exit?", 4 | MessageFlags::DefaultButton2, "Employee Profile",
+                          MessageResult::Yes);
     }
 
     // B adds an education row while another clerk, on a connection of its own, saved one of the
