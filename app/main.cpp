@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         db = Database::open(url, QStringLiteral("PAYROLL"));
     } catch (const DatabaseError& e) {
         if (userSetUp)
-            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+            std::fprintf(stderr, "%s\n%s\n", qPrintable(e.message()), qPrintable(e.details()));
         else
             TellDatabaseNotOpened(e);   // the whole failure, step and all, goes to the log
         return ExitCode::DatabaseUnavailable;

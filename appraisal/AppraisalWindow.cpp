@@ -1103,7 +1103,7 @@ void AppraisalWindow::Save()
             // told in the clerk's words, with the focus in "Evaluated by", whose Enter opens it.
             if (!e.procedure().isEmpty())
                 throw;
-            throw SaveRefusal{e.message(), MessageFlags::Exclamation, S("Information"),
+            throw SaveRefusal{e.reason(), MessageFlags::Exclamation, S("Information"),
                               txtFileValue(AppraisalBox::EvaluatedBy)};
         }
     };

@@ -3,6 +3,7 @@
 #include "CodeLists.h"
 #include "DatabaseError.h"
 #include "DateText.h"
+#include "DriverFault.h"
 #include "Migrations.h"
 #include "PlannerStatistics.h"
 #include "ProcedureCatalogue.h"
@@ -28,15 +29,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-QString driverMessage(const QSqlError& e)
-{
-    QString msg = e.databaseText().trimmed();
-    const QString driver = e.driverText().trimmed();
-    if (msg.isEmpty())
-        return driver;
-    return msg;
-}
 
 // SQLite's "busy" and "locked" (extended codes keep the primary code in the low byte), and
 // PostgreSQL's lock timeout: another program holds what this one wants to change.
@@ -104,7 +96,8 @@ void createOwnerOnly(const QString& path, const QString& step)
         missing.prepend(folder);
     for (const QString& folder : missing) {
         if (!QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && !QFileInfo(folder).isDir())
-            throw DatabaseError(step, QStringLiteral("cannot create the folder %1").arg(folder));
+            throw DatabaseError(step, QStringLiteral("the folder of the database file cannot be made"),
+                                QDir::toNativeSeparators(folder));
     }
     if (file.exists()) {
         // A file made readable by others (copied in, restored, or made by an older program)
@@ -122,7 +115,8 @@ void createOwnerOnly(const QString& path, const QString& step)
     QFile f(path);
     // Another program starting at the same moment may have made it first; that is fine.
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) && !QFileInfo::exists(path))
-        throw DatabaseError(step, QStringLiteral("cannot create the file %1").arg(path));
+        throw DatabaseError(step, QStringLiteral("the database file cannot be made in its folder"),
+                            QDir::toNativeSeparators(path) + QStringLiteral("\n") + f.errorString());
 }
 
 } // namespace
@@ -201,11 +195,17 @@ void Database::connect()
         db_.setConnectOptions(PostgresConnectOptions());
     }
     if (!db_.open()) {
-        const QString driver = driverMessage(db_.lastError());
-        const QString advice = url_.backend == Backend::PostgreSQL ? PostgresOpenAdvice(driver, url_) : QString();
-        throw DatabaseError(step, advice.isEmpty()
-                                      ? QStringLiteral("%1: %2").arg(url_.display(), driver)
-                                      : QStringLiteral("%1\n\n%2: %3").arg(advice, url_.display(), driver));
+        // The reason in words; the address and the driver's own text are the details.
+        const QSqlError error = db_.lastError();
+        const QString driver = DriverText(error);
+        const QString details = url_.display() + QStringLiteral("\n") + driver;
+        if (url_.backend == Backend::PostgreSQL) {
+            const QString advice = PostgresOpenAdvice(driver, url_);
+            throw DatabaseError(step,
+                                advice.isEmpty() ? QStringLiteral("The database server refused the connection.") : advice,
+                                details);
+        }
+        throw DatabaseError(step, DriverFaultWords(url_.backend, error.nativeErrorCode(), driver), details);
     }
     openSession();
 }
@@ -230,6 +230,9 @@ QString PostgresOpenAdvice(const QString& driverText, const DatabaseUrl& url)
         return QStringLiteral("The server knows no %1. Ask its administrator for one, or name another user in the "
                               "address.")
             .arg(user);
+    if (says("the database system is starting up") || says("the database system is shutting down")
+        || says("the database system is in recovery mode") || says("the database system is not yet accepting"))
+        return QStringLiteral("The database server at %1 is starting up or stopping. Try again in a moment.").arg(url.display());
     if (says("could not connect") || says("connection refused") || says("no such file or directory")
         || says("could not translate host name") || says("timeout expired") || says("failed:"))
         return QStringLiteral("No PostgreSQL server answers at %1. Start the server, or correct the address given with "
@@ -313,11 +316,15 @@ void Database::reopenWhenLost(const QString& source)
         return;
     lost_ = true;
     if (depth_ > 0)
-        throw DatabaseError(source, lostText() + QStringLiteral("; nothing of this change was saved"));
+        throw DatabaseError(source, lostText() + QStringLiteral("; nothing of this change was saved"), {},
+                            DatabaseError::Fault::ConnectionLost);
+    // Why it cannot (the driver's text, the file's path) is the details.
     const auto cannotReopen = [&](const QString& why) {
-        return DatabaseError(source, lostText() + QStringLiteral(" and cannot be opened again yet (%1); try again once the %2 is back")
-                                                      .arg(why, url_.backend == Backend::SQLite ? QStringLiteral("file")
-                                                                                                 : QStringLiteral("server")));
+        return DatabaseError(source,
+                             lostText() + QStringLiteral(" and cannot be opened again yet; try again once the %1 is back")
+                                              .arg(url_.backend == Backend::SQLite ? QStringLiteral("file")
+                                                                                   : QStringLiteral("server")),
+                             why, DatabaseError::Fault::ConnectionLost);
     };
     cache_.clear();
     kept_.clear();
@@ -326,7 +333,7 @@ void Database::reopenWhenLost(const QString& source)
     if (url_.backend == Backend::SQLite && !QFileInfo::exists(url_.path))
         throw cannotReopen(QStringLiteral("%1 is not there").arg(QDir::toNativeSeparators(url_.path)));
     if (!db_.open()) {
-        const QString why = driverMessage(db_.lastError());
+        const QString why = DriverText(db_.lastError());
         db_.close();
         throw cannotReopen(why);
     }
@@ -336,7 +343,7 @@ void Database::reopenWhenLost(const QString& source)
     } catch (const DatabaseError& e) {
         lost_ = true;
         db_.close();
-        throw cannotReopen(e.driverMessage());
+        throw cannotReopen(e.details().isEmpty() ? e.reason() : e.details());
     }
 }
 
@@ -357,16 +364,20 @@ bool Database::connectionLost()
 void Database::fail(const QString& source, const QSqlError& error)
 {
     if (isLockWait(error, url_.backend))
-        throw DatabaseError(source, QStringLiteral("another user's work holds the same rows (a save still running, or a "
-                                                   "program that stopped in the middle of one, which the server lets go "
-                                                   "within seconds); waited %1 seconds, try again")
-                                        .arg(LockWaitSeconds));
+        throw DatabaseError(source,
+                            QStringLiteral("another user's work holds the same rows (a save still running, or a program "
+                                           "that stopped in the middle of one, which the server lets go within "
+                                           "seconds); waited %1 seconds, try again")
+                                .arg(LockWaitSeconds),
+                            {}, DatabaseError::Fault::LockWait);
     if (connectionLost()) {
         lost_ = true;
-        throw DatabaseError(source, lostText() + (depth_ > 0 ? QStringLiteral("; nothing of this change was saved")
-                                                             : QStringLiteral("; it is opened again at the next try")));
+        throw DatabaseError(source,
+                            lostText() + (depth_ > 0 ? QStringLiteral("; nothing of this change was saved")
+                                                     : QStringLiteral("; it is opened again at the next try")),
+                            DriverText(error), DatabaseError::Fault::ConnectionLost);
     }
-    throw DatabaseError(source, driverMessage(error));
+    throw DriverFault(source, error, url_.backend);
 }
 
 QString Database::serverName() const

@@ -58,7 +58,7 @@ QVector<Migration> fromFiles(const QStringList& paths)
             continue;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            throw DatabaseError(QStringLiteral("migrations"), QStringLiteral("cannot read %1").arg(path));
+            throw DatabaseError(QStringLiteral("migrations"), QStringLiteral("a migration built into the program cannot be read"), path);
         list.push_back({parsed->first, parsed->second, QString::fromUtf8(f.readAll())});
     }
     std::sort(list.begin(), list.end(), [](const Migration& a, const Migration& b) { return a.version < b.version; });

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
+#include "DriverFault.h"
 #include "ReadWait.h"
 #include "ResultCursor.h"
 #include "SqliteHandle.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -274,28 +276,32 @@ QSqlDatabase connectionFor(OwnConnection& own, const QString& driver)
     return QSqlDatabase::addDatabase(driver, own.name);
 }
 
-QString driverMessage(const QSqlError& e)
-{
-    const QString msg = e.databaseText().trimmed();
-    return msg.isEmpty() ? e.driverText().trimmed() : msg;
-}
-
 // A write that the read-only connection stopped (SQLite's SQLITE_READONLY, PostgreSQL's
-// read_only_sql_transaction) is told as what it is, not in the driver's words alone.
-[[noreturn]] void failRead(const QString& source, const QString& message, bool wasWrite)
+// read_only_sql_transaction) is told as what it is; any other failure in the program's words
+// (DriverFault), the driver's text its details either way.
+[[noreturn]] void failRead(const QString& source, Backend backend, const QString& code, const QString& message)
 {
+    const bool wasWrite = backend == Backend::SQLite ? (code.toInt() & 0xff) == 8 : code == QLatin1String("25006");
     if (wasWrite)
-        throw DatabaseError(source, ReadOnlyCursor::refusedMessage(
-                                        QStringLiteral("a report may only read, and this query would change the database (%1)")
-                                            .arg(message)));
-    throw DatabaseError(source, message);
+        throw DatabaseError(source,
+                            ReadOnlyCursor::refusedMessage(
+                                QStringLiteral("a report may only read, and this query would change the database")),
+                            message);
+    throw DriverFault(source, backend, code, message);
 }
 
 [[noreturn]] void failRead(const QString& source, const QSqlError& e, Backend backend)
 {
-    const bool wasWrite = backend == Backend::SQLite ? (e.nativeErrorCode().toInt() & 0xff) == 8
-                                                     : e.nativeErrorCode() == QLatin1String("25006");
-    failRead(source, driverMessage(e), wasWrite);
+    failRead(source, backend, e.nativeErrorCode(), DriverText(e));
+}
+
+// The same for a failure libpq reported: the result's code when there is one.
+[[noreturn]] void failRead(const QString& source, PGconn* pg, const PGresult* r)
+{
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    failRead(source, Backend::PostgreSQL, state ? QString::fromLatin1(state) : QString(),
+             QString::fromUtf8(primary ? primary : PQerrorMessage(pg)).trimmed());
 }
 
 // SQLite's progress handler on a report connection: inside a long step, the current ReadWait
@@ -317,7 +323,7 @@ void connectSqlite(QSqlDatabase& db, const DatabaseUrl& url, const QString& sour
     db.setDatabaseName(url.path);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::LockWaitSeconds * 1000));
     if (!db.open())
-        throw DatabaseError(source, driverMessage(db.lastError()));
+        throw DriverFault(source, db.lastError(), Backend::SQLite);
     if (sqlite3* h = SqliteHandle(db))
         sqlite3_progress_handler(h, ProgressSteps, pulseDuringStep, nullptr);
 }
@@ -383,11 +389,12 @@ std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& 
 void execOrFail(PGconn* pg, const char* command, const QString& source)
 {
     PGresult* r = PQexec(pg, command);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    const QString message = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
-    PQclear(r);
-    if (!ok)
-        throw DatabaseError(source, message);
+    if (PQresultStatus(r) == PGRES_COMMAND_OK) {
+        PQclear(r);
+        return;
+    }
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(r, PQclear);
+    failRead(source, pg, failed.get());
 }
 
 // Asks the server to stop the session's running statement, which then ends with its error.
@@ -466,8 +473,10 @@ void connectPostgres(QSqlDatabase& db, const DatabaseUrl& url, const QString& so
     if (!url.schema.isEmpty())
         options += QStringLiteral(" -c search_path=") + url.schema;
     db.setConnectOptions(QStringLiteral("connect_timeout=10;options='%1'").arg(options));
-    if (!db.open())
-        throw DatabaseError(source, QStringLiteral("%1: %2").arg(url.display(), driverMessage(db.lastError())));
+    if (!db.open()) {
+        const DatabaseError fault = DriverFault(source, db.lastError(), Backend::PostgreSQL);
+        throw DatabaseError(source, fault.reason(), url.display() + QStringLiteral("\n") + fault.details(), fault.fault());
+    }
 }
 
 // The driver's libpq connection, or null.
@@ -533,7 +542,7 @@ PGresult* beginThen(PGconn* pg, const char* setting, const QByteArray& command, 
         && (!setting || PQsendQueryParams(pg, setting, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1)
         && PQsendQueryParams(pg, command.constData(), int(b.bound.size()), nullptr, b.bound.data(), nullptr, nullptr, 0) == 1;
     if (!sent || PQpipelineSync(pg) != 1)
-        throw DatabaseError(source, QString::fromUtf8(PQerrorMessage(pg)).trimmed());
+        failRead(source, pg, nullptr);
     // Each command's result, then a null; the sync's mark ends them.
     std::vector<PGresult*> results;
     for (std::size_t nulls = 0; nulls <= commands;) {
@@ -554,15 +563,16 @@ PGresult* beginThen(PGconn* pg, const char* setting, const QByteArray& command, 
     while (failed + 1 < results.size() && PQresultStatus(results[failed]) == PGRES_COMMAND_OK)
         ++failed;
     const bool begun = whole && failed + 1 == results.size();
-    const QString message = results.empty() ? QString::fromUtf8(PQerrorMessage(pg)).trimmed()
-                                            : QString::fromUtf8(PQresultErrorMessage(results[failed])).trimmed();
+    if (!begun) {
+        // The first that failed says why, its code with it.
+        const std::unique_ptr<PGresult, void (*)(PGresult*)> first(results.empty() ? nullptr : results[failed], PQclear);
+        for (std::size_t i = 0; i < results.size(); ++i)
+            if (i != failed)
+                PQclear(results[i]);
+        failRead(source, pg, first.get());
+    }
     for (std::size_t i = 0; i + 1 < results.size(); ++i)
         PQclear(results[i]);
-    if (!begun) {
-        if (!results.empty())
-            PQclear(results.back());
-        throw DatabaseError(source, message.isEmpty() ? QString::fromUtf8(PQerrorMessage(pg)).trimmed() : message);
-    }
     return results.back();
 }
 
@@ -652,13 +662,8 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
     own->pg = pg;
     PGresult* r = beginThen(pg, planningFor(wanted), declareCursor(sql), values, source);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-        const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-        const bool wasWrite = state && qstrcmp(state, "25006") == 0;
-        const QString message = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)
-                                                      ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)
-                                                      : PQerrorMessage(pg)).trimmed();
-        PQclear(r);
-        failRead(source, message, wasWrite);
+        const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(r, PQclear);
+        failRead(source, pg, failed.get());
     }
     PQclear(r);
 

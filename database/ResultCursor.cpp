@@ -3,9 +3,11 @@
 #include "Database.h"
 #include "DatabaseError.h"
 #include "DateText.h"
+#include "DriverFault.h"
 #include "Migrations.h"
 #include "ReadWait.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -60,12 +62,6 @@ QVariant normalise(QVariant v, ColumnKind kind)
     default:
         return v;
     }
-}
-
-QString driverMessage(const QSqlError& e)
-{
-    const QString msg = e.databaseText().trimmed();
-    return msg.isEmpty() ? e.driverText().trimmed() : msg;
 }
 
 } // namespace
@@ -176,7 +172,8 @@ bool ResultCursor::next()
         if (q_->lastError().isValid()) {
             // A statement the clerk stopped (ReadWait) fails as interrupted: that is no failure.
             ReadWait::throwIfCancelled();
-            throw DatabaseError(source_, driverMessage(q_->lastError()));
+            const bool postgres = q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL;
+            throw DriverFault(source_, q_->lastError(), postgres ? Backend::PostgreSQL : Backend::SQLite);
         }
         nextBatch_ = nullptr;
         row_.fill(QVariant());

@@ -60,8 +60,8 @@ Currency exactColumn(const Recordset& rs, int column, const ProfileField& field)
         return rs.amount(0, column);
     const std::optional<Currency> n = Currency::parse(rs.text(0, column));
     if (!n)
-        throw DatabaseError(rs.source(), QStringLiteral("column %1 holds \"%2\", which is not a number")
-                                             .arg(QLatin1String(field.column), rs.text(0, column)));
+        throw DatabaseError(rs.source(), QStringLiteral("column %1 holds %2, which is not a number")
+                                             .arg(QLatin1String(field.column), DatabaseError::quoted(rs.text(0, column))));
     return *n;
 }
 
@@ -132,7 +132,7 @@ QDate boxDate(const QString& procedure, const QString& text)
         return {};
     const QDate d = DateText::toDate(t);
     if (!d.isValid())
-        throw DatabaseError(procedure, QStringLiteral("\"%1\" is not a date").arg(text));
+        throw DatabaseError(procedure, QStringLiteral("%1 is not a date").arg(DatabaseError::quoted(text)));
     return d;
 }
 

@@ -63,7 +63,7 @@ void frmProvAddress::Open()
     try {
         w = &Windows::Default<frmProvAddress>();
     } catch (const DatabaseError& e) {
-        ShowMessage(QStringLiteral("The provincial address could not be read.\n\n") + e.driverMessage(),
+        ShowMessage(QStringLiteral("The provincial address could not be read.\n\n") + DatabaseFailureText(e),
                     MessageFlags::Critical, Title);
         return;
     }
@@ -212,7 +212,7 @@ void frmProvAddress::ShowZIPCodeList()
             showLogic();
         }
     } catch (const DatabaseError& e) {
-        ShowMessage(e.driverMessage(), MessageFlags::Critical, Title);
+        ShowMessage(DatabaseFailureText(e), MessageFlags::Critical, Title);
     }
 }
 
@@ -233,7 +233,7 @@ void frmProvAddress::Save()
     // The address stays unsaved and on screen, Save enabled for another try.
     cycle.beforeFailureMessage = [this] { showLogic(); };
     cycle.failure = [](const DatabaseError& e) {
-        return QStringLiteral("The provincial address could not be saved.\n\n") + e.driverMessage();
+        return QStringLiteral("The provincial address could not be saved.\n\n") + DatabaseFailureText(e);
     };
     cycle.beforeSavedMessage = [this] { showLogic(); };
     cycle.saved = SavedNotice;

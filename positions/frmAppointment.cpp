@@ -198,7 +198,7 @@ void frmAppointment::save()
     cycle.failure = [](const DatabaseError& e) {
         // A refusal (another user's appointment on file) says itself.
         if (e.procedure().isEmpty())
-            return e.message();
+            return e.reason();
         return QStringLiteral("The appointment could not be saved; the one on file is kept.\n\n") + DatabaseFailureText(e);
     };
     cycle.saved = QStringLiteral("Data has been successfully saved.");

@@ -298,7 +298,7 @@ void saveEntry(Statement statement, const std::array<QString, N>& values, std::i
         const auto figure = Currency::parse(values[i]);
         if (!figure)
             throw DatabaseError(statement.procedure(),
-                                QStringLiteral("value %1 is not a number: \"%2\"").arg(position).arg(values[i]));
+                                QStringLiteral("value %1 is not a number: %2").arg(position).arg(DatabaseError::quoted(values[i])));
         statement.amount(*figure);
     }
     lastStatement = statement.text();

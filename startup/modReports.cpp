@@ -4,6 +4,7 @@
 
 #include "database/DatabaseError.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/report/ReportFailure.h"
 #include "platform/report/ReportPaths.h"
 #include "platform/report/ReportWait.h"
 #include "platform/report/ReportViewerPreparation.h"
@@ -12,6 +13,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QRegularExpression>
 #include <QGuiApplication>
 
 namespace {
@@ -55,18 +57,20 @@ void PrepareReport(const QString& reportPath, const ReportValues& values)
 bool OpenReportWithParameters(const QString& reportPath, const ReportValues& values)
 {
     currentReport.reset();
+    const auto tell = [](const QString& failure) { ShowMessage(failure, MessageFlags::Exclamation, MessageTitle); };
     const QString file = ResolveReportFile(reportPath);
     if (file.isEmpty()) {
-        ShowMessage(QStringLiteral("The report file \"%1\" could not be found.").arg(reportPath), MessageFlags::Exclamation,
-                    MessageTitle);
+        const QString name = reportPath.section(QRegularExpression(QStringLiteral("[\\\\/]")), -1);
+        const QString missing = QStringLiteral("The report cannot be printed: its file %1 is not in the REPORTS folder.").arg(name);
+        TellDetailsWith(missing, QStringLiteral("Looked for: %1").arg(reportPath));
+        tell(missing);
         return false;
     }
     std::shared_ptr<ReportDocument> report;
     try {
         report = ReportDocument::open(file);
     } catch (const ReportError& e) {
-        ShowMessage(QStringLiteral("The report file \"%1\" could not be read.\n\n%2").arg(reportPath, e.message()),
-                    MessageFlags::Exclamation, MessageTitle);
+        tell(QStringLiteral("The report could not be read.\n\n") + ReportFailureText(e, file));
         return false;
     }
     report->fillParameters(values);
@@ -84,9 +88,7 @@ bool OpenReportWithParameters(const QString& reportPath, const ReportValues& val
         if (!ready)
             return false;
     } catch (const std::runtime_error& e) {
-        // A DatabaseError or a ReportError: both name the file and what failed.
-        ShowMessage(QStringLiteral("The report \"%1\" could not be run.\n\n%2").arg(reportPath, QString::fromUtf8(e.what())),
-                    MessageFlags::Exclamation, MessageTitle);
+        tell(QStringLiteral("The report could not be run.\n\n") + ReportFailureText(e, file));
         return false;
     }
     currentReport = std::move(report);

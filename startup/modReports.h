@@ -27,8 +27,9 @@ QString ResolveReportFile(const QString& reportPath);
 // over, and a value a field refuses leaves that field as it was. Then runs the
 // report's query and lays out its first page, under the report progress window when that takes
 // more than a second (ReportWait). A missing or unreadable file, or a query that fails, is said
-// in a message naming the file, and leaves no current report (so ShowReportViewer opens
-// nothing); so does a cancel in the progress window, without a message.
+// in words (the file's path and the driver's text in the message's Details), and leaves no
+// current report (so ShowReportViewer opens nothing); so does a cancel in the progress window,
+// without a message.
 // Returns whether the report is ready.
 bool OpenReportWithParameters(const QString& reportPath, const ReportValues& values);
 

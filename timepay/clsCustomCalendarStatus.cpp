@@ -67,7 +67,7 @@ QString CheckRows(const QVector<Row>& rows)
             continue;
         for (const QString* v : {&r.value1, &r.value2, &r.value3})
             if (!wholeNumber(*v))
-                return QStringLiteral("Nothing was saved: \"%1\" in row %2 is no whole number.").arg(v->trimmed()).arg(i + 1);
+                return QStringLiteral("Nothing was saved: %1 in row %2 is no whole number.").arg(DatabaseError::quoted(v->trimmed())).arg(i + 1);
         const QString key = r.empnum.trimmed().toUpper();
         if (seen.contains(key))
             return QStringLiteral("Nothing was saved: employee %1 is listed twice. Delete one of the rows, then save again.")

@@ -47,7 +47,7 @@ QString flagsOf(const Statement& s)
     const QString flags = s.values().at(0).asText();
     static const QRegularExpression form(S("^[01]{3}$"));
     if (!form.match(flags).hasMatch())
-        throw DatabaseError(s.procedure(), QStringLiteral("\"%1\" is no flag text").arg(flags));
+        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no flag text").arg(DatabaseError::quoted(flags)));
     return flags;
 }
 
@@ -61,7 +61,7 @@ QDate optionalDate(const Statement& s, const SqlValue& value, const char* what)
         return {};
     const QDate date = DateText::toDate(text);
     if (!date.isValid())
-        throw DatabaseError(s.procedure(), QStringLiteral("the %1 \"%2\" names no day").arg(QString::fromLatin1(what), text));
+        throw DatabaseError(s.procedure(), QStringLiteral("the %1 %2 names no day").arg(QString::fromLatin1(what), DatabaseError::quoted(text)));
     return date;
 }
 
@@ -230,7 +230,7 @@ Recordset countAllowanceEmployees(Database& db, const Statement& s)
 Currency hoursOf(const Statement& s, const SqlValue& value)
 {
     if (value.kind() == SqlValue::Kind::Text && !DisplayFormat::isNumeric(value.asText().trimmed()))
-        throw DatabaseError(s.procedure(), QStringLiteral("the hours \"%1\" are no number").arg(value.asText()));
+        throw DatabaseError(s.procedure(), QStringLiteral("the hours %1 are no number").arg(DatabaseError::quoted(value.asText())));
     return ProcedureSql::amountOf(value, s.procedure(), S("Hours"));
 }
 
@@ -266,7 +266,7 @@ QString overtimeRowCondition(Database& db, const Statement& s, const SqlValue& e
 void requireTime(const Statement& s, const SqlValue& value, const char* what)
 {
     if (!QTime::fromString(value.asText(), S("HH:mm")).isValid())
-        throw DatabaseError(s.procedure(), QStringLiteral("the %1 \"%2\" is no time").arg(QString::fromLatin1(what), value.asText()));
+        throw DatabaseError(s.procedure(), QStringLiteral("the %1 %2 is no time").arg(QString::fromLatin1(what), DatabaseError::quoted(value.asText())));
 }
 
 // An overtime entry, or with `adding` a new one: added only while no entry of its key is on

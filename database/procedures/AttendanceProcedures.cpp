@@ -32,7 +32,7 @@ qlonglong recordIdOf(const Statement& s, const SqlValue& value)
     const qlonglong id = value.kind() == SqlValue::Kind::Number ? value.value().toLongLong(&ok)
                                                                 : value.asText().trimmed().toLongLong(&ok);
     if (!ok || id < 0)
-        throw DatabaseError(s.procedure(), QStringLiteral("\"%1\" is not a record id").arg(value.asText()));
+        throw DatabaseError(s.procedure(), QStringLiteral("%1 is not a record id").arg(DatabaseError::quoted(value.asText())));
     return id;
 }
 
@@ -61,11 +61,11 @@ Recordset saveAttendance(Database& db, const Statement& s)
     // The month a record counts in and its day in that month (the 29th of February in any year).
     const int month = wholeNumberUpTo(v[3].asText(), 12);
     if (month == 0)
-        throw DatabaseError(s.procedure(), QStringLiteral("the month \"%1\" is no month from 1 to 12").arg(v[3].asText()));
+        throw DatabaseError(s.procedure(), QStringLiteral("the month %1 is no month from 1 to 12").arg(DatabaseError::quoted(v[3].asText())));
     const int monthDays = QDate(2000, month, 1).daysInMonth();
     if (wholeNumberUpTo(v[4].asText(), monthDays) == 0)
         throw DatabaseError(s.procedure(),
-                            QStringLiteral("the day \"%1\" is no day from 1 to %2").arg(v[4].asText()).arg(monthDays));
+                            QStringLiteral("the day %1 is no day from 1 to %2").arg(DatabaseError::quoted(v[4].asText())).arg(monthDays));
     QVariantMap params{{S("Empnum"), db.bindable(v[0])}, {S("PayDate"), db.bindable(SqlValue::date(payDate))},
                        {S("AttendMonth"), db.bindable(v[3])}, {S("AttendDay"), db.bindable(v[4])}};
     // Each figure as given: one that reads as no amount is refused, never stored as 0.

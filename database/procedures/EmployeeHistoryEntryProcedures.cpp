@@ -60,7 +60,7 @@ Recordset historyRowUnchanged(Database& db, const Statement& s)
     // Only a list of one employee's rows can be read this way (the advance leaves are one too).
     if (!list.startsWith(QLatin1String("sp_GetEmployee"), Qt::CaseInsensitive)
         && list.compare(QLatin1String("sp_GetLeavesAdvance"), Qt::CaseInsensitive) != 0)
-        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list of an employee's rows").arg(list));
+        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list of an employee's rows").arg(DatabaseError::quoted(list)));
     const QString empnum = v[1].asText();
     lockEmployee(db, s.procedure(), empnum);
     QStringList loaded;
@@ -95,7 +95,7 @@ Recordset historyRowAdd(Database& db, const Statement& s)
     const QString save = v[0].asText();
     const NativeProcedure* adding = ProcedureCatalogue::instance().addingProcedure(save);
     if (!adding)
-        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no save that adds a new row").arg(save));
+        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no save that adds a new row").arg(DatabaseError::quoted(save)));
     Statement row(save);
     for (qsizetype i = 1; i < v.size(); ++i)
         row.value(v[i]);

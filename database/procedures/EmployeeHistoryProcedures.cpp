@@ -65,7 +65,7 @@ QVariant textDate(Database& db, const QString& procedure, const QString& text)
         return QVariant();
     const QDate d = DateText::toDate(text);
     if (!d.isValid())
-        throw DatabaseError(procedure, QStringLiteral("\"%1\" is not a date").arg(text));
+        throw DatabaseError(procedure, QStringLiteral("%1 is not a date").arg(DatabaseError::quoted(text)));
     return db.bindable(SqlValue::date(d));
 }
 
@@ -164,7 +164,7 @@ const BlockReads& blockReadsOf(const BlockReadsByList& lists, const Statement& s
     const QString name = s.values().first().asText();
     const auto it = lists.constFind(name.toUpper());
     if (it == lists.constEnd())
-        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list read a block at a time").arg(name));
+        throw DatabaseError(s.procedure(), QStringLiteral("%1 is no list read a block at a time").arg(DatabaseError::quoted(name)));
     return *it;
 }
 

@@ -25,7 +25,7 @@ QVariant bound(Database& db, const Statement& s, const Column& column, const Sql
         return QVariant();
     const QDate d = DateText::toDate(text);
     if (!d.isValid())
-        throw DatabaseError(s.procedure(), QStringLiteral("\"%1\" is not a date").arg(text));
+        throw DatabaseError(s.procedure(), QStringLiteral("%1 is not a date").arg(DatabaseError::quoted(text)));
     return db.bindable(SqlValue::date(d));
 }
 

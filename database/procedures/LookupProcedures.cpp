@@ -113,7 +113,7 @@ Recordset codeDescriptions(Database& db, const Statement& s)
         const QString name = values.at(i).asText();
         const std::optional<CodeList> list = CodeLists::byName(name);
         if (!list)
-            throw DatabaseError(s.procedure(), QStringLiteral("no code list named \"%1\"").arg(name));
+            throw DatabaseError(s.procedure(), QStringLiteral("no code list named %1").arg(DatabaseError::quoted(name)));
         const ProcedureSql::CodeListStorage& storage = ProcedureSql::storageOf(CodeLists::info(*list).source);
         storages << &storage;
         listNames << CodeLists::name(*list);

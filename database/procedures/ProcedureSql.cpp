@@ -161,9 +161,7 @@ Currency amountOf(const SqlValue& value, const QString& source, const QString& f
             return *amount;
         if (DisplayFormat::isNumeric(text) || text.trimmed() == DisplayFormat::outOfRangeText())
             throw beyond();
-        // A long text is named by its start only.
-        const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
-        throw DatabaseError(step, QStringLiteral("%1 \"%2\" is no amount").arg(name, shown));
+        throw DatabaseError(step, QStringLiteral("%1 %2 is no amount").arg(name, DatabaseError::quoted(text)));
     }
     default:
         throw DatabaseError(step, QStringLiteral("%1 is missing").arg(name));

@@ -91,7 +91,7 @@ bool clsCurrentUser::firstAdministrator()
                 SetUpUser(connection_, answer.userCode, answer.userName, administratorDepartment, administratorRights,
                           answer.password);
             } catch (const DatabaseError& e) {
-                notice = e.driverMessage();
+                notice = DatabaseFailureText(e);
             }
         }
         answer.password.fill(QLatin1Char(' '));

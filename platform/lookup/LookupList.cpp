@@ -4,6 +4,7 @@
 #include "LookupPicker.h"
 
 #include "database/Database.h"
+#include "database/DatabaseError.h"
 #include "database/procedures/ProcedureSql.h"
 
 namespace {
@@ -233,7 +234,7 @@ LookupItem LookupList::requireExisting(const QString& code) const
 {
     const std::optional<LookupItem> current = find(code);
     if (!current)
-        throw LookupError(QStringLiteral("The code \"%1\" is not in the list.").arg(code.trimmed()));
+        throw LookupError(QStringLiteral("The code %1 is not in the list.").arg(DatabaseError::quoted(code.trimmed())));
     return *current;
 }
 
@@ -249,10 +250,10 @@ LookupItem LookupList::checkedEntry(const QString& code, const QString& descript
     // A row may keep (or re-case) its own code and description; another row's are taken.
     const std::optional<LookupItem> sameCode = find(entry.code);
     if (sameCode && sameCode->code != ownCode)
-        throw LookupError(QStringLiteral("The code \"%1\" is already in the list.").arg(entry.code));
+        throw LookupError(QStringLiteral("The code %1 is already in the list.").arg(DatabaseError::quoted(entry.code)));
     const std::optional<LookupItem> sameDescription = findDescription(entry.description);
     if (sameDescription && sameDescription->code != ownCode)
-        throw LookupError(QStringLiteral("The description \"%1\" is already in the list.").arg(entry.description));
+        throw LookupError(QStringLiteral("The description %1 is already in the list.").arg(DatabaseError::quoted(entry.description)));
     return entry;
 }
 

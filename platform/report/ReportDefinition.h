@@ -20,10 +20,20 @@
 class ReportError : public std::runtime_error {
 public:
     explicit ReportError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    // A value the clerk gave that the report cannot print with, said in the clerk's words;
+    // every other ReportError is a mistake of the definition, for whoever mends it.
+    static ReportError refusal(const QString& sentence)
+    {
+        ReportError e(sentence);
+        e.refusal_ = true;
+        return e;
+    }
     const QString& message() const { return message_; }
+    bool isRefusal() const { return refusal_; }
 
 private:
     QString message_;
+    bool refusal_ = false;
 };
 
 struct ReportParameterField {

@@ -7,6 +7,7 @@
 #include "ReportXlsx.h"
 
 #include "database/Database.h"
+#include "database/DatabaseError.h"
 #include "database/DateText.h"
 #include "database/ResultCursor.h"
 
@@ -230,7 +231,7 @@ void ReportDocument::checkWholeNumbers() const
         if (p.type != ReportParameterField::Type::WholeNumber || value.isEmpty() || whole.match(value).hasMatch())
             continue;
         const QString box = p.description.isEmpty() ? p.name : p.description;
-        throw ReportError(QStringLiteral("%1: %2 must be a whole number, not \"%3\".").arg(filePath(), box, value));
+        throw ReportError::refusal(QStringLiteral("%1 must be a whole number, not %2.").arg(box, DatabaseError::quoted(value)));
     }
 }
 

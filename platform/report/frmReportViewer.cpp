@@ -3,6 +3,7 @@
 
 #include "ReportOutlineModel.h"
 #include "ReportPageView.h"
+#include "ReportFailure.h"
 #include "ReportPainter.h"
 #include "ReportWait.h"
 
@@ -269,13 +270,9 @@ QString frmReportViewer::busyStep(const std::function<void()>& step)
     QString failure;
     try {
         step();
-    } catch (const DatabaseError& e) {
-        failure = e.message();
-    } catch (const ReportError& e) {
-        failure = e.message();
     } catch (const std::exception& e) {
-        // Said like the others: a fault the step did not foresee must not end the program.
-        failure = QString::fromLocal8Bit(e.what());
+        // A fault the step did not foresee is said like the others: it must not end the program.
+        failure = ReportFailureText(e, report_ ? report_->filePath() : QString());
     }
     busy_ = false;
     return failure;

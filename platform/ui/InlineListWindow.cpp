@@ -279,7 +279,7 @@ void InlineListWindow::SaveEntry()
             // The row named is on file: after the message the list shows the rows as they are
             // now with that row selected, as the message tells to select it; the entry keeps
             // what was typed.
-            throw SaveRefusal{e.message() + QStringLiteral("\n\n") + RowOnFileShownText, MessageFlags::Critical, {},
+            throw SaveRefusal{e.reason() + QStringLiteral("\n\n") + RowOnFileShownText, MessageFlags::Critical, {},
                               nullptr, [this] { showRowOfEntry(); }};
         }
     };

@@ -108,6 +108,14 @@ void makeRoomForTitle(QMessageBox& box)
 
 class MessageBoxService final : public MessageService {
 public:
+    int showWithDetails(const QString& prompt, int flags, const QString& title, const QString& details) override
+    {
+        details_ = details;
+        const int pressed = show(prompt, flags, title);
+        details_.clear();
+        return pressed;
+    }
+
     int show(const QString& prompt, int flags, const QString& title) override
     {
         QWidget* owner = ownerWindow();
@@ -142,6 +150,8 @@ public:
         for (const Button& b : buttons)
             set |= b.standard;
         box.setStandardButtons(set);
+        if (!details_.isEmpty())
+            box.setDetailedText(details_);
         // Enter's button: the first, or the one the flags name (No on a question that drops work).
         const int defaultPlace = (flags & MessageFlags::DefaultButton3) ? 2 : (flags & MessageFlags::DefaultButton2) ? 1 : 0;
         box.setDefaultButton(buttons.at(qMin(defaultPlace, int(buttons.size()) - 1)).standard);
@@ -165,19 +175,65 @@ public:
                 return b.result;
         return (flags & 0x7) == MessageFlags::OKOnly ? MessageResult::OK : MessageResult::Cancel;
     }
+
+private:
+    QString details_;   // the Details part of the box being shown
 };
 
 MessageBoxService realService;
 ReplaceableService<MessageService> service(realService);
 
+// What TellDetailsWith keeps for a box to come: the failure's words and their details, the
+// latest last. A failure told in a box lets go of its entry; one that never is told (its text
+// went into a list or a log) falls off as later ones come.
+struct KeptDetails {
+    QString words;
+    QString details;
+};
+QList<KeptDetails>& keptDetails()
+{
+    static QList<KeptDetails> kept;
+    return kept;
+}
+
+// The details kept for a box with this prompt, let go of.
+QString takeDetailsFor(const QString& prompt)
+{
+    QStringList found;
+    QList<KeptDetails>& kept = keptDetails();
+    for (qsizetype i = 0; i < kept.size();) {
+        if (prompt.contains(kept.at(i).words)) {
+            if (!found.contains(kept.at(i).details))
+                found << kept.at(i).details;
+            kept.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    return found.join(QStringLiteral("\n\n"));
+}
+
 } // namespace
+
+void TellDetailsWith(const QString& words, const QString& details)
+{
+    if (words.trimmed().isEmpty() || details.trimmed().isEmpty())
+        return;
+    constexpr qsizetype Kept = 8;
+    QList<KeptDetails>& kept = keptDetails();
+    kept.append({words, details.trimmed()});
+    while (kept.size() > Kept)
+        kept.removeFirst();
+}
 
 QString DatabaseFailureText(const DatabaseError& error, bool ownSentence)
 {
-    qWarning().noquote() << "database failure:" << error.message();
-    QString why = error.driverMessage().isEmpty() ? error.message() : error.driverMessage();
+    qWarning().noquote() << "database failure:" << error.message()
+                         << (error.details().isEmpty() ? QString() : QStringLiteral("(%1)").arg(error.details()));
+    QString why = error.reason().isEmpty() ? QStringLiteral("the database did not do what was asked") : error.reason();
     if (ownSentence && !why.isEmpty())
         why[0] = why[0].toUpper();
+    TellDetailsWith(why, error.details());
     return why;
 }
 
@@ -188,7 +244,9 @@ bool AskBeforeLosingWork(const QString& prompt, int flags, const QString& title)
 
 int ShowMessage(const QString& prompt, int flags, const QString& title)
 {
-    return service.current().show(prompt, flags, title);
+    const QString details = takeDetailsFor(prompt);
+    return details.isEmpty() ? service.current().show(prompt, flags, title)
+                             : service.current().showWithDetails(prompt, flags, title, details);
 }
 
 MessageService* SetMessageService(MessageService* replacement)

@@ -35,6 +35,14 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     virtual int show(const QString& prompt, int flags, const QString& title) = 0;
+    // The same box with a Details part the user may open: what the database driver or the
+    // system said of a failure the prompt tells in the program's words. A service without a
+    // place for it shows the prompt alone.
+    virtual int showWithDetails(const QString& prompt, int flags, const QString& title, const QString& details)
+    {
+        static_cast<void>(details);
+        return show(prompt, flags, title);
+    }
 };
 
 // Shows the message box and returns the button pressed (MessageResult).
@@ -51,7 +59,14 @@ class DatabaseError;
 // log with the rest of the failure instead.
 // A sentence of its own begins with a capital; otherwise the text goes on the window's own
 // words ("The employee could not be saved: the connection ... was lost").
+// The driver's or the system's own text goes to the Details part of the next box whose prompt
+// holds these words (TellDetailsWith), never into the prompt.
 QString DatabaseFailureText(const DatabaseError& error, bool ownSentence = true);
+
+// Keeps `details` (what the driver or the system said: its messages, a file's path) for the next
+// box whose prompt holds `words`, the failure as the program tells it: that box shows them in
+// its Details part. Only the last few failures' details are kept for a box to come.
+void TellDetailsWith(const QString& words, const QString& details);
 
 // Replaces the service (nullptr restores the real message box). Returns the one it replaced
 // (nullptr for the real one), so handing that back restores it.

@@ -80,7 +80,7 @@ TabEditorLogic::Outcome TabEditorLogic::save()
             list_.save(empnum_);
         } catch (const RowOnFileError& e) {
             onFile = true;
-            throw SaveRefusal{e.message() + QStringLiteral("\n\n") + RowOnFileShownText, MessageFlags::Critical};
+            throw SaveRefusal{e.reason() + QStringLiteral("\n\n") + RowOnFileShownText, MessageFlags::Critical};
         }
         // The loaded row is now the row as written.
         if (list_.hasPicked())

@@ -253,7 +253,7 @@ private slots:
         QTest::newRow("unknown kind") << "oracle://hr@db/payroll" << "Unknown database address";
         QTest::newRow("a password in it") << "postgresql://hr:secret@localhost/payroll" << "A password does not belong";
         QTest::newRow("a folder that cannot be made")
-            << "sqlite:/proc/no-such-folder/payroll.sqlite" << "Cannot create the folder /proc/no-such-folder";
+            << "sqlite:/proc/no-such-folder/payroll.sqlite" << "The folder of the database file cannot be made";
         QTest::newRow("no server answering")
             << "postgresql://hr@localhost:5439/payroll?host=/no-such-socket-folder" << "No PostgreSQL server answers at";
     }

@@ -2,9 +2,10 @@
 // (the server restarted, or the program's sessions ended; on SQLite the file's drive gone):
 // - a window open at the time: a code typed into each box, then Enter, F3 (its pick list
 //   given a row) and Tab, each list's row taken by Enter, a code typed into each cell of a grid
-//   edited in place, and each button pressed but those that close it. No database failure leaves an event handler: each one is told in words
-//   (why it failed, never the program's step or procedure name), and the window stays up with
-//   what was typed into it, the main window with it;
+//   edited in place, and each button pressed but those that close it. No database failure leaves
+//   an event handler: each one is told in words (why it failed, never the program's step or
+//   procedure name, the driver's text or a file's path), and the window stays up with what was
+//   typed into it, the main window with it;
 // - the window opened while the connection is gone: told the same way;
 // - once the connection is back, the window opens and reads again without a word about it.
 // The report parameters window so under every report code, each code filter on every page
@@ -23,6 +24,7 @@
 #include "reports/clsReportOption.h"
 #include "support/CatalogueWindows.h"
 #include "support/ConnectionOutage.h"
+#include "support/DriverText.h"
 #include "support/TestDatabase.h"
 #include "support/WindowControls.h"
 
@@ -181,6 +183,9 @@ class tst_windowsconnectionloss : public QObject {
         for (const QString& prompt : said) {
             if (const QString name = programNameIn(prompt); !name.isEmpty())
                 problems_ << QStringLiteral("%1: the message names %2: \"%3\"").arg(what, name, prompt);
+            if (const QString driver = DriverTextOrPathIn(prompt); !driver.isEmpty())
+                problems_ << QStringLiteral("%1: the message tells the driver's text or a path (%2): \"%3\"")
+                                 .arg(what, driver, prompt);
             told = told || prompt.contains(LostConnection, Qt::CaseInsensitive);
         }
         bool failed = false;

@@ -425,6 +425,9 @@ private slots:
                                      << "The database payroll does not exist on the server. It must be created first";
         QTest::newRow("no server") << "connection to server at \"db\" (10.0.0.5), port 5432 failed: Connection refused"
                                    << "No PostgreSQL server answers at";
+        QTest::newRow("server starting") << "connection to server at \"127.0.0.1\", port 55491 failed: FATAL:  the database "
+                                            "system is starting up"
+                                         << "The database server at postgresql://hr@db:5432/payroll is starting up or stopping.";
         QTest::newRow("something else") << "FATAL:  sorry, too many clients already" << "";
     }
     void postgresRefusalsSayWhatToDo()

@@ -114,7 +114,8 @@ private slots:
             QFAIL("the write went through while another program held the row");
         } catch (const DatabaseError& e) {
             QCOMPARE(e.procedure(), QStringLiteral("EmployeeNameSave"));
-            QVERIFY2(e.driverMessage().startsWith(QStringLiteral("another user's work holds the same rows")), qPrintable(e.message()));
+            QVERIFY2(e.reason().startsWith(QStringLiteral("another user's work holds the ")), qPrintable(e.message()));
+            QCOMPARE(e.fault(), DatabaseError::Fault::LockWait);
             QVERIFY2(e.driverMessage().contains(QStringLiteral("waited %1 seconds").arg(Database::LockWaitSeconds)), qPrintable(e.message()));
         }
         QVERIFY(waited.elapsed() >= (Database::LockWaitSeconds - 1) * 1000);

@@ -120,13 +120,19 @@ private slots:
         QCOMPARE(RunSaveCycle(f.cycle), SaveOutcome::Refused);
         QVERIFY(f.ran.isEmpty());
 
-        // A check that reads the database and fails is told as the check's failure; nothing is asked.
-        f.cycle.check = []() -> std::optional<SaveRefusal> { throw DatabaseError("sp_GetEmployee", "no such table"); };
-        f.cycle.checkFailure = [](const DatabaseError& e) { return "The employee could not be looked up.\n\n" + e.message(); };
-        messages.expect("The employee could not be looked up.\n\nsp_GetEmployee: no such table", MessageFlags::Critical,
-                        "Message");
+        // A check that reads the database and fails is told as the check's failure; nothing is
+        // asked. The driver's own text goes to the box's Details, not into its prompt.
+        f.cycle.check = []() -> std::optional<SaveRefusal> {
+            throw DatabaseError("sp_GetEmployee", "the database lacks a part this work needs", "no such table: tbpMaster");
+        };
+        f.cycle.checkFailure = [](const DatabaseError& e) {
+            return "The employee could not be looked up.\n\n" + DatabaseFailureText(e);
+        };
+        messages.expect("The employee could not be looked up.\n\nThe database lacks a part this work needs",
+                        MessageFlags::Critical, "Message");
         QCOMPARE(RunSaveCycle(f.cycle), SaveOutcome::Failed);
         QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        QCOMPARE(messages.details(), QStringList{"no such table: tbpMaster"});
     }
 
     void mayDropEditsAsksOnlyWhenUnsaved()

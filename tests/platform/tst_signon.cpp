@@ -330,12 +330,13 @@ private slots:
         CreateUser(t->db(), "U1", "USER ONE", "HR", "AA", "pw");
         t->db().setStatementObserver([](const Statement& s) {
             if (s.procedure() == QLatin1String("PersonnelUserGet"))
-                throw DatabaseError(s.procedure(), QStringLiteral("server closed the connection"));
+                throw DatabaseError(s.procedure(), QStringLiteral("the connection to the database server was lost"),
+                                    QStringLiteral("server closed the connection unexpectedly"));
         });
         ScriptedSignOn prompt;
         prompt.answer("U1", "pw");
         ScriptedMessages boxes;
-        boxes.expect("Signing on failed.\n\nServer closed the connection", 16, "Sign On");
+        boxes.expect("Signing on failed.\n\nThe connection to the database server was lost", 16, "Sign On");
         clsCurrentUser user(t->db());
         user.ShowMain();
         QVERIFY(!user.Connected());

@@ -193,7 +193,8 @@ private slots:
         TestDatabase t;
         ScriptedMessages messages;
         QVERIFY(OpenReportWithParameters(QStringLiteral("REPORTS\\SIX.RPT"), {}));
-        messages.expect(QStringLiteral("The report file \"REPORTS\\NOPE.RPT\" could not be found."), MessageFlags::Exclamation, Title);
+        messages.expect(QStringLiteral("The report cannot be printed: its file NOPE.RPT is not in the REPORTS folder."),
+                        MessageFlags::Exclamation, Title);
         QVERIFY(!OpenReportWithParameters(QStringLiteral("REPORTS\\NOPE.RPT"), p0(QStringLiteral("1"))));
         // The report opened before is not shown in its place.
         QVERIFY(objReport()->isEmpty());
@@ -209,20 +210,23 @@ private slots:
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("detail");
         QTest::newRow("wrongly written") << QStringLiteral("[query]\nSELECT 1\n[nonsense]\n")
-                                         << QStringLiteral("The report file \"REPORTS\\BAD.RPT\" could not be read.")
+                                         << QStringLiteral("The report could not be read.\n\nThe report's definition has a mistake")
                                          << QStringLiteral("BAD.RPT, line 3: unknown section [nonsense]");
         QTest::newRow("query fails") << QStringLiteral("[query]\nSELECT NoSuchColumn FROM tbpMaster\n[columns]\nNoSuchColumn | X\n")
-                                     << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
-                                     << QStringLiteral("BAD.RPT: ");
+                                     << QStringLiteral("The report could not be run.\n\nThe database lacks a part this work needs")
+                                     << QStringLiteral("BAD.RPT");
         QTest::newRow("not a query") << QStringLiteral("[query]\nDELETE FROM tbpMaster\n[columns]\nX | X\n")
-                                     << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
-                                     << QStringLiteral("BAD.RPT: the report's query was refused: it is not one SELECT statement");
+                                     << QStringLiteral("The report could not be run.\n\nThe report's query was refused: it is not one "
+                                                       "SELECT statement")
+                                     << QStringLiteral("BAD.RPT");
         // The query's statements are each checked: a write after a read is refused like one alone.
         QTest::newRow("a write after a read") << QStringLiteral("[query]\nSELECT 1 AS x; DELETE FROM tbpMaster\n[columns]\nx | X\n")
-                                              << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
-                                              << QStringLiteral("BAD.RPT: the report's query was refused: it is not one SELECT statement");
+                                              << QStringLiteral("The report could not be run.\n\nThe report's query was refused: it "
+                                                                "is not one SELECT statement")
+                                              << QStringLiteral("BAD.RPT");
         QTest::newRow("column missing from the result") << QStringLiteral("[query]\nSELECT Empnum FROM tbpMaster\n[columns]\nLastname | X\n")
-                                                        << QStringLiteral("The report \"REPORTS\\BAD.RPT\" could not be run.")
+                                                        << QStringLiteral("The report could not be run.\n\nThe report's "
+                                                                          "definition has a mistake")
                                                         << QStringLiteral("BAD.RPT: the query gives no column Lastname");
     }
 
@@ -237,9 +241,12 @@ private slots:
         ScriptedMessages messages;
         QVERIFY(!OpenReportWithParameters(QStringLiteral("REPORTS\\BAD.RPT"), {}));
         QCOMPARE(messages.shown().size(), 1);
+        // In words; the file and what failed in the box's Details.
         const QString shown = messages.shown().first();
-        QVERIFY2(shown.startsWith(QStringLiteral("%1|%2|%3\n\n").arg(Title).arg(MessageFlags::Exclamation).arg(prompt)), qPrintable(shown));
-        QVERIFY2(shown.contains(detail), qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("%1|%2|%3").arg(Title).arg(MessageFlags::Exclamation).arg(prompt)), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("BAD.RPT")), qPrintable(shown));
+        QCOMPARE(messages.details().size(), 1);
+        QVERIFY2(messages.details().first().contains(detail), qPrintable(messages.details().first()));
         QCOMPARE(ShowReportViewer(true, QStringLiteral("BAD"), false, false), nullptr);
         QVERIFY(EmployeeNumberExists(QStringLiteral("000001")));
     }

@@ -2,7 +2,8 @@
 // The scripted message box: a test lists the boxes it expects (prompt, flags, title) and
 // the answer to each; while it lives it stands in for ShowMessage. A box that was not
 // expected, or one that differs from the next expected, fails the test; so does an
-// expected box that never came (checked by done()).
+// expected box that never came (checked by done()). So does a box whose prompt holds the
+// database driver's own text (DriverText.h): that belongs in its Details part.
 
 #include "platform/ui/ShowMessage.h"
 
@@ -39,6 +40,13 @@ public:
     }
 
     int show(const QString& prompt, int flags, const QString& title) override;
+    int showWithDetails(const QString& prompt, int flags, const QString& title, const QString& details) override
+    {
+        details_ << details;
+        return show(prompt, flags, title);
+    }
+    // The Details part of every box that had one, in order.
+    const QStringList& details() const { return details_; }
 
     // Every box shown so far, as "title|flags|prompt".
     const QStringList& shown() const { return shown_; }
@@ -50,6 +58,7 @@ private:
     struct Expected { QString prompt; int flags; QString title; int answer; bool prefix = false; };
     QList<Expected> script_;
     QStringList shown_;
+    QStringList details_;
     QStringList mismatches_;
     MessageService* previous_ = nullptr;
 };
