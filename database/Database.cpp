@@ -273,6 +273,7 @@ void Database::openSession()
     } else {
         exec(QStringLiteral("SET client_min_messages TO WARNING"), step);
         exec(QStringLiteral("SET lock_timeout = '%1s'").arg(LockWaitSeconds), step);
+        exec(QStringLiteral("SET idle_in_transaction_session_timeout = '%1s'").arg(StuckSaveSeconds), step);
         // The server's side of a program that died (killed, its machine gone): TCP keepalives
         // and a timeout on unanswered data end its session, and with it its transaction and
         // row locks, within seconds instead of the system's hours; a statement still running
@@ -303,6 +304,22 @@ QString Database::lostText() const
 {
     return url_.backend == Backend::SQLite ? QStringLiteral("the connection to the database file was lost")
                                            : QStringLiteral("the connection to the database server was lost");
+}
+
+// Whose work a writer waited for, and how long it may last: on PostgreSQL the rows another
+// session holds, which a program stopped in the middle of a save keeps only until the server ends
+// its idle session; on SQLite the file, which such a program keeps until it goes on or is closed.
+QString Database::lockWaitText() const
+{
+    if (url_.backend == Backend::SQLite)
+        return QStringLiteral("another user's work holds the database file (a save still running, or a program that "
+                              "stopped in the middle of one, which keeps it until that program goes on or is closed); "
+                              "waited %1 seconds, try again")
+            .arg(LockWaitSeconds);
+    return QStringLiteral("another user's work holds the same rows (a save still running, or a program that stopped "
+                          "in the middle of one, which the server ends after %1 seconds); waited %2 seconds, try again")
+        .arg(StuckSaveSeconds)
+        .arg(LockWaitSeconds);
 }
 
 // A connection that broke (the PostgreSQL server restarted or ended the session, the SQLite
@@ -364,12 +381,7 @@ bool Database::connectionLost()
 void Database::fail(const QString& source, const QSqlError& error)
 {
     if (isLockWait(error, url_.backend))
-        throw DatabaseError(source,
-                            QStringLiteral("another user's work holds the same rows (a save still running, or a program "
-                                           "that stopped in the middle of one, which the server lets go within "
-                                           "seconds); waited %1 seconds, try again")
-                                .arg(LockWaitSeconds),
-                            {}, DatabaseError::Fault::LockWait);
+        throw DatabaseError(source, lockWaitText(), {}, DatabaseError::Fault::LockWait);
     if (connectionLost()) {
         lost_ = true;
         throw DatabaseError(source,

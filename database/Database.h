@@ -99,6 +99,13 @@ public:
     // How long a writer waits for another's open transaction before giving up (SQLite's busy
     // timeout, PostgreSQL's lock timeout).
     static constexpr int LockWaitSeconds = 5;
+    // PostgreSQL: how long the server lets a connection of the program sit idle inside a
+    // transaction (a program stopped in the middle of a save, not killed, whose keepalives the
+    // system still answers) before it ends the session, and with it the save's row locks. The
+    // program's saves run statement after statement without waiting for anyone, so only a
+    // stopped program reaches it. A report's reading connection has no such bound: its open
+    // cursor waits on the clerk's paging.
+    static constexpr int StuckSaveSeconds = 15;
     // How soon either end of a PostgreSQL connection gives the other up when it stops
     // answering (killed, its machine or network gone), so that its row locks do not outlast it
     // by much: keepalives after `idle` silent seconds, every `interval`, `count` unanswered
@@ -136,6 +143,7 @@ private:
     void reopenWhenLost(const QString& source);
     bool connectionLost();
     QString lostText() const;
+    QString lockWaitText() const;
     [[noreturn]] void fail(const QString& source, const QSqlError& error);
     // Applies the migrations the database lacks; whether there were any.
     bool migrate();

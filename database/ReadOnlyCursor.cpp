@@ -468,8 +468,10 @@ void connectPostgres(QSqlDatabase& db, const DatabaseUrl& url, const QString& so
     // no time goes into compiling the query (jit) before the first row comes. The
     // join order is the planner's: the table whose index holds the printed order is not always
     // the one a definition names first (the pay slip's lines follow the 201 file's names).
+    // A report's transaction stays open, idle, while the clerk reads its first pages: no bound
+    // the server may set on idle transactions (the program's saves have one) ends it.
     QString options = QStringLiteral("-c default_transaction_read_only=on -c standard_conforming_strings=on "
-                                     "-c cursor_tuple_fraction=0.01 -c jit=off");
+                                     "-c cursor_tuple_fraction=0.01 -c jit=off -c idle_in_transaction_session_timeout=0");
     if (!url.schema.isEmpty())
         options += QStringLiteral(" -c search_path=") + url.schema;
     db.setConnectOptions(QStringLiteral("connect_timeout=10;options='%1'").arg(options));

@@ -3,6 +3,7 @@
 // it, and a connection that broke is opened again for the next action, once it can be.
 // The other programs are second connections on threads of their own.
 #include "database/DatabaseError.h"
+#include "database/ResultCursor.h"
 #include "database/Transaction.h"
 #include "database/fixtures/OwnSchema.h"
 #include "support/ConnectionOutage.h"
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <QtTest>
 #include <atomic>
+#include <functional>
 #include <libpq-fe.h>
 #include <thread>
 
@@ -189,6 +191,76 @@ private slots:
         // Over TCP the server's own keepalives read as set; a local socket has none to set.
         const bool tcp = !t->query(QStringLiteral("test"), QStringLiteral("SELECT inet_server_addr()")).isNull(0, 0);
         QCOMPARE(setting("tcp_keepalives_idle"), tcp ? QString::number(seconds.idle) : QStringLiteral("0"));
+    }
+
+    // A program stopped in the middle of a save (not killed: its system still answers the
+    // keepalives) keeps its session; the server ends it once it has sat idle inside its
+    // transaction for the program's bound, which lets its row locks go, and the next save goes
+    // through. A report read meanwhile, its cursor open and idle for longer than that, is not cut,
+    // even where the server itself bounds idle transactions.
+    void stoppedSaveIsEndedButNotAReportsReading()
+    {
+        if (!TestDatabase::onPostgres())
+            QSKIP("SQLite has no session to end: the stopped program holds the file until it goes on");
+        TestDatabase t;
+        {
+            Transaction tx(t.db());
+            for (int i = 1; i <= 300; ++i)
+                t->run(saveEmployee(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("FIRST")));
+            tx.commit();
+        }
+        const auto bound = [](Database& db) {
+            return db.query(QStringLiteral("test"), QStringLiteral("SELECT current_setting('idle_in_transaction_session_timeout')"))
+                .text(0, 0);
+        };
+        QCOMPARE(bound(t.db()), QStringLiteral("%1s").arg(Database::StuckSaveSeconds));
+
+        // A server whose own bound on idle transactions is a second, for the report's session.
+        const QString name = t->query(QStringLiteral("test"), QStringLiteral("SELECT current_database()")).text(0, 0);
+        const auto serverBound = [&](const QString& setting) {
+            t->command(QStringLiteral("test"), QStringLiteral("ALTER DATABASE \"%1\" %2").arg(name, setting));
+        };
+        serverBound(QStringLiteral("SET idle_in_transaction_session_timeout = '1s'"));
+        const struct Reset {
+            std::function<void()> reset;
+            ~Reset() { reset(); }
+        } reset{[&] { serverBound(QStringLiteral("RESET idle_in_transaction_session_timeout")); }};
+        std::unique_ptr<ResultCursor> report =
+            t->openSelect(QStringLiteral("test report"), QStringLiteral("SELECT Empnum FROM tbpMaster ORDER BY Empnum"), {});
+        QVERIFY(report->next());
+
+        auto stopped = Database::open(t.url(), QStringLiteral("stopped"));
+        QCOMPARE(bound(*stopped), QStringLiteral("%1s").arg(Database::StuckSaveSeconds));
+        // The program's bound, shortened for the test.
+        stopped->query(QStringLiteral("test"), QStringLiteral("SELECT set_config('idle_in_transaction_session_timeout', '1s', false)"));
+        stopped->begin();
+        stopped->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("STOPPED")));
+        // The program stops here, its row locked. The next save waits for the bound, not for ever.
+        QElapsedTimer waited;
+        waited.start();
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("NEXT")));
+        QVERIFY2(waited.elapsed() < (Database::LockWaitSeconds - 1) * 1000, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(t->query(QStringLiteral("test"), QStringLiteral("SELECT Lastname FROM tbpMaster WHERE Empnum = '000001'")).text(0, 0),
+                 QStringLiteral("NEXT"));
+        // The program that goes on is told that its save is gone.
+        try {
+            stopped->run(saveEmployee(QStringLiteral("000002"), QStringLiteral("STOPPED")));
+            QFAIL("a save went on in a session the server had ended");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.reason().contains(QStringLiteral("nothing of this change was saved")), qPrintable(e.message()));
+        }
+        stopped->rollback();
+
+        // The report has been idle in its transaction for longer than the server's bound.
+        QThread::msleep(1500);
+        int rows = 1;
+        try {
+            while (report->next())
+                ++rows;
+        } catch (const DatabaseError& e) {
+            QFAIL(qPrintable(QStringLiteral("the report's reading was cut: ") + e.message()));
+        }
+        QCOMPARE(rows, 300);
     }
 
     void lostServerConnectionIsOpenedAgainForTheNextAction()

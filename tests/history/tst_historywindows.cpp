@@ -398,10 +398,16 @@ private slots:
         // SQLite refuses the write lock at the start of the save, PostgreSQL the row itself; the
         // user reads the same words either way, without the step that met the lock.
         auto expectRefusal = [&](const QString& title) {
-            messages_->expect(QStringLiteral("Another user's work holds the same rows (a save still running, or a program that "
-                                             "stopped in the middle of one, which the server lets go within seconds); "
-                                             "waited %1 seconds, try again")
-                                  .arg(Database::LockWaitSeconds),
+            messages_->expect(TestDatabase::onPostgres()
+                                  ? QStringLiteral("Another user's work holds the same rows (a save still running, or a "
+                                                   "program that stopped in the middle of one, which the server ends after "
+                                                   "%1 seconds); waited %2 seconds, try again")
+                                        .arg(Database::StuckSaveSeconds)
+                                        .arg(Database::LockWaitSeconds)
+                                  : QStringLiteral("Another user's work holds the database file (a save still running, or a "
+                                                   "program that stopped in the middle of one, which keeps it until that "
+                                                   "program goes on or is closed); waited %1 seconds, try again")
+                                        .arg(Database::LockWaitSeconds),
                               MessageFlags::Critical, title);
         };
 
