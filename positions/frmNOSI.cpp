@@ -406,7 +406,8 @@ void frmNOSI::saveAndPrint()
     };
     cycle.failure = [](const DatabaseError& e) { return QStringLiteral("The notice could not be saved.\n\n") + DatabaseFailureText(e); };
     cycle.afterSave = [&n, &printed] {
-        if (OpenReportWithParameters(clsStepIncrement::ReportFile, clsStepIncrement::ReportParameters(n, *printed)))
+        if (OpenReportWithParameters(clsStepIncrement::ReportFile, clsStepIncrement::ReportParameters(n, *printed),
+                                     QStringLiteral("The notice was saved, but it could not be printed.")))
             ShowReportViewer(false, clsStepIncrement::ViewerCaption, false, true);
     };
     RunSaveCycle(cycle);

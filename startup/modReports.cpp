@@ -54,10 +54,14 @@ void PrepareReport(const QString& reportPath, const ReportValues& values)
     }
 }
 
-bool OpenReportWithParameters(const QString& reportPath, const ReportValues& values)
+bool OpenReportWithParameters(const QString& reportPath, const ReportValues& values, const QString& doneFirst)
 {
     currentReport.reset();
-    const auto tell = [](const QString& failure) { ShowMessage(failure, MessageFlags::Exclamation, MessageTitle); };
+    // What the command did before it printed is said first, so the clerk reads that it stands.
+    const auto tell = [&doneFirst](const QString& failure) {
+        ShowMessage(doneFirst.isEmpty() ? failure : doneFirst + QStringLiteral("\n\n") + failure, MessageFlags::Exclamation,
+                    MessageTitle);
+    };
     const QString file = ResolveReportFile(reportPath);
     if (file.isEmpty()) {
         const QString name = reportPath.section(QRegularExpression(QStringLiteral("[\\\\/]")), -1);

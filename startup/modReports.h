@@ -29,9 +29,10 @@ QString ResolveReportFile(const QString& reportPath);
 // more than a second (ReportWait). A missing or unreadable file, or a query that fails, is said
 // in words (the file's path and the driver's text in the message's Details), and leaves no
 // current report (so ShowReportViewer opens nothing); so does a cancel in the progress window,
-// without a message.
+// without a message. `doneFirst`, for a command that did something before it printed ("The
+// notice was saved."), opens any such message, so that the clerk reads that it stands.
 // Returns whether the report is ready.
-bool OpenReportWithParameters(const QString& reportPath, const ReportValues& values);
+bool OpenReportWithParameters(const QString& reportPath, const ReportValues& values, const QString& doneFirst = {});
 
 // Makes the report's reading ready in the background while its parameters window is still being
 // filled in (ReportDocument::prepareReading), with the values the window would print with now,

@@ -83,12 +83,26 @@ SaveOutcome RunSaveCycle(const SaveCycle& cycle)
         tellFailure(cycle.failure, e, cycle);
         return SaveOutcome::Failed;
     }
-    if (cycle.beforeSavedMessage)
-        cycle.beforeSavedMessage();
-    if (!cycle.saved.isEmpty())
+    // The save stands whatever fails after it, and the clerk is told so, once: what follows
+    // still runs (it marks the window saved), its failure kept to the log when one was told.
+    const auto followSave = [&cycle](const std::function<void()>& step, bool tell) {
+        if (!step)
+            return true;
+        try {
+            step();
+            return true;
+        } catch (const DatabaseError& e) {
+            const QString why = DatabaseFailureText(e);
+            if (tell)
+                ShowMessage(cycle.savedThough + QStringLiteral("\n\n") + why, MessageFlags::Exclamation,
+                            orTitle(cycle.failureTitle, cycle.title));
+            return false;
+        }
+    };
+    const bool followed = followSave(cycle.beforeSavedMessage, true);
+    if (followed && !cycle.saved.isEmpty())
         ShowMessage(cycle.saved, cycle.savedFlags, orTitle(cycle.savedTitle, cycle.title));
-    if (cycle.afterSave)
-        cycle.afterSave();
+    followSave(cycle.afterSave, followed);
     return SaveOutcome::Saved;
 }
 

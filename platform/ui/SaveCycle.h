@@ -8,7 +8,8 @@
 //   -> beforeQuestion (false stops quietly)
 //   -> question (none when empty; with askFirst it comes before the check)
 //   -> write (a DatabaseError is told; the form stays as it was, unsaved)
-//   -> the saved message (none when empty) -> afterSave
+//   -> the saved message (none when empty) -> afterSave (a DatabaseError in what follows the
+//      save is told as such: the save stands)
 //
 // The unsaved-edits question before a close is the other half of the shape (MayDropEdits).
 
@@ -55,9 +56,11 @@ struct SaveCycle {
     QString saved{};              // the message after a save; empty: none
     int savedFlags = MessageFlags::Information;
     QString savedTitle{};         // empty: the title
-    // What follows a save: before the saved message is shown, and after it.
+    // What follows a save: before the saved message is shown, and after it. A DatabaseError
+    // either raises is told after savedThough, so the clerk reads that the save stands.
     std::function<void()> beforeSavedMessage{};
     std::function<void()> afterSave{};
+    QString savedThough = QStringLiteral("The changes were saved, but the window could not go on after the save.");
 
     // A question that is always the same text.
     static std::function<QString()> ask(const QString& text);

@@ -135,6 +135,38 @@ private slots:
         QCOMPARE(messages.details(), QStringList{"no such table: tbpMaster"});
     }
 
+    // What follows a save (the list read again, a notice printed) fails: the save stands, and
+    // the clerk is told that it does before what failed.
+    void aFailureAfterTheSaveSaysTheSaveStands_data()
+    {
+        QTest::addColumn<bool>("beforeTheSavedMessage");
+        QTest::newRow("before the saved message") << true;
+        QTest::newRow("after it") << false;
+    }
+    void aFailureAfterTheSaveSaysTheSaveStands()
+    {
+        QFETCH(bool, beforeTheSavedMessage);
+        Form f;
+        const auto lost = [&f] {
+            f.ran << "followed";
+            throw DatabaseError("sp_GetRates", "the connection to the database server was lost");
+        };
+        (beforeTheSavedMessage ? f.cycle.beforeSavedMessage : f.cycle.afterSave) = lost;
+        f.cycle.savedThough = "The rates were saved, but the list could not be read again.";
+        ScriptedMessages messages;
+        messages.expect("Are you sure you want to save?", YesNoQuestion, "Message", MessageResult::Yes);
+        if (!beforeTheSavedMessage)
+            messages.expect("Data has been successfully saved.", MessageFlags::Information, "Message");
+        messages.expect("The rates were saved, but the list could not be read again.\n\n"
+                        "The connection to the database server was lost",
+                        MessageFlags::Exclamation, "Message");
+        QCOMPARE(RunSaveCycle(f.cycle), SaveOutcome::Saved);
+        // What follows the saved message still runs (it marks the window saved).
+        const QStringList ran = beforeTheSavedMessage ? QStringList{"write", "followed", "after"} : QStringList{"write", "followed"};
+        QCOMPARE(f.ran, ran);
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+    }
+
     void mayDropEditsAsksOnlyWhenUnsaved()
     {
         ScriptedMessages messages;

@@ -37,6 +37,8 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -127,6 +129,17 @@ StepIncrementNotice noticeOf(const char* empnum, const QDate& effectivity)
     return n;
 }
 
+// A new notice's window, for employee 000123 on file, signed on as an administrator.
+frmNOSI& newNoticeOf000123(TestDatabase& t)
+{
+    addEmployee(t.db(), "000123", "CRUZ");
+    LoggedEmployeeCode = QStringLiteral("ADMIN");
+    t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
+    Windows::PropertiesOf<frmNOSI>().Mode = QStringLiteral("ADD");
+    Windows::Unload<frmNOSI>();
+    return Windows::Default<frmNOSI>();
+}
+
 } // namespace
 
 class tst_positionwindows : public QObject {
@@ -144,12 +157,7 @@ private slots:
         clsTabulon lists(t.db());
         objTabulon = std::make_unique<clsTabulon>(t.db());
         lists.objdepartment().addItem(QStringLiteral("ER"), QStringLiteral("EMERGENCY ROOM"));
-        addEmployee(t.db(), "000123", "CRUZ");
-        LoggedEmployeeCode = QStringLiteral("ADMIN");
-        t->run(Statement(QStringLiteral("sp_Personnel_SaveUserRights")).text("ADMIN").text("*").text("*").text("1"));
-        Windows::PropertiesOf<frmNOSI>().Mode = QStringLiteral("ADD");
-        Windows::Unload<frmNOSI>();
-        frmNOSI& w = Windows::Default<frmNOSI>();
+        frmNOSI& w = newNoticeOf000123(t);
         QVERIFY(w.txtField(37)->isEnabled());
         QVERIFY(!w.txtField(38)->isEnabled());
         QVERIFY(!w.cmdOK()->isEnabled());
@@ -184,6 +192,38 @@ private slots:
         escapeAsksTwice(w, QStringLiteral("Velmor Program"));
         Windows::Unload<frmNOSI>();
         objTabulon.reset();
+    }
+
+    // Save and Print stores the notice and then cannot print it (its report gone from the
+    // folder): the clerk reads that the notice was saved before what failed, and it is on file.
+    void noticeSavedThoughItsPrintFails()
+    {
+        TestDatabase t;
+        objTabulon = std::make_unique<clsTabulon>(t.db());
+        frmNOSI& w = newNoticeOf000123(t);
+        ScriptedLookup picks;
+        picks.pick(QStringLiteral("objEmployee"), QStringLiteral("000123"));
+        w.cmdShowList(0)->click();
+        QVERIFY(w.cmdOK()->isEnabled());
+
+        // No REPORTS folder where the program looks for it.
+        QTemporaryDir empty;
+        const QString wasCurrent = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        SetAppPath(empty.path());
+        const auto back = qScopeGuard([&] {
+            QDir::setCurrent(wasCurrent);
+            SetAppPath(QString());
+            Windows::Unload<frmNOSI>();
+            objTabulon.reset();
+        });
+        ScriptedMessages messages;
+        messages.expectStartingWith(QStringLiteral("The notice was saved, but it could not be printed.\n\nThe report cannot "
+                                                   "be printed"),
+                                    MessageFlags::Exclamation, QStringLiteral("Velmor Program"));
+        w.cmdOK()->click();
+        QVERIFY2(messages.done(), qPrintable(messages.problems().join(QLatin1Char('\n'))));
+        QVERIFY(clsStepIncrement::Load(QDate::currentDate(), QStringLiteral("000123")));
     }
 
     // Remove names the notice by the row's own date, whatever the date box says by then, and
