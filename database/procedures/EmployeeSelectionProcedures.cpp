@@ -233,7 +233,10 @@ Recordset selectionPosition(Database& db, const Statement& s)
 //
 // On PostgreSQL the employee's row is taken for update before anything is read: a pay being
 // written for the employee holds it (migration 2880), as the employee's own saves do, so the
-// deletion waits for them and then finds what they wrote. SQLite's transaction holds the file.
+// deletion waits for them and then finds what they wrote. It is taken in two steps, so that a
+// wait that runs out can say whose work held it: first the lock the 201 file's own saves take
+// (their wait is another clerk's), then the one a pay's key share keeps off, which only a
+// pay being written holds for longer than a moment. SQLite's transaction holds the file.
 Recordset deleteEmployee(Database& db, const Statement& s)
 {
     const auto& values = s.values();
@@ -242,8 +245,20 @@ Recordset deleteEmployee(Database& db, const Statement& s)
     const QVariantMap key{{QStringLiteral("Empnum"), db.bindable(values.at(0))}};
     const bool withRows = values.at(1).asText().trimmed() == QLatin1String("1");
     Transaction tx(db);
-    if (db.backend() == Backend::PostgreSQL)
-        db.query(s.procedure(), QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum FOR UPDATE"), key);
+    if (db.backend() == Backend::PostgreSQL) {
+        db.query(s.procedure(), QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum FOR NO KEY UPDATE"),
+                 key);
+        try {
+            db.query(s.procedure(), QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum FOR UPDATE"), key);
+        } catch (const DatabaseError& e) {
+            if (e.fault() != DatabaseError::Fault::LockWait)
+                throw;
+            throw DatabaseError::refusal(
+                QStringLiteral("Employee #%1 cannot be deleted: the payroll is writing this employee's pay, and the pay "
+                               "history the payroll reports print needs the 201 file. Nothing was deleted.")
+                    .arg(values.at(0).asText()));
+        }
+    }
     for (const QString& table : employeePayTables()) {
         if (!db.query(s.procedure(), QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE Empnum = :Empnum LIMIT 1"),
                       key)

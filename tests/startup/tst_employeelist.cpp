@@ -656,6 +656,59 @@ private slots:
                  1);
     }
 
+    // The payroll's transaction stays open with a pay for the employee written: the deletion's
+    // wait runs out and names the payroll, as the refusal of a pay on file does, not "another
+    // user's work". Another clerk's save of the 201 file still reads as that.
+    void deletionHeldByAnOpenPayNamesThePayroll_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("said");
+        const QString payroll = QStringLiteral("Employee #000001 cannot be deleted: the payroll is writing this "
+                                               "employee's pay");
+        QTest::newRow("pay slip line") << "INSERT INTO tbpPayrollResultItem (PayrollDate, Empnum, ItemNo) "
+                                          "VALUES ('2024-06-15', '000001', 1)"
+                                       << payroll;
+        QTest::newRow("result") << "INSERT INTO tbpPayrollResult (PayrollDate, Empnum, NetPay) VALUES ('2024-06-15', '000001', 1)"
+                                << payroll;
+        QTest::newRow("a clerk's save of the 201 file")
+            << "UPDATE tbpMaster SET Lastname = 'ABAD' WHERE Empnum = '000001'"
+            << "another user's work holds the same rows";
+    }
+    void deletionHeldByAnOpenPayNamesThePayroll()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, said);
+        TestDatabase t;
+        if (t->backend() != Backend::PostgreSQL)
+            QSKIP("SQLite's writer holds the whole file: whose work it is cannot be told");
+        seed(t.db());
+        std::atomic<int> written{-1};
+        std::atomic<bool> told{false};
+        TwoClerks clerks(t.url());
+        const auto rounds = clerks.run(1, [&](Database& db, int clerk, int round) {
+            if (clerk == 0) {
+                // The wait that runs out, shortened for the test.
+                db.query(QStringLiteral("test"), QStringLiteral("SELECT set_config('lock_timeout', '1s', false)"));
+                TwoClerks::awaitRound(written, round);
+                const struct Done {
+                    std::atomic<bool>& told;
+                    ~Done() { told = true; }
+                } done{told};
+                EmployeeSelection::DeleteEmployee(QStringLiteral("000001"));
+            } else {
+                Transaction tx(db);
+                db.query(QStringLiteral("holder"), holder);
+                written = round;
+                while (!told)
+                    QThread::msleep(20);
+                tx.commit();
+            }
+        });
+        QVERIFY2(rounds[0].clerk[0].error.contains(said), qPrintable(TwoClerks::describe(rounds)));
+        QCOMPARE(t->query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) FROM tbpMaster WHERE Empnum = '000001'")).number(0, 0),
+                 1);
+    }
+
     void deletingAnEmployeeNoLongerOnFile()
     {
         TestDatabase t;
