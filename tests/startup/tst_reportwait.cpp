@@ -50,10 +50,12 @@ Number | Number | 30
 )";
 
 // A long count row by row that does end: its pages take a while to lay out, and more to paint.
+// Long enough that laying out alone outlasts the wait's first second on a fast machine, so the
+// window is up and counting before the painting starts.
 const char* const Long = R"([report]
 title: LONG
 [query]
-WITH RECURSIVE Counter AS (SELECT 1 AS N UNION ALL SELECT N + 1 FROM Counter WHERE N < 100000)
+WITH RECURSIVE Counter AS (SELECT 1 AS N UNION ALL SELECT N + 1 FROM Counter WHERE N < 2000000)
 SELECT N AS "Number" FROM Counter
 [columns]
 Number | Number | 30
