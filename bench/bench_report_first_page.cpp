@@ -37,8 +37,13 @@
 //
 // The payroll summaries and the counts (the files BareGroupedReads lists) are timed against a
 // third side as well: the same grouping written by hand as one GROUP BY (bare grouped), its
-// first page's rows read on the same connection in the same way and shown alike; their goal is a
-// first page within 1.5 times it.
+// first page's rows read on the same connection in the same way and shown alike; a summary whose
+// first page needs every line of its query has the goal of a first page within 1.5 times it.
+// Every code whose first page on screen takes over 100 ms, first or warm, is flagged and listed
+// after the table, list or summary. The payroll reports read the month of the company's current
+// payroll date (and the latest period, and the annual year): the bench says which month it is
+// and how many results the sample holds for it, and stops when it holds none (an empty month
+// would time the reading of nothing).
 //
 //   bench_report_first_page [sizes...] [--codes=5,17,69 | --summaries | --lists] [--backend=PostgreSQL]
 //                           [--range=2024-04-01,2024-06-30] [--analysed]
@@ -418,6 +423,19 @@ QList<Case> casesOf(Database& db, const QList<int>& codes, bool summaries, bool 
     return cases;
 }
 
+// The company's current payroll date as the window reads it, and the payroll results the sample
+// holds for its month: the payroll reports' rows.
+std::pair<QDate, qint64> payrollMonth(Database& db)
+{
+    const QDate payroll = QDate::fromString(ReportCompanyValues::ReadCurrent().CurrentPayrollDate, QStringLiteral("MM/dd/yyyy"));
+    QSqlQuery q(QSqlDatabase::database(db.connectionName()));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM tbpPayrollResult r JOIN tbpPayrollPeriod per ON per.PayrollDate = r.PayrollDate "
+                             "WHERE per.PayYear = ? AND per.PayMonth = ?"));
+    q.addBindValue(payroll.year());
+    q.addBindValue(payroll.month());
+    return {payroll, q.exec() && q.next() ? q.value(0).toLongLong() : 0};
+}
+
 // --analysed: every table's statistics gathered in full first (PostgreSQL: vacuumed as well),
 // for comparison with the database as the program leaves it.
 void analyseEverything(Database& db)
@@ -471,6 +489,14 @@ int main(int argc, char** argv)
                 if (analysed)
                     analyseEverything(db);
                 const QString url = BenchSample::currentUrl();
+                SelectedCompanyCode = BenchCompany;
+                const auto [payroll, results] = payrollMonth(db);
+                std::printf("  company %s, payroll date %s: %lld payroll results in its month\n", qPrintable(BenchCompany),
+                            qPrintable(payroll.toString(Qt::ISODate)), results);
+                if (results == 0) {
+                    std::printf("  the company's payroll month holds no results: the payroll reports would read nothing\n");
+                    return;
+                }
                 std::printf("  %s\n", analysed ? "after a full analysis of every table (--analysed), for comparison"
                                                : "the database as the program leaves it: the planner statistics it keeps itself, "
                                                  "none gathered by the bench");
@@ -486,7 +512,7 @@ int main(int argc, char** argv)
                 std::printf("  (laid: ours laid out, before the viewer shows; grp: ours over the bare grouped read, both on "
                             "screen; rd: ours laid out over the grouped rows read)\n");
                 std::fflush(stdout);
-                QList<Case> overFirst, overWarm, failed, summaryOverFirst, summaryOverWarm;
+                QList<Case> overFirst, overWarm, failed, summaryOverFirst, summaryOverWarm, summarySlowFirst, summarySlowWarm;
                 for (const Case& c : casesOf(db, codes, args.contains(QLatin1String("--summaries")), args.contains(QLatin1String("--lists")))) {
                     clsReportOption option;
                     option.ApplyEntry(c.code);
@@ -499,9 +525,11 @@ int main(int argc, char** argv)
                         failed << c;
                         continue;
                     }
-                    // A summary's goal is its ratio to the bare grouped read; a list's, the time.
+                    // A list's goal is the time; a summary's, the time or, past it, its ratio to
+                    // the bare grouped read. Every code over the time is flagged.
                     QString grouped;
                     bool over = false;
+                    const bool slow = r->first > GoalMs || r->warm > GoalMs;
                     if (r->summary) {
                         const double firstRatio = r->first / r->firstGrouped;
                         const double warmRatio = r->warm / r->warmGrouped;
@@ -511,6 +539,10 @@ int main(int argc, char** argv)
                             summaryOverFirst << c;
                         if (warmOver)
                             summaryOverWarm << c;
+                        if (r->first > GoalMs)
+                            summarySlowFirst << c;
+                        if (r->warm > GoalMs)
+                            summarySlowWarm << c;
                         over = firstOver || warmOver;
                         grouped = QString::asprintf(" %6.2fx %6.2fx %6.2fx %6.2fx", firstRatio, warmRatio,
                                                     r->firstLaidOut / r->firstGroupedRead, r->warmLaidOut / r->warmGroupedRead);
@@ -524,13 +556,17 @@ int main(int argc, char** argv)
                     std::printf("  %-16s %-32s %4d %8.1f %8.1f %5.2fx %8.1f %8.1f %5.2fx %8.1f %8.1f%s%s\n", qPrintable(c.label()),
                                 qPrintable(r->file.left(32)), r->rows, r->first, r->firstBare, r->first / r->firstBare, r->warm,
                                 r->warmBare, r->warm / r->warmBare, r->firstLaidOut, r->warmLaidOut, qPrintable(grouped),
-                                over ? "  over goal" : "");
+                                over ? "  over goal" : slow ? "  over 100 ms" : "");
                     std::fflush(stdout);
                 }
                 std::printf("  %s, %d employees: lists over %.0f ms on screen, warm (%d): %s\n", qPrintable(backend), size, GoalMs,
                             int(overWarm.size()), qPrintable(caseList(overWarm)));
                 std::printf("  %s, %d employees: lists over %.0f ms on screen, first of a session (%d): %s\n", qPrintable(backend),
                             size, GoalMs, int(overFirst.size()), qPrintable(caseList(overFirst)));
+                std::printf("  %s, %d employees: summaries over %.0f ms on screen, warm (%d): %s\n", qPrintable(backend), size, GoalMs,
+                            int(summarySlowWarm.size()), qPrintable(caseList(summarySlowWarm)));
+                std::printf("  %s, %d employees: summaries over %.0f ms on screen, first of a session (%d): %s\n", qPrintable(backend),
+                            size, GoalMs, int(summarySlowFirst.size()), qPrintable(caseList(summarySlowFirst)));
                 std::printf("  %s, %d employees: summaries over %.1fx their bare grouped read and %.0f ms on screen, warm (%d): %s\n",
                             qPrintable(backend), size, SummaryGoalRatio, GoalMs, int(summaryOverWarm.size()),
                             qPrintable(caseList(summaryOverWarm)));

@@ -14,6 +14,7 @@
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/ReportDocument.h"
 #include "database/procedures/EmployeeWalkSql.h"
+#include "reports/ReportCatalogue.h"
 #include "reports/clsReportOption.h"
 #include "startup/modPersonnel.h"
 #include "support/TestDatabase.h"
@@ -123,6 +124,31 @@ class tst_queryplans : public QObject {
         return lines.join(QLatin1Char('\n'));
     }
 
+    // The statements the report reads for its values, as it reads them: a statement guarded by
+    // a value read before it (a quarter's count of months) only when its guard holds on the value
+    // the sample gives; the statements that give values are read, not planned.
+    static QStringList statementsRun(TestDatabase& t, const ReportDocument& report, const QVariantMap& params)
+    {
+        QVariantMap read;
+        QStringList out;
+        for (const ReportStatement& s : report.definition().readings(t->backend())) {
+            if (s.givesValues) {
+                const Recordset values = t->query(QStringLiteral("values"), s.sql, params);
+                for (const QString& column : values.columnNames())
+                    read.insert(column.toUpper(), values.isEmpty() ? QVariant() : values.value(0, column));
+                continue;
+            }
+            const auto lookup = [&](const QString& name) -> std::optional<QVariant> {
+                if (read.contains(name.toUpper()))
+                    return read.value(name.toUpper());
+                return report.parameterValue(name);
+            };
+            if (s.when.always() || s.when.holds(lookup))
+                out << s.sql;
+        }
+        return out;
+    }
+
     // A thousand sample employees (with their histories and pay) twice: as the program leaves a
     // database, its statistics gathered after the sample's large write, and as a bulk load leaves
     // one, with none gathered since the migrations made the tables empty. A plan an index can
@@ -155,10 +181,10 @@ class tst_queryplans : public QObject {
     }
 
     // sqliteReads: how SQLite reads a summary that groups as it reads ("" for one that sorts): the
-    // employees in name order from the index of migration 2760 (a summary by employee alone), or
-    // from the unique index of names and number that lets the lines of each employee follow in
-    // the printed order (by employee then month or pay item, by month then employee), or the
-    // period's results from the journal's index (by department).
+    // employees first, in name order, from the unique index of names and number that lets the
+    // lines of each employee follow in the printed order (by employee alone, by employee then
+    // month or pay item, by month then employee), or the period's results from the journal's
+    // index (by department).
     void checkSqliteSummaryPlan(TestDatabase& sample, const QString& statement, const QVariantMap& params, const QString& department, bool streamsOnSqlite,
                                 const QString& sqliteReads)
     {
@@ -169,9 +195,9 @@ class tst_queryplans : public QObject {
         if (department == QLatin1String("per row"))
             QVERIFY2(shown.contains(QLatin1String("CORRELATED SCALAR SUBQUERY")), qPrintable(shown));
         if (streamsOnSqlite) {
-            // The employees read once, in name order: the only table scanned (the period before
-            // them is one row found by its key).
-            static const QRegularExpression byName(QStringLiteral("(^|\\| )SCAN m USING (COVERING )?INDEX ix_tbpMaster_payroll_name_order"));
+            // The employees read once, first, in name order: the only table scanned (the period
+            // before them is one row found by its key, the periods after them found by theirs).
+            static const QRegularExpression byName(QStringLiteral("(^|\\| )SCAN m USING (COVERING )?INDEX ux_tbpMaster_name_number"));
             QVERIFY2(shown.contains(byName), qPrintable(shown));
             QCOMPARE(shown.count(QLatin1String("SCAN ")), 1);
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE")), qPrintable(shown));
@@ -314,6 +340,65 @@ private slots:
             QVERIFY2(!shown.contains(QLatin1String("BLOOM FILTER")), qPrintable(shown));
             if (!sortsWithinGroups)
                 QVERIFY2(!shown.contains(QLatin1String("RIGHT PART OF ORDER BY")), qPrintable(shown));
+        }
+    }
+
+    // Every list of the catalogue, as the report parameters window opens it (company 1, the
+    // status box at "1"), reads its first page in the order it prints, with the statistics the
+    // program keeps and without any: no statement SQLite reads for it sorts or groups its whole
+    // result before the first row (a "TEMP B-TREE" for the ORDER BY or GROUP BY; sorting the rows
+    // of one group alone, the right part of the order, stays), its first loop reads through an
+    // index, and the plan is the one the statement writes: each table it names an index for
+    // (INDEXED BY) read through that index. Without the index or the join order fixed, the
+    // planner chose by what its statistics said and read a month's results first, summing and
+    // sorting every one before the first row. The summaries whose first page needs every row of
+    // their query ("first page: every row") are not lists: payrollSummariesGroupInTheirOrder.
+    // The plantilla's lists by position title (93, 97, 100) sort the plantilla's items by their
+    // position's title, from the position list, which no index of the items can hold: they sort
+    // the items (a hospital's positions), never the employees or their pay.
+    void everyListReadsInItsPrintedOrder_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("analysed");
+        QTest::addColumn<bool>("sortsItems");
+        for (const bool analysed : {true, false})
+            for (int code = ReportCatalogue::FirstCode; code <= ReportCatalogue::LastCode; ++code)
+                if (ReportCatalogue::entry(code))
+                    QTest::addRow("%d%s", code, onSample(analysed)) << code << analysed << (code == 93 || code == 97 || code == 100);
+    }
+    void everyListReadsInItsPrintedOrder()
+    {
+        if (TestDatabase::onPostgres())
+            QSKIP("reads SQLite's query plan");
+        QFETCH(int, code);
+        QFETCH(bool, analysed);
+        QFETCH(bool, sortsItems);
+        TestDatabase& sample = sampleOf(analysed);
+        SetPayrollConnection(&sample.db());
+        clsReportOption entry;
+        entry.ApplyEntry(code);
+        if (!entry.Refusal(code).isEmpty())
+            QSKIP("the window prints nothing for this code");
+        const auto report = windowReport(code, QStringLiteral("1"));
+        if (report->definition().firstPageNeedsEveryRow)
+            QSKIP("a summary whose first page needs every row");
+        const QVariantMap params = boundValues(*report);
+        const QStringList statements = statementsRun(sample, *report, params);
+        if (statements.isEmpty())
+            QSKIP("no statement is read for these values (a quarter the sample did not pay)");
+        static const QRegularExpression indexedBy(QStringLiteral("\\b\\w+\\s+(\\w+)\\s+INDEXED\\s+BY\\s+(\\w+)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression readByIndex(QStringLiteral("^(SEARCH|SCAN) \\w+ USING (COVERING )?INDEX "));
+        for (const QString& statement : statements) {
+            const QString shown = planOf(sample, statement, params);
+            QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
+            QVERIFY2(sortsItems || !shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")), qPrintable(shown));
+            QVERIFY2(sortsItems || shown.contains(readByIndex), qPrintable(shown));
+            for (const QRegularExpressionMatch& m : indexedBy.globalMatch(statement)) {
+                const QRegularExpression read(QStringLiteral("(^|\\| )(SCAN|SEARCH) %1 USING (COVERING )?INDEX %2( |$)").arg(m.captured(1), m.captured(2)));
+                QVERIFY2(shown.contains(read), qPrintable(m.captured(0) + QStringLiteral(": ") + shown));
+            }
         }
     }
 
