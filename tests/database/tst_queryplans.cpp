@@ -347,9 +347,10 @@ private slots:
     // status box at "1"), reads its first page in the order it prints, with the statistics the
     // program keeps and without any: no statement SQLite reads for it sorts or groups its whole
     // result before the first row (a "TEMP B-TREE" for the ORDER BY or GROUP BY; sorting the rows
-    // of one group alone, the right part of the order, stays), its first loop reads through an
-    // index, and the plan is the one the statement writes: each table it names an index for
-    // (INDEXED BY) read through that index. Without the index or the join order fixed, the
+    // of one group alone, the right part of the order, stays), nor reads a whole table into a
+    // Bloom filter first (but the payroll periods, a few dozen rows a year), its first loop reads
+    // through an index, and the plan is the one the statement writes: each table it names an
+    // index for (INDEXED BY) read through that index. Without the index or the join order fixed, the
     // planner chose by what its statistics said and read a month's results first, summing and
     // sorting every one before the first row. The summaries whose first page needs every row of
     // their query ("first page: every row") are not lists: payrollSummariesGroupInTheirOrder.
@@ -389,11 +390,13 @@ private slots:
         static const QRegularExpression indexedBy(QStringLiteral("\\b\\w+\\s+(\\w+)\\s+INDEXED\\s+BY\\s+(\\w+)"),
                                                   QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression readByIndex(QStringLiteral("^(SEARCH|SCAN) \\w+ USING (COVERING )?INDEX "));
+        static const QRegularExpression bloomFilter(QStringLiteral("BLOOM FILTER ON (?!(per|cur|last) )"));
         for (const QString& statement : statements) {
             const QString shown = planOf(sample, statement, params);
             QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
             QVERIFY2(sortsItems || !shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")), qPrintable(shown));
+            QVERIFY2(!shown.contains(bloomFilter), qPrintable(shown));
             QVERIFY2(sortsItems || shown.contains(readByIndex), qPrintable(shown));
             for (const QRegularExpressionMatch& m : indexedBy.globalMatch(statement)) {
                 const QRegularExpression read(QStringLiteral("(^|\\| )(SCAN|SEARCH) %1 USING (COVERING )?INDEX %2( |$)").arg(m.captured(1), m.captured(2)));
