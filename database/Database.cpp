@@ -750,10 +750,16 @@ Recordset Database::run(const Statement& statement)
     }
     if (!proc)
         throw DatabaseError(name, QStringLiteral("no such procedure"));
-    const auto& values = statement.values();
-    if (values.size() != proc->parameters.size())
+    if (statement.values().size() != proc->parameters.size())
         throw DatabaseError(proc->name, QStringLiteral("expects %1 values, was given %2")
-                                            .arg(proc->parameters.size()).arg(values.size()));
+                                            .arg(proc->parameters.size()).arg(statement.values().size()));
+    return proc->values.run(*this, statement, [&](const Statement& read) { return runSql(*proc, read); });
+}
+
+Recordset Database::runSql(const SqlProcedure& procedure, const Statement& statement)
+{
+    const SqlProcedure* proc = &procedure;
+    const auto& values = statement.values();
     // Each mark takes its statement value by position, as worked out when the procedure was added.
     const auto valuesFor = [&](int k) {
         const QVector<int>& marks = proc->valueOfMark.at(k);

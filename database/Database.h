@@ -22,6 +22,7 @@
 class QSqlQuery;
 class ResultCursor;
 struct ReadOnlySql;
+struct SqlProcedure;
 
 // What a person can do when PostgreSQL refused to open the connection (wrong or missing
 // password, a database or user the server does not have, no server at all), in a sentence of
@@ -177,6 +178,8 @@ private:
     Recordset execute(const QString& source, const PositionalSql& sql, const QVector<QVariant>& values,
                       const ResultShape& shape);
     Recordset readResult(Prepared& p, const QString& source, const ResultShape& shape);
+    // A procedure of the catalogue's prepared SQL on the statement's values, read as it declares.
+    Recordset runSql(const SqlProcedure& proc, const Statement& statement);
     void exec(const QString& sql, const QString& source);
 
     DatabaseUrl url_;

@@ -56,8 +56,10 @@ void ProcedureCatalogue::add(SqlProcedure procedure)
     const QString key = procedure.name.toUpper();
     if (sql_.contains(key) || native_.contains(key))
         throw DatabaseError(procedure.name, QStringLiteral("the procedure is defined twice"));
+    bool writes = false;
     for (const QString& sql : procedure.sql) {
         PositionalSql positional = PositionalSql::from(sql);
+        writes = writes || positional.writes;
         QVector<int> values;
         QStringList lists;
         for (const QString& name : positional.names) {
@@ -69,17 +71,45 @@ void ProcedureCatalogue::add(SqlProcedure procedure)
         procedure.valueOfMark << std::move(values);
         procedure.listOfMark << std::move(lists);
     }
+    // A value written into an amount or a date column is read as one: bound as it came, "9e14"
+    // would be stored as a figure and "02/31/2024" as no date.
+    if (writes)
+        procedure.values = procedure.values.withColumnKinds(procedure.parameters);
     keys_.insert(procedure.name, key);
     sql_.insert(key, std::move(procedure));
 }
 
-void ProcedureCatalogue::add(const QString& name, NativeProcedure procedure)
+namespace {
+
+// The procedure, run on its values as `values` reads them (and, for a save of an employee's row,
+// after the employee was found): as it is when there is nothing to read.
+NativeProcedure readingValues(NativeProcedure procedure, const ProcedureValues& values)
+{
+    if (values.typedValues().isEmpty() && !values.ownedByEmployee())
+        return procedure;
+    return [procedure = std::move(procedure), values](Database& db, const Statement& s) {
+        return values.run(db, s, [&](const Statement& read) { return procedure(db, read); });
+    };
+}
+
+} // namespace
+
+void ProcedureCatalogue::add(const QString& name, NativeProcedure procedure, const ProcedureValues& values)
 {
     const QString key = name.toUpper();
     if (sql_.contains(key) || native_.contains(key))
         throw DatabaseError(name, QStringLiteral("the procedure is defined twice"));
     keys_.insert(name, key);
-    native_.insert(key, std::move(procedure));
+    nativeValues_.insert(key, values);
+    native_.insert(key, readingValues(std::move(procedure), values));
+}
+
+const ProcedureValues* ProcedureCatalogue::values(const QString& name) const
+{
+    if (const SqlProcedure* p = sqlProcedure(name))
+        return &p->values;
+    const auto it = nativeValues_.constFind(keyOf(name));
+    return it == nativeValues_.constEnd() ? nullptr : &it.value();
 }
 
 void ProcedureCatalogue::addAdding(const QString& save, NativeProcedure adding)
@@ -89,7 +119,7 @@ void ProcedureCatalogue::addAdding(const QString& save, NativeProcedure adding)
         throw DatabaseError(save, QStringLiteral("an adding form of a save that is not in the catalogue"));
     if (adding_.contains(key))
         throw DatabaseError(save, QStringLiteral("the adding form is defined twice"));
-    adding_.insert(key, std::move(adding));
+    adding_.insert(key, readingValues(std::move(adding), *values(save)));
 }
 
 const NativeProcedure* ProcedureCatalogue::addingProcedure(const QString& save) const

@@ -7,6 +7,7 @@
 
 #include "Database.h"
 #include "PositionalSql.h"
+#include "ProcedureValues.h"
 
 #include <QHash>
 #include <QStringList>
@@ -22,6 +23,9 @@ struct SqlProcedure {
     QStringList sql;
     // Optional: the result's fixed column names and declared kinds.
     ResultShape shape = {};
+    // What its values are (ProcedureValues); a parameter of a statement that writes, named as an
+    // amount or date column of the schema, is read as one without being declared here.
+    ProcedureValues values = {};
 
     // Worked out once when the procedure is added: each SQL text with positional marks, and
     // for each mark the index of the statement value it takes (-1: not a parameter, such as
@@ -55,12 +59,21 @@ public:
     static const ProcedureCatalogue* fixtures();
 
     void add(SqlProcedure procedure);
-    void add(const QString& name, NativeProcedure procedure);
+    // A procedure in C++; `values` says what its values are, and the catalogue reads them and
+    // checks the employee before the procedure runs (ProcedureValues::run).
+    void add(const QString& name, NativeProcedure procedure, const ProcedureValues& values = {});
 
     // The adding form of a save procedure: the save's values, but the row is added only while
     // no row of its key is on file, never written over one; the result's affected rows say
-    // which (0: a row of that key is there, nothing was written). "HistoryRowAdd" runs it.
+    // which (0: a row of that key is there, nothing was written). "HistoryRowAdd" runs it. Its
+    // values are read and its employee checked as the save's are.
     void addAdding(const QString& save, NativeProcedure adding);
+
+    // What the procedure's values are, as it was added (for a procedure of SQL, with the kinds its
+    // parameters take from the schema); nullptr for a name the catalogue lacks.
+    const ProcedureValues* values(const QString& name) const;
+    // Whether the procedure has an adding form.
+    bool hasAdding(const QString& name) const { return addingProcedure(name) != nullptr; }
 
     const SqlProcedure* sqlProcedure(const QString& name) const;
     const NativeProcedure* nativeProcedure(const QString& name) const;
@@ -76,5 +89,6 @@ private:
     QHash<QString, SqlProcedure> sql_;          // by upper-cased name
     QHash<QString, NativeProcedure> native_;
     QHash<QString, NativeProcedure> adding_;    // by the save's upper-cased name
+    QHash<QString, ProcedureValues> nativeValues_;   // by upper-cased name
     QHash<QString, QString> keys_;              // the key by the name as added
 };

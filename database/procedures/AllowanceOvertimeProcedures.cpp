@@ -14,7 +14,6 @@
 // All of them report the rows they changed.
 
 #include "../DatabaseError.h"
-#include "../DateText.h"
 #include "../DisplayFormat.h"
 #include "../ProcedureCatalogue.h"
 #include "../ResultShape.h"
@@ -52,17 +51,9 @@ QString flagsOf(const Statement& s)
 }
 
 // A date value: a date, or a text that names one; empty gives a null date; anything else is refused.
-QDate optionalDate(const Statement& s, const SqlValue& value, const char* what)
+QDate optionalDate(const Statement& s, const SqlValue& value, const char* column)
 {
-    if (value.kind() == SqlValue::Kind::Date)
-        return value.asDate();
-    const QString text = value.asText().trimmed();
-    if (text.isEmpty() || text == S("--/--/----"))
-        return {};
-    const QDate date = DateText::toDate(text);
-    if (!date.isValid())
-        throw DatabaseError(s.procedure(), QStringLiteral("the %1 %2 names no day").arg(QString::fromLatin1(what), DatabaseError::quoted(text)));
-    return date;
+    return ProcedureSql::dateOf(value, s.procedure(), QString::fromLatin1(column));
 }
 
 // The company that "all employees" means, from the optional last value; empty: every employee.
@@ -98,7 +89,7 @@ Recordset saveAllowance(Database& db, const Statement& s, bool adding = false)
     const Currency amount = ProcedureSql::amountOf(v[3], s.procedure(), S("Amount"));
     if (amount.raw() < 0)
         throw DatabaseError::refusal(QStringLiteral("An allowance's amount cannot be negative."));
-    const QDate granted = optionalDate(s, v[4], "date granted");
+    const QDate granted = optionalDate(s, v[4], "DateGranted");
     const QString company = companyOf(s, 5);
 
     QVariantMap params{{S("AllowanceCode"), db.bindable(SqlValue::text(code))},
@@ -181,7 +172,7 @@ QString allowanceDeleteCondition(Database& db, const Statement& s, QVariantMap& 
             params.insert(S("CompanyCode"), db.bindable(SqlValue::text(company)));
     }
     if (flags.at(1) == QLatin1Char('1')) {
-        const QDate granted = optionalDate(s, v[3], "date granted");
+        const QDate granted = optionalDate(s, v[3], "DateGranted");
         if (granted.isValid()) {
             where += S(" AND DateGranted = :DateGranted");
             params.insert(S("DateGranted"), db.bindable(SqlValue::date(granted)));
@@ -249,7 +240,7 @@ Currency savedHoursOf(const Statement& s, const SqlValue& value)
 QString overtimeRowCondition(Database& db, const Statement& s, const SqlValue& empnum, const SqlValue& code,
                              const SqlValue& rendered, const SqlValue& hours, QVariantMap& params)
 {
-    const QDate date = optionalDate(s, rendered, "date rendered");
+    const QDate date = optionalDate(s, rendered, "DateRendered");
     params.insert(S("KeyEmpnum"), db.bindable(empnum));
     params.insert(S("KeyCode"), db.bindable(code));
     params.insert(S("KeyHours"), qlonglong(hoursOf(s, hours).raw()));
@@ -263,12 +254,6 @@ QString overtimeRowCondition(Database& db, const Statement& s, const SqlValue& e
          + dateMatch + S(" AND Hours = :KeyHours)");
 }
 
-void requireTime(const Statement& s, const SqlValue& value, const char* what)
-{
-    if (!QTime::fromString(value.asText(), S("HH:mm")).isValid())
-        throw DatabaseError(s.procedure(), QStringLiteral("the %1 %2 is no time").arg(QString::fromLatin1(what), DatabaseError::quoted(value.asText())));
-}
-
 // An overtime entry, or with `adding` a new one: added only while no entry of its key is on
 // file (the result's affected rows 0 when one is), never written over it.
 Recordset saveOvertime(Database& db, const Statement& s, bool adding = false)
@@ -277,12 +262,12 @@ Recordset saveOvertime(Database& db, const Statement& s, bool adding = false)
     const auto& v = s.values();
     if (v[0].asText().trimmed().isEmpty() || v[1].asText().trimmed().isEmpty())
         throw DatabaseError::refusal(QStringLiteral("An overtime entry needs its employee and overtime code."));
-    const QDate rendered = optionalDate(s, v[2], "date rendered");
-    const QDate payDate = optionalDate(s, v[6], "payroll date");
+    const QDate rendered = optionalDate(s, v[2], "DateRendered");
+    const QDate payDate = optionalDate(s, v[6], "PayDate");
     if (!rendered.isValid() || !payDate.isValid())
         throw DatabaseError::refusal(QStringLiteral("An overtime entry needs its date rendered and payroll date."));
-    requireTime(s, v[3], "start");
-    requireTime(s, v[4], "stop");
+    ProcedureSql::timeOf(v[3], s.procedure(), S("StartTime"));
+    ProcedureSql::timeOf(v[4], s.procedure(), S("EndTime"));
 
     QVariantMap params{{S("Empnum"), db.bindable(v[0])},
                        {S("OvertimeCode"), db.bindable(v[1])},
@@ -299,9 +284,9 @@ Recordset saveOvertime(Database& db, const Statement& s, bool adding = false)
     static const QStringList columns{S("StartTime"), S("EndTime"), S("OvertimeType"), S("PayDate"), S("Status")};
     static const QString upsert = ProcedureSql::upsert(S("tbpEmployeeOvertime"), key, columns);
     static const QString ifFree = ProcedureSql::insertIfFree(S("tbpEmployeeOvertime"), key, columns);
-    // Only an employee with a 201 file is paid overtime, and only for an overtime code of the list.
+    // Only an employee with a 201 file is paid overtime (found first, in the transaction the
+    // catalogue runs the save in), and only for an overtime code of the list.
     Transaction transaction(db);
-    ProcedureSql::requireEmployeeFile(db, s.procedure(), v[0], S("overtime entry"));
     ProcedureSql::requireCodeOnFile(
         db, s.procedure(), CodeList::objOTCode, v[1],
         QStringLiteral("Overtime code %1 is not on file; the overtime entry was not saved.").arg(v[1].asText()));
@@ -325,18 +310,27 @@ void registerAllowanceOvertimeProcedures(ProcedureCatalogue& c)
 {
     // 'flags','employee','allowance code',amount,'date granted'[,'company']: flags are this
     // employee only, salary percentage, active.
-    c.add(S("sp_SaveEmployeeAllowance"), [](Database& db, const Statement& s) { return saveAllowance(db, s); });
+    // A grant to all employees names none: the save checks the one employee's 201 file itself.
+    c.add(S("sp_SaveEmployeeAllowance"), [](Database& db, const Statement& s) { return saveAllowance(db, s); },
+          ProcedureValues().amount(3, S("AllowanceAmount")).date(4, S("DateGranted")));
     c.addAdding(S("sp_SaveEmployeeAllowance"), [](Database& db, const Statement& s) { return saveAllowance(db, s, true); });
     // 'flags','employee','allowance code','date granted','status digit'[,'company']: flags are
     // this employee only, match the date, match the status.
-    c.add(S("sp_DeleteEmployeeAllowance"), deleteAllowance);
+    c.add(S("sp_DeleteEmployeeAllowance"), deleteAllowance, ProcedureValues().date(3, S("DateGranted")));
     // The same values as the delete: how many grants it would remove (column Employees).
-    c.add(S("AllowanceDeleteCount"), countAllowanceDelete);
+    c.add(S("AllowanceDeleteCount"), countAllowanceDelete, ProcedureValues().date(3, S("DateGranted")));
     // ['company']: how many employees a grant to all employees reaches (column Employees).
     c.add(S("AllowanceEmployeeCount"), countAllowanceEmployees);
     // 'employee','code','date rendered','start','stop','type','payroll date',hours,'status'.
-    c.add(S("sp_SaveEmployeeOvertime"), [](Database& db, const Statement& s) { return saveOvertime(db, s); });
+    c.add(S("sp_SaveEmployeeOvertime"), [](Database& db, const Statement& s) { return saveOvertime(db, s); },
+          ProcedureValues()
+              .date(2, S("DateRendered"))
+              .time(3, S("StartTime"))
+              .time(4, S("EndTime"))
+              .date(6, S("PayDate"))
+              .amount(7, S("Hours"))
+              .ownedByEmployee(0, S("overtime entry")));
     c.addAdding(S("sp_SaveEmployeeOvertime"), [](Database& db, const Statement& s) { return saveOvertime(db, s, true); });
     // 'employee','code','date rendered','hours': the one row so named.
-    c.add(S("sp_DeleteEmployeeOvertime"), deleteOvertime);
+    c.add(S("sp_DeleteEmployeeOvertime"), deleteOvertime, ProcedureValues().date(2, S("DateRendered")).amount(3, S("Hours")));
 }

@@ -97,7 +97,9 @@ void registerAppraisalProcedures(ProcedureCatalogue& c)
     // since then is told by the count.
     c.add({S("AppraisalSaveCount"), {S("Empnum"), S("Evaluator")},
            {S("SELECT COALESCE((SELECT SaveCount FROM tbStaffAppraisalSave WHERE Empnum = :Empnum "
-              "AND Evaluator = :Evaluator), 0) AS \"SaveCount\"")}});
+              "AND Evaluator = :Evaluator), 0) AS \"SaveCount\"")},
+           {},
+           ProcedureValues::plain()});
     // The appraisal's turn, first in a save's transaction: its own row is written (the count of
     // its saves moved on), so a second save of the same appraisal waits on it until the first
     // is committed and then reads what the first wrote. Gives the count as this save leaves it
@@ -107,7 +109,9 @@ void registerAppraisalProcedures(ProcedureCatalogue& c)
               "ON CONFLICT (Empnum, Evaluator) DO UPDATE SET SaveCount = tbStaffAppraisalSave.SaveCount + 1"),
             S("SELECT s.SaveCount AS \"SaveCount\", (SELECT COUNT(*) FROM tbStaffAppraisal a WHERE a.Empnum = s.Empnum "
               "AND a.Evaluator = s.Evaluator) AS \"StoredRows\" FROM tbStaffAppraisalSave s "
-              "WHERE s.Empnum = :Empnum AND s.Evaluator = :Evaluator")}});
+              "WHERE s.Empnum = :Empnum AND s.Evaluator = :Evaluator")},
+           {},
+           ProcedureValues().ownedByEmployeeOrNone(0, S("appraisal"))});
     // Clears the appraisal's rows before they are written again, after its turn.
     c.add({S("sp_DeleteStaffAppraisal"), {S("Empnum"), S("Evaluator")},
            {S("DELETE FROM tbStaffAppraisal WHERE Empnum = :Empnum AND Evaluator = :Evaluator")}});
@@ -115,7 +119,9 @@ void registerAppraisalProcedures(ProcedureCatalogue& c)
     for (const QString& column : appraisalRowColumns())
         marks << S(":") + column;
     c.add({S("sp_SaveStaffAppraisal"), appraisalRowColumns(),
-           {S("INSERT INTO tbStaffAppraisal (%1) VALUES (%2)").arg(appraisalRowColumns().join(S(", ")), marks.join(S(", ")))}});
+           {S("INSERT INTO tbStaffAppraisal (%1) VALUES (%2)").arg(appraisalRowColumns().join(S(", ")), marks.join(S(", ")))},
+           {},
+           ProcedureValues().ownedByEmployeeOrNone(1, S("appraisal"))});
     // The employee's position ('2') or unit ('3') as the appraisal shows them: the
     // descriptions of the codes on file (the code itself when its list lacks it).
     c.add({S("sp_getuserdepartment"), {S("UserCode"), S("Empnum"), S("Kind")},

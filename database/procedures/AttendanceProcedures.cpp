@@ -5,9 +5,7 @@
 // another user removed meanwhile.
 
 #include "../DatabaseError.h"
-#include "../DateText.h"
 #include "../ProcedureCatalogue.h"
-#include "../Transaction.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
 
@@ -54,9 +52,9 @@ Recordset saveAttendance(Database& db, const Statement& s)
     const auto& v = s.values();
     if (v.size() != 22)
         throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(v.size()));
-    const QDate payDate = v[1].kind() == SqlValue::Kind::Date ? v[1].asDate() : DateText::toDate(v[1].asText());
+    const QDate payDate = ProcedureSql::dateOf(v[1], s.procedure(), S("PayDate"));
     if (!payDate.isValid())
-        throw DatabaseError(s.procedure(), QStringLiteral("the pay date is empty or names no day"));
+        throw DatabaseError(s.procedure(), QStringLiteral("the pay date is empty"));
     const qlonglong id = recordIdOf(s, v[2]);
     // The month a record counts in and its day in that month (the 29th of February in any year).
     const int month = wholeNumberUpTo(v[3].asText(), 12);
@@ -84,13 +82,10 @@ Recordset saveAttendance(Database& db, const Statement& s)
         return S("UPDATE tbpEmployeeAttendance SET ") + set.join(S(", "))
              + S(" WHERE RecordId = :RecordId AND Empnum = :Empnum");
     }();
-    Transaction transaction(db);
-    ProcedureSql::requireEmployeeFile(db, s.procedure(), v[0], S("attendance record"));
+    // The employee's 201 file was found first, in the transaction the catalogue runs the save in.
     if (id != 0)
         params.insert(S("RecordId"), id);
-    Recordset result = db.query(s.procedure(), id == 0 ? insert : update, params);
-    transaction.commit();
-    return result;
+    return db.query(s.procedure(), id == 0 ? insert : update, params);
 }
 
 Recordset deleteAttendance(Database& db, const Statement& s)
@@ -108,7 +103,11 @@ void registerAttendanceProcedures(ProcedureCatalogue& c)
 {
     // 'employee','pay date','record id','month','day', then the six counts and the eleven
     // rates and amounts of the attendance list, in its order from the monthly rate.
-    c.add(S("sp_SaveEmployeeAttendance"), saveAttendance);
+    ProcedureValues values;
+    values.date(1, S("PayDate")).ownedByEmployee(0, S("attendance record"));
+    for (int i = 0; i < figureColumns().size(); ++i)
+        values.amount(5 + i, figureColumns()[i]);
+    c.add(S("sp_SaveEmployeeAttendance"), saveAttendance, values);
     // 'employee', record id.
     c.add(S("sp_DeleteEmployeeAttendance"), deleteAttendance);
 }

@@ -343,7 +343,8 @@ Recordset batchUpdateSalary(Database& db, const Statement& s)
 
 void registerBatchSalaryProcedures(ProcedureCatalogue& c)
 {
-    c.add(S("sp_Save_BatchUpdateSalary"), batchUpdateSalary);
+    c.add(S("sp_Save_BatchUpdateSalary"), batchUpdateSalary,
+          ProcedureValues().amount(2, S("DayRate")).amount(3, S("MonthRate")));
     // 'department','report group'[,'company']: what the update of that scope would take.
     c.add(S("BatchUpdateSalaryCount"), countBatchUpdateSalary);
 }

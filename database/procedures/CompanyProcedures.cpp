@@ -2,7 +2,6 @@
 // the tables in force and the dates a company's payroll has used.
 
 #include "../DatabaseError.h"
-#include "../DateText.h"
 #include "../ProcedureCatalogue.h"
 #include "ProcedureAreas.h"
 #include "ProcedureSql.h"
@@ -14,7 +13,7 @@ namespace {
 // How a profile value is kept in TBCCOMPANYSETUP and how it comes back.
 enum class Keep {
     Text,     // TEXT, as given
-    Date,     // a real date; a text that is no date is kept as none
+    Date,     // a real date, or none for an empty one; a text that names no day is refused
     Decimal,  // an exact decimal (days, hours, months) in ten-thousandths
     YesNo,    // 0 or 1; read back as "True" or "False", the text of a yes/no
     Real,     // a number of double precision, as the record holds it
@@ -192,9 +191,7 @@ QVariant storable(Database& db, const ProfileColumn& c, const SqlValue& v)
     case Keep::Text:
         return db.bindable(SqlValue::text(v.kind() == SqlValue::Kind::Amount ? v.asAmount().toFixed2() : v.asText()));
     case Keep::Date:
-        if (v.kind() == SqlValue::Kind::Text)
-            return db.bindable(SqlValue::date(DateText::toDate(v.asText())));
-        return db.bindable(v.kind() == SqlValue::Kind::Date ? v : SqlValue::null());
+        return db.bindable(SqlValue::date(ProcedureSql::dateOf(v, SaveProfile, QLatin1String(c.name))));
     case Keep::Decimal:
         return QVariant(qlonglong(
             ProcedureSql::amountOf(v.kind() == SqlValue::Kind::Amount ? v : SqlValue::text(v.asText()),
@@ -300,7 +297,14 @@ Recordset restoreCurrentTaxData(Database& db, const Statement& s)
 void registerCompanyProcedures(ProcedureCatalogue& c)
 {
     c.add(GetProfile, getCompanyProfile);
-    c.add(SaveProfile, saveCompanyProfile);
+    ProcedureValues profile = ProcedureValues::plain();
+    for (std::size_t i = 0; i < profileColumns.size(); ++i) {
+        if (profileColumns[i].keep == Keep::Date)
+            profile.date(int(i), QLatin1String(profileColumns[i].name));
+        else if (profileColumns[i].keep == Keep::Decimal)
+            profile.amount(int(i), QLatin1String(profileColumns[i].name));
+    }
+    c.add(SaveProfile, saveCompanyProfile, profile);
     c.add(QStringLiteral("sp_GetTableCurrentDate"), getTableCurrentDate);
     c.add(QStringLiteral("sp_RestoreCurrentTaxData"), restoreCurrentTaxData);
 

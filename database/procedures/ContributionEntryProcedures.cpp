@@ -13,7 +13,9 @@ SqlProcedure insertInto(const QString& procedure, const QString& table, const QS
         params << QLatin1Char(':') + c;
     return {procedure, columns,
             {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")))}};
+                 .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")))},
+            {},
+            ProcedureValues::plain()};
 }
 
 QStringList numbered(const QString& stem, int count)

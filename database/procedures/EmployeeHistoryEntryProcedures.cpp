@@ -19,6 +19,8 @@ QString S(const char* text) { return QString::fromLatin1(text); }
 // Inside a save's transaction, before its checks read an employee's rows: on PostgreSQL the
 // employee's master row is locked, so two such saves of one employee take turns and the second
 // reads what the first wrote; on SQLite the transaction already holds the database's write lock.
+// An employee with no 201 file is no turn to take: the saves themselves refuse one (their
+// declared owner, ProcedureValues).
 void lockEmployee(Database& db, const QString& source, const QString& empnum)
 {
     if (db.backend() == Backend::PostgreSQL)
@@ -27,22 +29,23 @@ void lockEmployee(Database& db, const QString& source, const QString& empnum)
 }
 
 // A keyed table's save and delete, and the save's adding form (a new row only where its key
-// is free; where a key value is empty, after the employee's turn).
-void addRow(ProcedureCatalogue& c, const QString& save, const char* remove,
+// is free; where a key value is empty, after the employee's turn). `row` names the row in the
+// refusal of an employee with no 201 file.
+void addRow(ProcedureCatalogue& c, const QString& save, const char* remove, const char* row,
             const std::shared_ptr<const KeyedRows::Table>& rows)
 {
-    c.add(save, [rows](Database& db, const Statement& s) { return rows->save(db, s); });
-    c.add(S(remove), [rows](Database& db, const Statement& s) { return rows->remove(db, s); });
+    c.add(save, [rows](Database& db, const Statement& s) { return rows->save(db, s); }, rows->saveValues(S(row)));
+    c.add(S(remove), [rows](Database& db, const Statement& s) { return rows->remove(db, s); }, rows->removeValues());
     c.addAdding(save, [rows, save](Database& db, const Statement& s) {
         const QString empnum = s.values().isEmpty() ? QString() : s.values().first().asText();
         return rows->add(db, s, [&db, &save, &empnum] { lockEmployee(db, save, empnum); });
     });
 }
 
-void addRow(ProcedureCatalogue& c, const char* save, const char* remove, const char* table,
+void addRow(ProcedureCatalogue& c, const char* save, const char* remove, const char* row, const char* table,
             const QVector<Column>& columns, const QVector<Column>& key)
 {
-    addRow(c, S(save), remove, std::make_shared<const KeyedRows::Table>(S(table), columns, key));
+    addRow(c, S(save), remove, row, std::make_shared<const KeyedRows::Table>(S(table), columns, key));
 }
 
 // Before a save replaces a row an entry was loaded from: the row is still on file as its list
@@ -117,14 +120,14 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
     });
 
     // 'employee','record code','description','start','end','status'; deleted by employee, code, start.
-    addRow(c, "sp_SaveEmployeeMedicalRecord", "sp_DeleteEmployeeMedicalRecord", "tbpEmployeeMedicalRecord",
+    addRow(c, "sp_SaveEmployeeMedicalRecord", "sp_DeleteEmployeeMedicalRecord", "medical record", "tbpEmployeeMedicalRecord",
            {{S("Empnum")}, {S("MedicalCode")}, {S("Description")}, {S("DateStart"), true}, {S("DateEnd"), true},
             {S("Status")}},
            {{S("Empnum")}, {S("MedicalCode")}, {S("DateStart"), true}});
 
     // 14 values: employee, start, end, title, completed, mandatory, company paid, venue,
     // conductor, hours, SO number, SO year, remarks, category; deleted by employee, start, title.
-    addRow(c, "sp_SaveEmployeeTraining", "sp_DeleteEmployeeTraining", "tbpEmployeeTraining",
+    addRow(c, "sp_SaveEmployeeTraining", "sp_DeleteEmployeeTraining", "training", "tbpEmployeeTraining",
            {{S("Empnum")}, {S("DateStart"), true}, {S("DateEnd"), true}, {S("TrainingTitleCode")},
             {S("TrainingCompleted")}, {S("TrainingMandatory")}, {S("CompanyPaid")}, {S("VenueCode")},
             {S("ConductorCode")}, {S("TrainingHours")}, {S("SONumber")}, {S("SOYear")}, {S("Remarks")},
@@ -132,42 +135,42 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
            {{S("Empnum")}, {S("DateStart"), true}, {S("TrainingTitleCode")}});
 
     // employee, title, exam date, rating, venue, remarks; deleted by employee, exam date, title.
-    addRow(c, "sp_SaveEmployeeExamination", "sp_DeleteEmployeeExamination", "tbpEmployeeExamination",
+    addRow(c, "sp_SaveEmployeeExamination", "sp_DeleteEmployeeExamination", "examination", "tbpEmployeeExamination",
            {{S("Empnum")}, {S("ExamTitleCode")}, {S("ExamDate"), true}, {S("Rating")}, {S("VenueCode")}, {S("Remarks")}},
            {{S("Empnum")}, {S("ExamDate"), true}, {S("ExamTitleCode")}});
 
     // employee, level, school, course, year from, year to, remarks; deleted by employee, level,
     // year from.
-    addRow(c, "sp_SaveEmployeeEducation", "sp_DeleteEmployeeEducation", "tbpEmployeeEducation",
+    addRow(c, "sp_SaveEmployeeEducation", "sp_DeleteEmployeeEducation", "education", "tbpEmployeeEducation",
            {{S("Empnum")}, {S("LevelCode")}, {S("SchoolCode")}, {S("CourseCode")}, {S("YearFrom")}, {S("YearTo")},
             {S("Remarks")}},
            {{S("Empnum")}, {S("LevelCode")}, {S("YearFrom")}});
 
     // employee, association, position, from, to, remarks; deleted by employee, association, from.
-    addRow(c, "sp_SaveEmployeeMembership", "sp_DeleteEmployeeMembership", "tbpEmployeeMembership",
+    addRow(c, "sp_SaveEmployeeMembership", "sp_DeleteEmployeeMembership", "membership", "tbpEmployeeMembership",
            {{S("Empnum")}, {S("AssociationCode")}, {S("MemberPosition")}, {S("DateStart"), true}, {S("DateEnd"), true},
             {S("Remarks")}},
            {{S("Empnum")}, {S("AssociationCode")}, {S("DateStart"), true}});
 
     // employee, accomplishment, date granted; deleted by the same three.
-    addRow(c, "sp_SaveEmployeeAccomp", "sp_DeleteEmployeeAccomp", "tbpEmployeeAccomp",
+    addRow(c, "sp_SaveEmployeeAccomp", "sp_DeleteEmployeeAccomp", "accomplishment", "tbpEmployeeAccomp",
            {{S("Empnum")}, {S("AccompCode")}, {S("DateGranted"), true}},
            {{S("Empnum")}, {S("AccompCode")}, {S("DateGranted"), true}});
 
     // The employee file's tabs. A dependent is named by employee and name (its birth date may
     // be empty); a ledger leave by employee, code, start and end; a skill by employee and code;
     // an offense by employee, code, start and end.
-    addRow(c, "sp_SaveEmployeeDependent", "sp_DeleteEmployeeDependent", "tbpEmployeeDependent",
+    addRow(c, "sp_SaveEmployeeDependent", "sp_DeleteEmployeeDependent", "dependent", "tbpEmployeeDependent",
            {{S("Empnum")}, {S("DependentName")}, {S("BirthDate"), true}, {S("CivilStatusCode")},
             {S("RelationshipCode")}, {S("DependentAge")}, {S("QualifiedDependent")}, {S("TaxDependent")}},
            {{S("Empnum")}, {S("DependentName")}});
-    addRow(c, "sp_SaveEmployeeLeave", "sp_DeleteEmployeeLeave", "tbpEmployeeLeave",
+    addRow(c, "sp_SaveEmployeeLeave", "sp_DeleteEmployeeLeave", "leave", "tbpEmployeeLeave",
            {{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}, {S("LeaveValue")},
             {S("Remarks")}, {S("HalfDay")}, {S("WithoutPay")}},
            {{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}});
-    addRow(c, "sp_SaveEmployeeSkill", "sp_DeleteEmployeeSkill", "tbpEmployeeSkill", {{S("Empnum")}, {S("SkillCode")}},
+    addRow(c, "sp_SaveEmployeeSkill", "sp_DeleteEmployeeSkill", "skill", "tbpEmployeeSkill", {{S("Empnum")}, {S("SkillCode")}},
            {{S("Empnum")}, {S("SkillCode")}});
-    addRow(c, "sp_SaveEmployeeOffense", "sp_DeleteEmployeeOffense", "tbpEmployeeOffense",
+    addRow(c, "sp_SaveEmployeeOffense", "sp_DeleteEmployeeOffense", "offense", "tbpEmployeeOffense",
            {{S("Empnum")}, {S("OffenseCode")}, {S("Penalty")}, {S("DateStart"), true}, {S("DateEnd"), true}},
            {{S("Empnum")}, {S("OffenseCode")}, {S("DateStart"), true}, {S("DateEnd"), true}});
 
@@ -194,10 +197,10 @@ void registerEmployeeHistoryEntryProcedures(ProcedureCatalogue& c)
         if (s.values().size() != 22 && s.values().size() != 24)
             throw DatabaseError(s.procedure(), QStringLiteral("was given %1 values").arg(s.values().size()));
         return serviceRecords->save(db, s);
-    });
+    }, serviceRecords->saveValues(S("service record")));
     c.add(S("sp_DeleteEmployeeServiceRecord"), [serviceRecords](Database& db, const Statement& s) {
         return serviceRecords->remove(db, s);
-    });
+    }, serviceRecords->removeValues());
     // A new service record row (the entry's 24 values): its start date may be empty.
     c.addAdding(S("sp_SaveEmployeeServiceRecord"), [serviceRecords](Database& db, const Statement& s) {
         if (s.values().size() != 24)

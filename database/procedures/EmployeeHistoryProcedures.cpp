@@ -3,7 +3,6 @@
 // order: the windows read them by position.
 
 #include "../DatabaseError.h"
-#include "../DateText.h"
 #include "../LeaveDays.h"
 #include "../ProcedureCatalogue.h"
 #include "ProcedureAreas.h"
@@ -58,17 +57,6 @@ QString ledgerColumns(DescribedCodes* lists)
         + S(" AS \"LeaveDescription\", DateStart, DateEnd, LeaveValue, Remarks, HalfDay, WithoutPay");
 }
 
-// A date given as its traditional text: empty binds NULL, "MM/dd/yyyy" a date, anything else is refused.
-QVariant textDate(Database& db, const QString& procedure, const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return QVariant();
-    const QDate d = DateText::toDate(text);
-    if (!d.isValid())
-        throw DatabaseError(procedure, QStringLiteral("%1 is not a date").arg(DatabaseError::quoted(text)));
-    return db.bindable(SqlValue::date(d));
-}
-
 // Vacation ("801") and sick ("800") days used with pay, counted from the ledger.
 Recordset leaveUsage(Database& db, const Statement& s)
 {
@@ -83,17 +71,15 @@ Recordset leaveUsage(Database& db, const Statement& s)
     return out;
 }
 
-// The store charge row; its dates arrive as the traditional texts.
+// The store charge row: employee, store, start, end, date granted, amount granted, payments,
+// amortization, remarks, status. Its dates and amounts are read as the catalogue declares them.
 Recordset saveStore(Database& db, const Statement& s)
 {
     expectValues(s, {10});
     const auto& v = s.values();
-    auto dateParam = [&](int i) -> QVariant {
-        return v[i].kind() == SqlValue::Kind::Text ? textDate(db, s.procedure(), v[i].asText()) : db.bindable(v[i]);
-    };
     const QVariantMap params{
-        {S("Empnum"), db.bindable(v[0])}, {S("StoreCode"), db.bindable(v[1])}, {S("DateStart"), dateParam(2)},
-        {S("DateEnd"), dateParam(3)}, {S("DateGranted"), dateParam(4)},
+        {S("Empnum"), db.bindable(v[0])}, {S("StoreCode"), db.bindable(v[1])}, {S("DateStart"), db.bindable(v[2])},
+        {S("DateEnd"), db.bindable(v[3])}, {S("DateGranted"), db.bindable(v[4])},
         {S("AmountGranted"), qlonglong(ProcedureSql::amountOf(v[5], s.procedure(), S("AmountGranted")).raw())},
         {S("Payments"), qlonglong(ProcedureSql::amountOf(v[6], s.procedure(), S("Payments")).raw())},
         {S("Amortization"), qlonglong(ProcedureSql::amountOf(v[7], s.procedure(), S("Amortization")).raw())}, {S("Remarks"), db.bindable(v[8])},
@@ -371,7 +357,9 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
     // Provincial address: Street, Barangay, ZIPCode.
     c.add(employeeList("sp_GetEmployeeProvAddress", S("Street, Barangay, ZIPCode"), S("tbpEmployeeProvAddress"), QString()));
     c.add({S("sp_SaveEmployeeProvAddress"), {S("Empnum"), S("Street"), S("Barangay"), S("ZIPCode")},
-           {ProcedureSql::upsert(S("tbpEmployeeProvAddress"), {S("Empnum")}, {S("Street"), S("Barangay"), S("ZIPCode")})}});
+           {ProcedureSql::upsert(S("tbpEmployeeProvAddress"), {S("Empnum")}, {S("Street"), S("Barangay"), S("ZIPCode")})},
+           {},
+           ProcedureValues().ownedByEmployee(0, S("provincial address"))});
     // The address of an employee who had none when the window read it: added only while the
     // employee still has none, never written over one another user filed meanwhile.
     c.addAdding(S("sp_SaveEmployeeProvAddress"), [](Database& db, const Statement& s) {
@@ -410,5 +398,13 @@ void registerEmployeeHistoryProcedures(ProcedureCatalogue& c)
            {S("SELECT StoreCode, DateStart, DateEnd, DateGranted, AmountGranted, Payments, Amortization, Remarks, StoreStatus "
               "FROM tbpEmployeeStore WHERE Empnum = :Empnum AND (:ClassType = '' OR StoreCode = :ClassType) "
               "ORDER BY DateGranted, StoreCode")}});
-    c.add(S("sp_SaveEmployeeStore"), saveStore);
+    c.add(S("sp_SaveEmployeeStore"), saveStore,
+          ProcedureValues()
+              .date(2, S("DateStart"))
+              .date(3, S("DateEnd"))
+              .date(4, S("DateGranted"))
+              .amount(5, S("AmountGranted"))
+              .amount(6, S("Payments"))
+              .amount(7, S("Amortization"))
+              .ownedByEmployee(0, S("store charge")));
 }

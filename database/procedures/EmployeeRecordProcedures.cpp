@@ -187,7 +187,9 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
            {upsertMaster(identification,
                          QStringLiteral(", CompanyCode = CASE WHEN excluded.CompanyCode = '' THEN tbpMaster.CompanyCode "
                                         "ELSE excluded.CompanyCode END"),
-                         {QStringLiteral("CompanyCode")})}});
+                         {QStringLiteral("CompanyCode")})},
+           {},
+           ProcedureValues::plain()});
 
     const QStringList otherDetails = {QStringLiteral("SpouseName"), QStringLiteral("Children"), QStringLiteral("SpouseJob"),
                                       QStringLiteral("FatherName"), QStringLiteral("FatherJob"), QStringLiteral("FatherBirthPlace"),
@@ -195,7 +197,8 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
                                       QStringLiteral("MotherBirthPlace"), QStringLiteral("MotherAddress")};
     const QStringList otherDetailsParameters =
         QStringList{QStringLiteral("Empnum")} + otherDetails + QStringList{QStringLiteral("Constant")};
-    c.add({QStringLiteral("sp_SaveEmployeeOtherDetails"), otherDetailsParameters, {upsertMaster(otherDetails)}});
+    c.add({QStringLiteral("sp_SaveEmployeeOtherDetails"), otherDetailsParameters, {upsertMaster(otherDetails)}, {},
+           ProcedureValues::plain()});
 
     const QStringList employment = {
         QStringLiteral("DepartmentCode"), QStringLiteral("SectionCode"), QStringLiteral("PositionCode"),
@@ -208,7 +211,8 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
                                          QStringLiteral("ProbationaryDate"), QStringLiteral("RegularizationDate")};
     const QStringList employmentParameters =
         QStringList{QStringLiteral("Empnum")} + employment + QStringList{QStringLiteral("Constant")} + employmentDates;
-    c.add({QStringLiteral("sp_SaveEmployeeEmployment"), employmentParameters, {upsertMaster(employment + employmentDates)}});
+    c.add({QStringLiteral("sp_SaveEmployeeEmployment"), employmentParameters, {upsertMaster(employment + employmentDates)}, {},
+           ProcedureValues::plain()});
 
     const QStringList wageTax = {
         QStringLiteral("MinuteRate"), QStringLiteral("HourRate"), QStringLiteral("DayRate"), QStringLiteral("MonthRate"),
@@ -220,16 +224,17 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
         QStringLiteral("MinuteRate3"), QStringLiteral("HourRate3"), QStringLiteral("DayRate3"), QStringLiteral("MonthRate3"),
         QStringLiteral("Masteral"), QStringLiteral("PeraaNumber")};
     const QStringList wageTaxParameters = QStringList{QStringLiteral("Empnum")} + wageTax + QStringList{QStringLiteral("Constant")};
-    c.add({QStringLiteral("sp_SaveEmployeeWageTax"), wageTaxParameters, {upsertMaster(wageTax)}});
+    c.add({QStringLiteral("sp_SaveEmployeeWageTax"), wageTaxParameters, {upsertMaster(wageTax)}, {}, ProcedureValues::plain()});
 
     const QStringList contacts = {QStringLiteral("Street"), QStringLiteral("Barangay"), QStringLiteral("ZIPCode"),
                                   QStringLiteral("HomeNum"), QStringLiteral("BusinessNum"), QStringLiteral("MobileNum"),
                                   QStringLiteral("FaxNum"), QStringLiteral("EmailAdd"), QStringLiteral("Website"),
                                   QStringLiteral("OtherNum"), QStringLiteral("PersonName"), QStringLiteral("PersonNum")};
     const QStringList contactsParameters = QStringList{QStringLiteral("Empnum")} + contacts + QStringList{QStringLiteral("Constant")};
-    c.add({QStringLiteral("sp_SaveEmployeeContacts"), contactsParameters, {upsertMaster(contacts)}});
+    c.add({QStringLiteral("sp_SaveEmployeeContacts"), contactsParameters, {upsertMaster(contacts)}, {}, ProcedureValues::plain()});
 
-    c.add(QStringLiteral("sp_SaveEmployeeAllotedLeave"), saveAllottedLeave);
+    c.add(QStringLiteral("sp_SaveEmployeeAllotedLeave"), saveAllottedLeave,
+          ProcedureValues().amount(1, QStringLiteral("VacationLeave")).amount(2, QStringLiteral("SickLeave")));
 
     // The employee file's Save All opens its transaction with one of these two; each tells by
     // its affected rows whether the save may go on. An employee on file moves to the next
@@ -253,18 +258,27 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
                                            {QStringLiteral("Empnum"), QStringLiteral("VacationLeave"),
                                             QStringLiteral("SickLeave"), QStringLiteral("Mode")}};
     const auto fileInsert = std::make_shared<const EmployeeFileInsert>(fileGroups);
-    c.add(QStringLiteral("EmployeeFileAdd"), [fileInsert](Database& db, const Statement& s) { return fileInsert->run(db, s); });
+    QStringList fileValues;
+    for (const QStringList& group : fileGroups)
+        fileValues += group;
+    c.add(QStringLiteral("EmployeeFileAdd"), [fileInsert](Database& db, const Statement& s) { return fileInsert->run(db, s); },
+          ProcedureValues::ofColumns(fileValues));
 
     // One row per save of an employee's file: who saved it, with the caller's text and flag.
     c.add({QStringLiteral("sp_SaveEmployeeHistory"),
            {QStringLiteral("Empnum"), QStringLiteral("UserCode"), QStringLiteral("HistoryText"), QStringLiteral("HistoryFlag")},
            {QStringLiteral("INSERT INTO tbhEmployeeHistory (Empnum, UserCode, HistoryText, HistoryFlag) "
-                           "VALUES (:Empnum, :UserCode, :HistoryText, :HistoryFlag)")}});
+                           "VALUES (:Empnum, :UserCode, :HistoryText, :HistoryFlag)")},
+           {},
+           // Written in a Save All's transaction, before a new employee's 201 row is.
+           ProcedureValues::plain()});
 
     // The photograph's bytes, stored whole on the employee's row; nothing is stored for a
     // number that has no row. The row moves on: a file loaded before is refused when saved.
     c.add({QStringLiteral("sp_SaveEmployeePhoto"), {QStringLiteral("Empnum"), QStringLiteral("Photo")},
-           {VersionedRows::update(QStringLiteral("tbpMaster"), QStringLiteral("Photo = :Photo"), QStringLiteral("Empnum = :Empnum"))}});
+           {VersionedRows::update(QStringLiteral("tbpMaster"), QStringLiteral("Photo = :Photo"), QStringLiteral("Empnum = :Empnum"))},
+           {},
+           ProcedureValues::plain()});
     c.add({QStringLiteral("sp_GetEmployeePhoto"), {QStringLiteral("Empnum"), QStringLiteral("Mode")},
            {QStringLiteral("SELECT Photo FROM tbpMaster WHERE Empnum = :Empnum")}});
 
@@ -275,7 +289,9 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
                                  QStringLiteral("ComputePAGIBIG"), QStringLiteral("Compute13thMonth"),
                                  QStringLiteral("ComputeUnion"), QStringLiteral("ComputePERA"), QStringLiteral("ComputeSkip")};
     c.add({QStringLiteral("sp_SaveEmployeeComputeStatus"), QStringList{QStringLiteral("Empnum")} + compute,
-           {upsertMaster(compute)}});
+           {upsertMaster(compute)},
+           {},
+           ProcedureValues::plain()});
 
     // The link number of the first employee (by number) who carries these three names.
     c.add({QStringLiteral("sp_GetEmployeeFirstLinkNum"),

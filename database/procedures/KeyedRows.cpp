@@ -1,7 +1,6 @@
 #include "KeyedRows.h"
 
 #include "../DatabaseError.h"
-#include "../DateText.h"
 #include "../Transaction.h"
 #include "ProcedureSql.h"
 #include "VersionedRows.h"
@@ -16,17 +15,19 @@ QVariant bound(Database& db, const Statement& s, const Column& column, const Sql
         return qlonglong(ProcedureSql::amountOf(value, s.procedure(), column.name).raw());
     if (!column.date)
         return db.bindable(value);
-    if (value.kind() == SqlValue::Kind::Date || value.kind() == SqlValue::Kind::Null)
-        return value.kind() == SqlValue::Kind::Null || !value.asDate().isValid()
-                   ? QVariant()
-                   : db.bindable(SqlValue::date(value.asDate()));
-    const QString text = value.asText().trimmed();
-    if (text.isEmpty())
-        return QVariant();
-    const QDate d = DateText::toDate(text);
-    if (!d.isValid())
-        throw DatabaseError(s.procedure(), QStringLiteral("%1 is not a date").arg(DatabaseError::quoted(text)));
-    return db.bindable(SqlValue::date(d));
+    return db.bindable(SqlValue::date(ProcedureSql::dateOf(value, s.procedure(), column.name)));
+}
+
+ProcedureValues typedColumns(const QVector<Column>& columns)
+{
+    ProcedureValues values = ProcedureValues::plain();
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].amount)
+            values.amount(i, columns[i].name);
+        else if (columns[i].date)
+            values.date(i, columns[i].name);
+    }
+    return values;
 }
 
 void expectCount(const Statement& s, qsizetype n)
@@ -212,6 +213,22 @@ Recordset Table::add(Database& db, const Statement& s, const std::function<void(
     }
     t.commit();
     return out;
+}
+
+ProcedureValues Table::saveValues(const QString& row) const
+{
+    ProcedureValues values = typedColumns(columns_);
+    if (!row.isEmpty()) {
+        if (columns_.first().name != QLatin1String("Empnum"))
+            throw DatabaseError(table_, QStringLiteral("a row an employee owns starts with the employee's number"));
+        values.ownedByEmployee(0, row);
+    }
+    return values;
+}
+
+ProcedureValues Table::removeValues() const
+{
+    return typedColumns(key_);
 }
 
 Recordset Table::remove(Database& db, const Statement& s) const

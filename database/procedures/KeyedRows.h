@@ -7,6 +7,7 @@
 
 #include "../Database.h"
 #include "../PositionalSql.h"
+#include "../ProcedureValues.h"
 #include "../Statement.h"
 
 #include <QHash>
@@ -48,6 +49,12 @@ public:
     // Deletes the row named by the statement's values, in the order of the key. The result's
     // affected rows say whether one went.
     Recordset remove(Database& db, const Statement& s) const;
+
+    // What a save's values are: its amount and date columns, each read strictly, and, when
+    // `row` is given, a row the employee of the first value owns (called `row` in the refusal).
+    ProcedureValues saveValues(const QString& row = QString()) const;
+    // The same of a delete's values, the key's.
+    ProcedureValues removeValues() const;
 
 private:
     enum class Kind { Upsert, Update, Find, Insert, Delete, InsertIfFree };

@@ -40,8 +40,10 @@ void registerLeaveRatesProcedures(ProcedureCatalogue& c)
         QVector<Column>{{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}, {S("LeaveValue")},
                         {S("Remarks")}, {S("HalfDay")}, {S("WithoutPay")}},
         QVector<Column>{{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}});
-    c.add(S("sp_SaveEmployeeLeaveAdvance"), [advance](Database& db, const Statement& s) { return advance->save(db, s); });
-    c.add(S("sp_DeleteEmployeeLeaveAdvance"), [advance](Database& db, const Statement& s) { return advance->remove(db, s); });
+    c.add(S("sp_SaveEmployeeLeaveAdvance"), [advance](Database& db, const Statement& s) { return advance->save(db, s); },
+          advance->saveValues(S("advance leave")));
+    c.add(S("sp_DeleteEmployeeLeaveAdvance"), [advance](Database& db, const Statement& s) { return advance->remove(db, s); },
+          advance->removeValues());
     // A new advance leave (a leave filed, or one moved in from the ledger): never written over
     // one of the same code and dates. Its dates are always given, so the key's unique index
     // turns a second one away.
@@ -84,7 +86,9 @@ void registerLeaveRatesProcedures(ProcedureCatalogue& c)
     c.add({S("sp_SaveEmployeeCustomCalendarStatus"),
            {S("Empnum"), S("CalendarValue1"), S("CalendarValue2"), S("CalendarValue3")},
            {S("INSERT INTO tbpCustomCalendarStatus (Empnum, CalendarValue1, CalendarValue2, CalendarValue3) "
-              "VALUES (:Empnum, :CalendarValue1, :CalendarValue2, :CalendarValue3)")}});
+              "VALUES (:Empnum, :CalendarValue1, :CalendarValue2, :CalendarValue3)")},
+           {},
+           ProcedureValues().ownedByEmployee(0, S("custom calendar status"))});
 
     // Departmental rates of one employee, by department name: 0 code, 1 name, 2 to 5 the
     // monthly, daily, hourly and minute rates. Replaced whole: the delete, then a save per row,
@@ -123,6 +127,8 @@ void registerLeaveRatesProcedures(ProcedureCatalogue& c)
     c.add({S("sp_SaveDepartmentalRate"),
            {S("Empnum"), S("DepartmentCode"), S("MonthlyRate"), S("DailyRate"), S("HourlyRate"), S("MinutelyRate")},
            {S("INSERT INTO tbpDepartmentalRates (Empnum, DepartmentCode, MonthlyRate, DailyRate, HourlyRate, MinutelyRate) "
-              "VALUES (:Empnum, :DepartmentCode, :MonthlyRate, :DailyRate, :HourlyRate, :MinutelyRate)")}});
+              "VALUES (:Empnum, :DepartmentCode, :MonthlyRate, :DailyRate, :HourlyRate, :MinutelyRate)")},
+           {},
+           ProcedureValues().ownedByEmployee(0, S("departmental rate"))});
 
 }

@@ -254,9 +254,11 @@ const QStringList itemKeyNames = {S("Item"), S("Page"), S("ItemType"), S("DupCou
 // is refused, not overwritten. The employee's row is taken first (on PostgreSQL locked; on
 // SQLite the transaction holds the write lock), so two saves take turns and the second
 // compares with what the first wrote.
+const QStringList appointmentSaveNames = {S("Empnum"), S("DepartmentCode"), S("PositionCode"), S("EffectivityDate"), S("Salary")};
+
 Recordset saveAppointment(Database& db, const Statement& s)
 {
-    const QStringList columns = {S("DepartmentCode"), S("PositionCode"), S("EffectivityDate"), S("Salary")};
+    const QStringList columns = appointmentSaveNames.mid(1);
     const auto& values = s.values();
     const bool replacing = values.size() == 9;
     Statement saved(s.procedure());
@@ -303,14 +305,15 @@ const QStringList noticeColumns = {S("CurrentDate"), S("Department"), S("Designa
                                    S("SalaryGrade_New"), S("SalaryStep_New"), S("CurrentRate"), S("NewRate"),
                                    S("Employment"), S("NatureCode"), S("PreparedBy")};
 
+const QStringList noticeSaveNames = {
+    S("Reserved1"), S("Reserved2"), S("Empnum"), S("CurrentDate"), S("Effectivity"), S("Department"), S("Designation"),
+    S("MeritSteps"), S("ServiceSteps"), S("MeritAmount"), S("ServiceAmount"), S("Director"), S("SalaryGrade"),
+    S("SalaryStep"), S("SalaryGrade_New"), S("SalaryStep_New"), S("CurrentRate"), S("NewRate"), S("Employment"),
+    S("NatureCode"), S("PreparedBy"), S("LoadedVersion")};
+
 Recordset saveNotice(Database& db, const Statement& s)
 {
-    const QVariantMap v = boundValues(
-        db, s,
-        {S("Reserved1"), S("Reserved2"), S("Empnum"), S("CurrentDate"), S("Effectivity"), S("Department"), S("Designation"),
-         S("MeritSteps"), S("ServiceSteps"), S("MeritAmount"), S("ServiceAmount"), S("Director"), S("SalaryGrade"),
-         S("SalaryStep"), S("SalaryGrade_New"), S("SalaryStep_New"), S("CurrentRate"), S("NewRate"), S("Employment"),
-         S("NatureCode"), S("PreparedBy"), S("LoadedVersion")});
+    const QVariantMap v = boundValues(db, s, noticeSaveNames);
     const bool onFile = s.values().last().kind() != SqlValue::Kind::Null;
     QStringList sets;
     QStringList marks;
@@ -344,12 +347,15 @@ Recordset saveNotice(Database& db, const Statement& s)
 // (NULL keeps them). Every employee row written moves its version. Returns the item's version.
 // A 17th value, when given, is the holder the clerk was shown and agreed to replace ('' for a
 // vacant item): an item held by anybody else by then writes nothing either.
+const QStringList occupantSaveNames = {S("Empnum"), S("Item"), S("Page"), S("SalaryGrade"), S("SalaryStep"),
+                                       S("EmpSalaryGrade"), S("EmpSalaryStep"), S("ItemTypeOld"), S("DupCountOld"),
+                                       S("ItemType"), S("DupCount"), S("PrintPage"), S("DepartmentCode"),
+                                       S("EffectivityDate"), S("NatureCode"), S("LoadedVersion")};
+
 Recordset saveOccupant(Database& db, const Statement& s)
 {
     const QString source = s.procedure();
-    QStringList names{S("Empnum"), S("Item"), S("Page"), S("SalaryGrade"), S("SalaryStep"), S("EmpSalaryGrade"),
-                      S("EmpSalaryStep"), S("ItemTypeOld"), S("DupCountOld"), S("ItemType"), S("DupCount"),
-                      S("PrintPage"), S("DepartmentCode"), S("EffectivityDate"), S("NatureCode"), S("LoadedVersion")};
+    QStringList names = occupantSaveNames;
     const bool holderGiven = s.values().size() == names.size() + 1;
     if (holderGiven)
         names << S("Holder");
@@ -417,8 +423,8 @@ void registerPositionProcedures(ProcedureCatalogue& c)
            {holders(S("UPPER(m.PositionCode) = UPPER(:Code) AND :Code <> ''"))}});
     c.add({S("sp_Position_Item_Employees_ByItem"), {S("Item")}, {holders(S("m.Item = :Item AND :Item <> ''"))}});
     c.add(S("PositionNextCode"), nextPositionCode);
-    c.add(S("sp_SaveBuildPosition"), savePosition);
-    c.add(S("PositionSaveNew"), saveNewPosition);
+    c.add(S("sp_SaveBuildPosition"), savePosition, ProcedureValues::plain());
+    c.add(S("PositionSaveNew"), saveNewPosition, ProcedureValues::plain());
 
     // ---- levels and item counts ----
     c.add({S("sp_GetPositionLevel"), {},
@@ -426,7 +432,9 @@ void registerPositionProcedures(ProcedureCatalogue& c)
     // A level or number of items is written only while the position still holds the value
     // the grid loaded (the third value): a row changed or removed since writes nothing.
     c.add({S("sp_SavePositionLevel"), {S("Code"), S("PositionLevel"), S("LoadedLevel")},
-           {S("UPDATE tbcPosition SET PositionLevel = :PositionLevel WHERE Code = :Code AND PositionLevel = :LoadedLevel")}});
+           {S("UPDATE tbcPosition SET PositionLevel = :PositionLevel WHERE Code = :Code AND PositionLevel = :LoadedLevel")},
+           {},
+           ProcedureValues::plain()});
     // EMPLOYED: the position's holders not resigned; VACANT: the items left, never below 0.
     const QString employed = S("(SELECT COUNT(*) FROM tbpMaster m WHERE UPPER(m.PositionCode) = UPPER(p.Code) AND m.DateResigned IS NULL)");
     c.add({S("sp_GetPositionSlot"), {},
@@ -436,7 +444,9 @@ void registerPositionProcedures(ProcedureCatalogue& c)
                 .arg(employed)},
            {{}, {{S("EMPLOYED"), ColumnKind::Number}, {S("VACANT"), ColumnKind::Number}}}});
     c.add({S("sp_SavePositionSlot"), {S("Code"), S("ItemCount"), S("LoadedCount")},
-           {S("UPDATE tbcPosition SET ItemCount = :ItemCount WHERE Code = :Code AND ItemCount IS NOT DISTINCT FROM :LoadedCount")}});
+           {S("UPDATE tbcPosition SET ItemCount = :ItemCount WHERE Code = :Code AND ItemCount IS NOT DISTINCT FROM :LoadedCount")},
+           {},
+           ProcedureValues::plain()});
 
     // ---- plantilla items ----
     c.add({S("sp_Position_EmployeesList"), {},
@@ -460,8 +470,9 @@ void registerPositionProcedures(ProcedureCatalogue& c)
               "i.PrintPage AS \"PrintPage\", i.DepartmentCode AS \"DepartmentCode\", i.RowVersion AS \"RowVersion\" "
               "FROM tbpPlantillaItem i WHERE ")
             + itemKey}});
-    c.add(S("sp_Position_Save_EmployeeByItemPage"), saveOccupant);
-    c.add(S("sp_SaveBuildPosition_Individual"), saveItem);
+    // The occupant may be none ('' vacates the item): no employee's row of its own.
+    c.add(S("sp_Position_Save_EmployeeByItemPage"), saveOccupant, ProcedureValues::ofColumns(occupantSaveNames));
+    c.add(S("sp_SaveBuildPosition_Individual"), saveItem, ProcedureValues::plain());
     c.add({S("sp_Position_Item_Delete"), itemKeyNames,
            {S("DELETE FROM tbpPlantillaItem WHERE Item = :Item AND Page = :Page AND ItemType = :ItemType AND DupCount = :DupCount")}});
 
@@ -469,7 +480,8 @@ void registerPositionProcedures(ProcedureCatalogue& c)
     // The signatory: the employee holding item 1 while active.
     c.add({S("PersonnelNoticeSignatory"), {},
            {S("SELECT Lastname, Firstname, MI FROM tbpMaster WHERE Item = '1' AND EmployeeStatusCode = '1' ORDER BY Empnum LIMIT 1")}});
-    c.add(S("PERSONNEL_ServiceRecords_StepIncrements_Save"), saveNotice);
+    c.add(S("PERSONNEL_ServiceRecords_StepIncrements_Save"), saveNotice,
+          ProcedureValues::ofColumns(noticeSaveNames).ownedByEmployee(2, S("notice of step increment")));
     c.add({S("PERSONNEL_ServiceRecords_StepIncrements_Employee_Get"), {S("Effectivity"), S("Empnum")},
            {S("SELECT s.CurrentDate, %1 AS \"Employee Name\", s.Department, s.Designation, s.Effectivity, s.CurrentRate, "
               "s.MeritSteps, s.MeritAmount, s.ServiceSteps, s.ServiceAmount, s.Director, s.Employment, s.SalaryGrade, "
@@ -486,5 +498,9 @@ void registerPositionProcedures(ProcedureCatalogue& c)
            {S("SELECT a.DepartmentCode, %1 AS \"DepartmentDesc\", a.PositionCode, %2 AS \"PositionDesc\", a.Salary, "
               "a.EffectivityDate FROM tbpAppointment a WHERE a.Empnum = :Empnum")
                 .arg(describe(CodeList::objdepartment, S("a.DepartmentCode")), describe(CodeList::objPosition, S("a.PositionCode")))}});
-    c.add(S("AppointmentSave"), saveAppointment);
+    c.add(S("AppointmentSave"), saveAppointment,
+          ProcedureValues::ofColumns(appointmentSaveNames)
+              .date(7, S("EffectivityDate"))
+              .amount(8, S("Salary"))
+              .ownedByEmployee(0, S("appointment")));
 }

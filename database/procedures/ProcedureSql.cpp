@@ -2,8 +2,11 @@
 
 #include "../Database.h"
 #include "../DatabaseError.h"
+#include "../DateText.h"
 #include "../DisplayFormat.h"
 #include "VersionedRows.h"
+
+#include <QTime>
 
 #include <cmath>
 #include <limits>
@@ -166,6 +169,39 @@ Currency amountOf(const SqlValue& value, const QString& source, const QString& f
     default:
         throw DatabaseError(step, QStringLiteral("%1 is missing").arg(name));
     }
+}
+
+QDate dateOf(const SqlValue& value, const QString& source, const QString& field)
+{
+    const QString step = source.isEmpty() ? QStringLiteral("date") : source;
+    const QString name = field.isEmpty() ? QStringLiteral("a date") : field;
+    switch (value.kind()) {
+    case SqlValue::Kind::Date:
+        return value.asDate().isValid() ? value.asDate() : QDate();
+    case SqlValue::Kind::Null:
+        return {};
+    case SqlValue::Kind::Text: {
+        const QString text = value.asText().trimmed();
+        if (text.isEmpty() || text == QLatin1String("--/--/----"))
+            return {};
+        const QDate date = DateText::toDate(text);
+        if (!date.isValid())
+            throw DatabaseError(step, QStringLiteral("%1 %2 is no date").arg(name, DatabaseError::quoted(text)));
+        return date;
+    }
+    default:
+        throw DatabaseError(step, QStringLiteral("%1 %2 is no date").arg(name, DatabaseError::quoted(value.asText())));
+    }
+}
+
+QString timeOf(const SqlValue& value, const QString& source, const QString& field)
+{
+    const QString step = source.isEmpty() ? QStringLiteral("time") : source;
+    const QString name = field.isEmpty() ? QStringLiteral("a time") : field;
+    const QString text = value.kind() == SqlValue::Kind::Text ? value.asText() : QString();
+    if (!QTime::fromString(text, QStringLiteral("HH:mm")).isValid())
+        throw DatabaseError(step, QStringLiteral("%1 %2 is no time").arg(name, DatabaseError::quoted(value.asText())));
+    return text;
 }
 
 void requireEmployeeFile(Database& db, const QString& source, const SqlValue& empnum, const QString& what)

@@ -91,6 +91,15 @@ QString searchPattern(const QString& typed, bool contains);
 // `source`), never reads as zero; a number beyond what an amount holds raises it too, never wraps.
 Currency amountOf(const SqlValue& value, const QString& source = QString(), const QString& field = QString());
 
+// A date value of a statement: a date, or a text that names one as the windows write it
+// ("MM/dd/yyyy", one-digit month and day as typed). No value, an empty text and an empty date
+// box's "--/--/----" give a null date (stored as NULL); a text that names no real day
+// ("02/31/2024", "25:99", "2024-01-31") raises DatabaseError naming `field`, never reads as NULL.
+QDate dateOf(const SqlValue& value, const QString& source = QString(), const QString& field = QString());
+// A time of day as the windows write it ("HH:mm", "08:30"); anything else, an empty text or an
+// impossible time ("25:99") included, raises DatabaseError naming `field`. Gives the text as given.
+QString timeOf(const SqlValue& value, const QString& source = QString(), const QString& field = QString());
+
 // Refuses, in the clerk's words ("Employee #000123 has no 201 file; the <what> was not saved."),
 // a save for an employee number with no 201 file. Run inside the save's transaction: on
 // PostgreSQL the 201 row is then held against its deletion until the save commits (a key share,

@@ -9,7 +9,9 @@ void registerReportProcedures(ProcedureCatalogue& c)
 {
     c.add({QStringLiteral("sp_SaveEmployeeAuthorization"), {QStringLiteral("Empnum"), QStringLiteral("Remarks")},
            {ProcedureSql::upsert(QStringLiteral("tbhAuthorization"), {QStringLiteral("Empnum")},
-                                 {QStringLiteral("Remarks")})}});
+                                 {QStringLiteral("Remarks")})},
+           {},
+           ProcedureValues().ownedByEmployee(0, QStringLiteral("authorization"))});
     // No row for an employee without remarks.
     c.add({QStringLiteral("EmployeeAuthorizationRemarks"), {QStringLiteral("Empnum")},
            {QStringLiteral("SELECT COALESCE(Remarks, '') AS \"Remarks\" FROM tbhAuthorization WHERE Empnum = :Empnum")}});

@@ -25,7 +25,9 @@ void registerUserSettingsProcedures(ProcedureCatalogue& c)
            {QStringLiteral("UserID"), QStringLiteral("Code"), QStringLiteral("Status")},
            {QStringLiteral("INSERT INTO tbpPersonnelUserSettings (UserID, Code, Status) "
                            "VALUES (:UserID, :Code, :Status) "
-                           "ON CONFLICT (UserID, Code) DO UPDATE SET Status = excluded.Status")}});
+                           "ON CONFLICT (UserID, Code) DO UPDATE SET Status = excluded.Status")},
+           {},
+           ProcedureValues::plain()});
 
     // A user's access rows in the columns of the access grid, with the descriptions of the
     // department and report group codes from the code lists ("*" reads as all of them).
@@ -47,7 +49,9 @@ void registerUserSettingsProcedures(ProcedureCatalogue& c)
            {QStringLiteral("UserID"), QStringLiteral("DeptCode"), QStringLiteral("RepGroup"), QStringLiteral("Status")},
            {QStringLiteral("INSERT INTO tbpPersonnelUserRights (UserID, DeptCode, RepGroup, Status) "
                            "VALUES (:UserID, :DeptCode, :RepGroup, :Status) "
-                           "ON CONFLICT (UserID, DeptCode, RepGroup) DO UPDATE SET Status = excluded.Status")}});
+                           "ON CONFLICT (UserID, DeptCode, RepGroup) DO UPDATE SET Status = excluded.Status")},
+           {},
+           ProcedureValues::plain()});
 
     // Removes every access row of a user, before the window writes the ones it shows.
     c.add({QStringLiteral("PersonnelUserRightsDelete"), {QStringLiteral("UserID")},

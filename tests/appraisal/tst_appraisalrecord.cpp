@@ -190,6 +190,7 @@ private slots:
     void saveStatementsFollowTheStoredLayout()
     {
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         addTechnicalSkills(t.db(), S("1"), 12);
         clsAppraisal a = complete();
         QVERIFY(!a.LoadTechnicalSkills(S("1")));
@@ -233,6 +234,7 @@ private slots:
     void saveReplacesThePairAndLoadsItBack()
     {
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         addTechnicalSkills(t.db(), S("1"), 3);
         clsAppraisal first = complete();
         first.LoadTechnicalSkills(S("1"));
@@ -268,6 +270,7 @@ private slots:
     void aReopenedAppraisalSavesWhatItHeld()
     {
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         clsAppraisal typed = complete();
         const QList<std::pair<int, QString>> values = {
             {AppraisalBox::Unit, S("WARD 3")}, {AppraisalBox::ManagerName, S("LIM, ROSA")},
@@ -322,6 +325,7 @@ private slots:
     {
         QFETCH(QString, order);
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         addTechnicalSkills(t.db(), S("1"), 3);
         const clsAppraisal stored = rated(S("5"), 0, S("Triage"));
         writeInterleaved(t.db(), stored.SaveStatements(), stored.SaveStatements(), order);
@@ -352,6 +356,7 @@ private slots:
     {
         QFETCH(QString, order);
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         addTechnicalSkills(t.db(), S("1"), 3);
         const clsAppraisal first = rated(S("5"), 0, S("Triage"));
         const clsAppraisal second = rated(S("2"), 3, S("Wound care"));
@@ -389,6 +394,7 @@ private slots:
     void anotherEvaluatorsPotentialIsNotShown()
     {
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         clsAppraisal rated = complete(S("FIRST"));
         rated.ChoosePotential(0);
         rated.Save();
@@ -410,6 +416,7 @@ private slots:
     void aNewAppraisalNeverReplacesOneOnFile()
     {
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         clsAppraisal first = complete();
         first.Save();
         first.setBox(AppraisalBox::BasicPurpose, S("saved from here, saved again"));
@@ -456,6 +463,7 @@ private slots:
     {
         QFETCH(bool, removed);
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         complete().Save();
         clsAppraisal mine = loadOf(complete());
         if (removed) {
@@ -499,6 +507,7 @@ private slots:
     {
         QFETCH(bool, opened);
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         const QString names[2] = {S("CLERK ONE"), S("CLERK TWO")};
         std::array<clsAppraisal, 2> appraisals;
         TwoClerks clerks(t.url());
@@ -530,6 +539,7 @@ private slots:
     void aFailingRowKeepsTheStoredAppraisal()
     {
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         clsAppraisal a = complete();
         a.Save();
         const int before = storedRows(t.db(), S("DELA CRUZ, JUAN"));
@@ -542,6 +552,7 @@ private slots:
     void skillListByWindowAndType()
     {
         TestDatabase t;
+        t.fileEmployees({S("000001")});
         addTechnicalSkills(t.db(), S("1"), 20);
         addTechnicalSkills(t.db(), S("2"), 21);
         const AppraisalSettings& manager = AppraisalWindowSettings::Manager();

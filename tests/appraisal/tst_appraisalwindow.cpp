@@ -188,6 +188,7 @@ private slots:
     void keyboardAppraisalIsSaved()
     {
         TestDatabase t;
+        t.fileEmployees({S("000101"), S("000102"), S("000112")});
         ScriptedMessages messages;
         frmAppraisalManager& w = open<frmAppraisalManager>(S("frmAppraisalManager"), S("Staff"));
         fillIn(w, messages);
@@ -231,6 +232,7 @@ private slots:
         QFETCH(QString, rater);
         QFETCH(int, option);
         TestDatabase t;
+        t.fileEmployees({S("000112")});
         addTechnicalSkills(t.db(), S("1"), 3);
         clsAppraisal stored;
         stored.LoadTechnicalSkills(S("1"));

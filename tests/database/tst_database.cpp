@@ -5,7 +5,6 @@
 #include "database/ProcedureCatalogue.h"
 #include "database/SqlTokens.h"
 #include "database/Transaction.h"
-#include "employee/ServiceRecordRow.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -22,6 +21,39 @@ Statement saveEmployee(const QString& empnum, const QString& last, const QString
 int employeeCount(Database& db)
 {
     return db.run(Statement(QStringLiteral("sp_GetEmployeeByA2Z"))).rowCount();
+}
+
+// A statement of the procedure with a value of its kind in every place it declares (an amount,
+// a date, a time; `empnum` as the employee who owns its row) and "1" in each other place: as
+// many values as its SQL takes, or as reach its last declared place.
+Statement statementOf(const QString& name, const ProcedureValues& values, const QString& empnum)
+{
+    qsizetype count = 0;
+    if (const SqlProcedure* sql = ProcedureCatalogue::instance().sqlProcedure(name))
+        count = sql->parameters.size();
+    for (const ProcedureValues::Typed& typed : values.typedValues())
+        count = qMax<qsizetype>(count, typed.place + 1);
+    count = qMax<qsizetype>(count, values.employeePlace() + 1);
+    Statement s(name);
+    for (qsizetype i = 0; i < count; ++i)
+        s.text(QStringLiteral("1"));
+    for (const ProcedureValues::Typed& typed : values.typedValues())
+        s.replaceValue(typed.place, SqlValue::text(typed.kind == ProcedureValues::Kind::Amount ? QStringLiteral("1")
+                                                   : typed.kind == ProcedureValues::Kind::Date ? QStringLiteral("01/31/2024")
+                                                                                                : QStringLiteral("08:30")));
+    if (values.ownedByEmployee())
+        s.replaceValue(values.employeePlace(), SqlValue::text(empnum));
+    return s;
+}
+
+// The same values through the save's adding form.
+Statement addingFormOf(const Statement& save)
+{
+    Statement adding(QStringLiteral("HistoryRowAdd"));
+    adding.text(save.procedure());
+    for (const SqlValue& v : save.values())
+        adding.value(v);
+    return adding;
 }
 
 } // namespace
@@ -116,51 +148,138 @@ private slots:
                  QStringLiteral("0"));
     }
 
-    // Whoever sends a save, an amount given as a text that reads as no amount, or as no value at
-    // all, is refused naming its column instead of being stored as 0: the history rows, the store
-    // charges, the allotted leave, the batch salary update.
-    void amountsThatAreNoNumberAreRefused_data()
-    {
-        QTest::addColumn<QString>("save");
-        QTest::addColumn<QString>("text");
-        for (const char* save : {"service record", "store", "allotted leave", "batch salary update"})
-            for (const char* text : {"1,2,3", "9e14", "NaN", ""})
-                QTest::addRow("%s, \"%s\"", save, text) << QString::fromLatin1(save) << QString::fromLatin1(text);
-    }
+    // Every amount, date and time a procedure of the catalogue takes is read strictly, whoever
+    // sends it: a text that names none is refused naming its column, never stored as 0, as no
+    // date or as whatever the database makes of it. Driven by what each procedure declares, so
+    // a new one is held too; a save's adding form alike.
     void amountsThatAreNoNumberAreRefused()
     {
-        QFETCH(QString, save);
-        QFETCH(QString, text);
         TestDatabase t;
         t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("CRUZ")));
-        Statement s(QString{});
-        QString column;
-        if (save == QLatin1String("service record")) {
-            ServiceRecordRow row;
-            row.Empnum = QStringLiteral("000001");
-            row.DateStart = QStringLiteral("01/01/2024");
-            s = ServiceRecordSaveStatement(row);
-            s.replaceValue(4, SqlValue::text(text));
-            column = QStringLiteral("Salary");
-        } else if (save == QLatin1String("store")) {
-            s = Statement(QStringLiteral("sp_SaveEmployeeStore"));
-            for (const char* v : {"000001", "S1", "01/01/2024", "", "01/01/2024", "100", "0", "0", "", "1"})
-                s.text(QString::fromLatin1(v));
-            s.replaceValue(6, SqlValue::text(text));
-            column = QStringLiteral("Payments");
-        } else if (save == QLatin1String("allotted leave")) {
-            s = Statement(QStringLiteral("sp_SaveEmployeeAllotedLeave")).text("000001").text(text).number(15.0).number(1);
-            column = QStringLiteral("VacationLeave");
-        } else {
-            s = Statement(QStringLiteral("sp_Save_BatchUpdateSalary")).text("").text("").text(text).amount(Currency::fromUnits(1000));
-            column = QStringLiteral("DayRate");
+        const QHash<ProcedureValues::Kind, QStringList> hostile = {
+            {ProcedureValues::Kind::Amount, {"1,2,3", "9e14", "NaN", ""}},
+            {ProcedureValues::Kind::Date, {"02/31/2024", "25:99", "2024-01-31"}},
+            {ProcedureValues::Kind::Time, {"25:99", "8:61", ""}}};
+        const QHash<ProcedureValues::Kind, QString> kindWord = {{ProcedureValues::Kind::Amount, "amount"},
+                                                                {ProcedureValues::Kind::Date, "date"},
+                                                                {ProcedureValues::Kind::Time, "time"}};
+        const ProcedureCatalogue& catalogue = ProcedureCatalogue::instance();
+        QStringList failures;
+        int checked = 0;
+        for (const QString& name : catalogue.names()) {
+            const ProcedureValues* values = catalogue.values(name);
+            for (const ProcedureValues::Typed& typed : values->typedValues()) {
+                for (const QString& text : hostile.value(typed.kind)) {
+                    Statement s = statementOf(name, *values, QStringLiteral("000001"));
+                    s.replaceValue(typed.place, SqlValue::text(text));
+                    QVector<Statement> forms{s};
+                    if (catalogue.hasAdding(name))
+                        forms << addingFormOf(s);
+                    for (const Statement& form : forms) {
+                        ++checked;
+                        const QString expected = QStringLiteral("%1 \"%2\" is no %3").arg(typed.name, text, kindWord.value(typed.kind));
+                        try {
+                            t->run(form);
+                            failures << QStringLiteral("%1 stored %2 \"%3\"").arg(form.procedure(), typed.name, text);
+                        } catch (const DatabaseError& e) {
+                            if (e.driverMessage() != expected)
+                                failures << QStringLiteral("%1: %2").arg(form.procedure(), e.message());
+                        }
+                        QCOMPARE(t->transactionDepth(), 0);
+                    }
+                }
+            }
         }
-        try {
-            t->run(s);
-            QFAIL("stored");
-        } catch (const DatabaseError& e) {
-            QCOMPARE(e.driverMessage(), QStringLiteral("%1 \"%2\" is no amount").arg(column, text));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        // The saves of typed text the issue names are among them.
+        QVERIFY(checked > 100);
+        for (const char* save : {"sp_SaveDepartmentalRate", "sp_SaveStaffAppraisal", "sp_SaveEmployeeStore",
+                                 "sp_SaveEmployeeServiceRecord", "sp_SaveEmployeeOvertime", "sp_SaveCompanyProfile"})
+            QVERIFY2(!catalogue.values(QString::fromLatin1(save))->typedValues().isEmpty(), save);
+    }
+
+    // Every save says what its values are, so none can leave out the strict reading or the
+    // employee's 201 file by being new.
+    void everySaveSaysWhatItsValuesAre()
+    {
+        const ProcedureCatalogue& catalogue = ProcedureCatalogue::instance();
+        QStringList silent;
+        for (const QString& name : catalogue.names())
+            if (name.contains(QLatin1String("save"), Qt::CaseInsensitive) && !catalogue.values(name)->declared())
+                silent << name;
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral(", "))));
+    }
+
+    // Typed text that names an amount or a date is stored as what it names, by the procedures of
+    // prepared SQL as by the others.
+    void typedTextIsStoredAsItReads()
+    {
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("CRUZ")));
+        t->run(Statement(QStringLiteral("sp_SaveDepartmentalRate"))
+                   .text("000001").text("ER").text("1,500.50").text("75").text("9.3750").text("0"));
+        const Recordset rates = t->run(Statement(QStringLiteral("sp_GetDepartmentalRates")).text("000001"));
+        QCOMPARE(rates.amount(0, QStringLiteral("MONTHLY RATE")), Currency::fromDouble(1500.50));
+        QCOMPARE(rates.amount(0, QStringLiteral("HOURLY RATE")), Currency::fromDouble(9.375));
+        Statement row(QStringLiteral("sp_SaveStaffAppraisal"));
+        row.text("3").text("000001").text("01/31/2024").text("");
+        for (int i = 4; i < 33; ++i)
+            row.text(i == 11 ? QStringLiteral("HEAD") : QString());
+        row.replaceValue(24, SqlValue::number(qint64(4)));
+        t->run(row);
+        const Recordset stored = t->run(Statement(QStringLiteral("sp_GetAppraisalIdentifying")).text("000001").text("HEAD"));
+        QCOMPARE(stored.date(0, QStringLiteral("PeriodStart")), QDate(2024, 1, 31));
+        QVERIFY(!stored.date(0, QStringLiteral("PeriodEnd")).isValid());
+    }
+
+    // Every save of a row an employee owns refuses, in the clerk's words, an employee with no 201
+    // file (deleted by another clerk while a window still showed it), and writes nothing; its
+    // adding form alike. The same statement for an employee on file is not refused so.
+    void rowsOfAnEmployeeWithNoFileAreRefused()
+    {
+        TestDatabase t;
+        t->run(saveEmployee(QStringLiteral("000001"), QStringLiteral("CRUZ")));
+        const ProcedureCatalogue& catalogue = ProcedureCatalogue::instance();
+        QStringList failures;
+        QStringList owned;
+        for (const QString& name : catalogue.names()) {
+            const ProcedureValues* values = catalogue.values(name);
+            if (!values->ownedByEmployee())
+                continue;
+            owned << name;
+            const Statement missing = statementOf(name, *values, QStringLiteral("999999"));
+            QVector<Statement> forms{missing};
+            if (catalogue.hasAdding(name))
+                forms << addingFormOf(missing);
+            const QString refusal = QStringLiteral("Employee #999999 has no 201 file; the %1 was not saved.").arg(values->ownedRow());
+            for (const Statement& form : forms) {
+                try {
+                    t->run(form);
+                    failures << form.procedure() + QStringLiteral(" ") + name + QStringLiteral(" stored a row");
+                } catch (const DatabaseError& e) {
+                    if (e.message() != refusal)
+                        failures << QStringLiteral("%1 %2: %3").arg(form.procedure(), name, e.message());
+                }
+            }
+            try {
+                t->run(statementOf(name, *values, QStringLiteral("000001")));
+            } catch (const DatabaseError& e) {
+                if (e.message().contains(QLatin1String("no 201 file")))
+                    failures << name + QStringLiteral(" refused an employee on file");
+            }
         }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        for (const char* save : {"sp_SaveEmployeeTraining", "sp_SaveEmployeeExamination", "sp_SaveEmployeeServiceRecord",
+                                 "sp_SaveEmployeeStore", "sp_SaveEmployeeLeaveAdvance", "sp_SaveDepartmentalRate",
+                                 "sp_SaveStaffAppraisal", "AppraisalSaveTurn"})
+            QVERIFY2(owned.contains(QString::fromLatin1(save), Qt::CaseInsensitive), save);
+        for (const char* table : {"tbpEmployeeTraining", "tbpEmployeeExamination", "tbpEmployeeServiceRecord",
+                                  "tbpEmployeeStore", "tbpEmployeeLeaveAdvance", "tbpDepartmentalRates", "tbStaffAppraisal",
+                                  "tbStaffAppraisalSave", "tbpEmployeeProvAddress", "tbpEmployeeAttendance"})
+            QCOMPARE(t->query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Empnum = '999999'")
+                                                          .arg(QLatin1String(table)))
+                         .text(0, 0),
+                     QStringLiteral("0"));
     }
 
     void longTextOutsideEveryIndexIsStored()

@@ -3,6 +3,7 @@
 // date text deletes the row it shows, a delete says how many rows went, a text that is no
 // date is refused before anything is written.
 #include "support/TestDatabase.h"
+#include "support/TwoClerks.h"
 
 #include "database/DatabaseError.h"
 #include "database/Statement.h"
@@ -17,6 +18,12 @@ Statement call(const char* procedure, const QStringList& values)
     for (const QString& v : values)
         s.text(v);
     return s;
+}
+
+// The employee whose rows the tests save: rows are saved only for an employee on file.
+void fileEmployee(Database& db, const QString& empnum = QStringLiteral("000123"))
+{
+    db.run(call("EmployeeNameSave", {empnum, QStringLiteral("CRUZ"), QStringLiteral("ANA"), QString(), QStringLiteral("ER")}));
 }
 
 struct Kind {
@@ -75,6 +82,7 @@ private slots:
         QFETCH(QString, date);
         const Kind& k = kind(name);
         TestDatabase db;
+        fileEmployee(db.db());
         db->run(call(k.save, k.values(date, QStringLiteral("first"))));
         db->run(call(k.save, k.values(date, QStringLiteral("second"))));
         const Recordset rows = db->run(call(k.list, {QStringLiteral("000123")}));
@@ -99,6 +107,7 @@ private slots:
     {
         QFETCH(QString, date);
         TestDatabase db;
+        fileEmployee(db.db());
         const QStringList row{QStringLiteral("000123"), QStringLiteral("A1"), date};
         QCOMPARE(db->run(call("sp_SaveEmployeeAccomp", row)).affectedRows(), 1);
         QCOMPARE(db->run(call("sp_SaveEmployeeAccomp", row)).affectedRows(), 1);
@@ -110,6 +119,7 @@ private slots:
     {
         const Kind& k = kind(QStringLiteral("training"));
         TestDatabase db;
+        fileEmployee(db.db());
         db->run(call(k.save, k.values(QStringLiteral("03/01/2024"), QStringLiteral("a"))));
         db->run(call(k.save, k.values(QString(), QStringLiteral("b"))));
         QCOMPARE(db->run(call(k.list, {QStringLiteral("000123")})).rowCount(), 2);
@@ -124,6 +134,7 @@ private slots:
     void listsDescribeTheirCodes()
     {
         TestDatabase db;
+        fileEmployee(db.db());
         db->run(call("LookupCodeAdd", {"objEducCode", "HS", "HIGH SCHOOL"}));
         db->run(call("LookupCodeAdd", {"objSchool", "S1", "CITY HIGH"}));
         db->run(call("LookupCodeAdd", {"objSchool", "HS", "ANOTHER LIST'S HS"}));
@@ -141,6 +152,42 @@ private slots:
         QCOMPARE(service.rowCount(), 1);
         QCOMPARE(service.text(0, "Company"), QStringLiteral("ALPHA"));
         QCOMPARE(service.text(0, "Position"), QString());
+    }
+
+    // One clerk deletes an employee with the rows while another saves a training of that
+    // employee: whichever goes first, no training is left without its 201 file. The save that
+    // comes second is refused in words; the deletion that comes second takes the training along.
+    void aDeletionRacingASaveLeavesNoRowWithoutItsEmployee()
+    {
+        constexpr int Rounds = 12;
+        const Kind& k = kind(QStringLiteral("training"));
+        TestDatabase db;
+        TwoClerks clerks(db.url());
+        int refused = 0;
+        const auto rounds = clerks.run(
+            Rounds,
+            [&](Database& clerk, int who, int) {
+                if (who == 0)
+                    clerk.run(call("sp_DeleteEmployee", {QStringLiteral("000123"), QStringLiteral("1")}));
+                else
+                    clerk.run(call(k.save, k.values(QStringLiteral("03/01/2024"), QStringLiteral("raced"))));
+            },
+            [&](int) { fileEmployee(db.db()); },
+            [&](int, const TwoClerks::Round& r) {
+                if (!r.clerk[1].saved) {
+                    QVERIFY2(r.clerk[1].error.contains(QLatin1String("Employee #000123 has no 201 file; the training was not saved.")),
+                             qPrintable(r.clerk[1].error));
+                    ++refused;
+                }
+                QVERIFY2(r.clerk[0].saved, qPrintable(r.clerk[0].error));
+                QCOMPARE(db->query(QStringLiteral("test"),
+                                   QStringLiteral("SELECT COUNT(*) FROM tbpEmployeeTraining t WHERE NOT EXISTS "
+                                                  "(SELECT 1 FROM tbpMaster m WHERE m.Empnum = t.Empnum)"))
+                             .text(0, 0),
+                         QStringLiteral("0"));
+            });
+        qInfo("saves refused after the deletion: %d of %d", refused, Rounds);
+        QCOMPARE(rounds.size(), Rounds);
     }
 };
 

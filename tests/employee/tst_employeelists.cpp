@@ -110,6 +110,7 @@ private slots:
     void tabRowsSaveAndDeleteOnTheirKeys()
     {
         TestDatabase t;
+        t.fileEmployees({QStringLiteral("000123")});
         clsEmployeeProfile p;
         const QString e = QStringLiteral("000123");
         run(st("sp_SaveEmployeeDependent").text(e).text("ANA REYES").dateOrEmpty(QDate()).text("02").text("05")
@@ -149,6 +150,7 @@ private slots:
     void leaveLedgerAndUsage()
     {
         TestDatabase t;
+        t.fileEmployees({QStringLiteral("000123")});
         clsEmployeeProfile p;
         saveLeave("801", QDate(2024, 3, 1), QDate(2024, 3, 1), "1", "0");    // half a day
         saveLeave("801", QDate(2024, 3, 4), QDate(2024, 3, 6), "0", "0");    // three days
@@ -189,6 +191,7 @@ private slots:
     void serviceRecordRowOfSaveAll()
     {
         TestDatabase t;
+        t.fileEmployees({QStringLiteral("000123")});
         clsEmployeeProfile p;
         const QStringList& ran = t.recordStatements();
         SaveServiceRecordFromEmployeeFile(QStringLiteral("000123"), QStringLiteral("P01"), QStringLiteral("30,000"),
@@ -247,6 +250,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, expected);
         TestDatabase t;
+        t.fileEmployees({QStringLiteral("000123")});
         clsTabulon lists(t.db());
         lists.objCivilStatus().addItem("M", "MARRIED");
         lists.objdepartment().addItem("M", "MEDICINE");
@@ -285,6 +289,7 @@ private slots:
     void deletingAnEmployeeTakesTheirRowsAlong()
     {
         TestDatabase t;
+        t.fileEmployees({QStringLiteral("000123")});
         clsEmployeeProfile p;
         addEmployee(QStringLiteral("000123"));
         addEmployee(QStringLiteral("000124"));

@@ -68,6 +68,7 @@ private slots:
     void serviceRecordRowsOnTheirName()
     {
         TestDatabase t;
+        t.fileEmployees({QStringLiteral("000123")});
         clsEmployeeProfile p;
         ServiceRecordRow undated = entryRow();
         undated.DateStart = "";
@@ -120,6 +121,7 @@ private slots:
         QFETCH(int, badDateAt);
         QFETCH(QString, codeColumn);
         TestDatabase t;
+        t.fileEmployees({QStringLiteral("000123")});
         clsEmployeeProfile p;
         const auto list = [&] {
             return save.contains("Education") ? p.GetEducation("000123")
@@ -152,6 +154,7 @@ private slots:
     void listColumnsByName()
     {
         TestDatabase t;
+        t.fileEmployees({QStringLiteral("000123")});
         clsEmployeeProfile p;
         clsEmployeeFile file(p);
         QVector<InlineListTable> tables{HistoryTables::MedicalRecord(), HistoryTables::Education(),

@@ -42,6 +42,7 @@ private slots:
     void init()
     {
         db_ = std::make_unique<TestDatabase>();
+        db_->fileEmployees({QStringLiteral("000123")});
         objTabulon = std::make_unique<clsTabulon>(db_->db());
         objTabulon->objZIPCode().addItem(QStringLiteral("4000"), QStringLiteral("LIPA CITY"));
     }

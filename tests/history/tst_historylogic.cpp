@@ -32,6 +32,7 @@ private slots:
     void init()
     {
         t_ = std::make_unique<TestDatabase>();
+        t_->fileEmployees({"000100", "000101", "000102", "000103", "000123"});
         objTabulon = std::make_unique<clsTabulon>(t_->db());
         addCodes(objTabulon->objMedType(), {{"M1", "ANNUAL CHECK-UP"}, {"M2", "X-RAY"}});
         addCodes(objTabulon->objTrainingTitle(), {{"T1", "FIRST AID"}, {"T2", "FIRE DRILL"}});

@@ -537,6 +537,8 @@ private slots:
     // picked employees and the window's own; nobody picked saves nothing.
     void multipleSave()
     {
+        addEmployee("000100", "ABAD", "ER");
+        addEmployee("000103", "ESTO", "ER");
         QStringList picks;
         EntryWindow::Hooks hooks;
         hooks.pickEmployees = [&](QWidget*) { return picks; };

@@ -22,6 +22,7 @@ private slots:
     void init()
     {
         t_ = std::make_unique<TestDatabase>();
+        t_->fileEmployees({"000123"});
         objTabulon = std::make_unique<clsTabulon>(t_->db());
         objTabulon->objEducCode().addItem("02", "SECONDARY");
         objTabulon->objEducCode().addItem("03", "TERTIARY");

@@ -47,6 +47,7 @@ private slots:
     void init()
     {
         t_ = std::make_unique<TestDatabase>();
+        t_->fileEmployees({"000123"});
         objTabulon = std::make_unique<clsTabulon>(t_->db());
         clsTabulon& l = *objTabulon;
         l.objPosition().addItem("P01", "NURSE I");

@@ -166,6 +166,7 @@ private slots:
     void oneRecordFormCycle()
     {
         TestDatabase t;
+        t.fileEmployees({"000101"});
         ScriptedMessages messages;
         RecordField street{"Street", RecordFieldKind::Text, "txtFileValue_1", "Street"};
         street.requiredMessage = "Please enter the street.";

@@ -273,7 +273,8 @@ private slots:
         const clsAppointment::Check check = clsAppointment::CheckBeforeSave(unknown);
         QCOMPARE(check.message, QStringLiteral("Employee not found."));
         QCOMPARE(check.focus, clsAppointment::Field::Employee);
-        QVERIFY(!clsAppointment::Save(unknown, std::nullopt));
+        // Deleted by another clerk after the check: refused in words, nothing written.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clsAppointment::Save(unknown, std::nullopt));
         QVERIFY(!clsAppointment::Load(QStringLiteral("999999")));
         unknown.Salary = QStringLiteral("1e3");
         QCOMPARE(clsAppointment::CheckBeforeSave(unknown).message, QStringLiteral("Basic salary must be numeric."));

@@ -625,6 +625,7 @@ private slots:
     void remarksAreKeptForThePickedEmployee()
     {
         TestDatabase t;
+        t.fileEmployees({QStringLiteral("000123")});
         QStringList& statements = t.recordStatements();
         const auto saves = [&] {
             return statements.filter(QStringLiteral("sp_SaveEmployeeAuthorization"));

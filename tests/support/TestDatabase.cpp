@@ -174,3 +174,9 @@ QStringList& TestDatabase::recordStatements()
     db_->setStatementObserver([this](const Statement& s) { statements_ << s.text(); });
     return statements_;
 }
+
+void TestDatabase::fileEmployees(const QStringList& empnums)
+{
+    for (const QString& empnum : empnums)
+        db_->run(Statement(QStringLiteral("EmployeeNumberClaim")).text(empnum));
+}

@@ -38,6 +38,10 @@ public:
     // From now on, the traditional text of every statement run is kept here, in order.
     QStringList& recordStatements();
 
+    // A bare 201 file for each employee number not on file yet, for a test that saves rows an
+    // employee owns (saved only for an employee on file).
+    void fileEmployees(const QStringList& empnums);
+
     static bool onPostgres();
     static QString backendName();
 

@@ -372,6 +372,7 @@ private slots:
     void customCalendarStatus()
     {
         TestDatabase t;
+        t.fileEmployees({QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")});
         using Row = clsCustomCalendarStatus::Row;
         const auto row = [](const char* empnum, const char* value) {
             return Row{QString::fromLatin1(empnum), QString::fromLatin1(value), QString::fromLatin1(value), QString::fromLatin1(value)};
