@@ -34,7 +34,7 @@ void registerLeaveRatesProcedures(ProcedureCatalogue& c)
            ResultShape{{S("Leave"), S("Description"), S("Start"), S("End"), S("Days"), S("Remarks"), S("Half Day"),
                         S("Without Pay")},
                        {}},
-           {}, {}, {}, WithDaysTaken});
+           {}, {}, {}, {}, WithDaysTaken});
     const auto advance = std::make_shared<const KeyedRows::Table>(
         S("tbpEmployeeLeaveAdvance"),
         QVector<Column>{{S("Empnum")}, {S("LeaveCode")}, {S("DateStart"), true}, {S("DateEnd"), true}, {S("LeaveValue")},

@@ -204,6 +204,17 @@ QString timeOf(const SqlValue& value, const QString& source, const QString& fiel
     return text;
 }
 
+namespace {
+
+// An employee number as a refusal names it: a long one by its start only, never a whole pasted text.
+QString shownEmployee(const QString& empnum)
+{
+    const QString quoted = DatabaseError::quoted(empnum);
+    return quoted.mid(1, quoted.size() - 2);
+}
+
+} // namespace
+
 void requireEmployeeFile(Database& db, const QString& source, const SqlValue& empnum, const QString& what)
 {
     static const QString employee = QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Empnum");
@@ -211,7 +222,7 @@ void requireEmployeeFile(Database& db, const QString& source, const SqlValue& em
     if (db.query(source, db.backend() == Backend::PostgreSQL ? held : employee, {{QStringLiteral("Empnum"), db.bindable(empnum)}})
             .isEmpty())
         throw DatabaseError::refusal(
-            QStringLiteral("Employee #%1 has no 201 file; the %2 was not saved.").arg(empnum.asText(), what));
+            QStringLiteral("Employee #%1 has no 201 file; the %2 was not saved.").arg(shownEmployee(empnum.asText()), what));
 }
 
 void requireCodeOnFile(Database& db, const QString& source, CodeList list, const SqlValue& code, const QString& refusal)
