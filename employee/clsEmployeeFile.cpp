@@ -8,6 +8,7 @@
 #include "database/DisplayFormat.h"
 #include "database/RateConversion.h"
 #include "database/Statement.h"
+#include "database/TypedAmount.h"
 #include "platform/ui/ShowMessage.h"
 #include "startup/clsAge.h"
 #include "startup/clsCompanySetup.h"
@@ -519,6 +520,15 @@ bool clsEmployeeFile::Convert(int box)
         for (int kind = 0; kind < 4; ++kind) {
             if (group[kind] != box)
                 continue;
+            // No rate is worked out from a text that is no amount (by the number it starts with).
+            if (const TypedAmount::Fault fault = TypedAmount::read(Text[box]).fault; fault != TypedAmount::Fault::None) {
+                const QString label = QString::fromLatin1(AmountBoxLabel(box) ? AmountBoxLabel(box) : "The rate");
+                ShowMessage((fault == TypedAmount::Fault::BeyondRange ? EmployeeFileText::OutOfRange
+                                                                      : EmployeeFileText::NotANumber)
+                                .arg(label),
+                            MessageFlags::Exclamation, EmployeeFileText::Title);
+                return false;
+            }
             if (leadingNumber(Text[box]) > 0 && calendarMissing())
                 return false;
             // Each result is read from the clicked box as it stands then: the first write
@@ -537,6 +547,10 @@ bool clsEmployeeFile::Convert(int box)
 void clsEmployeeFile::FormatNumerics()
 {
     for (int box : {35, 34, 32, 33, 73, 72}) {
+        // A text that is no amount stays as typed, for Save All to refuse by the box's name:
+        // shown as 0.00 it would be saved so.
+        if (TypedAmount::read(Text[box]).fault != TypedAmount::Fault::None)
+            continue;
         const QString formatted = FormatAmountText(std::as_const(Text[box]), 2);
         // Regrouping an amount ("10000.00" to "10,000.00"), or an empty box shown as "0.00", is
         // no change of the user's.

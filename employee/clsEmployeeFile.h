@@ -182,7 +182,8 @@ public:
     QString ComputeHour(const QString& amount, int kind) const;
     QString ComputeMinute(const QString& amount, int kind) const;
     static QString ComputeRate(int target, const QString& amount, int kind, int yearDays, int dayHours);
-    // A convert button beside box n. False when refused (no calendar: the message says so).
+    // A convert button beside box n. False when refused (no calendar, or a box that holds no
+    // amount: the message says so).
     bool Convert(int box);
     void FormatNumerics();
     void ComputeMasteral(int mode);
@@ -272,6 +273,9 @@ public:
     LoadedRecord Loaded;
 
     static bool IsRateBox(int box);
+    // The label a check names an amount box by ("Monthly rate"); nullptr for a box that holds
+    // no amount.
+    static const char* AmountBoxLabel(int box);
     // The boxes that show "*" while the rates are masked.
     bool IsMasked(int box) const;
 

@@ -89,6 +89,18 @@ constexpr AmountBox AmountBoxes[] = {
     {86, "Sick Leave", F::SickLeave, true, 2},
 };
 
+} // namespace
+
+const char* clsEmployeeFile::AmountBoxLabel(int box)
+{
+    for (const AmountBox& a : AmountBoxes)
+        if (a.box == box)
+            return a.label;
+    return nullptr;
+}
+
+namespace {
+
 // The box's number fits its column at the two decimals a save writes; the allotted leave
 // days are read back as whole days in 16 bits, so they must fit that too.
 bool withinRange(const AmountBox& a, const QString& text)

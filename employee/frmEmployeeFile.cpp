@@ -5,6 +5,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/FigureBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/FormBuilder.h"
@@ -261,6 +262,8 @@ void frmEmployeeFile::collectControls()
             lblLabel[c.index] = builder_->labelOf(box);
             if (RightAligned.count(c.index))
                 box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (clsEmployeeFile::AmountBoxLabel(c.index))
+                FigureBox::mark(box);
             if (c.flags & Narrow)
                 box->setMaximumWidth(Twips::toPixels(1400));
             if (c.flags & Locked || AlwaysLocked.count(c.index)) {

@@ -1,7 +1,7 @@
 #include "clsServiceRecordEntry.h"
 
 #include "database/DateText.h"
-#include "database/DisplayFormat.h"
+#include "database/TypedAmount.h"
 #include "platform/lookup/LookupList.h"
 #include "startup/modPersonnelMiscs.h"
 
@@ -68,6 +68,13 @@ const QStringList& fieldNames()
     return names;
 }
 
+// The boxes that hold a figure, in the order the check reads them, with the caption it names.
+const std::pair<clsServiceRecordEntry::Box, const char*> Figures[] = {
+    {clsServiceRecordEntry::Salary, "Annual Rate"},    {clsServiceRecordEntry::Allowance, "Total Allowance"},
+    {clsServiceRecordEntry::MonthRate, "Monthly Rate"}, {clsServiceRecordEntry::Longevity, "Longevity Rate"},
+    {clsServiceRecordEntry::HazardPay, "Hazard Pay"},  {clsServiceRecordEntry::Masteral, "Masteral Rate"},
+    {clsServiceRecordEntry::PERA, "PERA"},             {clsServiceRecordEntry::Subsistence, "Subsistence"},
+    {clsServiceRecordEntry::AddCom, "Add. Comp."},     {clsServiceRecordEntry::Laundry, "Laundry"}};
 } // namespace
 
 clsServiceRecordEntry::clsServiceRecordEntry(Database& db, ListOf lists) : db_(db), lists_(std::move(lists))
@@ -183,6 +190,14 @@ void clsServiceRecordEntry::left(Box b)
         remarksVisible_ = descriptions_[b].toUpper() == Others;
 }
 
+bool clsServiceRecordEntry::isFigure(Box b)
+{
+    for (const auto& figure : Figures)
+        if (figure.first == b)
+            return true;
+    return false;
+}
+
 std::optional<RecordRefusal> clsServiceRecordEntry::ValidateEntry() const
 {
     const QString invalidDate = QStringLiteral("Invalid Date. Please check.");
@@ -194,13 +209,10 @@ std::optional<RecordRefusal> clsServiceRecordEntry::ValidateEntry() const
     for (const CodeBox& c : codeBoxes())
         if (lists_(c.list).GetItem(boxes_[c.box]) == Unknown)
             return RecordRefusal{QString::fromLatin1(c.invalid), FieldName(c.box)};
-    // A figure that is no number would be stored as 0.00 (an empty one is 0).
-    static const std::pair<Box, const char*> figures[] = {
-        {Salary, "Annual Rate"},  {Allowance, "Total Allowance"}, {MonthRate, "Monthly Rate"}, {Longevity, "Longevity Rate"},
-        {HazardPay, "Hazard Pay"}, {Masteral, "Masteral Rate"},   {PERA, "PERA"},               {Subsistence, "Subsistence"},
-        {AddCom, "Add. Comp."},   {Laundry, "Laundry"}};
-    for (const auto& [box, caption] : figures)
-        if (!boxes_[box].trimmed().isEmpty() && !DisplayFormat::isNumeric(boxes_[box]))
+    // A figure that is no number, or one beyond the largest amount, would be stored as 0.00
+    // (an empty one is 0).
+    for (const auto& [box, caption] : Figures)
+        if (TypedAmount::read(boxes_[box]).fault != TypedAmount::Fault::None)
             return RecordRefusal{QStringLiteral("Invalid %1. Please check.").arg(QLatin1String(caption)), FieldName(box)};
     return std::nullopt;
 }

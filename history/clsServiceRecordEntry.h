@@ -67,6 +67,8 @@ public:
     static std::optional<CodeList> listOf(Box b);
     // F3 opens the pick list in every code box, the department's too, as its list button does.
     static bool pickByF3(Box b);
+    // A box that holds a figure (a rate, an amount), which a save reads strictly.
+    static bool isFigure(Box b);
 
     // A pick from a code box's list: the code and its description; the remarks box follows the
     // description read without regard to letter case.

@@ -8,6 +8,7 @@
 #include "platform/ui/DatabaseGuard.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/FigureBox.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/ShapeKeys.h"
@@ -106,6 +107,8 @@ frmServiceRecordFile::frmServiceRecordFile()
         const B::Box b = B::Box(c.field);
         QLineEdit* box = c.kind == FormKind::Date ? form.date(c.index) : form.text(c.index);
         box->setFixedHeight(Twips::toPixels(BoxHeightTwips));
+        if (B::isFigure(b))
+            FigureBox::mark(box);
         boxes_.insert(b, box);
         if (const FormCodeBox* code = form.codeBoxOfBox(c.index); code && B::listOf(b)) {
             descriptions_.insert(b, form.description(code->label));

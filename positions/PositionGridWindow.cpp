@@ -22,7 +22,7 @@ namespace {
 // Every window of the two says "Position Level" in its questions and messages.
 const QString title = QStringLiteral("Position Level");
 
-GridCellEditorTable editorTable()
+GridCellEditorTable editorTable(bool wholeNumbers)
 {
     GridCellEditorTable table;
     GridCellColumn edited;
@@ -31,6 +31,7 @@ GridCellEditorTable editorTable()
     edited.guards = TypedTextGuard::UpperCase;
     edited.format = [](const QString& text) { return text.toUpper(); };
     edited.alignment = Qt::AlignCenter;
+    edited.figure = wholeNumbers;
     table.columns = {edited};
     table.pastLastRow = GridCellEditorTable::PastLastRow::FirstRow;
     table.arrows = GridCellEditorTable::UpDown | GridCellEditorTable::Left;
@@ -51,7 +52,7 @@ PositionGridWindow::PositionGridWindow(const PositionGridSettings& settings, QWi
     mshList_->setObjectName(QStringLiteral("mshList"));
     cmdRefresh_->setObjectName(QStringLiteral("cmdFileValue(2)"));
     cmdSave_->setObjectName(QStringLiteral("cmdFileValue(3)"));
-    editor_ = new GridCellEditor(mshList_, editorTable());
+    editor_ = new GridCellEditor(mshList_, editorTable(settings.wholeNumbers));
 
     int width = 0;
     for (int w : settings.widths)

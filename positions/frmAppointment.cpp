@@ -4,11 +4,13 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/FigureBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
 #include "platform/ui/TypedCode.h"
+#include "platform/ui/TypedDates.h"
 #include "platform/ui/TypedTextGuard.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/modEmployeeSelection.h"
@@ -67,6 +69,7 @@ frmAppointment::frmAppointment(QWidget* parent) : OneRecordForm(Form, PayrollCon
     for (const FormGroup& g : Groups)
         body()->layout()->addWidget(form_->group(g.id));
     form_->build(Boxes, Picks);
+    FigureBox::mark(txtReport(1));   // the basic salary
 
     form_->onListButton([this](int button) { pick(button); });
     for (const FormCodeBox& p : Picks) {
@@ -176,6 +179,8 @@ void frmAppointment::save()
     SaveCycle cycle;
     cycle.title = title;
     cycle.check = [this, &a]() -> std::optional<SaveRefusal> {
+        if (std::optional<SaveRefusal> noDay = RefuseDateNamingNoDay(this))
+            return noDay;
         const clsAppointment::Check check = clsAppointment::CheckBeforeSave(a);
         if (check.message.isEmpty())
             return std::nullopt;

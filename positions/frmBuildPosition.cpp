@@ -4,6 +4,7 @@
 #include "platform/lookup/clsTabulon.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/FigureBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/GridColumnsFit.h"
@@ -113,6 +114,9 @@ frmBuildPosition::frmBuildPosition(QWidget* parent)
     form_->setOwn(Side, side);
     form_->addGroups(Groups);
     form_->build(Boxes, Buttons);
+    // The numbers of slots are counts the save reads.
+    FigureBox::mark(txtFileValue(4));
+    FigureBox::mark(txtFileValue(8));
     form_->description(100)->hide();
     form_->description(102)->hide();
     form_->listButton(0)->setObjectName(QStringLiteral("cmdLookUp"));

@@ -7,6 +7,7 @@
 #include "platform/ui/ButtonPictures.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
+#include "platform/ui/FigureBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/SaveCycle.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/TitleBand.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedCode.h"
+#include "platform/ui/TypedDates.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/clsCompanySetup.h"
 #include "startup/frmSalaryTable.h"
@@ -133,6 +135,9 @@ frmNOSI::frmNOSI(QWidget* parent)
     txtFileValue50()->setFont(QFont(QStringLiteral("Tahoma"), 8));
     for (int i : {0, 42, 44, 46})
         txtField(i)->setAlignment(Qt::AlignRight);
+    // The new salary, the merit and service steps and their amounts: figures the save reads.
+    for (int i : {0, 43, 44, 45, 46})
+        FigureBox::mark(txtField(i));
     for (int i : {39, 43, 45, 47})
         txtField(i)->setAlignment(Qt::AlignCenter);
     form_->labelOf(txtField(39))->hide();
@@ -386,7 +391,9 @@ void frmNOSI::saveAndPrint()
     std::optional<NoticeCompany> printed;
     SaveCycle cycle;
     cycle.title = title;
-    cycle.check = [&n]() -> std::optional<SaveRefusal> {
+    cycle.check = [this, &n]() -> std::optional<SaveRefusal> {
+        if (std::optional<SaveRefusal> noDay = RefuseDateNamingNoDay(this))
+            return noDay;
         const QString refusal = clsStepIncrement::CheckBeforeSave(n);
         if (refusal.isEmpty())
             return std::nullopt;

@@ -10,6 +10,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryKeys.h"
 #include "platform/ui/EntryOpening.h"
+#include "platform/ui/FigureBox.h"
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/SaveCycle.h"
 #include "platform/ui/ShowMessage.h"
@@ -256,9 +257,12 @@ void frmCompanySetup::build()
     form_->build(items, codeBoxes);
     form_->onChange([this] { MarkChanged(); });
     form_->onListButton([this](int button) { showCodeList(button); });
-    for (const FormControl& item : items)
+    for (const FormControl& item : items) {
         if (item.kind == Kind::Date)
             form_->date(item.index)->setProperty("field", item.field);
+        if (item.kind == Kind::Text && clsCompanySetup::kindOf(CompanyField(item.field)) == CompanyFieldKind::Figure)
+            FigureBox::mark(txtFileValue(item.index));
+    }
     // Only real-time data can be chosen for the annual tax report.
     form_->option(4)->setEnabled(false);
 

@@ -5,15 +5,33 @@
 #include "database/Currency.h"
 #include "database/Statement.h"
 #include "database/Transaction.h"
+#include "database/TypedAmount.h"
 #include "startup/modPersonnel.h"
 
 namespace clsDepartmentalRates {
 
 namespace {
 
-Currency rateOf(const QString& text)
+// The first column of the rates in the grid.
+constexpr int FirstRateColumn = 2;
+
+// A rate as its cell holds it, read strictly: a rate is 0 or more; an empty cell is 0.
+TypedAmount::Reading readRate(const QString& text)
 {
-    return Currency::parse(text).value_or(Currency());
+    return TypedAmount::read(text, false);
+}
+
+// A cell's rate above 0 (nothing for a cell that holds no rate a save may take).
+bool aboveZero(const QString& text)
+{
+    const TypedAmount::Reading r = readRate(text);
+    return r.amount && r.amount->raw() > 0;
+}
+
+// The rate a save binds: only ever called for rows CheckRows passed.
+Currency savedRate(const QString& text)
+{
+    return readRate(text).amount.value_or(Currency());
 }
 
 } // namespace
@@ -33,7 +51,10 @@ Recordset Load(const QString& empnum)
 
 QString FormatRate(const QString& text)
 {
-    const qint64 cents = rateOf(text).rounded(2).raw() / (Currency::Scale / 100);
+    const TypedAmount::Reading r = TypedAmount::read(text);
+    if (r.fault != TypedAmount::Fault::None)
+        return text;
+    const qint64 cents = r.amount.value_or(Currency()).rounded(2).raw() / (Currency::Scale / 100);
     const bool negative = cents < 0;
     const qint64 magnitude = negative ? -cents : cents;
     QString units = magnitude / 100 == 0 ? QString() : QString::number(magnitude / 100);
@@ -47,19 +68,24 @@ bool Qualifies(const Row& row)
 {
     if (row.department.trimmed().isEmpty())
         return false;
-    for (const QString& rate : row.rates)
-        if (rateOf(rate).raw() > 0)
-            return true;
-    return false;
+    bool above = false;
+    for (const QString& rate : row.rates) {
+        if (readRate(rate).fault != TypedAmount::Fault::None)
+            return false;
+        above = above || aboveZero(rate);
+    }
+    return above;
 }
 
 bool IsBlank(const Row& row)
 {
     if (!row.department.trimmed().isEmpty())
         return false;
-    for (const QString& rate : row.rates)
-        if (rateOf(rate).raw() > 0)
+    for (const QString& rate : row.rates) {
+        const TypedAmount::Reading r = readRate(rate);
+        if (r.fault != TypedAmount::Fault::None || (r.amount && !r.amount->isZero()))
             return false;
+    }
     return true;
 }
 
@@ -67,14 +93,25 @@ std::optional<RowRefusal> CheckRows(const QVector<Row>& rows)
 {
     for (int i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
+        for (int c = 0; c < 4; ++c) {
+            const TypedAmount::Fault fault = readRate(r.rates[c]).fault;
+            if (fault == TypedAmount::Fault::None)
+                continue;
+            return RowRefusal{i, FirstRateColumn + c,
+                              QStringLiteral("Nothing was saved: row %1, %2, %3. Type a rate of 0 or more (digits, "
+                                             "commas between thousands, a point), then save again.")
+                                  .arg(i + 1)
+                                  .arg(Headings().at(FirstRateColumn + c), TypedAmount::faultText(r.rates[c], fault))};
+        }
         if (IsBlank(r) || Qualifies(r))
             continue;
-        const QString lacks = r.department.trimmed().isEmpty() ? QStringLiteral("its department code")
-                                                               : QStringLiteral("a rate above 0");
-        return RowRefusal{i, QStringLiteral("Nothing was saved: row %1 lacks %2. Complete it, or empty its department "
-                                            "code to leave the row out, then save again.")
-                                 .arg(i + 1)
-                                 .arg(lacks)};
+        const bool noCode = r.department.trimmed().isEmpty();
+        const QString lacks = noCode ? QStringLiteral("its department code") : QStringLiteral("a rate above 0");
+        return RowRefusal{i, noCode ? 0 : FirstRateColumn,
+                          QStringLiteral("Nothing was saved: row %1 lacks %2. Complete it, or empty its department "
+                                         "code to leave the row out, then save again.")
+                              .arg(i + 1)
+                              .arg(lacks)};
     }
     return std::nullopt;
 }
@@ -116,7 +153,7 @@ void SaveAll(const QString& empnum, const QVector<Row>& rows, const QStringList&
         Statement s(QStringLiteral("sp_SaveDepartmentalRate"));
         s.text(empnum).text(r.department.trimmed());
         for (const QString& rate : r.rates)
-            s.amount(rateOf(rate));
+            s.amount(savedRate(rate));
         db.run(s);
     }
     tx.commit();

@@ -17,7 +17,8 @@ const QStringList& Headings();
 Recordset Load(const QString& empnum);
 
 // A typed rate as its cell shows it, "###,###,###.00": digits grouped by commas, two
-// decimals, no leading zero (0 gives ".00"); a text that is no number counts as 0.
+// decimals, no leading zero (0 and the empty text give ".00"); a text that is no amount (or
+// one beyond the largest amount) stays as typed, for the save to refuse by its row and cell.
 QString FormatRate(const QString& text);
 
 // A grid row as its cells read.
@@ -25,16 +26,20 @@ struct Row {
     QString department;
     QString rates[4];   // monthly, daily, hourly, minute
 };
-// Saved when it names a department and one of its rates is above 0.
+// Saved when it names a department and one of its rates is above 0 (every rate an amount).
 bool Qualifies(const Row& row);
-// Neither a department nor a rate above 0: an empty line of the grid, left out of the save.
+// Neither a department nor a rate: an empty line of the grid (its rates empty or 0), left
+// out of the save.
 bool IsBlank(const Row& row);
 // Whether a department code is in column 0 of a row already.
 bool DepartmentInGrid(const QStringList& departments, const QString& code);
-// The first row (0-based) that is neither blank nor qualifies, and what the clerk is told:
-// "Nothing was saved: row 2 lacks ..."; none when every row may be saved.
+// The first row (0-based) that cannot be saved, the grid column of the cell at fault and
+// what the clerk is told: a rate cell that holds no amount, one beyond the largest amount or
+// one below 0 ("Nothing was saved: row 2, DAILY RATE: ..."), else a row that is neither blank
+// nor qualifies ("Nothing was saved: row 2 lacks ..."); none when every row may be saved.
 struct RowRefusal {
     int row;
+    int column;
     QString message;
 };
 std::optional<RowRefusal> CheckRows(const QVector<Row>& rows);

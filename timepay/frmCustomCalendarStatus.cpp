@@ -97,6 +97,7 @@ frmCustomCalendarStatus::frmCustomCalendarStatus()
         number.column = c;
         number.guards = TypedTextGuard::Both;
         number.accepts = GridCellEditor::digitsOnly;
+        number.figure = true;
         table.columns << number;
     }
     // A row after the last only when the last names its employee.

@@ -108,6 +108,7 @@ frmDepartmentalRates::frmDepartmentalRates()
         rate.column = c;
         rate.accepts = noQuote;
         rate.format = clsDepartmentalRates::FormatRate;
+        rate.figure = true;
         rate.alignment = Qt::AlignRight | Qt::AlignVCenter;
         table.columns << rate;
     }
@@ -205,9 +206,9 @@ void frmDepartmentalRates::save()
         const std::optional<clsDepartmentalRates::RowRefusal> refusal = clsDepartmentalRates::CheckRows(rows);
         if (!refusal)
             return std::nullopt;
-        // The editor opens on what the row lacks.
+        // The editor opens on the cell at fault, or on what the row lacks.
         const int row = refusal->row + 1;
-        const int column = rows[refusal->row].department.trimmed().isEmpty() ? 0 : 2;
+        const int column = refusal->column;
         return SaveRefusal{refusal->message, MessageFlags::Exclamation, {}, nullptr,
                            [this, row, column] { editor_->open(row, column); }};
     };

@@ -3,6 +3,7 @@
 #include "DatabaseGuard.h"
 #include "DateBox.h"
 #include "EntryKeys.h"
+#include "FigureBox.h"
 #include "FocusColours.h"
 #include "TextFit.h"
 #include "WindowColours.h"
@@ -314,6 +315,7 @@ QLineEdit* FormBuilder::makeTextBox(const FormControl& control)
     switch (control.kind) {
     case FormKind::Amount:
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        FigureBox::mark(box);
         EntryKeys::filterTyping(box, [](const QString& typed) {
             for (const QChar c : typed)
                 if (!c.isDigit() && !QStringLiteral(".,-\b").contains(c))

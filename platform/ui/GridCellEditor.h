@@ -60,6 +60,10 @@ struct GridCellColumn {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Not empty: the column is edited with a drop-down list of these items, no free text.
     QStringList choices{};
+    // The column holds a figure (an amount or a count): what is typed that is no figure stays in
+    // the cell as typed, for the window's save to refuse by its row and cell, never shown or
+    // stored as 0.
+    bool figure = false;
 };
 
 struct GridCellEditorTable {
@@ -97,6 +101,7 @@ public:
     // The drop-down list of the columns with choices (null when no column has any).
     QComboBox* list() const { return list_; }
     FlexGrid* grid() const { return grid_; }
+    const GridCellEditorTable& table() const { return table_; }
 
     // Opens the editor on a data row's cell (1-based rows, as the grid counts them) and makes
     // that cell the grid's current one; a column that is not editable hides it instead.

@@ -414,15 +414,6 @@ class tst_windowsconnectionloss : public QObject {
         QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
     }
 
-    // The tab pages that hold `w` brought forward, as a click on their tabs brings them.
-    static void bringForward(QWidget* w)
-    {
-        for (QWidget *child = w, *parent = w ? w->parentWidget() : nullptr; parent; child = parent, parent = parent->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(parent->parentWidget()); tabs && qobject_cast<QStackedWidget*>(parent))
-                tabs->setCurrentWidget(child);
-        QTest::qWait(5);
-    }
-
     // What the report parameters window shows under its code, every page at once: each box,
     // option, button and tab, hidden or not, enabled or not, and what it holds.
     static QString shownSet(ReportParameterWindow* window)

@@ -200,31 +200,6 @@ QList<QWidget*> focusChainOf(QWidget* window)
     return chain;
 }
 
-// A tab of a tab strip whose tabs stand in rows: a tab, turned by Ctrl+Tab, no button.
-bool isTab(const QWidget* b)
-{
-    for (const QWidget* w = b->parentWidget(); w; w = w->parentWidget())
-        if (w->inherits("TabStrip"))
-            return true;
-    return false;
-}
-
-// The buttons a clerk sees and may press: push and tool buttons, check boxes and option buttons
-// (a tab bar's, a spin box's, a list's corner and the frame's own buttons aside).
-QList<QAbstractButton*> buttonsOf(QWidget* window)
-{
-    QList<QAbstractButton*> buttons;
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-        const QWidget* parent = b->parentWidget();
-        if (!shown(b) || !b->isEnabled() || qobject_cast<const QTabBar*>(parent) || parent->inherits("QAbstractSpinBox")
-            || qobject_cast<const QAbstractItemView*>(parent) || parent->inherits("QMdiSubWindow")
-            || b->inherits("QMdiSubWindow") || isTab(b))
-            continue;
-        buttons << b;
-    }
-    return buttons;
-}
-
 // Option buttons are reached as one: Tab goes to the group's chosen one, the arrows to the rest.
 bool reachedAsGroup(const QAbstractButton* b, const QSet<const QWidget*>& reached)
 {
@@ -477,18 +452,6 @@ QStringList chooseEveryOption(QWidget* window, QAbstractButton* reached, const Q
         if (shown(o) && o->isEnabled() && !chosen.contains(o))
             problems << QStringLiteral("%1 cannot be chosen by keyboard").arg(nameOf(o));
     return problems;
-}
-
-// The window's buttons that save its record: "Save", "&Save", "F2 - Save", "Save All", "Update"
-// (not the report viewer's "Save as PDF", which writes a file).
-QList<QAbstractButton*> saveButtonsOf(QWidget* window)
-{
-    static const QRegularExpression save(QStringLiteral("\\b(Save|Update)\\b(?! as)"), QRegularExpression::CaseInsensitiveOption);
-    QList<QAbstractButton*> saves;
-    for (QAbstractButton* b : buttonsOf(window))
-        if (qobject_cast<QPushButton*>(b) && save.match(b->text().remove(QLatin1Char('&'))).hasMatch())
-            saves << b;
-    return saves;
 }
 
 // The real message boxes, each answered by Return as a clerk answers it, while it lives; the

@@ -144,6 +144,9 @@ private slots:
                                      << "Invalid Annual Rate. Please check." << "Salary";
         QTest::newRow("longevity rate") << QStringList{n(B::Longevity), "9e14", n(B::Salary), "12,000"}
                                         << "Invalid Longevity Rate. Please check." << "Longevity";
+        // Written as a number but beyond the largest amount: never stored as 0.00.
+        QTest::newRow("monthly rate, twenty digits") << QStringList{n(B::MonthRate), "12345678901234567890"}
+                                                     << "Invalid Monthly Rate. Please check." << "MonthRate";
         QTest::newRow("empty dates pass") << QStringList{n(B::DateStart), "", n(B::DateEnd), "--/--/----"} << ""
                                           << "";
     }

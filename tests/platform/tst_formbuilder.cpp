@@ -1,7 +1,9 @@
 // Controls from a table: where each lands (tab, frame, the window's own rows, nested groups), the code
 // box's parts, the names tests and screen readers find them by, and the change signal.
 #include "platform/ui/DateBox.h"
+#include "platform/ui/FigureBox.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/TypedDates.h"
 #include "platform/ui/WindowColours.h"
 
 #include <QCheckBox>
@@ -204,6 +206,23 @@ private slots:
         QVERIFY(form.text(2)->isReadOnly());
         QCOMPARE(form.text(2)->focusPolicy(), Qt::NoFocus);
         QCOMPARE(form.text(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        // The amount box carries the figure mark the checks over every window find it by.
+        QVERIFY(FigureBox::is(form.text(1)));
+        QVERIFY(!FigureBox::is(form.text(2)) && !FigureBox::is(form.text(4)));
+
+        // A date typed that names no day, in full or in part, is refused naming its box; an
+        // empty box and a real day pass.
+        QVERIFY(!RefuseDateNamingNoDay(&w));
+        for (const char* typed : {"02312024", "0315"}) {
+            form.date(0)->clear();
+            QTest::keyClicks(form.date(0), typed);
+            const std::optional<SaveRefusal> noDay = RefuseDateNamingNoDay(&w);
+            QVERIFY2(noDay, typed);
+            QCOMPARE(noDay->message, QStringLiteral("Period is not a valid date (MM/DD/YYYY)."));
+            QCOMPARE(noDay->focus, form.date(0));
+        }
+        form.date(0)->setDate(QDate(2024, 2, 29));
+        QVERIFY(!RefuseDateNamingNoDay(&w));
     }
 
     // Groups from a table, nested: rows in two columns beside a frame that holds a tab control,

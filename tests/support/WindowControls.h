@@ -7,12 +7,20 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 namespace WindowControls {
@@ -68,6 +76,52 @@ inline QString textOf(const QWidget* box)
 inline bool stillUp(const QPointer<QWidget>& window)
 {
     return window && window->isVisible() && Windows::frameOf(window)->isVisible();
+}
+
+// A tab of a tab strip whose tabs stand in rows: a tab, turned by Ctrl+Tab, no button.
+inline bool isTab(const QWidget* b)
+{
+    for (const QWidget* w = b->parentWidget(); w; w = w->parentWidget())
+        if (w->inherits("TabStrip"))
+            return true;
+    return false;
+}
+
+// The buttons a clerk sees and may press: push and tool buttons, check boxes and option buttons
+// (a tab bar's, a spin box's, a list's corner and the frame's own buttons aside).
+inline QList<QAbstractButton*> buttonsOf(QWidget* window)
+{
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QWidget* parent = b->parentWidget();
+        if (!shown(b) || !b->isEnabled() || qobject_cast<const QTabBar*>(parent) || parent->inherits("QAbstractSpinBox")
+            || qobject_cast<const QAbstractItemView*>(parent) || parent->inherits("QMdiSubWindow")
+            || b->inherits("QMdiSubWindow") || isTab(b))
+            continue;
+        buttons << b;
+    }
+    return buttons;
+}
+
+// The window's buttons that save its record: "Save", "&Save", "F2 - Save", "Save All", "Update"
+// (not the report viewer's "Save as PDF", which writes a file).
+inline QList<QAbstractButton*> saveButtonsOf(QWidget* window)
+{
+    static const QRegularExpression save(QStringLiteral("\\b(Save|Update)\\b(?! as)"), QRegularExpression::CaseInsensitiveOption);
+    QList<QAbstractButton*> saves;
+    for (QAbstractButton* b : buttonsOf(window))
+        if (qobject_cast<QPushButton*>(b) && save.match(b->text().remove(QLatin1Char('&'))).hasMatch())
+            saves << b;
+    return saves;
+}
+
+// The tab pages that hold `w` brought forward, as a click on their tabs brings them.
+inline void bringForward(QWidget* w)
+{
+    for (QWidget *child = w, *parent = w ? w->parentWidget() : nullptr; parent; child = parent, parent = parent->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(parent->parentWidget()); tabs && qobject_cast<QStackedWidget*>(parent))
+            tabs->setCurrentWidget(child);
+    QTest::qWait(5);
 }
 
 } // namespace WindowControls

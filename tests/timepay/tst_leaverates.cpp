@@ -314,7 +314,10 @@ private slots:
         QTest::newRow("millions") << "1234567.125" << "1,234,567.13";
         QTest::newRow("zero") << "0" << ".00";
         QTest::newRow("below one") << "0.5" << ".50";
-        QTest::newRow("text") << "abc" << ".00";
+        QTest::newRow("no amount, kept as typed") << "abc" << "abc";
+        QTest::newRow("misplaced commas, kept") << "1,2,3" << "1,2,3";
+        QTest::newRow("twenty digits, kept") << "12345678901234567890" << "12345678901234567890";
+        QTest::newRow("negative") << "-5" << "-5.00";
         QTest::newRow("empty") << "" << ".00";
         QTest::newRow("already shown") << "1,234.50" << "1,234.50";
     }
@@ -326,7 +329,8 @@ private slots:
     }
 
     // Every row shown is saved or the save is refused naming a row that lacks its department or
-    // a rate above 0 (an empty line is left out); the rows replace the employee's whole, or
+    // a rate above 0, or the row and cell of a rate that is no amount or below 0 (an empty line
+    // is left out); the rows replace the employee's whole, or
     // nothing lands; a grid loaded before another user's save is refused.
     void departmentalRatesReplacedWhole()
     {
@@ -338,7 +342,11 @@ private slots:
                                  Row{"ER", {"", "26100", "12.5", "0.21"}}};
         for (const auto& [lacking, message] :
              {std::pair{Row{"ER", {"0", "", "", ".00"}}, QStringLiteral("row 2 lacks a rate above 0")},
-              std::pair{Row{"", {"5", "", "", ""}}, QStringLiteral("row 2 lacks its department code")}}) {
+              std::pair{Row{"", {"5", "", "", ""}}, QStringLiteral("row 2 lacks its department code")},
+              // A rate that is no amount is never 0, not even on a row with no department.
+              std::pair{Row{"ER", {"1000", "9e14", "", ""}}, QStringLiteral("row 2, DAILY RATE, holds \"9e14\"")},
+              std::pair{Row{"", {"", "", "", "NaN"}}, QStringLiteral("row 2, MINUTELY RATE, holds \"NaN\"")},
+              std::pair{Row{"ER", {"1000", "", "-0.5", ""}}, QStringLiteral("row 2, HOURLY RATE, is below 0")}}) {
             const QVector<Row> grid{rates[0], lacking, rates[2]};
             QCOMPARE(clsDepartmentalRates::CheckRows(grid)->row, 1);
             try {

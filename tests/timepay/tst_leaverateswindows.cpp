@@ -70,6 +70,15 @@ W& shown()
     return w;
 }
 
+// The departmental rates of employee 000123, shown and loaded.
+frmDepartmentalRates& shownRates()
+{
+    Windows::PropertiesOf<frmDepartmentalRates>().Empnum = QStringLiteral("000123");
+    frmDepartmentalRates& w = shown<frmDepartmentalRates>();
+    w.LoadRates();
+    return w;
+}
+
 // The window shown and active, so the keys go where the focus is.
 template <class W>
 W& active()
@@ -219,9 +228,7 @@ private slots:
     // them; Enter past the last rate of the last row adds a row; Save keeps what qualifies.
     void departmentalRatesEntry()
     {
-        Windows::PropertiesOf<frmDepartmentalRates>().Empnum = QStringLiteral("000123");
-        frmDepartmentalRates& w = shown<frmDepartmentalRates>();
-        w.LoadRates();
+        frmDepartmentalRates& w = shownRates();
         FlexGrid& grid = *w.mshList();
         QCOMPARE(grid.Rows(), 2);
         QCOMPARE(grid.TextMatrix(0, 5), QStringLiteral("MINUTELY RATE"));
@@ -240,7 +247,8 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         }
         QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("1,234.50"));
-        QCOMPARE(grid.TextMatrix(1, 3), QStringLiteral(".00"));
+        QCOMPARE(grid.TextMatrix(1, 3), QStringLiteral("abc"));   // no amount: kept for the save to refuse
+        QCOMPARE(grid.TextMatrix(1, 4), QStringLiteral(".00"));
         QCOMPARE(grid.TextMatrix(1, 5), QStringLiteral(".50"));
         QCOMPARE((QPair<int, int>{editor.row(), editor.column()}), (QPair<int, int>{2, 0}));
         {
@@ -255,6 +263,11 @@ private slots:
         QCOMPARE(grid.TextMatrix(2, 0), QString());
         QVERIFY(lookup.problems().isEmpty());
         editor.hide();   // the code given up: the row stays empty
+        editor.open(1, 3);
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(grid.TextMatrix(1, 3), QStringLiteral(".00"));
+        editor.hide();
 
         saveAnsweringYes(w.cmdSave());
         const Recordset saved = clsDepartmentalRates::Load("000123");
@@ -271,9 +284,7 @@ private slots:
     // row shown was stored. An emptied code empties its row, which a save then leaves out.
     void departmentalRatesSaveEveryRowShown()
     {
-        Windows::PropertiesOf<frmDepartmentalRates>().Empnum = QStringLiteral("000123");
-        frmDepartmentalRates& w = shown<frmDepartmentalRates>();
-        w.LoadRates();
+        frmDepartmentalRates& w = shownRates();
         FlexGrid& grid = *w.mshList();
         GridCellEditor& editor = *w.editor();
         QLineEdit* box = editor.box();
@@ -341,6 +352,50 @@ private slots:
         QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 1);
     }
 
+    // A rate that is no amount, beyond the largest amount or below 0 is kept in its cell as
+    // typed and refused by its row and cell, nothing stored; the editor opens on that cell.
+    void departmentalRatesRefuseARateThatIsNoAmount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("misplaced commas") << "1,2,3" << "holds \"1,2,3\", which is no amount";
+        QTest::newRow("exponent") << "9e14" << "holds \"9e14\", which is no amount";
+        QTest::newRow("not a number") << "NaN" << "holds \"NaN\", which is no amount";
+        QTest::newRow("beyond a double") << "1e309" << "holds \"1e309\", which is no amount";
+        QTest::newRow("twenty digits") << "12345678901234567890" << "holds a number beyond the largest amount";
+        QTest::newRow("negative") << "-5" << "is below 0";
+    }
+    void departmentalRatesRefuseARateThatIsNoAmount()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, fault);
+        frmDepartmentalRates& w = shownRates();
+        FlexGrid& grid = *w.mshList();
+        GridCellEditor& editor = *w.editor();
+        QLineEdit* box = editor.box();
+        ScriptedLookup lookup;
+        editor.open(1, 0);
+        QTest::keyClicks(box, "ER");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, "1000");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, typed);   // the daily rate
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(grid.TextMatrix(1, 3), typed == "-5" ? QStringLiteral("-5.00") : typed);
+        {
+            ScriptedMessages messages;
+            messages.expect("Nothing was saved: row 1, DAILY RATE, " + fault
+                                + ". Type a rate of 0 or more (digits, commas between thousands, a point), then save again.",
+                            MessageFlags::Exclamation, Message);
+            w.cmdSave()->click();
+            QVERIFY2(messages.done(), qPrintable(messages.problems().join('\n')));
+        }
+        QCOMPARE(clsDepartmentalRates::Load("000123").rowCount(), 0);
+        QCOMPARE((QPair<int, int>{editor.row(), editor.column()}), (QPair<int, int>{1, 3}));
+        QCOMPARE(box->text(), grid.TextMatrix(1, 3));
+        QVERIFY(w.isVisible());
+    }
+
     // What a calendar status cell holds when Save is pressed is saved, Enter pressed or not.
     void calendarSaveTakesTheTypedCell()
     {
@@ -359,9 +414,7 @@ private slots:
     // default); the window has a caption of its own.
     void departmentalRatesKeysAndClose()
     {
-        Windows::PropertiesOf<frmDepartmentalRates>().Empnum = QStringLiteral("000123");
-        frmDepartmentalRates& w = shown<frmDepartmentalRates>();
-        w.LoadRates();
+        frmDepartmentalRates& w = shownRates();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Departmental Rates"));
