@@ -204,12 +204,10 @@ frmPositionItemManager::frmPositionItemManager(QWidget* parent)
     // leaves the list on the row the details belong to.
     connect(grdPositionList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& now, const QModelIndex& before) {
-                if (!now.isValid() || returning_)
+                if (!now.isValid() || grdPositionList_->returning())
                     return;
                 if (before.isValid() && !MayIgnoreEdits(detailsHeld(), title)) {
-                    returning_ = true;
-                    grdPositionList_->setRow(before.row() + 1);
-                    returning_ = false;
+                    grdPositionList_->returnToRow(before.row() + 1);
                     return;
                 }
                 enterRow(now.row() + 1);

@@ -85,6 +85,5 @@ private:
     QPersistentModelIndex frameRow_;       // the row the item frame was opened on
     bool activated_ = false;
     QList<EntryBoxesState> detailsShown_;   // the details as the row was entered or saved
-    bool returning_ = false;                 // the list going back to the details' row after a No
     EntryBoxesState frameShown_;            // the item frame as it opened
 };

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 void FlexGridModel::setTable(QStringList header, QVector<QStringList> rows)
 {
@@ -234,6 +235,17 @@ void FlexGrid::setRow(int row)
     const int column = current >= 0 && !isColumnHidden(current) ? current : firstVisibleColumn();
     setCurrentIndex(model_->index(row - 1, column));
     selectRow(row - 1);
+}
+
+void FlexGrid::returnToRow(int row)
+{
+    const auto back = [this, row] {
+        ++returning_;
+        setRow(row);
+        --returning_;
+    };
+    back();
+    QTimer::singleShot(0, this, back);
 }
 
 int FlexGrid::firstVisibleColumn() const

@@ -87,6 +87,13 @@ public:
     int Row() const;
     // Makes a data row current and selects it whole.
     void setRow(int row);
+    // Puts the grid back on `row` from a move the window refused (asked in the move's own
+    // currentRowChanged): the row current and chosen now, and chosen again once the key or
+    // click that moved it is done, since the view goes on to choose the row it moved to after
+    // telling the move. While it returns, returning() is true, so the window's handler of the
+    // move asks nothing more.
+    void returnToRow(int row);
+    bool returning() const { return returning_ > 0; }
     // The current column, -1 when there is no current cell.
     int Col() const;
     // Makes one cell current (a data row and a column), as a click on it does.
@@ -138,4 +145,5 @@ private:
 
     FlexGridModel* model_;
     int givingColumn_ = -1;
+    int returning_ = 0;
 };

@@ -101,10 +101,11 @@ InlineListWindow::InlineListWindow(const EmployeeListFormTable& form, EmployeeLi
     connect(cmdExit, &QPushButton::clicked, this, [this] { Windows::closeWindow(this); });
     // A row is picked by a click, by Return or Space, and by moving to it with the keys.
     connect(mshList, &QAbstractItemView::clicked, this, &InlineListWindow::PickCurrentRow);
-    connect(mshList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!filling_)
-            PickCurrentRow();
-    });
+    connect(mshList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex&, const QModelIndex& before) {
+                if (!filling_ && !mshList->returning())
+                    pickRow(true, before.row());
+            });
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
         EntryKeys::onKey(mshList, key, [this] { PickCurrentRow(); });
     connect(controls_, &RecordBoxes::edited, this, [this](const QString& field) {
@@ -224,20 +225,18 @@ void InlineListWindow::PickCurrentRow()
     pickRow(true);
 }
 
-void InlineListWindow::pickRow(bool askFirst)
+void InlineListWindow::pickRow(bool askFirst, int movedFrom)
 {
     if (!mshList->isEnabled())
         return;
     const int row = mshList->Row() - 1;
     // A row copied into the entry replaces what was typed there: asked first, and a No leaves
-    // the list on the row the entry holds.
+    // the list on the row it was on (the one the entry holds, when it holds one).
     const bool replaces = !logic_.adding() && row >= 0 && row < logic_.listRows().rowCount();
     if (askFirst && replaces && !MayIgnoreEdits(logic_.unsaved(), title())) {
-        if (pickedRow_ >= 0 && pickedRow_ != row) {
-            filling_ = true;
-            mshList->setRow(pickedRow_ + 1);
-            filling_ = false;
-        }
+        const int back = movedFrom >= 0 ? movedFrom : pickedRow_;
+        if (back >= 0 && back != row)
+            mshList->returnToRow(back + 1);
         return;
     }
     if (!logic_.pickRow(row, shownEmpnum_))

@@ -61,8 +61,8 @@ private:
     // True when the entry holds no unsaved input, or the user agrees to drop it.
     bool mayDropEntry() const;
     // Copies the list's current row into the entry (asking first, when `askFirst`, while the
-    // entry holds unsaved input).
-    void pickRow(bool askFirst);
+    // entry holds unsaved input); a No puts the list back on `movedFrom`, the row a move left.
+    void pickRow(bool askFirst, int movedFrom = -1);
     void showEntry(bool clearDescriptions);
     void updateButtons();
     QString title() const;

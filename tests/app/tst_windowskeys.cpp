@@ -1170,10 +1170,14 @@ private slots:
                                        continue;
                                    windows_.unattended().clear();
                                    const QList<QWidget*> before = windows_.shownWindows();
+                                   QPointer<QAbstractItemView> movedList;
+                                   int rowBefore = -1;
                                    if (command.row) {
                                        auto* list = static_cast<QAbstractItemView*>(target);
                                        list->setFocus(Qt::OtherFocusReason);
                                        QTest::qWait(20);
+                                       movedList = list;
+                                       rowBefore = list->currentIndex().row();
                                        const bool last = list->currentIndex().row() >= list->model()->rowCount() - 1;
                                        QTest::keyClick(list, last ? Qt::Key_Up : Qt::Key_Down);
                                    } else if (target) {
@@ -1205,6 +1209,17 @@ private slots:
                                    }
                                    // The box may show the typed figure in its own style when left ("7" as "7.00").
                                    const bool kept = stillUp(up) && input.box && shown(input.box) && textOf(input.box).startsWith(input.typed);
+                                   // A row given up for the entry leaves the list on the row it was on,
+                                   // that row alone chosen: the list shows no row the entry does not hold.
+                                   if (kept && asked && movedList) {
+                                       const QModelIndexList chosen = movedList->selectionModel()->selectedRows();
+                                       const int now = movedList->currentIndex().row();
+                                       if (now != rowBefore || (rowBefore >= 0 && (chosen.size() != 1 || chosen.first().row() != rowBefore)))
+                                           problems << QStringLiteral("%1 answered No leaves the list on row %2, row %3 chosen, instead of row %4")
+                                                           .arg(command.what).arg(now + 1)
+                                                           .arg(chosen.isEmpty() ? QStringLiteral("none") : QString::number(chosen.first().row() + 1))
+                                                           .arg(rowBefore + 1);
+                                   }
                                    if (!kept) {
                                        const QString now = !stillUp(up) ? QStringLiteral("closed the window")
                                            : !input.box || !shown(input.box) ? QStringLiteral("took the box away")
