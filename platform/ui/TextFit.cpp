@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,11 +226,15 @@ void attach(QWidget* widget)
     widget->installEventFilter(&watcher());
     if (!box)
         return;
-    // Text the window puts into a box the user is not in shows from its start.
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->hasFocus())
+    // Text the window puts into a box the user is not in shows from its start: a new text, and
+    // the same text put in again (the record shown again), which moves the cursor to its end
+    // without changing it. A mouse selecting in the box keeps its place.
+    const auto fromStart = [box] {
+        if (!box->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton)
             box->setCursorPosition(0);
-    });
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, fromStart);
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, fromStart);
     if (!box->hasFocus())
         box->setCursorPosition(0);
 }

@@ -895,6 +895,9 @@ private slots:
         QLineEdit* position = w.txtFileValue[25];
         position->setText(QStringLiteral("RADIOLOGIC-TECHNOLOGIST-III"));
         QCOMPARE(position->cursorPosition(), 0);
+        // The same text put in again (the employee shown again, F9 given up) still shows its start.
+        position->setText(position->text());
+        QCOMPARE(position->cursorPosition(), 0);
         QVERIFY(!TextFit::fits(position));
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), position->mapToGlobal(QPoint(2, 2)));
         QCoreApplication::sendEvent(position, &help);
