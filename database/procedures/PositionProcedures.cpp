@@ -151,6 +151,15 @@ Recordset saveItem(Database& db, const Statement& s)
     const bool edited = s.values().last().kind() != SqlValue::Kind::Null;
     Transaction tx(db);
     const QString oldKey = S("Item = :p_Item AND Page = :p_Slots AND ItemType = :p_ItemType AND DupCount = :p_DupCount");
+    // On PostgreSQL the position's row is taken before the item's: retitling a position writes
+    // the title its items keep (migration 2994), so a save holding its item while it waited for
+    // the position would wait in a circle with another clerk's save of an item of that position.
+    // (SQLite: the transaction holds the one write lock.)
+    if (edited && db.backend() == Backend::PostgreSQL)
+        db.query(source,
+                 S("SELECT Code FROM tbcPosition WHERE Code = (SELECT PositionCode FROM tbpPlantillaItem WHERE ") + oldKey
+                     + S(") FOR NO KEY UPDATE"),
+                 v);
     // The edited item's version moves first: its row stays locked until the commit.
     if (edited && db.query(source, VersionedRows::claim(S("tbpPlantillaItem"), oldKey, S("p_RowVersion")), v).affectedRows() == 0)
         return Recordset(source, {S("Code")}, {ColumnKind::Text});

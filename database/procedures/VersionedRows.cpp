@@ -52,6 +52,9 @@ QStringList keptByTheDatabase(const QString& table)
     // Migration 2702: the title and level of the position an employee holds.
     if (checked(table).compare(QLatin1String("tbpMaster"), Qt::CaseInsensitive) == 0)
         return {QStringLiteral("PositionSortName"), QStringLiteral("PositionSortLevel")};
+    // Migration 2994: the title of a plantilla item's position.
+    if (checked(table).compare(QLatin1String("tbpPlantillaItem"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("PositionSortName")};
     return {};
 }
 

@@ -1,6 +1,7 @@
-// The lists by position title, by job level and by training title, and the report of offenses,
-// read their order from a copy the database keeps beside each employee (the position's title and
-// level), each training (the title's description) and each offense (the employee's name), and on
+// The lists by position title, by job level and by training title, the plantilla's lists by
+// position and the report of offenses, read their order from a copy the database keeps beside
+// each employee (the position's title and level), each plantilla item (its position's title),
+// each training (the title's description) and each offense (the employee's name), and on
 // PostgreSQL the list by salary from the rate and name kept apart from each employee:
 // whatever is written, by whoever writes it, each copy is what the lists would join, and a copy is
 // never left behind by a change made at the same moment. The months the lists by department and a
@@ -26,6 +27,9 @@ const QString StalePositions = S(
     "SELECT COUNT(*) AS n FROM tbpMaster m LEFT JOIN tbcPosition p ON UPPER(p.Code) = UPPER(m.PositionCode) "
     "WHERE m.PositionSortName <> COALESCE(p.Description, m.PositionCode) "
     "   OR m.PositionSortLevel <> COALESCE(NULLIF(p.PositionLevel, ''), '0')");
+const QString StaleItems = S(
+    "SELECT COUNT(*) AS n FROM tbpPlantillaItem i LEFT JOIN tbcPosition p ON UPPER(p.Code) = UPPER(i.PositionCode) "
+    "WHERE i.PositionSortName <> COALESCE(p.Description, i.PositionCode)");
 const QString StaleTrainings = S(
     "SELECT COUNT(*) AS n FROM tbpEmployeeTraining t "
     "LEFT JOIN tbcLookupCodes l ON l.ListName = 'objTrainingTitle' AND UPPER(l.Code) = UPPER(t.TrainingTitleCode) "
@@ -71,9 +75,9 @@ QStringList printedOffenses(Database& db)
     return out;
 }
 
-// Two positions, a training title and a venue (another list, with a code alike); four employees:
-// two of the nurse's position (one typed in small letters), one of a position not on file, one
-// clerk; trainings of the title, of its code in small letters, and of a title not on file;
+// Two positions, a training title and a venue (another list, with a code alike); four employees
+// and four plantilla items: two of the nurse's position (one typed in small letters), one of a
+// position not on file, one clerk; trainings of the title, of its code in small letters, and of a title not on file;
 // offenses of two employees (one of them two) and of a number with no 201 file.
 void writeFixture(Database& db)
 {
@@ -83,6 +87,8 @@ void writeFixture(Database& db)
               "'BASIC LIFE SUPPORT'), ('objTrainingVenue', 'ACLS', 'AUDITORIUM')"));
     run(db, S("INSERT INTO tbpMaster (Empnum, Lastname, Firstname, PositionCode) VALUES ('E1', 'A', 'A', 'NURSE'), "
               "('E2', 'B', 'B', 'nurse'), ('E3', 'C', 'C', 'ORPHAN'), ('E4', 'D', 'D', 'CLERK')"));
+    run(db, S("INSERT INTO tbpPlantillaItem (Item, Page, ItemType, DupCount, PositionCode) VALUES ('1', '1', 'V', '1', "
+              "'NURSE'), ('2', '1', 'V', '1', 'nurse'), ('3', '1', 'V', '1', 'ORPHAN'), ('4', '1', 'V', '1', 'CLERK')"));
     run(db, S("INSERT INTO tbpEmployeeTraining (Empnum, DateStart, TrainingTitleCode) VALUES ('E1', '2024-01-10', 'BLS'), "
               "('E2', '2024-01-10', 'bls'), ('E3', '2024-02-10', 'ACLS')"));
     run(db, S("UPDATE tbpMaster SET Middlename = 'M' WHERE Empnum = 'E1'"));
@@ -117,6 +123,12 @@ private slots:
             << S("UPDATE tbpMaster SET PositionCode = 'NONE' WHERE Empnum = 'E4'");
         QTest::newRow("employee added")
             << S("INSERT INTO tbpMaster (Empnum, Lastname, Firstname, PositionCode) VALUES ('E5', 'E', 'E', 'Clerk')");
+        QTest::newRow("item given another position") << S("UPDATE tbpPlantillaItem SET PositionCode = 'CLERK' WHERE Item = '1'");
+        QTest::newRow("item given a position not on file")
+            << S("UPDATE tbpPlantillaItem SET PositionCode = 'NONE' WHERE Item = '4'");
+        QTest::newRow("item renumbered") << S("UPDATE tbpPlantillaItem SET Item = '9' WHERE Item = '2'");
+        QTest::newRow("item added")
+            << S("INSERT INTO tbpPlantillaItem (Item, Page, ItemType, DupCount, PositionCode) VALUES ('5', '1', 'V', '1', 'Clerk')");
         QTest::newRow("title's description changed")
             << S("UPDATE tbcLookupCodes SET Description = 'BLS REFRESHER' WHERE ListName = 'objTrainingTitle' AND Code = 'BLS'");
         QTest::newRow("title recoded")
@@ -171,6 +183,7 @@ private slots:
         if (!change.isEmpty())
             run(t.db(), change);
         QCOMPARE(count(t.db(), StalePositions), 0);
+        QCOMPARE(count(t.db(), StaleItems), 0);
         QCOMPARE(count(t.db(), StaleTrainings), 0);
         QCOMPARE(count(t.db(), StaleOffenses), 0);
         if (TestDatabase::onPostgres())
@@ -205,8 +218,9 @@ private slots:
     }
 
     // A clerk changes a position's title (or a training title's description) while another
-    // clerk gives an employee that position (or adds a training of that title): once both are
-    // saved, the employee or the training has the new title, never the one from before.
+    // clerk gives an employee or a plantilla item that position (or adds a training of that
+    // title): once both are saved, the employee, the item or the training has the new title,
+    // never the one from before.
     void aChangeAtTheSameMomentIsNotLeftBehind_data()
     {
         QTest::addColumn<QString>("retitle");
@@ -216,6 +230,10 @@ private slots:
         QTest::newRow("position") << S("UPDATE tbcPosition SET Description = 'TITLE %1' WHERE Code = 'NURSE'")
                                   << S("UPDATE tbpMaster SET PositionCode = 'NURSE' WHERE Empnum = 'E4'")
                                   << S("UPDATE tbpMaster SET PositionCode = 'CLERK' WHERE Empnum = 'E4'") << StalePositions;
+        QTest::newRow("plantilla item's position")
+            << S("UPDATE tbcPosition SET Description = 'TITLE %1' WHERE Code = 'NURSE'")
+            << S("UPDATE tbpPlantillaItem SET PositionCode = 'NURSE' WHERE Item = '4'")
+            << S("UPDATE tbpPlantillaItem SET PositionCode = 'CLERK' WHERE Item = '4'") << StaleItems;
         QTest::newRow("training title")
             << S("UPDATE tbcLookupCodes SET Description = 'TITLE %1' WHERE ListName = 'objTrainingTitle' AND Code = 'BLS'")
             << S("INSERT INTO tbpEmployeeTraining (Empnum, DateStart, TrainingTitleCode) VALUES ('E4', '2024-05-01', 'BLS')")

@@ -126,8 +126,10 @@ class tst_queryplans : public QObject {
 
     // The statements the report reads for its values, as it reads them: a statement guarded by
     // a value read before it (a quarter's count of months) only when its guard holds on the value
-    // the sample gives; the statements that give values are read, not planned.
-    static QStringList statementsRun(TestDatabase& t, const ReportDocument& report, const QVariantMap& params)
+    // the sample gives; the statements that give values are read, not planned. `assumed`: values
+    // by name (upper case) that stand in for those read (a quarter of three months paid).
+    static QStringList statementsRun(TestDatabase& t, const ReportDocument& report, const QVariantMap& params,
+                                     const QVariantMap& assumed = {})
     {
         QVariantMap read;
         QStringList out;
@@ -136,6 +138,7 @@ class tst_queryplans : public QObject {
                 const Recordset values = t->query(QStringLiteral("values"), s.sql, params);
                 for (const QString& column : values.columnNames())
                     read.insert(column.toUpper(), values.isEmpty() ? QVariant() : values.value(0, column));
+                read.insert(assumed);
                 continue;
             }
             const auto lookup = [&](const QString& name) -> std::optional<QVariant> {
@@ -221,11 +224,15 @@ private slots:
         options.statistics = false;
         unanalysed_ = std::make_unique<TestDatabase>();
         GenerateSampleData(unanalysed_->db(), options);
-            }
+        // The window finds a code's file in the program's folder: here the folder the tests
+        // run in, whose REPORTS every report of these tests is read from.
+        SetAppPath(QDir::currentPath());
+    }
 
     void cleanupTestCase()
     {
         SetPayrollConnection(nullptr);
+        SetAppPath(QString());
         unanalysed_.reset();
         sample_.reset();
     }
@@ -282,6 +289,7 @@ private slots:
             {129, false},  {130, false}, {131, false}, {132, false}, {133, false}, {134, false}, {135, false},
             {136, false},  {138, false}, {139, false}, {141, false}, {142, false}, {146, false}, {147, false},
             {34, false},   {40, true},   {13, false},  {33, false},  {94, false},  {98, false},
+            {93, false},   {97, false},  {100, false},
             // The job levels of each report group ("O" prints the confidential group's own file).
             {120, false, 3, "R", "ReportGroupCode"}, {120, false, 3, "P", "ReportGroupCode"},
             {120, false, 3, "C", "ReportGroupCode"}, {120, false, 3, "O", "ReportGroupCode"},
@@ -354,18 +362,14 @@ private slots:
     // planner chose by what its statistics said and read a month's results first, summing and
     // sorting every one before the first row. The summaries whose first page needs every row of
     // their query ("first page: every row") are not lists: payrollSummariesGroupInTheirOrder.
-    // The plantilla's lists by position title (93, 97, 100) sort the plantilla's items by their
-    // position's title, from the position list, which no index of the items can hold: they sort
-    // the items (a hospital's positions), never the employees or their pay.
     void everyListReadsInItsPrintedOrder_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("analysed");
-        QTest::addColumn<bool>("sortsItems");
         for (const bool analysed : {true, false})
             for (int code = ReportCatalogue::FirstCode; code <= ReportCatalogue::LastCode; ++code)
                 if (ReportCatalogue::entry(code))
-                    QTest::addRow("%d%s", code, onSample(analysed)) << code << analysed << (code == 93 || code == 97 || code == 100);
+                    QTest::addRow("%d%s", code, onSample(analysed)) << code << analysed;
     }
     void everyListReadsInItsPrintedOrder()
     {
@@ -373,20 +377,21 @@ private slots:
             QSKIP("reads SQLite's query plan");
         QFETCH(int, code);
         QFETCH(bool, analysed);
-        QFETCH(bool, sortsItems);
         TestDatabase& sample = sampleOf(analysed);
         SetPayrollConnection(&sample.db());
         clsReportOption entry;
         entry.ApplyEntry(code);
-        if (!entry.Refusal(code).isEmpty())
-            QSKIP("the window prints nothing for this code");
+        QVERIFY2(entry.Refusal(code).isEmpty(), qPrintable(entry.Refusal(code)));
         const auto report = windowReport(code, QStringLiteral("1"));
         if (report->definition().firstPageNeedsEveryRow)
             QSKIP("a summary whose first page needs every row");
         const QVariantMap params = boundValues(*report);
-        const QStringList statements = statementsRun(sample, *report, params);
+        QStringList statements = statementsRun(sample, *report, params);
+        // A quarter the sample did not pay reads its count of months alone: its months'
+        // statements are planned as a quarter paid in three months reads them.
         if (statements.isEmpty())
-            QSKIP("no statement is read for these values (a quarter the sample did not pay)");
+            statements = statementsRun(sample, *report, params, {{QStringLiteral("QUARTERMONTHS"), 3}});
+        QVERIFY(!statements.isEmpty());
         static const QRegularExpression indexedBy(QStringLiteral("\\b\\w+\\s+(\\w+)\\s+INDEXED\\s+BY\\s+(\\w+)"),
                                                   QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression readByIndex(QStringLiteral("^(SEARCH|SCAN) \\w+ USING (COVERING )?INDEX "));
@@ -394,10 +399,10 @@ private slots:
         for (const QString& statement : statements) {
             const QString shown = planOf(sample, statement, params);
             QVERIFY2(!shown.startsWith(QLatin1String("failed: ")), qPrintable(shown));
-            QVERIFY2(sortsItems || !shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(shown));
             QVERIFY2(!shown.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")), qPrintable(shown));
             QVERIFY2(!shown.contains(bloomFilter), qPrintable(shown));
-            QVERIFY2(sortsItems || shown.contains(readByIndex), qPrintable(shown));
+            QVERIFY2(shown.contains(readByIndex), qPrintable(shown));
             for (const QRegularExpressionMatch& m : indexedBy.globalMatch(statement)) {
                 const QRegularExpression read(QStringLiteral("(^|\\| )(SCAN|SEARCH) %1 USING (COVERING )?INDEX %2( |$)").arg(m.captured(1), m.captured(2)));
                 QVERIFY2(shown.contains(read), qPrintable(m.captured(0) + QStringLiteral(": ") + shown));

@@ -122,6 +122,7 @@ struct Loaded {
     std::optional<PositionRecord> position;
     QString positionCode;
     qint64 itemVersion = 0;
+    std::array<qint64, 2> itemVersions{};
     int appraisalRows = 0;
     std::optional<Appointment> appointment;
     std::array<clsAppraisal, 2> appraisals;
@@ -222,6 +223,34 @@ QVector<Scenario> scenarios(Loaded& l)
          },
          [](Database&, const std::array<bool, 2>& saved) {
              return storedIsTheSaved(saved, clsPlantillaItems::List().text(0, 4), {S("NURSE A"), S("NURSE B")});
+         }},
+        // Each clerk retitles the position while saving another of its items: both are saved
+        // (neither waits for the other in a circle), and every item keeps the title stored.
+        {S("two items of one position"),
+         [](Database& db) {
+             addItem();
+             db.query(S("test"), S("INSERT INTO tbpPlantillaItem (Item, Page, ItemType, DupCount, PositionCode) "
+                                   "SELECT '13', Page, ItemType, DupCount, PositionCode FROM tbpPlantillaItem WHERE Item = '12'"));
+         },
+         [&l](Database&) {
+             l.itemVersions = {clsPlantillaItems::PayData(itemKey)->RowVersion,
+                               clsPlantillaItems::PayData({S("13"), S("1"), S("V"), S("1")})->RowVersion};
+         },
+         [&l, letters](int clerk) {
+             PlantillaItemSave edit;
+             edit.before = clerk == 0 ? itemKey : PlantillaKey{S("13"), S("1"), S("V"), S("1")};
+             edit.after = edit.before;
+             edit.RowVersion = l.itemVersions[std::size_t(clerk)];
+             edit.Description = S("NURSE ") + letters[clerk];
+             return clsPlantillaItems::SaveItem(edit).has_value();
+         },
+         [](Database& db, const std::array<bool, 2>& saved) {
+             const QString problem = both(saved);
+             if (!problem.isEmpty())
+                 return problem;
+             const QString stale = text(db, S("SELECT COUNT(*) FROM tbpPlantillaItem i JOIN tbcPosition p ON p.Code = i.PositionCode "
+                                              "WHERE i.PositionSortName <> p.Description"));
+             return stale == QLatin1String("0") ? QString() : S("%1 items keep a title from before").arg(stale);
          }},
         {S("plantilla item, new"), {},
          [](Database& db) { db.run(Statement(S("sp_Position_Item_Delete")).text(S("12")).text(S("1")).text(S("V")).text(S("1"))); },
