@@ -34,11 +34,13 @@ public:
 
     // Several statements read one after another, as a report written so reads them: the next
     // one runs when the one before it has ended (on PostgreSQL its cursor and transaction closed).
+    // None: no row.
     BareCursor(const QSqlDatabase& db, const QStringList& statements, const QHash<QString, QVariant>& valuesByName)
         : query_(db), db_(db), statements_(statements), values_(valuesByName)
     {
         query_.setForwardOnly(true);
-        start(statements_.value(0));
+        if (!statements_.isEmpty())
+            start(statements_.first());
     }
 
     ~BareCursor() { close(); }
@@ -63,6 +65,7 @@ public:
 
     QVariant value(int column) const { return query_.value(column); }
     int columnCount() const { return query_.record().count(); }
+    QString columnName(int column) const { return query_.record().fieldName(column); }
 
 private:
     void start(const QString& sql)
