@@ -8,6 +8,7 @@
 #include "WindowColours.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -19,6 +20,7 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, GridCellEditorTable table)
     box_->setStyleSheet(WindowColours::cellEditorStyle(
         table_.background.isValid() ? table_.background : WindowColours::CellEditorBackground));
     box_->hide();
+    box_->installEventFilter(this);
     // The current cell is shown as a cell, not a row.
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
 
@@ -100,6 +102,17 @@ QWidget* GridCellEditor::shown() const
     if (list_ && !list_->isHidden())
         return list_;
     return nullptr;
+}
+
+bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    // The editor given the keyboard back (a refused save's message closed, the window active
+    // again) with the cell's text as it opened holds that text chosen whole, as it opened: what
+    // the clerk types next replaces it instead of going in before it.
+    if (watched == box_ && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && box_->text() == opened_)
+        box_->selectAll();
+    return false;
 }
 
 void GridCellEditor::openCurrent()

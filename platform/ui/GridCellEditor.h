@@ -128,6 +128,9 @@ public:
     // The typed keys of a number column: digits and Backspace.
     static bool digitsOnly(const QString& typed);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     const GridCellColumn* columnOf(int column) const;
     void place();

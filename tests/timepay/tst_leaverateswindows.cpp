@@ -394,6 +394,14 @@ private slots:
         QCOMPARE((QPair<int, int>{editor.row(), editor.column()}), (QPair<int, int>{1, 3}));
         QCOMPARE(box->text(), grid.TextMatrix(1, 3));
         QVERIFY(w.isVisible());
+        // The keyboard given back to the editor after the message (by way of the grid, as the
+        // window system hands it back): the refused text is chosen whole, so the rate typed next
+        // replaces it instead of going in before it.
+        grid.setFocus(Qt::OtherFocusReason);
+        box->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(box->selectedText(), box->text());
+        QTest::keyClicks(box, "75");
+        QCOMPARE(box->text(), QStringLiteral("75"));
     }
 
     // What a calendar status cell holds when Save is pressed is saved, Enter pressed or not.
