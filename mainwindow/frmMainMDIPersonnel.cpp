@@ -13,6 +13,7 @@
 #include "platform/ui/MainWindowArea.h"
 #include "platform/ui/MenuControl.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/UnsavedEdits.h"
 #include "platform/ui/WindowColours.h"
 #include "platform/login/clsCurrentUser.h"
@@ -77,6 +78,8 @@ frmMainMDIPersonnel::frmMainMDIPersonnel(QWidget* parent)
     panelDate_->setFixedWidth(96);
     panelTime_->setAlignment(Qt::AlignCenter);
     panelDate_->setAlignment(Qt::AlignCenter);
+    // A site's long company name cuts the status line in its middle: the user signed on stays in view.
+    TextFit::cutInMiddle(panelText_);
     statusBar()->addWidget(panelText_, 1);
     statusBar()->addPermanentWidget(panelTime_);
     statusBar()->addPermanentWidget(panelDate_);

@@ -64,7 +64,8 @@ QString cutToRoom(const QLabel* label, const QString& text, const QRect& room)
 {
     const QFontMetrics metrics = label->fontMetrics();
     if (!label->wordWrap())
-        return metrics.elidedText(text, Qt::ElideRight, room.width());
+        return metrics.elidedText(text, label->property("textFitMiddle").toBool() ? Qt::ElideMiddle : Qt::ElideRight,
+                                  room.width());
     const int lines = qMax(1, room.height() / metrics.lineSpacing());
     QTextLayout layout(text, label->font());
     QTextOption option;
@@ -208,6 +209,20 @@ bool fits(const QLabel* label)
     if (label->wordWrap())
         return label->heightForWidth(label->width()) <= label->height() + 1;
     return label->fontMetrics().horizontalAdvance(text) <= textRoomOf(label).width();
+}
+
+void cutInMiddle(QLabel* label)
+{
+    label->setProperty("textFitMiddle", true);
+    label->update();
+}
+
+QString shownText(const QLabel* label)
+{
+    QString text;
+    if (!plainText(label, &text) || fits(label))
+        return text;
+    return cutToRoom(label, text, textRoomOf(label));
 }
 
 bool endsInDots(const QLabel* label)

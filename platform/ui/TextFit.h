@@ -35,6 +35,11 @@ void reserveLines(QLabel* label, int lines);
 // lines, as high as it is).
 bool fits(const QLineEdit* box);
 bool fits(const QLabel* label);
+// A one-line label too small for its text cuts it in its middle instead of its end, so both
+// ends stay in view (the status line's company and its user).
+void cutInMiddle(QLabel* label);
+// What a label shows of its plain text: the whole when it fits, else the text cut with "...".
+QString shownText(const QLabel* label);
 // Whether the label shows its text cut with "..." and its whole text as its tooltip: attached,
 // its text longer than its room.
 bool endsInDots(const QLabel* label);

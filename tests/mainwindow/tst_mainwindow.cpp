@@ -11,6 +11,7 @@
 #include "platform/login/UserStore.h"
 #include "platform/login/clsCurrentUser.h"
 #include "platform/ui/MenuControl.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/lookup/clsTabulon.h"
 #include "startup/clsCompanySetup.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -205,6 +207,30 @@ private slots:
         r.trace.clear();
         w.ShowPRCRenewalList();
         QCOMPARE(r.trace, QStringList({"box Kestrin|0|Not yet available."}));
+    }
+
+    // A site's long company name on a screen 1024 wide: the status line is cut in its middle,
+    // so the user signed on stays in view beside the start of the company's name.
+    void statusLineKeepsTheUserInView()
+    {
+        TestDatabase t;
+        frmMainMDIPersonnel w;
+        w.resize(1024, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString company = QStringLiteral("SAN RAFAEL GENERAL HOSPITAL AND ALLIED SERVICES OF THE PROVINCIAL");
+        w.setStatusText(QStringLiteral("Company Selected : ") + company + QString(30, QLatin1Char(' '))
+                        + QStringLiteral(" Current User: DELA CRUZ, ANA"));
+        QLabel* panel = nullptr;
+        for (QLabel* label : w.statusBar()->findChildren<QLabel*>())
+            if (label->text() == w.statusText())
+                panel = label;
+        QVERIFY(panel);
+        QVERIFY(!TextFit::fits(panel));
+        const QString shown = TextFit::shownText(panel);
+        QVERIFY2(shown.startsWith(QStringLiteral("Company Selected : SAN RAFAEL")) && shown.contains(QChar(0x2026))
+                     && shown.endsWith(QStringLiteral("Current User: DELA CRUZ, ANA")),
+                 qPrintable(shown));
     }
 
     // The company windows and the tax table as the program's own dispatch opens them, for a
