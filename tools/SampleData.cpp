@@ -548,6 +548,15 @@ void WriteSampleCompanySetup(Database& db)
     Database* previous = nullptr;
     try { previous = &PayrollConnection(); } catch (...) {}
     SetPayrollConnection(&db);
+    // The sample is written for every company at once: with one company chosen (a program or
+    // bench that showed a report first), the record's reads would not find the other company's
+    // employees, and an absence would be entered against a monthly rate of nothing.
+    const QString selectedBefore = SelectedCompanyCode;
+    SelectedCompanyCode.clear();
+    const auto restore = [&] {
+        SetPayrollConnection(previous);
+        SelectedCompanyCode = selectedBefore;
+    };
     try {
         // One transaction for the whole set-up: each code, company and profile written on its
         // own would be a commit of its own, and a commit waits for the disk.
@@ -559,10 +568,10 @@ void WriteSampleCompanySetup(Database& db)
         writeSampleProfiles();
         tx.commit();
     } catch (...) {
-        SetPayrollConnection(previous);
+        restore();
         throw;
     }
-    SetPayrollConnection(previous);
+    restore();
 }
 
 void WriteSampleCodeLists(Database& db)
@@ -595,18 +604,27 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
     Database* previous = nullptr;
     try { previous = &PayrollConnection(); } catch (...) {}
     SetPayrollConnection(&db);
-    Dice dice(options.seed);
-    WriteSampleCompanySetup(db);
-    if (options.histories && options.payroll) {
-        Transaction tx(db);
-        WriteSamplePayrollPeriods(db);
-        tx.commit();
-    }
-    clsEmployeeProfile profile;
-    constexpr int Batch = 5000;
-    QList<SampleWorker> holders;   // the first of each position, whom the plantilla seats
-    QHash<QString, int> seated;
+    // The sample is written for every company at once: with one company chosen (a program or
+    // bench that showed a report first), the record's reads would not find the other company's
+    // employees, and an absence would be entered against a monthly rate of nothing.
+    const QString selectedBefore = SelectedCompanyCode;
+    SelectedCompanyCode.clear();
+    const auto restore = [&] {
+        SetPayrollConnection(previous);
+        SelectedCompanyCode = selectedBefore;
+    };
     try {
+        Dice dice(options.seed);
+        WriteSampleCompanySetup(db);
+        if (options.histories && options.payroll) {
+            Transaction tx(db);
+            WriteSamplePayrollPeriods(db);
+            tx.commit();
+        }
+        clsEmployeeProfile profile;
+        constexpr int Batch = 5000;
+        QList<SampleWorker> holders;   // the first of each position, whom the plantilla seats
+        QHash<QString, int> seated;
         const SamplePayRules rules(db, companyCodes());
         for (int done = 0; done < options.employees;) {
             Transaction tx(db);
@@ -637,8 +655,8 @@ void GenerateSampleData(Database& db, const SampleDataOptions& options, const st
         if (options.statistics)
             PlannerStatistics::gather(db);
     } catch (...) {
-        SetPayrollConnection(previous);
+        restore();
         throw;
     }
-    SetPayrollConnection(previous);
+    restore();
 }

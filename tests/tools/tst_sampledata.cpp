@@ -569,6 +569,13 @@ private slots:
         QVERIFY(first.size() > 15 * 100);
         QCOMPARE(generated(7), first);
         QVERIFY(generated(8) != first);
+
+        // A company chosen before (a report shown first, in a bench) neither changes the sample
+        // nor stops it at the other company's first absence; the choice is kept.
+        SelectedCompanyCode = QStringLiteral("1");
+        QCOMPARE(generated(7), first);
+        QCOMPARE(SelectedCompanyCode, QStringLiteral("1"));
+        SelectedCompanyCode.clear();
     }
 };
 
