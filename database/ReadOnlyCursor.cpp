@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -423,14 +424,27 @@ void pulseUntil(PGconn* pg, const std::function<bool()>& finished)
 // the server (for a sort or a grouping of every row, all the time of the statement): under a
 // ReadWait it runs in a thread of its own while this one pulses. The session is the driver's
 // alone meanwhile: this thread touches neither it nor the query until the fetch is over.
-bool fetchBatch(QSqlQuery& q, PGconn* pg, int rows)
+// `quick` says whether the cursor's last batch came within a turn of the wait: then this one is
+// fetched here, as a reading without a wait fetches, since a streaming cursor's batches come as
+// fast as one another and the turns go on between its rows. The thread's hand-over, to it and
+// back, cost an export at 100,000 employees a fifth of its time on a busy machine (some
+// milliseconds a batch, waiting to be scheduled); a batch that keeps the server longer goes
+// back to the thread the next time.
+bool fetchBatch(QSqlQuery& q, PGconn* pg, int rows, bool& quick)
 {
     const QString fetch = fetchNextBatch(rows);
-    if (!ReadWait::current())
-        return q.exec(fetch);
-    std::future<bool> done = std::async(std::launch::async, [&q, &fetch] { return q.exec(fetch); });
-    pulseUntil(pg, [&done] { return done.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready; });
-    return done.get();
+    QElapsedTimer waited;
+    waited.start();
+    bool fetched = false;
+    if (!ReadWait::current() || quick) {
+        fetched = q.exec(fetch);
+    } else {
+        std::future<bool> done = std::async(std::launch::async, [&q, &fetch] { return q.exec(fetch); });
+        pulseUntil(pg, [&done] { return done.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready; });
+        fetched = done.get();
+    }
+    quick = waited.elapsed() < ReadWait::TurnEveryMs;
+    return fetched;
 }
 
 // Before the driver reads the next row of a batch: a row the server has not sent yet is
@@ -671,7 +685,8 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
 
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
-    if (!fetchBatch(*q, pg, ReadOnlyCursor::FirstBatchRows)) {
+    auto quick = std::make_shared<bool>(false);
+    if (!fetchBatch(*q, pg, ReadOnlyCursor::FirstBatchRows, *quick)) {
         // A cancelled statement leaves a session that the rollback puts right.
         own->opened = ReadWait::current() && ReadWait::current()->isCancelled();
         ReadWait::throwIfCancelled();
@@ -681,12 +696,12 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
     const QString failedAt = source;
     return std::make_unique<ResultCursor>(
         std::move(own), std::move(q), source,
-        [failedAt, pg, asked = std::make_shared<int>(ReadOnlyCursor::FirstBatchRows)](QSqlQuery& query, int rowsInBatch) {
+        [failedAt, pg, quick, asked = std::make_shared<int>(ReadOnlyCursor::FirstBatchRows)](QSqlQuery& query, int rowsInBatch) {
             // A short batch was the last.
             if (rowsInBatch < *asked)
                 return false;
             *asked = ReadOnlyCursor::BatchRows;
-            if (!fetchBatch(query, pg, *asked)) {
+            if (!fetchBatch(query, pg, *asked, *quick)) {
                 ReadWait::throwIfCancelled();
                 failRead(failedAt, query.lastError(), Backend::PostgreSQL);
             }

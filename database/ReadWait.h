@@ -5,8 +5,9 @@
 // it a pulse while they wait:
 //   - SQLite: the report connection's progress handler, every few thousand steps of its
 //     virtual machine, inside the statement (same thread, same connection: nothing moves);
-//   - PostgreSQL: the fetch that waits for the server runs in a thread of its own, and a row
-//     not yet come is waited for on the session's socket, while the main thread pulses.
+//   - PostgreSQL: the fetch that waits for the server runs in a thread of its own (but for a
+//     batch after one that came within a turn, fetched in place), and a row not yet come is
+//     waited for on the session's socket, while the main thread pulses.
 // A pulse runs the wait's `turn` (the caller's progress window and its events) once
 // TurnEveryMs have gone since the last turn. cancel() stops the reading for real: SQLite's
 // statement is interrupted by its progress handler, PostgreSQL's is cancelled on the server
