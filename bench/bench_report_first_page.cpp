@@ -46,9 +46,10 @@
 // would time the reading of nothing).
 //
 //   bench_report_first_page [sizes...] [--codes=5,17,69 | --summaries | --lists] [--backend=PostgreSQL]
-//                           [--range=2024-04-01,2024-06-30] [--analysed]
+//                           [--range=2024-04-01,2024-06-30] [--analysed] [--cold=COMMAND] [--after=CODE]
 //       (--range: the window's date range boxes filled, for the reports that read a range; the
-//       window's opening values otherwise)
+//       window's opening values otherwise; --cold: the command run before each step on
+//       PostgreSQL that starts the server cold, see ColdCommand)
 //       (default 1000 100000, every code, each backend; PERSONNEL_BENCH_PG adds PostgreSQL,
 //       PERSONNEL_BENCH_KEEP keeps the samples, PERSONNEL_BENCH_ROUNDS sets the rounds, 5 by default)
 
@@ -59,6 +60,7 @@
 #include "Median.h"
 #include "WindowReportValues.h"
 #include "database/CodeLists.h"
+#include "database/DatabaseError.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/frmReportViewer.h"
@@ -102,6 +104,11 @@ constexpr int SectionBox = 23;
 // The date range typed in the window (--range), null when the window's opening values are measured.
 QDate RangeFrom;
 QDate RangeTo;
+
+// --after=CODE: in each step the clerk prints report CODE first (its window's pause, its first
+// page shown, the viewer closed), so that "first" is the case's first showing in a session that
+// has read another report, on the connection that report left.
+int AfterCode = 0;
 
 // A catalogue code with the window's values, and a filter box filled or none.
 struct Case {
@@ -255,6 +262,20 @@ int runStep(Side side, const Case& c, const QString& url, int pageRows)
     window.show();
     waitUntil([&] { return window.isVisible(); });
     QApplication::processEvents();
+    // --after: the clerk has printed another report in this session before, and closed it; its
+    // connection is the one kept for the next report.
+    if (AfterCode > 0) {
+        const Case earlier{AfterCode, -1, {}};
+        if (ours)
+            PrepareReport(windowValues(earlier).ReportPath(), windowValues(earlier).Values());
+        QThread::msleep(UserPauseMs);
+        try {
+            (void)firstPage(*db, side == Side::Grouped ? Side::Bare : side, earlier, pageRows, ours ? nullptr : openReport(earlier));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the earlier report %d: %s\n", AfterCode, e.what());
+            return 1;
+        }
+    }
     // The window opens: it applies the code's entry and, on its activation, has the report's
     // reading made ready; the user then takes a moment to press the button.
     clsReportOption entry;
@@ -282,6 +303,32 @@ struct StepTimes {
     double firstLaidOut = 0;
     double warmLaidOut = 0;
 };
+
+// --cold=COMMAND: a shell command that starts the PostgreSQL server again with nothing of the
+// sample in its memory (bench/pg-cold-start.sh: stopped, its files dropped from the system's
+// cache with --evict, started), run before each step on PostgreSQL, so that each step's first
+// report is the first on a server just started, in a session of its own, as after a night's
+// restart. Empty: the server as the earlier steps left it.
+QString ColdCommand;
+
+// The bench's own connection `db` meets the restart as a lost connection, which the next query
+// opens again: it is made to meet it here.
+bool startColdServer(Database& db, const QString& url)
+{
+    if (ColdCommand.isEmpty() || !url.startsWith(QLatin1String("postgresql:")))
+        return true;
+    const int code = QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), ColdCommand});
+    if (code != 0) {
+        std::printf("      the cold start (%s) failed: %d\n", qPrintable(ColdCommand), code);
+        return false;
+    }
+    try {
+        (void)db.query(QStringLiteral("bench"), QStringLiteral("SELECT 1 AS n"));
+    } catch (const DatabaseError&) {
+        // lost with the server's restart: opened again by the next query
+    }
+    return true;
+}
 
 // Runs one step in a process of its own; nothing when it failed (its error output is printed).
 std::optional<StepTimes> runChild(const QString& program, const QStringList& args)
@@ -311,15 +358,18 @@ struct CaseResult {
 
 // Ours and bare in turns (a spell of load from elsewhere on the machine falls on both alike),
 // `rounds` rounds: the medians. The bare side reads as many rows as ours's first page took.
-std::optional<CaseResult> measure(const QString& self, const Case& c, const QString& url, int rounds)
+std::optional<CaseResult> measure(Database& db, const QString& self, const Case& c, const QString& url, int rounds)
 {
     QList<double> first, firstBare, warm, warmBare, firstGrouped, warmGrouped, firstLaidOut, warmLaidOut, firstGroupedRead,
         warmGroupedRead;
     const bool summary = isSummary(c);
     int rows = -1;
-    const auto step = [&](const QString& side, int rowCount) {
+    const auto step = [&](const QString& side, int rowCount) -> std::optional<StepTimes> {
+        if (!startColdServer(db, url))
+            return std::nullopt;
         return runChild(self, {QStringLiteral("--step"), side, QString::number(c.code), url, QString::number(rowCount),
-                               RangeFrom.toString(Qt::ISODate), RangeTo.toString(Qt::ISODate), QString::number(c.box), c.value});
+                               RangeFrom.toString(Qt::ISODate), RangeTo.toString(Qt::ISODate), QString::number(c.box), c.value,
+                               QString::number(AfterCode)});
     };
     for (int i = 0; i < rounds; ++i) {
         const auto o = step(QStringLiteral("ours"), qMax(rows, 0));
@@ -458,7 +508,11 @@ int main(int argc, char** argv)
     SetAppPath(QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".."))));
     const QStringList args = app.arguments();
     for (const QString& a : args)
-        if (a.startsWith(QLatin1String("--range="))) {
+        if (a.startsWith(QLatin1String("--cold=")))
+            ColdCommand = a.mid(7);
+        else if (a.startsWith(QLatin1String("--after=")))
+            AfterCode = a.mid(8).toInt();
+        else if (a.startsWith(QLatin1String("--range="))) {
             RangeFrom = QDate::fromString(a.mid(8).section(QLatin1Char(','), 0, 0), Qt::ISODate);
             RangeTo = QDate::fromString(a.mid(8).section(QLatin1Char(','), 1, 1), Qt::ISODate);
         }
@@ -466,6 +520,7 @@ int main(int argc, char** argv)
         RangeFrom = QDate::fromString(args.value(6), Qt::ISODate);
         RangeTo = QDate::fromString(args.value(7), Qt::ISODate);
         const Case c{args.value(3).toInt(), args.value(8).toInt(), args.value(9)};
+        AfterCode = args.value(10).toInt();
         return runStep(args.value(2) == QLatin1String("ours")    ? Side::Ours
                        : args.value(2) == QLatin1String("bare") ? Side::Bare
                                                                 : Side::Grouped,
@@ -504,6 +559,14 @@ int main(int argc, char** argv)
                             "warm = the same again; times to the first page on screen (laid out: ours before the viewer "
                             "shows)\n",
                             qPrintable(loadAverage()), rounds);
+                if (!ColdCommand.isEmpty() && backend == QLatin1String("PostgreSQL"))
+                    std::printf("  each step on a server started cold (%s): first = the first report of a new session "
+                                "on it\n",
+                                qPrintable(ColdCommand));
+                if (AfterCode > 0)
+                    std::printf("  each step prints report %d first: first = the case's first showing after it, on the "
+                                "connection it left\n",
+                                AfterCode);
                 if (RangeFrom.isValid() || RangeTo.isValid())
                     std::printf("  date range %s to %s\n", qPrintable(RangeFrom.toString(Qt::ISODate)),
                                 qPrintable(RangeTo.toString(Qt::ISODate)));
@@ -520,7 +583,7 @@ int main(int argc, char** argv)
                         std::printf("  %-16s not measured: %s\n", qPrintable(c.label()), qPrintable(refusal));
                         continue;
                     }
-                    const std::optional<CaseResult> r = measure(self, c, url, rounds);
+                    const std::optional<CaseResult> r = measure(db, self, c, url, rounds);
                     if (!r) {
                         failed << c;
                         continue;

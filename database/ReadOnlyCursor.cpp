@@ -104,10 +104,21 @@ private:
 // it can plan it, many times the cost of the plan itself. One at the most, and only in a state
 // no report left anything in (no transaction open: its locks and cursor gone with the
 // rollback). A report cannot change a session setting: its query is one read statement.
+// What a preparation reads ahead: the statements, their values and how they are planned. A
+// second asking for the same reading finds it done or under way.
+struct ReadAhead {
+    QStringList texts;
+    QVector<QVector<QVariant>> values;
+    ReadOnlyCursor::RowsWanted wanted = ReadOnlyCursor::RowsWanted::First;
+
+    bool operator==(const ReadAhead&) const = default;
+};
+
 struct IdleConnection {
     QString name;
     QString key;
     KeptStatements statements;   // SQLite's
+    std::optional<ReadAhead> readAhead;   // what a preparation last read on it, since its last report
 };
 
 std::optional<IdleConnection>& idleConnection()
@@ -137,7 +148,8 @@ void closeIdle()
 }
 
 // Keeps the connection for the next report, in place of the one kept before.
-void keepIdle(const QString& name, const QString& key, KeptStatements statements = {})
+void keepIdle(const QString& name, const QString& key, KeptStatements statements = {},
+              std::optional<ReadAhead> readAhead = std::nullopt)
 {
     static const bool closedAtExit = [] {
         // Closed while the program's list of connections is still there: its statements may
@@ -147,7 +159,7 @@ void keepIdle(const QString& name, const QString& key, KeptStatements statements
     }();
     Q_UNUSED(closedAtExit);
     closeIdle();
-    idleConnection() = IdleConnection{name, key, std::move(statements)};
+    idleConnection() = IdleConnection{name, key, std::move(statements), std::move(readAhead)};
 }
 
 // What the thread making a connection ready (ReadOnlyCursor::prepare) shares with the thread
@@ -173,12 +185,15 @@ void stopPreparing(PreparingState& state)
         PQcancel(state.cancel, why, int(sizeof why));
 }
 
-// A connection being made ready in a thread of its own. The thread hands its connection to the
-// thread that asked for it before it ends.
+// A connection being made ready in a thread of its own: a new one, which the thread hands to
+// the thread that asked for it before it ends, or the one kept from the last report, which the
+// thread only reads on (`kept`: it stays the asking thread's, which closes it if it broke).
 struct Preparing {
     std::thread thread;
     QString name;
     QString key;
+    ReadAhead readAhead;
+    bool kept = false;
     std::shared_ptr<PreparingState> state = std::make_shared<PreparingState>();
 };
 
@@ -217,7 +232,9 @@ void finishPreparing(bool stop)
     const Preparing done = std::move(*p);
     p.reset();
     if (done.state->ready)
-        keepIdle(done.name, done.key);
+        keepIdle(done.name, done.key, {}, done.state->stopped ? std::nullopt : std::optional<ReadAhead>(done.readAhead));
+    else if (done.kept)
+        closeConnection(done.name);
 }
 
 // The connection of one report reading, handed on to the next report (or closed and
@@ -332,7 +349,8 @@ void connectSqlite(QSqlDatabase& db, const DatabaseUrl& url, const QString& sour
 // ReadOnlyCursor::prepare on SQLite, where opening the file costs little and is done at once:
 // the connection opened and each statement prepared on it (which reads the schema), then kept
 // with its statements for the next report.
-void prepareSqlite(const DatabaseUrl& url, const QString& name, const QString& key, const QVector<ReadOnlySql>& statements)
+void prepareSqlite(const DatabaseUrl& url, const QString& name, const QString& key, const QVector<ReadOnlySql>& statements,
+                   const ReadAhead& reading)
 {
     bool ok = true;
     KeptStatements prepared;
@@ -352,10 +370,27 @@ void prepareSqlite(const DatabaseUrl& url, const QString& name, const QString& k
         }
     }
     if (ok) {
-        keepIdle(name, key, std::move(prepared));
+        keepIdle(name, key, std::move(prepared), reading);
     } else {
         prepared.clear();
         closeConnection(name);
+    }
+}
+
+// ReadOnlyCursor::prepare on SQLite when the last report's connection is kept: the statements
+// it does not hold prepared yet are prepared on it.
+void prepareKeptSqlite(IdleConnection& idle, const QVector<ReadOnlySql>& statements)
+{
+    QSqlDatabase db = QSqlDatabase::database(idle.name, false);
+    for (const ReadOnlySql& sql : statements) {
+        std::unique_ptr<QSqlQuery> q = idle.statements.take(sql.text);
+        if (!q) {
+            q = std::make_unique<QSqlQuery>(db);
+            q->setForwardOnly(true);
+            if (!q->prepare(sql.text))
+                continue;   // the report prepares it again and says why
+        }
+        idle.statements.keep(sql.text, std::move(q));
     }
 }
 
@@ -618,6 +653,46 @@ void readFirstBatch(PGconn* pg, const ReadOnlySql& sql, const QVector<QVariant>&
 // read once (readFirstBatch) and the others planned (EXPLAIN: nothing runs), then the
 // connection handed to `owner`, the thread that will read on it. A session the server refused
 // or broke is closed here, in the thread it belongs to.
+// The first statement read once (readFirstBatch) and the others planned (EXPLAIN: nothing
+// runs) on the session, until the asking thread stops it. Whether the session is still sound
+// and idle, for a report to read on.
+bool readAhead(PGconn* pg, const QVector<ReadOnlySql>& statements, const QVector<QVector<QVariant>>& values,
+               ReadOnlyCursor::RowsWanted wanted, PreparingState& state)
+{
+    {
+        std::lock_guard lock(state.mutex);
+        state.cancel = PQgetCancel(pg);
+    }
+    const auto goOn = [&] {
+        std::lock_guard lock(state.mutex);
+        return !state.stopped;
+    };
+    bool ok = true;
+    for (int i = 0; ok && goOn() && i < statements.size(); ++i) {
+        if (i == 0)
+            readFirstBatch(pg, statements.at(i), values.value(i), wanted);
+        else
+            PQclear(execWithValues(pg, QByteArrayLiteral("EXPLAIN ") + statements.at(i).text.toUtf8(), values.value(i)));
+        ok = PQstatus(pg) == CONNECTION_OK && PQtransactionStatus(pg) == PQTRANS_IDLE;
+    }
+    std::lock_guard lock(state.mutex);
+    if (state.cancel)
+        PQfreeCancel(state.cancel);
+    state.cancel = nullptr;
+    return ok;
+}
+
+void finishedPreparing(PreparingState& state, bool ok)
+{
+    std::lock_guard lock(state.mutex);
+    state.ready = ok;
+    state.done = true;
+    state.finished.notify_all();
+}
+
+// The thread's part of ReadOnlyCursor::prepare for a new connection: a session of the database,
+// read ahead on, then handed to `owner`, the thread that will read on it. A session the server
+// refused or broke is closed here, in the thread it belongs to.
 void prepareConnection(const DatabaseUrl& url, const QString& name, const QVector<ReadOnlySql>& statements,
                        const QVector<QVector<QVariant>>& values, ReadOnlyCursor::RowsWanted wanted, QThread* owner,
                        const std::shared_ptr<PreparingState>& state)
@@ -628,40 +703,25 @@ void prepareConnection(const DatabaseUrl& url, const QString& name, const QVecto
         try {
             connectPostgres(db, url, name);
             PGconn* pg = handleOf(db);
-            ok = pg != nullptr;
-            const auto goOn = [&] {
-                std::lock_guard lock(state->mutex);
-                return !state->stopped;
-            };
-            if (ok) {
-                std::lock_guard lock(state->mutex);
-                state->cancel = PQgetCancel(pg);
-            }
-            for (int i = 0; ok && goOn() && i < statements.size(); ++i) {
-                if (i == 0)
-                    readFirstBatch(pg, statements.at(i), values.value(i), wanted);
-                else
-                    PQclear(execWithValues(pg, QByteArrayLiteral("EXPLAIN ") + statements.at(i).text.toUtf8(), values.value(i)));
-                ok = PQstatus(pg) == CONNECTION_OK && PQtransactionStatus(pg) == PQTRANS_IDLE;
-            }
+            ok = pg != nullptr && readAhead(pg, statements, values, wanted, *state);
         } catch (const std::exception&) {
             ok = false;   // the report's own reading meets it again and says it
-        }
-        {
-            std::lock_guard lock(state->mutex);
-            if (state->cancel)
-                PQfreeCancel(state->cancel);
-            state->cancel = nullptr;
         }
         if (ok)
             db.driver()->moveToThread(owner);
     }
     if (!ok)
         closeConnection(name);
-    std::lock_guard lock(state->mutex);
-    state->ready = ok;
-    state->done = true;
-    state->finished.notify_all();
+    finishedPreparing(*state, ok);
+}
+
+// The thread's part of ReadOnlyCursor::prepare on the connection kept from the last report: its
+// session read ahead on through libpq alone (the driver's objects stay the asking thread's,
+// which touches nothing of the connection until this ends).
+void prepareKeptConnection(PGconn* pg, const QVector<ReadOnlySql>& statements, const QVector<QVector<QVariant>>& values,
+                           ReadOnlyCursor::RowsWanted wanted, const std::shared_ptr<PreparingState>& state)
+{
+    finishedPreparing(*state, readAhead(pg, statements, values, wanted, *state));
 }
 
 std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
@@ -737,10 +797,26 @@ void ReadOnlyCursor::prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>&
                              const QVector<QVector<QVariant>>& values, RowsWanted wanted)
 {
     const QString key = keyOf(url);
-    const std::optional<IdleConnection>& idle = idleConnection();
-    if ((idle && idle->key == key) || (preparing() && preparing()->key == key))
+    QVector<ReadOnlySql> runnable;
+    QVector<QVector<QVariant>> runnableValues;
+    ReadAhead reading;
+    reading.wanted = wanted;
+    for (int i = 0; i < statements.size(); ++i) {
+        if (statements.at(i).refusal.isEmpty()) {
+            runnable << statements.at(i);
+            runnableValues << values.value(i);
+            reading.texts << statements.at(i).text;
+        }
+    }
+    reading.values = runnableValues;
+    // Asked again for the same reading (the window activated again): it is done or under way.
+    if (preparing() && preparing()->key == key && preparing()->readAhead == reading)
         return;
+    // Another report's preparation is of no more use: stopped, its connection kept.
     finishPreparing(true);
+    std::optional<IdleConnection>& idle = idleConnection();
+    if (idle && idle->key == key && idle->readAhead == reading)
+        return;
     static const bool joinedAtExit = [] {
         // A thread still making a connection ready when the program ends is stopped and waited
         // for while the program's list of connections is still there.
@@ -748,21 +824,35 @@ void ReadOnlyCursor::prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>&
         return true;
     }();
     Q_UNUSED(joinedAtExit);
-    QVector<ReadOnlySql> runnable;
-    QVector<QVector<QVariant>> runnableValues;
-    for (int i = 0; i < statements.size(); ++i) {
-        if (statements.at(i).refusal.isEmpty()) {
-            runnable << statements.at(i);
-            runnableValues << values.value(i);
+    // The connection kept from the last report reads this report's statements ahead as a new one
+    // would: its session knows only the tables the reports before read, and the server's buffers
+    // may hold nothing of this one's (a first showing then planned against the catalogue and read
+    // from disk: 160-300 ms at 100,000 employees on a server just started).
+    if (idle && idle->key == key && QSqlDatabase::database(idle->name, false).isOpen()) {
+        if (url.backend == Backend::SQLite) {
+            prepareKeptSqlite(*idle, runnable);
+            idle->readAhead = reading;
+            return;
+        }
+        if (PGconn* pg = handleOf(QSqlDatabase::database(idle->name, false))) {
+            Preparing& p = preparing().emplace();
+            p.name = idle->name;
+            p.key = key;
+            p.readAhead = reading;
+            p.kept = true;
+            idle.reset();   // the thread's until it ends; kept again then
+            p.thread = std::thread(prepareKeptConnection, pg, runnable, runnableValues, wanted, p.state);
+            return;
         }
     }
     const QString name = QStringLiteral("REPORT-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (url.backend == Backend::SQLite) {
-        prepareSqlite(url, name, key, runnable);
+        prepareSqlite(url, name, key, runnable, reading);
         return;
     }
     Preparing& p = preparing().emplace();
     p.name = name;
     p.key = key;
+    p.readAhead = reading;
     p.thread = std::thread(prepareConnection, url, p.name, runnable, runnableValues, wanted, QThread::currentThread(), p.state);
 }

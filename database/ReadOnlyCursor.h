@@ -52,9 +52,13 @@ std::unique_ptr<ResultCursor> open(const DatabaseUrl& url, const QString& source
 // the others planned (EXPLAIN: nothing runs); the next open() of the same database takes that
 // connection, waiting for it when it is not ready yet (under the current ReadWait, whose cancel
 // stops it), and reads with its own values. On SQLite, whose opening costs little, at once: the
-// file opened and each statement prepared (which reads the schema). Nothing is done when a
-// connection to that database is already kept; a failure here is left for the report's own
-// reading to meet and say. Each statement has its values as for open().
+// file opened and each statement prepared (which reads the schema). When the last report's
+// connection to that database is kept, it is the one made ready, alike (on PostgreSQL its
+// session knows only the tables the earlier reports read, and the server may hold none of this
+// one's pages); nothing is done when it, or the connection being made ready, already reads the
+// same statements with the same values. A preparation for another report is stopped. A failure
+// here is left for the report's own reading to meet and say. Each statement has its values as
+// for open().
 void prepare(const DatabaseUrl& url, const QVector<ReadOnlySql>& statements, const QVector<QVector<QVariant>>& values,
              RowsWanted wanted = RowsWanted::First);
 

@@ -5,15 +5,19 @@
 #include "database/ReadOnlyCursor.h"
 #include "database/ReadOnlySql.h"
 #include "database/ResultCursor.h"
+#include "database/SqliteHandle.h"
 #include "database/Transaction.h"
 #include "platform/report/ReportDocument.h"
 #include "support/TestDatabase.h"
 
 #include <QDeadlineTimer>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -237,6 +241,70 @@ private slots:
             QCOMPARE(fetching.number(0, 0), prepared);
         }
         cursor.reset();
+    }
+
+    // The connection kept from the last report is made ready for the next one as a new one would
+    // be: its statements read ahead on it (PostgreSQL: the session that fetched the last report's
+    // rows is the one that plans the next one's second statement; SQLite: the next statements
+    // prepared on it), so a second report in a session does not meet a cold catalogue and cold
+    // pages when the clerk presses the button. The report then reads with its own values.
+    void keptConnectionIsMadeReadyForTheNextReport()
+    {
+        TestDatabase t;
+        addEmployees(t.db(), 3);
+        const bool pg = TestDatabase::onPostgres();
+        const auto sessions = [&](const QString& like) {
+            return t->query(QStringLiteral("test"), QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND query LIKE :q"),
+                            {{QStringLiteral("q"), like}});
+        };
+        qint64 earlier = 0;
+        {
+            std::unique_ptr<ResultCursor> cursor = t->openSelect(kReport, QStringLiteral("SELECT Lastname FROM tbpMaster"), {});
+            QVERIFY(cursor->next());
+            if (pg) {
+                const Recordset fetching = sessions(QStringLiteral("FETCH FORWARD % report_rows"));
+                QCOMPARE(fetching.rowCount(), 1);
+                earlier = fetching.number(0, 0);
+            }
+        }
+        const QString marker = QUuid::createUuid().toString(QUuid::Id128);
+        const QString sql = QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum <> :Skip ORDER BY Empnum");
+        const QString planned = QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :Skip /* %1 */").arg(marker);
+        const auto skipping = [](const char* empnum) {
+            return QHash<QString, SqlValue>{{QStringLiteral("Skip"), SqlValue::text(QString::fromLatin1(empnum))}};
+        };
+        t->prepareSelect({sql, planned}, skipping("000001"));
+        if (pg) {
+            qint64 prepared = 0;
+            for (QDeadlineTimer deadline(10000); prepared == 0 && !deadline.hasExpired(); QThread::msleep(10)) {
+                const Recordset rs = sessions(QStringLiteral("EXPLAIN %") + marker + QLatin1Char('%'));
+                prepared = rs.rowCount() == 1 ? rs.number(0, 0) : 0;
+            }
+            QCOMPARE(prepared, earlier);
+        } else {
+            QStringList kept;
+            for (const QString& name : QSqlDatabase::connectionNames()) {
+                if (!name.startsWith(QLatin1String("REPORT-")))
+                    continue;
+                sqlite3* handle = SqliteHandle(QSqlDatabase::database(name, false));
+                for (sqlite3_stmt* st = handle ? sqlite3_next_stmt(handle, nullptr) : nullptr; st; st = sqlite3_next_stmt(handle, st))
+                    kept << QString::fromUtf8(sqlite3_sql(st));
+            }
+            // As the connection holds them: each name a numbered mark.
+            const auto holds = [&kept](const QString& start) {
+                return std::any_of(kept.cbegin(), kept.cend(), [&](const QString& k) { return k.startsWith(start); });
+            };
+            QVERIFY2(holds(QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum <> :"))
+                         && holds(QStringLiteral("SELECT Empnum FROM tbpMaster WHERE Empnum = :")),
+                     qPrintable(kept.join(QLatin1Char('\n'))));
+        }
+        std::unique_ptr<ResultCursor> cursor = t->openSelect(kReport, sql, skipping("000002"));
+        QStringList read;
+        while (cursor->next())
+            read << cursor->value(0).toString();
+        QCOMPARE(read, (QStringList{QStringLiteral("000000"), QStringLiteral("000001")}));
+        if (pg)
+            QCOMPARE(sessions(QStringLiteral("FETCH FORWARD % report_rows")).number(0, 0), earlier);
     }
 
     // The report's session plans for its first rows and compiles nothing, but joins the tables in
