@@ -15,8 +15,19 @@ as=()
 [ "$(id -u)" -eq 0 ] && as=(runuser -u "$(stat -c %U "$data")" --)
 "${as[@]}" "$bin/pg_ctl" -D "$data" -m fast -w stop >/dev/null
 if [ "$evict" = "--evict" ]; then
-    # dd's nocache with no count asks the kernel to drop the whole file's cached pages.
-    find "$data" -type f -print0 | xargs -0 -r -n 256 sh -c 'for f; do dd if="$f" iflag=nocache count=0 status=none; done' _
+    # Each file's cached pages dropped (POSIX_FADV_DONTNEED; dd's nocache with no count asks the
+    # same, a process a file).
+    if command -v python3 >/dev/null; then
+        python3 -c '
+import os, sys
+for root, _, files in os.walk(sys.argv[1]):
+    for name in files:
+        fd = os.open(os.path.join(root, name), os.O_RDONLY)
+        os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+        os.close(fd)' "$data"
+    else
+        find "$data" -type f -print0 | xargs -0 -r -n 256 sh -c 'for f; do dd if="$f" iflag=nocache count=0 status=none; done' _
+    fi
 fi
 # restart starts a stopped server with the options it last ran with (postmaster.opts), on every
 # core of the machine whatever the bench was pinned to.
