@@ -47,6 +47,21 @@ struct WindowOrder {
     QPointer<QWidget> last;
 };
 
+// A box whose input mask takes digits alone (a date, a year) takes no other printable key: the
+// box would first drop the text chosen in it for the key, then refuse the key, and be left
+// empty ("06/20/2021" gone for a letter typed over it).
+bool refusedByDigitMask(const QObject* watched, const QString& typed)
+{
+    const auto* box = qobject_cast<const QLineEdit*>(watched);
+    if (!box || box->inputMask().isEmpty() || typed.isEmpty() || !typed.at(0).isPrint())
+        return false;
+    const QString mask = box->inputMask().section(QLatin1Char(';'), 0, 0);
+    for (const QChar c : mask)
+        if (QStringLiteral("AaNnXxHhBb").contains(c))
+            return false;   // the mask takes more than digits
+    return !typed.at(0).isDigit();
+}
+
 QHash<const QObject*, ControlHooks>& hooks()
 {
     static QHash<const QObject*, ControlHooks> all;
@@ -277,7 +292,7 @@ public:
         // Tab, Enter and Esc type a control character, but they move or leave: a box that takes
         // digits only still lets them through (only Backspace is the box's own to refuse).
         const bool movesOn = typed.size() == 1 && typed.at(0).unicode() < 0x20 && typed.at(0) != QLatin1Char('\b');
-        if (types && !movesOn && found->accepts && !found->accepts(typed))
+        if (types && !movesOn && ((found->accepts && !found->accepts(typed)) || refusedByDigitMask(watched, typed)))
             return true;
         if (types && found->typing) {
             const std::function<void(const QString&)> typing = found->typing;

@@ -1140,6 +1140,38 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
     }
 
+    // A letter typed over the chosen text of a box that takes digits alone (a date, a year)
+    // leaves the text as it was, on every page of every window: it is no key that empties it.
+    void lettersKeepDigitBoxes_data() { everyWindow(); }
+    void lettersKeepDigitBoxes()
+    {
+        QFETCH(QString, name);
+        QStringList problems;
+        QVERIFY2(probe(name,
+                       [&problems](QWidget* window) {
+                           const QPointer<QWidget> up(window);
+                           for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+                               if (!stillUp(up))
+                                   return;
+                               if (box->inputMask().isEmpty() || box->isReadOnly())
+                                   continue;
+                               EntryKeys::showTabOf(box);
+                               if (!shown(box) || !box->isEnabled())
+                                   continue;
+                               box->setFocus(Qt::OtherFocusReason);
+                               QTest::qWait(20);
+                               const QString before = box->displayText();
+                               box->selectAll();
+                               QTest::keyClick(box, Qt::Key_X);
+                               if (box->displayText() != before)
+                                   problems << QStringLiteral("X typed over \"%1\" in %2 left \"%3\"")
+                                                   .arg(before, nameOf(box), box->displayText());
+                           }
+                       }),
+                 "the window did not show");
+        QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
+    }
+
     // Every command that may clear, replace or leave the entry (a window key, a button but Save,
     // another row of a list), each over a key typed into the window's first box: the typed input
     // stays, or the window asked first with No as its default (answered No, as Esc answers) and
