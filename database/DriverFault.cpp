@@ -4,6 +4,25 @@
 
 namespace {
 
+// What both databases' faults have in common is said in one phrase each, so the two maps
+// below cannot come to say one fault two ways.
+constexpr char sameKey[] = "a row with the same key is already on file";
+constexpr char missingReference[] = "a row it refers to is not on file, or rows on file still refer to it";
+constexpr char missingValue[] = "a value the database needs is missing";
+constexpr char outsideRules[] = "a value is outside what the database allows";
+constexpr char wrongKind[] = "a value is not of the kind the database keeps there";
+constexpr char otherVersion[] =
+    "the database lacks a part this work needs (a table or column of another version of the program)";
+constexpr char unreadable[] =
+    "the database could not read the statement it was given (a mistake of the program's or of a report's)";
+constexpr char notDone[] = "the database did not do what was asked";
+constexpr char connectionLost[] = "the connection to the database server was lost";
+
+QString phrase(const char* words)
+{
+    return QString::fromLatin1(words);
+}
+
 bool says(const QString& text, const char* words)
 {
     return text.contains(QLatin1String(words), Qt::CaseInsensitive);
@@ -20,13 +39,13 @@ bool connectionGone(const QString& text)
 QString postgresWords(const QString& code, const QString& text)
 {
     if (code == QLatin1String("23505"))
-        return QStringLiteral("a row with the same key is already on file");
+        return phrase(sameKey);
     if (code == QLatin1String("23503"))
-        return QStringLiteral("a row it refers to is not on file, or rows on file still refer to it");
+        return phrase(missingReference);
     if (code == QLatin1String("23502"))
-        return QStringLiteral("a value the database needs is missing");
+        return phrase(missingValue);
     if (code.startsWith(QLatin1String("23")))
-        return QStringLiteral("a value is outside what the database allows");
+        return phrase(outsideRules);
     if (code == QLatin1String("22001"))
         return QStringLiteral("a text is longer than the database keeps");
     if (code == QLatin1String("22003"))
@@ -34,7 +53,7 @@ QString postgresWords(const QString& code, const QString& text)
     if (code == QLatin1String("22012"))
         return QStringLiteral("a figure would be divided by zero");
     if (code.startsWith(QLatin1String("22")))
-        return QStringLiteral("a value is not of the kind the database keeps there");
+        return phrase(wrongKind);
     if (code == QLatin1String("25006"))
         return QStringLiteral("the database takes no changes on this connection");
     if (code == QLatin1String("40001") || code == QLatin1String("40P01"))
@@ -44,20 +63,18 @@ QString postgresWords(const QString& code, const QString& text)
     if (code == QLatin1String("57P03"))
         return QStringLiteral("the database server is starting up or stopping; try again in a moment");
     if (code.startsWith(QLatin1String("57P")) || code.startsWith(QLatin1String("08")) || (code.isEmpty() && connectionGone(text)))
-        return QStringLiteral("the connection to the database server was lost");
+        return phrase(connectionLost);
     if (code.startsWith(QLatin1String("53")))
         return QStringLiteral("the database server ran out of room (disk or memory); ask its administrator");
     if (code == QLatin1String("42501"))
         return QStringLiteral("the database server does not allow this user the work asked; ask its administrator");
     if (code == QLatin1String("42601"))
-        return QStringLiteral("the database could not read the statement it was given (a mistake of the program's or "
-                              "of a report's)");
+        return phrase(unreadable);
     if (code.startsWith(QLatin1String("42")) || code.startsWith(QLatin1String("3F")))
-        return QStringLiteral("the database lacks a part this work needs (a table or column of another version of the "
-                              "program)");
+        return phrase(otherVersion);
     if (code.startsWith(QLatin1String("XX")) || code.startsWith(QLatin1String("58")))
         return QStringLiteral("the database server failed inside; ask its administrator");
-    return QStringLiteral("the database did not do what was asked");
+    return phrase(notDone);
 }
 
 // SQLite's result codes: the primary code is the low byte of the extended one.
@@ -70,13 +87,13 @@ QString sqliteWords(const QString& code, const QString& text)
         switch (extended) {
         case 1555:   // ..._PRIMARYKEY
         case 2067:   // ..._UNIQUE
-            return QStringLiteral("a row with the same key is already on file");
+            return phrase(sameKey);
         case 787:   // ..._FOREIGNKEY
-            return QStringLiteral("a row it refers to is not on file, or rows on file still refer to it");
+            return phrase(missingReference);
         case 1299:   // ..._NOTNULL
-            return QStringLiteral("a value the database needs is missing");
+            return phrase(missingValue);
         default:
-            return QStringLiteral("a value is outside what the database allows");
+            return phrase(outsideRules);
         }
     case 5:   // SQLITE_BUSY
     case 6:   // SQLITE_LOCKED
@@ -100,19 +117,17 @@ QString sqliteWords(const QString& code, const QString& text)
     case 18:   // SQLITE_TOOBIG
         return QStringLiteral("a value is too large to be stored");
     case 20:   // SQLITE_MISMATCH
-        return QStringLiteral("a value is not of the kind the database keeps there");
+        return phrase(wrongKind);
     case 1:   // SQLITE_ERROR: a statement the database cannot run
         if (says(text, "no such table") || says(text, "no such column") || says(text, "no such function"))
-            return QStringLiteral("the database lacks a part this work needs (a table or column of another version of "
-                                  "the program)");
+            return phrase(otherVersion);
         if (says(text, "syntax error"))
-            return QStringLiteral("the database could not read the statement it was given (a mistake of the program's or "
-                                  "of a report's)");
+            return phrase(unreadable);
         break;
     default:
         break;
     }
-    return QStringLiteral("the database did not do what was asked");
+    return phrase(notDone);
 }
 
 } // namespace
@@ -137,6 +152,6 @@ DatabaseError DriverFault(const QString& source, const QSqlError& error, Backend
 DatabaseError DriverFault(const QString& source, Backend backend, const QString& code, const QString& driverText)
 {
     const QString words = DriverFaultWords(backend, code, driverText);
-    const bool lost = words.startsWith(QLatin1String("the connection to the database server was lost"));
+    const bool lost = words.startsWith(QLatin1String(connectionLost));
     return DatabaseError(source, words, driverText, lost ? DatabaseError::Fault::ConnectionLost : DatabaseError::Fault::Other);
 }
