@@ -59,6 +59,21 @@ ProcedureValues& ProcedureValues::ownedByEmployeeOrNone(int place, const QString
     return *this;
 }
 
+ProcedureValues& ProcedureValues::employeeNamedOnlyWhen(std::function<bool(const Statement&)> namesEmployee)
+{
+    namesEmployee_ = std::move(namesEmployee);
+    return *this;
+}
+
+bool ProcedureValues::namesEmployee(const Statement& s) const
+{
+    if (employee_ < 0 || employee_ >= s.values().size())
+        return false;
+    if (noEmployee_ && s.values().at(employee_).asText().trimmed().isEmpty())
+        return false;
+    return !namesEmployee_ || namesEmployee_(s);
+}
+
 Statement ProcedureValues::read(const Statement& s) const
 {
     if (typed_.isEmpty())
@@ -85,8 +100,7 @@ Statement ProcedureValues::read(const Statement& s) const
 
 Recordset ProcedureValues::run(Database& db, const Statement& s, const std::function<Recordset(const Statement&)>& procedure) const
 {
-    const bool checksEmployee = employee_ >= 0 && employee_ < s.values().size()
-                                && !(noEmployee_ && s.values().at(employee_).asText().trimmed().isEmpty());
+    const bool checksEmployee = namesEmployee(s);
     if (typed_.isEmpty() && !checksEmployee)
         return procedure(s);
     const Statement read = this->read(s);

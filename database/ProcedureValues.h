@@ -57,6 +57,10 @@ public:
     // The same, but a row of no employee (an empty number) is kept as before: an appraisal of a
     // name typed without picking the employee is stored under no number.
     ProcedureValues& ownedByEmployeeOrNone(int place, const QString& row);
+    // For a save whose statement names its employee only in some forms: the employee's number is
+    // checked only where `namesEmployee` says the statement names one (a grant to every employee
+    // names none, whatever its employee value holds).
+    ProcedureValues& employeeNamedOnlyWhen(std::function<bool(const Statement&)> namesEmployee);
 
     // True once the procedure said what its values are (plain() included).
     bool declared() const { return declared_; }
@@ -65,6 +69,8 @@ public:
     int employeePlace() const { return employee_; }
     const QString& ownedRow() const { return row_; }
     bool noEmployeeAllowed() const { return noEmployee_; }
+    // Whether this statement names an employee whose 201 file the save needs.
+    bool namesEmployee(const Statement& s) const;
 
     // The statement with each declared value read strictly: an amount as an amount, a date as a
     // date or NULL (no value, '' or an empty date box's "--/--/----"), a time as given. Raises
@@ -82,5 +88,6 @@ private:
     int employee_ = -1;
     QString row_;
     bool noEmployee_ = false;
+    std::function<bool(const Statement&)> namesEmployee_;
     bool declared_ = false;
 };

@@ -108,12 +108,12 @@ Recordset saveAllowance(Database& db, const Statement& s, bool adding = false)
     if (db.backend() == Backend::PostgreSQL)
         db.query(s.procedure(), S("SELECT pg_advisory_xact_lock(727276, hashtext(:AllowanceCode))"),
                  {{S("AllowanceCode"), params.value(S("AllowanceCode"))}});
-    // Only an allowance of the list is granted, and only to an employee with a 201 file.
+    // Only an allowance of the list is granted (a grant to one employee, only to an employee with
+    // a 201 file: found first, in the transaction the catalogue runs the save in).
     ProcedureSql::requireCodeOnFile(db, s.procedure(), CodeList::objAllowCode, SqlValue::text(code),
                                     QStringLiteral("Allowance code %1 is not on file; the allowance was not saved.").arg(code));
     Recordset result;
     if (oneEmployee) {
-        ProcedureSql::requireEmployeeFile(db, s.procedure(), SqlValue::text(empnum), S("allowance"));
         params.insert(S("Empnum"), db.bindable(SqlValue::text(empnum)));
         static const QString one = S("INSERT INTO tbpEmployeeAllowance (Empnum, AllowanceCode, AllowanceAmount, IsPercentage, "
                                      "DateGranted, Status) VALUES (:Empnum, :AllowanceCode, :AllowanceAmount, :IsPercentage, "
@@ -310,9 +310,17 @@ void registerAllowanceOvertimeProcedures(ProcedureCatalogue& c)
 {
     // 'flags','employee','allowance code',amount,'date granted'[,'company']: flags are this
     // employee only, salary percentage, active.
-    // A grant to all employees names none: the save checks the one employee's 201 file itself.
+    // A grant to all employees names none, whatever its employee value holds; a grant to one
+    // with no employee is refused by the save itself, in its own words.
+    const auto grantsOneEmployee = [](const Statement& s) {
+        return !s.values().isEmpty() && s.values().first().asText().startsWith(QLatin1Char('1'));
+    };
     c.add(S("sp_SaveEmployeeAllowance"), [](Database& db, const Statement& s) { return saveAllowance(db, s); },
-          ProcedureValues().amount(3, S("AllowanceAmount")).date(4, S("DateGranted")));
+          ProcedureValues()
+              .amount(3, S("AllowanceAmount"))
+              .date(4, S("DateGranted"))
+              .ownedByEmployeeOrNone(1, S("allowance"))
+              .employeeNamedOnlyWhen(grantsOneEmployee));
     c.addAdding(S("sp_SaveEmployeeAllowance"), [](Database& db, const Statement& s) { return saveAllowance(db, s, true); });
     // 'flags','employee','allowance code','date granted','status digit'[,'company']: flags are
     // this employee only, match the date, match the status.

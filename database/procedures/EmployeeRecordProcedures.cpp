@@ -81,15 +81,16 @@ Recordset nextNumber(Database& db, const Statement& s)
     return rs;
 }
 
-// Allotted vacation and sick days arrive as plain numbers (15, 7.5) and are kept exact.
+// Allotted vacation and sick days arrive as plain numbers (15, 7.5) and are kept exact. They
+// are written on the employee's 201 row, which the catalogue found first: never a row of their own.
 Recordset saveAllottedLeave(Database& db, const Statement& s)
 {
     if (s.values().size() != 4)
         throw DatabaseError(s.procedure(), QStringLiteral("expects 4 values, was given %1").arg(s.values().size()));
     const auto& v = s.values();
-    static const QString sql = VersionedRows::upsert(
-        QStringLiteral("tbpMaster"), {QStringLiteral("Empnum")}, {QStringLiteral("VacationLeave"), QStringLiteral("SickLeave")},
-        QStringLiteral("VacationLeave = excluded.VacationLeave, SickLeave = excluded.SickLeave"));
+    static const QString sql =
+        VersionedRows::update(QStringLiteral("tbpMaster"), QStringLiteral("VacationLeave = :VacationLeave, SickLeave = :SickLeave"),
+                              QStringLiteral("Empnum = :Empnum"));
     return db.query(s.procedure(), sql,
                     {{QStringLiteral("Empnum"), db.bindable(v[0])},
                      {QStringLiteral("VacationLeave"),
@@ -234,7 +235,10 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
     c.add({QStringLiteral("sp_SaveEmployeeContacts"), contactsParameters, {upsertMaster(contacts)}, {}, ProcedureValues::plain()});
 
     c.add(QStringLiteral("sp_SaveEmployeeAllotedLeave"), saveAllottedLeave,
-          ProcedureValues().amount(1, QStringLiteral("VacationLeave")).amount(2, QStringLiteral("SickLeave")));
+          ProcedureValues()
+              .amount(1, QStringLiteral("VacationLeave"))
+              .amount(2, QStringLiteral("SickLeave"))
+              .ownedByEmployee(0, QStringLiteral("allotted leave")));
 
     // The employee file's Save All opens its transaction with one of these two; each tells by
     // its affected rows whether the save may go on. An employee on file moves to the next
@@ -270,28 +274,32 @@ void registerEmployeeRecordProcedures(ProcedureCatalogue& c)
            {QStringLiteral("INSERT INTO tbhEmployeeHistory (Empnum, UserCode, HistoryText, HistoryFlag) "
                            "VALUES (:Empnum, :UserCode, :HistoryText, :HistoryFlag)")},
            {},
-           // Written in a Save All's transaction, before a new employee's 201 row is.
-           ProcedureValues::plain()});
+           // Written in a Save All's transaction, after a new employee's number took its 201 row.
+           ProcedureValues().ownedByEmployee(0, QStringLiteral("employee file's history"))});
 
-    // The photograph's bytes, stored whole on the employee's row; nothing is stored for a
-    // number that has no row. The row moves on: a file loaded before is refused when saved.
+    // The photograph's bytes, stored whole on the employee's row; a number that has no row is
+    // refused. The row moves on: a file loaded before is refused when saved.
     c.add({QStringLiteral("sp_SaveEmployeePhoto"), {QStringLiteral("Empnum"), QStringLiteral("Photo")},
            {VersionedRows::update(QStringLiteral("tbpMaster"), QStringLiteral("Photo = :Photo"), QStringLiteral("Empnum = :Empnum"))},
            {},
-           ProcedureValues::plain()});
+           ProcedureValues().ownedByEmployee(0, QStringLiteral("photograph"))});
     c.add({QStringLiteral("sp_GetEmployeePhoto"), {QStringLiteral("Empnum"), QStringLiteral("Mode")},
            {QStringLiteral("SELECT Photo FROM tbpMaster WHERE Empnum = :Empnum")}});
 
     c.add(QStringLiteral("sp_GetLastNumber"), nextNumber);
 
-    // The eight compute switches of an employee.
+    // The eight compute switches of an employee, written on the employee's 201 row: never a row
+    // of their own.
     const QStringList compute = {QStringLiteral("ComputeTax"), QStringLiteral("ComputeSSS"), QStringLiteral("ComputePHIC"),
                                  QStringLiteral("ComputePAGIBIG"), QStringLiteral("Compute13thMonth"),
                                  QStringLiteral("ComputeUnion"), QStringLiteral("ComputePERA"), QStringLiteral("ComputeSkip")};
+    QStringList computeSets;
+    for (const QString& column : compute)
+        computeSets << column + QStringLiteral(" = :") + column;
     c.add({QStringLiteral("sp_SaveEmployeeComputeStatus"), QStringList{QStringLiteral("Empnum")} + compute,
-           {upsertMaster(compute)},
+           {VersionedRows::update(QStringLiteral("tbpMaster"), computeSets.join(QStringLiteral(", ")), QStringLiteral("Empnum = :Empnum"))},
            {},
-           ProcedureValues::plain()});
+           ProcedureValues().ownedByEmployee(0, QStringLiteral("compute status"))});
 
     // The link number of the first employee (by number) who carries these three names.
     c.add({QStringLiteral("sp_GetEmployeeFirstLinkNum"),

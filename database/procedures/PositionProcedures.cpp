@@ -374,7 +374,8 @@ Recordset saveOccupant(Database& db, const Statement& s)
     Recordset out(source, {S("RowVersion")}, {ColumnKind::Number});
     Transaction tx(db);
     // The item's row first, then the employee's: a second save of the item, or of the same
-    // employee to another item, waits here and then reads what this one wrote.
+    // employee to another item, waits here and then reads what this one wrote. (The occupant's
+    // 201 file was found before, held only against its deletion, which takes no turn here.)
     if (db.query(source, VersionedRows::claim(S("tbpPlantillaItem"), entered, S("LoadedVersion")), v).affectedRows() == 0)
         return out;
     // The employee's whole part is written at once (it needs nothing read here), so the row
@@ -479,8 +480,9 @@ void registerPositionProcedures(ProcedureCatalogue& c)
               "i.PrintPage AS \"PrintPage\", i.DepartmentCode AS \"DepartmentCode\", i.RowVersion AS \"RowVersion\" "
               "FROM tbpPlantillaItem i WHERE ")
             + itemKey}});
-    // The occupant may be none ('' vacates the item): no employee's row of its own.
-    c.add(S("sp_Position_Save_EmployeeByItemPage"), saveOccupant, ProcedureValues::ofColumns(occupantSaveNames));
+    // The occupant may be none ('' vacates the item); one named is an employee with a 201 file.
+    c.add(S("sp_Position_Save_EmployeeByItemPage"), saveOccupant,
+          ProcedureValues::ofColumns(occupantSaveNames).ownedByEmployeeOrNone(0, S("plantilla item")));
     c.add(S("sp_SaveBuildPosition_Individual"), saveItem, ProcedureValues::plain());
     c.add({S("sp_Position_Item_Delete"), itemKeyNames,
            {S("DELETE FROM tbpPlantillaItem WHERE Item = :Item AND Page = :Page AND ItemType = :ItemType AND DupCount = :DupCount")}});

@@ -271,15 +271,23 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         for (const char* save : {"sp_SaveEmployeeTraining", "sp_SaveEmployeeExamination", "sp_SaveEmployeeServiceRecord",
                                  "sp_SaveEmployeeStore", "sp_SaveEmployeeLeaveAdvance", "sp_SaveDepartmentalRate",
-                                 "sp_SaveStaffAppraisal", "AppraisalSaveTurn"})
+                                 "sp_SaveStaffAppraisal", "AppraisalSaveTurn", "sp_SaveEmployeeAllowance",
+                                 "sp_Position_Save_EmployeeByItemPage", "sp_SaveEmployeeAllotedLeave",
+                                 "sp_SaveEmployeeComputeStatus", "sp_SaveEmployeePhoto", "sp_SaveEmployeeHistory"})
             QVERIFY2(owned.contains(QString::fromLatin1(save), Qt::CaseInsensitive), save);
+        // No row names the employee, and no 201 row was made for it (the allotted leave and the
+        // compute switches are written on the 201 row).
         for (const char* table : {"tbpEmployeeTraining", "tbpEmployeeExamination", "tbpEmployeeServiceRecord",
                                   "tbpEmployeeStore", "tbpEmployeeLeaveAdvance", "tbpDepartmentalRates", "tbStaffAppraisal",
-                                  "tbStaffAppraisalSave", "tbpEmployeeProvAddress", "tbpEmployeeAttendance"})
+                                  "tbStaffAppraisalSave", "tbpEmployeeProvAddress", "tbpEmployeeAttendance",
+                                  "tbpEmployeeAllowance", "tbhEmployeeHistory", "tbpMaster"})
             QCOMPARE(t->query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Empnum = '999999'")
                                                           .arg(QLatin1String(table)))
                          .text(0, 0),
                      QStringLiteral("0"));
+        QCOMPARE(t->query(QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) FROM tbpPlantillaItem WHERE Occupant = '999999'"))
+                     .text(0, 0),
+                 QStringLiteral("0"));
     }
 
     void longTextOutsideEveryIndexIsStored()

@@ -261,15 +261,16 @@ private slots:
         TestDatabase t;
         clsEmployeeProfile p;
         FileValues f = sampleFile(QStringLiteral("000321"));
-        // The fourth group (wage and tax) fails on a date box holding no date: the history row
-        // and the first three groups must not stay.
+        // The fourth group (wage and tax) fails on a date box holding no date: the new number's
+        // claim, the history row and the first three groups must not stay.
         f.v[QStringLiteral("EffectivityDate")] = QStringLiteral("02/30/2024");
         const QStringList& ran = t.recordStatements();
         QVERIFY_THROWS_EXCEPTION(DatabaseError, RunSaveAllInOneTransaction([&] {
+            PayrollConnection().run(Statement(QStringLiteral("EmployeeNumberClaim")).text(f["Empnum"]));
             SaveEmployeeHistory(f["Empnum"], QStringLiteral("ADMIN"), QString(), QStringLiteral("1"));
             saveAll(p, f);
         }));
-        QCOMPARE(ran.size(), 4);
+        QCOMPARE(ran.size(), 5);
         QVERIFY(ran.last().startsWith(QLatin1String("sp_SaveEmployeeEmployment ")));
         QCOMPARE(t->transactionDepth(), 0);
         QVERIFY(!p.GetEmployeeProfile(QStringLiteral("000321")));
@@ -376,7 +377,13 @@ private slots:
         QCOMPARE(shown.size(), QSize(40, 30));
         QCOMPARE(shown.pixelColor(3, 3), QColor(10, 200, 30));
 
-        p.SavePhoto(QStringLiteral("000999"), path);   // no such employee: nothing stored, nothing said
+        // No such employee: refused in words, nothing stored.
+        try {
+            p.SavePhoto(QStringLiteral("000999"), path);
+            QFAIL("stored");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Employee #000999 has no 201 file; the photograph was not saved."));
+        }
         QVERIFY_THROWS_EXCEPTION(DatabaseError, p.SavePhoto(QStringLiteral("000123"), dir.filePath(QStringLiteral("missing.jpg"))));
 
         const QString junk = dir.filePath(QStringLiteral("junk.jpg"));

@@ -297,6 +297,16 @@ private slots:
                                                     {"1x1", "000123", "0045", "1", ""}));
     }
 
+    // A grant to all employees names none: the employee the window showed, deleted meanwhile,
+    // refuses nothing, and every employee on file is granted it.
+    void grantToAllNamesNoEmployee()
+    {
+        QCOMPARE(run(QStringLiteral("sp_SaveEmployeeAllowance"), {"001", "000999", "0045", "100", "03/15/2012"}).affectedRows(), 3);
+        for (const char* empnum : {"000123", "000124", "000900"})
+            QCOMPARE(listOf("sp_GetEmployeeAllowance", empnum).rowCount(), 1);
+        QCOMPARE(listOf("sp_GetEmployeeAllowance", "000999").rowCount(), 0);
+    }
+
     // Whoever sends the save, an amount that reads as no amount or a negative one is refused,
     // for one employee and for all, and nothing is stored; a grouped amount is stored as sent.
     void allowanceSaveTakesOnlyAnAmount_data()
