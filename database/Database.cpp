@@ -665,7 +665,8 @@ Recordset Database::execute(const QString& source, const PositionalSql& sql, con
 }
 
 std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const QString& sql,
-                                                   const QHash<QString, SqlValue>& valuesByName, ReadOnlyCursor::RowsWanted wanted)
+                                                   const QHash<QString, SqlValue>& valuesByName, ReadOnlyCursor::RowsWanted wanted,
+                                                   const std::shared_ptr<CursorConnection>& beside)
 {
     // The text comes from a file, not from the program: it is read as the backend reads it
     // and refused unless it is one plain read, and it then runs on a connection of its own
@@ -673,7 +674,7 @@ std::unique_ptr<ResultCursor> Database::openSelect(const QString& source, const 
     const ReadOnlySql checked = ReadOnlySql::check(sql, url_.backend);
     if (!checked.refusal.isEmpty())
         throw DatabaseError(source, ReadOnlyCursor::refusedMessage(checked.refusal));
-    return ReadOnlyCursor::open(url_, source, checked, selectValues(source, checked, valuesByName), wanted);
+    return ReadOnlyCursor::open(url_, source, checked, selectValues(source, checked, valuesByName), wanted, beside);
 }
 
 QVector<QVariant> Database::selectValues(const QString& source, const ReadOnlySql& checked,

@@ -83,9 +83,11 @@ public:
     // The same read, left open to be read row by row (a long report). The cursor has a
     // connection of its own and may outlive nothing but this Database's address.
     // `wanted`: what its reader waits for before it shows anything (ReadOnlyCursor::RowsWanted).
+    // With `beside`, on the connection of that reading when it can (ReadOnlyCursor::open).
     std::unique_ptr<ResultCursor> openSelect(const QString& source, const QString& sql,
                                              const QHash<QString, SqlValue>& valuesByName,
-                                             ReadOnlyCursor::RowsWanted wanted = ReadOnlyCursor::RowsWanted::First);
+                                             ReadOnlyCursor::RowsWanted wanted = ReadOnlyCursor::RowsWanted::First,
+                                             const std::shared_ptr<CursorConnection>& beside = {});
     // Makes ready, ahead of the user's asking, the connection the next openSelect will read on, these
     // statements read or planned in it with their values bound as openSelect binds them
     // (ReadOnlyCursor::prepare). A statement it cannot read is left for openSelect to refuse.

@@ -32,18 +32,18 @@
 
 namespace {
 
-const QLatin1StringView kCursorName("report_rows");
+// The report's cursor; a reading beside it in the same transaction names its own.
+const QByteArray kCursorName("report_rows");
 
-// The report's cursor over a statement, and its next batch: as the report reads them and as
-// the session made ready for it reads them first.
-QByteArray declareCursor(const ReadOnlySql& sql)
+// A cursor over a statement, and its next batch: as the report reads them and as the session
+// made ready for it reads them first.
+QByteArray declareCursor(const QByteArray& name, const ReadOnlySql& sql)
 {
-    return QByteArrayLiteral("DECLARE ") + QByteArray(kCursorName.data(), kCursorName.size())
-        + QByteArrayLiteral(" NO SCROLL CURSOR FOR ") + sql.text.toUtf8();
+    return QByteArrayLiteral("DECLARE ") + name + QByteArrayLiteral(" NO SCROLL CURSOR FOR ") + sql.text.toUtf8();
 }
-QString fetchNextBatch(int rows)
+QString fetchNextBatch(const QByteArray& name, int rows)
 {
-    return QStringLiteral("FETCH FORWARD %1 FROM %2").arg(rows).arg(kCursorName);
+    return QStringLiteral("FETCH FORWARD %1 FROM %2").arg(rows).arg(QString::fromLatin1(name));
 }
 
 // The database a connection reads, as a key: the same file, or the same server, database,
@@ -238,8 +238,8 @@ void finishPreparing(bool stop)
 }
 
 // The connection of one report reading, handed on to the next report (or closed and
-// forgotten) once the reading's query is gone.
-struct OwnConnection {
+// forgotten) once the reading's query is gone, and those read beside it (BesideReading).
+struct OwnConnection : CursorConnection {
     QString name;
     QString key;
     PGconn* pg = nullptr;   // PostgreSQL: its session, whose transaction ends here
@@ -248,7 +248,8 @@ struct OwnConnection {
     std::unique_ptr<QSqlQuery> query;
     QString queryText;
     KeptStatements statements;
-    ~OwnConnection()
+    int readingsBeside = 0;   // PostgreSQL: names each one's cursor and savepoint
+    ~OwnConnection() override
     {
         // A report still open when the program ends goes with the process: Qt's list of
         // connections may already be gone.
@@ -394,13 +395,13 @@ void prepareKeptSqlite(IdleConnection& idle, const QVector<ReadOnlySql>& stateme
     }
 }
 
-std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
-                                         const QVector<QVariant>& values, std::shared_ptr<OwnConnection> own)
+// The statement run on the report connection `db`, prepared anew or taken from those it keeps,
+// its values bound. Raises what the file says; `opened` is told whether the connection is sound
+// for another reading should it fail (an interrupted statement leaves it as sound as a finished one).
+std::unique_ptr<QSqlQuery> runSqlite(const QSqlDatabase& db, KeptStatements& statements, bool& opened, const QString& source,
+                                     const ReadOnlySql& sql, const QVector<QVariant>& values)
 {
-    QSqlDatabase db = connectionFor(*own, QStringLiteral("QSQLITE"));
-    if (!db.isOpen())
-        connectSqlite(db, url, source);
-    std::unique_ptr<QSqlQuery> q = own->statements.take(sql.text);
+    std::unique_ptr<QSqlQuery> q = statements.take(sql.text);
     if (!q) {
         q = std::make_unique<QSqlQuery>(db);
         q->setForwardOnly(true);
@@ -410,11 +411,20 @@ std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& 
     for (int i = 0; i < values.size(); ++i)
         q->bindValue(QStringLiteral(":p%1").arg(i + 1), values.at(i));
     if (!q->exec()) {
-        // An interrupted statement leaves the connection as sound as a finished one.
-        own->opened = ReadWait::current() && ReadWait::current()->isCancelled();
+        opened = ReadWait::current() && ReadWait::current()->isCancelled();
         ReadWait::throwIfCancelled();
         failRead(source, q->lastError(), Backend::SQLite);
     }
+    return q;
+}
+
+std::unique_ptr<ResultCursor> openSqlite(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
+                                         const QVector<QVariant>& values, std::shared_ptr<OwnConnection> own)
+{
+    QSqlDatabase db = connectionFor(*own, QStringLiteral("QSQLITE"));
+    if (!db.isOpen())
+        connectSqlite(db, url, source);
+    std::unique_ptr<QSqlQuery> q = runSqlite(db, own->statements, own->opened, source, sql, values);
     own->opened = true;
     own->query = std::move(q);
     own->queryText = sql.text;
@@ -465,9 +475,9 @@ void pulseUntil(PGconn* pg, const std::function<bool()>& finished)
 // back, cost an export at 100,000 employees a fifth of its time on a busy machine (some
 // milliseconds a batch, waiting to be scheduled); a batch that keeps the server longer goes
 // back to the thread the next time.
-bool fetchBatch(QSqlQuery& q, PGconn* pg, int rows, bool& quick)
+bool fetchBatch(QSqlQuery& q, PGconn* pg, const QByteArray& cursor, int rows, bool& quick)
 {
-    const QString fetch = fetchNextBatch(rows);
+    const QString fetch = fetchNextBatch(cursor, rows);
     QElapsedTimer waited;
     waited.start();
     bool fetched = false;
@@ -573,23 +583,23 @@ const char* planningFor(ReadOnlyCursor::RowsWanted wanted)
     return wanted == ReadOnlyCursor::RowsWanted::All ? "SET LOCAL cursor_tuple_fraction = 1" : nullptr;
 }
 
-// BEGIN READ ONLY, the planning setting (if any) and the command (with its values) sent together
-// in libpq's pipeline mode: one wait for the server where each waited for the other's answer.
-// Gives the command's result; raises DatabaseError when the BEGIN or the setting failed or the
-// session broke, which leaves the connection to be closed (the report's opening fails before it
-// keeps it).
-PGresult* beginThen(PGconn* pg, const char* setting, const QByteArray& command, const QVector<QVariant>& values,
-                    const QString& source)
+// The opening (BEGIN READ ONLY, or a savepoint for a reading beside another), the planning
+// setting (if any) and the command (with its values) sent together in libpq's pipeline mode: one
+// wait for the server where each waited for the other's answer. Gives the command's result;
+// raises DatabaseError when the opening or the setting failed or the session broke, which leaves
+// the connection to be closed (the report's opening fails before it keeps it).
+PGresult* beginThen(PGconn* pg, const char* opening, const char* setting, const QByteArray& command,
+                    const QVector<QVariant>& values, const QString& source)
 {
     if (PQenterPipelineMode(pg) != 1) {
-        execOrFail(pg, "BEGIN READ ONLY", source);
+        execOrFail(pg, opening, source);
         if (setting)
             execOrFail(pg, setting, source);
         return execWithValues(pg, command, values);
     }
     const BoundTexts b(values);
     const std::size_t commands = setting ? 3 : 2;
-    const bool sent = PQsendQueryParams(pg, "BEGIN READ ONLY", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1
+    const bool sent = PQsendQueryParams(pg, opening, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1
         && (!setting || PQsendQueryParams(pg, setting, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1)
         && PQsendQueryParams(pg, command.constData(), int(b.bound.size()), nullptr, b.bound.data(), nullptr, nullptr, 0) == 1;
     if (!sent || PQpipelineSync(pg) != 1)
@@ -644,8 +654,8 @@ void readFirstBatch(PGconn* pg, const ReadOnlySql& sql, const QVector<QVariant>&
     if (const char* setting = planningFor(wanted))
         PQclear(PQexec(pg, setting));
     PQclear(PQexec(pg, QByteArrayLiteral("SET LOCAL statement_timeout = %1").replace("%1", QByteArray::number(WarmUpReadingMs))));
-    PQclear(execWithValues(pg, declareCursor(sql), values));
-    PQclear(PQexec(pg, fetchNextBatch(ReadOnlyCursor::FirstBatchRows).toUtf8()));
+    PQclear(execWithValues(pg, declareCursor(kCursorName, sql), values));
+    PQclear(PQexec(pg, fetchNextBatch(kCursorName, ReadOnlyCursor::FirstBatchRows).toUtf8()));
     PQclear(PQexec(pg, "ROLLBACK"));
 }
 
@@ -724,6 +734,39 @@ void prepareKeptConnection(PGconn* pg, const QVector<ReadOnlySql>& statements, c
     finishedPreparing(*state, readAhead(pg, statements, values, wanted, *state));
 }
 
+// The rows of the cursor `name` just declared on `pg`: its first batch fetched, the next ones as
+// the report reads on. `holder` keeps the connection for as long as the rows are read; `opened`
+// is told whether the session is sound for another reading should the first batch fail.
+std::unique_ptr<ResultCursor> readCursor(const QSqlDatabase& db, PGconn* pg, const QByteArray& name, const QString& source,
+                                         std::shared_ptr<CursorConnection> holder, bool& opened)
+{
+    auto q = std::make_unique<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    auto quick = std::make_shared<bool>(false);
+    if (!fetchBatch(*q, pg, name, ReadOnlyCursor::FirstBatchRows, *quick)) {
+        // A cancelled statement leaves a session that the rollback puts right.
+        opened = ReadWait::current() && ReadWait::current()->isCancelled();
+        ReadWait::throwIfCancelled();
+        failRead(source, q->lastError(), Backend::PostgreSQL);
+    }
+    opened = true;
+    const QString failedAt = source;
+    return std::make_unique<ResultCursor>(
+        std::move(holder), std::move(q), source,
+        [failedAt, pg, name, quick, asked = std::make_shared<int>(ReadOnlyCursor::FirstBatchRows)](QSqlQuery& query, int rowsInBatch) {
+            // A short batch was the last.
+            if (rowsInBatch < *asked)
+                return false;
+            *asked = ReadOnlyCursor::BatchRows;
+            if (!fetchBatch(query, pg, name, *asked, *quick)) {
+                ReadWait::throwIfCancelled();
+                failRead(failedAt, query.lastError(), Backend::PostgreSQL);
+            }
+            return true;
+        },
+        [pg] { awaitRow(pg); });
+}
+
 std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
                                            const QVector<QVariant>& values, ReadOnlyCursor::RowsWanted wanted,
                                            std::shared_ptr<OwnConnection> own)
@@ -736,38 +779,105 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
         throw DatabaseError(source, QStringLiteral("the PostgreSQL driver gives no connection handle (%1)")
                                         .arg(QString::fromLatin1(db.driver()->handle().typeName())));
     own->pg = pg;
-    PGresult* r = beginThen(pg, planningFor(wanted), declareCursor(sql), values, source);
+    PGresult* r = beginThen(pg, "BEGIN READ ONLY", planningFor(wanted), declareCursor(kCursorName, sql), values, source);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) {
         const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(r, PQclear);
         failRead(source, pg, failed.get());
     }
     PQclear(r);
+    OwnConnection& opened = *own;
+    return readCursor(db, pg, kCursorName, source, std::move(own), opened.opened);
+}
 
-    auto q = std::make_unique<QSqlQuery>(db);
-    q->setForwardOnly(true);
-    auto quick = std::make_shared<bool>(false);
-    if (!fetchBatch(*q, pg, ReadOnlyCursor::FirstBatchRows, *quick)) {
-        // A cancelled statement leaves a session that the rollback puts right.
-        own->opened = ReadWait::current() && ReadWait::current()->isCancelled();
-        ReadWait::throwIfCancelled();
-        failRead(source, q->lastError(), Backend::PostgreSQL);
+// A second reading of a report on the connection of one still being read (a workbook of the
+// report whose pages are being laid out), so that it starts no session or file connection of its
+// own: on SQLite one more statement on the connection; on PostgreSQL one more cursor in the
+// same read-only transaction, inside a savepoint of its own, so that its failure or cancel
+// (which fails the transaction) is rolled back to the savepoint and the first reading reads on.
+// The two take turns on the connection, on one thread; the first has set aside the rest of its
+// batch (ResultCursor::setBatchAside), so the session waits for no reading.
+struct BesideReading : CursorConnection {
+    std::shared_ptr<OwnConnection> own;
+    QByteArray savepoint;                 // PostgreSQL
+    std::unique_ptr<QSqlQuery> query;     // SQLite: the statement, kept with the connection after
+    QString queryText;
+
+    ~BesideReading() override
+    {
+        if (!QCoreApplication::instance()) {
+            (void)query.release();
+            return;
+        }
+        if (query)
+            own->statements.keep(queryText, std::move(query));
+        if (savepoint.isEmpty() || !own->pg)
+            return;
+        PQclear(PQexec(own->pg, "ROLLBACK TO SAVEPOINT " + savepoint));
+        PQclear(PQexec(own->pg, "RELEASE SAVEPOINT " + savepoint));
+        // A session that did not come back whole is not handed to the next report.
+        if (PQstatus(own->pg) != CONNECTION_OK || PQtransactionStatus(own->pg) != PQTRANS_INTRANS)
+            own->opened = false;
     }
-    own->opened = true;
-    const QString failedAt = source;
-    return std::make_unique<ResultCursor>(
-        std::move(own), std::move(q), source,
-        [failedAt, pg, quick, asked = std::make_shared<int>(ReadOnlyCursor::FirstBatchRows)](QSqlQuery& query, int rowsInBatch) {
-            // A short batch was the last.
-            if (rowsInBatch < *asked)
-                return false;
-            *asked = ReadOnlyCursor::BatchRows;
-            if (!fetchBatch(query, pg, *asked, *quick)) {
-                ReadWait::throwIfCancelled();
-                failRead(failedAt, query.lastError(), Backend::PostgreSQL);
-            }
-            return true;
-        },
-        [pg] { awaitRow(pg); });
+};
+
+// The report connection a reading beside `beside` may go on: the one of the same database that
+// `beside`'s reading holds, still sound.
+std::shared_ptr<OwnConnection> connectionBeside(const std::shared_ptr<CursorConnection>& beside, const QString& key)
+{
+    std::shared_ptr<OwnConnection> own = std::dynamic_pointer_cast<OwnConnection>(beside);
+    if (!own)
+        if (const auto reading = std::dynamic_pointer_cast<BesideReading>(beside))
+            own = reading->own;
+    if (!own || own->key != key || !own->opened || !QSqlDatabase::database(own->name, false).isOpen())
+        return nullptr;
+    if (own->pg) {
+        // The first reading has its batch set aside: what the driver left of it is only the
+        // end of the batch's result, taken here so that the session is idle for the next command.
+        while (PGresult* r = PQgetResult(own->pg))
+            PQclear(r);
+        if (PQtransactionStatus(own->pg) != PQTRANS_INTRANS)
+            return nullptr;
+    }
+    return own;
+}
+
+std::unique_ptr<ResultCursor> openSqliteBeside(const QString& source, const ReadOnlySql& sql, const QVector<QVariant>& values,
+                                               std::shared_ptr<OwnConnection> own)
+{
+    auto reading = std::make_shared<BesideReading>();
+    // A failure here is the statement's alone: the connection stays as sound for the first reading.
+    bool soundAfterFailure = true;
+    std::unique_ptr<QSqlQuery> q =
+        runSqlite(QSqlDatabase::database(own->name, false), own->statements, soundAfterFailure, source, sql, values);
+    reading->own = std::move(own);
+    reading->query = std::move(q);
+    reading->queryText = sql.text;
+    QSqlQuery& executed = *reading->query;
+    return std::make_unique<ResultCursor>(std::move(reading), executed, source, ResultCursor::NextBatch{});
+}
+
+std::unique_ptr<ResultCursor> openPostgresBeside(const QString& source, const ReadOnlySql& sql, const QVector<QVariant>& values,
+                                                 ReadOnlyCursor::RowsWanted wanted, std::shared_ptr<OwnConnection> own)
+{
+    PGconn* pg = own->pg;
+    const QByteArray number = QByteArray::number(++own->readingsBeside);
+    auto reading = std::make_shared<BesideReading>();
+    reading->own = own;
+    reading->savepoint = "report_beside_" + number;
+    // From here on the savepoint is rolled back to however the opening ends.
+    const QByteArray opening = "SAVEPOINT " + reading->savepoint;
+    // The first reading's transaction may plan for every row: this one plans as it is asked to.
+    const char* setting = wanted == ReadOnlyCursor::RowsWanted::All ? "SET LOCAL cursor_tuple_fraction = 1"
+                                                                    : "SET LOCAL cursor_tuple_fraction TO DEFAULT";
+    const QByteArray name = "report_rows_beside_" + number;
+    PGresult* r = beginThen(pg, opening.constData(), setting, declareCursor(name, sql), values, source);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+        const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(r, PQclear);
+        failRead(source, pg, failed.get());
+    }
+    PQclear(r);
+    bool opened = false;
+    return readCursor(QSqlDatabase::database(own->name, false), pg, name, source, std::move(reading), opened);
 }
 
 } // namespace
@@ -778,10 +888,17 @@ QString ReadOnlyCursor::refusedMessage(const QString& why)
 }
 
 std::unique_ptr<ResultCursor> ReadOnlyCursor::open(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
-                                                   const QVector<QVariant>& values, RowsWanted wanted)
+                                                   const QVector<QVariant>& values, RowsWanted wanted,
+                                                   const std::shared_ptr<CursorConnection>& beside)
 {
     if (!sql.refusal.isEmpty())
         throw DatabaseError(source, refusedMessage(sql.refusal));
+    if (std::shared_ptr<OwnConnection> own = beside ? connectionBeside(beside, keyOf(url)) : nullptr) {
+        ReadWait::throwIfCancelled();
+        if (url.backend == Backend::SQLite)
+            return openSqliteBeside(source, sql, values, std::move(own));
+        return openPostgresBeside(source, sql, values, wanted, std::move(own));
+    }
     finishPreparing(false);
     ReadWait::throwIfCancelled();
     auto own = std::make_shared<OwnConnection>();

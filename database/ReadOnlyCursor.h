@@ -20,6 +20,7 @@
 #include <memory>
 
 class ResultCursor;
+struct CursorConnection;
 
 namespace ReadOnlyCursor {
 
@@ -41,8 +42,15 @@ constexpr int FirstBatchRows = 100;
 // `values` holds one value per name of `sql`, as Database::bindable makes them. Raises
 // DatabaseError naming `source`: a refused text or a write says so ("the report's query was
 // refused: ..."), anything else with the driver's words.
+// With `beside`, the connection of a reading still open (ResultCursor::connection), the rows are
+// read on that connection, in its transaction, when it reads the same database and is sound: a
+// second reading of one report (its workbook while its pages are laid out) starts no session of
+// its own. The first reading must have set its batch aside (ResultCursor::setBatchAside) and
+// reads no row until the second is let go or read to its end; a failure or a cancel of the
+// second leaves the first reading on. Otherwise, or without `beside`, a connection as ever.
 std::unique_ptr<ResultCursor> open(const DatabaseUrl& url, const QString& source, const ReadOnlySql& sql,
-                                   const QVector<QVariant>& values, RowsWanted wanted = RowsWanted::First);
+                                   const QVector<QVariant>& values, RowsWanted wanted = RowsWanted::First,
+                                   const std::shared_ptr<CursorConnection>& beside = {});
 
 // Makes ready the connection the next report of this database will read on, while the user is
 // still choosing what to print, so that its opening does not fall in the wait for the first

@@ -88,7 +88,7 @@ ResultCursor::ResultCursor(std::unique_ptr<QSqlQuery> executed, QString source, 
     start();
 }
 
-ResultCursor::ResultCursor(std::shared_ptr<void> connection, std::unique_ptr<QSqlQuery> executed, QString source,
+ResultCursor::ResultCursor(std::shared_ptr<CursorConnection> connection, std::unique_ptr<QSqlQuery> executed, QString source,
                            NextBatch nextBatch, std::function<void()> beforeRow)
     : connection_(std::move(connection)), owned_(std::move(executed)), q_(owned_.get()), nextBatch_(std::move(nextBatch)),
       beforeRow_(std::move(beforeRow)), source_(std::move(source)), layout_(describe(*q_, ResultShape{}))
@@ -96,7 +96,8 @@ ResultCursor::ResultCursor(std::shared_ptr<void> connection, std::unique_ptr<QSq
     start();
 }
 
-ResultCursor::ResultCursor(std::shared_ptr<void> connection, QSqlQuery& executed, QString source, NextBatch nextBatch)
+ResultCursor::ResultCursor(std::shared_ptr<CursorConnection> connection, QSqlQuery& executed, QString source,
+                           NextBatch nextBatch)
     : connection_(std::move(connection)), q_(&executed), nextBatch_(std::move(nextBatch)), source_(std::move(source)),
       layout_(describe(*q_, ResultShape{}))
 {
@@ -158,12 +159,57 @@ void ResultCursor::declareKind(int column, ColumnKind kind)
     decided_[column] = true;
 }
 
+void ResultCursor::take(int i, QVariant v)
+{
+    if (!decided_[i] && v.isValid() && !v.isNull()) {
+        kinds_[i] = kindOfValue(v);
+        decided_[i] = true;
+    }
+    row_[i] = normalise(std::move(v), kinds_[i]);
+}
+
+void ResultCursor::setBatchAside()
+{
+    if (!nextBatch_ || batchEnded_)
+        return;
+    const int n = int(row_.size());
+    for (;;) {
+        if (beforeRow_ && rowsInBatch_ > 0)
+            beforeRow_();
+        if (!q_->next())
+            break;
+        QVector<QVariant> raw(n);
+        for (int i = 0; i < n; ++i)
+            raw[i] = q_->value(i);
+        setAside_.push_back(std::move(raw));
+        ++rowsInBatch_;
+    }
+    // A failure stays on the query: next() meets it after the rows read before it.
+    batchEnded_ = !q_->lastError().isValid();
+}
+
 bool ResultCursor::next()
 {
-    // The first row of a batch came with the batch.
-    if (beforeRow_ && rowsInBatch_ > 0)
-        beforeRow_();
-    bool more = q_->next();
+    if (setAsideAt_ < setAside_.size()) {
+        QVector<QVariant>& raw = setAside_[setAsideAt_++];
+        for (int i = 0; i < int(row_.size()); ++i)
+            take(i, std::move(raw[i]));
+        if (setAsideAt_ == setAside_.size()) {
+            setAside_.clear();
+            setAsideAt_ = 0;
+        }
+        ++rowsRead_;
+        return true;
+    }
+    bool more = false;
+    if (batchEnded_) {
+        batchEnded_ = false;
+    } else {
+        // The first row of a batch came with the batch.
+        if (beforeRow_ && rowsInBatch_ > 0)
+            beforeRow_();
+        more = q_->next();
+    }
     if (!more && !q_->lastError().isValid() && nextBatch_ && nextBatch_(*q_, rowsInBatch_)) {
         rowsInBatch_ = 0;
         more = q_->next();
@@ -181,14 +227,8 @@ bool ResultCursor::next()
     }
     ++rowsInBatch_;
     const int n = int(row_.size());
-    for (int i = 0; i < n; ++i) {
-        QVariant v = q_->value(i);
-        if (!decided_[i] && v.isValid() && !v.isNull()) {
-            kinds_[i] = kindOfValue(v);
-            decided_[i] = true;
-        }
-        row_[i] = normalise(std::move(v), kinds_[i]);
-    }
+    for (int i = 0; i < n; ++i)
+        take(i, q_->value(i));
     ++rowsRead_;
     return true;
 }

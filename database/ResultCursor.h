@@ -17,6 +17,12 @@
 
 class QSqlQuery;
 
+// What a cursor reading on a connection of its own holds while it reads (ReadOnlyCursor): let go
+// after the query, and the way to open another reading beside it.
+struct CursorConnection {
+    virtual ~CursorConnection() = default;
+};
+
 class ResultCursor {
 public:
     // What a statement's results look like: column names, their index by upper-cased name and
@@ -41,16 +47,18 @@ public:
     // runs before each row but a batch's first (which came with the batch) is read: a
     // reading that waits for its rows while the program turns.
     using NextBatch = std::function<bool(QSqlQuery&, int rowsInBatch)>;
-    ResultCursor(std::shared_ptr<void> connection, std::unique_ptr<QSqlQuery> executed, QString source, NextBatch nextBatch,
-                 std::function<void()> beforeRow = {});
+    ResultCursor(std::shared_ptr<CursorConnection> connection, std::unique_ptr<QSqlQuery> executed, QString source,
+                 NextBatch nextBatch, std::function<void()> beforeRow = {});
     // The same, over a query that `connection` holds (and may keep for another reading once
     // the cursor lets it go).
-    ResultCursor(std::shared_ptr<void> connection, QSqlQuery& executed, QString source, NextBatch nextBatch);
+    ResultCursor(std::shared_ptr<CursorConnection> connection, QSqlQuery& executed, QString source, NextBatch nextBatch);
     ~ResultCursor();
     ResultCursor(const ResultCursor&) = delete;
     ResultCursor& operator=(const ResultCursor&) = delete;
 
     const QString& source() const { return source_; }
+    // The connection of its own the rows come from, or null.
+    const std::shared_ptr<CursorConnection>& connection() const { return connection_; }
     const QStringList& columnNames() const { return layout_->names; }
     int columnCount() const { return int(layout_->names.size()); }
     // Matched without regard to letter case; -1 when the result has no such column.
@@ -68,19 +76,30 @@ public:
     QVariant value(int column) const { return row_.value(column); }
     int rowsRead() const { return rowsRead_; }
 
+    // Reads the rest of the batch the connection is sending into the cursor, which gives them
+    // before it asks for its next batch: its connection then waits on no row, and another reading
+    // may go on it meanwhile (ReadOnlyCursor::open's `beside`). Nothing to do for a statement not
+    // read in batches.
+    void setBatchAside();
+
     // The rest of the rows as a detached Recordset.
     Recordset readAll();
 
 private:
     static std::shared_ptr<const Layout> describe(const QSqlQuery& q, const ResultShape& shape);
     void start();
+    // The driver's value of column i, as this cursor gives it.
+    void take(int i, QVariant v);
 
-    std::shared_ptr<void> connection_;   // outlives the query
+    std::shared_ptr<CursorConnection> connection_;   // outlives the query
     std::unique_ptr<QSqlQuery> owned_;
     QSqlQuery* q_;
     NextBatch nextBatch_;
     std::function<void()> beforeRow_;
     int rowsInBatch_ = 0;
+    QList<QVector<QVariant>> setAside_;   // the batch's rows read ahead, as the driver gave them
+    qsizetype setAsideAt_ = 0;
+    bool batchEnded_ = false;             // its last row read ahead: the next batch comes next
     QString source_;
     std::shared_ptr<const Layout> layout_;
     QVector<ColumnKind> kinds_;        // the layout's, with the open columns decided as rows come

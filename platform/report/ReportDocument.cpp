@@ -199,14 +199,18 @@ std::unique_ptr<ReportResult> ReportDocument::openQuery() const
     Database* db = db_;
     const QString source = definition_->filePath;
     const ReadOnlyCursor::RowsWanted wanted = rowsWanted();
+    // Read while the pages are still being laid out (the workbook, a count of the pages), the
+    // query goes on the layout's connection, in its transaction, while the layout waits: no
+    // second server session is started for it.
+    std::shared_ptr<CursorConnection> beside = layout_ && layout_->cursor ? layout_->cursor->setAside() : nullptr;
     return std::make_unique<ReportResult>(
         source, definition_->readings(db->backend()),
-        [db, source, bound, wanted](const QString& statement, const QHash<QString, SqlValue>& more) {
+        [db, source, bound, wanted, beside](const QString& statement, const QHash<QString, SqlValue>& more) {
             if (more.isEmpty())
-                return db->openSelect(source, statement, bound, wanted);
+                return db->openSelect(source, statement, bound, wanted, beside);
             QHash<QString, SqlValue> values = bound;
             values.insert(more);
-            return db->openSelect(source, statement, values, wanted);
+            return db->openSelect(source, statement, values, wanted, beside);
         },
         fieldValues(), definition_->computed, definition_->fieldsPrinted(), definition_->amountFields());
 }

@@ -142,3 +142,11 @@ const QVector<QVariant>& ReportResult::row() const
         return turns_->row();
     return cursor_ ? cursor_->row() : none;
 }
+
+std::shared_ptr<CursorConnection> ReportResult::setAside()
+{
+    if (!cursor_)
+        return nullptr;
+    cursor_->setBatchAside();
+    return cursor_->connection();
+}

@@ -25,6 +25,7 @@
 #include <memory>
 
 class ResultCursor;
+struct CursorConnection;
 
 class ReportResult {
 public:
@@ -52,6 +53,10 @@ public:
     // Moves to the next row of this statement, or of the next one with rows; false after the last.
     bool next();
     const QVector<QVariant>& row() const;
+    // Sets aside the rest of the running statement's batch and gives its connection, for another
+    // reading of the report to go beside it (ReadOnlyCursor::open) before this one reads on;
+    // null when no statement is being read.
+    std::shared_ptr<CursorConnection> setAside();
 
 private:
     // Whether statement `s` is to run: values it reads are kept, a condition is weighed.

@@ -4,6 +4,7 @@
 #include "database/DatabaseError.h"
 #include "database/ReadOnlyCursor.h"
 #include "database/ReadOnlySql.h"
+#include "database/ReadWait.h"
 #include "database/ResultCursor.h"
 #include "database/SqliteHandle.h"
 #include "database/Transaction.h"
@@ -155,6 +156,128 @@ private slots:
         QCOMPARE(read, rows);
         cursor.reset();
         QCOMPARE(employeeCount(t.db()), rows + 1);
+    }
+
+    // A second reading of a report opened beside the first (its workbook while its pages are laid
+    // out) reads on the first one's connection, starting none of its own (on PostgreSQL no second
+    // session), and gives every row; the first then reads on from where it stood, to its end, in
+    // order. One that fails, as it opens or after its first batch (in the middle of the
+    // transaction the two share), leaves the first reading on alike.
+    void aReadingBesideAnotherGoesOnItsConnection_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("read whole") << QStringLiteral("SELECT Empnum FROM tbpMaster ORDER BY Empnum DESC") << false;
+        QTest::newRow("fails as it opens") << QStringLiteral("SELECT Empnum FROM tbNoSuchTable") << true;
+        if (TestDatabase::onPostgres())
+            QTest::newRow("fails after its first batch")
+                << QStringLiteral("SELECT CAST(CASE WHEN Empnum < '000300' THEN Empnum ELSE 'x' END AS integer) AS n "
+                                  "FROM tbpMaster ORDER BY Empnum")
+                << true;
+    }
+
+    void aReadingBesideAnotherGoesOnItsConnection()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, fails);
+        const int rows = ReadOnlyCursor::FirstBatchRows + ReadOnlyCursor::BatchRows + 7;
+        TestDatabase t;
+        addEmployees(t.db(), rows);
+        const auto reportConnections = [] {
+            const QStringList names = QSqlDatabase::connectionNames();
+            return std::count_if(names.cbegin(), names.cend(), [](const QString& n) { return n.startsWith(QLatin1String("REPORT-")); });
+        };
+        std::unique_ptr<ResultCursor> first =
+            t->openSelect(kReport, QStringLiteral("SELECT Empnum FROM tbpMaster ORDER BY Empnum"), {});
+        QStringList read;
+        // Into its second batch, which the connection is still sending.
+        while (read.size() < ReadOnlyCursor::FirstBatchRows + 50 && first->next())
+            read << first->value(0).toString();
+        const auto connections = reportConnections();
+        first->setBatchAside();
+        bool failed = false;
+        int besideRows = 0;
+        try {
+            std::unique_ptr<ResultCursor> beside = t->openSelect(kReport, second, {}, ReadOnlyCursor::RowsWanted::All, first->connection());
+            QCOMPARE(reportConnections(), connections);
+            QString last = QStringLiteral("999999");
+            while (beside->next()) {
+                QVERIFY(beside->value(0).toString() < last);
+                last = beside->value(0).toString();
+                ++besideRows;
+            }
+        } catch (const DatabaseError&) {
+            failed = true;
+        }
+        QCOMPARE(failed, fails);
+        QCOMPARE(besideRows, fails ? besideRows : rows);
+        QCOMPARE(reportConnections(), connections);
+        while (first->next())
+            read << first->value(0).toString();
+        QCOMPARE(read.size(), rows);
+        QVERIFY(std::is_sorted(read.cbegin(), read.cend()));
+        QCOMPARE(read.constLast(), QStringLiteral("%1").arg(rows - 1, 6, 10, QLatin1Char('0')));
+    }
+
+    // The workbook of a report whose pages are still being laid out (Export in the viewer) reads
+    // beside the layout, on its connection: no report connection is added while it reads, and
+    // the layout then goes on to the same pages as a report laid out alone, whether the export
+    // read to its end or was stopped partway.
+    void exportWhileLaidOutReadsBesideThePages_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("read to its end") << false;
+        QTest::newRow("stopped partway") << true;
+    }
+
+    void exportWhileLaidOutReadsBesideThePages()
+    {
+        QFETCH(bool, stopped);
+        TestDatabase t;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("COUNT.RPT"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[query]\nWITH RECURSIVE Counter AS (SELECT 1 AS N UNION ALL SELECT N + 1 FROM Counter WHERE N < 3000)\n"
+                   "SELECT N AS \"Number\" FROM Counter\n[columns]\nNumber | Number | 20\n");
+        file.close();
+        const auto reportConnections = [] {
+            const QStringList names = QSqlDatabase::connectionNames();
+            return std::count_if(names.cbegin(), names.cend(), [](const QString& n) { return n.startsWith(QLatin1String("REPORT-")); });
+        };
+        const auto alone = ReportDocument::open(path);
+        alone->run(t.db());
+        const int pages = alone->render().pageCount();
+
+        const auto report = ReportDocument::open(path);
+        report->run(t.db());
+        QVERIFY(report->layOutUntil(1));
+        QVERIFY(!report->isLaidOut());
+        const auto connections = reportConnections();
+        auto most = connections;
+        int written = 0;
+        try {
+            report->exportToXlsx(dir.filePath(QStringLiteral("count.xlsx")), [&](int rows, int) {
+                most = std::max(most, reportConnections());
+                written = rows;
+                if (stopped && rows >= 1000)
+                    throw ReadCancelled();
+            });
+        } catch (const ReadCancelled&) {
+            QVERIFY(stopped);
+        }
+        QCOMPARE(most, connections);
+        QCOMPARE(written, stopped ? 1000 : 3000);
+        QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("count.xlsx"))), !stopped);
+        QCOMPARE(report->render().pageCount(), pages);
+        const auto texts = [](const ReportPage& page) {
+            QStringList out;
+            for (const ReportItem& item : page.items)
+                out << item.text;
+            return out;
+        };
+        for (int p : {1, pages / 2, pages - 1})
+            QCOMPARE(texts(report->pagesSoFar().pages[p]), texts(alone->pagesSoFar().pages[p]));
     }
 
     // A report's statement is kept prepared with its connection for the next report, but holds
