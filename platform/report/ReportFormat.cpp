@@ -340,6 +340,22 @@ QString expand(const QString& templateText, const FieldLookup& lookup)
     return out;
 }
 
+QVector<TemplatePart> split(const QString& templateText)
+{
+    const QStringView text(templateText);
+    QVector<TemplatePart> parts;
+    qsizetype last = 0;
+    for (std::optional<FieldMark> m = nextField(text, 0); m; m = nextField(text, m->end)) {
+        if (m->start > last)
+            parts.push_back({text.mid(last, m->start - last).toString(), {}, {}});
+        parts.push_back({text.mid(m->start, m->end - m->start).toString(), m->name.toString(), m->format.toString()});
+        last = m->end;
+    }
+    if (last < text.size())
+        parts.push_back({text.mid(last).toString(), {}, {}});
+    return parts;
+}
+
 bool mentions(const QString& templateText, const QString& name)
 {
     for (std::optional<FieldMark> m = nextField(templateText, 0); m; m = nextField(templateText, m->end)) {

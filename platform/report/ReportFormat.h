@@ -45,6 +45,15 @@ std::optional<QDate> resolveDate(const QString& text, const QDate& today);
 // case); a name the lookup does not know stays as written, so a misspelt field shows.
 using FieldLookup = std::function<std::optional<QVariant>(const QString& name)>;
 QString expand(const QString& templateText, const FieldLookup& lookup);
+// A template split once into its texts and fields, for one expanded many times (a group's
+// heading, for every group of a long report): each part a text, or a field with its format and
+// the mark as written (shown when nothing gives the field).
+struct TemplatePart {
+    QString text;   // the text, or the field's mark as written
+    QString name;   // empty for a text
+    QString format;
+};
+QVector<TemplatePart> split(const QString& templateText);
 // True when the template names that field.
 bool mentions(const QString& templateText, const QString& name);
 // The fields the template shows with an amount's format ("{NetPay:#,##0.00}").

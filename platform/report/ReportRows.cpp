@@ -38,6 +38,18 @@ struct ReportRowBuilder::Totals {
     }
 };
 
+// {Name} in a heading or total label: Count, then the row's columns, then parameters and
+// built-ins, which stay the same for the whole reading and are written out once.
+struct ReportRowBuilder::Label {
+    struct Part {
+        QString text;       // a text, a value that stays the same, or a mark nothing gives
+        int column = -1;    // the row's column
+        bool count = false;
+        QString format;
+    };
+    std::vector<Part> parts;
+};
+
 ReportRowBuilder::ReportRowBuilder(const ReportDefinition& def, const QStringList& columns, ReportFormat::FieldLookup values,
                                    Sink sink)
     : def_(def), values_(std::move(values)), sink_(std::move(sink)), grand_(std::make_unique<Totals>(int(def.columns.size())))
@@ -55,25 +67,49 @@ ReportRowBuilder::ReportRowBuilder(const ReportDefinition& def, const QStringLis
     };
     for (const ReportColumn& c : def.columns)
         columnOf_ << columnIndex(c.field);
-    for (const ReportGroup& g : def.groups)
+    for (const ReportGroup& g : def.groups) {
         groupColumn_ << columnIndex(g.field);
+        headings_.push_back(labelOf(g.header.isEmpty() ? QStringLiteral("{%1}").arg(g.field) : g.header, true));
+        subtotals_.push_back(labelOf(g.footer.isEmpty() ? QStringLiteral("Subtotal") : g.footer, true));
+    }
+    grandTotal_ = std::make_unique<Label>(labelOf(def.grandTotal.isEmpty() ? QStringLiteral("Grand Total") : def.grandTotal, false));
 }
 
 ReportRowBuilder::~ReportRowBuilder() = default;
 
-// {Name} in a heading or total label: Count, then the row's columns, then parameters and built-ins.
-QString ReportRowBuilder::label(const QString& templ, const QVector<QVariant>* row, int count) const
+ReportRowBuilder::Label ReportRowBuilder::labelOf(const QString& templ, bool ofRow) const
 {
-    return ReportFormat::expand(templ, [&](const QString& name) -> std::optional<QVariant> {
-        if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0)
-            return QVariant(count);
-        if (row) {
-            const int c = columnByName_.value(name.toUpper(), -1);
-            if (c >= 0)
-                return row->value(c);
+    Label out;
+    for (const ReportFormat::TemplatePart& p : ReportFormat::split(templ)) {
+        Label::Part part;
+        part.format = p.format;
+        if (p.name.isEmpty()) {
+            part.text = p.text;
+        } else if (p.name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0) {
+            part.count = true;
+        } else if (ofRow && columnByName_.contains(p.name.toUpper())) {
+            part.column = columnByName_.value(p.name.toUpper());
+        } else {
+            const std::optional<QVariant> value = values_(p.name);
+            part.text = value ? ReportFormat::apply(*value, p.format) : p.text;
         }
-        return values_(name);
-    });
+        out.parts.push_back(std::move(part));
+    }
+    return out;
+}
+
+QString ReportRowBuilder::label(const Label& label, const QVector<QVariant>* row, int count) const
+{
+    QString out;
+    for (const Label::Part& p : label.parts) {
+        if (p.count)
+            out += ReportFormat::apply(QVariant(count), p.format);
+        else if (p.column >= 0)
+            out += ReportFormat::apply(row->value(p.column), p.format);
+        else
+            out += p.text;
+    }
+    return out;
 }
 
 void ReportRowBuilder::closeGroupsFrom(int level)
@@ -84,8 +120,7 @@ void ReportRowBuilder::closeGroupsFrom(int level)
             ReportRow total;
             total.kind = ReportRow::Kind::Subtotal;
             total.level = g;
-            const QString templ = def_.groups[g].footer.isEmpty() ? QStringLiteral("Subtotal") : def_.groups[g].footer;
-            total.label = label(templ, &previous_, open_.last().rows);
+            total.label = label(subtotals_[std::size_t(g)], &previous_, open_.last().rows);
             total.cells = open_.last().cells(def_);
             sink_(total);
         }
@@ -114,9 +149,7 @@ void ReportRowBuilder::add(const QVector<QVariant>& row)
             ReportRow heading;
             heading.kind = ReportRow::Kind::GroupHeader;
             heading.level = g;
-            const QString templ = def_.groups[g].header.isEmpty() ? QStringLiteral("{%1}").arg(def_.groups[g].field)
-                                                                  : def_.groups[g].header;
-            heading.label = label(templ, &row, 0);
+            heading.label = label(headings_[std::size_t(g)], &row, 0);
             sink_(heading);
             open_ << Totals(int(def_.columns.size()));
         }
@@ -144,7 +177,7 @@ void ReportRowBuilder::finish()
     if (detailCount_ > 0 && (!def_.grandTotal.isEmpty() || def_.hasTotals())) {
         ReportRow total;
         total.kind = ReportRow::Kind::GrandTotal;
-        total.label = label(def_.grandTotal.isEmpty() ? QStringLiteral("Grand Total") : def_.grandTotal, nullptr, grand_->rows);
+        total.label = label(*grandTotal_, nullptr, grand_->rows);
         total.cells = grand_->cells(def_);
         sink_(total);
     }

@@ -46,7 +46,10 @@ public:
 
 private:
     struct Totals;
-    QString label(const QString& templ, const QVector<QVariant>* row, int count) const;
+    struct Label;
+    // A heading's or total's label, its fields resolved for this reading once.
+    Label labelOf(const QString& templ, bool ofRow) const;
+    QString label(const Label& label, const QVector<QVariant>* row, int count) const;
     void closeGroupsFrom(int level);
 
     const ReportDefinition& def_;
@@ -59,6 +62,9 @@ private:
     std::unique_ptr<Totals> grand_;
     QVector<QVariant> previous_;
     ReportRow detail_;                   // the detail row handed on, refilled for each result row
+    std::vector<Label> headings_;        // each group's, then
+    std::vector<Label> subtotals_;       // each group's total
+    std::unique_ptr<Label> grandTotal_;
     int detailCount_ = 0;
 };
 

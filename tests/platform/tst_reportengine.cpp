@@ -218,9 +218,11 @@ private slots:
     void innerGroupsCloseWithTheOuter()
     {
         // The section stays "A" while the department changes: the section closes and opens again too.
+        // Labels name the row's fields, its count, a parameter (Company; Dept, a column, before
+        // one of the same name) and a field nothing gives, which stays as written.
         const ReportDefinition def = ReportDefinition::parse(
-            QStringLiteral("[query]\nSELECT 1\n[columns]\nN | N | 10 | left | | count\n"
-                           "[group]\nfield: Dept\n[group]\nfield: Section\nfooter: {Dept}/{Section}\n"),
+            QStringLiteral("[report]\ngrand total: {Company} {count:00} {Dept}\n[query]\nSELECT 1\n[columns]\nN | N | 10 | left | | count\n"
+                           "[group]\nfield: Dept\n[group]\nfield: Section\nfooter: {Dept}/{Section} {Count} {Nobody:0.00}}\n"),
             QStringLiteral("X"));
         Recordset rs(QStringLiteral("x"), {"Dept", "Section", "N"}, {ColumnKind::Text, ColumnKind::Text, ColumnKind::Text});
         rs.appendRow({QStringLiteral("ER"), QStringLiteral("A"), QStringLiteral("1")});
@@ -233,11 +235,11 @@ private slots:
             case ReportRow::Kind::GroupHeader: shape << QStringLiteral("H%1:%2").arg(r.level).arg(r.label); break;
             case ReportRow::Kind::Detail: shape << QStringLiteral("D"); break;
             case ReportRow::Kind::Subtotal: shape << QStringLiteral("S%1:%2=%3").arg(r.level).arg(r.label).arg(r.cells[0].toInt()); break;
-            case ReportRow::Kind::GrandTotal: shape << QStringLiteral("G=%1").arg(r.cells[0].toInt()); break;
+            case ReportRow::Kind::GrandTotal: shape << QStringLiteral("G:%1=%2").arg(r.label).arg(r.cells[0].toInt()); break;
             }
         }
-        QCOMPARE(shape, QStringList({"H0:ER", "H1:A", "D", "D", "S1:ER/A=2", "S0:Subtotal=2", "H0:ICU", "H1:A", "D",
-                                     "S1:ICU/A=1", "S0:Subtotal=1", "G=3"}));
+        QCOMPARE(shape, QStringList({"H0:ER", "H1:A", "D", "D", "S1:ER/A 2 {Nobody:0.00}}=2", "S0:Subtotal=2", "H0:ICU", "H1:A",
+                                     "D", "S1:ICU/A 1 {Nobody:0.00}}=1", "S0:Subtotal=1", "G:ST. JUDE HOSPITAL 03 {Dept}=3"}));
     }
 
     // Every row on one page, in order, under the page's header, the outline pointing at the
