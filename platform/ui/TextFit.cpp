@@ -12,6 +12,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace TextFit {
 
 namespace {
@@ -58,14 +60,36 @@ QRect textRoomOf(const QLabel* label)
     return room;
 }
 
-// What a label shows of a text longer than its room: as many lines as it has room for (one
-// when it does not wrap), the last ending in "...".
+// The lines of a label that does not wrap, as it shows them: its text broken at each line's end
+// (a carriage return before it shows nothing), the empty lines after the last left out.
+QStringList linesOf(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    while (lines.size() > 1 && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// What a label shows of a text longer than its room: as many lines as it has room for, the
+// last ending in "..."; a label that does not wrap cuts each of its own lines that is too long.
 QString cutToRoom(const QLabel* label, const QString& text, const QRect& room)
 {
     const QFontMetrics metrics = label->fontMetrics();
-    if (!label->wordWrap())
-        return metrics.elidedText(text, label->property("textFitMiddle").toBool() ? Qt::ElideMiddle : Qt::ElideRight,
-                                  room.width());
+    if (!label->wordWrap()) {
+        const Qt::TextElideMode mode = label->property("textFitMiddle").toBool() ? Qt::ElideMiddle : Qt::ElideRight;
+        const QStringList lines = linesOf(text);
+        const qsizetype roomLines = qMax(1, room.height() / metrics.lineSpacing());
+        QStringList shown;
+        for (qsizetype i = 0; i < lines.size() && i < roomLines; ++i) {
+            const bool moreBelow = i == roomLines - 1 && i + 1 < lines.size();
+            shown << (moreBelow ? metrics.elidedText(lines.at(i) + QStringLiteral(" ..."), Qt::ElideRight, room.width())
+                                : metrics.elidedText(lines.at(i), mode, room.width()));
+        }
+        return shown.join(QLatin1Char('\n'));
+    }
     const int lines = qMax(1, room.height() / metrics.lineSpacing());
     QTextLayout layout(text, label->font());
     QTextOption option;
@@ -208,7 +232,12 @@ bool fits(const QLabel* label)
         return true;
     if (label->wordWrap())
         return label->heightForWidth(label->width()) <= label->height() + 1;
-    return label->fontMetrics().horizontalAdvance(text) <= textRoomOf(label).width();
+    const QRect room = textRoomOf(label);
+    const QStringList lines = linesOf(text);
+    if (lines.size() > 1 && lines.size() * label->fontMetrics().lineSpacing() > room.height() + 1)
+        return false;
+    return std::all_of(lines.cbegin(), lines.cend(),
+                       [&](const QString& line) { return label->fontMetrics().horizontalAdvance(line) <= room.width(); });
 }
 
 void cutInMiddle(QLabel* label)

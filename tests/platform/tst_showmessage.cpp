@@ -1,10 +1,13 @@
 // The real message box: each flag value the windows use shows the right buttons and icon,
 // and the button pressed comes back as the window system's number.
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/ShowMessage.h"
+#include "platform/ui/TextFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -260,6 +263,40 @@ private slots:
         QFont bold = QApplication::font();
         bold.setBold(true);
         QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 120, qPrintable(QString::number(width)));
+    }
+
+    // In the program's style, which ends a label too small for its text with "...", a message of
+    // several lines shows each line whole: measured line by line, not as one line of them all
+    // (which cut the start-up reminder's second line to "E..."), whether its lines end as the
+    // program writes them or with a carriage return before each.
+    void everyLineOfAMessageShowsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("reminder") << QStringLiteral("Employees for renewal of PRC # : 42\r\nEmployees for renewal of contract : 17\r\n"
+                                                    "Employees for evaluation for regular : 3\r\n");
+        QTest::newRow("question") << QStringLiteral("C:/Users/hr/Documents/SERVICE RECORDS 2026-12-16.xlsx already exists.\n"
+                                                    "Do you want to replace it?");
+        QTest::newRow("one line") << QStringLiteral("Are you sure you want to save?");
+    }
+
+    void everyLineOfAMessageShowsWhole()
+    {
+        QFETCH(QString, text);
+        ProgramStyle::install();
+        bool fits = false;
+        QString shown;
+        QTimer::singleShot(100, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                    fits = TextFit::fits(label);
+                    shown = TextFit::shownText(label);
+                }
+                box->done(QMessageBox::Ok);
+            }
+        });
+        ShowMessage(text, MessageFlags::Information, QStringLiteral("Message"));
+        QVERIFY2(fits, qPrintable(shown));
+        QCOMPARE(shown, text);
     }
 };
 
