@@ -637,6 +637,19 @@ PGresult* beginThen(PGconn* pg, const char* opening, const char* setting, const 
     return results.back();
 }
 
+// The cursor `name` over the statement declared after the opening and the setting (beginThen);
+// raises DatabaseError when any of them failed.
+void declareAfter(PGconn* pg, const char* opening, const char* setting, const QByteArray& name, const ReadOnlySql& sql,
+                  const QVector<QVariant>& values, const QString& source)
+{
+    PGresult* r = beginThen(pg, opening, setting, declareCursor(name, sql), values, source);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+        const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(r, PQclear);
+        failRead(source, pg, failed.get());
+    }
+    PQclear(r);
+}
+
 // How long the reading that makes a report's session ready may run: enough for a list's first
 // batch from cold buffers; a report that takes longer (a summary grouping every pay line) is
 // not read twice over in full, and its progress window shows anyway.
@@ -779,12 +792,7 @@ std::unique_ptr<ResultCursor> openPostgres(const DatabaseUrl& url, const QString
         throw DatabaseError(source, QStringLiteral("the PostgreSQL driver gives no connection handle (%1)")
                                         .arg(QString::fromLatin1(db.driver()->handle().typeName())));
     own->pg = pg;
-    PGresult* r = beginThen(pg, "BEGIN READ ONLY", planningFor(wanted), declareCursor(kCursorName, sql), values, source);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-        const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(r, PQclear);
-        failRead(source, pg, failed.get());
-    }
-    PQclear(r);
+    declareAfter(pg, "BEGIN READ ONLY", planningFor(wanted), kCursorName, sql, values, source);
     OwnConnection& opened = *own;
     return readCursor(db, pg, kCursorName, source, std::move(own), opened.opened);
 }
@@ -870,12 +878,7 @@ std::unique_ptr<ResultCursor> openPostgresBeside(const QString& source, const Re
     const char* setting = wanted == ReadOnlyCursor::RowsWanted::All ? "SET LOCAL cursor_tuple_fraction = 1"
                                                                     : "SET LOCAL cursor_tuple_fraction TO DEFAULT";
     const QByteArray name = "report_rows_beside_" + number;
-    PGresult* r = beginThen(pg, opening.constData(), setting, declareCursor(name, sql), values, source);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-        const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(r, PQclear);
-        failRead(source, pg, failed.get());
-    }
-    PQclear(r);
+    declareAfter(pg, opening.constData(), setting, name, sql, values, source);
     bool opened = false;
     return readCursor(QSqlDatabase::database(own->name, false), pg, name, source, std::move(reading), opened);
 }

@@ -320,26 +320,6 @@ std::optional<FieldMark> nextField(QStringView text, qsizetype from)
 
 } // namespace
 
-QString expand(const QString& templateText, const FieldLookup& lookup)
-{
-    if (!templateText.contains(QLatin1Char('{')))
-        return templateText;
-    const QStringView text(templateText);
-    QString out;
-    qsizetype last = 0;
-    for (std::optional<FieldMark> m = nextField(text, 0); m; m = nextField(text, m->end)) {
-        out += text.mid(last, m->start - last);
-        const std::optional<QVariant> value = lookup(m->name.toString());
-        if (value)
-            out += apply(*value, m->format.toString());
-        else
-            out += text.mid(m->start, m->end - m->start);
-        last = m->end;
-    }
-    out += text.mid(last);
-    return out;
-}
-
 QVector<TemplatePart> split(const QString& templateText)
 {
     const QStringView text(templateText);
@@ -354,6 +334,18 @@ QVector<TemplatePart> split(const QString& templateText)
     if (last < text.size())
         parts.push_back({text.mid(last).toString(), {}, {}});
     return parts;
+}
+
+QString expand(const QString& templateText, const FieldLookup& lookup)
+{
+    if (!templateText.contains(QLatin1Char('{')))
+        return templateText;
+    QString out;
+    for (const TemplatePart& part : split(templateText)) {
+        const std::optional<QVariant> value = part.name.isEmpty() ? std::nullopt : lookup(part.name);
+        out += value ? apply(*value, part.format) : part.text;
+    }
+    return out;
 }
 
 bool mentions(const QString& templateText, const QString& name)

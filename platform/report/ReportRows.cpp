@@ -87,8 +87,8 @@ ReportRowBuilder::Label ReportRowBuilder::labelOf(const QString& templ, bool ofR
             part.text = p.text;
         } else if (p.name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0) {
             part.count = true;
-        } else if (ofRow && columnByName_.contains(p.name.toUpper())) {
-            part.column = columnByName_.value(p.name.toUpper());
+        } else if (const int c = ofRow ? columnByName_.value(p.name.toUpper(), -1) : -1; c >= 0) {
+            part.column = c;
         } else {
             const std::optional<QVariant> value = values_(p.name);
             part.text = value ? ReportFormat::apply(*value, p.format) : p.text;
